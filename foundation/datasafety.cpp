@@ -1,0 +1,73 @@
+#include "datasafety.h"
+
+#include "debuglog.h"
+#include "loc.h"
+#include "platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A copy set aside earlier in the same minute is never replaced: the
+// counter grows until the name is free. Bounded so that a folder we cannot
+// list does not loop forever.
+constexpr int kMaxCounter = 1000;
+
+void notify(const QString &text)
+{
+    const Platform &p = Platform::get();
+    p.clock->after(DataSafety::kNoticeDelayMs, [text] {
+        Platform::get().toasts->show(text, DataSafety::kNoticeSeconds);
+    });
+}
+
+} // namespace
+
+QString DataSafety::asideName(const QString &fileName, const QDateTime &when, int counter)
+{
+    const QFileInfo info(fileName);
+    const QString base = info.completeBaseName();
+    const QString ext = info.suffix();
+    QString stamp = when.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    if (counter > 1)
+        stamp += u'-' + QString::number(counter);
+    return base + QStringLiteral(".broken-") + stamp + u'.' + ext;
+}
+
+bool DataSafety::keepBrokenCopy(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDateTime when = Platform::get().clock->now();
+    QString aside;
+    bool moved = false;
+    QString error;
+    for (int counter = 1; counter <= kMaxCounter && !moved; ++counter) {
+        aside = asideName(info.fileName(), when, counter);
+        const QString target = info.dir().filePath(aside);
+        if (QFileInfo::exists(target))
+            continue;
+        QFile f(path);
+        moved = f.rename(target);
+        if (!moved) {
+            error = f.errorString();
+            break;
+        }
+    }
+
+    if (moved) {
+        DebugLog::log(QStringLiteral("fichier illisible mis de côté : ") + aside);
+        notify(QStringLiteral("⚠️ ")
+               + Loc::t(QStringLiteral("Un fichier de données était illisible ; une copie a été gardée :"))
+               + u' ' + aside);
+    } else {
+        DebugLog::log(QStringLiteral("fichier illisible, impossible de le mettre de côté : ") + info.fileName()
+                      + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + u')'));
+        notify(QStringLiteral("⚠️ ")
+               + Loc::t(QStringLiteral(
+                   "Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :"))
+               + u' ' + info.fileName());
+    }
+    return moved;
+}

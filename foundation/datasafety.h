@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// What a store does with a data file it cannot decode: the file is moved
+// aside under a dated name in its folder, the event is logged, and the user is
+// told a few seconds later which copy was kept.
+class DataSafety
+{
+public:
+    static constexpr int kNoticeDelayMs = 3000;
+    static constexpr double kNoticeSeconds = 8.0;
+
+    // Returns true when the file was moved aside. When it returns false the
+    // file is still in place and the caller must not write over it.
+    static bool keepBrokenCopy(const QString &path);
+
+    // "name.json" -> "name.broken-2026-01-31-1405.json"; a counter above 1 is
+    // added after the time ("…-1405-2.json"); a name without an extension ends
+    // with the dot.
+    static QString asideName(const QString &fileName, const QDateTime &when, int counter = 1);
+};

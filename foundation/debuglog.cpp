@@ -1,0 +1,125 @@
+#include "debuglog.h"
+
+#include "platform.h"
+#include "serialqueue.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <atomic>
+#include <deque>
+
+namespace {
+
+struct Entry
+{
+    QDateTime time;
+    QString message;
+};
+
+std::atomic<bool> g_fileEnabled{false};
+
+// The list and the file are touched only on this queue. Never destroyed, so
+// that logging stays safe until the very end of the process.
+SerialQueue &queue()
+{
+    static SerialQueue *q = new SerialQueue;
+    return *q;
+}
+
+std::deque<Entry> &buffer() // on the queue only
+{
+    static std::deque<Entry> b;
+    return b;
+}
+
+QDateTime now()
+{
+    return Platform::isInstalled() ? Platform::get().clock->now() : QDateTime::currentDateTime();
+}
+
+QString timeOfDay(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("HH:mm:ss"));
+}
+
+void remember(const QString &message)
+{
+    auto &b = buffer();
+    b.push_back({now(), message});
+    while (b.size() > static_cast<size_t>(DebugLog::kCapacity))
+        b.pop_front();
+}
+
+void append(const QString &path, const QByteArray &line)
+{
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > DebugLog::kMaxFileBytes)
+        QFile::remove(path);
+    QFile f(path);
+    // The log can hold text read off the screen: only its owner may read it.
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (f.exists()) {
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        if ((f.permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
+            f.setPermissions(ownerOnly);
+    } else if (!QFileInfo(info.absolutePath()).isDir()
+               || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
+        return; // the folder is never created here
+    }
+    f.write(line);
+    f.close();
+}
+
+} // namespace
+
+void DebugLog::log(const QString &message)
+{
+    queue().async([message] { remember(message); });
+    if (!g_fileEnabled.load(std::memory_order_relaxed))
+        return;
+    const QByteArray line = (timeOfDay(now()) + QStringLiteral("  ") + message + u'\n').toUtf8();
+    const QString path = filePath();
+    queue().async([path, line] { append(path, line); });
+}
+
+QString DebugLog::recent(double seconds)
+{
+    const QDateTime limit = now().addMSecs(static_cast<qint64>(-seconds * 1000.0));
+    QStringList lines;
+    queue().sync([&] {
+        for (const Entry &e : buffer())
+            if (e.time >= limit)
+                lines << timeOfDay(e.time) + QStringLiteral("  ") + e.message;
+    });
+    return lines.join(u'\n');
+}
+
+QString DebugLog::filePath()
+{
+    const QString home = Platform::isInstalled() ? Platform::get().homeDir : QDir::homePath();
+    return home + QStringLiteral("/Applications/Orlyn/debug.log");
+}
+
+void DebugLog::setFileEnabled(bool on)
+{
+    g_fileEnabled.store(on, std::memory_order_relaxed);
+}
+
+bool DebugLog::fileEnabled()
+{
+    return g_fileEnabled.load(std::memory_order_relaxed);
+}
+
+void DebugLog::waitForQueue()
+{
+    queue().sync([] {});
+}
+
+void DebugLog::clearForTesting()
+{
+    queue().sync([] { buffer().clear(); });
+}

@@ -1,0 +1,205 @@
+#include "loc.h"
+
+#include "appinfo.h"
+#include "hantcache.h"
+#include "loctable.h"
+#include "platform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <memory>
+
+namespace {
+
+QString storedUiLang()
+{
+    const QString v = Platform::get().defaults->string(QStringLiteral("uiLang"));
+    return v.isNull() ? QStringLiteral("auto") : v;
+}
+
+QString firstPreferred()
+{
+    return Platform::get().languages->languages().value(0);
+}
+
+} // namespace
+
+QString Loc::lang()
+{
+    const QString ui = storedUiLang();
+    if (ui == u"zh-Hant")
+        return QStringLiteral("zh");
+    if (ui != u"auto")
+        return ui;
+    const QStringList prefs = Platform::get().languages->languages();
+    if (prefs.isEmpty())
+        return QStringLiteral("fr");
+    const QString first = prefs.first();
+    for (const char *code : {"zh", "fr", "th", "ru", "pl"})
+        if (first.startsWith(QLatin1String(code)))
+            return QString::fromLatin1(code);
+    return QStringLiteral("en");
+}
+
+bool Loc::isTraditional()
+{
+    const QString ui = storedUiLang();
+    if (ui == u"zh-Hant")
+        return true;
+    if (ui != u"auto")
+        return false;
+    const QString first = firstPreferred();
+    for (const char *p : {"zh-Hant", "zh-TW", "zh-HK", "zh-MO"})
+        if (first.startsWith(QLatin1String(p)))
+            return true;
+    return false;
+}
+
+QString Loc::contentLang(const QString &code)
+{
+    if (code == u"zh")
+        return isTraditional() ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+    return code;
+}
+
+const QStringList &Loc::extraLangs()
+{
+    static const QStringList l{QStringLiteral("th"), QStringLiteral("ru"), QStringLiteral("pl")};
+    return l;
+}
+
+QString Loc::baseLang()
+{
+    const QString l = lang();
+    return extraLangs().contains(l) ? QStringLiteral("en") : l;
+}
+
+QString Loc::localeId()
+{
+    const QString l = lang();
+    if (l == u"zh")
+        return isTraditional() ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+    if (l == u"en") return QStringLiteral("en_US");
+    if (l == u"th") return QStringLiteral("th_TH");
+    if (l == u"ru") return QStringLiteral("ru_RU");
+    if (l == u"pl") return QStringLiteral("pl_PL");
+    return QStringLiteral("fr_FR");
+}
+
+QString Loc::languageName()
+{
+    const QString l = lang();
+    if (l == u"en") return QStringLiteral("anglais");
+    if (l == u"zh")
+        return isTraditional() ? QStringLiteral("chinois traditionnel (Taïwan)") : QStringLiteral("chinois simplifié");
+    if (l == u"th") return QStringLiteral("thaï");
+    if (l == u"ru") return QStringLiteral("russe");
+    if (l == u"pl") return QStringLiteral("polonais");
+    return QStringLiteral("français");
+}
+
+std::optional<QString> Loc::definitionLang(const QString &code)
+{
+    QString v = Platform::get().defaults->string(QStringLiteral("defLang.") + code);
+    if (v.isNull())
+        v = QStringLiteral("auto");
+    if (v == u"orig")
+        return std::nullopt;
+    if (v == u"auto") {
+        const QString l = lang();
+        return l == u"zh" ? contentLang(l) : l;
+    }
+    return v;
+}
+
+QString Loc::t(const QString &french)
+{
+    const QString l = lang();
+    auto find = [&french](const LocTable::Table &table) -> std::optional<QString> {
+        const auto it = table.constFind(french);
+        if (it == table.cend())
+            return std::nullopt;
+        return it.value();
+    };
+    if (l == u"en")
+        return find(LocTable::en()).value_or(french);
+    if (l == u"zh") {
+        if (isTraditional()) {
+            if (auto hant = find(LocTable::zhHant()))
+                return *hant;
+            if (auto hans = find(LocTable::zhHans()))
+                return HantCache::convert(*hans);
+            return french;
+        }
+        return find(LocTable::zhHans()).value_or(french);
+    }
+    if (const LocTable::Table *own = l == u"th" ? &LocTable::th()
+                                     : l == u"ru" ? &LocTable::ru()
+                                     : l == u"pl" ? &LocTable::pl()
+                                                  : nullptr) {
+        if (auto text = find(*own))
+            return *text;
+        return find(LocTable::en()).value_or(french);
+    }
+    return french;
+}
+
+QString Loc::format(const QString &text, const QVariantList &args)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(?:(\\d+)\\$)?([@d%])"));
+    QString out;
+    out.reserve(text.size() + 16);
+    qsizetype last = 0;
+    int next = 0;
+    auto it = placeholder.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        const QChar kind = m.captured(2).at(0);
+        if (kind == u'%') {
+            out += u'%';
+            continue;
+        }
+        const int index = m.captured(1).isEmpty() ? next++ : m.captured(1).toInt() - 1;
+        const QVariant arg = args.value(index);
+        out += kind == u'd' ? QString::number(arg.toLongLong()) : arg.toString();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+QString Loc::appVersion()
+{
+    const QString v = AppInfo::version();
+    return v.isEmpty() ? QStringLiteral("?") : v;
+}
+
+QString Loc::versionLine()
+{
+    QString line = QStringLiteral("Orlyn ") + appVersion();
+    const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    if (exe.isEmpty())
+        return line;
+    const QFileInfo info(exe);
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    if (!modified.isValid())
+        return line;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(localeId().toLatin1().constData());
+    std::unique_ptr<icu::DateFormat> fmt(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale));
+    if (!fmt)
+        return line;
+    icu::UnicodeString formatted;
+    fmt->format(static_cast<UDate>(modified.toMSecsSinceEpoch()), formatted, status);
+    if (U_FAILURE(status))
+        return line;
+    const QString date = QString(reinterpret_cast<const QChar *>(formatted.getBuffer()), formatted.length());
+    return line + QStringLiteral(" · ") + t(QStringLiteral("installée le")) + u' ' + date;
+}

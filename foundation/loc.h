@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// The interface language and the translation of interface texts. Every text
+// the interface shows is written in French, and the French text is the key of
+// its translation. Nothing is cached but the tables: each call reads the
+// interface language again, so a change shows in the next text built.
+// All functions may be called from any thread.
+class Loc
+{
+public:
+    // "fr", "en", "zh", "th", "ru" or "pl" (or an unknown stored code as is).
+    static QString lang();
+    static bool isTraditional();
+    // "zh" becomes "zh-Hans" or "zh-Hant"; other codes are returned as they are.
+    static QString contentLang(const QString &code);
+    // Thai, Russian and Polish interfaces read French/English/Chinese-only
+    // contents in English.
+    static QString baseLang();
+    static const QStringList &extraLangs();
+    static QString localeId();
+    // The French name of the interface language, for AI prompts.
+    static QString languageName();
+    // The language in which definitions of a learned language are shown;
+    // std::nullopt when they stay in the dictionary's own language.
+    static std::optional<QString> definitionLang(const QString &code);
+
+    static QString t(const QString &french);
+
+    // Fills "%@" (any value), "%d" (an integer) and "%%" in order; positional
+    // forms "%1$@" and "%2$d" take the numbered argument.
+    static QString format(const QString &text, const QVariantList &args);
+    // t() and format() in one step.
+    static QString tf(const QString &french, const QVariantList &args) { return format(t(french), args); }
+
+    static QString appVersion();
+    static QString versionLine();
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "userdefaults.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <type_traits>
+
+// The untyped half of a setting: its key and its change signal (a template
+// cannot declare signals itself).
+class SettingBase : public QObject
+{
+    Q_OBJECT
+public:
+    SettingBase(const char *key, std::shared_ptr<UserDefaults> store)
+        : m_key(QString::fromLatin1(key)), m_store(std::move(store))
+    {
+    }
+    const QString &key() const { return m_key; }
+
+signals:
+    // Emitted after every assignment, even of an equal value, once the new
+    // value is in memory and in the user defaults.
+    void changed();
+
+protected:
+    const QString m_key;
+    const std::shared_ptr<UserDefaults> m_store;
+};
+
+// One published preference. Reads come from memory and are safe from any
+// thread; writes happen on the main thread and go to the user defaults at once.
+template <typename T>
+class Setting : public SettingBase
+{
+    static_assert(std::is_same_v<T, bool> || std::is_same_v<T, qint64> || std::is_same_v<T, double>
+                  || std::is_same_v<T, QString>);
+
+public:
+    Setting(const char *key, std::shared_ptr<UserDefaults> store) : SettingBase(key, std::move(store)) {}
+
+    T get() const
+    {
+        if constexpr (std::is_same_v<T, QString>) {
+            QMutexLocker lock(&m_mutex);
+            return m_value;
+        } else {
+            return m_value.load(std::memory_order_relaxed);
+        }
+    }
+    operator T() const { return get(); }
+
+    void set(const T &v)
+    {
+        setQuietly(v);
+        m_store->setObject(m_key, QVariant::fromValue(v));
+        emit changed();
+    }
+    Setting &operator=(const T &v)
+    {
+        set(v);
+        return *this;
+    }
+
+    // Only for the creation of the settings: takes a value without writing it.
+    void setQuietly(const T &v)
+    {
+        if constexpr (std::is_same_v<T, QString>) {
+            QMutexLocker lock(&m_mutex);
+            m_value = v;
+        } else {
+            m_value.store(v, std::memory_order_relaxed);
+        }
+    }
+
+private:
+    using Storage = std::conditional_t<std::is_same_v<T, QString>, QString, std::atomic<T>>;
+    Storage m_value{};
+    mutable QMutex m_mutex; // guards m_value for strings only
+};

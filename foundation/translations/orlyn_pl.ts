@@ -1,0 +1,4463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="fr_FR">
+<context>
+    <name>Orlyn</name>
+    <message>
+        <source>dans 1 an</source>
+        <translation>za rok</translation>
+    </message>
+    <message>
+        <source>puis une fois par an (acquis)</source>
+        <translation>potem raz w roku (opanowane)</translation>
+    </message>
+    <message>
+        <source>jours</source>
+        <translation>dni</translation>
+    </message>
+    <message>
+        <source>Prochaine révision : %@</source>
+        <translation>Następna powtórka: %@</translation>
+    </message>
+    <message>
+        <source>Une fois par an pour vérifier · prochaine : %@</source>
+        <translation>Raz w roku dla sprawdzenia · następna: %@</translation>
+    </message>
+    <message>
+        <source>Niveau %d sur %d</source>
+        <translation>Poziom %d z %d</translation>
+    </message>
+    <message>
+        <source>Nouveau : pas encore relu</source>
+        <translation>Nowe: jeszcze niepowtórzone</translation>
+    </message>
+    <message>
+        <source>à relire maintenant</source>
+        <translation>do powtórki teraz</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Tu as déjà envoyé beaucoup de messages aujourd'hui : réessaie demain.</source>
+        <translation>Dziś wysłano już bardzo dużo wiadomości: spróbuj ponownie jutro.</translation>
+    </message>
+    <message>
+        <source>Pas envoyé : vérifie ta connexion à Internet.</source>
+        <translation>Nie wysłano: sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>Envoyé, merci ! On lit tout.</source>
+        <translation>Wysłane, dzięki! Czytamy wszystko.</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Envoi…</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message>
+        <source>Préparer un e-mail à la place</source>
+        <translation>Przygotuj zamiast tego e-mail</translation>
+    </message>
+    <message>
+        <source>Peut contenir du texte lu à l'écran.</source>
+        <translation>Może zawierać tekst odczytany z ekranu.</translation>
+    </message>
+    <message>
+        <source>Jusqu'à 3 images. Tu peux aussi les glisser ici.</source>
+        <translation>Maksymalnie 3 obrazy. Możesz też przeciągnąć je tutaj.</translation>
+    </message>
+    <message>
+        <source>Choisir une image…</source>
+        <translation>Wybierz obraz…</translation>
+    </message>
+    <message>
+        <source>Capturer une zone</source>
+        <translation>Zrzut obszaru ekranu</translation>
+    </message>
+    <message>
+        <source>Envoyer une idée ou un problème…</source>
+        <translation>Wyślij pomysł lub zgłoś problem…</translation>
+    </message>
+    <message>
+        <source>Dis-nous ce qui ne marche pas ou ce qui pourrait être mieux. Une phrase suffit ; une capture aide beaucoup.</source>
+        <translation>Napisz nam, co nie działa albo co mogłoby być lepsze. Wystarczy jedno zdanie; zrzut ekranu bardzo pomaga.</translation>
+    </message>
+    <message>
+        <source>Une idée, un problème ?</source>
+        <translation>Masz pomysł lub problem?</translation>
+    </message>
+    <message>
+        <source>Pour cette démo, il faut des mots chinois gardés (☆).</source>
+        <translation>Do tego demo potrzebujesz zachowanych chińskich słów (☆).</translation>
+    </message>
+    <message>
+        <source>Quel mot entends-tu ?</source>
+        <translation>Jakie słowo słyszysz?</translation>
+    </message>
+    <message>
+        <source>Démo · mots</source>
+        <translation>Demo · słowa</translation>
+    </message>
+    <message>
+        <source>Dictionnaire intégré : Wiktionnaire (polonais → anglais), hors ligne. Les lettres ą ć ę ł ń ó ś ź ż disent tout de suite que c'est du polonais.</source>
+        <translation>Wbudowany słownik: Wikisłownik (polski → angielski), offline. Litery ą ć ę ł ń ó ś ź ż od razu zdradzają, że to polski.</translation>
+    </message>
+    <message>
+        <source>Polonais</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>La phrase envoyée à l'IA. Si elle est coupée ou fausse, l'explication peut l'être aussi.</source>
+        <translation>Zdanie wysłane do AI. Jeśli jest ucięte lub błędne, wyjaśnienie też może takie być.</translation>
+    </message>
+    <message>
+        <source>Phrase lue :</source>
+        <translation>Odczytane zdanie:</translation>
+    </message>
+    <message>
+        <source>Passage déjà gardé avec ⌥D. Clic : Mes surlignés.</source>
+        <translation>Fragment już zachowany przez ⌥D. Kliknij: Moje zaznaczenia.</translation>
+    </message>
+    <message>
+        <source>Voix plus naturelle : Réglages Système → Accessibilité → Contenu énoncé → Voix du système → Gérer les voix, puis télécharge une voix « Premium » ou « Améliorée ». Orlyn la prend toute seule.</source>
+        <translation>Bardziej naturalny głos: Ustawienia systemowe → Dostępność → Treść mówiona → Głos systemowy → Zarządzaj głosami, a potem pobierz głos „Premium” lub „Rozszerzony”. Orlyn sam go wybierze.</translation>
+    </message>
+    <message>
+        <source>%@ est surchargé en ce moment. Réessaie dans une minute, ou choisis une autre IA dans Réglages → IA.</source>
+        <translation>%@ jest teraz przeciążony. Spróbuj ponownie za minutę albo wybierz inną AI w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>DeepSeek : ta clé · la moins chère (marche aussi en Chine)</source>
+        <translation>DeepSeek: twój klucz · najtańsza (działa też w Chinach)</translation>
+    </message>
+    <message>
+        <source>ChatGPT (OpenAI) : ta clé · plus chère</source>
+        <translation>ChatGPT (OpenAI): twój klucz · droższa</translation>
+    </message>
+    <message>
+        <source>Claude (Anthropic) : ta clé · la plus précise, plus chère</source>
+        <translation>Claude (Anthropic): twój klucz · najdokładniejsza, droższa</translation>
+    </message>
+    <message>
+        <source>IA d'Apple : gratuite, sur ton Mac</source>
+        <translation>AI Apple: darmowa, na twoim Macu</translation>
+    </message>
+    <message>
+        <source>Orlyn peut envoyer une fois par semaine des statistiques anonymes : version, langues, compteurs. Jamais un mot ni une phrase. Tu peux changer d'avis dans Réglages → Aide.</source>
+        <translation>Orlyn może raz w tygodniu wysyłać anonimowe statystyki: wersję, języki, liczniki. Nigdy żadnego słowa ani zdania. Możesz zmienić zdanie w Ustawieniach → Pomoc.</translation>
+    </message>
+    <message>
+        <source>IA Orlyn est très demandée aujourd'hui : réessaie demain, ou mets ta propre clé dans Réglages → IA.</source>
+        <translation>Orlyn AI jest dziś bardzo oblegane: spróbuj jutro albo wpisz własny klucz w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>Plafond IA du mois atteint : IA Orlyn revient le 1er du mois. Ta propre clé (Réglages → IA) marche sans limite.</source>
+        <translation>Osiągnięto miesięczny limit AI: Orlyn AI wróci 1. dnia miesiąca. Własny klucz (Ustawienia → AI) działa bez limitu.</translation>
+    </message>
+    <message>
+        <source>Tu as posé tes %d questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
+        <translation>Wykorzystano dzisiejszy limit pytań do Orlyn AI (%d): wróci jutro.</translation>
+    </message>
+    <message>
+        <source>Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer le ★, vers le haut = fermer (orlyn tout en bas)</source>
+        <translation>Dwa palce na dymku: w prawo = ★, w lewo = usuń ★, w górę = zamknij (dymek na samym dole)</translation>
+    </message>
+    <message>
+        <source>Pas encore gardé</source>
+        <translation>Jeszcze niezachowane</translation>
+    </message>
+    <message>
+        <source>Garder ce caractère dans Mes mots</source>
+        <translation>Zachowaj ten znak w Moich słowach</translation>
+    </message>
+    <message>
+        <source>auj.</source>
+        <translation>dziś</translation>
+    </message>
+    <message>
+        <source>%d nouveaux · ☆ %d</source>
+        <translation>nowe: %d · ☆ %d</translation>
+    </message>
+    <message>
+        <source>objectif ☆</source>
+        <translation>cel ☆</translation>
+    </message>
+    <message>
+        <source>☆ gardés</source>
+        <translation>☆ zachowane</translation>
+    </message>
+    <message>
+        <source>mots nouveaux</source>
+        <translation>nowe słowa</translation>
+    </message>
+    <message>
+        <source>Ruzera quand même</source>
+        <translation>Powtórz mimo to</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Zacznij</translation>
+    </message>
+    <message>
+        <source>Tes mots ☆ reviennent au bon moment, dans leur phrase, pour rester en mémoire.</source>
+        <translation>Twoje słowa ☆ wracają we właściwym momencie, w swoim zdaniu, żeby zostały w pamięci.</translation>
+    </message>
+    <message>
+        <source>Rien à relire aujourd'hui 🎉</source>
+        <translation>Dziś nic do powtórki 🎉</translation>
+    </message>
+    <message>
+        <source>%d phrases t'attendent aujourd'hui</source>
+        <translation>Zdania czekające dziś na ciebie: %d</translation>
+    </message>
+    <message>
+        <source>objectif du jour atteint !</source>
+        <translation>dzienny cel osiągnięty!</translation>
+    </message>
+    <message>
+        <source>objectif du jour</source>
+        <translation>dzienny cel</translation>
+    </message>
+    <message>
+        <source>Ordre des mots, natures, prépositions, temps : les bases de chaque langue, hors ligne.</source>
+        <translation>Szyk wyrazów, części mowy, przyimki, czasy: podstawy każdego języka, offline.</translation>
+    </message>
+    <message>
+        <source>Ma définition :</source>
+        <translation>Moja definicja:</translation>
+    </message>
+    <message>
+        <source>ta définition, en quelques mots</source>
+        <translation>twoja definicja w kilku słowach</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Ajouter ma définition</source>
+        <translation>Dodaj moją definicję</translation>
+    </message>
+    <message>
+        <source>Ma définition gardée</source>
+        <translation>Moja definicja zapisana</translation>
+    </message>
+    <message>
+        <source>Autorise Orlyn à lire l'écran.</source>
+        <translation>Pozwól Orlynowi czytać ekran.</translation>
+    </message>
+    <message>
+        <source>macOS le demande une seule fois : Réglages Système → Accessibilité → Orlyn sur ON.</source>
+        <translation>macOS pyta o to tylko raz: Ustawienia systemowe → Dostępność → włącz Orlyn.</translation>
+    </message>
+    <message>
+        <source>Autoriser…</source>
+        <translation>Zezwól…</translation>
+    </message>
+    <message>
+        <source>La carte reste jusqu'à l'autorisation.</source>
+        <translation>Karta zostanie tu, dopóki nie udzielisz zgody.</translation>
+    </message>
+    <message>
+        <source>Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :</source>
+        <translation>Najedź na dowolne słowo, gdziekolwiek: otworzy się dymek. Spróbuj tutaj:</translation>
+    </message>
+    <message>
+        <source>en haut à droite : un clic = les Réglages, clic droit = le menu.</source>
+        <translation>w prawym górnym rogu: klik = Ustawienia, prawy klik = menu.</translation>
+    </message>
+    <message>
+        <source>Envie d'en voir plus ? Le guide : clic droit sur l'icône Orlyn → Aide → Guide et astuces</source>
+        <translation>Chcesz zobaczyć więcej? Przewodnik: prawy klik na ikonie Orlyn → Pomoc → Przewodnik i porady</translation>
+    </message>
+    <message>
+        <source>activée (clic : Réglages · clic droit : menu · ⌥X : éteindre)</source>
+        <translation>włączony (klik: Ustawienia · prawy klik: menu · ⌥X: wyłącz)</translation>
+    </message>
+    <message>
+        <source>désactivée (clic : Réglages · clic droit : menu · ⌥X : allumer)</source>
+        <translation>wyłączony (klik: Ustawienia · prawy klik: menu · ⌥X: włącz)</translation>
+    </message>
+    <message>
+        <source>Autorise Orlyn à lire l'écran (clic → Autoriser)</source>
+        <translation>Pozwól Orlynowi czytać ekran (klik → Zezwól)</translation>
+    </message>
+    <message>
+        <source>Sans elle, Orlyn ne peut pas lire le texte sous la souris : rien ne s'ouvre au survol.</source>
+        <translation>Bez tego Orlyn nie może odczytać tekstu pod kursorem: po najechaniu nic się nie otworzy.</translation>
+    </message>
+    <message>
+        <source>Enregistrement de l'écran : pas encore actif (zones d'écran, sous-titres) : active « Orlyn » dans la liste, puis clique « Relancer »</source>
+        <translation>Nagrywanie ekranu: jeszcze nieaktywne (obszary ekranu, napisy): włącz „Orlyn” na liście, potem kliknij „Uruchom ponownie”</translation>
+    </message>
+    <message>
+        <source>ou ⌥ + clic sur l'icône</source>
+        <translation>lub ⌥ + klik na ikonie</translation>
+    </message>
+    <message>
+        <source>Le français</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>L'anglais</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Réglages → Langues</source>
+        <translation>Ustawienia → Języki</translation>
+    </message>
+    <message>
+        <source>Guide et astuces : clic droit sur l'icône Orlyn → Aide</source>
+        <translation>Przewodnik i porady: prawy klik na ikonie Orlyn → Pomoc</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn en haut de l'écran : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
+        <translation>Dymek pokazuje znaczenie, wymowę i przykłady. Ikona Orlyn u góry ekranu: klik = Ustawienia; ⌥X włącza lub wyłącza Orlyn.</translation>
+    </message>
+    <message>
+        <source>Nous écrire…</source>
+        <translation>Napisz do nas…</translation>
+    </message>
+    <message>
+        <source>Nous écrire</source>
+        <translation>Napisz do nas</translation>
+    </message>
+    <message>
+        <source>ID WeChat copié</source>
+        <translation>Skopiowano ID WeChat</translation>
+    </message>
+    <message>
+        <source>👆👆👆</source>
+        <translation>👆👆👆</translation>
+    </message>
+    <message>
+        <source>Clic forcé</source>
+        <translation>Mocne kliknięcie</translation>
+    </message>
+    <message>
+        <source>⌥ 0,6 s</source>
+        <translation>⌥ 0,6 s</translation>
+    </message>
+    <message>
+        <source>Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn</source>
+        <translation>Stuknięcie trzema palcami w gładzik, gdziekolwiek: zachowaj słowo (★) i zamknij dymek</translation>
+    </message>
+    <message>
+        <source>Clic forcé (appuyer plus fort) sur la orlyn : garder le mot (★)</source>
+        <translation>Mocne kliknięcie (naciśnij mocniej) na dymku: zachowaj słowo (★)</translation>
+    </message>
+    <message>
+        <source>⌥ maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
+        <translation>Przytrzymaj ⌥ 0,6 s przy otwartym dymku: zachowaj słowo (★)</translation>
+    </message>
+    <message>
+        <source>%d jours d'affilée</source>
+        <translation>%d dni z rzędu</translation>
+    </message>
+    <message>
+        <source>Unités et monnaies</source>
+        <translation>Jednostki i waluty</translation>
+    </message>
+    <message>
+        <source>Orlyn note à ma place</source>
+        <translation>Orlyn ocenia za mnie</translation>
+    </message>
+    <message>
+        <source>%d mots aujourd'hui</source>
+        <translation>Dziś słów: %d</translation>
+    </message>
+    <message>
+        <source>+%d caractères ▸</source>
+        <translation>+%d zn. ▸</translation>
+    </message>
+    <message>
+        <source>Décomposition de chaque caractère — clic : tout voir (onglet Origine)</source>
+        <translation>Rozkład każdego znaku — klik: zobacz wszystko (zakładka Pochodzenie)</translation>
+    </message>
+    <message>
+        <source>Garder le mot affiché (☆)</source>
+        <translation>Zachowaj wyświetlane słowo (☆)</translation>
+    </message>
+    <message>
+        <source>Survole d'abord un mot</source>
+        <translation>Najpierw najedź na słowo</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans Plans</source>
+        <translation>Otwórz w Mapach</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Przeliczenia</translation>
+    </message>
+    <message>
+        <source>Il faut les taux du jour : connecte-toi à Internet une fois, puis reviens.</source>
+        <translation>Potrzebne są dzisiejsze kursy: połącz się raz z internetem i wróć.</translation>
+    </message>
+    <message>
+        <source>Quel caractère entends-tu ?</source>
+        <translation>Jaki znak słyszysz?</translation>
+    </message>
+    <message>
+        <source>Combien ça fait ?</source>
+        <translation>Ile to jest?</translation>
+    </message>
+    <message>
+        <source>Réécouter</source>
+        <translation>Odsłuchaj ponownie</translation>
+    </message>
+    <message>
+        <source>Aussi :</source>
+        <translation>Także:</translation>
+    </message>
+    <message>
+        <source>dans ta monnaie</source>
+        <translation>w twojej walucie</translation>
+    </message>
+    <message>
+        <source>en %@</source>
+        <translation>w %@</translation>
+    </message>
+    <message>
+        <source>Chercher un mot, une phrase, une traduction</source>
+        <translation>Szukaj słowa, zdania, tłumaczenia</translation>
+    </message>
+    <message>
+        <source>Clique sur le titre d'une colonne pour ranger.</source>
+        <translation>Kliknij nagłówek kolumny, aby posortować.</translation>
+    </message>
+    <message>
+        <source>La phrase d'où il vient</source>
+        <translation>Zdanie, z którego pochodzi</translation>
+    </message>
+    <message>
+        <source>À revoir</source>
+        <translation>Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Trudne</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Dobre</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Łatwe</translation>
+    </message>
+    <message>
+        <source>%d min</source>
+        <translation>%d min</translation>
+    </message>
+    <message>
+        <source>%d j</source>
+        <translation>%d d</translation>
+    </message>
+    <message>
+        <source>Répétition espacée</source>
+        <translation>Powtórki w odstępach</translation>
+    </message>
+    <message>
+        <source>Souvent gardés</source>
+        <translation>Często zachowywane</translation>
+    </message>
+    <message>
+        <source>Les plus fragiles</source>
+        <translation>Najsłabiej opanowane</translation>
+    </message>
+    <message>
+        <source>Répétition espacée : les mots à revoir aujourd'hui d'abord. Souvent gardés : ceux que tu croises souvent mais oublies.</source>
+        <translation>Powtórki w odstępach: najpierw słowa do powtórki na dziś. Często zachowywane: te, które często spotykasz, ale zapominasz.</translation>
+    </message>
+    <message>
+        <source>Son du mot</source>
+        <translation>Dźwięk słowa</translation>
+    </message>
+    <message>
+        <source>Puis la phrase</source>
+        <translation>Potem zdanie</translation>
+    </message>
+    <message>
+        <source>Je m'en souvenais :</source>
+        <translation>Pamiętam:</translation>
+    </message>
+    <message>
+        <source>%d mots</source>
+        <translation>Słowa: %d</translation>
+    </message>
+    <message>
+        <source>Bravo !</source>
+        <translation>Brawo!</translation>
+    </message>
+    <message>
+        <source>Cartes</source>
+        <translation>Fiszki</translation>
+    </message>
+    <message>
+        <source>Comment ça se prononce ?</source>
+        <translation>Jak to się wymawia?</translation>
+    </message>
+    <message>
+        <source>Date trouvée</source>
+        <translation>Data znalezienia</translation>
+    </message>
+    <message>
+        <source>Encore une série</source>
+        <translation>Jeszcze jedna seria</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Eksportuj…</translation>
+    </message>
+    <message>
+        <source>Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens.</source>
+        <translation>Do ćwiczenia znaczeń potrzebujesz co najmniej 4 zachowanych słów (☆).</translation>
+    </message>
+    <message>
+        <source>Il faut des mots chinois gardés (☆) pour s'entraîner au son.</source>
+        <translation>Do ćwiczenia brzmienia potrzebujesz zachowanych chińskich słów (☆).</translation>
+    </message>
+    <message>
+        <source>La bonne réponse :</source>
+        <translation>Poprawna odpowiedź:</translation>
+    </message>
+    <message>
+        <source>Le sens</source>
+        <translation>Znaczenie</translation>
+    </message>
+    <message>
+        <source>Le son</source>
+        <translation>Brzmienie</translation>
+    </message>
+    <message>
+        <source>Les mots ratés reviennent dans 10 min dans Ruzera.</source>
+        <translation>Nietrafione słowa wrócą za 10 min w Powtórkach.</translation>
+    </message>
+    <message>
+        <source>Les plus vus</source>
+        <translation>Najczęściej widziane</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Où</source>
+        <translation>Gdzie</translation>
+    </message>
+    <message>
+        <source>Où je l'ai vu</source>
+        <translation>Gdzie widziane</translation>
+    </message>
+    <message>
+        <source>Parfait !</source>
+        <translation>Idealnie!</translation>
+    </message>
+    <message>
+        <source>Presque !</source>
+        <translation>Prawie!</translation>
+    </message>
+    <message>
+        <source>Prononciation</source>
+        <translation>Wymowa</translation>
+    </message>
+    <message>
+        <source>Quel mot veut dire…</source>
+        <translation>Które słowo znaczy…</translation>
+    </message>
+    <message>
+        <source>Ranger par :</source>
+        <translation>Sortuj według:</translation>
+    </message>
+    <message>
+        <source>S'entraîner sur cette liste</source>
+        <translation>Ćwicz na tej liście</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Sur ta liste : %d mots</source>
+        <translation>Słowa na twojej liście: %d</translation>
+    </message>
+    <message>
+        <source>Tous mes mots</source>
+        <translation>Wszystkie moje słowa</translation>
+    </message>
+    <message>
+        <source>Trouvé le</source>
+        <translation>Znaleziono</translation>
+    </message>
+    <message>
+        <source>Vu</source>
+        <translation>Widziane</translation>
+    </message>
+    <message>
+        <source>bientôt</source>
+        <translation>wkrótce</translation>
+    </message>
+    <message>
+        <source>dans ta phrase</source>
+        <translation>w twoim zdaniu</translation>
+    </message>
+    <message>
+        <source>dans tes mots</source>
+        <translation>w twoich słowach</translation>
+    </message>
+    <message>
+        <source>inconnu</source>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>le mot revient dans 10 min.</source>
+        <translation>słowo wróci za 10 min.</translation>
+    </message>
+    <message>
+        <source>le son de</source>
+        <translation>brzmienie:</translation>
+    </message>
+    <message>
+        <source>se ressemble</source>
+        <translation>podobne</translation>
+    </message>
+    <message>
+        <source>« Où » est noté tout seul pour les mots gardés à partir de maintenant.</source>
+        <translation>Od teraz „Gdzie” zapisuje się samo dla każdego zachowanego słowa.</translation>
+    </message>
+    <message>
+        <source>Écrire</source>
+        <translation>Napisz</translation>
+    </message>
+    <message>
+        <source>Livre</source>
+        <translation>Książka</translation>
+    </message>
+    <message>
+        <source>Vidéo</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Personnage</source>
+        <translation>Postać</translation>
+    </message>
+    <message>
+        <source>Œuvre</source>
+        <translation>Dzieło</translation>
+    </message>
+    <message>
+        <source>Monument</source>
+        <translation>Zabytek</translation>
+    </message>
+    <message>
+        <source>Plat</source>
+        <translation>Danie</translation>
+    </message>
+    <message>
+        <source>Événement</source>
+        <translation>Wydarzenie</translation>
+    </message>
+    <message>
+        <source>Chengyu : origine et sens de chaque caractère</source>
+        <translation>Chengyu: pochodzenie i znaczenie każdego znaku</translation>
+    </message>
+    <message>
+        <source>Me prévenir avant d'installer une mise à jour</source>
+        <translation>Pytaj przed zainstalowaniem aktualizacji</translation>
+    </message>
+    <message>
+        <source>Mise à jour nécessaire</source>
+        <translation>Wymagana aktualizacja</translation>
+    </message>
+    <message>
+        <source>Cette version de Orlyn n'est plus prise en charge. Installe la dernière version.</source>
+        <translation>Ta wersja Orlyn nie jest już obsługiwana. Zainstaluj najnowszą wersję.</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>L'IA est en pause pour le moment. Réessaie plus tard.</source>
+        <translation>AI jest na razie wstrzymana. Spróbuj później.</translation>
+    </message>
+    <message>
+        <source>Fonction en pause pour le moment.</source>
+        <translation>Funkcja na razie wstrzymana.</translation>
+    </message>
+    <message>
+        <source>Crédits</source>
+        <translation>Podziękowania</translation>
+    </message>
+    <message>
+        <source>Les dictionnaires sous licence CC BY-SA restent libres : tu peux les réutiliser aux mêmes conditions. Merci à leurs auteurs.</source>
+        <translation>Słowniki na licencji CC BY-SA pozostają wolne: możesz je wykorzystywać na tych samych warunkach. Dziękujemy ich autorom.</translation>
+    </message>
+    <message>
+        <source>Statistiques anonymes</source>
+        <translation>Anonimowe statystyki</translation>
+    </message>
+    <message>
+        <source>Comptes d'utilisation, sans aucun mot ni phrase. Rien n'est envoyé : copie-les et colle-les dans un message si tu veux aider.</source>
+        <translation>Liczniki użycia, bez żadnych słów ani zdań. Nic nie jest wysyłane: skopiuj je i wklej do wiadomości, jeśli chcesz pomóc.</translation>
+    </message>
+    <message>
+        <source>Copier mes statistiques</source>
+        <translation>Kopiuj moje statystyki</translation>
+    </message>
+    <message>
+        <source>Le sens dans cette phrase</source>
+        <translation>Znaczenie w tym zdaniu</translation>
+    </message>
+    <message>
+        <source>Déplacer la orlyn : elle restera affichée (✕ pour la fermer)</source>
+        <translation>Przesuń dymek: zostanie na ekranie (✕, aby go zamknąć)</translation>
+    </message>
+    <message>
+        <source>n'est pas dans le dictionnaire</source>
+        <translation>nie ma w słowniku</translation>
+    </message>
+    <message>
+        <source>Contexte : général</source>
+        <translation>Kontekst: ogólny</translation>
+    </message>
+    <message>
+        <source>Contexte</source>
+        <translation>Kontekst</translation>
+    </message>
+    <message>
+        <source>Texte général</source>
+        <translation>Tekst ogólny</translation>
+    </message>
+    <message>
+        <source>Taper un contexte (film, série, livre…)…</source>
+        <translation>Wpisz kontekst (film, serial, książka…)…</translation>
+    </message>
+    <message>
+        <source>Qu'est-ce qui ne va pas ? (facultatif)</source>
+        <translation>Co jest nie tak? (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Redemander</source>
+        <translation>Zapytaj ponownie</translation>
+    </message>
+    <message>
+        <source>Erreur ? Redemander</source>
+        <translation>Błąd? Zapytaj ponownie</translation>
+    </message>
+    <message>
+        <source>La réponse est fausse : elle est oubliée (termes compris) et l'IA recommence avec un modèle plus solide.</source>
+        <translation>Odpowiedź jest błędna: zostanie zapomniana (razem z terminami), a AI spróbuje jeszcze raz z mocniejszym modelem.</translation>
+    </message>
+    <message>
+        <source>Terme de l'œuvre déjà en mémoire (Réglages → Mots → Termes des œuvres)</source>
+        <translation>Termin z dzieła już zapamiętany (Ustawienia → Słowa → Terminy z dzieł)</translation>
+    </message>
+    <message>
+        <source>Orlyn se ferme, s'installe et se relance toute seule.</source>
+        <translation>Orlyn sam się zamknie, zainstaluje i uruchomi ponownie.</translation>
+    </message>
+    <message>
+        <source>Garder cette structure dans mes mots</source>
+        <translation>Zachowaj tę konstrukcję w moich słowach</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Wyrażenie</translation>
+    </message>
+    <message>
+        <source>Annuler la saisie (Échap)</source>
+        <translation>Anuluj wpisywanie (Esc)</translation>
+    </message>
+    <message>
+        <source>Garder cette expression dans mes mots</source>
+        <translation>Zachowaj to wyrażenie w moich słowach</translation>
+    </message>
+    <message>
+        <source>Traduction choisie</source>
+        <translation>Wybrane tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Proposer une autre traduction</source>
+        <translation>Zaproponuj inne tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Autres versions :</source>
+        <translation>Inne wersje:</translation>
+    </message>
+    <message>
+        <source>Choisir cette traduction</source>
+        <translation>Wybierz to tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Supprimer cette traduction</source>
+        <translation>Usuń to tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Autre traduction</source>
+        <translation>Inne tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Choisir</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>versions</source>
+        <translation>wersje</translation>
+    </message>
+    <message>
+        <source>＋ propose ta traduction · clic sur une autre version = la choisir · ✕ ou 🗑 = supprimer (l'IA ne la réapprendra pas).</source>
+        <translation>＋ zaproponuj swoje tłumaczenie · klik na inną wersję = wybierz ją · ✕ lub 🗑 = usuń (AI nie nauczy się jej ponownie).</translation>
+    </message>
+    <message>
+        <source>Garder ce terme dans mes mots</source>
+        <translation>Zachowaj ten termin w moich słowach</translation>
+    </message>
+    <message>
+        <source>Termes des œuvres</source>
+        <translation>Terminy z dzieł</translation>
+    </message>
+    <message>
+        <source>Oublier ce terme</source>
+        <translation>Zapomnij ten termin</translation>
+    </message>
+    <message>
+        <source>Appris automatiquement quand une source est choisie (orlyn Traduire → 🎬 Source). Clique sur un emoji pour le changer.</source>
+        <translation>Zapamiętywane automatycznie po wybraniu źródła (dymek Tłumacz → 🎬 Źródło). Kliknij emoji, aby je zmienić.</translation>
+    </message>
+    <message>
+        <source>Changer l'emoji (⌃⌘Espace pour la liste des emojis)</source>
+        <translation>Zmień emoji (⌃⌘Spacja otwiera listę emoji)</translation>
+    </message>
+    <message>
+        <source>Structure enregistrée</source>
+        <translation>Konstrukcja zapisana</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Konstrukcja</translation>
+    </message>
+    <message>
+        <source>Garder cette traduction avec la phrase (favoris)</source>
+        <translation>Zachowaj to tłumaczenie razem ze zdaniem (ulubione)</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>mots favoris ☆</source>
+        <translation>ulubione słowa ☆</translation>
+    </message>
+    <message>
+        <source>export Anki / CSV</source>
+        <translation>eksport Anki / CSV</translation>
+    </message>
+    <message>
+        <source>Classificateur</source>
+        <translation>Klasyfikator</translation>
+    </message>
+    <message>
+        <source>Pour compter ce mot, on dit :</source>
+        <translation>Licząc to słowo, mówi się:</translation>
+    </message>
+    <message>
+        <source>ex. L'Attaque des Titans</source>
+        <translation>np. Atak Tytanów</translation>
+    </message>
+    <message>
+        <source>Taper une source…</source>
+        <translation>Wpisz źródło…</translation>
+    </message>
+    <message>
+        <source>Aucune source</source>
+        <translation>Brak źródła</translation>
+    </message>
+    <message>
+        <source>Source : aucune (pour une traduction plus fine)</source>
+        <translation>Źródło: brak (dla dokładniejszego tłumaczenia)</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>D'où vient ce texte ? (film, série, livre, jeu…) L'IA utilisera les termes officiels de l'œuvre et les retiendra.</source>
+        <translation>Skąd pochodzi ten tekst? (film, serial, książka, gra…) AI użyje oficjalnych terminów z dzieła i je zapamięta.</translation>
+    </message>
+    <message>
+        <source>Cliquer pour en savoir plus sur cette nature de mot</source>
+        <translation>Kliknij, aby dowiedzieć się więcej o tej części mowy</translation>
+    </message>
+    <message>
+        <source>Ce classificateur s'emploie pour :</source>
+        <translation>Tego klasyfikatora używa się dla:</translation>
+    </message>
+    <message>
+        <source>Langues que j'apprends</source>
+        <translation>Języki, których się uczę</translation>
+    </message>
+    <message>
+        <source>Décoche une langue que tu n'étudies pas en ce moment : Orlyn l'ignore complètement.</source>
+        <translation>Odznacz język, którego teraz się nie uczysz: Orlyn całkowicie go pominie.</translation>
+    </message>
+    <message>
+        <source>Désactivée : Orlyn ignore cette langue.</source>
+        <translation>Wyłączony: Orlyn ignoruje ten język.</translation>
+    </message>
+    <message>
+        <source>Activée : Orlyn traduit cette langue.</source>
+        <translation>Włączony: Orlyn tłumaczy ten język.</translation>
+    </message>
+    <message>
+        <source>Garder cette phrase (avec les mots enregistrés)</source>
+        <translation>Zachowaj to zdanie (z zapisanymi słowami)</translation>
+    </message>
+    <message>
+        <source>Phrase enregistrée</source>
+        <translation>Zdanie zapisane</translation>
+    </message>
+    <message>
+        <source>Phrase retirée</source>
+        <translation>Zdanie usunięte</translation>
+    </message>
+    <message>
+        <source>Traduire une zone de l'écran…</source>
+        <translation>Przetłumacz obszar ekranu…</translation>
+    </message>
+    <message>
+        <source>Traduire une zone de l'écran (image, vidéo…)</source>
+        <translation>Przetłumacz obszar ekranu (obraz, wideo…)</translation>
+    </message>
+    <message>
+        <source>Aucun texte trouvé dans la zone.</source>
+        <translation>Nie znaleziono tekstu w tym obszarze.</translation>
+    </message>
+    <message>
+        <source>Nombre de fois revu</source>
+        <translation>Liczba powtórek</translation>
+    </message>
+    <message>
+        <source>Voir sur la carte</source>
+        <translation>Pokaż na mapie</translation>
+    </message>
+    <message>
+        <source>Tu as posé tes 50 questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
+        <translation>Wykorzystano dzisiejsze 50 pytań do Orlyn AI: wróci jutro.</translation>
+    </message>
+    <message>
+        <source>IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.</source>
+        <translation>Orlyn AI na razie nie odpowiada. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>IA (C'est quoi, Grammaire, Synonymes, Corriger)</source>
+        <translation>AI (Co to?, Gramatyka, Synonimy, Popraw)</translation>
+    </message>
+    <message>
+        <source>Quelle IA pour les explications (onglets C'est quoi ?, Grammaire… de la orlyn)</source>
+        <translation>Która AI do wyjaśnień (zakładki Co to?, Gramatyka… w dymku)</translation>
+    </message>
+    <message>
+        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres un onglet : C'est quoi ?, Grammaire…). Ta clé reste dans le Trousseau de macOS.</source>
+        <translation>Do AI trafia tylko słowo i jego zdanie (wyjaśnienie startuje, gdy otworzysz zakładkę: Co to?, Gramatyka…). Twój klucz zostaje w pęku kluczy macOS.</translation>
+    </message>
+    <message>
+        <source>Traduire, C'est quoi ?, Grammaire (structure, mots clés) et Corriger ta propre phrase.</source>
+        <translation>Tłumacz, Co to?, Gramatyka (konstrukcja, słowa kluczowe) i Popraw własne zdanie.</translation>
+    </message>
+    <message>
+        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Grammaire.</source>
+        <translation>Uproszczone wskazówki. Aby przeanalizować konkretne zdanie: zakładka Gramatyka.</translation>
+    </message>
+    <message>
+        <source>Synonymes</source>
+        <translation>Synonimy</translation>
+    </message>
+    <message>
+        <source>Contraires</source>
+        <translation>Antonimy</translation>
+    </message>
+    <message>
+        <source>Synonymes et contraires</source>
+        <translation>Synonimy i antonimy</translation>
+    </message>
+    <message>
+        <source>Synonymes et contraires, dans la même langue</source>
+        <translation>Synonimy i antonimy w tym samym języku</translation>
+    </message>
+    <message>
+        <source>Définition en chinois</source>
+        <translation>Definicja po chińsku</translation>
+    </message>
+    <message>
+        <source>📖 Pour la définition en chinois : app Dictionnaire → Réglages, coche « 现代汉语规范词典 » (简) ou « 五南國語活用辭典 » (繁).</source>
+        <translation>📖 Definicja po chińsku: aplikacja Słownik → Ustawienia, zaznacz „现代汉语规范词典” (简) lub „五南國語活用辭典” (繁).</translation>
+    </message>
+    <message>
+        <source>Ouvrir l'article</source>
+        <translation>Otwórz hasło</translation>
+    </message>
+    <message>
+        <source>Mots à retenir</source>
+        <translation>Słowa do zapamiętania</translation>
+    </message>
+    <message>
+        <source>Ouvrir la orlyn de ce mot</source>
+        <translation>Otwórz dymek tego słowa</translation>
+    </message>
+    <message>
+        <source>Garder ce mot</source>
+        <translation>Zachowaj to słowo</translation>
+    </message>
+    <message>
+        <source>La phrase</source>
+        <translation>Zdanie</translation>
+    </message>
+    <message>
+        <source>Inverser l'ordre : le mot d'abord, ou la phrase d'abord</source>
+        <translation>Zamień kolejność: najpierw słowo albo najpierw zdanie</translation>
+    </message>
+    <message>
+        <source>Touches</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Touches de réponse, comme dans Anki (les chiffres 1 à 4 marchent toujours)</source>
+        <translation>Klawisze odpowiedzi jak w Anki (cyfry od 1 do 4 działają zawsze)</translation>
+    </message>
+    <message>
+        <source>Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou relis-les jusqu'à 🟠), ils arrivent ensuite ici.</source>
+        <translation>Brzmienie przychodzi po Znaczeniu: najpierw zalicz swoje słowa w 🎯 Znaczenie (albo powtarzaj je aż do 🟠), potem trafią tutaj.</translation>
+    </message>
+    <message>
+        <source>Le sens ici</source>
+        <translation>Znaczenie tutaj</translation>
+    </message>
+    <message>
+        <source>Les plus gardés</source>
+        <translation>Najczęściej zachowywane</translation>
+    </message>
+    <message>
+        <source>Clique sur un mot : sa fiche complète s'ouvre dessous.</source>
+        <translation>Kliknij słowo: pod spodem otworzy się jego pełna karta.</translation>
+    </message>
+    <message>
+        <source>vu %d×</source>
+        <translation>widziane %d×</translation>
+    </message>
+    <message>
+        <source>gardé %d×</source>
+        <translation>zachowane %d×</translation>
+    </message>
+    <message>
+        <source>relu %d×</source>
+        <translation>powtórzone %d×</translation>
+    </message>
+    <message>
+        <source>Lieu introuvable (il faut une connexion Internet).</source>
+        <translation>Nie znaleziono miejsca (potrzebne jest połączenie z internetem).</translation>
+    </message>
+    <message>
+        <source>Copié</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>aujourd'hui</source>
+        <translation>dziś</translation>
+    </message>
+    <message>
+        <source>nouveaux</source>
+        <translation>nowe</translation>
+    </message>
+    <message>
+        <source>consultés</source>
+        <translation>sprawdzone</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>Objectif : favoris ☆ par jour</source>
+        <translation>Cel: ulubione ☆ dziennie</translation>
+    </message>
+    <message>
+        <source>désactivé</source>
+        <translation>wyłączony</translation>
+    </message>
+    <message>
+        <source>Les mots apparaîtront ici dès que tu en auras survolé.</source>
+        <translation>Słowa pojawią się tutaj, gdy tylko najedziesz na jakieś.</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 dni</translation>
+    </message>
+    <message>
+        <source>Chiffre = mots nouveaux (jamais vus avant) · ☆ = favoris ajoutés</source>
+        <translation>Liczba = nowe słowa (wcześniej niewidziane) · ☆ = dodane ulubione</translation>
+    </message>
+    <message>
+        <source>jours d'affilée</source>
+        <translation>dni z rzędu</translation>
+    </message>
+    <message>
+        <source>Aller plus loin</source>
+        <translation>Więcej możliwości</translation>
+    </message>
+    <message>
+        <source>Orlyn marche déjà sans rien installer. Ces étapes rendent les fiches plus riches.</source>
+        <translation>Orlyn działa już bez instalowania czegokolwiek. Te kroki wzbogacą karty słów.</translation>
+    </message>
+    <message>
+        <source>Dictionnaires du Mac (Robert, Oxford…)</source>
+        <translation>Słowniki Maca (Robert, Oxford…)</translation>
+    </message>
+    <message>
+        <source>Ouvrir Dictionnaire</source>
+        <translation>Otwórz Słownik</translation>
+    </message>
+    <message>
+        <source>Dans Dictionnaire → Réglages, coche les dictionnaires des langues que tu étudies.</source>
+        <translation>W Słowniku → Ustawienia zaznacz słowniki języków, których się uczysz.</translation>
+    </message>
+    <message>
+        <source>Langues de traduction hors ligne</source>
+        <translation>Języki tłumaczenia offline</translation>
+    </message>
+    <message>
+        <source>Pour traduire les phrases et les définitions des autres langues.</source>
+        <translation>Do tłumaczenia zdań i definicji w innych językach.</translation>
+    </message>
+    <message>
+        <source>IA (sens dans la phrase, Corriger, Décortiquer)</source>
+        <translation>AI (znaczenie w zdaniu, Popraw, Rozbiór)</translation>
+    </message>
+    <message>
+        <source>Ajoute une clé dans l'onglet IA. Facultatif.</source>
+        <translation>Dodaj klucz w zakładce AI. Opcjonalnie.</translation>
+    </message>
+    <message>
+        <source>article</source>
+        <translation>rodzajnik</translation>
+    </message>
+    <message>
+        <source>Son automatique activé</source>
+        <translation>Automatyczny dźwięk włączony</translation>
+    </message>
+    <message>
+        <source>Son automatique désactivé</source>
+        <translation>Automatyczny dźwięk wyłączony</translation>
+    </message>
+    <message>
+        <source>Son automatique   ⌥C</source>
+        <translation>Automatyczny dźwięk   ⌥C</translation>
+    </message>
+    <message>
+        <source>Comment le faire</source>
+        <translation>Jak to zrobić</translation>
+    </message>
+    <message>
+        <source>Piège fréquent</source>
+        <translation>Częsta pułapka</translation>
+    </message>
+    <message>
+        <source>avant</source>
+        <translation>przód</translation>
+    </message>
+    <message>
+        <source>arrière</source>
+        <translation>tył</translation>
+    </message>
+    <message>
+        <source>lèvres arrondies</source>
+        <translation>usta zaokrąglone</translation>
+    </message>
+    <message>
+        <source>lèvres étirées</source>
+        <translation>usta rozciągnięte</translation>
+    </message>
+    <message>
+        <source>Schéma de profil de la bouche</source>
+        <translation>Schemat ust z profilu</translation>
+    </message>
+    <message>
+        <source>Position de la langue pour cette voyelle</source>
+        <translation>Położenie języka przy tej samogłosce</translation>
+    </message>
+    <message>
+        <source>Clique un son pour sa fiche</source>
+        <translation>Kliknij dźwięk, aby zobaczyć jego kartę</translation>
+    </message>
+    <message>
+        <source>Son seul</source>
+        <translation>Sam dźwięk</translation>
+    </message>
+    <message>
+        <source>Écouter le mot exemple</source>
+        <translation>Posłuchaj przykładowego słowa</translation>
+    </message>
+    <message>
+        <source>Pas encore de fiche pour ce symbole.</source>
+        <translation>Ten symbol nie ma jeszcze karty.</translation>
+    </message>
+    <message>
+        <source>Sons : Wikimedia Commons (CC BY-SA)</source>
+        <translation>Dźwięki: Wikimedia Commons (CC BY-SA)</translation>
+    </message>
+    <message>
+        <source>Ouvrir une nouvelle fiche</source>
+        <translation>Otwórz nową kartę</translation>
+    </message>
+    <message>
+        <source>Langue des définitions</source>
+        <translation>Język definicji</translation>
+    </message>
+    <message>
+        <source>Langue de l'app (automatique)</source>
+        <translation>Język aplikacji (automatycznie)</translation>
+    </message>
+    <message>
+        <source>Celle du dictionnaire (sans traduire)</source>
+        <translation>Język słownika (bez tłumaczenia)</translation>
+    </message>
+    <message>
+        <source>Définition traduite de</source>
+        <translation>Definicja przetłumaczona z języka:</translation>
+    </message>
+    <message>
+        <source>Voir l'original</source>
+        <translation>Pokaż oryginał</translation>
+    </message>
+    <message>
+        <source>Voir la traduction</source>
+        <translation>Pokaż tłumaczenie</translation>
+    </message>
+    <message>
+        <source>français</source>
+        <translation>francuski</translation>
+    </message>
+    <message>
+        <source>anglais</source>
+        <translation>angielski</translation>
+    </message>
+    <message>
+        <source>chinois</source>
+        <translation>chiński</translation>
+    </message>
+    <message>
+        <source>japonais</source>
+        <translation>japoński</translation>
+    </message>
+    <message>
+        <source>russe</source>
+        <translation>rosyjski</translation>
+    </message>
+    <message>
+        <source>thaï</source>
+        <translation>tajski</translation>
+    </message>
+    <message>
+        <source>nom propre</source>
+        <translation>nazwa własna</translation>
+    </message>
+    <message>
+        <source>préfixe</source>
+        <translation>przedrostek</translation>
+    </message>
+    <message>
+        <source>suffixe</source>
+        <translation>przyrostek</translation>
+    </message>
+    <message>
+        <source>API calculée par des règles (approximative)</source>
+        <translation>IPA wyliczone z reguł (przybliżone)</translation>
+    </message>
+    <message>
+        <source>API du dictionnaire</source>
+        <translation>IPA ze słownika</translation>
+    </message>
+    <message>
+        <source>nom</source>
+        <translation>rzeczownik</translation>
+    </message>
+    <message>
+        <source>verbe</source>
+        <translation>czasownik</translation>
+    </message>
+    <message>
+        <source>adjectif</source>
+        <translation>przymiotnik</translation>
+    </message>
+    <message>
+        <source>adverbe</source>
+        <translation>przysłówek</translation>
+    </message>
+    <message>
+        <source>pronom</source>
+        <translation>zaimek</translation>
+    </message>
+    <message>
+        <source>déterminant</source>
+        <translation>określnik</translation>
+    </message>
+    <message>
+        <source>préposition</source>
+        <translation>przyimek</translation>
+    </message>
+    <message>
+        <source>conjonction</source>
+        <translation>spójnik</translation>
+    </message>
+    <message>
+        <source>interjection</source>
+        <translation>wykrzyknik</translation>
+    </message>
+    <message>
+        <source>particule</source>
+        <translation>partykuła</translation>
+    </message>
+    <message>
+        <source>nombre</source>
+        <translation>liczebnik</translation>
+    </message>
+    <message>
+        <source>classificateur</source>
+        <translation>klasyfikator</translation>
+    </message>
+    <message>
+        <source>expression</source>
+        <translation>wyrażenie</translation>
+    </message>
+    <message>
+        <source>nom de personne</source>
+        <translation>nazwa osoby</translation>
+    </message>
+    <message>
+        <source>nom de lieu</source>
+        <translation>nazwa miejsca</translation>
+    </message>
+    <message>
+        <source>nom d'organisation</source>
+        <translation>nazwa organizacji</translation>
+    </message>
+    <message>
+        <source>nom masculin</source>
+        <translation>rzeczownik rodzaju męskiego</translation>
+    </message>
+    <message>
+        <source>nom féminin</source>
+        <translation>rzeczownik rodzaju żeńskiego</translation>
+    </message>
+    <message>
+        <source>Nature du mot dans cette phrase (analyse locale)</source>
+        <translation>Część mowy w tym zdaniu (analiza lokalna)</translation>
+    </message>
+    <message>
+        <source>Définitions : ajoute le dictionnaire de cette langue dans l'app Dictionnaire (Réglages → coche-le). Traductions : télécharge la langue dans les Langues de traduction de macOS.</source>
+        <translation>Definicje: dodaj słownik tego języka w aplikacji Słownik (Ustawienia → zaznacz go). Tłumaczenia: pobierz ten język w Językach tłumaczenia macOS.</translation>
+    </message>
+    <message>
+        <source>Japonais</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Russe</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>Caractères chinois seuls (sans kana) : lire comme</source>
+        <translation>Same znaki chińskie (bez kany): czytaj jako</translation>
+    </message>
+    <message>
+        <source>Un texte avec des kana (ひらがな / カタカナ) est toujours lu en japonais. Le bouton ⇄ en haut de la orlyn change aussi ce choix.</source>
+        <translation>Tekst z kaną (ひらがな / カタカナ) jest zawsze czytany po japońsku. Przycisk ⇄ u góry dymka też zmienia ten wybór.</translation>
+    </message>
+    <message>
+        <source>Définitions : ajoute les dictionnaires japonais et russe dans l'app Dictionnaire (Réglages → coche « Japonais–anglais », « Russe–anglais »…). Traductions : télécharge le japonais et le russe dans les Langues de traduction de macOS.</source>
+        <translation>Definicje: dodaj słowniki japoński i rosyjski w aplikacji Słownik (Ustawienia → zaznacz „japońsko-angielski”, „rosyjsko-angielski”…). Tłumaczenia: pobierz japoński i rosyjski w Językach tłumaczenia macOS.</translation>
+    </message>
+    <message>
+        <source>Mauvaise langue ? Ruzera ce mot dans l'autre langue (gardé jusqu'au prochain changement)</source>
+        <translation>Zły język? Odczytaj to słowo w drugim języku (zachowane do następnej zmiany)</translation>
+    </message>
+    <message>
+        <source>Pas de définition dans cette langue</source>
+        <translation>Brak definicji w tym języku</translation>
+    </message>
+    <message>
+        <source>gardé jusqu'au prochain changement</source>
+        <translation>zachowane do następnej zmiany</translation>
+    </message>
+    <message>
+        <source>Pas encore de notes de grammaire hors ligne pour cette langue : utilise l'explication IA.</source>
+        <translation>Brak jeszcze notatek gramatycznych offline dla tego języka: użyj wyjaśnienia AI.</translation>
+    </message>
+    <message>
+        <source>Transparence (flou derrière la orlyn)</source>
+        <translation>Przezroczystość (rozmycie za dymkiem)</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Dossier des mises à jour introuvable (~/Applications/Orlyn).</source>
+        <translation>Nie znaleziono folderu aktualizacji (~/Applications/Orlyn).</translation>
+    </message>
+    <message>
+        <source>Nouvelle version disponible</source>
+        <translation>Dostępna nowa wersja</translation>
+    </message>
+    <message>
+        <source>installée</source>
+        <translation>zainstalowana</translation>
+    </message>
+    <message>
+        <source>Orlyn est à jour</source>
+        <translation>Orlyn jest aktualny</translation>
+    </message>
+    <message>
+        <source>rapport d'erreur</source>
+        <translation>raport o błędzie</translation>
+    </message>
+    <message>
+        <source>Mises à jour</source>
+        <translation>Aktualizacje</translation>
+    </message>
+    <message>
+        <source>Vérifier les mises à jour</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Mettre à jour maintenant</source>
+        <translation>Aktualizuj teraz</translation>
+    </message>
+    <message>
+        <source>La mise à jour ferme Orlyn, installe la nouvelle version (Terminal) puis la rouvre.</source>
+        <translation>Aktualizacja zamyka Orlyn, instaluje nową wersję (Terminal), a potem otwiera go ponownie.</translation>
+    </message>
+    <message>
+        <source>Signaler un problème</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+    <message>
+        <source>Décris ce qui ne marche pas (dans quelle app, quel mot…)</source>
+        <translation>Opisz, co nie działa (w jakiej aplikacji, przy jakim słowie…)</translation>
+    </message>
+    <message>
+        <source>Joindre le journal de diagnostic (contient des bouts de texte survolés)</source>
+        <translation>Dołącz dziennik diagnostyczny (zawiera fragmenty tekstu spod kursora)</translation>
+    </message>
+    <message>
+        <source>Envoyer le rapport</source>
+        <translation>Wyślij raport</translation>
+    </message>
+    <message>
+        <source>E-mail préparé : clique « Envoyer » dans ta messagerie. (Rapport aussi copié.)</source>
+        <translation>E-mail gotowy: kliknij „Wyślij” w swojej poczcie. (Raport też został skopiowany.)</translation>
+    </message>
+    <message>
+        <source>Vérifier les mises à jour…</source>
+        <translation>Sprawdź aktualizacje…</translation>
+    </message>
+    <message>
+        <source>Signaler un problème…</source>
+        <translation>Zgłoś problem…</translation>
+    </message>
+    <message>
+        <source>menu Orlyn → Mettre à jour</source>
+        <translation>menu Orlyn → Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Icône de l'app</source>
+        <translation>Ikona aplikacji</translation>
+    </message>
+    <message>
+        <source>Icône</source>
+        <translation>Ikona</translation>
+    </message>
+    <message>
+        <source>Automatique (selon la langue du Mac)</source>
+        <translation>Automatycznie (wg języka Maca)</translation>
+    </message>
+    <message>
+        <source>Orlyn — orlyn de nuit</source>
+        <translation>Orlyn — nocny dymek</translation>
+    </message>
+    <message>
+        <source>Orlyns de savon</source>
+        <translation>Bańki mydlane</translation>
+    </message>
+    <message>
+        <source>Le Dock change tout de suite ; l'icône du Finder change à la prochaine installation (Installer.command).</source>
+        <translation>Dock zmienia się od razu; ikona w Finderze zmieni się przy następnej instalacji (Installer.command).</translation>
+    </message>
+    <message>
+        <source>Phrase surlignée</source>
+        <translation>Zaznaczone zdanie</translation>
+    </message>
+    <message>
+        <source>Écouter</source>
+        <translation>Posłuchaj</translation>
+    </message>
+    <message>
+        <source>Corriger</source>
+        <translation>Popraw</translation>
+    </message>
+    <message>
+        <source>L'IA d'Apple n'est pas disponible.</source>
+        <translation>AI Apple jest niedostępna.</translation>
+    </message>
+    <message>
+        <source>Exporter ici</source>
+        <translation>Eksportuj tutaj</translation>
+    </message>
+    <message>
+        <source>Quels mots ?</source>
+        <translation>Które słowa?</translation>
+    </message>
+    <message>
+        <source>au total</source>
+        <translation>łącznie</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Tout</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>Aujourd'hui</source>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>7 derniers jours</source>
+        <translation>Ostatnie 7 dni</translation>
+    </message>
+    <message>
+        <source>30 derniers jours</source>
+        <translation>Ostatnie 30 dni</translation>
+    </message>
+    <message>
+        <source>Choisir les dates…</source>
+        <translation>Wybierz daty…</translation>
+    </message>
+    <message>
+        <source>Du</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Au</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Supprimer ce jour</source>
+        <translation>Usuń ten dzień</translation>
+    </message>
+    <message>
+        <source>Un fichier par langue</source>
+        <translation>Jeden plik na język</translation>
+    </message>
+    <message>
+        <source>mot(s)…</source>
+        <translation>słów…</translation>
+    </message>
+    <message>
+        <source>Supprimer ces</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>mots</source>
+        <translation>słów</translation>
+    </message>
+    <message>
+        <source>Supprimer ces mots ?</source>
+        <translation>Usunąć te słowa?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>mots seront retirés (langues et période choisies). Exporte-les d'abord si tu veux les garder.</source>
+        <translation>słów zostanie usuniętych (wybrane języki i okres). Jeśli chcesz je zachować, najpierw je wyeksportuj.</translation>
+    </message>
+    <message>
+        <source>Vérification…</source>
+        <translation>Sprawdzanie…</translation>
+    </message>
+    <message>
+        <source>Vérifier les langues de traduction</source>
+        <translation>Sprawdź języki tłumaczenia</translation>
+    </message>
+    <message>
+        <source>Chaque traduction a besoin des DEUX langues téléchargées (ex. chinois → français : chinois + français).</source>
+        <translation>Każde tłumaczenie wymaga OBU pobranych języków (np. chiński → francuski: chiński + francuski).</translation>
+    </message>
+    <message>
+        <source>prête</source>
+        <translation>gotowy</translation>
+    </message>
+    <message>
+        <source>à télécharger</source>
+        <translation>do pobrania</translation>
+    </message>
+    <message>
+        <source>non disponible</source>
+        <translation>niedostępny</translation>
+    </message>
+    <message>
+        <source>Mot</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Pinyin</source>
+        <translation>Pinyin</translation>
+    </message>
+    <message>
+        <source>Simplifié</source>
+        <translation>Uproszczone</translation>
+    </message>
+    <message>
+        <source>Traditionnel</source>
+        <translation>Tradycyjne</translation>
+    </message>
+    <message>
+        <source>Définition</source>
+        <translation>Definicja</translation>
+    </message>
+    <message>
+        <source>Traduction FR</source>
+        <translation>Tłumaczenie FR</translation>
+    </message>
+    <message>
+        <source>Traduction EN</source>
+        <translation>Tłumaczenie EN</translation>
+    </message>
+    <message>
+        <source>Traduction 简</source>
+        <translation>Tłumaczenie 简</translation>
+    </message>
+    <message>
+        <source>Traduction 繁</source>
+        <translation>Tłumaczenie 繁</translation>
+    </message>
+    <message>
+        <source>Traduction ไทย</source>
+        <translation>Tłumaczenie ไทย</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Zdanie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>+ d'exemples</source>
+        <translation>+ więcej przykładów</translation>
+    </message>
+    <message>
+        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le traducteur de macOS.</source>
+        <translation>Wyświetlane są 3 przykłady, potem „+ więcej przykładów”. Tłumaczenia, których brak w korpusie, wykonuje tłumacz macOS.</translation>
+    </message>
+    <message>
+        <source>Accessibilité…</source>
+        <translation>Dostępność…</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Aktywacja</translation>
+    </message>
+    <message>
+        <source>Activée (clic gauche sur Orlyn)</source>
+        <translation>Włączony (lewy klik na Orlyn)</translation>
+    </message>
+    <message>
+        <source>Afficher l'icône dans le Dock</source>
+        <translation>Pokazuj ikonę w Docku</translation>
+    </message>
+    <message>
+        <source>Anglais</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Anki (texte séparé par tabulations)</source>
+        <translation>Anki (tekst rozdzielany tabulatorami)</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Au simple survol</source>
+        <translation>Po samym najechaniu</translation>
+    </message>
+    <message>
+        <source>Aucun exemple trouvé pour ce mot.</source>
+        <translation>Nie znaleziono przykładów dla tego słowa.</translation>
+    </message>
+    <message>
+        <source>Aucun mot pour l'instant.</source>
+        <translation>Na razie brak słów.</translation>
+    </message>
+    <message>
+        <source>Automatique</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Autorisations</source>
+        <translation>Uprawnienia</translation>
+    </message>
+    <message>
+        <source>Orlyn</source>
+        <translation>Orlyn</translation>
+    </message>
+    <message>
+        <source>Orlyn : autorise l'« Enregistrement de l'écran » (Réglages)</source>
+        <translation>Orlyn: zezwól na „Nagrywanie ekranu” (Ustawienia)</translation>
+    </message>
+    <message>
+        <source>CSV (Excel, Numbers, Google Sheets)</source>
+        <translation>CSV (Excel, Numbers, Arkusze Google)</translation>
+    </message>
+    <message>
+        <source>Caractères</source>
+        <translation>Znaki</translation>
+    </message>
+    <message>
+        <source>ChatGPT (OpenAI) — ta clé</source>
+        <translation>ChatGPT (OpenAI) — twój klucz</translation>
+    </message>
+    <message>
+        <source>Chine continentale</source>
+        <translation>Chiny kontynentalne</translation>
+    </message>
+    <message>
+        <source>Chinois</source>
+        <translation>Chiński</translation>
+    </message>
+    <message>
+        <source>Chinois simplifié</source>
+        <translation>Chiński uproszczony</translation>
+    </message>
+    <message>
+        <source>Chinois traditionnel</source>
+        <translation>Chiński tradycyjny</translation>
+    </message>
+    <message>
+        <source>Choisis les langues dans Réglages → Général → « Traduire les phrases en ».</source>
+        <translation>Wybierz języki w Ustawieniach → Ogólne → „Tłumacz zdania na”.</translation>
+    </message>
+    <message>
+        <source>Claude (Anthropic) — ta clé</source>
+        <translation>Claude (Anthropic) — twój klucz</translation>
+    </message>
+    <message>
+        <source>Clé (radical) :</source>
+        <translation>Klucz (radykał):</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Colonnes à exporter :</source>
+        <translation>Kolumny do eksportu:</translation>
+    </message>
+    <message>
+        <source>Composant graphique (pas un mot à lui seul).</source>
+        <translation>Element graficzny (sam w sobie nie jest słowem).</translation>
+    </message>
+    <message>
+        <source>Composants :</source>
+        <translation>Elementy:</translation>
+    </message>
+    <message>
+        <source>Composants : </source>
+        <translation>Elementy: </translation>
+    </message>
+    <message>
+        <source>Configure une IA dans Réglages → IA.</source>
+        <translation>Skonfiguruj AI w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>Conjugaison des verbes</source>
+        <translation>Odmiana czasowników</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Dictionnaire de définition</source>
+        <translation>Słownik definicji</translation>
+    </message>
+    <message>
+        <source>Données : Make Me a Hanzi</source>
+        <translation>Dane: Make Me a Hanzi</translation>
+    </message>
+    <message>
+        <source>Désactivé</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>Exemples : Tatoeba (CC BY)</source>
+        <translation>Przykłady: Tatoeba (CC BY)</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Gratuite, hors ligne, rien ne quitte ton Mac. Pour l'activer :
+1. Active Apple Intelligence (Réglages Système → Apple Intelligence et Siri).
+2. Mets à jour les outils développeur d'Apple en version 26, puis réinstalle l'app.</source>
+        <translation>Darmowa, offline, nic nie opuszcza twojego Maca. Aby ją włączyć:
+1. Włącz Apple Intelligence (Ustawienia systemowe → Apple Intelligence i Siri).
+2. Zaktualizuj narzędzia deweloperskie Apple do wersji 26, a potem zainstaluj aplikację ponownie.</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Hors ligne (traducteur de macOS)</source>
+        <translation>Offline (tłumacz macOS)</translation>
+    </message>
+    <message>
+        <source>IA</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>IA d'Apple</source>
+        <translation>AI Apple</translation>
+    </message>
+    <message>
+        <source>IA d'Apple — gratuite, sur ton Mac</source>
+        <translation>AI Apple — darmowa, na twoim Macu</translation>
+    </message>
+    <message>
+        <source>IA utilisée</source>
+        <translation>Używana AI</translation>
+    </message>
+    <message>
+        <source>Journal de diagnostic (debug.log)</source>
+        <translation>Dziennik diagnostyczny (debug.log)</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Le chinois de la traduction suit ton choix simplifié / traditionnel (onglet Chinois).</source>
+        <translation>Chiński w tłumaczeniu zależy od twojego wyboru: uproszczony / tradycyjny (zakładka Chiński).</translation>
+    </message>
+    <message>
+        <source>Lire le son automatiquement</source>
+        <translation>Odtwarzaj dźwięk automatycznie</translation>
+    </message>
+    <message>
+        <source>Marche dans la orlyn et dans la plupart des apps. Sinon : surligne puis ⌥D.</source>
+        <translation>Działa w dymku i w większości aplikacji. Jeśli nie: zaznacz tekst, potem ⌥D.</translation>
+    </message>
+    <message>
+        <source>Marche dans la orlyn et dans la plupart des apps.</source>
+        <translation>Działa w dymku i w większości aplikacji.</translation>
+    </message>
+    <message>
+        <source>⌥D garde un passage surligné (Mes mots → 📌 Passages).</source>
+        <translation>⌥D zachowuje zaznaczony fragment (Moje słowa → 📌 Fragmenty).</translation>
+    </message>
+    <message>
+        <source>Mini-orlyn quand je survole un mot à l'intérieur de la orlyn</source>
+        <translation>Mini-dymek, gdy najeżdżam na słowo wewnątrz dymka</translation>
+    </message>
+    <message>
+        <source>Montrer chaque caractère séparément sous le mot</source>
+        <translation>Pokazuj każdy znak osobno pod słowem</translation>
+    </message>
+    <message>
+        <source>Mots</source>
+        <translation>Słowa</translation>
+    </message>
+    <message>
+        <source>Mots anglais → thaï</source>
+        <translation>Słowa angielskie → tajski</translation>
+    </message>
+    <message>
+        <source>Mots chinois → thaï</source>
+        <translation>Słowa chińskie → tajski</translation>
+    </message>
+    <message>
+        <source>Mots français → thaï</source>
+        <translation>Słowa francuskie → tajski</translation>
+    </message>
+    <message>
+        <source>Mots thaïs</source>
+        <translation>Słowa tajskie</translation>
+    </message>
+    <message>
+        <source>Ouvrir Orlyn automatiquement au démarrage du Mac</source>
+        <translation>Otwieraj Orlyn automatycznie przy starcie Maca</translation>
+    </message>
+    <message>
+        <source>Ouvrir Langue et région</source>
+        <translation>Otwórz Język i region</translation>
+    </message>
+    <message>
+        <source>Ouvrir l'app Dictionnaire (ajouter des dictionnaires)</source>
+        <translation>Otwórz aplikację Słownik (dodaj słowniki)</translation>
+    </message>
+    <message>
+        <source>Pas de définition dans le dictionnaire choisi.</source>
+        <translation>Brak definicji w wybranym słowniku.</translation>
+    </message>
+    <message>
+        <source>Pas de définition trouvée.</source>
+        <translation>Nie znaleziono definicji.</translation>
+    </message>
+    <message>
+        <source>Pense à télécharger le thaï dans les Langues de traduction de macOS.</source>
+        <translation>Pamiętaj, aby pobrać tajski w Językach tłumaczenia macOS.</translation>
+    </message>
+    <message>
+        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : app Raccourcis → nouveau raccourci « Ouvrir l'app » → Orlyn → ⓘ → « Ajouter un raccourci clavier ».</source>
+        <translation>Gdy Orlyn jest zamknięty, ⌥X nie działa (nie ma już aplikacji, która by go usłyszała). Aby otwierać go skrótem: aplikacja Skróty → nowy skrót „Otwórz aplikację” → Orlyn → ⓘ → „Dodaj skrót klawiszowy”.</translation>
+    </message>
+    <message>
+        <source>Quand afficher la orlyn</source>
+        <translation>Kiedy pokazywać dymek</translation>
+    </message>
+    <message>
+        <source>Quelle IA pour « Explication dans le contexte » (onglet Décortiquer de la orlyn)</source>
+        <translation>Która AI do „Wyjaśnienia w kontekście” (zakładka Rozbiór w dymku)</translation>
+    </message>
+    <message>
+        <source>Quitter Orlyn</source>
+        <translation>Zakończ Orlyn</translation>
+    </message>
+    <message>
+        <source>Raccourci activer / désactiver</source>
+        <translation>Skrót włącz / wyłącz</translation>
+    </message>
+    <message>
+        <source>Raccourcis</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Relancer Orlyn</source>
+        <translation>Uruchom ponownie Orlyn</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Réglages…</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres l'onglet Décortiquer). Ta clé reste dans le Trousseau de macOS.</source>
+        <translation>Do AI trafia tylko słowo i jego zdanie (wyjaśnienie startuje, gdy otworzysz zakładkę Rozbiór). Twój klucz zostaje w pęku kluczy macOS.</translation>
+    </message>
+    <message>
+        <source>Simplifié + traditionnel</source>
+        <translation>Uproszczony + tradycyjny</translation>
+    </message>
+    <message>
+        <source>Simplifié seulement</source>
+        <translation>Tylko uproszczony</translation>
+    </message>
+    <message>
+        <source>Surligner un mot le définit, surligner une phrase la traduit</source>
+        <translation>Zaznaczenie słowa pokazuje definicję, zaznaczenie zdania je tłumaczy</translation>
+    </message>
+    <message>
+        <source>Taïwan</source>
+        <translation>Tajwan</translation>
+    </message>
+    <message>
+        <source>Tester et confidentialité</source>
+        <translation>Test i prywatność</translation>
+    </message>
+    <message>
+        <source>Tester la connexion</source>
+        <translation>Testuj połączenie</translation>
+    </message>
+    <message>
+        <source>Texte surligné</source>
+        <translation>Zaznaczony tekst</translation>
+    </message>
+    <message>
+        <source>Thaï</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Touche à maintenir</source>
+        <translation>Klawisz do przytrzymania</translation>
+    </message>
+    <message>
+        <source>Tout lire</source>
+        <translation>Odczytaj wszystko</translation>
+    </message>
+    <message>
+        <source>Tout sélectionner</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Toutes</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Traditionnel seulement</source>
+        <translation>Tylko tradycyjny</translation>
+    </message>
+    <message>
+        <source>Traduction de la phrase</source>
+        <translation>Tłumaczenie zdania</translation>
+    </message>
+    <message>
+        <source>Traduction en anglais</source>
+        <translation>Tłumaczenie na angielski</translation>
+    </message>
+    <message>
+        <source>Traduction en chinois</source>
+        <translation>Tłumaczenie na chiński</translation>
+    </message>
+    <message>
+        <source>Traduction en français</source>
+        <translation>Tłumaczenie na francuski</translation>
+    </message>
+    <message>
+        <source>Traduction en thaï</source>
+        <translation>Tłumaczenie na tajski</translation>
+    </message>
+    <message>
+        <source>Traduction française du mot</source>
+        <translation>Francuskie tłumaczenie słowa</translation>
+    </message>
+    <message>
+        <source>Traduction thaïe du mot</source>
+        <translation>Tajskie tłumaczenie słowa</translation>
+    </message>
+    <message>
+        <source>Traductions hors ligne avec le traducteur de macOS. Télécharge les langues une fois : Réglages Système → Général → Langue et région → Langues de traduction.</source>
+        <translation>Tłumaczenia offline przez tłumacza macOS. Pobierz języki raz: Ustawienia systemowe → Ogólne → Język i region → Języki tłumaczenia.</translation>
+    </message>
+    <message>
+        <source>Traduire</source>
+        <translation>Tłumacz</translation>
+    </message>
+    <message>
+        <source>Traduire la sélection   ⌥D</source>
+        <translation>Przetłumacz zaznaczenie   ⌥D</translation>
+    </message>
+    <message>
+        <source>Traduire les phrases (exemples et texte surligné) en</source>
+        <translation>Tłumacz zdania (przykłady i zaznaczony tekst) na</translation>
+    </message>
+    <message>
+        <source>Traduire vers le thaï</source>
+        <translation>Tłumacz na tajski</translation>
+    </message>
+    <message>
+        <source>Version courte</source>
+        <translation>Krótka wersja</translation>
+    </message>
+    <message>
+        <source>Voir toute la définition</source>
+        <translation>Pokaż całą definicję</translation>
+    </message>
+    <message>
+        <source>Voix</source>
+        <translation>Głos</translation>
+    </message>
+    <message>
+        <source>Écouter (⌥&lt;)</source>
+        <translation>Posłuchaj (⌥&lt;)</translation>
+    </message>
+    <message>
+        <source>Écouter la phrase</source>
+        <translation>Posłuchaj zdania</translation>
+    </message>
+    <message>
+        <source>Écouter le mot affiché   ⌥&lt;</source>
+        <translation>Posłuchaj wyświetlanego słowa   ⌥&lt;</translation>
+    </message>
+    <message>
+        <source>Écran…</source>
+        <translation>Ekran…</translation>
+    </message>
+    <message>
+        <source>⇧ Majuscule</source>
+        <translation>⇧ Shift</translation>
+    </message>
+    <message>
+        <source>⌃ Contrôle</source>
+        <translation>⌃ Control</translation>
+    </message>
+    <message>
+        <source>⌘ Commande</source>
+        <translation>⌘ Command</translation>
+    </message>
+    <message>
+        <source>⌥ Option</source>
+        <translation>⌥ Option</translation>
+    </message>
+    <message>
+        <source>⬇︎ Langues hors ligne pas encore téléchargées.</source>
+        <translation>⬇︎ Języki offline nie są jeszcze pobrane.</translation>
+    </message>
+    <message>
+        <source>Langue de l'app</source>
+        <translation>Język aplikacji</translation>
+    </message>
+    <message>
+        <source>Langue de l'interface</source>
+        <translation>Język interfejsu</translation>
+    </message>
+    <message>
+        <source>Automatique (langue du Mac)</source>
+        <translation>Automatycznie (język Maca)</translation>
+    </message>
+    <message>
+        <source>Les menus, les réglages, la orlyn et les réponses de l'IA passent dans cette langue. Relance Orlyn pour tout mettre à jour.</source>
+        <translation>Menu, ustawienia, dymek i odpowiedzi AI przełączą się na ten język. Uruchom ponownie Orlyn, aby wszystko odświeżyć.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Pour mettre à jour : double-clique Installer.command dans le dossier Orlyn. Le numéro ci-dessus doit augmenter.</source>
+        <translation>Aby zaktualizować: kliknij dwukrotnie Installer.command w folderze Orlyn. Numer powyżej powinien wzrosnąć.</translation>
+    </message>
+    <message>
+        <source>installée le</source>
+        <translation>zainstalowano</translation>
+    </message>
+    <message>
+        <source>Retirer ce mot</source>
+        <translation>Usuń to słowo</translation>
+    </message>
+    <message>
+        <source>Choisis les langues de traduction des exemples dans les Réglages.</source>
+        <translation>Wybierz języki tłumaczenia przykładów w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Traduction plus fine</source>
+        <translation>Dokładniejsze tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Explication dans le contexte</source>
+        <translation>Wyjaśnienie w kontekście</translation>
+    </message>
+    <message>
+        <source>enregistré</source>
+        <translation>zapisane</translation>
+    </message>
+    <message>
+        <source>retiré</source>
+        <translation>usunięte</translation>
+    </message>
+    <message>
+        <source>Conjugaison</source>
+        <translation>Odmiana</translation>
+    </message>
+    <message>
+        <source>Racines</source>
+        <translation>Rdzenie</translation>
+    </message>
+    <message>
+        <source>Décortiquer</source>
+        <translation>Rozbiór</translation>
+    </message>
+    <message>
+        <source>Exemples</source>
+        <translation>Przykłady</translation>
+    </message>
+    <message>
+        <source>Retirer des mots enregistrés</source>
+        <translation>Usuń z zapisanych słów</translation>
+    </message>
+    <message>
+        <source>Garder ce mot (export CSV / Anki dans les Réglages)</source>
+        <translation>Zachowaj to słowo (eksport CSV / Anki w Ustawieniach)</translation>
+    </message>
+    <message>
+        <source>Repères de grammaire</source>
+        <translation>Wskazówki gramatyczne</translation>
+    </message>
+    <message>
+        <source>Repères de grammaire…</source>
+        <translation>Wskazówki gramatyczne…</translation>
+    </message>
+    <message>
+        <source>Ordre des mots</source>
+        <translation>Szyk wyrazów</translation>
+    </message>
+    <message>
+        <source>Natures des mots</source>
+        <translation>Części mowy</translation>
+    </message>
+    <message>
+        <source>Prépositions et particules</source>
+        <translation>Przyimki i partykuły</translation>
+    </message>
+    <message>
+        <source>Temps et aspects</source>
+        <translation>Czasy i aspekty</translation>
+    </message>
+    <message>
+        <source>Voir le tableau de cette langue</source>
+        <translation>Pokaż tabelę dla tego języka</translation>
+    </message>
+    <message>
+        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Décortiquer.</source>
+        <translation>Uproszczone wskazówki. Aby przeanalizować konkretne zdanie: zakładka Rozbiór.</translation>
+    </message>
+    <message>
+        <source>Fermer les orlyns   ⌥Q</source>
+        <translation>Zamknij dymki   ⌥Q</translation>
+    </message>
+    <message>
+        <source>Raccourcis clavier   ⌥K</source>
+        <translation>Skróty klawiszowe   ⌥K</translation>
+    </message>
+    <message>
+        <source>Raccourcis clavier</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Traduire la sélection</source>
+        <translation>Przetłumacz zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Traduire une zone de l'écran</source>
+        <translation>Przetłumacz obszar ekranu</translation>
+    </message>
+    <message>
+        <source>Écouter le mot affiché</source>
+        <translation>Posłuchaj wyświetlanego słowa</translation>
+    </message>
+    <message>
+        <source>Son automatique oui / non</source>
+        <translation>Automatyczny dźwięk wł. / wył.</translation>
+    </message>
+    <message>
+        <source>Activer / désactiver Orlyn</source>
+        <translation>Włącz / wyłącz Orlyn</translation>
+    </message>
+    <message>
+        <source>Fermer toutes les orlyns (même épinglées)</source>
+        <translation>Zamknij wszystkie dymki (nawet przypięte)</translation>
+    </message>
+    <message>
+        <source>Afficher / masquer cette liste</source>
+        <translation>Pokaż / ukryj tę listę</translation>
+    </message>
+    <message>
+        <source>Glisser : déplacer la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
+        <translation>Przeciągnij: przesuń dymek. Przesunięty dymek obszaru (⌃⌥A) zostaje na ekranie.</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn</source>
+        <translation>Zamknij dymek</translation>
+    </message>
+    <message>
+        <source>Clic ailleurs</source>
+        <translation>Klik gdzie indziej</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn (sauf orlyn épinglée)</source>
+        <translation>Zamknij dymek (oprócz przypiętego)</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Fermer cette liste</source>
+        <translation>Zamknij tę listę</translation>
+    </message>
+    <message>
+        <source>Dans la orlyn</source>
+        <translation>W dymku</translation>
+    </message>
+    <message>
+        <source>Déplacer la orlyn</source>
+        <translation>Przesuń dymek</translation>
+    </message>
+    <message>
+        <source>Déplacer la orlyn : elle restera affichée (✕ ou ⌥Q pour la fermer)</source>
+        <translation>Przesuń dymek: zostanie na ekranie (✕ lub ⌥Q, aby go zamknąć)</translation>
+    </message>
+    <message>
+        <source>Compteur −1</source>
+        <translation>Licznik −1</translation>
+    </message>
+    <message>
+        <source>Encore une fois : compteur +1</source>
+        <translation>Jeszcze raz: licznik +1</translation>
+    </message>
+    <message>
+        <source>C'est la bonne traduction : la mettre en premier et garder le mot</source>
+        <translation>To dobre tłumaczenie: ustaw je jako pierwsze i zachowaj słowo</translation>
+    </message>
+    <message>
+        <source>Mes mots</source>
+        <translation>Moje słowa</translation>
+    </message>
+    <message>
+        <source>Mes mots…</source>
+        <translation>Moje słowa…</translation>
+    </message>
+    <message>
+        <source>Ouvrir mes mots</source>
+        <translation>Otwórz moje słowa</translation>
+    </message>
+    <message>
+        <source>Chengyu</source>
+        <translation>Chengyu</translation>
+    </message>
+    <message>
+        <source>Voir tous mes chengyu</source>
+        <translation>Pokaż wszystkie moje chengyu</translation>
+    </message>
+    <message>
+        <source>Ajoute une clé IA dans Réglages → IA pour l'explication.</source>
+        <translation>Dodaj klucz AI w Ustawieniach → AI, aby dostać wyjaśnienie.</translation>
+    </message>
+    <message>
+        <source>Chengyu croisés au survol (même sans ☆). ☆ pour les garder dans mes mots.</source>
+        <translation>Chengyu napotkane przy najeżdżaniu (nawet bez ☆). ☆, aby zachować je w moich słowach.</translation>
+    </message>
+    <message>
+        <source>Aucun chengyu croisé pour l'instant.</source>
+        <translation>Na razie nie napotkano żadnego chengyu.</translation>
+    </message>
+    <message>
+        <source>Afficher d'abord une petite icône Orlyn (cliquer dessus pour l'analyse)</source>
+        <translation>Najpierw pokaż małą ikonę Orlyn (kliknij ją, aby przeanalizować)</translation>
+    </message>
+    <message>
+        <source>Analyser avec Orlyn</source>
+        <translation>Analizuj z Orlyn</translation>
+    </message>
+    <message>
+        <source>Dans la phrase :</source>
+        <translation>W zdaniu:</translation>
+    </message>
+    <message>
+        <source>Garder cette définition comme traduction du mot</source>
+        <translation>Zachowaj tę definicję jako tłumaczenie słowa</translation>
+    </message>
+    <message>
+        <source>nom officiel</source>
+        <translation>oficjalna nazwa</translation>
+    </message>
+    <message>
+        <source>Ajouter à</source>
+        <translation>Dodaj do</translation>
+    </message>
+    <message>
+        <source>Ajouter ce nom à la banque de l'œuvre (le survol le reconnaîtra)</source>
+        <translation>Dodaj tę nazwę do bazy dzieła (najeżdżanie będzie ją rozpoznawać)</translation>
+    </message>
+    <message>
+        <source>Origine du mot</source>
+        <translation>Pochodzenie słowa</translation>
+    </message>
+    <message>
+        <source>L'IA n'a pas pu répondre.</source>
+        <translation>AI nie mogła odpowiedzieć.</translation>
+    </message>
+    <message>
+        <source>nom propre (translittération probable)</source>
+        <translation>nazwa własna (prawdopodobnie transliteracja)</translation>
+    </message>
+    <message>
+        <source>activée</source>
+        <translation>włączony</translation>
+    </message>
+    <message>
+        <source>désactivée</source>
+        <translation>wyłączony</translation>
+    </message>
+    <message>
+        <source>activée (clic pour désactiver, clic droit pour le menu)</source>
+        <translation>włączony (klik, aby wyłączyć; prawy klik – menu)</translation>
+    </message>
+    <message>
+        <source>désactivée (clic pour activer, clic droit pour le menu)</source>
+        <translation>wyłączony (klik, aby włączyć; prawy klik – menu)</translation>
+    </message>
+    <message>
+        <source>Activée (clic gauche sur l'icône)</source>
+        <translation>Włączony (lewy klik na ikonie)</translation>
+    </message>
+    <message>
+        <source>Ajoute ta clé DeepSeek dans Réglages → IA.</source>
+        <translation>Dodaj swój klucz DeepSeek w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>Service injoignable. En Chine, Claude et ChatGPT sont bloqués : choisis DeepSeek dans Réglages → IA.</source>
+        <translation>Usługa nieosiągalna. W Chinach Claude i ChatGPT są zablokowane: wybierz DeepSeek w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>DeepSeek — ta clé (marche aussi en Chine)</source>
+        <translation>DeepSeek — twój klucz (działa też w Chinach)</translation>
+    </message>
+    <message>
+        <source>La sélection</source>
+        <translation>Zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Une zone de l'écran</source>
+        <translation>Obszar ekranu</translation>
+    </message>
+    <message>
+        <source>Apprendre</source>
+        <translation>Nauka</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>Langues</source>
+        <translation>Języki</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Plus de dictionnaires</source>
+        <translation>Więcej słowników</translation>
+    </message>
+    <message>
+        <source>Pour apprendre une autre langue : Général → Langues que j'apprends.</source>
+        <translation>Aby uczyć się innego języka: Ogólne → Języki, których się uczę.</translation>
+    </message>
+    <message>
+        <source>Orlyns de savon (officielle)</source>
+        <translation>Bańki mydlane (oficjalna)</translation>
+    </message>
+    <message>
+        <source>IA de secours (si la première ne répond pas, par exemple en Chine)</source>
+        <translation>Zapasowa AI (gdy pierwsza nie odpowiada, np. w Chinach)</translation>
+    </message>
+    <message>
+        <source>IA de secours</source>
+        <translation>Zapasowa AI</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>En Chine, utiliser directement l'IA de secours</source>
+        <translation>W Chinach od razu używaj zapasowej AI</translation>
+    </message>
+    <message>
+        <source>Entre une clé pour chaque IA. Orlyn passe toute seule à l'IA de secours quand la première est injoignable, puis revient à la première 30 minutes plus tard.</source>
+        <translation>Wpisz klucz dla każdej AI. Orlyn sam przełączy się na zapasową AI, gdy pierwsza jest nieosiągalna, i wróci do pierwszej po 30 minutach.</translation>
+    </message>
+    <message>
+        <source>Guide et astuces</source>
+        <translation>Przewodnik i porady</translation>
+    </message>
+    <message>
+        <source>Guide et astuces…</source>
+        <translation>Przewodnik i porady…</translation>
+    </message>
+    <message>
+        <source>Ouvrir le guide</source>
+        <translation>Otwórz przewodnik</translation>
+    </message>
+    <message>
+        <source>Bienvenue dans Orlyn</source>
+        <translation>Witaj w Orlyn</translation>
+    </message>
+    <message>
+        <source>Survole un mot</source>
+        <translation>Najedź na słowo</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. Clic sur l'icône Orlyn en haut de l'écran : activer / désactiver.</source>
+        <translation>Dymek pokazuje znaczenie, wymowę i przykłady. Klik na ikonę Orlyn u góry ekranu: włącz / wyłącz.</translation>
+    </message>
+    <message>
+        <source>Nouvelle fenêtre = 1 ou 2 secondes</source>
+        <translation>Nowe okno = 1–2 sekundy</translation>
+    </message>
+    <message>
+        <source>La première fois dans une nouvelle fenêtre (Chrome, YouTube, WeChat, Claude…), Orlyn met un petit moment à lire le contenu. Ensuite le survol est instantané. Pas d'inquiétude !</source>
+        <translation>Za pierwszym razem w nowym oknie (Chrome, YouTube, WeChat, Claude…) Orlyn potrzebuje chwili, by odczytać zawartość. Potem najeżdżanie działa od razu. Bez obaw!</translation>
+    </message>
+    <message>
+        <source>Surligne une phrase</source>
+        <translation>Zaznacz zdanie</translation>
+    </message>
+    <message>
+        <source>Traduire, Décortiquer (structure, mots clés, grammaire) et Corriger ta propre phrase.</source>
+        <translation>Tłumacz, Rozbiór (konstrukcja, słowa kluczowe, gramatyka) i Popraw własne zdanie.</translation>
+    </message>
+    <message>
+        <source>⌃⌥A : une zone de l'écran</source>
+        <translation>⌃⌥A: obszar ekranu</translation>
+    </message>
+    <message>
+        <source>Pour les sous-titres de vidéos, les images et les PDF scannés : encadre la zone, Orlyn la lit.</source>
+        <translation>Do napisów w filmach, obrazów i zeskanowanych PDF-ów: obrysuj obszar ramką, a Orlyn go odczyta.</translation>
+    </message>
+    <message>
+        <source>☆ Garde tes mots</source>
+        <translation>☆ Zachowuj swoje słowa</translation>
+    </message>
+    <message>
+        <source>Chaque mot est gardé avec sa phrase. Liste dans « Mes mots », export Anki dans Réglages → Mots.</source>
+        <translation>Każde słowo jest zachowywane razem ze zdaniem. Lista w „Moich słowach”, eksport do Anki w Ustawieniach → Słowa.</translation>
+    </message>
+    <message>
+        <source>Choisis l'œuvre</source>
+        <translation>Wybierz dzieło</translation>
+    </message>
+    <message>
+        <source>Série, film, livre : indique la source dans la orlyn, l'IA respecte les noms et le vocabulaire de l'œuvre.</source>
+        <translation>Serial, film, książka: podaj źródło w dymku, a AI uszanuje nazwy i słownictwo dzieła.</translation>
+    </message>
+    <message>
+        <source>IA : une principale et une de secours</source>
+        <translation>AI: główna i zapasowa</translation>
+    </message>
+    <message>
+        <source>Ajoute une clé dans Réglages → IA (Claude, ChatGPT, ou DeepSeek qui marche aussi en Chine). Si la première ne répond pas, Orlyn passe à l'autre toute seule.</source>
+        <translation>Dodaj klucz w Ustawieniach → AI (Claude, ChatGPT albo DeepSeek, który działa też w Chinach). Jeśli pierwsza nie odpowiada, Orlyn sam przełączy się na drugą.</translation>
+    </message>
+    <message>
+        <source>⌥D traduire la sélection · ⌥&lt; écouter · ⌥Q fermer les orlyns · ⌥K voir tous les raccourcis.</source>
+        <translation>⌥D tłumacz zaznaczenie · ⌥&lt; posłuchaj · ⌥Q zamknij dymki · ⌥K wszystkie skróty.</translation>
+    </message>
+    <message>
+        <source>Ce guide reste dans le menu Orlyn → Aide.</source>
+        <translation>Ten przewodnik znajdziesz zawsze w menu Orlyn → Pomoc.</translation>
+    </message>
+    <message>
+        <source>C'est parti</source>
+        <translation>Zaczynamy</translation>
+    </message>
+    <message>
+        <source>L'IA d'Apple n'est pas disponible sur ce Mac : choisis Claude ou DeepSeek dans Réglages → IA.</source>
+        <translation>AI Apple nie jest dostępna na tym Macu: wybierz Claude lub DeepSeek w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>Il manque la clé</source>
+        <translation>Brakuje klucza</translation>
+    </message>
+    <message>
+        <source>dans Réglages → IA.</source>
+        <translation>w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>Ouvrir les Réglages</source>
+        <translation>Otwórz Ustawienia</translation>
+    </message>
+    <message>
+        <source>clé</source>
+        <translation>klucz</translation>
+    </message>
+    <message>
+        <source>Décomposition du caractère — clic : onglet Racines</source>
+        <translation>Rozkład znaku — klik: zakładka Rdzenie</translation>
+    </message>
+    <message>
+        <source>Ruzera</source>
+        <translation>Powtórki</translation>
+    </message>
+    <message>
+        <source>Ruzera mes phrases…</source>
+        <translation>Powtórz moje zdania…</translation>
+    </message>
+    <message>
+        <source>Toutes les œuvres</source>
+        <translation>Wszystkie dzieła</translation>
+    </message>
+    <message>
+        <source>Phrases</source>
+        <translation>Zdania</translation>
+    </message>
+    <message>
+        <source>Structures</source>
+        <translation>Konstrukcje</translation>
+    </message>
+    <message>
+        <source>Tout est relu pour aujourd'hui.</source>
+        <translation>Na dziś wszystko powtórzone.</translation>
+    </message>
+    <message>
+        <source>Rien à relire pour l'instant.</source>
+        <translation>Na razie nic do powtórki.</translation>
+    </message>
+    <message>
+        <source>Les phrases reviennent le lendemain de leur ajout, puis de plus en plus rarement quand tu les sais.</source>
+        <translation>Zdania wracają dzień po dodaniu, a potem coraz rzadziej, gdy już je znasz.</translation>
+    </message>
+    <message>
+        <source>Relu aujourd'hui :</source>
+        <translation>Powtórzone dziś:</translation>
+    </message>
+    <message>
+        <source>%d phrases à relire · environ %d min</source>
+        <translation>Zdania do powtórki: %d · około %d min</translation>
+    </message>
+    <message>
+        <source>Encore</source>
+        <translation>Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Je sais</source>
+        <translation>Umiem</translation>
+    </message>
+    <message>
+        <source>Touches 1 / 2</source>
+        <translation>Klawisze 1 / 2</translation>
+    </message>
+    <message>
+        <source>ajouté le</source>
+        <translation>dodano</translation>
+    </message>
+    <message>
+        <source>relu</source>
+        <translation>powtórzone</translation>
+    </message>
+    <message>
+        <source>%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Zdania do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
+    </message>
+    <message>
+        <source>Ta phrase</source>
+        <translation>Twoje zdanie</translation>
+    </message>
+    <message>
+        <source>Rappel au lancement : phrases à relire aujourd'hui</source>
+        <translation>Przypomnienie przy uruchomieniu: zdania do powtórki na dziś</translation>
+    </message>
+    <message>
+        <source>Bien viser avec la lecture de l'écran</source>
+        <translation>Celuj dokładnie przy odczycie ekranu</translation>
+    </message>
+    <message>
+        <source>a. Vise le milieu du caractère. b. Pour un mot, vise plutôt son premier caractère. c. Si un mot est coupé, surligne-le ou utilise ⌃⌥A.</source>
+        <translation>a. Celuj w środek znaku. b. Przy słowie celuj raczej w jego pierwszy znak. c. Jeśli słowo jest ucięte, zaznacz je lub użyj ⌃⌥A.</translation>
+    </message>
+    <message>
+        <source>Pourquoi relire ?</source>
+        <translation>Po co powtarzać?</translation>
+    </message>
+    <message>
+        <source>Ce qu'on sait de la mémoire des langues : la répétition espacée marche, la phrase en contexte bat le mot isolé, et le plus fort, c'est de recroiser le mot en lisant. Ruzera et « 📎 Ta phrase » vont dans ce sens.</source>
+        <translation>Co wiemy o pamięci językowej: powtórki w odstępach działają, zdanie w kontekście wygrywa z pojedynczym słowem, a najskuteczniejsze jest ponowne spotkanie słowa podczas czytania. Powtórki i „📎 Twoje zdanie” idą właśnie w tę stronę.</translation>
+    </message>
+    <message>
+        <source>Ranger mes ☆ par thème avec l'IA</source>
+        <translation>Uporządkuj moje ☆ według tematów z pomocą AI</translation>
+    </message>
+    <message>
+        <source>Tous les thèmes</source>
+        <translation>Wszystkie tematy</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Vie quotidienne</source>
+        <translation>Życie codzienne</translation>
+    </message>
+    <message>
+        <source>Nourriture</source>
+        <translation>Jedzenie</translation>
+    </message>
+    <message>
+        <source>Travail et affaires</source>
+        <translation>Praca i biznes</translation>
+    </message>
+    <message>
+        <source>Argent et économie</source>
+        <translation>Pieniądze i gospodarka</translation>
+    </message>
+    <message>
+        <source>Politique et société</source>
+        <translation>Polityka i społeczeństwo</translation>
+    </message>
+    <message>
+        <source>Histoire et armée</source>
+        <translation>Historia i wojsko</translation>
+    </message>
+    <message>
+        <source>Santé et corps</source>
+        <translation>Zdrowie i ciało</translation>
+    </message>
+    <message>
+        <source>Sentiments et relations</source>
+        <translation>Uczucia i relacje</translation>
+    </message>
+    <message>
+        <source>Voyage et lieux</source>
+        <translation>Podróże i miejsca</translation>
+    </message>
+    <message>
+        <source>Culture et loisirs</source>
+        <translation>Kultura i rozrywka</translation>
+    </message>
+    <message>
+        <source>Nature et météo</source>
+        <translation>Przyroda i pogoda</translation>
+    </message>
+    <message>
+        <source>Sciences et technique</source>
+        <translation>Nauka i technika</translation>
+    </message>
+    <message>
+        <source>C'est quoi ?</source>
+        <translation>Co to?</translation>
+    </message>
+    <message>
+        <source>Expliquer ce que c'est</source>
+        <translation>Wyjaśnij, co to jest</translation>
+    </message>
+    <message>
+        <source>C'est quoi ? Le concept expliqué simplement</source>
+        <translation>Co to? Pojęcie wyjaśnione prosto</translation>
+    </message>
+    <message>
+        <source>Zoom de l'écran macOS : garder la orlyn à sa taille normale</source>
+        <translation>Powiększenie ekranu macOS: zachowaj normalny rozmiar dymka</translation>
+    </message>
+    <message>
+        <source>Fermer les orlyns</source>
+        <translation>Zamknij dymki</translation>
+    </message>
+    <message>
+        <source>Raccourci déjà utilisé par une autre app</source>
+        <translation>Skrót jest już używany przez inną aplikację</translation>
+    </message>
+    <message>
+        <source>Orlyn ne peut pas l'utiliser. Choisis une autre lettre, ou désactive-le dans Orlyn. Tu peux le changer à tout moment : ⌥K ou Réglages → Général → Raccourcis.</source>
+        <translation>Orlyn nie może go użyć. Wybierz inną literę albo wyłącz go w Orlyn. Możesz to zmienić w każdej chwili: ⌥K lub Ustawienia → Ogólne → Skróty.</translation>
+    </message>
+    <message>
+        <source>Changer la lettre…</source>
+        <translation>Zmień literę…</translation>
+    </message>
+    <message>
+        <source>Désactiver dans Orlyn</source>
+        <translation>Wyłącz w Orlyn</translation>
+    </message>
+    <message>
+        <source>Raccourci désactivé — ⌥K pour le réactiver</source>
+        <translation>Skrót wyłączony — ⌥K, aby go ponownie włączyć</translation>
+    </message>
+    <message>
+        <source>Déjà utilisé par une autre app : choisis une autre lettre.</source>
+        <translation>Już używany przez inną aplikację: wybierz inną literę.</translation>
+    </message>
+    <message>
+        <source>La lettre choisie est déjà prise : Orlyn utilise celle-ci.</source>
+        <translation>Wybrana litera jest już zajęta: Orlyn używa tej.</translation>
+    </message>
+    <message>
+        <source>Coche / décoche pour activer un raccourci ; la lettre suit ton clavier (AZERTY, QWERTY…).</source>
+        <translation>Zaznacz / odznacz, aby włączyć skrót; litera zależy od twojej klawiatury (AZERTY, QWERTY…).</translation>
+    </message>
+    <message>
+        <source>Changer ou désactiver un raccourci…</source>
+        <translation>Zmień lub wyłącz skrót…</translation>
+    </message>
+    <message>
+        <source>Afficher :</source>
+        <translation>Pokaż:</translation>
+    </message>
+    <message>
+        <source>Pinyin / lecture</source>
+        <translation>Pinyin / czytanie</translation>
+    </message>
+    <message>
+        <source>Sens</source>
+        <translation>Znaczenie</translation>
+    </message>
+    <message>
+        <source>Tout voir</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Écouter le mot</source>
+        <translation>Posłuchaj słowa</translation>
+    </message>
+    <message>
+        <source>Sens de la phrase</source>
+        <translation>Znaczenie zdania</translation>
+    </message>
+    <message>
+        <source>Juste relu</source>
+        <translation>Tylko przeczytane</translation>
+    </message>
+    <message>
+        <source>Revient demain</source>
+        <translation>Wraca jutro</translation>
+    </message>
+    <message>
+        <source>Simple lecture, sans note : revient plus tard</source>
+        <translation>Samo przeczytanie, bez oceny: wraca później</translation>
+    </message>
+    <message>
+        <source>Revient de plus en plus tard</source>
+        <translation>Wraca coraz później</translation>
+    </message>
+    <message>
+        <source>Touches 1 / 2 / 3</source>
+        <translation>Klawisze 1 / 2 / 3</translation>
+    </message>
+    <message>
+        <source>%d phrases à relire aujourd'hui</source>
+        <translation>Zdania do powtórki na dziś: %d</translation>
+    </message>
+    <message>
+        <source>Ma langue</source>
+        <translation>Mój język</translation>
+    </message>
+    <message>
+        <source>Langue de l'app, des définitions et des traductions</source>
+        <translation>Język aplikacji, definicji i tłumaczeń</translation>
+    </message>
+    <message>
+        <source>Menus, orlyn, définitions, réponses de l'IA et traductions passent dans cette langue. D'autres langues de traduction peuvent s'ajouter plus bas. Relance Orlyn pour tout mettre à jour.</source>
+        <translation>Menu, dymek, definicje, odpowiedzi AI i tłumaczenia przełączą się na ten język. Poniżej możesz dodać inne języki tłumaczenia. Uruchom ponownie Orlyn, aby wszystko odświeżyć.</translation>
+    </message>
+    <message>
+        <source>À la fois :</source>
+        <translation>Naraz:</translation>
+    </message>
+    <message>
+        <source>Pour tout le bloc</source>
+        <translation>Dla całego bloku</translation>
+    </message>
+    <message>
+        <source>C'est quoi</source>
+        <translation>Co to</translation>
+    </message>
+    <message>
+        <source>Pour comprendre</source>
+        <translation>Żeby zrozumieć</translation>
+    </message>
+    <message>
+        <source>Domaine</source>
+        <translation>Dziedzina</translation>
+    </message>
+    <message>
+        <source>À relire aujourd'hui</source>
+        <translation>Do powtórki dziś</translation>
+    </message>
+    <message>
+        <source>Pas encore classées</source>
+        <translation>Jeszcze nieocenione</translation>
+    </message>
+    <message>
+        <source>Pas à l'aise (1–2)</source>
+        <translation>Niepewnie (1–2)</translation>
+    </message>
+    <message>
+        <source>Moyen (3)</source>
+        <translation>Średnio (3)</translation>
+    </message>
+    <message>
+        <source>À l'aise (4–5)</source>
+        <translation>Pewnie (4–5)</translation>
+    </message>
+    <message>
+        <source>À l'aise ?</source>
+        <translation>Na ile pewnie?</translation>
+    </message>
+    <message>
+        <source>Touches 1–5 · 0</source>
+        <translation>Klawisze 1–5 · 0</translation>
+    </message>
+    <message>
+        <source>1 — pas du tout à l'aise : revient demain</source>
+        <translation>1 — zupełnie niepewnie: wraca jutro</translation>
+    </message>
+    <message>
+        <source>2 — pas très à l'aise : revient dans 2 jours</source>
+        <translation>2 — niezbyt pewnie: wraca za 2 dni</translation>
+    </message>
+    <message>
+        <source>3 — moyen</source>
+        <translation>3 — średnio</translation>
+    </message>
+    <message>
+        <source>4 — à l'aise</source>
+        <translation>4 — pewnie</translation>
+    </message>
+    <message>
+        <source>5 — très à l'aise : revient bien plus tard</source>
+        <translation>5 — bardzo pewnie: wraca dużo później</translation>
+    </message>
+    <message>
+        <source>Traduction vérifiée ou corrigée</source>
+        <translation>Tłumaczenie sprawdzone lub poprawione</translation>
+    </message>
+    <message>
+        <source>Revérifier le sens avec l'IA</source>
+        <translation>Sprawdź znaczenie ponownie z AI</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Garder cette version</source>
+        <translation>Zachowaj tę wersję</translation>
+    </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Sens du mot</source>
+        <translation>Znaczenie słowa</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Pas de définition pour</source>
+        <translation>Brak definicji dla</translation>
+    </message>
+    <message>
+        <source>Chine : 1 畝 = 666,7 m²</source>
+        <translation>Chiny: 1 畝 = 666,7 m²</translation>
+    </message>
+    <message>
+        <source>Taïwan : 1 甲 ≈ 0,97 ha</source>
+        <translation>Tajwan: 1 甲 ≈ 0,97 ha</translation>
+    </message>
+    <message>
+        <source>Taïwan : 1 台尺 ≈ 30,3 cm</source>
+        <translation>Tajwan: 1 台尺 ≈ 30,3 cm</translation>
+    </message>
+    <message>
+        <source>Taïwan : 1 台斤 = 600 g ; Chine : 1 斤 = 500 g</source>
+        <translation>Tajwan: 1 台斤 = 600 g; Chiny: 1 斤 = 500 g</translation>
+    </message>
+    <message>
+        <source>Taïwan : 1 兩 = 37,5 g ; Chine : 50 g</source>
+        <translation>Tajwan: 1 兩 = 37,5 g; Chiny: 50 g</translation>
+    </message>
+    <message>
+        <source>une place assise</source>
+        <translation>miejsce siedzące</translation>
+    </message>
+    <message>
+        <source>une chambre</source>
+        <translation>pokój</translation>
+    </message>
+    <message>
+        <source>un studio</source>
+        <translation>kawalerka</translation>
+    </message>
+    <message>
+        <source>un appartement familial</source>
+        <translation>mieszkanie rodzinne</translation>
+    </message>
+    <message>
+        <source>un terrain de basket</source>
+        <translation>boisko do koszykówki</translation>
+    </message>
+    <message>
+        <source>un terrain de foot</source>
+        <translation>boisko do piłki nożnej</translation>
+    </message>
+    <message>
+        <source>un petit village</source>
+        <translation>mała wioska</translation>
+    </message>
+    <message>
+        <source>un doigt</source>
+        <translation>palec</translation>
+    </message>
+    <message>
+        <source>une règle d'écolier</source>
+        <translation>szkolna linijka</translation>
+    </message>
+    <message>
+        <source>une personne</source>
+        <translation>jedna osoba</translation>
+    </message>
+    <message>
+        <source>une voiture</source>
+        <translation>samochód</translation>
+    </message>
+    <message>
+        <source>12 minutes à pied</source>
+        <translation>12 minut pieszo</translation>
+    </message>
+    <message>
+        <source>une heure de voiture</source>
+        <translation>godzina jazdy samochodem</translation>
+    </message>
+    <message>
+        <source>un œuf</source>
+        <translation>jajko</translation>
+    </message>
+    <message>
+        <source>une pomme</source>
+        <translation>jabłko</translation>
+    </message>
+    <message>
+        <source>une grande bouteille d'eau</source>
+        <translation>duża butelka wody</translation>
+    </message>
+    <message>
+        <source>un seau d'eau</source>
+        <translation>wiadro wody</translation>
+    </message>
+    <message>
+        <source>un adulte</source>
+        <translation>dorosły człowiek</translation>
+    </message>
+    <message>
+        <source>une cuillère à soupe</source>
+        <translation>łyżka stołowa</translation>
+    </message>
+    <message>
+        <source>un verre</source>
+        <translation>szklanka</translation>
+    </message>
+    <message>
+        <source>une grande bouteille</source>
+        <translation>duża butelka</translation>
+    </message>
+    <message>
+        <source>un seau</source>
+        <translation>wiadro</translation>
+    </message>
+    <message>
+        <source>une baignoire</source>
+        <translation>wanna</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>1 — pas du tout à l'aise : on repart du début (demain)</source>
+        <translation>1 — zupełnie niepewnie: od początku (jutro)</translation>
+    </message>
+    <message>
+        <source>2 — pas très à l'aise : une étape en arrière</source>
+        <translation>2 — niezbyt pewnie: krok wstecz</translation>
+    </message>
+    <message>
+        <source>3 — moyen : même rythme</source>
+        <translation>3 — średnio: to samo tempo</translation>
+    </message>
+    <message>
+        <source>4 — à l'aise : étape suivante</source>
+        <translation>4 — pewnie: następny krok</translation>
+    </message>
+    <message>
+        <source>5 — très à l'aise : deux étapes d'un coup</source>
+        <translation>5 — bardzo pewnie: dwa kroki naraz</translation>
+    </message>
+    <message>
+        <source>Accessibilité : autorisée</source>
+        <translation>Dostępność: przyznano</translation>
+    </message>
+    <message>
+        <source>Accessibilité : pas encore autorisée</source>
+        <translation>Dostępność: jeszcze nie przyznano</translation>
+    </message>
+    <message>
+        <source>Ajoute ta clé ChatGPT (OpenAI) dans Réglages → IA.</source>
+        <translation>Dodaj swój klucz ChatGPT (OpenAI) w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>Ajoute ta clé Claude dans Réglages → IA.</source>
+        <translation>Dodaj swój klucz Claude w Ustawieniach → AI.</translation>
+    </message>
+    <message>
+        <source>Apple Plans</source>
+        <translation>Mapy Apple</translation>
+    </message>
+    <message>
+        <source>Aucun mot chinois trouvé.</source>
+        <translation>Nie znaleziono chińskich słów.</translation>
+    </message>
+    <message>
+        <source>Aucun texte sélectionné.</source>
+        <translation>Nie zaznaczono tekstu.</translation>
+    </message>
+    <message>
+        <source>Aucune phrase pour ce choix.</source>
+        <translation>Brak zdań dla tego wyboru.</translation>
+    </message>
+    <message>
+        <source>Avec la touche maintenue</source>
+        <translation>Z przytrzymanym klawiszem</translation>
+    </message>
+    <message>
+        <source>Orlyn a besoin de l'accès « Accessibilité » (Réglages).</source>
+        <translation>Orlyn potrzebuje uprawnienia „Dostępność” (Ustawienia).</translation>
+    </message>
+    <message>
+        <source>Orlyn activée</source>
+        <translation>Orlyn włączony</translation>
+    </message>
+    <message>
+        <source>Change le classement, le type, l'œuvre ou le thème.</source>
+        <translation>Zmień sortowanie, typ, dzieło lub temat.</translation>
+    </message>
+    <message>
+        <source>ChatGPT (OpenAI)</source>
+        <translation>ChatGPT (OpenAI)</translation>
+    </message>
+    <message>
+        <source>Claude (Anthropic)</source>
+        <translation>Claude (Anthropic)</translation>
+    </message>
+    <message>
+        <source>Clé API</source>
+        <translation>Klucz API</translation>
+    </message>
+    <message>
+        <source>Clé enregistrée</source>
+        <translation>Klucz zapisany</translation>
+    </message>
+    <message>
+        <source>Dictionnaire en cours de chargement… réessaie dans une seconde.</source>
+        <translation>Ładowanie słownika… spróbuj ponownie za sekundę.</translation>
+    </message>
+    <message>
+        <source>Délai avant la orlyn :</source>
+        <translation>Opóźnienie dymka:</translation>
+    </message>
+    <message>
+        <source>Enregistrement de l'écran : autorisé</source>
+        <translation>Nagrywanie ekranu: przyznano</translation>
+    </message>
+    <message>
+        <source>Enregistrement de l'écran : pas encore actif — active « Orlyn » dans la liste, puis clique « Relancer »</source>
+        <translation>Nagrywanie ekranu: jeszcze nieaktywne — włącz „Orlyn” na liście, potem kliknij „Uruchom ponownie”</translation>
+    </message>
+    <message>
+        <source>Hauteur maximale :</source>
+        <translation>Maksymalna wysokość:</translation>
+    </message>
+    <message>
+        <source>Hauteur minimale :</source>
+        <translation>Minimalna wysokość:</translation>
+    </message>
+    <message>
+        <source>au plus juste</source>
+        <translation>dopasowana</translation>
+    </message>
+    <message>
+        <source>La orlyn grandit toute seule pour tout montrer, entre ces deux hauteurs.</source>
+        <translation>Dymek sam się powiększa, by pokazać wszystko, w granicach tych dwóch wysokości.</translation>
+    </message>
+    <message>
+        <source>IA d'Apple, hors ligne</source>
+        <translation>AI Apple, offline</translation>
+    </message>
+    <message>
+        <source>Largeur :</source>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>Le service a refusé la demande :</source>
+        <translation>Usługa odrzuciła żądanie:</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Pas de connexion internet ou service injoignable.</source>
+        <translation>Brak połączenia z internetem lub usługa jest nieosiągalna.</translation>
+    </message>
+    <message>
+        <source>Pas encore disponible sur cette version de l'app.</source>
+        <translation>Jeszcze niedostępne w tej wersji aplikacji.</translation>
+    </message>
+    <message>
+        <source>Prête.</source>
+        <translation>Gotowe.</translation>
+    </message>
+    <message>
+        <source>Réglages de Orlyn</source>
+        <translation>Ustawienia Orlyn</translation>
+    </message>
+    <message>
+        <source>Réponse vide.</source>
+        <translation>Pusta odpowiedź.</translation>
+    </message>
+    <message>
+        <source>Taille du texte :</source>
+        <translation>Rozmiar tekstu:</translation>
+    </message>
+    <message>
+        <source>Tout afficher</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>Traduction</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Un fichier de données était illisible ; une copie a été gardée :</source>
+        <translation>Plik danych był nieczytelny; zachowano kopię:</translation>
+    </message>
+    <message>
+        <source>Wikipédia</source>
+        <translation>Wikipedia</translation>
+    </message>
+    <message>
+        <source>de l'écran</source>
+        <translation>ekranu</translation>
+    </message>
+    <message>
+        <source>erreur</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>langue à télécharger (Réglages → Langue et région → Langues de traduction)</source>
+        <translation>język do pobrania (Ustawienia systemowe → Język i region → Języki tłumaczenia)</translation>
+    </message>
+    <message>
+        <source>nécessite macOS 15 ou plus récent</source>
+        <translation>wymaga macOS 15 lub nowszego</translation>
+    </message>
+    <message>
+        <source>ou clic sur l'icône</source>
+        <translation>lub klik na ikonie</translation>
+    </message>
+    <message>
+        <source>passé</source>
+        <translation>przeszły</translation>
+    </message>
+    <message>
+        <source>présent</source>
+        <translation>teraźniejszy</translation>
+    </message>
+    <message>
+        <source>une zone de l'écran</source>
+        <translation>obszar ekranu</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>Systemowy</translation>
+    </message>
+    <message>
+        <source>Jaune (Zhongwen)</source>
+        <translation>Żółty (Zhongwen)</translation>
+    </message>
+    <message>
+        <source>Blanc</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Sombre</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Bleu nuit</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Présent</source>
+        <translation>Czas teraźniejszy</translation>
+    </message>
+    <message>
+        <source>Passé composé</source>
+        <translation>Passé composé</translation>
+    </message>
+    <message>
+        <source>Imparfait</source>
+        <translation>Imparfait</translation>
+    </message>
+    <message>
+        <source>Futur</source>
+        <translation>Czas przyszły</translation>
+    </message>
+    <message>
+        <source>Conditionnel</source>
+        <translation>Tryb warunkowy</translation>
+    </message>
+    <message>
+        <source>Subjonctif</source>
+        <translation>Subjonctif</translation>
+    </message>
+    <message>
+        <source>Passé simple</source>
+        <translation>Passé simple</translation>
+    </message>
+    <message>
+        <source>Impératif</source>
+        <translation>Tryb rozkazujący</translation>
+    </message>
+    <message>
+        <source>Participes</source>
+        <translation>Imiesłowy</translation>
+    </message>
+    <message>
+        <source>contraction</source>
+        <translation>forma ściągnięta</translation>
+    </message>
+    <message>
+        <source>Aujourd'hui :</source>
+        <translation>Dziś:</translation>
+    </message>
+    <message>
+        <source>Nombre de fois mis en favori</source>
+        <translation>Ile razy dodano do ulubionych</translation>
+    </message>
+    <message>
+        <source>Nombre de fois revu au survol</source>
+        <translation>Ile razy zobaczone ponownie przy najechaniu</translation>
+    </message>
+    <message>
+        <source>j</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>œuvres (noms et termes officiels)</source>
+        <translation>dzieła (nazwy i oficjalne terminy)</translation>
+    </message>
+    <message>
+        <source>Termes</source>
+        <translation>Terminy</translation>
+    </message>
+    <message>
+        <source>Origine</source>
+        <translation>Pochodzenie</translation>
+    </message>
+    <message>
+        <source>Grammaire</source>
+        <translation>Gramatyka</translation>
+    </message>
+    <message>
+        <source>Nuance</source>
+        <translation>Niuans</translation>
+    </message>
+    <message>
+        <source>Sens littéral</source>
+        <translation>Znaczenie dosłowne</translation>
+    </message>
+    <message>
+        <source>Famille</source>
+        <translation>Rodzina</translation>
+    </message>
+    <message>
+        <source>Ici</source>
+        <translation>Tutaj</translation>
+    </message>
+    <message>
+        <source>Exemple</source>
+        <translation>Przykład</translation>
+    </message>
+    <message>
+        <source>Le sens dans cette phrase, la structure, l'expression</source>
+        <translation>Znaczenie w tym zdaniu, konstrukcja, wyrażenie</translation>
+    </message>
+    <message>
+        <source>Racines, composants, étymologie</source>
+        <translation>Rdzenie, elementy, etymologia</translation>
+    </message>
+    <message>
+        <source>Décomposition du caractère — clic : onglet Origine</source>
+        <translation>Rozkład znaku — klik: zakładka Pochodzenie</translation>
+    </message>
+    <message>
+        <source>Traduire en :</source>
+        <translation>Tłumacz na:</translation>
+    </message>
+    <message>
+        <source>Choisis une langue ci-dessus.</source>
+        <translation>Wybierz język powyżej.</translation>
+    </message>
+    <message>
+        <source>Qu'est-ce qui n'a pas marché ?</source>
+        <translation>Co nie zadziałało?</translation>
+    </message>
+    <message>
+        <source>Une phrase suffit : dans quelle app, quel mot, ce que tu attendais.</source>
+        <translation>Wystarczy jedno zdanie: w jakiej aplikacji, przy jakim słowie i co miało się stać.</translation>
+    </message>
+    <message>
+        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes</source>
+        <translation>Dołącz to, co Orlyn robił przez ostatnie 3 minuty</translation>
+    </message>
+    <message>
+        <source>Peut contenir du texte lu à l'écran. Tout est visible dans le mail avant l'envoi.</source>
+        <translation>Może zawierać tekst odczytany z ekranu. Wszystko zobaczysz w mailu przed wysłaniem.</translation>
+    </message>
+    <message>
+        <source>Masquer</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>(rien pour l'instant)</source>
+        <translation>(na razie nic)</translation>
+    </message>
+    <message>
+        <source>Préparer le mail</source>
+        <translation>Przygotuj maila</translation>
+    </message>
+    <message>
+        <source>Journal des 3 dernières minutes</source>
+        <translation>Dziennik z ostatnich 3 minut</translation>
+    </message>
+    <message>
+        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes (peut contenir du texte lu à l'écran ; visible dans le mail avant l'envoi)</source>
+        <translation>Dołącz to, co Orlyn robił przez ostatnie 3 minuty (może zawierać tekst odczytany z ekranu; widoczne w mailu przed wysłaniem)</translation>
+    </message>
+    <message>
+        <source>Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — jamais un mot ni une phrase)</source>
+        <translation>Wysyłaj raz w tygodniu anonimowe statystyki (wersja, języki, liczniki — nigdy żadnego słowa ani zdania)</translation>
+    </message>
+    <message>
+        <source>Pour savoir combien de personnes utilisent Orlyn, dans quels pays et pour quelles langues.</source>
+        <translation>Żebyśmy wiedzieli, ile osób używa Orlyn, w jakich krajach i do jakich języków.</translation>
+    </message>
+    <message>
+        <source>Ce modèle n'existe plus chez le fournisseur : choisis-en un autre dans Réglages → IA → Modèles.</source>
+        <translation>Tego modelu nie ma już u dostawcy: wybierz inny w Ustawieniach → AI → Modele.</translation>
+    </message>
+    <message>
+        <source>Modèle IA mis à jour :</source>
+        <translation>Zaktualizowano model AI:</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Modele</translation>
+    </message>
+    <message>
+        <source>Charger la liste</source>
+        <translation>Wczytaj listę</translation>
+    </message>
+    <message>
+        <source>Liste indisponible : vérifie la clé et la connexion.</source>
+        <translation>Lista niedostępna: sprawdź klucz i połączenie.</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>rok</translation>
+    </message>
+    <message>
+        <source>ou</source>
+        <translation>lub</translation>
+    </message>
+    <message>
+        <source>langue à télécharger</source>
+        <translation>język do pobrania</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Chercher</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Toutes les langues</source>
+        <translation>Wszystkie języki</translation>
+    </message>
+    <message>
+        <source>%d mots vus</source>
+        <translation>Widziane słowa: %d</translation>
+    </message>
+    <message>
+        <source>Exporter CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>Jours</source>
+        <translation>Dni</translation>
+    </message>
+    <message>
+        <source>Première fois</source>
+        <translation>Pierwszy raz</translation>
+    </message>
+    <message>
+        <source>Un mot compte comme « vu » quand sa orlyn est restée affichée au moins 1,2 seconde ; un jour = une fois.</source>
+        <translation>Słowo liczy się jako „widziane”, gdy jego dymek był na ekranie co najmniej 1,2 sekundy; jeden dzień = jeden raz.</translation>
+    </message>
+    <message>
+        <source>Exporté</source>
+        <translation>Wyeksportowano</translation>
+    </message>
+    <message>
+        <source>Vus</source>
+        <translation>Widziane</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche complète</source>
+        <translation>Otwórz pełną kartę</translation>
+    </message>
+    <message>
+        <source>rien pour l'instant</source>
+        <translation>na razie nic</translation>
+    </message>
+    <message>
+        <source>%d questions</source>
+        <translation>Pytania: %d</translation>
+    </message>
+    <message>
+        <source>IA aujourd'hui</source>
+        <translation>AI dziś</translation>
+    </message>
+    <message>
+        <source>IA ce mois-ci</source>
+        <translation>AI w tym miesiącu</translation>
+    </message>
+    <message>
+        <source>IA le mois dernier</source>
+        <translation>AI w zeszłym miesiącu</translation>
+    </message>
+    <message>
+        <source>Ce que tu consommes (estimation)</source>
+        <translation>Twoje zużycie (szacunkowo)</translation>
+    </message>
+    <message>
+        <source>Ce mois-ci</source>
+        <translation>W tym miesiącu</translation>
+    </message>
+    <message>
+        <source>Le mois dernier</source>
+        <translation>W zeszłym miesiącu</translation>
+    </message>
+    <message>
+        <source>Calculé avec les prix publics des fournisseurs, à partir de ce que chaque réponse indique. Le chiffre exact est sur leur site.</source>
+        <translation>Obliczone według publicznych cenników dostawców, na podstawie danych z każdej odpowiedzi. Dokładna kwota jest na ich stronie.</translation>
+    </message>
+    <message>
+        <source>J'apprends</source>
+        <translation>Uczę się</translation>
+    </message>
+    <message>
+        <source>Orlyn traduit seulement vers</source>
+        <translation>Orlyn tłumaczy tylko na</translation>
+    </message>
+    <message>
+        <source>Tes langues</source>
+        <translation>Twoje języki</translation>
+    </message>
+    <message>
+        <source>Mots avec %@</source>
+        <translation>Słowa z %@</translation>
+    </message>
+    <message>
+        <source>Les mots du dictionnaire qui contiennent ce caractère, les plus courants d'abord</source>
+        <translation>Słowa ze słownika zawierające ten znak, od najczęstszych</translation>
+    </message>
+    <message>
+        <source>Aucun autre mot dans le dictionnaire.</source>
+        <translation>Brak innych słów w słowniku.</translation>
+    </message>
+    <message>
+        <source>Ouvrir la fiche</source>
+        <translation>Otwórz kartę</translation>
+    </message>
+    <message>
+        <source>Tout voir (%d)</source>
+        <translation>Pokaż wszystko (%d)</translation>
+    </message>
+    <message>
+        <source>Décoche une langue que tu n'étudies pas : Orlyn ne la lit plus et ne traduit plus vers elle (sauf si c'est ta langue).</source>
+        <translation>Odznacz język, którego się nie uczysz: Orlyn przestanie go czytać i na niego tłumaczyć (chyba że to twój język).</translation>
+    </message>
+    <message>
+        <source>Barre du haut : la glisser déplace la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
+        <translation>Górny pasek: przeciągnij go, by przesunąć dymek. Przesunięty dymek obszaru (⌃⌥A) zostaje na ekranie.</translation>
+    </message>
+    <message>
+        <source>Œuvre reconnue :</source>
+        <translation>Rozpoznane dzieło:</translation>
+    </message>
+    <message>
+        <source>reconnue</source>
+        <translation>rozpoznane</translation>
+    </message>
+    <message>
+        <source>Traduite avec le sens choisi pour le mot</source>
+        <translation>Przetłumaczone z wybranym znaczeniem słowa</translation>
+    </message>
+    <message>
+        <source>Autres sens</source>
+        <translation>Inne znaczenia</translation>
+    </message>
+    <message>
+        <source>Gardée</source>
+        <translation>Zachowane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Masquer les sous-titres</source>
+        <translation>Ukryj napisy</translation>
+    </message>
+    <message>
+        <source>Révéler (simple cadre)</source>
+        <translation>Odsłoń (sama ramka)</translation>
+    </message>
+    <message>
+        <source>Verre dépoli</source>
+        <translation>Matowe szkło</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>1 ligne · toute la largeur</source>
+        <translation>1 wiersz · cała szerokość</translation>
+    </message>
+    <message>
+        <source>2 lignes · toute la largeur</source>
+        <translation>2 wiersze · cała szerokość</translation>
+    </message>
+    <message>
+        <source>1 ligne · au centre</source>
+        <translation>1 wiersz · na środku</translation>
+    </message>
+    <message>
+        <source>2 lignes · au centre</source>
+        <translation>2 wiersze · na środku</translation>
+    </message>
+    <message>
+        <source>Remettre à sa place</source>
+        <translation>Przywróć na miejsce</translation>
+    </message>
+    <message>
+        <source>Lire la ligne dessous</source>
+        <translation>Odczytaj wiersz pod spodem</translation>
+    </message>
+    <message>
+        <source>Fermer la bande</source>
+        <translation>Zamknij pasek</translation>
+    </message>
+    <message>
+        <source>Aucun sous-titre lu sous la bande.</source>
+        <translation>Pod paskiem nie odczytano żadnych napisów.</translation>
+    </message>
+    <message>
+        <source>Orlyn a besoin de l'accès « Enregistrement de l'écran » (Réglages).</source>
+        <translation>Orlyn potrzebuje uprawnienia „Nagrywanie ekranu” (Ustawienia).</translation>
+    </message>
+    <message>
+        <source>Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options</source>
+        <translation>Klik: odczytaj wiersz pod spodem · Przeciągnij: przesuń · Krawędzie: rozmiar · Prawy klik: opcje</translation>
+    </message>
+    <message>
+        <source>Lecture…</source>
+        <translation>Odczytywanie…</translation>
+    </message>
+    <message>
+        <source>clic : lire · survol : voir</source>
+        <translation>klik: odczytaj · najechanie: podgląd</translation>
+    </message>
+    <message>
+        <source>Bande sous-titres</source>
+        <translation>Pasek na napisy</translation>
+    </message>
+    <message>
+        <source>Bande sous-titres (masquer / lire)</source>
+        <translation>Pasek na napisy (ukryj / odczytaj)</translation>
+    </message>
+    <message>
+        <source>Bouton de la souris</source>
+        <translation>Przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Bouton du milieu</source>
+        <translation>Środkowy przycisk</translation>
+    </message>
+    <message>
+        <source>Bouton latéral (arrière)</source>
+        <translation>Boczny przycisk (wstecz)</translation>
+    </message>
+    <message>
+        <source>Bouton latéral (avant)</source>
+        <translation>Boczny przycisk (dalej)</translation>
+    </message>
+    <message>
+        <source>Aucun (raccourci seulement)</source>
+        <translation>Brak (tylko skrót)</translation>
+    </message>
+    <message>
+        <source>Seulement avec ⌥ maintenue (le clic du milieu reste libre pour les liens)</source>
+        <translation>Tylko z przytrzymanym ⌥ (środkowy klik zostaje wolny dla linków)</translation>
+    </message>
+    <message>
+        <source>La bande</source>
+        <translation>Pasek</translation>
+    </message>
+    <message>
+        <source>Masque les sous-titres</source>
+        <translation>Zasłania napisy</translation>
+    </message>
+    <message>
+        <source>Les révèle (simple cadre)</source>
+        <translation>Odsłania je (sama ramka)</translation>
+    </message>
+    <message>
+        <source>Noire (au lieu du verre dépoli)</source>
+        <translation>Czarny (zamiast matowego szkła)</translation>
+    </message>
+    <message>
+        <source>Afficher / cacher la bande</source>
+        <translation>Pokaż / ukryj pasek</translation>
+    </message>
+    <message>
+        <source>Pose la bande sur les sous-titres d'une vidéo (YouTube, Netflix, VLC, plein écran compris). Glisser : déplacer · bords : taille (gardée pour chaque écran) · survol : coup d'œil · clic : Orlyn lit la ligne et la traduit · clic droit : tailles prêtes et options.</source>
+        <translation>Połóż pasek na napisach filmu (YouTube, Netflix, VLC, także na pełnym ekranie). Przeciągnij: przesuń · krawędzie: rozmiar (zapamiętany dla każdego ekranu) · najechanie: podgląd · klik: Orlyn odczytuje wiersz i go tłumaczy · prawy klik: gotowe rozmiary i opcje.</translation>
+    </message>
+    <message>
+        <source>Raccourci :</source>
+        <translation>Skrót:</translation>
+    </message>
+    <message>
+        <source>Choisir le bon sens ici : il passe en premier et devient la traduction gardée</source>
+        <translation>Wybierz tu właściwe znaczenie: trafi na pierwsze miejsce i stanie się zachowanym tłumaczeniem</translation>
+    </message>
+    <message>
+        <source>sens n° %d, gardé avec cette phrase</source>
+        <translation>znaczenie nr %d, zachowane z tym zdaniem</translation>
+    </message>
+    <message>
+        <source>phrase ajoutée pour Ruzera</source>
+        <translation>zdanie dodane do Powtórek</translation>
+    </message>
+    <message>
+        <source>Avancé : mes unités et ma monnaie</source>
+        <translation>Zaawansowane: moje jednostki i waluta</translation>
+    </message>
+    <message>
+        <source>Mes unités</source>
+        <translation>Moje jednostki</translation>
+    </message>
+    <message>
+        <source>Automatique (selon ma langue)</source>
+        <translation>Automatycznie (wg mojego języka)</translation>
+    </message>
+    <message>
+        <source>Métriques (m, kg, °C)</source>
+        <translation>Metryczne (m, kg, °C)</translation>
+    </message>
+    <message>
+        <source>Impériales (ft, lb, °F)</source>
+        <translation>Imperialne (ft, lb, °F)</translation>
+    </message>
+    <message>
+        <source>Métriques + impériales</source>
+        <translation>Metryczne + imperialne</translation>
+    </message>
+    <message>
+        <source>Métriques + unités de Taïwan (坪, 台斤)</source>
+        <translation>Metryczne + jednostki tajwańskie (坪, 台斤)</translation>
+    </message>
+    <message>
+        <source>Métriques + unités chinoises (斤, 亩)</source>
+        <translation>Metryczne + jednostki chińskie (斤, 亩)</translation>
+    </message>
+    <message>
+        <source>Ma monnaie</source>
+        <translation>Moja waluta</translation>
+    </message>
+    <message>
+        <source>Automatique (celle du Mac)</source>
+        <translation>Automatycznie (waluta Maca)</translation>
+    </message>
+    <message>
+        <source>Un prix vu à l'écran (300 元, 39 €, $12…) est converti dans ta monnaie, au taux du jour. Hors ligne : le dernier taux connu.</source>
+        <translation>Cena widoczna na ekranie (300 元, 39 €, $12…) jest przeliczana na twoją walutę po dzisiejszym kursie. Offline: ostatni znany kurs.</translation>
+    </message>
+    <message>
+        <source>€ euro</source>
+        <translation>€ euro</translation>
+    </message>
+    <message>
+        <source>$ dollar US</source>
+        <translation>$ dolar amerykański</translation>
+    </message>
+    <message>
+        <source>¥ yuan (Chine)</source>
+        <translation>¥ juan (Chiny)</translation>
+    </message>
+    <message>
+        <source>NT$ dollar de Taïwan</source>
+        <translation>NT$ dolar tajwański</translation>
+    </message>
+    <message>
+        <source>HK$ dollar de Hong Kong</source>
+        <translation>HK$ dolar hongkoński</translation>
+    </message>
+    <message>
+        <source>円 yen</source>
+        <translation>円 jen</translation>
+    </message>
+    <message>
+        <source>£ livre sterling</source>
+        <translation>£ funt szterling</translation>
+    </message>
+    <message>
+        <source>฿ baht</source>
+        <translation>฿ bat</translation>
+    </message>
+    <message>
+        <source>₽ rouble</source>
+        <translation>₽ rubel</translation>
+    </message>
+    <message>
+        <source>₩ won</source>
+        <translation>₩ won</translation>
+    </message>
+    <message>
+        <source>franc suisse</source>
+        <translation>frank szwajcarski</translation>
+    </message>
+    <message>
+        <source>C$ dollar canadien</source>
+        <translation>C$ dolar kanadyjski</translation>
+    </message>
+    <message>
+        <source>A$ dollar australien</source>
+        <translation>A$ dolar australijski</translation>
+    </message>
+    <message>
+        <source>S$ dollar de Singapour</source>
+        <translation>S$ dolar singapurski</translation>
+    </message>
+    <message>
+        <source>Le chinois</source>
+        <translation>Chiński</translation>
+    </message>
+    <message>
+        <source>Le thaï</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Le russe</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>se lit en maintenant la touche</source>
+        <translation>odczytuje się z przytrzymanym klawiszem</translation>
+    </message>
+    <message>
+        <source>n'est pas dans « Tes langues » : Réglages → Langues</source>
+        <translation>nie ma go w „Twoich językach”: Ustawienia → Języki</translation>
+    </message>
+    <message>
+        <source>%d mots ont changé de couleur</source>
+        <translation>Słowa, które zmieniły kolor: %d</translation>
+    </message>
+    <message>
+        <source>Astuces selon la couleur</source>
+        <translation>Wskazówki według koloru</translation>
+    </message>
+    <message>
+        <source>🟠 🟡 : pinyin et sens cachés · 🟢 🔵 : phrase à trou ou écoute d'abord</source>
+        <translation>🟠 🟡: pinyin i znaczenie ukryte · 🟢 🔵: zdanie z luką lub najpierw słuchanie</translation>
+    </message>
+    <message>
+        <source>Jeter</source>
+        <translation>Wyrzuć</translation>
+    </message>
+    <message>
+        <source>Ne plus revoir ce mot : je le connais, ou il n'est pas utile</source>
+        <translation>Nie pokazuj więcej tego słowa: znam je albo nie jest przydatne</translation>
+    </message>
+    <message>
+        <source>Je le connais</source>
+        <translation>Znam je</translation>
+    </message>
+    <message>
+        <source>Pas utile : sortir de la révision</source>
+        <translation>Nieprzydatne: usuń z powtórek</translation>
+    </message>
+    <message>
+        <source>Phrase coupée</source>
+        <translation>Zdanie podzielone</translation>
+    </message>
+    <message>
+        <source>Mot sorti de la révision</source>
+        <translation>Słowo usunięte z powtórek</translation>
+    </message>
+    <message>
+        <source>1 — raté : revient dans 10 minutes, une couleur en moins</source>
+        <translation>1 — pudło: wraca za 10 minut, o jeden kolor niżej</translation>
+    </message>
+    <message>
+        <source>2 — pas très à l'aise : revient demain, une couleur en moins</source>
+        <translation>2 — niezbyt pewnie: wraca jutro, o jeden kolor niżej</translation>
+    </message>
+    <message>
+        <source>Écoute, comprends, puis Espace pour voir la phrase</source>
+        <translation>Posłuchaj, zrozum, potem Spacja, aby zobaczyć zdanie</translation>
+    </message>
+    <message>
+        <source>Clique entre deux mots pour couper (✂︎ = conseillé) :</source>
+        <translation>Kliknij między dwoma słowami, aby podzielić (✂︎ = zalecane):</translation>
+    </message>
+    <message>
+        <source>Couper ici</source>
+        <translation>Podziel tutaj</translation>
+    </message>
+    <message>
+        <source>Couper la phrase</source>
+        <translation>Podziel zdanie</translation>
+    </message>
+    <message>
+        <source>Phrase trop longue : la couper en deux cartes plus faciles</source>
+        <translation>Zdanie za długie: podziel je na dwie łatwiejsze karty</translation>
+    </message>
+    <message>
+        <source>nouveau</source>
+        <translation>nowe</translation>
+    </message>
+    <message>
+        <source>fragile</source>
+        <translation>słabe</translation>
+    </message>
+    <message>
+        <source>en cours</source>
+        <translation>w toku</translation>
+    </message>
+    <message>
+        <source>ça vient</source>
+        <translation>coraz lepiej</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solidne</translation>
+    </message>
+    <message>
+        <source>acquis</source>
+        <translation>opanowane</translation>
+    </message>
+    <message>
+        <source>Sous chaque bouton : la couleur que prendra la carte, et quand elle reviendra. ⚪ nouveau → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 acquis.</source>
+        <translation>Pod każdym przyciskiem: kolor, jaki przyjmie karta, i kiedy wróci. ⚪ nowe → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 opanowane.</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>demain</source>
+        <translation>jutro</translation>
+    </message>
+    <message>
+        <source>dans %d j</source>
+        <translation>za %d dni</translation>
+    </message>
+    <message>
+        <source>longue</source>
+        <translation>długie</translation>
+    </message>
+    <message>
+        <source>Wiktionnaire</source>
+        <translation>Wikisłownik</translation>
+    </message>
+    <message>
+        <source>Garder ce passage</source>
+        <translation>Zachowaj ten fragment</translation>
+    </message>
+    <message>
+        <source>Déjà gardé : la catégorie sera remplacée.</source>
+        <translation>Już zachowany: kategoria zostanie zastąpiona.</translation>
+    </message>
+    <message>
+        <source>catégorie (ex. sport, cuisine, travail)</source>
+        <translation>kategoria (np. sport, kuchnia, praca)</translation>
+    </message>
+    <message>
+        <source>Garder</source>
+        <translation>Zachowaj</translation>
+    </message>
+    <message>
+        <source>Gardé</source>
+        <translation>Zachowano</translation>
+    </message>
+    <message>
+        <source>Surligne d'abord un passage, puis ⌥D</source>
+        <translation>Najpierw zaznacz fragment, potem ⌥D</translation>
+    </message>
+    <message>
+        <source>Les passages gardés avec ⌥D (surligne un passage dans n'importe quelle app, puis ⌥D).</source>
+        <translation>Fragmenty zachowane przez ⌥D (zaznacz fragment w dowolnej aplikacji, potem ⌥D).</translation>
+    </message>
+    <message>
+        <source>Rien pour l'instant.</source>
+        <translation>Na razie nic.</translation>
+    </message>
+    <message>
+        <source>Aucun passage ici.</source>
+        <translation>Brak fragmentów.</translation>
+    </message>
+    <message>
+        <source>Savoir</source>
+        <translation>Wiedza</translation>
+    </message>
+    <message>
+        <source>Garder un passage</source>
+        <translation>Zachowaj fragment</translation>
+    </message>
+    <message>
+        <source>Garder un passage (avec une catégorie)</source>
+        <translation>Zachowaj fragment (z kategorią)</translation>
+    </message>
+    <message>
+        <source>Autres traductions</source>
+        <translation>Inne tłumaczenia</translation>
+    </message>
+    <message>
+        <source>Verre (clair / sombre, comme le Mac)</source>
+        <translation>Szkło (jasne / ciemne, jak Mac)</translation>
+    </message>
+    <message>
+        <source>Rouvre la phrase pour garder ce mot</source>
+        <translation>Otwórz ponownie zdanie, aby zachować to słowo</translation>
+    </message>
+    <message>
+        <source>Déjà gardé</source>
+        <translation>Już zachowane</translation>
+    </message>
+    <message>
+        <source>Gardé dans Mes mots</source>
+        <translation>Zachowano w Moich słowach</translation>
+    </message>
+    <message>
+        <source>Morceaux</source>
+        <translation>Części</translation>
+    </message>
+    <message>
+        <source>Plus petits morceaux</source>
+        <translation>Mniejsze części</translation>
+    </message>
+    <message>
+        <source>Garder ce morceau dans mes mots</source>
+        <translation>Zachowaj tę część w moich słowach</translation>
+    </message>
+    <message>
+        <source>Garder le texte avec cette traduction</source>
+        <translation>Zachowaj tekst z tym tłumaczeniem</translation>
+    </message>
+    <message>
+        <source>élément de mot</source>
+        <translation>część słowa</translation>
+    </message>
+    <message>
+        <source>Exemples :</source>
+        <translation>Przykłady:</translation>
+    </message>
+    <message>
+        <source>La phrase où tu as trouvé le mot : affichée, ou cachée jusqu'au clic</source>
+        <translation>Zdanie, w którym pojawiło się słowo: widoczne albo ukryte do kliknięcia</translation>
+    </message>
+    <message>
+        <source>Clic sur la carte : l'étape suivante (contexte, pinyin, sens…)</source>
+        <translation>Klik na kartę: następny krok (kontekst, pinyin, znaczenie…)</translation>
+    </message>
+    <message>
+        <source>Carte révisée en avance : 3, 4 et 5 gardent sa couleur (c'est le temps entre deux bonnes réponses qui la fait monter).</source>
+        <translation>Karta powtórzona przed czasem: 3, 4 i 5 zachowują jej kolor (kolor rośnie dzięki czasowi między dwiema dobrymi odpowiedziami).</translation>
+    </message>
+    <message>
+        <source>Sous chaque bouton : quand la carte reviendra.</source>
+        <translation>Pod każdym przyciskiem: kiedy karta wróci.</translation>
+    </message>
+    <message>
+        <source>Clic sur la carte = étape suivante</source>
+        <translation>Klik na kartę = następny krok</translation>
+    </message>
+    <message>
+        <source>%d cartes attendent les jours suivants (40 anciennes + 10 nouvelles par jour au plus).</source>
+        <translation>Karty czekające na kolejne dni: %d (maksymalnie 40 starych + 10 nowych dziennie).</translation>
+    </message>
+    <message>
+        <source>Tri éclair : %d nouveaux mots</source>
+        <translation>Szybkie sortowanie: nowe słowa (%d)</translation>
+    </message>
+    <message>
+        <source>Je connais · À apprendre · Pas utile — environ 2 s par mot</source>
+        <translation>Znam · Do nauki · Nieprzydatne — około 2 s na słowo</translation>
+    </message>
+    <message>
+        <source>contexte caché : clic sur la carte</source>
+        <translation>kontekst ukryty: kliknij kartę</translation>
+    </message>
+    <message>
+        <source>Tri éclair</source>
+        <translation>Szybkie sortowanie</translation>
+    </message>
+    <message>
+        <source>%d triés · %d restants</source>
+        <translation>posortowane: %d · pozostałe: %d</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Je connais</source>
+        <translation>Znam</translation>
+    </message>
+    <message>
+        <source>À apprendre</source>
+        <translation>Do nauki</translation>
+    </message>
+    <message>
+        <source>Pas utile</source>
+        <translation>Nieprzydatne</translation>
+    </message>
+    <message>
+        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans 3 mois.</source>
+        <translation>„Do nauki”: słowo trafia na początek nowych kart (10 dziennie). „Znam”: wróci dopiero za 3 miesiące.</translation>
+    </message>
+    <message>
+        <source>Tous les nouveaux mots sont triés.</source>
+        <translation>Wszystkie nowe słowa są posortowane.</translation>
+    </message>
+    <message>
+        <source>Revenir à Ruzera</source>
+        <translation>Wróć do Powtórek</translation>
+    </message>
+    <message>
+        <source>forme du dictionnaire</source>
+        <translation>forma słownikowa</translation>
+    </message>
+    <message>
+        <source>Si c'est de l'argent (£)</source>
+        <translation>Jeśli to pieniądze (£)</translation>
+    </message>
+    <message>
+        <source>Orlyn est prête.</source>
+        <translation>Orlyn jest gotowy.</translation>
+    </message>
+    <message>
+        <source>Survole un mot, n'importe où : la orlyn s'ouvre.</source>
+        <translation>Najedź na dowolne słowo, gdziekolwiek: otworzy się dymek.</translation>
+    </message>
+    <message>
+        <source>allume ou éteint Orlyn</source>
+        <translation>włącza lub wyłącza Orlyn</translation>
+    </message>
+    <message>
+        <source>en haut à droite : pareil, d'un clic. Clic droit : le menu (réglages, guide).</source>
+        <translation>w prawym górnym rogu: to samo jednym kliknięciem. Prawy klik: menu (ustawienia, przewodnik).</translation>
+    </message>
+    <message>
+        <source>Le reste se découvre en lisant. Orlyn te proposera le guide de temps en temps.</source>
+        <translation>Resztę odkryjesz w trakcie czytania. Orlyn od czasu do czasu zaproponuje ci przewodnik.</translation>
+    </message>
+    <message>
+        <source>Voir le guide</source>
+        <translation>Zobacz przewodnik</translation>
+    </message>
+    <message>
+        <source>Envie d'en voir plus ? Le guide : clic droit sur Orlyn → Plus → Guide et astuces</source>
+        <translation>Chcesz zobaczyć więcej? Przewodnik: prawy klik na Orlyn → Więcej → Przewodnik i porady</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.</source>
+        <translation>Zamknij dymek (oprócz przypiętego). Kliknięcie nie wpływa na to, co jest pod spodem.</translation>
+    </message>
+    <message>
+        <source>Clic droit</source>
+        <translation>Prawy klik</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé</source>
+        <translation>Zachowaj słowo (★): prawy klik na dymku lub stuknięcie dwoma palcami w gładzik</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : ⌥ deux fois vite</source>
+        <translation>Zachowaj słowo (★): szybko dwa razy ⌥</translation>
+    </message>
+    <message>
+        <source>Guide et astuces : clic droit sur Orlyn → Plus</source>
+        <translation>Przewodnik i porady: prawy klik na Orlyn → Więcej</translation>
+    </message>
+    <message>
+        <source>Phrase à trou</source>
+        <translation>Zdanie z luką</translation>
+    </message>
+    <message>
+        <source>Montrer la phrase où tu as trouvé le mot, avec un trou à la place du caractère</source>
+        <translation>Pokaż zdanie, w którym pojawiło się słowo, z luką w miejscu znaku</translation>
+    </message>
+    <message>
+        <source>Je note moi-même</source>
+        <translation>Oceniam samodzielnie</translation>
+    </message>
+    <message>
+        <source>Décoché : Orlyn note à ta place (juste = Bien, faux = À revoir) et tu passes au suivant d'une touche.</source>
+        <translation>Odznaczone: Orlyn ocenia za ciebie (dobrze = Dobre, źle = Jeszcze raz), a ty przechodzisz dalej jednym klawiszem.</translation>
+    </message>
+    <message>
+        <source>Je ne sais pas du tout</source>
+        <translation>Zupełnie nie wiem</translation>
+    </message>
+    <message>
+        <source>Pas grave, la voilà :</source>
+        <translation>Nic nie szkodzi, oto odpowiedź:</translation>
+    </message>
+    <message>
+        <source>Noté :</source>
+        <translation>Ocena:</translation>
+    </message>
+    <message>
+        <source>Voir %d de plus</source>
+        <translation>Pokaż %d więcej</translation>
+    </message>
+    <message>
+        <source>Ouvrir le tableau de mes mots…</source>
+        <translation>Otwórz tabelę moich słów…</translation>
+    </message>
+    <message>
+        <source>30 lignes à la fois, tri par colonne, fiche d'un mot en cliquant dessus.</source>
+        <translation>30 wierszy naraz, sortowanie według kolumn, karta słowa po kliknięciu.</translation>
+    </message>
+    <message>
+        <source>Les 10 derniers mots gardés</source>
+        <translation>10 ostatnio zachowanych słów</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : ⌥ et ⌘ ensemble, sans autre touche</source>
+        <translation>Zachowaj słowo (★): ⌥ i ⌘ razem, bez innego klawisza</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn : ⌥ seul, un appui bref</source>
+        <translation>Zamknij dymek: samo ⌥, krótkie naciśnięcie</translation>
+    </message>
+    <message>
+        <source>Passages</source>
+        <translation>Fragmenty</translation>
+    </message>
+    <message>
+        <source>Sans catégorie</source>
+        <translation>Bez kategorii</translation>
+    </message>
+    <message>
+        <source>Source inconnue</source>
+        <translation>Nieznane źródło</translation>
+    </message>
+    <message>
+        <source>Récents</source>
+        <translation>Ostatnie</translation>
+    </message>
+    <message>
+        <source>Par #</source>
+        <translation>Według #</translation>
+    </message>
+    <message>
+        <source>Par source</source>
+        <translation>Według źródła</translation>
+    </message>
+    <message>
+        <source>passages</source>
+        <translation>fragmenty</translation>
+    </message>
+    <message>
+        <source>Orlyn éteinte</source>
+        <translation>Orlyn wyłączony</translation>
+    </message>
+    <message>
+        <source>(⌥X allume ou éteint)</source>
+        <translation>(⌥X włącza lub wyłącza)</translation>
+    </message>
+    <message>
+        <source>Lire</source>
+        <translation>Odczytaj</translation>
+    </message>
+    <message>
+        <source>Garder le mot affiché</source>
+        <translation>Zachowaj wyświetlane słowo</translation>
+    </message>
+    <message>
+        <source>Garder le texte surligné</source>
+        <translation>Zachowaj zaznaczony tekst</translation>
+    </message>
+    <message>
+        <source>Garder le texte surligné (avec une catégorie)</source>
+        <translation>Zachowaj zaznaczony tekst (z kategorią)</translation>
+    </message>
+    <message>
+        <source>Ruzera…</source>
+        <translation>Powtórki…</translation>
+    </message>
+    <message>
+        <source>à relire</source>
+        <translation>do powtórki</translation>
+    </message>
+    <message>
+        <source>Mes surlignés…</source>
+        <translation>Moje zaznaczenia…</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Surlignés</source>
+        <translation>Zaznaczenia</translation>
+    </message>
+    <message>
+        <source>surlignés</source>
+        <translation>zaznaczenia</translation>
+    </message>
+    <message>
+        <source>Aucun surligné ici.</source>
+        <translation>Brak zaznaczeń.</translation>
+    </message>
+    <message>
+        <source>Garder ce surlignage</source>
+        <translation>Zachowaj to zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Surligne d'abord un texte, puis ⌥D</source>
+        <translation>Najpierw zaznacz tekst, potem ⌥D</translation>
+    </message>
+    <message>
+        <source>Tes textes surlignés et gardés avec ⌥D (surligne un texte dans n'importe quelle app, puis ⌥D).</source>
+        <translation>Twoje zaznaczone teksty zachowane przez ⌥D (zaznacz tekst w dowolnej aplikacji, potem ⌥D).</translation>
+    </message>
+    <message>
+        <source>⌥D garde un texte surligné (Réglages → 📌 Surlignés).</source>
+        <translation>⌥D zachowuje zaznaczony tekst (Ustawienia → 📌 Zaznaczenia).</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans Mes mots…</source>
+        <translation>Otwórz w Moich słowach…</translation>
+    </message>
+    <message>
+        <source>C'est la bonne traduction : la mettre en premier et garder le mot (c'est celle de Ruzera)</source>
+        <translation>To dobre tłumaczenie: ustaw je jako pierwsze i zachowaj słowo (to ono trafi do Powtórek)</translation>
+    </message>
+    <message>
+        <source>Traduction secondaire : la mettre en premier et garder le mot</source>
+        <translation>Tłumaczenie drugorzędne: ustaw je jako pierwsze i zachowaj słowo</translation>
+    </message>
+    <message>
+        <source>Pour avoir une clé Claude :
+1. Crée un compte sur la console d'Anthropic.
+2. Ajoute du crédit (Billing).
+3. Crée une clé (API Keys → Create Key).
+4. Copie la clé et colle-la ici.</source>
+        <translation>Jak zdobyć klucz Claude:
+1. Załóż konto w konsoli Anthropic.
+2. Doładuj środki (Billing).
+3. Utwórz klucz (API Keys → Create Key).
+4. Skopiuj klucz i wklej go tutaj.</translation>
+    </message>
+    <message>
+        <source>Ouvrir la console d'Anthropic</source>
+        <translation>Otwórz konsolę Anthropic</translation>
+    </message>
+    <message>
+        <source>Pour avoir une clé ChatGPT :
+1. Crée un compte sur la plateforme d'OpenAI.
+2. Ajoute du crédit (Billing).
+3. Crée une clé (API keys → Create new secret key).
+4. Copie la clé et colle-la ici.</source>
+        <translation>Jak zdobyć klucz ChatGPT:
+1. Załóż konto na platformie OpenAI.
+2. Doładuj środki (Billing).
+3. Utwórz klucz (API keys → Create new secret key).
+4. Skopiuj klucz i wklej go tutaj.</translation>
+    </message>
+    <message>
+        <source>Ouvrir la plateforme d'OpenAI</source>
+        <translation>Otwórz platformę OpenAI</translation>
+    </message>
+    <message>
+        <source>Pour avoir une clé DeepSeek :
+1. Crée un compte sur la plateforme de DeepSeek.
+2. Ajoute du crédit (Top up).
+3. Crée une clé (API keys → Create new API key).
+4. Copie la clé et colle-la ici.</source>
+        <translation>Jak zdobyć klucz DeepSeek:
+1. Załóż konto na platformie DeepSeek.
+2. Doładuj środki (Top up).
+3. Utwórz klucz (API keys → Create new API key).
+4. Skopiuj klucz i wklej go tutaj.</translation>
+    </message>
+    <message>
+        <source>Ouvrir la plateforme de DeepSeek</source>
+        <translation>Otwórz platformę DeepSeek</translation>
+    </message>
+    <message>
+        <source>Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :</source>
+        <translation>Plik danych jest nieczytelny i nie dało się go odłożyć; nie zostanie zmieniony:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Orlyn.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh run
+./scripts/build.sh
+exec ./build/app/orlyn "$@"
