@@ -119,32 +119,37 @@ std::optional<QString> Loc::definitionLang(const QString &code)
 
 QString Loc::t(const QString &french)
 {
+    static const Tables tables{&LocTable::en, &LocTable::zhHans, &LocTable::zhHant,
+                               &LocTable::th, &LocTable::ru,     &LocTable::pl};
     const QString l = lang();
-    auto find = [&french](const LocTable::Table &table) -> std::optional<QString> {
+    return translate(french, l, l == u"zh" && isTraditional(), tables);
+}
+
+QString Loc::translate(const QString &french, const QString &l, bool traditional, const Tables &tables)
+{
+    auto find = [&french](const QHash<QString, QString> &table) -> std::optional<QString> {
         const auto it = table.constFind(french);
         if (it == table.cend())
             return std::nullopt;
         return it.value();
     };
     if (l == u"en")
-        return find(LocTable::en()).value_or(french);
+        return find(tables.en()).value_or(french);
     if (l == u"zh") {
-        if (isTraditional()) {
-            if (auto hant = find(LocTable::zhHant()))
+        if (traditional) {
+            if (auto hant = find(tables.zhHant()))
                 return *hant;
-            if (auto hans = find(LocTable::zhHans()))
+            if (auto hans = find(tables.zhHans()))
                 return HantCache::convert(*hans);
             return french;
         }
-        return find(LocTable::zhHans()).value_or(french);
+        return find(tables.zhHans()).value_or(french);
     }
-    if (const LocTable::Table *own = l == u"th" ? &LocTable::th()
-                                     : l == u"ru" ? &LocTable::ru()
-                                     : l == u"pl" ? &LocTable::pl()
-                                                  : nullptr) {
-        if (auto text = find(*own))
+    const auto own = l == u"th" ? tables.th : l == u"ru" ? tables.ru : l == u"pl" ? tables.pl : nullptr;
+    if (own) {
+        if (auto text = find(own()))
             return *text;
-        return find(LocTable::en()).value_or(french);
+        return find(tables.en()).value_or(french);
     }
     return french;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -30,6 +31,19 @@ public:
     static std::optional<QString> definitionLang(const QString &code);
 
     static QString t(const QString &french);
+
+    // The tables t() may read, each built on first use.
+    struct Tables
+    {
+        const QHash<QString, QString> &(*en)();
+        const QHash<QString, QString> &(*zhHans)();
+        const QHash<QString, QString> &(*zhHant)();
+        const QHash<QString, QString> &(*th)();
+        const QHash<QString, QString> &(*ru)();
+        const QHash<QString, QString> &(*pl)();
+    };
+    // t() for a given interface language, over the given tables.
+    static QString translate(const QString &french, const QString &lang, bool traditional, const Tables &tables);
 
     // Fills "%@" (any value), "%d" (an integer) and "%%" in order; positional
     // forms "%1$@" and "%2$d" take the numbered argument.

@@ -20,6 +20,8 @@ public:
     {
     }
     const QString &key() const { return m_key; }
+    // The current value as a variant: bool, qint64, double or QString.
+    virtual QVariant toVariant() const = 0;
 
 signals:
     // Emitted after every assignment, even of an equal value, once the new
@@ -52,6 +54,7 @@ public:
         }
     }
     operator T() const { return get(); }
+    QVariant toVariant() const override { return QVariant::fromValue(get()); }
 
     void set(const T &v)
     {

@@ -1,0 +1,171 @@
+#include "loctable.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+const QStringList &expectedKeys()
+{
+    static const QStringList keys = [] {
+        QFile f(QStringLiteral(ORLYN_TEST_DATA "/interface-keys.json"));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read the interface key list");
+        QStringList out;
+        for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).array())
+            out << v.toString();
+        return out;
+    }();
+    return keys;
+}
+
+// Placeholders by kind, whatever their position: "%1$d" counts as "%d".
+QStringList placeholders(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("%(?:\\d+\\$)?([@d%])"));
+    QStringList out;
+    for (auto it = re.globalMatch(s); it.hasNext();)
+        out << it.next().captured(1);
+    out.sort();
+    return out;
+}
+
+QString file(const QString &code)
+{
+    QString name = code;
+    name.replace(u'-', u'_');
+    return QStringLiteral(":/translations/orlyn_") + name + QStringLiteral(".ts");
+}
+
+bool isHan(QChar c)
+{
+    return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
+}
+
+} // namespace
+
+class LocTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void integrity_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : LocTable::codes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void integrity()
+    {
+        QFETCH(QString, code);
+        QList<QPair<QString, QString>> pairs;
+        QVERIFY(LocTable::readTs(file(code), pairs));
+
+        QSet<QString> seen;
+        QStringList problems;
+        for (const auto &[key, text] : std::as_const(pairs)) {
+            if (seen.contains(key))
+                problems << QStringLiteral("duplicate key: ") + key;
+            seen.insert(key);
+            if (text.trimmed().isEmpty())
+                problems << QStringLiteral("empty text: ") + key;
+            if (placeholders(key) != placeholders(text))
+                problems << QStringLiteral("placeholders differ: ") + key + QStringLiteral(" -> ") + text;
+            if (text.contains(QStringLiteral(" :")))
+                problems << QStringLiteral("blank before a colon: ") + text;
+            if (code.startsWith(u"zh")) {
+                for (qsizetype i = 1; i < text.size(); ++i)
+                    if (isHan(text.at(i - 1)) && QStringLiteral(":;,!?(").contains(text.at(i)))
+                        problems << QStringLiteral("half-width punctuation after Chinese: ") + text;
+            }
+        }
+        const QSet<QString> expected(expectedKeys().begin(), expectedKeys().end());
+        for (const QString &k : expected - seen)
+            problems << QStringLiteral("missing key: ") + k;
+        for (const QString &k : seen - expected)
+            problems << QStringLiteral("unknown key: ") + k;
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 10).join(u'\n')));
+        QCOMPARE(LocTable::forCode(code)->size(), expected.size());
+    }
+
+    void tellingRows_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << "en" << QStringList{"Next review: %@", "in %d d", "See all (%d)", "installed"};
+        QTest::newRow("zh-Hans") << "zh-Hans" << QStringList{"下次复习：%@", "%d 天后", "查看全部（%d）", "安装于"};
+        QTest::newRow("zh-Hant") << "zh-Hant" << QStringList{"下次複習：%@", "%d 天後", "查看全部（%d）", "安裝於"};
+        QTest::newRow("th") << "th" << QStringList{"ทบทวนครั้งต่อไป: %@", "อีก %d วัน", "ดูทั้งหมด (%d)", "ติดตั้งเมื่อ"};
+        QTest::newRow("ru") << "ru"
+                            << QStringList{"Следующее повторение: %@", "через %d дн.", "Показать все (%d)", "установлена"};
+        QTest::newRow("pl") << "pl"
+                            << QStringList{"Następna powtórka: %@", "za %d dni", "Pokaż wszystko (%d)", "zainstalowano"};
+    }
+    void tellingRows()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, texts);
+        const LocTable::Table &t = *LocTable::forCode(code);
+        const QStringList keys{"Prochaine révision : %@", "dans %d j", "Tout voir (%d)", "installée le"};
+        for (int i = 0; i < keys.size(); ++i)
+            QCOMPARE(t.value(keys.at(i)), texts.at(i));
+    }
+
+    // The traditional table is written in traditional characters of its own:
+    // a character that exists only in simplified writing may appear in it only
+    // where the French key itself quotes it.
+    void traditionalIsNotSimplified()
+    {
+        const QString simplifiedOnly = QStringLiteral(
+            "这们个时说为会发对设词语译复习开关显键单读写选择网络图书从现进还没间动页"
+            "样点边种类换应该问题认识记忆练难简体汉义项释");
+        const LocTable::Table &hant = LocTable::zhHant();
+        const LocTable::Table &hans = LocTable::zhHans();
+        QStringList problems;
+        int differing = 0;
+        for (auto it = hant.begin(); it != hant.end(); ++it) {
+            for (QChar c : it.value())
+                if (simplifiedOnly.contains(c) && !it.key().contains(c))
+                    problems << QString(c) + QStringLiteral(" in ") + it.value();
+            if (hans.value(it.key()) != it.value())
+                ++differing;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 10).join(u'\n')));
+        QCOMPARE(hant.value("Prochaine révision : %@"), QStringLiteral("下次複習：%@"));
+        QCOMPARE(hans.value("Prochaine révision : %@"), QStringLiteral("下次复习：%@"));
+        // Not a copy of the simplified table: most texts differ in script or wording.
+        QVERIFY2(differing > hant.size() / 2, qPrintable(QString::number(differing)));
+    }
+
+    void builtOnceAcrossThreads()
+    {
+        const LocTable::Table *seen[4] = {};
+        QList<QThread *> threads;
+        for (int i = 0; i < 4; ++i)
+            threads << QThread::create([&seen, i] { seen[i] = &LocTable::ru(); });
+        for (QThread *t : threads)
+            t->start();
+        for (QThread *t : threads) {
+            t->wait();
+            delete t;
+        }
+        for (const LocTable::Table *t : seen)
+            QCOMPARE(t, &LocTable::ru());
+        QCOMPARE(LocTable::ru().size(), expectedKeys().size());
+    }
+
+    void onlyKnownCodesHaveTables()
+    {
+        QVERIFY(!LocTable::forCode(QStringLiteral("fr")));
+        QVERIFY(!LocTable::forCode(QStringLiteral("zh")));
+        QCOMPARE(LocTable::forCode(QStringLiteral("zh-Hant")), &LocTable::zhHant());
+    }
+};
+
+QTEST_GUILESS_MAIN(LocTableTest)
+#include "tst_loctable.moc"
