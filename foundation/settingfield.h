@@ -15,8 +15,9 @@ class SettingBase : public QObject
 {
     Q_OBJECT
 public:
-    SettingBase(const char *key, std::shared_ptr<UserDefaults> store)
-        : m_key(QString::fromLatin1(key)), m_store(std::move(store))
+    // The owner is the QObject parent, so that the field follows its thread.
+    SettingBase(QObject *owner, const char *key, std::shared_ptr<UserDefaults> store)
+        : QObject(owner), m_key(QString::fromLatin1(key)), m_store(std::move(store))
     {
     }
     const QString &key() const { return m_key; }
@@ -42,7 +43,10 @@ class Setting : public SettingBase
                   || std::is_same_v<T, QString>);
 
 public:
-    Setting(const char *key, std::shared_ptr<UserDefaults> store) : SettingBase(key, std::move(store)) {}
+    Setting(QObject *owner, const char *key, std::shared_ptr<UserDefaults> store)
+        : SettingBase(owner, key, std::move(store))
+    {
+    }
 
     T get() const
     {

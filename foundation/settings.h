@@ -28,7 +28,7 @@ public:
 
     const std::shared_ptr<UserDefaults> d;
 
-#define ORLYN_DECLARE_SETTING(Type, name, rule, def) Setting<Type> name{#name, d};
+#define ORLYN_DECLARE_SETTING(Type, name, rule, def) Setting<Type> name{this, #name, d};
     ORLYN_SETTINGS(ORLYN_DECLARE_SETTING)
 #undef ORLYN_DECLARE_SETTING
 

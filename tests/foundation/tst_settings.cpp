@@ -205,6 +205,7 @@ private slots:
         t->wait();
         QCOMPARE(a, b);
         QCOMPARE(b->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(b->enabled.thread(), QCoreApplication::instance()->thread());
     }
 
 private:
