@@ -27,9 +27,12 @@ void notify(const QString &text)
 
 QString DataSafety::asideName(const QString &fileName, const QDateTime &when, int counter)
 {
-    const QFileInfo info(fileName);
-    const QString base = info.completeBaseName();
-    const QString ext = info.suffix();
+    // The extension follows the last dot; a leading dot marks a hidden file,
+    // not an extension (".orlyn" -> ".orlyn.broken-….", not ".broken-….orlyn").
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString ext = dot > 0 ? name.mid(dot + 1) : QString();
     QString stamp = when.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
     if (counter > 1)
         stamp += u'-' + QString::number(counter);

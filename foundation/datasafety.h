@@ -18,6 +18,6 @@ public:
 
     // "name.json" -> "name.broken-2026-01-31-1405.json"; a counter above 1 is
     // added after the time ("…-1405-2.json"); a name without an extension ends
-    // with the dot.
+    // with the dot (a hidden file's leading dot starts no extension).
     static QString asideName(const QString &fileName, const QDateTime &when, int counter = 1);
 };

@@ -45,10 +45,10 @@ QString timeOfDay(const QDateTime &t)
     return t.toString(QStringLiteral("HH:mm:ss"));
 }
 
-void remember(const QString &message)
+void remember(const QDateTime &time, const QString &message)
 {
     auto &b = buffer();
-    b.push_back({now(), message});
+    b.push_back({time, message});
     while (b.size() > static_cast<size_t>(DebugLog::kCapacity))
         b.pop_front();
 }
@@ -78,10 +78,13 @@ void append(const QString &path, const QByteArray &line)
 
 void DebugLog::log(const QString &message)
 {
-    queue().async([message] { remember(message); });
+    // Stamped here, not on the queue: the entry keeps the time it was logged
+    // even when the queue gets to it later.
+    const QDateTime time = now();
+    queue().async([time, message] { remember(time, message); });
     if (!g_fileEnabled.load(std::memory_order_relaxed))
         return;
-    const QByteArray line = (timeOfDay(now()) + QStringLiteral("  ") + message + u'\n').toUtf8();
+    const QByteArray line = (timeOfDay(time) + QStringLiteral("  ") + message + u'\n').toUtf8();
     const QString path = filePath();
     queue().async([path, line] { append(path, line); });
 }
