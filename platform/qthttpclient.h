@@ -2,6 +2,8 @@
 
 #include "httpclient.h"
 
+#include <QPointer>
+
 class QNetworkAccessManager;
 
 // HTTP over QtNetwork; requests are sent from the main thread.
@@ -13,5 +15,7 @@ public:
     void send(const HttpRequest &request, std::function<void(const HttpResponse &)> done) override;
 
 private:
-    QNetworkAccessManager *m_nam = nullptr; // created on the main thread at first use
+    // Created on the main thread at first use and owned by the application
+    // object, which may be gone before this client is destroyed.
+    QPointer<QNetworkAccessManager> m_nam;
 };
