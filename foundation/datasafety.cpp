@@ -15,11 +15,13 @@ namespace {
 // list does not loop forever.
 constexpr int kMaxCounter = 1000;
 
-void notify(const QString &text)
+// The text is built when the notice shows, not now: the caller may be the
+// preference store loading itself, which the interface language is read from.
+void notify(const QString &key, const QString &name)
 {
     const Platform &p = Platform::get();
-    p.clock->after(DataSafety::kNoticeDelayMs, [text] {
-        Platform::get().toasts->show(text, DataSafety::kNoticeSeconds);
+    p.clock->after(DataSafety::kNoticeDelayMs, [key, name] {
+        Platform::get().toasts->show(QStringLiteral("⚠️ ") + Loc::t(key) + u' ' + name, DataSafety::kNoticeSeconds);
     });
 }
 
@@ -61,16 +63,13 @@ bool DataSafety::keepBrokenCopy(const QString &path)
 
     if (moved) {
         DebugLog::log(QStringLiteral("fichier illisible mis de côté : ") + aside);
-        notify(QStringLiteral("⚠️ ")
-               + Loc::t(QStringLiteral("Un fichier de données était illisible ; une copie a été gardée :"))
-               + u' ' + aside);
+        notify(QStringLiteral("Un fichier de données était illisible ; une copie a été gardée :"), aside);
     } else {
         DebugLog::log(QStringLiteral("fichier illisible, impossible de le mettre de côté : ") + info.fileName()
                       + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + u')'));
-        notify(QStringLiteral("⚠️ ")
-               + Loc::t(QStringLiteral(
-                   "Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :"))
-               + u' ' + info.fileName());
+        notify(QStringLiteral(
+                   "Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :"),
+               info.fileName());
     }
     return moved;
 }

@@ -348,6 +348,29 @@ private slots:
         QCOMPARE(JsonUserDefaults(path, nullptr).integer(QStringLiteral("n")), qint64(1));
     }
 
+    // The preference store that the notice's own language is read from.
+    void thePlatformsOwnPreferences()
+    {
+        const QString dir = m_platform->home.path() + QStringLiteral("/config");
+        QVERIFY(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/defaults.json");
+        QVERIFY(writeFile(path, QByteArray("{ broken")));
+        Platform p;
+        p.defaults = std::make_shared<JsonUserDefaults>(path, &DataSafety::keepBrokenCopy);
+        p.clock = m_platform->clock;
+        p.toasts = m_platform->toasts;
+        p.alerts = m_platform->alerts;
+        p.languages = m_platform->languages;
+        p.http = m_platform->fakeHttp;
+        p.homeDir = m_platform->home.path();
+        Platform::install(p);
+
+        m_platform->languages->set({QStringLiteral("en-US")});
+        QCOMPARE(Loc::t(QStringLiteral("installée le")), QStringLiteral("installed"));
+        expectNoticeAfterDelay(keptToast(QStringLiteral("defaults.broken-2026-01-31-1405.json")));
+        QVERIFY(keptToast(QString()).contains(QStringLiteral("data file")));
+    }
+
     void storeNeverOverwritesWhatItCouldNotSetAside()
     {
         const QString name = tooLongToSetAside();
