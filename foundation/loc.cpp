@@ -16,48 +16,46 @@
 
 namespace {
 
-QString storedUiLang()
+struct Interface
 {
-    const QString v = Platform::get().defaults->string(QStringLiteral("uiLang"));
-    return v.isNull() ? QStringLiteral("auto") : v;
-}
+    QString lang;
+    bool traditional;
+};
 
-QString firstPreferred()
+// The interface language and script from one read of the stored choice.
+Interface currentInterface()
 {
-    return Platform::get().languages->languages().value(0);
+    QString ui = Platform::get().defaults->string(QStringLiteral("uiLang"));
+    if (ui.isNull())
+        ui = QStringLiteral("auto");
+    if (ui == u"zh-Hant")
+        return {QStringLiteral("zh"), true};
+    if (ui != u"auto")
+        return {ui, false};
+
+    const QStringList prefs = Platform::get().languages->languages();
+    if (prefs.isEmpty())
+        return {QStringLiteral("fr"), false};
+    const QString &first = prefs.first();
+    bool traditional = false;
+    for (const char *p : {"zh-Hant", "zh-TW", "zh-HK", "zh-MO"})
+        traditional = traditional || first.startsWith(QLatin1String(p));
+    for (const char *code : {"zh", "fr", "th", "ru", "pl"})
+        if (first.startsWith(QLatin1String(code)))
+            return {QString::fromLatin1(code), traditional};
+    return {QStringLiteral("en"), false};
 }
 
 } // namespace
 
 QString Loc::lang()
 {
-    const QString ui = storedUiLang();
-    if (ui == u"zh-Hant")
-        return QStringLiteral("zh");
-    if (ui != u"auto")
-        return ui;
-    const QStringList prefs = Platform::get().languages->languages();
-    if (prefs.isEmpty())
-        return QStringLiteral("fr");
-    const QString first = prefs.first();
-    for (const char *code : {"zh", "fr", "th", "ru", "pl"})
-        if (first.startsWith(QLatin1String(code)))
-            return QString::fromLatin1(code);
-    return QStringLiteral("en");
+    return currentInterface().lang;
 }
 
 bool Loc::isTraditional()
 {
-    const QString ui = storedUiLang();
-    if (ui == u"zh-Hant")
-        return true;
-    if (ui != u"auto")
-        return false;
-    const QString first = firstPreferred();
-    for (const char *p : {"zh-Hant", "zh-TW", "zh-HK", "zh-MO"})
-        if (first.startsWith(QLatin1String(p)))
-            return true;
-    return false;
+    return currentInterface().traditional;
 }
 
 QString Loc::contentLang(const QString &code)
@@ -121,8 +119,8 @@ QString Loc::t(const QString &french)
 {
     static const Tables tables{&LocTable::en, &LocTable::zhHans, &LocTable::zhHant,
                                &LocTable::th, &LocTable::ru,     &LocTable::pl};
-    const QString l = lang();
-    return translate(french, l, l == u"zh" && isTraditional(), tables);
+    const Interface ui = currentInterface();
+    return translate(french, ui.lang, ui.lang == u"zh" && ui.traditional, tables);
 }
 
 QString Loc::translate(const QString &french, const QString &l, bool traditional, const Tables &tables)

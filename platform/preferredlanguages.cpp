@@ -28,7 +28,9 @@ QString EnvironmentLanguages::tagFromPosix(const QString &posix)
     return tag;
 }
 
-QStringList EnvironmentLanguages::languages() const
+EnvironmentLanguages::EnvironmentLanguages() : m_langs(fromEnvironment()) {}
+
+QStringList EnvironmentLanguages::fromEnvironment()
 {
     QStringList out;
     auto add = [&out](const QString &posix) {
