@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -127,15 +128,15 @@ void RemoteConfig::apply(const QJsonObject &document)
         const QVariant seen = p.defaults->object(QStringLiteral("remoteMessageSeen"));
         const bool alreadySeen = UserDefaults::kindOf(seen) == UserDefaults::Kind::String && seen.toString() == id;
         if (allStrings && m.contains(u"id") && !alreadySeen) {
-            QString text;
+            std::optional<QString> text;
             for (const QString &lang : {Loc::lang(), QStringLiteral("en"), QStringLiteral("fr")})
                 if (m.contains(lang)) {
                     text = m.value(lang).toString();
                     break;
                 }
-            if (!text.isNull()) {
+            if (text) {
                 p.defaults->setString(QStringLiteral("remoteMessageSeen"), id);
-                p.alerts->ask(QStringLiteral("Orlyn"), text);
+                p.alerts->ask(QStringLiteral("Orlyn"), *text);
             }
         }
     }
