@@ -6,7 +6,7 @@ what=${1:-run}
 
 build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev)
 run_pkgs=(qt6-qpa-plugins dbus)
-test_pkgs=()
+test_pkgs=(dbus-daemon)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in
