@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh run
 ./scripts/build.sh
+./scripts/build-data.sh
 exec ./build/app/orlyn "$@"

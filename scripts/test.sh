@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh test
 ./scripts/build.sh
+./scripts/build-data.sh
 cd build
 ctest --output-on-failure --parallel "$(nproc)"

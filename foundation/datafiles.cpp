@@ -1,0 +1,30 @@
+#include "datafiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QStringList DataFiles::folders()
+{
+    QStringList out;
+    const QString env = qEnvironmentVariable("ORLYN_DATA_DIR");
+    if (!env.isEmpty())
+        out << env;
+    if (QCoreApplication::instance())
+        out << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/orlyn/data"));
+    out << QStringLiteral(ORLYN_SOURCE_DATA_DIR);
+    return out;
+}
+
+QString DataFiles::path(const QString &fileName)
+{
+    // A name is one file in a data folder, never a path out of it.
+    if (fileName.isEmpty() || fileName.contains(u'/') || fileName == u"." || fileName == u"..")
+        return {};
+    for (const QString &folder : folders()) {
+        const QFileInfo f(QDir(folder).filePath(fileName));
+        if (f.isFile())
+            return f.absoluteFilePath();
+    }
+    return {};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the data files shipped with the program (dictionaries, word lists,
+// character data…) are found: $ORLYN_DATA_DIR, then the installed
+// share/orlyn/data beside the program, then the source tree's built data.
+class DataFiles
+{
+public:
+    // The full path of an existing data file ("cedict.txt"), or an empty
+    // string when no folder holds it.
+    static QString path(const QString &fileName);
+    static QStringList folders();
+};
