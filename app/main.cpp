@@ -1,36 +1,33 @@
-// Program entry: installs the desktop's services, loads the settings and
-// keeps Orlyn in the tray.
+// Program entry: installs the desktop's services, creates the application
+// delegate and keeps Orlyn in the tray until the user quits.
+#include "appdelegate.h"
 #include "debuglog.h"
-#include "loc.h"
+#include "desktopurlopener.h"
 #include "messageboxalertsink.h"
+#include "platform.h"
 #include "platformsetup.h"
-#include "remoteconfig.h"
+#include "quitsignals.h"
 #include "settings.h"
+#include "systemclipboard.h"
+#include "x11taskswitcher.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QIcon>
-#include <QMenu>
-#include <QPainter>
-#include <QSystemTrayIcon>
+#include <QProcess>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
-QIcon bubbleIcon()
+// What the program offers the shell today; the other hooks are filled as
+// their subsystems arrive.
+ShellHooks programHooks()
 {
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(90, 150, 230));
-    p.setPen(QPen(QColor(40, 80, 160), 3));
-    p.drawEllipse(6, 6, 52, 52);
-    return QIcon(pm);
-}
-
-QString stateText(bool on)
-{
-    return on ? Loc::t(QStringLiteral("Orlyn")) : Loc::t(QStringLiteral("Orlyn éteinte"));
+    ShellHooks h;
+    h.background = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
+    h.startDetached = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    return h;
 }
 
 } // namespace
@@ -39,33 +36,27 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlyn"));
+    QApplication::setDesktopFileName(QStringLiteral("orlyn"));
+    // A tray program: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    installLinuxPlatform(std::make_shared<MessageBoxAlertSink>());
-    Settings &settings = Settings::shared();
-    DebugLog::log(QStringLiteral("démarrage"));
-    RemoteConfig::shared().start();
-
-    QSystemTrayIcon tray(bubbleIcon());
-    QMenu menu;
-    QAction *toggle = menu.addAction(QString());
-    toggle->setCheckable(true);
-    auto refresh = [&] {
-        toggle->setChecked(settings.enabled.get());
-        toggle->setText(Loc::t(QStringLiteral("Lire")));
-        tray.setToolTip(stateText(settings.enabled.get()));
-    };
-    refresh();
-    QObject::connect(toggle, &QAction::toggled, &settings, [&](bool on) {
-        if (on != settings.enabled.get())
-            settings.enabled.set(on);
+    installLinuxPlatform(std::make_shared<MessageBoxAlertSink>(), [](Platform &p) {
+        p.urls = std::make_shared<DesktopUrlOpener>();
+        p.clipboard = std::make_shared<SystemClipboard>();
+        p.taskSwitcher = std::make_shared<X11TaskSwitcher>();
     });
-    QObject::connect(&settings.enabled, &SettingBase::changed, &tray, refresh);
-    menu.addSeparator();
-    QObject::connect(menu.addAction(Loc::t(QStringLiteral("Quitter Orlyn"))), &QAction::triggered, &app,
-                     &QApplication::quit);
-    tray.setContextMenu(&menu);
-    tray.show();
+    Settings::shared();
 
-    return app.exec();
+    AppDelegate delegate(programHooks());
+    AppDelegate::applyActivationPolicy();
+    QuitSignals quitSignals([&delegate] { delegate.quit(); });
+
+    QTimer::singleShot(0, &delegate, [&delegate] {
+        delegate.applicationDidFinishLaunching();
+        DebugLog::log(QStringLiteral("Orlyn démarrée"));
+        qInfo("Orlyn: started");
+    });
+    const int code = app.exec();
+    delegate.finishRelaunch();
+    return code;
 }

@@ -3,7 +3,10 @@
 #include "datasafety.h"
 #include "linuxplatform.h"
 
-void installLinuxPlatform(std::shared_ptr<AlertSink> alerts)
+void installLinuxPlatform(std::shared_ptr<AlertSink> alerts, std::function<void(Platform &)> addDesktop)
 {
-    Platform::install(makeLinuxPlatform(&DataSafety::keepBrokenCopy, std::move(alerts)));
+    Platform p = makeLinuxPlatform(&DataSafety::keepBrokenCopy, std::move(alerts));
+    if (addDesktop)
+        addDesktop(p);
+    Platform::install(std::move(p));
 }

@@ -1,8 +1,10 @@
 #include "linuxplatform.h"
 
+#include "dbusaccessibilitystatus.h"
 #include "notificationtoastsink.h"
 #include "qthttpclient.h"
 #include "systemclock.h"
+#include "xdgautostartloginitem.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +70,9 @@ Platform makeLinuxPlatform(JsonUserDefaults::UnreadableFileHandler onUnreadableD
     p.alerts = std::move(alerts);
     p.languages = std::make_shared<EnvironmentLanguages>();
     p.http = std::make_shared<QtHttpClient>();
+    p.loginItem = std::make_shared<XdgAutostartLoginItem>(xdgDir("XDG_CONFIG_HOME", QStringLiteral(".config"))
+                                                          + QStringLiteral("/autostart"));
+    p.accessibility = std::make_shared<DBusAccessibilityStatus>();
     p.osVersion = osVersionFromOsRelease();
     return p;
 }

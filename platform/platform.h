@@ -1,10 +1,15 @@
 #pragma once
 
+#include "accessibilitystatus.h"
 #include "alertsink.h"
+#include "clipboard.h"
 #include "clock.h"
 #include "httpclient.h"
+#include "loginitem.h"
 #include "preferredlanguages.h"
+#include "taskswitcher.h"
 #include "toastsink.h"
+#include "urlopener.h"
 #include "userdefaults.h"
 
 #include <QString>
@@ -20,6 +25,13 @@ struct Platform
     std::shared_ptr<AlertSink> alerts;
     std::shared_ptr<PreferredLanguages> languages;
     std::shared_ptr<HttpClient> http;
+    // Desktop services of the application shell. Those that need the GUI
+    // (urls, clipboard, taskSwitcher) are empty until the program adds them.
+    std::shared_ptr<UrlOpener> urls;
+    std::shared_ptr<Clipboard> clipboard;
+    std::shared_ptr<LoginItem> loginItem;
+    std::shared_ptr<AccessibilityStatus> accessibility;
+    std::shared_ptr<TaskSwitcher> taskSwitcher;
 
     QString homeDir;   // the user's home folder
     QString configDir; // where the user defaults live

@@ -4,9 +4,11 @@
 set -euo pipefail
 what=${1:-run}
 
-build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev)
-run_pkgs=(qt6-qpa-plugins dbus)
-test_pkgs=(dbus-daemon)
+build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev mecab-ipadic-utf8 libcld2-dev qt6-speech-dev qt6-declarative-dev unicode-data python3 ca-certificates)
+run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
+test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
+# The tray program talks to the X server for its windows.
+build_pkgs+=(libxcb1-dev)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

@@ -3,6 +3,7 @@
 // Installs fake platform services for a test process: nothing touches the
 // real home folder, the network, the desktop or the clock.
 
+#include "desktopfakes.h"
 #include "fakeclock.h"
 #include "fakes.h"
 #include "memoryuserdefaults.h"
@@ -20,6 +21,11 @@ struct TestPlatform
     std::shared_ptr<ScriptedAlertSink> alerts = std::make_shared<ScriptedAlertSink>();
     std::shared_ptr<FixedLanguages> languages = std::make_shared<FixedLanguages>(QStringList{QStringLiteral("fr-FR")});
     std::shared_ptr<FakeHttpClient> fakeHttp = std::make_shared<FakeHttpClient>();
+    std::shared_ptr<RecordingUrlOpener> urls = std::make_shared<RecordingUrlOpener>();
+    std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
+    std::shared_ptr<MemoryLoginItem> loginItem = std::make_shared<MemoryLoginItem>();
+    std::shared_ptr<FakeAccessibilityStatus> accessibility = std::make_shared<FakeAccessibilityStatus>();
+    std::shared_ptr<MemoryTaskSwitcher> taskSwitcher = std::make_shared<MemoryTaskSwitcher>();
     QTemporaryDir home;
 
     // `http` replaces the fake HTTP client, for tests that talk to a local server.
@@ -32,6 +38,11 @@ struct TestPlatform
         p.alerts = alerts;
         p.languages = languages;
         p.http = http ? std::move(http) : fakeHttp;
+        p.urls = urls;
+        p.clipboard = clipboard;
+        p.loginItem = loginItem;
+        p.accessibility = accessibility;
+        p.taskSwitcher = taskSwitcher;
         p.homeDir = home.path();
         p.configDir = home.path() + QStringLiteral("/config");
         p.dataDir = home.path() + QStringLiteral("/data");

@@ -1,0 +1,467 @@
+#include "appdelegate.h"
+
+#include "appicon.h"
+#include "autoupdate.h"
+#include "datafiles.h"
+#include "debuglog.h"
+#include "loc.h"
+#include "mainmenu.h"
+#include "platform.h"
+#include "remoteconfig.h"
+#include "settings.h"
+#include "statusappearance.h"
+#include "statusitem.h"
+
+#include <QCoreApplication>
+
+namespace {
+AppDelegate *g_shared = nullptr;
+}
+
+AppDelegate::AppDelegate(ShellHooks hooks, QObject *parent)
+    : QObject(parent), m_hooks(std::move(hooks)), m_updater(Updater::shared())
+{
+    Settings &s = Settings::shared();
+    connect(&s.showInDock, &SettingBase::changed, this, &AppDelegate::applyActivationPolicy);
+    connect(&s.appIcon, &SettingBase::changed, this, [this] {
+        AppIcon::apply();
+        updateStatusItem();
+    });
+    connect(&s.toggleKey, &SettingBase::changed, this, [this] {
+        if (g_shared != this)
+            return; // before the start-up, the hot keys registered later read the letter
+        if (m_hooks.registerHotKeys)
+            m_hooks.registerHotKeys();
+        updateStatusItem(); // the tooltip names the key
+    });
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (g_shared == this)
+        g_shared = nullptr;
+}
+
+AppDelegate *AppDelegate::shared()
+{
+    return g_shared;
+}
+
+void AppDelegate::step(const char *name)
+{
+    if (m_hooks.startupStep)
+        m_hooks.startupStep(QString::fromLatin1(name));
+}
+
+void AppDelegate::background(const std::function<void()> &work)
+{
+    if (!work)
+        return;
+    if (m_hooks.background)
+        m_hooks.background(work);
+    else
+        work();
+}
+
+void AppDelegate::backgroundAfter(qint64 ms, std::function<void()> ShellHooks::*hook)
+{
+    QPointer<AppDelegate> self(this);
+    Platform::get().clock->after(ms, [self, hook] {
+        if (self)
+            self->background(self->m_hooks.*hook);
+    });
+}
+
+void AppDelegate::mainAfter(qint64 ms, std::function<void()> ShellHooks::*hook)
+{
+    QPointer<AppDelegate> self(this);
+    Platform::get().clock->after(ms, [self, hook] {
+        if (self && self->m_hooks.*hook)
+            (self->m_hooks.*hook)();
+    });
+}
+
+void AppDelegate::toast(const QString &text) const
+{
+    Platform::get().toasts->show(text, kToastSeconds);
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    const Platform &platform = Platform::get();
+    Clock &clock = *platform.clock;
+    Settings &settings = Settings::shared();
+    QPointer<AppDelegate> self(this);
+
+    step("shared");
+    g_shared = this;
+
+    step("mainMenu");
+    m_mainMenu = new MainMenu([self] {
+        if (self)
+            self->quit();
+    }, this);
+
+    step("appIcon");
+    AppIcon::apply();
+
+    step("remoteConfig");
+    RemoteConfig::shared().start();
+
+    mainAfter(kConsentMs, &ShellHooks::showConsent);
+    mainAfter(kRatesMs, &ShellHooks::refreshRates);
+    if (settings.jaMode.get() != 2)
+        backgroundAfter(kJapaneseMs, &ShellHooks::warmUpJapanese);
+
+    step("subtitleBand");
+    if (m_hooks.armSubtitleBand)
+        m_hooks.armSubtitleBand();
+
+    mainAfter(kPingMs, &ShellHooks::pingStats);
+    clock.every(kPeriodicMs, [self] {
+        if (!self)
+            return;
+        for (auto hook : {&ShellHooks::pingStats, &ShellHooks::inviteToTips, &ShellHooks::showConsent})
+            if (self->m_hooks.*hook)
+                (self->m_hooks.*hook)();
+    });
+
+    step("autoUpdate");
+    AutoUpdate::start(m_updater.folder());
+
+    step("welcome");
+    if (m_hooks.showWelcomeIfNeeded)
+        m_hooks.showWelcomeIfNeeded();
+    step("dailyReview");
+    if (m_hooks.checkDailyReview)
+        m_hooks.checkDailyReview();
+
+    mainAfter(kTipsMs, &ShellHooks::inviteToTips);
+    backgroundAfter(kWarmUpMs, &ShellHooks::warmUpDictionaries);
+    clock.after(kUpdateNoticeMs, [self] {
+        if (self)
+            self->startUpdateNotice();
+    });
+
+    step("statusItem");
+    m_statusItem = new StatusItem(this);
+    m_statusItem->setMenuSource([self] { return self ? self->buildMenu() : QList<MenuEntry>(); });
+    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
+    connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
+    connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
+    updateStatusItem();
+    m_statusItem->show();
+    if (!m_statusItem->isTrayAvailable()) {
+        DebugLog::log(QStringLiteral("aucune zone de notification : l'icône d'Orlyn n'est pas visible"));
+        qWarning("Orlyn: no system tray on this desktop; the program keeps running without its icon");
+    }
+
+    step("settingsSubscription");
+    connect(&settings.enabled, &SettingBase::changed, this, [self] {
+        if (self)
+            self->settingsChanged(Settings::shared().enabled.get());
+    });
+
+    step("chineseDictionary");
+    if (m_hooks.loadChineseDictionary) {
+        const QString path = DataFiles::path(QStringLiteral("cedict.txt"));
+        auto load = m_hooks.loadChineseDictionary;
+        background([load, path] { load(path); });
+    }
+    step("preloadDictionaries");
+    background(m_hooks.preloadDictionaries);
+
+    step("activationPolicy");
+    applyActivationPolicy();
+
+    step("loginItem");
+    if (Settings::storedBoolOrTrue(QStringLiteral("loginWanted"), *platform.defaults) && platform.loginItem)
+        platform.loginItem->enable(); // a failure is tried again at the next launch
+
+    step("hotKeys");
+    if (m_hooks.registerHotKeys)
+        m_hooks.registerHotKeys();
+    if (m_hooks.showHotKeyIntro)
+        m_hooks.showHotKeyIntro();
+
+    step("accessibility");
+    if (platform.accessibility)
+        platform.accessibility->requestTrust();
+
+    step("monitors");
+    if (m_hooks.installMonitors)
+        m_hooks.installMonitors();
+
+    step("hoverTimer");
+    // Nothing to tick until the lookup is there.
+    if (m_hooks.hoverTick)
+        clock.every(kHoverTickMs, [self] {
+            if (self && self->m_hooks.hoverTick)
+                self->m_hooks.hoverTick();
+        });
+
+    step("startToast");
+    toast(QStringLiteral("🫧  Orlyn ")
+          + Loc::t(settings.enabled.get() ? QStringLiteral("activée") : QStringLiteral("désactivée")));
+}
+
+void AppDelegate::applyActivationPolicy()
+{
+    if (const auto &switcher = Platform::get().taskSwitcher)
+        switcher->setListed(Settings::shared().showInDock.get());
+}
+
+void AppDelegate::closeBubble(bool force)
+{
+    if (pinned && !force)
+        return;
+    pinned = false;
+    if (m_hooks.closeBubblePanel)
+        m_hooks.closeBubblePanel();
+    anchor.reset();
+    currentKey.reset();
+}
+
+// --- Status item ---
+
+void AppDelegate::updateStatusItem()
+{
+    if (!m_statusItem)
+        return;
+    const Settings &s = Settings::shared();
+    const auto &access = Platform::get().accessibility;
+    const bool trusted = !access || access->isTrusted();
+    m_statusItem->setAppearance(
+        StatusAppearance::make(s.enabled.get(), m_updater.updateReady(), trusted, s.toggleLetter()),
+        AppIcon::current());
+}
+
+void AppDelegate::showUpdateNotice()
+{
+    updateStatusItem();
+    if (!m_updater.updateReady())
+        return;
+    const std::optional<qint64> build = m_updater.folderBuild();
+    if (!build || *build == notifiedVersion)
+        return;
+    notifiedVersion = *build;
+    toast(QStringLiteral("⬆︎ ") + Loc::t(QStringLiteral("Nouvelle version disponible")) + QStringLiteral(" (")
+          + QString::number(*build) + QStringLiteral(") — ") + Loc::t(QStringLiteral("menu Orlyn → Mettre à jour")));
+}
+
+void AppDelegate::startUpdateNotice()
+{
+    showUpdateNotice();
+    Platform::get().clock->every(kUpdateNoticeEveryMs, [] {
+        if (AppDelegate *d = AppDelegate::shared())
+            d->showUpdateNotice();
+    });
+}
+
+void AppDelegate::settingsChanged(bool enabled)
+{
+    QPointer<AppDelegate> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, enabled] {
+            if (!self)
+                return;
+            self->updateStatusItem();
+            if (!enabled)
+                self->closeBubble(true);
+            self->lastLookupPoint.reset();
+        },
+        Qt::QueuedConnection);
+}
+
+void AppDelegate::statusClicked()
+{
+    if (m_hooks.openSettings)
+        openSettings();
+    else if (m_statusItem)
+        m_statusItem->popUpMenu(); // no settings window yet: the menu is the way in
+}
+
+QSet<MenuAction> AppDelegate::availableActions() const
+{
+    QSet<MenuAction> a{MenuAction::Toggle,          MenuAction::CheckUpdates, MenuAction::ToggleAutoSpeak,
+                       MenuAction::Relaunch,        MenuAction::Quit};
+    const auto add = [&a](bool present, std::initializer_list<MenuAction> actions) {
+        if (present)
+            for (MenuAction x : actions)
+                a.insert(x);
+    };
+    add(bool(m_hooks.captureRegion), {MenuAction::CaptureRegion});
+    add(bool(m_hooks.toggleSubtitleBand), {MenuAction::ToggleSubtitleBand});
+    add(bool(m_hooks.speak), {MenuAction::SpeakCurrent});
+    add(bool(m_hooks.keepShownWord), {MenuAction::StarCurrent});
+    add(bool(m_hooks.savePassage), {MenuAction::SavePassage});
+    add(bool(m_hooks.openWords), {MenuAction::OpenWords, MenuAction::OpenReview, MenuAction::OpenHighlights});
+    add(bool(m_hooks.openGrammarGuide), {MenuAction::OpenGrammarGuide});
+    add(bool(m_hooks.openSettings), {MenuAction::OpenSettings, MenuAction::OpenContact});
+    add(bool(m_hooks.openTips), {MenuAction::OpenTips});
+    add(bool(m_hooks.showShortcuts), {MenuAction::ShowShortcuts});
+    add(bool(m_hooks.closeAllBubbles), {MenuAction::CloseAllBubbles});
+    add(bool(m_hooks.openReport), {MenuAction::OpenReport});
+    return a;
+}
+
+StatusMenuState AppDelegate::menuState() const
+{
+    const Settings &s = Settings::shared();
+    StatusMenuState state;
+    state.enabled = s.enabled.get();
+    state.updateReady = m_updater.updateReady();
+    state.subtitleBandShown = m_hooks.subtitleBandShown && m_hooks.subtitleBandShown();
+    state.autoSpeak = s.autoSpeak.get();
+    state.toggleLetter = s.toggleLetter();
+    state.todaySummary = m_hooks.todaySummary ? m_hooks.todaySummary() : QString();
+    state.reviewCount = m_hooks.reviewCount ? m_hooks.reviewCount() : 0;
+    state.versionLine = Loc::versionLine();
+    state.hotKeyLabel = m_hooks.hotKeyLabel;
+    state.available = availableActions();
+    return state;
+}
+
+QList<MenuEntry> AppDelegate::buildMenu() const
+{
+    return StatusMenuModel::build(menuState());
+}
+
+void AppDelegate::perform(MenuAction action)
+{
+    const auto call = [](const std::function<void()> &hook) {
+        if (hook)
+            hook();
+    };
+    switch (action) {
+    case MenuAction::None: break;
+    case MenuAction::Toggle: toggle(); break;
+    case MenuAction::CheckUpdates: checkUpdates(); break;
+    case MenuAction::CaptureRegion: call(m_hooks.captureRegion); break;
+    case MenuAction::ToggleSubtitleBand: call(m_hooks.toggleSubtitleBand); break;
+    case MenuAction::SpeakCurrent: speakCurrent(); break;
+    case MenuAction::StarCurrent: keepCurrentWord(); break;
+    case MenuAction::SavePassage: call(m_hooks.savePassage); break;
+    case MenuAction::OpenWords: openWords(); break;
+    case MenuAction::OpenReview: openReview(); break;
+    case MenuAction::OpenHighlights: openHighlights(); break;
+    case MenuAction::OpenGrammarGuide: call(m_hooks.openGrammarGuide); break;
+    case MenuAction::OpenSettings: openSettings(); break;
+    case MenuAction::OpenTips: call(m_hooks.openTips); break;
+    case MenuAction::ShowShortcuts: call(m_hooks.showShortcuts); break;
+    case MenuAction::ToggleAutoSpeak: toggleAutoSpeak(); break;
+    case MenuAction::CloseAllBubbles: call(m_hooks.closeAllBubbles); break;
+    case MenuAction::OpenContact: openContact(); break;
+    case MenuAction::OpenReport: openReport(); break;
+    case MenuAction::Relaunch: relaunchNow(); break;
+    case MenuAction::Quit: quit(); break;
+    }
+}
+
+// --- Actions ---
+
+void AppDelegate::toggle()
+{
+    Settings &s = Settings::shared();
+    s.enabled.set(!s.enabled.get());
+    toast(QStringLiteral("🫧  Orlyn ")
+          + Loc::t(s.enabled.get() ? QStringLiteral("activée") : QStringLiteral("désactivée")));
+}
+
+void AppDelegate::toggleAutoSpeak()
+{
+    Settings &s = Settings::shared();
+    s.autoSpeak.set(!s.autoSpeak.get());
+    toast(Loc::t(s.autoSpeak.get() ? QStringLiteral("Son automatique activé")
+                                   : QStringLiteral("Son automatique désactivé")));
+}
+
+void AppDelegate::speakCurrent()
+{
+    if (currentSpeech && m_hooks.speak)
+        m_hooks.speak(currentSpeech->first, currentSpeech->second);
+}
+
+void AppDelegate::keepCurrentWord()
+{
+    if (m_hooks.keepShownWord && m_hooks.keepShownWord())
+        return;
+    toast(QStringLiteral("☆ ") + Loc::t(QStringLiteral("Survole d'abord un mot")));
+}
+
+void AppDelegate::checkUpdates()
+{
+    if (AutoUpdate::isStarted())
+        AutoUpdate::checkForUpdates();
+    else if (m_updater.updateReady())
+        m_updater.install();
+    else
+        toast(m_updater.statusText());
+}
+
+void AppDelegate::openSettings(std::optional<int> tab)
+{
+    if (m_hooks.openSettings)
+        m_hooks.openSettings(tab);
+}
+
+void AppDelegate::openWords()
+{
+    if (m_hooks.openWords)
+        m_hooks.openWords(false, false);
+}
+
+void AppDelegate::openReview()
+{
+    if (m_hooks.openWords)
+        m_hooks.openWords(false, true);
+}
+
+void AppDelegate::openHighlights()
+{
+    if (!m_hooks.openWords)
+        return;
+    m_hooks.openWords(false, false);
+    Platform::get().defaults->setInteger(QStringLiteral("myWordsTab"), 4); // the open window follows the key
+}
+
+void AppDelegate::openContact()
+{
+    openSettings(4);
+}
+
+void AppDelegate::openReport()
+{
+    if (m_hooks.openReport)
+        m_hooks.openReport(QString());
+}
+
+AppDelegate::Command AppDelegate::relaunchCommand()
+{
+    return {QCoreApplication::applicationFilePath(), {}};
+}
+
+void AppDelegate::relaunchNow()
+{
+    // The new instance starts once this one has left its event loop, so that
+    // the two never share the tray.
+    m_relaunch = true;
+    quit();
+}
+
+bool AppDelegate::finishRelaunch()
+{
+    if (!m_relaunch || !m_hooks.startDetached)
+        return false;
+    const Command c = relaunchCommand();
+    return m_hooks.startDetached(c.program, c.arguments); // a failure leaves the user to start it again
+}
+
+void AppDelegate::quit()
+{
+    QCoreApplication::quit();
+}

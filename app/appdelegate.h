@@ -1,0 +1,114 @@
+#pragma once
+
+#include "shellhooks.h"
+#include "statusmenumodel.h"
+#include "updater.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <optional>
+
+class MainMenu;
+class StatusItem;
+
+// The program's one long-lived controller: runs the start-up sequence, owns
+// the tray icon and its menu, and holds the actions that the menu, the hot
+// keys and the gestures share. Main thread.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    // Delays and intervals of the start-up, in milliseconds.
+    static constexpr qint64 kConsentMs = 25000;
+    static constexpr qint64 kRatesMs = 20000;
+    static constexpr qint64 kJapaneseMs = 15000;
+    static constexpr qint64 kPingMs = 30000;
+    static constexpr qint64 kPeriodicMs = 21600000;
+    static constexpr qint64 kTipsMs = 90000;
+    static constexpr qint64 kWarmUpMs = 2000;
+    static constexpr qint64 kUpdateNoticeMs = 3000;
+    static constexpr qint64 kUpdateNoticeEveryMs = 60000;
+    static constexpr qint64 kHoverTickMs = 30;
+    static constexpr double kToastSeconds = 1.4;
+
+    explicit AppDelegate(ShellHooks hooks, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // Set by the first step of the start-up, never cleared while it lives.
+    static AppDelegate *shared();
+
+    ShellHooks &hooks() { return m_hooks; }
+    // The folder update to check; the user's own by default.
+    void setUpdater(const Updater &updater) { m_updater = updater; }
+    const Updater &updater() const { return m_updater; }
+
+    // The start-up sequence, once the event loop runs.
+    void applicationDidFinishLaunching();
+
+    // The "show in Dock" setting: windows listed in the task switcher or not.
+    static void applyActivationPolicy();
+    // Closes the bubble unless it is pinned and `force` is false.
+    void closeBubble(bool force);
+
+    // Status item.
+    StatusItem *statusItem() const { return m_statusItem; }
+    MainMenu *mainMenu() const { return m_mainMenu; }
+    void updateStatusItem();
+    void showUpdateNotice();
+    void startUpdateNotice();
+    void settingsChanged(bool enabled);
+    void statusClicked();
+    StatusMenuState menuState() const;
+    QList<MenuEntry> buildMenu() const;
+    void perform(MenuAction action);
+
+    // Actions of the menu, the hot keys and the gestures.
+    void toggle();
+    void toggleAutoSpeak();
+    void speakCurrent();
+    void keepCurrentWord();
+    void checkUpdates();
+    void openSettings(std::optional<int> tab = std::nullopt);
+    void openWords();
+    void openReview();
+    void openHighlights();
+    void openContact();
+    void openReport();
+    void relaunchNow();
+    void quit();
+
+    // The new instance a relaunch starts: this program's file, no arguments.
+    struct Command
+    {
+        QString program;
+        QStringList arguments;
+    };
+    static Command relaunchCommand();
+    // After the event loop has ended: starts the new instance if a relaunch
+    // was asked for. Answers whether one was started.
+    bool finishRelaunch();
+
+    // Lookup state the shell clears (the lookup fills it).
+    bool pinned = false;
+    std::optional<QPoint> anchor;
+    std::optional<QString> currentKey;
+    std::optional<QPoint> lastLookupPoint;
+    std::optional<std::pair<QString, QString>> currentSpeech; // text, language code
+    qint64 notifiedVersion = 0;
+
+private:
+    void step(const char *name);
+    void background(const std::function<void()> &work);
+    void backgroundAfter(qint64 ms, std::function<void()> ShellHooks::*hook);
+    void mainAfter(qint64 ms, std::function<void()> ShellHooks::*hook);
+    void toast(const QString &text) const;
+    QSet<MenuAction> availableActions() const;
+
+    ShellHooks m_hooks;
+    Updater m_updater;
+    StatusItem *m_statusItem = nullptr;
+    MainMenu *m_mainMenu = nullptr;
+    bool m_started = false;
+    bool m_relaunch = false;
+};

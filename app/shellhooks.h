@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// What the application shell asks of the subsystems around it. The program
+// fills each hook as the subsystem behind it is built; an empty hook means
+// "not there": its start-up step is skipped and its menu entry is disabled.
+struct ShellHooks
+{
+    // --- How the shell runs things (filled with real defaults by main) ---
+    // Runs work off the main thread: the dictionary loads and warm-ups.
+    std::function<void(std::function<void()>)> background;
+    // Starts a program, detached, with an argument list (no shell).
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    // Called with the name of each immediate start-up step as it begins.
+    std::function<void(const QString &step)> startupStep;
+
+    // --- Dictionaries (background) ---
+    // Loads the Chinese dictionary from the file at `path` ("" when missing).
+    std::function<void(const QString &path)> loadChineseDictionary;
+    // System dictionaries list, recognition languages, conjugation,
+    // pronunciation lexicons, character data.
+    std::function<void()> preloadDictionaries;
+    // French-Chinese, places and English-Chinese first lookups.
+    std::function<void()> warmUpDictionaries;
+    // The Japanese word list and its reading index.
+    std::function<void()> warmUpJapanese;
+
+    // --- Screen reading ---
+    std::function<void()> armSubtitleBand;
+    std::function<void()> toggleSubtitleBand;
+    std::function<bool()> subtitleBandShown;
+    std::function<void()> captureRegion;
+
+    // --- Lookup and bubble ---
+    std::function<void()> hoverTick;
+    std::function<void()> closeBubblePanel; // closes and drops the bubble on screen
+    std::function<void()> closeAllBubbles;
+    // Keeps the word shown in the bubble (one more star when already kept);
+    // false when no bubble shows a word.
+    std::function<bool()> keepShownWord;
+    std::function<void(const QString &text, const QString &language)> speak;
+
+    // --- Input ---
+    std::function<void()> registerHotKeys;
+    std::function<void()> showHotKeyIntro;
+    // Event monitors, application-activation observer, click shield, gestures.
+    std::function<void()> installMonitors;
+    // Label of a hot key by id ("⌥D"); empty when switched off.
+    std::function<QString(int id)> hotKeyLabel;
+
+    // --- Windows ---
+    std::function<void(std::optional<int> tab)> openSettings;
+    std::function<void(bool firstTab, bool review)> openWords;
+    std::function<void()> openGrammarGuide;
+    std::function<void()> showShortcuts;
+    std::function<void()> openTips;
+    std::function<void(const QString &prefill)> openReport;
+    std::function<void()> savePassage;
+
+    // --- Words and review ---
+    std::function<QString()> todaySummary;
+    std::function<qint64()> reviewCount;
+    std::function<void()> checkDailyReview;
+
+    // --- Onboarding, statistics, extras ---
+    std::function<void()> showWelcomeIfNeeded;
+    std::function<void()> showConsent;
+    std::function<void()> pingStats;
+    std::function<void()> inviteToTips;
+    std::function<void()> refreshRates;
+};

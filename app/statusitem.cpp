@@ -1,0 +1,152 @@
+#include "statusitem.h"
+
+#include <QCursor>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSystemTrayIcon>
+
+namespace {
+
+const QColor kOrange(0xff, 0x95, 0x00);
+
+void paintBadge(QPainter &p, StatusAppearance::Badge badge, int size)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal d = size * 0.46;
+    const QRectF corner(size - d, 0, d, d);
+    p.setPen(QPen(Qt::white, size * 0.04));
+    p.setBrush(kOrange);
+    if (badge == StatusAppearance::Badge::Untrusted) {
+        p.drawEllipse(corner.adjusted(d * 0.15, d * 0.15, -d * 0.15, -d * 0.15));
+        return;
+    }
+    // An upward arrow: a head and a stem.
+    const qreal cx = corner.center().x(), top = corner.top() + d * 0.05, w = d * 0.9;
+    QPainterPath arrow;
+    arrow.moveTo(cx, top);
+    arrow.lineTo(cx + w / 2, top + w * 0.5);
+    arrow.lineTo(cx + w * 0.18, top + w * 0.5);
+    arrow.lineTo(cx + w * 0.18, top + w);
+    arrow.lineTo(cx - w * 0.18, top + w);
+    arrow.lineTo(cx - w * 0.18, top + w * 0.5);
+    arrow.lineTo(cx - w / 2, top + w * 0.5);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+}
+
+} // namespace
+
+StatusItem::StatusItem(QObject *parent) : QObject(parent), m_menu(std::make_unique<QMenu>())
+{
+    m_tray = new QSystemTrayIcon(this);
+    m_tray->setContextMenu(m_menu.get());
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &StatusItem::rebuildMenu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        switch (reason) {
+        case QSystemTrayIcon::Trigger: emit clicked(); break;
+        case QSystemTrayIcon::MiddleClick: emit middleClicked(); break;
+        default: break; // the context menu opens by itself
+        }
+    });
+}
+
+StatusItem::~StatusItem()
+{
+    m_tray->setContextMenu(nullptr);
+}
+
+void StatusItem::setMenuSource(std::function<QList<MenuEntry>()> source)
+{
+    m_source = std::move(source);
+}
+
+void StatusItem::setAppearance(const StatusAppearance &appearance, const QIcon &base)
+{
+    m_tray->setIcon(paint(base, appearance));
+    m_tray->setToolTip(appearance.toolTip);
+}
+
+void StatusItem::show()
+{
+    m_tray->show();
+}
+
+QString StatusItem::toolTip() const
+{
+    return m_tray->toolTip();
+}
+
+QIcon StatusItem::icon() const
+{
+    return m_tray->icon();
+}
+
+QMenu *StatusItem::menu() const
+{
+    return m_menu.get();
+}
+
+bool StatusItem::isTrayAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void StatusItem::popUpMenu()
+{
+    m_menu->popup(QCursor::pos());
+}
+
+void StatusItem::rebuildMenu()
+{
+    m_menu->clear();
+    if (m_source)
+        fill(m_menu.get(), m_source(), [this](MenuAction a) { emit menuChosen(a); });
+}
+
+QIcon StatusItem::paint(const QIcon &base, const StatusAppearance &appearance)
+{
+    QIcon out;
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setOpacity(appearance.dimmed ? 0.35 : 1.0);
+        base.paint(&p, QRect(0, 0, size, size));
+        p.setOpacity(1.0);
+        if (appearance.badge != StatusAppearance::Badge::None)
+            paintBadge(p, appearance.badge, size);
+        p.end();
+        out.addPixmap(pm);
+    }
+    return out;
+}
+
+void StatusItem::fill(QMenu *menu, const QList<MenuEntry> &entries, const std::function<void(MenuAction)> &run)
+{
+    for (const MenuEntry &e : entries) {
+        switch (e.kind) {
+        case MenuEntry::Kind::Separator: menu->addSeparator(); break;
+        case MenuEntry::Kind::Header: menu->addSection(e.title); break;
+        case MenuEntry::Kind::Submenu: {
+            QMenu *sub = menu->addMenu(QIcon::fromTheme(e.icon), e.title);
+            fill(sub, e.children, run);
+            break;
+        }
+        case MenuEntry::Kind::Item: {
+            QAction *a = menu->addAction(QIcon::fromTheme(e.icon), e.title);
+            a->setEnabled(e.enabled);
+            a->setCheckable(e.checkable);
+            a->setChecked(e.checked);
+            if (!e.shortcut.isEmpty()) {
+                a->setShortcut(QKeySequence(e.shortcut));
+                a->setShortcutContext(Qt::WidgetShortcut); // shown, not grabbed
+            }
+            if (e.action != MenuAction::None)
+                QObject::connect(a, &QAction::triggered, menu, [run, action = e.action] { run(action); });
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "statusappearance.h"
+#include "statusmenumodel.h"
+
+#include <QIcon>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+
+// The program's icon in the desktop's tray (StatusNotifierItem or XEmbed),
+// with its tooltip and its menu. The menu is built anew each time it opens;
+// the tray shows no title, so the dimmed look and the badges are painted
+// into the icon.
+class StatusItem : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StatusItem(QObject *parent = nullptr);
+    ~StatusItem() override;
+
+    // Where the entries come from at each opening.
+    void setMenuSource(std::function<QList<MenuEntry>()> source);
+    void setAppearance(const StatusAppearance &appearance, const QIcon &base);
+    void show();
+
+    QString toolTip() const;
+    QIcon icon() const;
+    QMenu *menu() const;
+    bool isTrayAvailable() const;
+    // Opens the menu at the pointer, for desktops that send no right click.
+    void popUpMenu();
+
+    static QIcon paint(const QIcon &base, const StatusAppearance &appearance);
+    static void fill(QMenu *menu, const QList<MenuEntry> &entries, const std::function<void(MenuAction)> &run);
+
+signals:
+    void clicked();       // a left click
+    void middleClicked(); // a middle click: the quick on/off
+    void menuChosen(MenuAction action);
+
+private:
+    void rebuildMenu();
+
+    std::unique_ptr<QMenu> m_menu;
+    QSystemTrayIcon *m_tray = nullptr;
+    std::function<QList<MenuEntry>()> m_source;
+};

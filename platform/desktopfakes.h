@@ -1,0 +1,91 @@
+#pragma once
+
+#include "accessibilitystatus.h"
+#include "clipboard.h"
+#include "loginitem.h"
+#include "taskswitcher.h"
+#include "urlopener.h"
+
+#include <QList>
+
+// Records the addresses it is given; answers with `accepts`.
+class RecordingUrlOpener : public UrlOpener
+{
+public:
+    bool open(const QUrl &url) override
+    {
+        m_opened.append(url);
+        return accepts;
+    }
+    QList<QUrl> opened() const { return m_opened; }
+    void clear() { m_opened.clear(); }
+    bool accepts = true;
+
+private:
+    QList<QUrl> m_opened;
+};
+
+class MemoryClipboard : public Clipboard
+{
+public:
+    void setText(const QString &text) override
+    {
+        m_text = text;
+        ++writes;
+    }
+    QString text() const override { return m_text; }
+    int writes = 0;
+
+private:
+    QString m_text;
+};
+
+class MemoryLoginItem : public LoginItem
+{
+public:
+    bool isEnabled() const override { return m_enabled; }
+    bool enable() override
+    {
+        ++enableCalls;
+        if (!works)
+            return false;
+        m_enabled = true;
+        return true;
+    }
+    bool disable() override
+    {
+        if (!works)
+            return false;
+        m_enabled = false;
+        return true;
+    }
+    bool works = true;
+    int enableCalls = 0;
+
+private:
+    bool m_enabled = false;
+};
+
+class FakeAccessibilityStatus : public AccessibilityStatus
+{
+public:
+    bool isTrusted() const override { return trusted; }
+    void requestTrust() override { ++requests; }
+    bool trusted = true;
+    int requests = 0;
+};
+
+class MemoryTaskSwitcher : public TaskSwitcher
+{
+public:
+    void setListed(bool listed) override
+    {
+        m_listed = listed;
+        ++calls;
+    }
+    bool isListed() const override { return m_listed; }
+    int calls = 0;
+
+private:
+    bool m_listed = true;
+};

@@ -1,0 +1,323 @@
+#include "appdelegate.h"
+#include "loc.h"
+#include "settings.h"
+#include "statusitem.h"
+#include "testplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+namespace {
+
+// Every hook of the shell, recording "name@ms since the start-up" when called.
+struct Recorder
+{
+    FakeClock *clock = nullptr;
+    QDateTime start;
+    QStringList events;
+    int hoverTicks = 0;
+
+    void add(const QString &name) { events << name + u'@' + QString::number(start.msecsTo(clock->now())); }
+
+    ShellHooks hooks()
+    {
+        ShellHooks h;
+        auto rec = [this](const char *name) { return [this, name] { add(QString::fromLatin1(name)); }; };
+        h.background = [this](std::function<void()> work) {
+            add(QStringLiteral("background"));
+            work();
+        };
+        h.startupStep = [this](const QString &step) { events << step; };
+        h.loadChineseDictionary = [this](const QString &) { add(QStringLiteral("loadChineseDictionary")); };
+        h.preloadDictionaries = rec("preloadDictionaries");
+        h.warmUpDictionaries = rec("warmUpDictionaries");
+        h.warmUpJapanese = rec("warmUpJapanese");
+        h.armSubtitleBand = rec("armSubtitleBand");
+        h.hoverTick = [this] { ++hoverTicks; };
+        h.registerHotKeys = rec("registerHotKeys");
+        h.showHotKeyIntro = rec("showHotKeyIntro");
+        h.installMonitors = rec("installMonitors");
+        h.checkDailyReview = rec("checkDailyReview");
+        h.showWelcomeIfNeeded = rec("showWelcomeIfNeeded");
+        h.showConsent = rec("showConsent");
+        h.pingStats = rec("pingStats");
+        h.inviteToTips = rec("inviteToTips");
+        h.refreshRates = rec("refreshRates");
+        h.closeBubblePanel = rec("closeBubblePanel");
+        return h;
+    }
+};
+
+bool writeInfoPlist(const QString &folder, const QString &version)
+{
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("/Info.plist"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                           "<key>CFBundleVersion</key><string>%1</string></dict></plist>\n")
+                .arg(version)
+                .toUtf8());
+    return true;
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform m_platform;
+    Recorder m_rec;
+    std::unique_ptr<AppDelegate> m_delegate;
+
+    // A fresh clock, toasts and delegate for each case, over the same settings.
+    AppDelegate &launch(bool run = true)
+    {
+        m_delegate.reset();
+        m_platform.clock = std::make_shared<FakeClock>();
+        m_platform.toasts->clear();
+        m_platform.install();
+        m_rec = Recorder{m_platform.clock.get(), m_platform.clock->now(), {}, 0};
+        m_delegate = std::make_unique<AppDelegate>(m_rec.hooks());
+        m_delegate->setUpdater(Updater(m_platform.home.filePath(QStringLiteral("updates")), 120));
+        if (run)
+            m_delegate->applicationDidFinishLaunching();
+        return *m_delegate;
+    }
+
+    QStringList toasts() const
+    {
+        QStringList out;
+        for (const auto &t : m_platform.toasts->shown())
+            out << t.text;
+        return out;
+    }
+
+    QStringList deferred() const
+    {
+        QStringList out;
+        for (const QString &e : m_rec.events)
+            if (!e.endsWith(QStringLiteral("@0")) && e.contains(u'@'))
+                out << e;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_platform.install();
+        Settings &s = Settings::shared();
+        s.uiLang.set(QStringLiteral("fr"));
+        s.enabled.set(true);
+        s.jaMode.set(0);
+    }
+
+    void cleanup()
+    {
+        m_delegate.reset();
+        Settings &s = Settings::shared();
+        s.enabled.set(true);
+        s.jaMode.set(0);
+        m_platform.defaults->remove(QStringLiteral("loginWanted"));
+        QDir(m_platform.home.filePath(QStringLiteral("updates"))).removeRecursively();
+    }
+
+    void immediateStepsRunInOrder()
+    {
+        AppDelegate &d = launch();
+        const QStringList expected{
+            "shared", "mainMenu", "appIcon", "remoteConfig", "subtitleBand", "armSubtitleBand@0", "autoUpdate",
+            "welcome", "showWelcomeIfNeeded@0", "dailyReview", "checkDailyReview@0", "statusItem",
+            "settingsSubscription", "chineseDictionary", "background@0", "loadChineseDictionary@0",
+            "preloadDictionaries", "background@0", "preloadDictionaries@0", "activationPolicy", "loginItem", "hotKeys",
+            "registerHotKeys@0", "showHotKeyIntro@0", "accessibility", "monitors", "installMonitors@0", "hoverTimer",
+            "startToast"};
+        QCOMPARE(m_rec.events, expected);
+
+        QCOMPARE(AppDelegate::shared(), &d);
+        QVERIFY(d.mainMenu());
+        QVERIFY(d.statusItem());
+        QVERIFY(!d.statusItem()->toolTip().isEmpty());
+        QVERIFY(!m_platform.fakeHttp->requests().isEmpty()); // the remote configuration was asked for
+        QVERIFY(m_platform.loginItem->isEnabled());
+        QVERIFY(m_platform.accessibility->requests >= 1);
+        QVERIFY(m_platform.taskSwitcher->calls >= 1);
+        QCOMPARE(toasts(), QStringList{QStringLiteral("🫧  Orlyn activée")});
+        QCOMPARE(m_platform.toasts->shown().constLast().seconds, 1.4);
+    }
+
+    void deferredJobsRunAtTheirDelays()
+    {
+        launch();
+        m_platform.clock->advance(90000);
+        const QStringList expected{"background@2000", "warmUpDictionaries@2000", "background@15000",
+                                   "warmUpJapanese@15000", "refreshRates@20000", "showConsent@25000",
+                                   "pingStats@30000", "inviteToTips@90000"};
+        QCOMPARE(deferred(), expected);
+        QCOMPARE(m_rec.hoverTicks, 3000); // every 30 ms
+
+        // The 6-hour timer fires first 6 hours after launch, not at launch.
+        m_rec.events.clear();
+        m_platform.clock->advance(21600000 - 90000);
+        QCOMPARE(deferred(), (QStringList{"pingStats@21600000", "inviteToTips@21600000", "showConsent@21600000"}));
+    }
+
+    void japaneseWarmUpFollowsItsMode_data()
+    {
+        QTest::addColumn<qint64>("jaMode");
+        QTest::addColumn<bool>("warmed");
+        QTest::addRow("on hover") << qint64(0) << true;
+        QTest::addRow("with the hold key") << qint64(1) << true;
+        QTest::addRow("off") << qint64(2) << false;
+    }
+
+    void japaneseWarmUpFollowsItsMode()
+    {
+        QFETCH(qint64, jaMode);
+        QFETCH(bool, warmed);
+        Settings::shared().jaMode.set(jaMode);
+        launch();
+        m_platform.clock->advance(16000);
+        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@15000")), warmed);
+    }
+
+    void loginItemUnlessRefused_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("registered");
+        QTest::addRow("absent") << QVariant() << true;
+        QTest::addRow("true") << QVariant(true) << true;
+        QTest::addRow("a text") << QVariant(QStringLiteral("no")) << true;
+        QTest::addRow("false") << QVariant(false) << false;
+    }
+
+    void loginItemUnlessRefused()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, registered);
+        m_platform.loginItem->disable();
+        if (stored.isValid())
+            m_platform.defaults->setObject(QStringLiteral("loginWanted"), stored);
+        launch();
+        QCOMPARE(m_platform.loginItem->isEnabled(), registered);
+    }
+
+    void startToastSaysOnOrOff()
+    {
+        Settings::shared().enabled.set(false);
+        launch();
+        QCOMPARE(toasts(), QStringList{QStringLiteral("🫧  Orlyn désactivée")});
+    }
+
+    void updateNoticeOncePerBuild()
+    {
+        const QString folder = m_platform.home.filePath(QStringLiteral("updates"));
+        QVERIFY(writeInfoPlist(folder, QStringLiteral("121")));
+        launch();
+        const QString notice121 = QStringLiteral("⬆︎ Nouvelle version disponible (121) — menu Orlyn → Mettre à jour");
+        m_platform.clock->advance(2999);
+        QVERIFY(!toasts().contains(notice121));
+        m_platform.clock->advance(1);
+        QCOMPARE(toasts().count(notice121), 1);
+        QVERIFY(m_delegate->statusItem()->toolTip().contains(QStringLiteral("\n⬆︎ Nouvelle version disponible")));
+
+        m_platform.clock->advance(180000); // three more checks of the same build
+        QCOMPARE(toasts().count(notice121), 1);
+
+        QVERIFY(writeInfoPlist(folder, QStringLiteral("122")));
+        m_platform.clock->advance(60000);
+        QCOMPARE(toasts().count(QStringLiteral("⬆︎ Nouvelle version disponible (122) — menu Orlyn → Mettre à jour")), 1);
+    }
+
+    void switchingReadingFollowsTheStatusItem()
+    {
+        AppDelegate &d = launch();
+        QVERIFY(!m_rec.events.contains(QStringLiteral("closeBubblePanel@0"))); // subscribing calls nothing
+        d.pinned = true;
+        d.lastLookupPoint = QPoint(10, 10);
+        d.anchor = QPoint(1, 1);
+
+        Settings::shared().enabled.set(true);
+        QCoreApplication::processEvents();
+        QVERIFY(d.pinned); // switching on closes nothing
+        QVERIFY(!d.lastLookupPoint);
+
+        d.lastLookupPoint = QPoint(10, 10);
+        Settings::shared().enabled.set(false);
+        QCoreApplication::processEvents();
+        QVERIFY(!d.pinned); // switching off closes even a pinned bubble
+        QVERIFY(!d.anchor);
+        QVERIFY(!d.lastLookupPoint);
+        QVERIFY(m_rec.events.contains(QStringLiteral("closeBubblePanel@0")));
+        QVERIFY(d.statusItem()->toolTip().startsWith(QStringLiteral("Orlyn : désactivée")));
+    }
+
+    void closeBubbleRespectsPinning_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("closed");
+        QTest::addRow("pinned, not forced") << true << false << false;
+        QTest::addRow("pinned, forced") << true << true << true;
+        QTest::addRow("not pinned") << false << false << true;
+    }
+
+    void closeBubbleRespectsPinning()
+    {
+        QFETCH(bool, pinned);
+        QFETCH(bool, force);
+        QFETCH(bool, closed);
+        AppDelegate &d = launch(false);
+        d.pinned = pinned;
+        d.anchor = QPoint(3, 4);
+        d.currentKey = QStringLiteral("你好");
+        d.closeBubble(force);
+        QCOMPARE(d.pinned, pinned && !closed);
+        QCOMPARE(d.anchor.has_value(), !closed);
+        QCOMPARE(d.currentKey.has_value(), !closed);
+        QCOMPARE(m_rec.events.contains(QStringLiteral("closeBubblePanel@0")), closed);
+    }
+
+    void clicksOnTheTrayIcon()
+    {
+        QStringList opened;
+        launch(false);
+        m_delegate->hooks().openSettings = [&](std::optional<int> tab) { opened << QString::number(tab.value_or(-1)); };
+        m_delegate->applicationDidFinishLaunching();
+        auto *tray = m_delegate->statusItem()->findChild<QSystemTrayIcon *>();
+        QVERIFY(tray);
+        m_platform.toasts->clear();
+
+        emit tray->activated(QSystemTrayIcon::Trigger); // left click: the settings
+        QCOMPARE(opened, QStringList{QStringLiteral("-1")});
+        emit tray->activated(QSystemTrayIcon::MiddleClick); // middle click: reading on/off
+        QCOMPARE(Settings::shared().enabled.get(), false);
+        QCOMPARE(toasts(), QStringList{QStringLiteral("🫧  Orlyn désactivée")});
+        QCOMPARE(tray->contextMenu(), m_delegate->statusItem()->menu()); // right click: the menu
+        emit tray->contextMenu()->aboutToShow();
+        QVERIFY(!tray->contextMenu()->actions().isEmpty());
+        QCOMPARE(tray->contextMenu()->actions().constFirst()->text(),
+                 QStringLiteral("🫧 Orlyn éteinte   (⌥X allume ou éteint)"));
+    }
+
+    void toggleKeyRegistersAgainAfterStartUp()
+    {
+        Settings &s = Settings::shared();
+        AppDelegate &d = launch(false);
+        s.toggleKey.set(2);
+        QVERIFY(!m_rec.events.contains(QStringLiteral("registerHotKeys@0"))); // not started yet
+        d.applicationDidFinishLaunching();
+        m_rec.events.clear();
+        s.toggleKey.set(1);
+        QCOMPARE(m_rec.events, QStringList{QStringLiteral("registerHotKeys@0")});
+        QVERIFY(d.statusItem()->toolTip().contains(QStringLiteral("⌥E : éteindre")));
+        s.toggleKey.set(0);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

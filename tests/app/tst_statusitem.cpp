@@ -1,0 +1,147 @@
+#include "settings.h"
+#include "statusappearance.h"
+#include "statusitem.h"
+#include "testplatform.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+QIcon opaqueSquare()
+{
+    QPixmap pm(64, 64);
+    pm.fill(QColor(40, 90, 200));
+    return QIcon(pm);
+}
+
+bool isOrange(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 110 && qGreen(c) < 190 && qBlue(c) < 60 && qAlpha(c) == 255;
+}
+
+} // namespace
+
+class StatusItemTest : public QObject
+{
+    Q_OBJECT
+    TestPlatform m_platform;
+
+private slots:
+    void initTestCase()
+    {
+        m_platform.install();
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+    }
+
+    void appearance_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("badge");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addRow("off, nothing waiting, trusted")
+            << false << false << true << "X" << int(StatusAppearance::Badge::None)
+            << QStringLiteral("Orlyn : désactivée (clic : Réglages · clic droit : menu · ⌥X : allumer)");
+        QTest::addRow("on, key R")
+            << true << false << true << "R" << int(StatusAppearance::Badge::None)
+            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · ⌥R : éteindre)");
+        QTest::addRow("update and untrusted: the arrow wins, both lines")
+            << true << true << false << "X" << int(StatusAppearance::Badge::Update)
+            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · ⌥X : éteindre)\n"
+                              "⬆︎ Nouvelle version disponible : menu Orlyn → Mettre à jour\n"
+                              "• Autorise Orlyn à lire l'écran (clic → Autoriser)");
+        QTest::addRow("untrusted only")
+            << true << false << false << "X" << int(StatusAppearance::Badge::Untrusted)
+            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · ⌥X : éteindre)\n"
+                              "• Autorise Orlyn à lire l'écran (clic → Autoriser)");
+    }
+
+    void appearance()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, update);
+        QFETCH(bool, trusted);
+        QFETCH(QString, letter);
+        QFETCH(int, badge);
+        QFETCH(QString, toolTip);
+        const StatusAppearance a = StatusAppearance::make(on, update, trusted, letter);
+        QCOMPARE(a.dimmed, !on);
+        QCOMPARE(int(a.badge), badge);
+        QCOMPARE(a.toolTip, toolTip);
+    }
+
+    void iconIsDimmedAndBadged()
+    {
+        StatusAppearance plain;
+        const QImage normal = StatusItem::paint(opaqueSquare(), plain).pixmap(64, 64).toImage();
+        StatusAppearance off;
+        off.dimmed = true;
+        const QImage dim = StatusItem::paint(opaqueSquare(), off).pixmap(64, 64).toImage();
+        QCOMPARE(qAlpha(normal.pixel(10, 50)), 255);
+        QVERIFY(qAlpha(dim.pixel(10, 50)) < 128);
+
+        for (auto badge : {StatusAppearance::Badge::Update, StatusAppearance::Badge::Untrusted}) {
+            StatusAppearance a;
+            a.badge = badge;
+            const QImage img = StatusItem::paint(opaqueSquare(), a).pixmap(64, 64).toImage();
+            QVERIFY(isOrange(img.pixel(64 - 15, 15))); // top right corner
+            QVERIFY(!isOrange(img.pixel(10, 50)));
+        }
+        QVERIFY(!isOrange(normal.pixel(64 - 15, 15)));
+    }
+
+    void menuIsBuiltFromEntries()
+    {
+        MenuEntry quit;
+        quit.title = QStringLiteral("Quitter Orlyn");
+        quit.action = MenuAction::Quit;
+        quit.shortcut = QStringLiteral("Ctrl+Q");
+        MenuEntry header;
+        header.kind = MenuEntry::Kind::Header;
+        header.title = QStringLiteral("LIRE");
+        MenuEntry band;
+        band.title = QStringLiteral("Bande sous-titres");
+        band.action = MenuAction::ToggleSubtitleBand;
+        band.checkable = true;
+        band.checked = true;
+        band.enabled = false;
+        MenuEntry sep;
+        sep.kind = MenuEntry::Kind::Separator;
+        MenuEntry help;
+        help.kind = MenuEntry::Kind::Submenu;
+        help.title = QStringLiteral("Aide");
+        MenuEntry relaunch;
+        relaunch.title = QStringLiteral("Relancer Orlyn");
+        relaunch.action = MenuAction::Relaunch;
+        help.children << relaunch;
+
+        QList<MenuAction> chosen;
+        StatusItem item;
+        item.setMenuSource([&] { return QList<MenuEntry>{header, band, sep, help, quit}; });
+        connect(&item, &StatusItem::menuChosen, this, [&](MenuAction a) { chosen << a; });
+        emit item.menu()->aboutToShow(); // as when the tray opens it
+        const QList<QAction *> actions = item.menu()->actions();
+        QCOMPARE(actions.size(), 5);
+        QVERIFY(actions.at(0)->isSeparator()); // a section
+        QCOMPARE(actions.at(0)->text(), QStringLiteral("LIRE"));
+        QVERIFY(!actions.at(1)->isEnabled());
+        QVERIFY(actions.at(1)->isChecked());
+        QVERIFY(actions.at(2)->isSeparator());
+        QCOMPARE(actions.at(3)->menu()->actions().constFirst()->text(), QStringLiteral("Relancer Orlyn"));
+        QCOMPARE(actions.at(4)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+        actions.at(3)->menu()->actions().constFirst()->trigger();
+        actions.at(4)->trigger();
+        QCOMPARE(chosen, (QList<MenuAction>{MenuAction::Relaunch, MenuAction::Quit}));
+
+        emit item.menu()->aboutToShow(); // built anew, not appended
+        QCOMPARE(item.menu()->actions().size(), 5);
+    }
+};
+
+QTEST_MAIN(StatusItemTest)
+#include "tst_statusitem.moc"

@@ -1,0 +1,167 @@
+#pragma once
+
+// A private desktop session for tests that need one: an X server on a free
+// display (Xvfb), a session bus (dbus-daemon) and, on request, a tray host
+// (trayer). Everything it starts is ended, by process, when it is destroyed.
+
+#include "privatebus.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+#include <xcb/xcb.h>
+#include <memory>
+#include <vector>
+
+class HeadlessDesktop
+{
+public:
+    ~HeadlessDesktop() { stop(); }
+
+    // Empty when the session is up, else what is missing.
+    QString start(bool withTray)
+    {
+        if (!m_home.isValid())
+            return QStringLiteral("no temporary folder");
+        for (const char *dir : {"run", ".config", ".local/share", ".cache"})
+            QDir().mkpath(m_home.filePath(QString::fromLatin1(dir)));
+        QFile::setPermissions(m_home.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        // Xvfb picks a free display and writes its number to the given fd.
+        QProcess *x = launch(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                      QStringLiteral("-screen"), QStringLiteral("0"),
+                                                      QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                                      QStringLiteral("tcp")},
+                             QProcessEnvironment::systemEnvironment());
+        if (!x)
+            return QStringLiteral("Xvfb is needed (package xvfb)");
+        QByteArray number;
+        while (!number.contains('\n') && x->waitForReadyRead(15000))
+            number += x->readAllStandardOutput();
+        number = number.trimmed();
+        if (number.isEmpty())
+            return QStringLiteral("Xvfb did not start");
+        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+
+        QFile config(m_home.filePath(QStringLiteral("bus.conf")));
+        if (!config.open(QIODevice::WriteOnly) || config.write(privateBusConfig()) < 0)
+            return QStringLiteral("cannot write the bus configuration");
+        config.close();
+        QProcess *bus = launch(QStringLiteral("dbus-daemon"),
+                               {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                                QStringLiteral("--print-address")},
+                               environment());
+        if (!bus)
+            return QStringLiteral("dbus-daemon is needed (package dbus-daemon)");
+        QByteArray address;
+        while (!address.contains('\n') && bus->waitForReadyRead(10000))
+            address += bus->readAllStandardOutput();
+        m_busAddress = QString::fromLatin1(address.trimmed());
+        if (m_busAddress.isEmpty())
+            return QStringLiteral("dbus-daemon did not start");
+
+        if (withTray) {
+            QProcess *tray = launch(QStringLiteral("trayer"),
+                                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                     QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                                     QStringLiteral("--height"), QStringLiteral("24")},
+                                    environment());
+            if (!tray)
+                return QStringLiteral("trayer is needed (package trayer)");
+            // trayer owns the tray selection once its window exists.
+            if (!waitForTray())
+                return QStringLiteral("trayer did not take the tray");
+        }
+        return {};
+    }
+
+    // The environment of a program of this session, with a private home.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (!m_display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), m_display);
+        if (!m_busAddress.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return env;
+    }
+
+    QString display() const { return m_display; }
+    QString busAddress() const { return m_busAddress; }
+    QString home() const { return m_home.path(); }
+
+    void stop()
+    {
+        for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
+            QProcess *p = it->get();
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+        m_processes.clear();
+    }
+
+private:
+    QProcess *launch(const QString &program, const QStringList &args, const QProcessEnvironment &env)
+    {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty())
+            return nullptr;
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(path, args);
+        if (!p->waitForStarted(10000))
+            return nullptr;
+        m_processes.push_back(std::move(p));
+        return m_processes.back().get();
+    }
+
+    // A tray host owns the selection _NET_SYSTEM_TRAY_S<screen>.
+    bool waitForTray() const
+    {
+        const QByteArray display = m_display.toLatin1();
+        for (int i = 0; i < 100; ++i) {
+            int screen = 0;
+            xcb_connection_t *c = xcb_connect(display.constData(), &screen);
+            bool owned = false;
+            if (!xcb_connection_has_error(c)) {
+                const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
+                auto *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.constData()), nullptr);
+                if (atom) {
+                    auto *owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+                    owned = owner && owner->owner != XCB_NONE;
+                    free(owner);
+                    free(atom);
+                }
+            }
+            xcb_disconnect(c);
+            if (owned)
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    QTemporaryDir m_home;
+    QString m_display;
+    QString m_busAddress;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};

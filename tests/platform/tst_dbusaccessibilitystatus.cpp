@@ -1,0 +1,97 @@
+#include "dbusaccessibilitystatus.h"
+#include "privatebus.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTest>
+#include <atomic>
+#include <QThread>
+
+// Stands in for the accessibility bus launcher on a private session bus.
+class FakeA11yStatus : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
+    Q_PROPERTY(bool IsEnabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool ScreenReaderEnabled READ screenReader)
+public:
+    std::atomic<bool> enabled = false;
+    std::atomic<int> writes = 0;
+    bool isEnabled() const { return enabled; }
+    void setEnabled(bool on)
+    {
+        enabled = on;
+        ++writes;
+    }
+    bool screenReader() const { return false; }
+};
+
+class DBusAccessibilityStatusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        QVERIFY2(!daemon.isEmpty(), "dbus-daemon is needed for this test");
+        QVERIFY(m_config.open());
+        m_config.write(privateBusConfig()); // no service of the machine is started
+        m_config.flush();
+        m_bus.start(daemon, {QStringLiteral("--config-file=") + m_config.fileName(), "--nofork", "--print-address"});
+        QVERIFY(m_bus.waitForStarted());
+        QVERIFY(m_bus.waitForReadyRead(10000));
+        const QByteArray address = m_bus.readLine().trimmed();
+        QVERIFY(!address.isEmpty());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address); // before the first use of the session bus
+        // The launcher runs in a process of its own: a second connection.
+        m_launcher = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("launcher")));
+        QVERIFY(m_launcher->isConnected());
+    }
+
+    void cleanupTestCase()
+    {
+        m_thread.quit();
+        m_thread.wait();
+        m_launcher.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("launcher"));
+        m_bus.terminate();
+        m_bus.waitForFinished();
+    }
+
+    void noLauncherMeansNotTrusted()
+    {
+        DBusAccessibilityStatus status;
+        QVERIFY(!status.isTrusted());
+        status.requestTrust(); // no answer awaited, no failure
+    }
+
+    void readsAndSetsTheSessionSwitch()
+    {
+        QVERIFY(m_launcher->registerService(QStringLiteral("org.a11y.Bus")));
+        QVERIFY(m_launcher->registerObject(QStringLiteral("/org/a11y/bus"), &m_status,
+                                           QDBusConnection::ExportAllProperties));
+        // The launcher answers from its own thread while the caller waits.
+        m_status.moveToThread(&m_thread);
+        m_thread.start();
+        DBusAccessibilityStatus status;
+        QVERIFY(!status.isTrusted());
+        status.requestTrust();
+        QTRY_COMPARE(m_status.writes.load(), 1);
+        QVERIFY(m_status.enabled);
+        QVERIFY(status.isTrusted());
+    }
+
+private:
+    QTemporaryFile m_config;
+    QThread m_thread;
+    QProcess m_bus;
+    std::unique_ptr<QDBusConnection> m_launcher;
+    FakeA11yStatus m_status;
+};
+
+QTEST_GUILESS_MAIN(DBusAccessibilityStatusTest)
+#include "tst_dbusaccessibilitystatus.moc"
