@@ -1,0 +1,95 @@
+// Reading the word at the pointer runs at every rest of the pointer, off the
+// main thread: the whole text half should stay well under a millisecond.
+#include "cedict.h"
+#include "hoverlookup.h"
+#include "snapshot.h"
+#include "testplatform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString dataFile(const char *name)
+{
+    // The real data when it has been built, else the test fixtures.
+    const QString built = QStringLiteral(ORLYN_BUILT_DATA "/") + QLatin1String(name);
+    return QFileInfo::exists(built) ? built : QStringLiteral(ORLYN_TEST_DATA "/screen/") + QLatin1String(name);
+}
+
+CEDict &dict()
+{
+    static TestPlatform platform = [] {
+        TestPlatform p;
+        p.install();
+        return p;
+    }();
+    static CEDict d;
+    static bool loaded = [] {
+        d.load(dataFile("cedict.txt"), dataFile("unihan.tsv"));
+        return d.loaded();
+    }();
+    (void)loaded;
+    return d;
+}
+
+void BM_ChineseResult(benchmark::State &state)
+{
+    CEDict &d = dict();
+    Snapshot s;
+    s.zh = true;
+    const QString text = QStringLiteral("我喜欢阿斯特朗的书，他说中国大学生都在学习。明天我们去看电影吧？");
+    qsizetype i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HoverLookup::result(text, i, d, s));
+        i = (i + 1) % text.size();
+    }
+}
+BENCHMARK(BM_ChineseResult);
+
+void BM_JapaneseWordAt(benchmark::State &state)
+{
+    static WikiDict ja(QStringLiteral("ja-dict"), dataFile("ja-dict.tsv"));
+    // The reading index is built once at start-up, before any read.
+    ja.prepare(QStringLiteral("a"));
+    const QString text = QStringLiteral("昨日は友達と一緒に食べましたが、とても高くないお茶を読んでいる人々でした。");
+    qsizetype i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HoverLookup::japaneseWordAt(text, i, &ja));
+        i = (i + 1) % text.size();
+    }
+}
+BENCHMARK(BM_JapaneseWordAt);
+
+void BM_ContextOfLongSentence(benchmark::State &state)
+{
+    QString text;
+    for (int k = 0; k < 60; ++k)
+        text += QStringLiteral("une phrase très longue sans point 😀 ");
+    text += QStringLiteral("le mot cherché ") + text + QStringLiteral(". Fin.");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HoverLookup::context(QStringLiteral("cherché"), text));
+}
+BENCHMARK(BM_ContextOfLongSentence);
+
+void BM_WordToken(benchmark::State &state)
+{
+    const QString text = QStringLiteral("Il était une fois, dans un pays lointain, une reine qui aimait l'hiver.");
+    qsizetype i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HoverLookup::wordToken(text, i, QStringLiteral("en")));
+        i = (i + 1) % text.size();
+    }
+}
+BENCHMARK(BM_WordToken);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Where the dictionary form of a word comes from: the French and English
+// conjugators and the language tagger's lemma. The program installs them at
+// start-up; a source left empty gives nothing.
+struct BaseFormSources
+{
+    std::function<std::optional<QString>(const QString &word, const QString &sentence)> frenchInfinitive;
+    std::function<std::optional<QString>(const QString &word, const QString &sentence)> englishInfinitive;
+    std::function<std::optional<QString>(const QString &word, const QString &sentence, const QString &lang)> lemma;
+
+    static void install(BaseFormSources sources);
+    static BaseFormSources installed();
+};
+
+// The dictionary form of a word in its sentence, or the word itself.
+QString baseForm(const QString &word, const QString &lang, const QString &sentence);

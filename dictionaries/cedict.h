@@ -1,0 +1,130 @@
+#pragma once
+
+#include "entry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The offline Chinese-English dictionary and the owner of the two character
+// maps between simplified and traditional script.
+//
+// Filled once (load) on a background thread; the tables are built aside and
+// published whole as one immutable snapshot, so every reader on any thread
+// sees either no dictionary or the complete one. Lookups never lock.
+class CEDict
+{
+public:
+    // Where the one start-up load stands. Lookups of every other language
+    // need only `state() != Loading`; Chinese lookups need `loaded()`.
+    enum class State { NotLoaded, Loading, Loaded, Failed };
+    enum class Script { Traditional, Simplified }; // direction of convertScript
+
+    static constexpr int kMaxLenCap = 12;
+    static constexpr int kReservedKeys = 200000;
+    static const QString rareCharacterNote;
+
+    struct Match
+    {
+        QString word;
+        EntryList entries;
+    };
+    struct WordHit
+    {
+        QString word;
+        EntryList entries;
+        qsizetype start = 0; // UTF-16 offset of the word's first character
+    };
+    // A segment of a run: start and length counted in characters.
+    struct Segment
+    {
+        int start = 0;
+        int length = 0;
+        bool operator==(const Segment &) const = default;
+    };
+    using Segmentation = QList<Segment>;
+
+    class Tables;
+
+    // Read-only view of the headword map (headword -> entries in file order).
+    // Keeps the snapshot it was taken from alive; empty before loading.
+    class Map
+    {
+    public:
+        Map() = default;
+        explicit Map(std::shared_ptr<const Tables> tables) : m_tables(std::move(tables)) {}
+        bool isEmpty() const;
+        qsizetype size() const; // number of headwords
+        bool contains(QStringView word) const;
+        EntryList value(QStringView word) const; // empty when absent
+        EntryList operator[](QStringView word) const { return value(word); }
+        // Visits every headword with its entries; stops when fn returns false.
+        void forEach(const std::function<bool(const QString &word, const EntryList &entries)> &fn) const;
+        // Visits every headword only (cheaper when entries are not needed).
+        void forEachKey(const std::function<bool(const QString &word)> &fn) const;
+
+    private:
+        std::shared_ptr<const Tables> m_tables;
+    };
+
+    CEDict();
+    ~CEDict();
+    CEDict(const CEDict &) = delete;
+    CEDict &operator=(const CEDict &) = delete;
+
+    // The program's one dictionary, created empty on first use.
+    static CEDict &shared();
+
+    // Fills the dictionary from a CC-CEDICT text file, then completes the
+    // single characters from the character table (unihan.tsv among the data
+    // files, or the path given). Any thread; publishes once. A missing or
+    // undecodable dictionary file leaves the dictionary empty, state Failed,
+    // logs it and tells the user.
+    void load(const QString &path);
+    void load(const QString &path, const QString &unihanPath);
+
+    bool loaded() const { return state() == State::Loaded; }
+    // Loaded or failed: lookups of other languages need not wait any longer.
+    bool settled() const
+    {
+        const State s = state();
+        return s == State::Loaded || s == State::Failed;
+    }
+    State state() const { return m_state.load(std::memory_order_acquire); }
+
+    Map map() const { return Map(tables()); }
+    int maxLen() const;
+    EntryList lookup(QStringView word) const { return map().value(word); }
+    bool contains(QStringView word) const { return map().contains(word); }
+
+    // Word finding; all bounded by maxLen, all read-only, any thread.
+    std::optional<Match> longestMatch(QStringView text) const;
+    std::optional<WordHit> wordAt(QStringView text, qsizetype utf16Offset) const;
+    QStringList segment(QStringView text) const;
+    QList<Match> wordsIn(QStringView text, int limit = 40) const;
+    static int singleCount(const Segmentation &segmentation);
+
+    // Character-by-character conversion; characters without a pair stay.
+    QString convertScript(QStringView text, Script towards) const;
+
+    // True when the first Unicode scalar of the character is a CJK ideograph
+    // (U+3400-U+9FFF, U+F900-U+FAFF, U+20000-U+2FA1F).
+    static bool isHan(QStringView character);
+    static bool isHan(char32_t scalar);
+
+    // A gloss that only points elsewhere ("variant of", "see ", "CL:"…).
+    static bool isMeaninglessGloss(QStringView gloss);
+
+    // The published snapshot, or null before loading.
+    std::shared_ptr<const Tables> tables() const;
+
+private:
+    std::atomic<std::shared_ptr<const Tables>> m_tables;
+    std::atomic<State> m_state{State::NotLoaded};
+};

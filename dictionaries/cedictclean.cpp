@@ -1,0 +1,162 @@
+#include "cedictclean.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList &referencePrefixes()
+{
+    static const QStringList p{QStringLiteral("variant of"), QStringLiteral("old variant"), QStringLiteral("surname "),
+                               QStringLiteral("see "), QStringLiteral("used in")};
+    return p;
+}
+
+const QStringList &meaningfulTestPrefixes()
+{
+    static const QStringList p{QStringLiteral("variant of"), QStringLiteral("old variant"), QStringLiteral("see "),
+                               QStringLiteral("used in")};
+    return p;
+}
+
+const QStringList &variantPrefixes()
+{
+    static const QStringList p{QStringLiteral("variant of"), QStringLiteral("old variant")};
+    return p;
+}
+
+bool startsWithAny(const QString &s, const QStringList &prefixes)
+{
+    return std::any_of(prefixes.cbegin(), prefixes.cend(), [&](const QString &p) { return s.startsWith(p); });
+}
+
+bool startsWithCapital(const QString &s) { return !s.isEmpty() && s.front().isUpper(); }
+
+QString trimmedOf(const QString &s, QStringView chars)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && chars.contains(s[a]))
+        ++a;
+    while (b > a && chars.contains(s[b - 1]))
+        --b;
+    return s.mid(a, b - a);
+}
+
+} // namespace
+
+QString CEDictClean::cleanGloss(const QString &gloss)
+{
+    if (gloss.startsWith(QStringLiteral("CL:")))
+        return {};
+    static const QRegularExpression reading(QStringLiteral("\\[[a-zA-Z0-9: ]+\\]"));
+    static const QRegularExpression pair(QStringLiteral("[\\p{Han}]+\\|([\\p{Han}]+)"));
+    static const QRegularExpression bound(QStringLiteral("\\(bound form\\)"));
+    static const QRegularExpression taiwan(QStringLiteral("Taiwan pr\\.[^;]*"));
+    QString s = gloss;
+    s.remove(reading);
+    s.replace(pair, QStringLiteral("\\1"));
+    s.remove(bound);
+    s.remove(taiwan);
+    s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return trimmedOf(s, u" ;,");
+}
+
+QList<CleanEntry> CEDictClean::cleanDefinitions(const EntryList &entries, int limit)
+{
+    EntryList ordered;
+    for (const Entry &e : entries)
+        if (!startsWithCapital(e.pinyin))
+            ordered << e;
+    for (const Entry &e : entries)
+        if (startsWithCapital(e.pinyin))
+            ordered << e;
+
+    struct Group
+    {
+        QString key;
+        QStringList glosses;
+        bool onlyReferences = true;
+    };
+    QList<Group> groups;
+    for (const Entry &e : ordered) {
+        const QString key = e.pinyin.toLower();
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return g.key == key; });
+        if (it == groups.end()) {
+            groups.append(Group{key, {}, true});
+            it = groups.end() - 1;
+        }
+        for (const QString &raw : e.defs) {
+            const QString g = cleanGloss(raw);
+            if (g.isEmpty())
+                continue;
+            if (!startsWithAny(g, meaningfulTestPrefixes()))
+                it->onlyReferences = false;
+            const QString lower = g.toLower();
+            const bool repeated = std::any_of(it->glosses.cbegin(), it->glosses.cend(),
+                                              [&](const QString &x) { return x.toLower() == lower; });
+            if (!repeated)
+                it->glosses << g;
+        }
+    }
+
+    QList<CleanEntry> withMeaning, onlyReferences;
+    for (const Group &g : groups) {
+        QStringList main, refs;
+        for (const QString &s : g.glosses)
+            (startsWithAny(s, referencePrefixes()) ? refs : main) << s;
+        QStringList list = main + refs;
+        if (list.size() > 1)
+            list.removeIf([](const QString &s) { return startsWithAny(s, variantPrefixes()); });
+        if (list.isEmpty())
+            continue;
+        QString shown = g.key;
+        for (const Entry &e : ordered) {
+            if (e.pinyin.toLower() == g.key) {
+                shown = e.pinyin;
+                break;
+            }
+        }
+        CleanEntry ce{shown, list.mid(0, qMax(0, limit))};
+        (g.onlyReferences ? onlyReferences : withMeaning) << ce;
+    }
+    return withMeaning + onlyReferences;
+}
+
+QString CEDictClean::stripBrackets(const QString &candidate)
+{
+    static const QRegularExpression square(QStringLiteral("\\[[^\\]]*\\]"));
+    static const QRegularExpression lenticular(QStringLiteral("【[^】]*】"));
+    static const QRegularExpression blanks(QStringLiteral("  +"));
+    QString s = candidate;
+    s.remove(square);
+    s.remove(lenticular);
+
+    static const QList<std::pair<QChar, QChar>> pairs{{u'(', u')'}, {u'[', u']'}, {u'（', u'）'},
+                                                      {u'【', u'】'}, {u'«', u'»'}, {u'「', u'」'}};
+    qsizetype first = -1;
+    QChar closing;
+    for (const auto &[open, close] : pairs) {
+        const qsizetype at = s.indexOf(open);
+        if (at >= 0 && (first < 0 || at < first)) {
+            first = at;
+            closing = close;
+        }
+    }
+    if (first >= 0 && s.indexOf(closing, first + 1) < 0)
+        s.truncate(first);
+
+    s.replace(blanks, QStringLiteral(" "));
+    qsizetype a = 0, b = s.size();
+    const QStringView edge = u",;:·-–—";
+    while (a < b && (s[a].isSpace() || edge.contains(s[a])))
+        ++a;
+    while (b > a && (s[b - 1].isSpace() || edge.contains(s[b - 1])))
+        --b;
+    return s.mid(a, b - a);
+}
+
+void sortByCountDescending(QList<std::pair<QString, int>> &pairs)
+{
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto &x, const auto &y) { return x.second > y.second; });
+}

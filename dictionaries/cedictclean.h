@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cleanentry.h"
+#include "entry.h"
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+// Glosses of the Chinese dictionary made fit to show, translate or send to
+// an AI: readings in brackets, traditional|simplified pairs, classifier and
+// Taiwanese pronunciation notes and cross-references go. Pure functions,
+// callable from any thread.
+class CEDictClean
+{
+public:
+    static constexpr int defaultLimit = 6;
+
+    static QString cleanGloss(const QString &gloss);
+    // One CleanEntry per distinct reading that keeps a gloss: readings with
+    // ordinary glosses first, readings that only point elsewhere after them.
+    static QList<CleanEntry> cleanDefinitions(const EntryList &entries, int limit = defaultLimit);
+    // A translation candidate without bracketed notes.
+    static QString stripBrackets(const QString &candidate);
+};
+
+// Stable sort of (text, count) pairs, highest count first.
+void sortByCountDescending(QList<std::pair<QString, int>> &pairs);

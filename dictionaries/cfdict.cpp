@@ -1,0 +1,180 @@
+#include "cfdict.h"
+
+#include "datafiles.h"
+#include "graphemes.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringConverter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qsizetype kMaxKeyLength = 40;
+
+// White space other than line breaks: tab and every space separator.
+bool isBlankNotBreak(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+QString trimBlanks(const QString &s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlankNotBreak(s.at(b)))
+        ++b;
+    while (e > b && isBlankNotBreak(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+QStringList graphemes(const QString &text)
+{
+    QStringList out;
+    const QList<qsizetype> bounds = Graphemes::boundaries(text);
+    for (qsizetype i = 1; i < bounds.size(); ++i)
+        out << text.mid(bounds[i - 1], bounds[i] - bounds[i - 1]);
+    return out;
+}
+
+} // namespace
+
+CFDict::CFDict() = default;
+
+CFDict::CFDict(const QString &filePath) : m_filePath(filePath) {}
+
+CFDict &CFDict::shared()
+{
+    static CFDict d;
+    return d;
+}
+
+QString CFDict::normalizeKey(const QString &text)
+{
+    static const QRegularExpression parens(QStringLiteral("\\([^)]*\\)"));
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    QString s = text.toLower();
+    s.replace(parens, QStringLiteral(" "));
+    s.replace(blanks, QStringLiteral(" "));
+    static const QString trimSet = QStringLiteral(" .,;:!?\u2026'\u2019");
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && trimSet.contains(s.at(b)))
+        ++b;
+    while (e > b && trimSet.contains(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+void CFDict::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true; // a failed load is never tried again
+
+    const QString path = m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("cfdict.txt")) : m_filePath;
+    if (path.isEmpty())
+        return;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(f.readAll());
+    if (decoder.hasError())
+        return;
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\n\r\u000B\u000C\u0085\u2028\u2029]"));
+    for (const QString &line : text.split(lineEnd))
+        parseLine(line);
+}
+
+void CFDict::parseLine(const QString &line)
+{
+    if (line.isEmpty() || line.startsWith(u'#'))
+        return;
+    const qsizetype open = line.indexOf(u'[');
+    if (open < 0)
+        return;
+    const qsizetype close = line.indexOf(u']', open + 1);
+    if (close < 0)
+        return;
+    const QStringList heads = line.left(open).split(u' ', Qt::SkipEmptyParts);
+    if (heads.size() < 2)
+        return;
+
+    Entry entry;
+    entry.trad = heads[0];
+    entry.simp = heads[1];
+    entry.pinyin = line.mid(open + 1, close - open - 1);
+    for (const QString &piece : line.mid(close + 1).split(u'/', Qt::SkipEmptyParts)) {
+        const QString sense = trimBlanks(piece);
+        if (!sense.isEmpty())
+            entry.defs << sense;
+    }
+
+    const QStringList chars = graphemes(entry.simp);
+    for (const QString &c : QSet<QString>(chars.begin(), chars.end()))
+        ++m_charFreq[c];
+
+    m_map[entry.simp].append(entry);
+    if (entry.trad != entry.simp)
+        m_map[entry.trad].append(entry);
+
+    for (qsizetype k = 0; k < entry.defs.size(); ++k) {
+        const QString key = normalizeKey(entry.defs[k]);
+        if (key.isEmpty() || Graphemes::count(key) > kMaxKeyLength)
+            continue;
+        m_rev[key].append({entry, k});
+    }
+}
+
+double CFDict::entryScore(const Entry &entry, qsizetype senseIndex) const
+{
+    const QStringList chars = graphemes(entry.simp);
+    int rarest = 0;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const int n = m_charFreq.value(chars[i], 0);
+        rarest = i == 0 ? n : std::min(rarest, n);
+    }
+    const double firstSense = senseIndex == 0 ? 20.0 : 0.0;
+    return 8.0 * std::log(1.0 + rarest) + firstSense - 3.0 * double(chars.size())
+        + double(std::min<qsizetype>(entry.defs.size(), 6));
+}
+
+EntryList CFDict::lookup(const QString &word)
+{
+    std::lock_guard guard(m_lock);
+    load();
+    return m_map.value(word);
+}
+
+EntryList CFDict::lookupFrench(const QString &word)
+{
+    std::lock_guard guard(m_lock);
+    load();
+    const QString key = normalizeKey(word);
+    if (key.isEmpty())
+        return {};
+    const auto it = m_rev.constFind(key);
+    if (it == m_rev.constEnd())
+        return {};
+
+    QList<std::pair<double, const Entry *>> scored;
+    scored.reserve(it->size());
+    for (const auto &[entry, k] : *it)
+        scored.append({entryScore(entry, k), &entry});
+    std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+
+    EntryList out;
+    QSet<QString> kept;
+    for (const auto &[score, entry] : scored) {
+        if (kept.contains(entry->simp))
+            continue;
+        kept.insert(entry->simp);
+        out.append(*entry);
+    }
+    return out;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "rootinfo.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+class CEDict;
+class CFDict;
+
+// The structure of Chinese characters from the table "hanzi.tsv": each
+// character's decomposition, radical, kind of origin and short meanings. It
+// makes the bubble's character cards, finds look-alike characters for the
+// quiz and gives a short French meaning of a character.
+//
+// Loaded once, lazily, under the instance's lock; a missing or unreadable
+// table leaves it empty for the run. When the French-Chinese dictionary is
+// needed too, this lock is always taken first.
+class HanziData
+{
+public:
+    // Columns of a row of the table.
+    enum Column { Char = 0, Meaning, Decomposition, Radical, OriginKind, SoundPart, MeaningPart, Hint, VariantOf };
+    static constexpr int kMinFields = 8;
+
+    // Reads `filePath` (empty: "hanzi.tsv" among the data files) and asks
+    // `french` for French meanings.
+    HanziData(const QString &filePath, CFDict &french);
+    HanziData(const HanziData &) = delete;
+    HanziData &operator=(const HanziData &) = delete;
+
+    static HanziData &shared();
+
+    void load();
+    QList<RootInfo> rootInfo(const QString &text, const CEDict &dict);
+    QStringList lookAlikes(const QString &character, int limit);
+    // Takes only the French-Chinese dictionary's lock.
+    QString frenchGloss(const QString &character);
+
+    static const QSet<QString> &structureMarks();
+    static const QHash<QString, QString> &frenchRadicalNames();
+    // The fields of a line split on tabs, empty fields kept.
+    static QStringList parseLine(QStringView line);
+    static QString localized(const QString &fr, const QString &en, const QString &zhHans, const QString &zhHant);
+
+private:
+    QStringList row(const QString &character) const;                 // lock held; empty when none
+    QSet<QString> components(const QStringList &row) const;          // lock held
+    QString meaning(const QString &character, const CEDict &dict);   // lock held
+    static void sortByCountThenText(QList<std::pair<QString, int>> &scored);
+
+    QString m_filePath;
+    CFDict &m_french;
+    QMutex m_lock;
+    bool m_loaded = false;
+    QByteArray m_text;                                   // the table's bytes
+    QHash<QString, std::pair<quint32, quint32>> m_rows; // key -> line (offset, length)
+    QHash<QString, QStringList> m_byPart;
+};

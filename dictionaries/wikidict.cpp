@@ -1,0 +1,428 @@
+#include "wikidict.h"
+
+#include "datafiles.h"
+#include "graphemes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <unicode/uchar.h>
+
+#include <cstring>
+#include <vector>
+
+// The bytes of one list and the offset of every line start. Immutable once
+// built, so the search reads it without copying.
+struct WikiDict::Mapped
+{
+    QFile file;            // open while `mapped` points into it
+    const uchar *mapped = nullptr;
+    QByteArray owned;      // the bytes, when the file was read rather than mapped
+    const char *bytes = nullptr;
+    qsizetype size = 0;
+    std::vector<qsizetype> starts;
+
+    ~Mapped()
+    {
+        if (mapped)
+            file.unmap(const_cast<uchar *>(mapped));
+    }
+};
+
+namespace {
+
+const QString kGroupSeparator = QStringLiteral(" \u00B6 ");
+const QString kGlossSeparator = QStringLiteral(" ; ");
+constexpr qsizetype kReservedLines = 450000;
+constexpr int kMaxReadingHits = 12;
+
+// A file that another process may rewrite in place must not stay mapped: a
+// truncation under the mapping would kill the program at its next lookup.
+// Only installed read-only copies (no write permission for anyone, nor for
+// this process) are mapped; the others are read once into memory.
+bool safeToMap(const QString &path)
+{
+    const QFileInfo info(path);
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
+        | QFileDevice::WriteOther;
+    return !(info.permissions() & writeBits) && !info.isWritable();
+}
+
+// "pos|glosses": the first non-empty piece ended by a bar, and everything
+// after that bar. Any other shape is no sense.
+std::optional<WikiDict::Sense> senseOf(const QString &group)
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype bar = group.indexOf(u'|', from);
+        if (bar < 0)
+            return std::nullopt;
+        if (bar == from) {
+            from = bar + 1;
+            continue;
+        }
+        const QString rest = group.mid(bar + 1);
+        if (rest.isEmpty())
+            return std::nullopt;
+        return WikiDict::Sense{group.mid(from, bar - from), WikiDict::demoteVulgar(rest)};
+    }
+}
+
+const QRegularExpression &vulgarRegex()
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b(fuck\\w*|cum|cumming|dick|pussy|twat|cunt|penis|vagina|vulva|clitoris|testicles?|"
+                       "scrotum|genitals?|genitalia|masturbat\\w*|ejaculat\\w*|orgasm\\w*|semen|sperm|copulat\\w*|"
+                       "sexual intercourse|have sex|having sex|has sex|blowjob|fellatio|cunnilingus|anal sex|"
+                       "oral sex|whore|slut|tits|boobs|arse|asshole|shit\\w*|erection|horny|porn\\w*)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
+} // namespace
+
+WikiDict::WikiDict(const QString &name) : m_name(name) {}
+
+WikiDict::WikiDict(const QString &name, const QString &filePath) : m_name(name), m_filePath(filePath) {}
+
+WikiDict::~WikiDict() = default;
+
+WikiDict &WikiDict::ja()
+{
+    static WikiDict d(QStringLiteral("ja-dict"));
+    return d;
+}
+
+WikiDict &WikiDict::ru()
+{
+    static WikiDict d(QStringLiteral("ru-dict"));
+    return d;
+}
+
+WikiDict &WikiDict::fr()
+{
+    static WikiDict d(QStringLiteral("fr-dict"));
+    return d;
+}
+
+WikiDict &WikiDict::pl()
+{
+    static WikiDict d(QStringLiteral("pl-dict"));
+    return d;
+}
+
+WikiDict *WikiDict::forLanguage(const QString &code)
+{
+    if (code == u"ja")
+        return &ja();
+    if (code == u"ru")
+        return &ru();
+    if (code == u"pl")
+        return &pl();
+    return nullptr;
+}
+
+WikiDict *WikiDict::forLanguageWithFrench(const QString &code)
+{
+    if (code == u"fr")
+        return &fr();
+    return forLanguage(code);
+}
+
+void WikiDict::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true; // a failed load is never tried again
+
+    const QString path = m_filePath.isEmpty() ? DataFiles::path(m_name + QStringLiteral(".tsv")) : m_filePath;
+    if (path.isEmpty())
+        return;
+
+    auto data = std::make_shared<Mapped>();
+    data->file.setFileName(path);
+    if (!data->file.open(QIODevice::ReadOnly))
+        return;
+    const qint64 size = data->file.size();
+    if (size > 0 && safeToMap(path))
+        data->mapped = data->file.map(0, size);
+    if (data->mapped) {
+        data->bytes = reinterpret_cast<const char *>(data->mapped);
+        data->size = size;
+    } else {
+        data->owned = data->file.readAll();
+        data->file.close();
+        if (data->owned.size() != size)
+            return; // short read: the file changed under us
+        data->bytes = data->owned.constData();
+        data->size = data->owned.size();
+    }
+
+    // One pass for the line starts; a final line feed opens no empty line.
+    data->starts.reserve(kReservedLines);
+    data->starts.push_back(0);
+    const char *p = data->bytes;
+    const char *end = data->bytes + data->size;
+    while (end - p > 1) {
+        const void *lf = std::memchr(p, '\n', size_t(end - p - 1));
+        if (!lf)
+            break;
+        p = static_cast<const char *>(lf) + 1;
+        data->starts.push_back(p - data->bytes);
+    }
+    m_data = std::move(data);
+}
+
+qsizetype WikiDict::lineCount()
+{
+    std::lock_guard guard(m_lock);
+    load();
+    return m_data ? qsizetype(m_data->starts.size()) : 0;
+}
+
+QByteArray WikiDict::lineBytes(qsizetype line) const
+{
+    const Mapped &d = *m_data;
+    const qsizetype begin = d.starts[size_t(line)];
+    qsizetype end = line + 1 < qsizetype(d.starts.size()) ? d.starts[size_t(line + 1)] - 1 : d.size;
+    if (end > begin && d.bytes[end - 1] == '\n')
+        --end; // the final line feed of the file
+    return QByteArray::fromRawData(d.bytes + begin, end - begin);
+}
+
+QString WikiDict::lineText(qsizetype line) const
+{
+    return QString::fromUtf8(lineBytes(line));
+}
+
+std::optional<WikiDict::Match> WikiDict::parseLine(qsizetype line) const
+{
+    const QStringList fields = lineText(line).split(u'\t');
+    if (fields.size() < 5)
+        return std::nullopt;
+    Entry entry{fields[1], fields[2], fields[3], {}};
+    for (const QString &group : fields[4].split(kGroupSeparator)) {
+        if (auto sense = senseOf(group))
+            entry.senses.append(*sense);
+    }
+    return Match{fields[0], entry};
+}
+
+std::optional<WikiDict::Entry> WikiDict::lookup(const QString &word)
+{
+    std::lock_guard guard(m_lock);
+    load();
+    if (!m_data || m_data->starts.empty())
+        return std::nullopt;
+
+    const QByteArray key = word.toUtf8();
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const qsizetype klen = key.size();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(m_data->bytes);
+    const qsizetype size = m_data->size;
+    const std::vector<qsizetype> &starts = m_data->starts;
+
+    qsizetype lo = 0;
+    qsizetype hi = qsizetype(starts.size()) - 1;
+    while (lo <= hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        qsizetype p = starts[size_t(mid)];
+        qsizetype i = 0;
+        int cmp = 0; // headword against key
+        while (true) {
+            const bool headEnds = p >= size || bytes[p] == '\t' || bytes[p] == '\n';
+            const bool keyEnds = i >= klen;
+            if (headEnds || keyEnds) {
+                cmp = headEnds && keyEnds ? 0 : (headEnds ? -1 : 1);
+                break;
+            }
+            if (bytes[p] != k[i]) {
+                cmp = bytes[p] < k[i] ? -1 : 1;
+                break;
+            }
+            ++p;
+            ++i;
+        }
+        if (cmp == 0) {
+            auto match = parseLine(mid);
+            if (!match)
+                return std::nullopt;
+            return match->second;
+        }
+        if (cmp < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The reading key of an ASCII reading in one pass: lower case, only a to z,
+// "oo" as "ou", "mb" and "mp" as "nb" and "np". None of these rewrites makes
+// or breaks another, so one left-to-right pass equals the rewrites in turn.
+QString asciiReadingKey(const char *p, qsizetype n)
+{
+    QByteArray letters;
+    letters.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        char c = p[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c >= 'a' && c <= 'z')
+            letters.append(c);
+    }
+    QString key;
+    key.reserve(letters.size());
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const char c = letters[i];
+        const char next = i + 1 < letters.size() ? letters[i + 1] : '\0';
+        if (c == 'o' && next == 'o') {
+            key.append(u'o').append(u'u');
+            ++i;
+        } else if (c == 'm' && (next == 'b' || next == 'p')) {
+            key.append(u'n');
+        } else {
+            key.append(QLatin1Char(c));
+        }
+    }
+    return key;
+}
+
+bool isAscii(const char *p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        if (uchar(p[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString WikiDict::readingKey(const QString &text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        const QByteArray latin = text.toLatin1();
+        return asciiReadingKey(latin.constData(), latin.size());
+    }
+    QString s = text.toLower();
+    static const std::pair<const char16_t *, const char16_t *> longVowels[] = {
+        {u"ā", u"aa"}, {u"ī", u"ii"}, {u"ū", u"uu"}, {u"ē", u"ee"}, {u"ō", u"ou"},
+        {u"â", u"aa"}, {u"î", u"ii"}, {u"û", u"uu"}, {u"ê", u"ee"}, {u"ô", u"ou"},
+    };
+    for (const auto &[from, to] : longVowels)
+        s.replace(QString::fromUtf16(from), QString::fromUtf16(to));
+    QString kept;
+    kept.reserve(s.size());
+    for (QChar c : std::as_const(s)) {
+        if (c >= u'a' && c <= u'z')
+            kept.append(c);
+    }
+    kept.replace(QStringLiteral("oo"), QStringLiteral("ou"));
+    kept.replace(QStringLiteral("mb"), QStringLiteral("nb"));
+    kept.replace(QStringLiteral("mp"), QStringLiteral("np"));
+    return kept;
+}
+
+QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
+{
+    std::lock_guard guard(m_lock);
+    load();
+    if (!m_data || m_data->starts.empty())
+        return {};
+
+    if (!m_byReading) {
+        QHash<QString, QList<qsizetype>> index;
+        const qsizetype lines = qsizetype(m_data->starts.size());
+        for (qsizetype i = 0; i < lines; ++i) {
+            // Only the third column is read: cut at the first three tabs.
+            const QByteArray line = lineBytes(i);
+            const qsizetype t1 = line.indexOf('\t');
+            if (t1 < 0)
+                continue;
+            const qsizetype t2 = line.indexOf('\t', t1 + 1);
+            if (t2 < 0)
+                continue;
+            qsizetype t3 = line.indexOf('\t', t2 + 1);
+            if (t3 < 0)
+                t3 = line.size();
+            const QByteArrayView raw = QByteArrayView(line).sliced(t2 + 1, t3 - t2 - 1);
+            if (raw.isEmpty() || raw.contains(QByteArrayView("kanji")))
+                continue;
+            if (isAscii(raw.data(), raw.size())) {
+                if (raw[0] >= 'A' && raw[0] <= 'Z')
+                    continue;
+                index[asciiReadingKey(raw.data(), raw.size())].append(i);
+                continue;
+            }
+            const QString r = QString::fromUtf8(raw);
+            const char32_t first = r.at(0).isHighSurrogate() && r.size() > 1
+                ? QChar::surrogateToUcs4(r.at(0), r.at(1))
+                : char32_t(r.at(0).unicode());
+            if (u_isUUppercase(UChar32(first)))
+                continue;
+            index[readingKey(r)].append(i);
+        }
+        m_byReading = std::move(index);
+    }
+
+    const QString q = readingKey(reading);
+    if (q.isEmpty())
+        return {};
+    const auto it = m_byReading->constFind(q);
+    if (it == m_byReading->constEnd())
+        return {};
+    QList<Match> out;
+    const QList<qsizetype> &lines = it.value();
+    for (qsizetype n = 0; n < lines.size() && n < kMaxReadingHits; ++n) {
+        if (auto match = parseLine(lines[n]))
+            out.append(*match);
+    }
+    return out;
+}
+
+std::optional<WikiDict::Match> WikiDict::longestMatch(const QString &text, int maxLength)
+{
+    if (maxLength <= 0)
+        return std::nullopt;
+    const QList<qsizetype> bounds = Graphemes::leading(text, maxLength);
+    for (qsizetype n = bounds.size() - 1; n >= 1; --n) {
+        const QString prefix = text.left(bounds[n]);
+        if (auto entry = lookup(prefix))
+            return Match{prefix, *entry};
+    }
+    return std::nullopt;
+}
+
+bool WikiDict::isVulgarGloss(const QString &gloss)
+{
+    // Animal senses are exempt; the last term covers birds' names ("tits").
+    static const QString animals[] = {QStringLiteral("whale"), QStringLiteral("rooster"), QStringLiteral("female dog"),
+                                      QStringLiteral("she-cat"), QStringLiteral("bird")};
+    const QString lower = gloss.toLower();
+    for (const QString &a : animals) {
+        if (lower.contains(a))
+            return false;
+    }
+    return vulgarRegex().match(gloss).hasMatch();
+}
+
+QString WikiDict::demoteVulgar(const QString &glosses)
+{
+    const QStringList pieces = glosses.split(kGlossSeparator);
+    if (pieces.size() < 2)
+        return glosses;
+    QStringList clean;
+    QStringList vulgar;
+    for (const QString &p : pieces)
+        (isVulgarGloss(p) ? vulgar : clean).append(p);
+    if (vulgar.isEmpty() || clean.isEmpty())
+        return glosses;
+    return (clean + vulgar).join(kGlossSeparator);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+// A word-list dictionary: one tab-separated UTF-8 file, sorted by the bytes of
+// its headwords, five fields a line:
+//   headword TAB ipa TAB reading TAB tag TAB pos1|gloss1 ; gloss2 ¶ pos2|gloss3
+// Loading only finds the line starts; a lookup is a halving search comparing
+// raw bytes, and only the matching line is decoded. A missing or unreadable
+// file is an empty dictionary for the life of the process.
+// Every member may be called from any thread; one lock per instance.
+class WikiDict
+{
+public:
+    struct Sense
+    {
+        QString pos;
+        QString glosses; // individual glosses joined by " ; "
+        bool operator==(const Sense &) const = default;
+    };
+
+    struct Entry
+    {
+        QString ipa;
+        QString reading;
+        QString tag;
+        QList<Sense> senses;
+        bool operator==(const Entry &) const = default;
+    };
+
+    // A headword with its entry (reading lookups, longest match).
+    using Match = std::pair<QString, Entry>;
+
+    // `name` is the data file's name without ".tsv" ("ja-dict"); the file is
+    // looked for through DataFiles on first use. Touches no file here.
+    explicit WikiDict(const QString &name);
+    // The same, reading the given file instead (tests, benchmarks).
+    WikiDict(const QString &name, const QString &filePath);
+    ~WikiDict();
+
+    WikiDict(const WikiDict &) = delete;
+    WikiDict &operator=(const WikiDict &) = delete;
+
+    QString name() const { return m_name; }
+
+    // The shared lists, created on first use and never released.
+    static WikiDict &ja();
+    static WikiDict &ru();
+    static WikiDict &fr();
+    static WikiDict &pl();
+
+    // "ja", "ru", "pl": the shared list; any other code: nullptr (French is
+    // not among them).
+    static WikiDict *forLanguage(const QString &code);
+    // As forLanguage, and "fr" gives the French list.
+    static WikiDict *forLanguageWithFrench(const QString &code);
+
+    // The entry whose headword equals the word byte for byte (no case
+    // folding, no Unicode normalisation, no trimming).
+    std::optional<Entry> lookup(const QString &word);
+
+    // Entries whose romanised reading has the same key as `reading`, at most
+    // 12, in file order. Builds the reading index on first use.
+    QList<Match> prepare(const QString &reading);
+    // The key under which a romanised reading is indexed.
+    static QString readingKey(const QString &text);
+    // The longest prefix of the text (at most maxLength user-perceived
+    // characters) that is a headword, with its entry.
+    std::optional<Match> longestMatch(const QString &text, int maxLength = 12);
+
+    // True for a gloss of a vulgar sense; animal senses are exempt.
+    static bool isVulgarGloss(const QString &gloss);
+    // Vulgar glosses of one sense moved behind the others, order kept.
+    static QString demoteVulgar(const QString &glosses);
+
+    // Number of lines once loaded (0 before and for a missing file).
+    qsizetype lineCount();
+
+private:
+    struct Mapped;
+
+    void load();
+    QString lineText(qsizetype line) const;
+    std::optional<Match> parseLine(qsizetype line) const;
+    QByteArray lineBytes(qsizetype line) const;
+
+    QString m_name;
+    QString m_filePath; // empty: resolved through DataFiles at load
+    std::mutex m_lock;
+    bool m_loaded = false;
+    std::shared_ptr<const Mapped> m_data;
+    std::optional<QHash<QString, QList<qsizetype>>> m_byReading;
+};

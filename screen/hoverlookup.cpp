@@ -1,0 +1,195 @@
+#include "hoverlookup.h"
+
+#include "cedict.h"
+#include "charscripts.h"
+#include "hoverservices.h"
+#include "loc.h"
+#include "nameguess.h"
+#include "snapshot.h"
+#include "textcuts.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <mutex>
+
+namespace {
+
+// Written by the lookup task, read on the main thread: a read dropped for
+// being old can still write them while the main thread reads, so both sit
+// behind one lock.
+struct LastRead
+{
+    std::mutex lock;
+    std::optional<QRectF> wordRect;
+    std::optional<QString> unlistedLang;
+};
+
+LastRead &lastRead()
+{
+    static LastRead r;
+    return r;
+}
+
+// The reading of a Chinese word built from its characters: the first
+// reading of each character the dictionary has, joined by blanks.
+QString pinyinOf(const QString &word, const CEDict &dict)
+{
+    QStringList syllables;
+    for (QStringView c : TextCuts::characters(word)) {
+        const EntryList entries = dict.lookup(c);
+        if (!entries.isEmpty())
+            syllables << entries.first().pinyin;
+    }
+    return syllables.join(u' ');
+}
+
+bool anyKana(const QString &text)
+{
+    for (QStringView c : TextCuts::characters(text))
+        if (isKana(c))
+            return true;
+    return false;
+}
+
+std::optional<HoverResult> chineseResult(const QString &text, qsizetype index, const CEDict &dict)
+{
+    const QString sentence = HoverLookup::sentenceRange(text, index);
+    const auto services = HoverServices::get();
+    if (const auto term = services->findTerm ? services->findTerm(text, index, dict) : std::nullopt) {
+        if (services->recognizeWork && QCoreApplication::instance()) {
+            // The work context lives on the main thread; nothing waits for it.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [recognize = services->recognizeWork, work = term->work] { recognize(work); },
+                Qt::QueuedConnection);
+        }
+        const Entry own{term->term, term->term, pinyinOf(term->term, dict),
+                        {QStringLiteral("📘 ") + term->official + QStringLiteral(" (") + term->work + u')'}};
+        return HoverResult::chinese(term->term, EntryList{own} + dict.lookup(term->term), sentence);
+    }
+    if (const auto name = NameGuess::guess(text, index, dict)) {
+        const Entry own{*name, *name, pinyinOf(*name, dict),
+                        {Loc::t(QStringLiteral("nom propre (translittération probable)"))}};
+        return HoverResult::chinese(*name, {own}, sentence);
+    }
+    if (const auto hit = dict.wordAt(text, index))
+        return HoverResult::chinese(hit->word, hit->entries, sentence);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype rawIndex, const CEDict &dict,
+                                               const Snapshot &snapshot)
+{
+    if (rawIndex < 0 || rawIndex >= text.size())
+        return std::nullopt;
+    // An offset inside a character (the second half of a surrogate pair)
+    // points at that character.
+    const qsizetype index = TextCuts::floor(text, rawIndex);
+    const QStringView c = TextCuts::characterAt(text, index);
+    if (c.isEmpty())
+        return std::nullopt;
+
+    const bool han = CEDict::isHan(c);
+    if (han || isKana(c) || c == u"々") {
+        const QString ja = QStringLiteral("ja");
+        if (snapshot.ja) {
+            if (isKana(c) || anyKana(text) || !snapshot.zh)
+                return dictionaryForm(text, index, ja, snapshot);
+            if (snapshot.prefHan == ja) {
+                auto r = dictionaryForm(text, index, ja, snapshot);
+                if (r && !r->isChinese() && (r->def || r->html))
+                    return r;
+            }
+        }
+        if (snapshot.zh && han)
+            return chineseResult(text, index, dict);
+        if (!snapshot.zh && han)
+            setUnlistedLang(QStringLiteral("zh"));
+        return std::nullopt;
+    }
+
+    const char32_t scalar = TextCuts::scalarAt(c, 0);
+    if (!snapshot.anyNonChinese() || !(QChar::isLetter(scalar) || QChar::isMark(scalar)))
+        return std::nullopt;
+
+    QString lang;
+    if (isThai(c)) {
+        if (!snapshot.th) {
+            setUnlistedLang(QStringLiteral("th"));
+            return std::nullopt;
+        }
+        lang = QStringLiteral("th");
+    } else if (isCyrillic(c)) {
+        if (!snapshot.ru) {
+            setUnlistedLang(QStringLiteral("ru"));
+            return std::nullopt;
+        }
+        lang = QStringLiteral("ru");
+    } else if (snapshot.pl && isPolishWord(text, index)) {
+        lang = QStringLiteral("pl");
+    } else if (!snapshot.pl && hasPolishLetters(wordToken(text, index, QStringLiteral("pl")).value_or(QString()))) {
+        setUnlistedLang(QStringLiteral("pl"));
+        return std::nullopt;
+    } else if (splitElision(text, index)) {
+        if (!snapshot.fr) {
+            setUnlistedLang(QStringLiteral("fr"));
+            return std::nullopt;
+        }
+        lang = QStringLiteral("fr");
+    } else {
+        const auto guess = [&] {
+            const QString token = wordToken(text, index, QStringLiteral("en")).value_or(QString());
+            if (auto byLexicon = enOrFr(token))
+                return *byLexicon;
+            return frOrEnBySentence(text, snapshot.prefLatin);
+        };
+        if (snapshot.fr && snapshot.en) {
+            lang = guess();
+        } else if (snapshot.fr) {
+            lang = QStringLiteral("fr");
+        } else if (snapshot.en) {
+            lang = QStringLiteral("en");
+        } else {
+            setUnlistedLang(guess());
+            return std::nullopt;
+        }
+    }
+    return dictionaryForm(text, index, lang, snapshot);
+}
+
+std::optional<QRectF> HoverLookup::lastWordRect()
+{
+    std::lock_guard guard(lastRead().lock);
+    return lastRead().wordRect;
+}
+
+void HoverLookup::setLastWordRect(std::optional<QRectF> rect)
+{
+    std::lock_guard guard(lastRead().lock);
+    lastRead().wordRect = rect;
+}
+
+std::optional<QString> HoverLookup::unlistedLang()
+{
+    std::lock_guard guard(lastRead().lock);
+    return lastRead().unlistedLang;
+}
+
+void HoverLookup::setUnlistedLang(std::optional<QString> lang)
+{
+    std::lock_guard guard(lastRead().lock);
+    lastRead().unlistedLang = std::move(lang);
+}
+
+QPointF HoverLookup::cocoaToScreen(QPointF point, std::optional<double> firstScreenHeight)
+{
+    return QPointF(point.x(), firstScreenHeight ? *firstScreenHeight - point.y() : -point.y());
+}
+
+QPointF HoverLookup::cocoaToScreen(QPointF point)
+{
+    const auto services = HoverServices::get();
+    return cocoaToScreen(point, services->firstScreenHeight ? services->firstScreenHeight() : std::nullopt);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "hoverresult.h"
+#include "wikidict.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Reading the screen, the text half: given a text and the UTF-16 offset of
+// the pointer in it, which word is meant, in which language, under which
+// dictionary form, and in which sentence. No instances; every function may
+// run on any thread and keeps no state but the two published statics.
+class CEDict;
+struct Snapshot;
+
+class HoverLookup
+{
+public:
+    // ---- The word at a position.
+
+    // Which word `index` (UTF-16) points at in `text`, in which language,
+    // with what the dictionaries give for it; none when nothing is read
+    // there or its language is not being read (then `unlistedLang` may
+    // name that language).
+    static std::optional<HoverResult> result(const QString &text, qsizetype index, const CEDict &dict,
+                                             const Snapshot &snapshot);
+    // The dictionary form of the word at `index` and what the dictionaries of
+    // `lang` say of it.
+    static std::optional<HoverResult> dictionaryForm(const QString &text, qsizetype index, const QString &lang,
+                                                     const Snapshot &snapshot);
+    // A word already known, with the sentence it came from (picked or
+    // selected text).
+    static std::optional<HoverResult> resultForWord(const QString &word, const QString &context,
+                                                    const QString &lang, const CEDict &dict,
+                                                    const Snapshot &snapshot);
+    // A word result from the word list of `lang` (ja, ru, pl, fr).
+    static std::optional<HoverResult> wordListResult(const QString &word, const QString &lang, const QString &text,
+                                                     qsizetype index, const Snapshot &snapshot);
+    // "→ lemma · label — glosses": a sense of the word that an inflected
+    // form points to.
+    static QString lemmaLine(const WikiDict::Sense &sense, const QString &lemma);
+
+    // ---- What the last read left for the main thread. Written by the lookup
+    // task, read by the bubble placement, the click shield and the language
+    // hint; safe from any thread.
+
+    // Where the last word read under the pointer lies (Accessibility screen
+    // space: origin top-left of the first screen, y downwards).
+    static std::optional<QRectF> lastWordRect();
+    static void setLastWordRect(std::optional<QRectF> rect);
+    // A language recognised under the pointer while it is not being read.
+    static std::optional<QString> unlistedLang();
+    static void setUnlistedLang(std::optional<QString> lang);
+
+    // ---- Screen spaces.
+
+    // Window-system space (origin bottom-left of the first screen, y up) to
+    // Accessibility space (origin top-left, y down): y' = first screen's
+    // height - y; without a screen, y' = -y.
+    static QPointF cocoaToScreen(QPointF point, std::optional<double> firstScreenHeight);
+    // The same with the first screen that the installed services report.
+    static QPointF cocoaToScreen(QPointF point);
+
+    // ---- Sentences and trace.
+
+    // The sentence of `text` around the UTF-16 `index`, trimmed; the whole
+    // text when that sentence is only blanks.
+    static QString sentenceRange(const QString &text, qsizetype index);
+    // The sentence of `text` that holds `word` (the occurrence nearest the
+    // middle), cut around the word when it has 261 characters or more,
+    // without line breaks.
+    static QString context(const QString &word, const QString &text);
+    // At most 10 UTF-16 units of the text from 3 before `index`, line
+    // breaks as blanks; for the trace.
+    static QString excerpt(const QString &text, qsizetype index);
+
+    static constexpr qsizetype kLongSentence = 261;   // characters
+    static constexpr qsizetype kContextBefore = 120;  // UTF-16 units
+    static constexpr qsizetype kContextFromWord = 140; // UTF-16 units
+
+    // ---- Words and readings.
+
+    // The word token of `text` at the UTF-16 `index` for the locale, trimmed
+    // of punctuation and blanks (possibly empty); none on blanks or outside.
+    static std::optional<QString> wordToken(const QString &text, qsizetype index, const QString &locale);
+    // (kana reading, Latin reading) of a Russian or Japanese text; the kana
+    // part is empty when it would repeat the text.
+    static std::optional<std::pair<QString, QString>> readings(const QString &text, const QString &lang);
+    // True when every gloss names another word ("plural of chat").
+    static bool allFormOfGlosses(const QStringList &glosses);
+
+    // ---- Japanese.
+
+    struct JapaneseHit
+    {
+        QString surface;  // the stretch as written
+        QString key;      // the form under which the entry was reached
+        QString headword; // the word list's own written form
+        WikiDict::Entry entry;
+    };
+
+    static QString expandIterationMark(const QString &text);
+    static void japaneseVerbCandidates(const QString &stem, QStringList &candidates);
+    static QString romanize(const QString &text);
+    static std::optional<WikiDict::Match> headwordByReading(const QString &text, WikiDict &dict,
+                                                            bool admitWithoutKana);
+    static bool isVerbOrAdjective(const WikiDict::Entry &entry);
+    static QStringList japaneseDeinflect(const QString &form);
+    // The longest stretch around the index that the Japanese word list knows.
+    static std::optional<JapaneseHit> japaneseWordAt(const QString &text, qsizetype index);
+    static std::optional<JapaneseHit> japaneseWordAt(const QString &text, qsizetype index, WikiDict *dict);
+
+    // ---- Latin-script languages.
+
+    struct ElisionSplit
+    {
+        QString prefix; // the elided form as written, apostrophe included
+        QString full;   // the full form ("le", "que"…, or "si")
+        QString word;   // what follows the apostrophe
+        bool onPrefix = false;
+        bool operator==(const ElisionSplit &) const = default;
+    };
+
+    static bool hasPolishLetters(const QString &text);
+    static bool isPolishWord(const QString &text, qsizetype index);
+    static std::optional<QString> enOrFr(const QString &word);
+    static QString frOrEnBySentence(const QString &text, const QString &preferred);
+    static std::optional<ElisionSplit> splitElision(const QString &text, qsizetype index);
+    static bool followsClitic(const ElisionSplit &split);
+};

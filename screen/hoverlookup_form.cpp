@@ -1,0 +1,339 @@
+// The dictionary form of the word at a position, and what the dictionaries
+// of its language say of it.
+#include "hoverlookup.h"
+
+#include "appledict.h"
+#include "bilingual.h"
+#include "cedict.h"
+#include "defformat.h"
+#include "hoverservices.h"
+#include "loc.h"
+#include "snapshot.h"
+#include "thaidict.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDash = QStringLiteral(" — ");
+const QString kGlossSeparator = QStringLiteral(" ; ");
+
+// The French name of a word list's part of speech, in the interface language.
+QString label(const QString &pos)
+{
+    return Loc::t(posFrench().value(pos, pos));
+}
+
+// The glosses of one sense, each piece once (the first spelling kept).
+QString uniqueGlosses(const QString &glosses)
+{
+    QStringList kept;
+    QStringList seen;
+    for (const QString &piece : glosses.split(kGlossSeparator)) {
+        const QString lower = piece.toLower();
+        if (seen.contains(lower))
+            continue;
+        seen << lower;
+        kept << piece;
+    }
+    return kept.join(kGlossSeparator);
+}
+
+template<typename Senses>
+QStringList senseLines(const Senses &senses)
+{
+    QStringList lines;
+    for (const auto &s : senses)
+        lines << label(s.pos) + kDash + uniqueGlosses(s.glosses);
+    return lines;
+}
+
+bool isFunctionWordClass(std::optional<WordTagger::LexicalClass> c)
+{
+    using C = WordTagger::LexicalClass;
+    return c && (*c == C::Preposition || *c == C::Determiner || *c == C::Conjunction || *c == C::Pronoun);
+}
+
+std::optional<Conjugation> conjugationOf(const HoverServices &s, const QString &lang, const QString &word,
+                                         const QString &text)
+{
+    if (lang == u"fr") {
+        const auto inf = s.frenchInfinitive ? s.frenchInfinitive(word, text) : std::nullopt;
+        return inf && s.frenchConjugate ? s.frenchConjugate(*inf) : std::nullopt;
+    }
+    if (lang == u"en") {
+        const auto base = s.englishInfinitive ? s.englishInfinitive(word, text) : std::nullopt;
+        return base && s.englishForms ? s.englishForms(*base) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<HoverResult> thaiRoute(const QString &text, qsizetype index, const QString &sentence)
+{
+    ThaiDict &dict = ThaiDict::shared();
+    const QString token = HoverLookup::wordToken(text, index, QStringLiteral("th")).value_or(QString());
+    std::optional<std::pair<QString, ThaiDict::Entry>> found;
+    if (!token.isEmpty()) {
+        if (auto e = dict.lookup(token))
+            found = std::make_pair(token, *e);
+        else
+            found = dict.segment(token);
+    }
+    if (!found)
+        found = dict.segment(text.mid(index));
+    if (!found)
+        return std::nullopt;
+    const QStringList senses = [&] {
+        QStringList lines;
+        for (const auto &s : found->second.senses)
+            lines << label(s.pos) + kDash + s.glosses;
+        return lines;
+    }();
+    QStringList labels;
+    for (const auto &s : found->second.senses)
+        labels << label(s.pos);
+    return HoverResult::word(found->first, QStringLiteral("th"), ParsedDef{labels.join(QStringLiteral(" · ")), senses},
+                             std::nullopt, std::nullopt, sentence);
+}
+
+std::optional<HoverResult> japaneseRoute(const QString &text, qsizetype index, const QString &sentence)
+{
+    const auto hit = HoverLookup::japaneseWordAt(text, index);
+    if (!hit)
+        return std::nullopt;
+    QString header;
+    if (HoverLookup::expandIterationMark(hit->surface) != hit->key)
+        header = hit->surface + QStringLiteral(" → ") + hit->key + QStringLiteral("  (")
+                 + Loc::t(QStringLiteral("forme du dictionnaire")) + u')';
+    if (hit->headword != hit->key)
+        header += (header.isEmpty() ? QString() : QStringLiteral("  ")) + QStringLiteral("= ") + hit->headword;
+    return HoverResult::word(hit->key, QStringLiteral("ja"), ParsedDef{header, senseLines(hit->entry.senses)},
+                             std::nullopt, std::nullopt, sentence);
+}
+
+std::optional<HoverResult> polishRoute(const QString &word, const QString &text, qsizetype index,
+                                       const Snapshot &snapshot)
+{
+    const auto r = HoverLookup::wordListResult(word, QStringLiteral("pl"), text, index, snapshot);
+    if (!r || r->isChinese())
+        return std::nullopt;
+    QStringList lines = r->def ? r->def->senses : QStringList();
+    if (!lines.isEmpty() && HoverLookup::allFormOfGlosses(lines)) {
+        static const QRegularExpression ofWord(QStringLiteral("\\bof\\s+(\\p{L}+)"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression leadingOf(QStringLiteral("^of\\s+"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+        QString lemma = ofWord.match(lines.first()).captured(0);
+        lemma.remove(leadingOf);
+        if (!lemma.isEmpty() && lemma.toLower() != r->text.toLower()) {
+            if (const auto entry = WikiDict::pl().lookup(lemma)) {
+                for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)
+                    lines << HoverLookup::lemmaLine(entry->senses[i], lemma);
+            }
+        }
+    }
+    return HoverResult::word(r->text, QStringLiteral("pl"), ParsedDef{QString(), lines}, std::nullopt, std::nullopt,
+                             r->context);
+}
+
+// Text folded for finding a word whatever its case, accents and apostrophe
+// ("L’Été" finds "l'été"), with the offset in the original of each unit.
+struct Folded
+{
+    QString text;
+    QList<qsizetype> origin;
+};
+
+Folded fold(const QString &text)
+{
+    Folded f;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype width = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        QString piece = text.mid(i, width).normalized(QString::NormalizationForm_D);
+        QString kept;
+        for (QChar c : std::as_const(piece))
+            if (c.category() != QChar::Mark_NonSpacing)
+                kept += c == QChar(0x2019) ? QChar(u'\'') : c;
+        kept = kept.toCaseFolded();
+        for (QChar c : std::as_const(kept)) {
+            f.text += c;
+            f.origin << i;
+        }
+        i += width;
+    }
+    return f;
+}
+
+// Where the word stands in the text: as written, else case, accents and
+// apostrophe aside.
+std::optional<qsizetype> findWord(const QString &text, const QString &word)
+{
+    const qsizetype exact = text.indexOf(word);
+    if (exact >= 0)
+        return exact;
+    const Folded t = fold(text);
+    const Folded w = fold(word);
+    if (w.text.isEmpty())
+        return std::nullopt;
+    const qsizetype at = t.text.indexOf(w.text);
+    if (at < 0)
+        return std::nullopt;
+    return t.origin[at];
+}
+
+} // namespace
+
+QString HoverLookup::lemmaLine(const WikiDict::Sense &sense, const QString &lemma)
+{
+    return QStringLiteral("→ ") + lemma + QStringLiteral(" · ") + label(sense.pos) + kDash + sense.glosses;
+}
+
+std::optional<HoverResult> HoverLookup::wordListResult(const QString &word, const QString &lang, const QString &text,
+                                                       qsizetype index, const Snapshot &snapshot)
+{
+    WikiDict *dict = WikiDict::forLanguageWithFrench(lang);
+    if (!dict)
+        return std::nullopt;
+    QString shown = word;
+    std::optional<WikiDict::Entry> entry = dict->lookup(word);
+    if (!entry)
+        entry = dict->lookup(word.toLower());
+    if (!entry && lang == u"ja" && index >= 0 && index < text.size()) {
+        if (auto m = dict->longestMatch(text.mid(index), 12)) {
+            shown = m->first;
+            entry = m->second;
+        }
+    }
+    if (!entry)
+        return std::nullopt;
+    const auto services = HoverServices::get();
+    const std::optional<Conjugation> conj =
+        snapshot.conj ? conjugationOf(*services, lang, shown, text) : std::nullopt;
+    return HoverResult::word(shown, lang, ParsedDef{QString(), senseLines(entry->senses)}, std::nullopt, conj,
+                             sentenceRange(text, index));
+}
+
+std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsizetype index, const QString &lang,
+                                                       const Snapshot &snapshot)
+{
+    const QString sentence = sentenceRange(text, index);
+    if (lang == u"th") {
+        if (auto r = thaiRoute(text, index, sentence))
+            return r;
+    } else if (lang == u"ja") {
+        if (auto r = japaneseRoute(text, index, sentence))
+            return r;
+    }
+
+    // Reading the word.
+    std::optional<ElisionSplit> split;
+    QString word;
+    if (lang == u"fr")
+        split = splitElision(text, index);
+    if (split) {
+        word = split->onPrefix ? split->prefix : split->word;
+    } else {
+        const auto token = wordToken(text, index, lang);
+        if (!token)
+            return std::nullopt;
+        word = *token;
+    }
+    // Dictionaries hold composed text; screens sometimes give decomposed accents.
+    word = word.normalized(QString::NormalizationForm_C);
+    if (word.isEmpty())
+        return std::nullopt;
+    if (lang == u"ja") {
+        if (auto r = wordListResult(word, lang, text, index, snapshot))
+            return r;
+    } else if (lang == u"pl") {
+        return polishRoute(word, text, index, snapshot);
+    }
+
+    const auto services = HoverServices::get();
+    QString form = split && split->onPrefix ? split->full : word;
+    const bool clitic = split ? followsClitic(*split) : false;
+
+    // Finding the form: the infinitive behind a French verb form.
+    std::optional<QString> infinitive;
+    std::optional<WordTagger::LexicalClass> wordClass;
+    if (lang == u"fr") {
+        const QString frenchSentence = sentence.isEmpty() ? text : sentence;
+        if (services->frenchInfinitive)
+            infinitive = services->frenchInfinitive(word, frenchSentence);
+        if (services->tagger)
+            wordClass = services->tagger->lexicalClass(word, frenchSentence, QStringLiteral("fr"));
+        if (infinitive && *infinitive != word.toLower()) {
+            if (wordClass == WordTagger::LexicalClass::Verb || clitic)
+                form = *infinitive;
+        }
+    }
+
+    // Looking up.
+    const QString choice = snapshot.dicts.value(lang);
+    std::optional<QString> html = AppleDict::lookup(form, choice, lang);
+    std::optional<QString> definition;
+    if (!html)
+        definition = AppleDict::definitionParts(form, choice, lang);
+    if (form != word && !html && !definition) {
+        html = AppleDict::lookup(word, choice, lang);
+        if (!html)
+            definition = AppleDict::definitionParts(word, choice, lang);
+        form = word;
+    }
+    std::optional<ParsedDef> def;
+    bool toWordList = false;
+    if (html) {
+        // The entry as HTML; no parsed definition.
+    } else if (definition) {
+        def = DefFormat::parse(*definition, form);
+    } else if (lang == u"fr" && AppleDict::frenchFunctionWords().contains(word.toLower())) {
+        toWordList = true;
+    } else {
+        const auto lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
+        if (!lemma || lemma->toLower() == word.toLower()) {
+            toWordList = true;
+        } else if ((html = AppleDict::lookup(*lemma, choice, lang))) {
+        } else if (const auto d = AppleDict::definitionParts(*lemma, choice, lang)) {
+            def = DefFormat::parse(*d, form);
+        } else {
+            toWordList = true;
+        }
+    }
+    if (toWordList) {
+        if (auto r = wordListResult(word, lang, text, index, snapshot))
+            return r;
+    }
+
+    // Conjugation.
+    std::optional<Conjugation> conj;
+    if (snapshot.conj) {
+        if (lang == u"fr" && infinitive && services->frenchConjugate) {
+            const bool table = isFunctionWordClass(wordClass) ? (*infinitive == word.toLower() || clitic) : true;
+            if (table)
+                conj = services->frenchConjugate(*infinitive);
+        } else if (lang == u"en") {
+            conj = conjugationOf(*services, lang, word, text);
+        }
+    }
+    return HoverResult::word(word, lang, def, html, conj, sentence);
+}
+
+std::optional<HoverResult> HoverLookup::resultForWord(const QString &word, const QString &context,
+                                                      const QString &lang, const CEDict &dict,
+                                                      const Snapshot &snapshot)
+{
+    if (lang == u"zh") {
+        const auto m = dict.longestMatch(word);
+        if (!m)
+            return std::nullopt;
+        return HoverResult::chinese(m->word, m->entries, context);
+    }
+    const QString text = context.isEmpty() ? word : context;
+    // A context that does not hold the word, even case and accents aside,
+    // would give its first word instead: then the word is read alone.
+    if (const auto index = findWord(text, word)) {
+        if (auto r = dictionaryForm(text, *index, lang, snapshot))
+            return r;
+    }
+    return dictionaryForm(word, 0, lang, snapshot);
+}

@@ -1,0 +1,286 @@
+// Japanese: the word under the pointer in unspaced text, its dictionary form
+// behind an inflection, and the word list's own spelling of a kana word.
+#include "hoverlookup.h"
+
+#include "cedict.h"
+#include "charscripts.h"
+#include "textcuts.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kIterationMark = QStringLiteral("々");
+
+const QHash<QString, QString> &aRowToURow()
+{
+    static const QHash<QString, QString> m{
+        {"か", "く"}, {"が", "ぐ"}, {"さ", "す"}, {"た", "つ"}, {"な", "ぬ"},
+        {"ば", "ぶ"}, {"ま", "む"}, {"ら", "る"}, {"わ", "う"},
+    };
+    return m;
+}
+
+const QHash<QString, QString> &iRowToURow()
+{
+    static const QHash<QString, QString> m{
+        {"き", "く"}, {"ぎ", "ぐ"}, {"し", "す"}, {"ち", "つ"}, {"に", "ぬ"},
+        {"び", "ぶ"}, {"み", "む"}, {"り", "る"}, {"い", "う"},
+    };
+    return m;
+}
+
+QString lastCharacter(const QString &text)
+{
+    const QList<QStringView> cs = TextCuts::characters(text);
+    return cs.isEmpty() ? QString() : cs.last().toString();
+}
+
+QString withoutLastCharacter(const QString &text)
+{
+    const QList<QStringView> cs = TextCuts::characters(text);
+    return cs.isEmpty() ? QString() : text.left(text.size() - cs.last().size());
+}
+
+// The stem when `form` ends with `ending` and is longer than it.
+std::optional<QString> stemOf(const QString &form, const QString &ending)
+{
+    if (!form.endsWith(ending) || TextCuts::count(form) <= TextCuts::count(ending))
+        return std::nullopt;
+    return form.left(form.size() - ending.size());
+}
+
+bool startsAWord(QStringView character)
+{
+    return CEDict::isHan(character) || isKana(character) || character == kIterationMark;
+}
+
+QString leadingKana(const QString &text)
+{
+    QString out;
+    for (QStringView c : TextCuts::characters(text)) {
+        if (!isKana(c))
+            break;
+        out += c;
+    }
+    return out;
+}
+
+QString trailingKana(const QString &text)
+{
+    const QList<QStringView> cs = TextCuts::characters(text);
+    qsizetype units = 0;
+    for (qsizetype i = cs.size() - 1; i >= 0 && isKana(cs[i]); --i)
+        units += cs[i].size();
+    return text.right(units);
+}
+
+} // namespace
+
+void HoverLookup::japaneseVerbCandidates(const QString &stem, QStringList &candidates)
+{
+    if (stem.isEmpty())
+        return;
+    candidates << stem + QStringLiteral("る");
+    const QString last = lastCharacter(stem);
+    const QString head = withoutLastCharacter(stem);
+    const auto u = iRowToURow().constFind(last);
+    if (u != iRowToURow().cend())
+        candidates << head + *u;
+    if (last == u"し")
+        candidates << head + QStringLiteral("する") << head;
+    if (stem == u"来" || stem == u"き")
+        candidates << QStringLiteral("来る");
+}
+
+QStringList HoverLookup::japaneseDeinflect(const QString &form)
+{
+    static const QStringList continuousTe{"ていました", "ています", "ていない", "ている", "ていた", "ていて", "てる", "てた"};
+    static const QStringList continuousDe{"でいました", "でいます", "でいる", "でいた", "でる"};
+    static const QStringList polite{"ませんでした", "ましょう", "ました", "ません", "ます"};
+    static const QStringList desire{"たくなかった", "たくない", "たかった", "たい"};
+    static const QList<std::pair<QString, QStringList>> godan{
+        {"って", {"う", "つ", "る"}}, {"った", {"う", "つ", "る"}}, {"んで", {"む", "ぶ", "ぬ"}},
+        {"んだ", {"む", "ぶ", "ぬ"}}, {"いて", {"く"}},             {"いた", {"く"}},
+        {"いで", {"ぐ"}},             {"いだ", {"ぐ"}},             {"して", {"す", "する"}},
+        {"した", {"す", "する"}},
+    };
+    static const QStringList ichidan{"て", "た"};
+    static const QStringList negative{"なかった", "なくて", "ない"};
+    static const QStringList passive{"られる", "られた", "れば"};
+    static const QStringList iAdjective{"くなかった", "くない", "かった", "ければ", "くて", "く", "さ"};
+
+    QStringList out;
+    for (const QString &e : continuousTe)
+        if (const auto stem = stemOf(form, e))
+            out << japaneseDeinflect(*stem + QStringLiteral("て"));
+    for (const QString &e : continuousDe)
+        if (const auto stem = stemOf(form, e))
+            out << japaneseDeinflect(*stem + QStringLiteral("で"));
+    for (const QStringList *table : {&polite, &desire})
+        for (const QString &e : *table)
+            if (const auto stem = stemOf(form, e))
+                japaneseVerbCandidates(*stem, out);
+    for (const auto &[ending, endings] : godan)
+        if (const auto stem = stemOf(form, ending))
+            for (const QString &r : endings)
+                out << *stem + r;
+    if (form == u"行って" || form == u"行った")
+        out << QStringLiteral("行く");
+    for (const QString &e : ichidan)
+        if (const auto stem = stemOf(form, e))
+            out << *stem + QStringLiteral("る");
+    for (const QString &e : negative)
+        if (const auto stem = stemOf(form, e)) {
+            out << *stem + QStringLiteral("る");
+            const QString last = lastCharacter(*stem);
+            const auto u = aRowToURow().constFind(last);
+            if (u != aRowToURow().cend())
+                out << withoutLastCharacter(*stem) + *u;
+            if (last == u"し")
+                out << withoutLastCharacter(*stem) + QStringLiteral("する");
+        }
+    for (const QString &e : passive)
+        if (const auto stem = stemOf(form, e))
+            out << *stem + QStringLiteral("る");
+    for (const QString &e : iAdjective)
+        if (const auto stem = stemOf(form, e))
+            out << *stem + QStringLiteral("い");
+
+    // Each candidate once, at its first place; never the form itself, and
+    // never an empty form (a stem made only of し leaves nothing).
+    QStringList unique;
+    for (const QString &c : std::as_const(out))
+        if (!c.isEmpty() && c != form && !unique.contains(c))
+            unique << c;
+    return unique;
+}
+
+bool HoverLookup::isVerbOrAdjective(const WikiDict::Entry &entry)
+{
+    for (const WikiDict::Sense &s : entry.senses)
+        if (s.pos.startsWith(u"verb") || s.pos.startsWith(u"adj"))
+            return true;
+    return false;
+}
+
+std::optional<WikiDict::Match> HoverLookup::headwordByReading(const QString &text, WikiDict &dict,
+                                                              bool admitWithoutKana)
+{
+    const QString reading = romanize(text);
+    if (reading.isEmpty())
+        return std::nullopt;
+    QList<QStringView> hans;
+    for (QStringView c : TextCuts::characters(text))
+        if (CEDict::isHan(c))
+            hans << c;
+
+    std::optional<WikiDict::Match> best;
+    qsizetype bestScore = -1;
+    for (const WikiDict::Match &m : dict.prepare(reading)) {
+        const QString &headword = m.first;
+        if (headword == text)
+            continue;
+        if (!std::all_of(hans.cbegin(), hans.cend(), [&](QStringView h) { return headword.contains(h); }))
+            continue;
+        if (!admitWithoutKana) {
+            const QList<QStringView> cs = TextCuts::characters(headword);
+            if (std::none_of(cs.cbegin(), cs.cend(), [](QStringView c) { return isKana(c); }))
+                continue;
+        }
+        if (!text.startsWith(leadingKana(headword)) || !text.endsWith(trailingKana(headword)))
+            continue;
+        if (!m.second.senses.isEmpty() && m.second.senses.first().pos.startsWith(u"proper"))
+            continue;
+        qsizetype score = 0;
+        for (const WikiDict::Sense &s : m.second.senses)
+            score += TextCuts::count(s.glosses);
+        if (score > bestScore) {
+            best = m;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QString &text, qsizetype index)
+{
+    return japaneseWordAt(text, index, WikiDict::forLanguage(QStringLiteral("ja")));
+}
+
+std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QString &text, qsizetype index,
+                                                                   WikiDict *dict)
+{
+    if (!dict || index < 0 || index >= text.size())
+        return std::nullopt;
+    const qsizetype firstStart = std::max<qsizetype>(0, index - 6);
+    std::optional<JapaneseHit> best;
+    qsizetype bestLength = 0; // UTF-16 units of the best hit's surface
+
+    for (const bool byReading : {false, true}) {
+        for (qsizetype start = firstStart; start <= index; ++start) {
+            // The window never ends inside a character.
+            const qsizetype end = TextCuts::floor(text, std::min(start + 16, text.size()));
+            if (end <= start)
+                continue;
+            const QString window = text.mid(start, end - start);
+            QList<QStringView> chars = TextCuts::characters(window);
+            if (chars.isEmpty() || !startsAWord(chars.first()))
+                continue;
+            if (chars.size() > 14)
+                chars.resize(14);
+
+            std::optional<JapaneseHit> hit;
+            const qsizetype shortest = std::max(index - start, bestLength);
+            QString candidate;
+            for (QStringView c : std::as_const(chars))
+                candidate += c;
+            for (qsizetype n = chars.size(); n > shortest && !hit; --n) {
+                if (n < chars.size())
+                    candidate.chop(chars[n].size());
+                const QString expanded = expandIterationMark(candidate);
+                if (auto e = dict->lookup(expanded)) {
+                    hit = JapaneseHit{candidate, expanded, expanded, *e};
+                    break;
+                }
+                if (auto e = dict->lookup(candidate)) {
+                    hit = JapaneseHit{candidate, expanded, expanded, *e};
+                    break;
+                }
+                const bool endsInKana = isKana(chars[n - 1]);
+                QStringList forms;
+                if (endsInKana && n > 1) {
+                    forms = japaneseDeinflect(expanded);
+                    for (const QString &f : std::as_const(forms)) {
+                        const auto e = dict->lookup(f);
+                        if (e && isVerbOrAdjective(*e)) {
+                            hit = JapaneseHit{candidate, f, f, *e};
+                            break;
+                        }
+                    }
+                    if (hit)
+                        break;
+                }
+                if (byReading && endsInKana && n >= 3 && n <= 10) {
+                    const bool admit = start == index;
+                    if (auto m = headwordByReading(expanded, *dict, admit)) {
+                        hit = JapaneseHit{candidate, expanded, m->first, m->second};
+                        break;
+                    }
+                    for (const QString &f : std::as_const(forms)) {
+                        auto m = headwordByReading(f, *dict, admit);
+                        if (m && isVerbOrAdjective(m->second)) {
+                            hit = JapaneseHit{candidate, f, m->first, m->second};
+                            break;
+                        }
+                    }
+                }
+            }
+            if (hit && index < start + hit->surface.size() && hit->surface.size() > bestLength) {
+                bestLength = hit->surface.size();
+                best = std::move(hit);
+            }
+        }
+    }
+    return best;
+}

@@ -1,0 +1,157 @@
+// Which Latin-script language a word is in, and French elided forms.
+#include "hoverlookup.h"
+
+#include "textcuts.h"
+#include "hoverservices.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+const QString &polishLetters()
+{
+    static const QString s = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    return s;
+}
+
+const QHash<QString, QString> &elisionTable()
+{
+    static const QHash<QString, QString> t{
+        {"c", "ce"}, {"l", "le"},         {"d", "de"},           {"j", "je"},
+        {"qu", "que"}, {"n", "ne"},       {"s", "se"},           {"m", "me"},
+        {"t", "te"}, {"jusqu", "jusque"}, {"lorsqu", "lorsque"}, {"puisqu", "puisque"},
+    };
+    return t;
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == QChar(0x2019);
+}
+
+// Letters as the platform's letter set has them: letters and marks. A half
+// of a surrogate pair is neither.
+bool isLetterUnit(QChar c)
+{
+    return !c.isSurrogate() && (c.isLetter() || c.isMark());
+}
+
+QList<LanguageRecognizer::Hypothesis> recognise(const QString &text, const QStringList &constraints, int maxCount)
+{
+    const auto services = HoverServices::get();
+    if (!services->recognizer)
+        return {};
+    return services->recognizer->hypotheses(text, constraints, maxCount);
+}
+
+bool lexiconHas(const std::function<bool(const QString &)> &has, const QString &word)
+{
+    return has && has(word);
+}
+
+} // namespace
+
+bool HoverLookup::hasPolishLetters(const QString &text)
+{
+    // Decomposed text (z + combining dot) spells the same letters.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    return std::any_of(composed.cbegin(), composed.cend(), [](QChar c) { return polishLetters().contains(c); });
+}
+
+bool HoverLookup::isPolishWord(const QString &text, qsizetype index)
+{
+    const QString word = wordToken(text, index, QStringLiteral("pl"))
+                             .value_or(QString())
+                             .normalized(QString::NormalizationForm_C);
+    if (hasPolishLetters(word))
+        return true;
+    if (TextCuts::count(word) < 2)
+        return false;
+    const QString lower = word.toLower();
+    const auto services = HoverServices::get();
+    if (WikiDict::pl().lookup(lower) && !lexiconHas(services->englishLexiconHas, lower)
+        && !lexiconHas(services->frenchLexiconHas, lower))
+        return true;
+    const QString sentence = sentenceRange(text, index);
+    if (TextCuts::count(sentence) < 20)
+        return false;
+    const auto hs = recognise(sentence, {QStringLiteral("pl"), QStringLiteral("fr"), QStringLiteral("en")}, 1);
+    return std::any_of(hs.cbegin(), hs.cend(), [](const auto &h) { return h.lang == u"pl" && h.probability >= 0.8; });
+}
+
+std::optional<QString> HoverLookup::enOrFr(const QString &word)
+{
+    if (TextCuts::count(word) < 2)
+        return std::nullopt;
+    const auto services = HoverServices::get();
+    const bool en = lexiconHas(services->englishLexiconHas, word);
+    const bool fr = lexiconHas(services->frenchLexiconHas, word);
+    if (fr && !en)
+        return QStringLiteral("fr");
+    if (en && !fr)
+        return QStringLiteral("en");
+    return std::nullopt;
+}
+
+QString HoverLookup::frOrEnBySentence(const QString &text, const QString &preferred)
+{
+    double fr = 0, en = 0;
+    for (const auto &h : recognise(text, {QStringLiteral("fr"), QStringLiteral("en")}, 2)) {
+        if (h.lang == u"fr")
+            fr = h.probability;
+        else if (h.lang == u"en")
+            en = h.probability;
+    }
+    const QString guess = en > fr ? QStringLiteral("en") : QStringLiteral("fr");
+    if (preferred != u"fr" && preferred != u"en")
+        return guess;
+    if (TextCuts::count(text) >= 25 && std::max(fr, en) >= 0.9)
+        return guess;
+    return preferred;
+}
+
+std::optional<HoverLookup::ElisionSplit> HoverLookup::splitElision(const QString &text, qsizetype index)
+{
+    if (index < 0 || index >= text.size())
+        return std::nullopt;
+    const auto fits = [&](qsizetype i) { return isLetterUnit(text[i]) || isApostrophe(text[i]); };
+    if (!fits(index))
+        return std::nullopt;
+    qsizetype start = index, end = index + 1;
+    while (start > 0 && fits(start - 1))
+        --start;
+    while (end < text.size() && fits(end))
+        ++end;
+    const QString token = text.mid(start, end - start);
+
+    static const QRegularExpression apostrophe(QStringLiteral("['’]"));
+    const qsizetype at = token.indexOf(apostrophe);
+    if (at < 0)
+        return std::nullopt;
+    const QString before = token.left(at);
+    // What follows is compared and looked up composed, whatever the screen gave.
+    const QString word = token.mid(at + 1).normalized(QString::NormalizationForm_C);
+    const QString beforeLower = before.toLower();
+    const auto full = elisionTable().constFind(beforeLower);
+    if (full == elisionTable().cend())
+        return std::nullopt;
+    if (word.isEmpty() || !QChar::isLetter(TextCuts::scalarAt(word, 0)))
+        return std::nullopt;
+    const QString wordLower = word.toLower();
+    ElisionSplit split{token.left(at + 1), *full, word, false};
+    if (beforeLower == u"c" && wordLower == u"mon")
+        return std::nullopt;
+    if (beforeLower == u"s" && (wordLower == u"il" || wordLower == u"ils"))
+        split.full = QStringLiteral("si");
+    split.onPrefix = index < start + split.prefix.size();
+    return split;
+}
+
+bool HoverLookup::followsClitic(const ElisionSplit &split)
+{
+    static const QStringList clitics{"c", "j", "n", "m", "t", "s"};
+    if (split.onPrefix || split.full == u"si" || split.prefix.isEmpty())
+        return false;
+    return clitics.contains(split.prefix.chopped(1).toLower());
+}

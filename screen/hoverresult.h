@@ -1,0 +1,42 @@
+#pragma once
+
+#include "conjugation.h"
+#include "entry.h"
+#include "parseddef.h"
+
+#include <QString>
+#include <optional>
+
+// What reading the screen yields for one point: a Chinese word, term or name
+// with its dictionary entries, or a word of another language with what the
+// dictionaries say of it; either with the sentence it stands in. A plain value.
+struct HoverResult
+{
+    enum class Kind { Chinese, Word };
+
+    Kind kind = Kind::Word;
+    QString text;    // the Chinese word, or the word as the dictionary-form lookup gives it
+    QString context; // the sentence
+
+    // Chinese only.
+    EntryList entries;
+
+    // Word only.
+    QString lang; // "fr", "en", "th", "ja", "ru", "pl"
+    std::optional<ParsedDef> def;
+    std::optional<QString> html;
+    std::optional<Conjugation> conj;
+
+    static HoverResult chinese(QString text, EntryList entries, QString context);
+    static HoverResult word(QString text, QString lang, std::optional<ParsedDef> def, std::optional<QString> html,
+                            std::optional<Conjugation> conj, QString context);
+
+    bool isChinese() const { return kind == Kind::Chinese; }
+    // Names the result for comparisons: "zh:" + text, or lang + ":" + text.
+    QString key() const;
+    // A copy whose sentence is the given text, trimmed; unchanged when the
+    // trimmed text is empty.
+    HoverResult withContext(const QString &context) const;
+
+    bool operator==(const HoverResult &) const = default;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "conjugation.h"
+
+#include "japanesetranscriber.h"
+#include "languagerecognizer.h"
+#include "nametagger.h"
+#include "wordtagger.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CEDict;
+
+// What reading the screen asks of other parts of the program and of the
+// desktop. The program installs them once at start; tests install fakes.
+// Every service left empty behaves as one that knows nothing: no infinitive,
+// no lemma, no term, no language guess.
+struct HoverServices
+{
+    // A work's term found in a text (the work context's term index).
+    struct Term
+    {
+        QString term;
+        QString official;
+        QString work;
+        bool current = false;
+    };
+
+    // Conjugators: the infinitive or base form behind a word as it stands in
+    // its sentence, and the table of an infinitive.
+    std::function<std::optional<QString>(const QString &word, const QString &sentence)> frenchInfinitive;
+    std::function<std::optional<Conjugation>(const QString &infinitive)> frenchConjugate;
+    std::function<std::optional<QString>(const QString &word, const QString &sentence)> englishInfinitive;
+    std::function<std::optional<Conjugation>(const QString &base)> englishForms;
+
+    // Pronunciation lexicons: whether the English or the French one has a
+    // line for the word.
+    std::function<bool(const QString &word)> englishLexiconHas;
+    std::function<bool(const QString &word)> frenchLexiconHas;
+
+    // Work context: the registered term whose occurrence in the text covers
+    // the UTF-16 index, and the recognition of a work (run on the main thread).
+    std::function<std::optional<Term>(const QString &text, qsizetype index, const CEDict &dict)> findTerm;
+    std::function<void(const QString &work)> recognizeWork;
+
+    // The height of the first screen of the window system; none without screens.
+    std::function<std::optional<double>()> firstScreenHeight;
+
+    // Desktop text services.
+    std::shared_ptr<const LanguageRecognizer> recognizer;
+    std::shared_ptr<const JapaneseTranscriber> transcriber;
+    std::shared_ptr<const WordTagger> tagger;
+    std::shared_ptr<const NameTagger> nameTagger;
+
+    // A copy of the installed services (empty ones before any install).
+    // Any thread.
+    static std::shared_ptr<const HoverServices> get();
+    static void install(HoverServices services);
+};

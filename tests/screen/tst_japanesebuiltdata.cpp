@@ -1,0 +1,49 @@
+#include "hoverlookup.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+// Japanese word finding against the real Japanese word list that the data
+// build makes (skipped only when the data folder has not been built).
+class JapaneseBuiltDataTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WikiDict> m_dict;
+
+private slots:
+    void initTestCase()
+    {
+        const QString path = QStringLiteral(ORLYN_BUILT_DATA "/ja-dict.tsv");
+        if (!QFileInfo::exists(path))
+            QSKIP("the data folder has not been built (scripts/build-data.sh)");
+        m_dict = std::make_unique<WikiDict>(QStringLiteral("ja-dict"), path);
+        QVERIFY(m_dict->lineCount() > 1000);
+    }
+
+    void wordAt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<QString>("key");
+        QTest::addRow("polite past") << "昨日すしを食べました。" << 6 << "食べました" << "食べる";
+        QTest::addRow("continuous with で") << "本を読んでいる" << 3 << "読んでいる" << "読む";
+        QTest::addRow("i-adjective negative") << "高くない" << 1 << "高くない" << "高い";
+        QTest::addRow("continuous with て") << "食べています" << 0 << "食べています" << "食べる";
+        QTest::addRow("iteration mark") << "人々が来た" << 1 << "人々" << "人人";
+    }
+    void wordAt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        const auto hit = HoverLookup::japaneseWordAt(text, index, m_dict.get());
+        QVERIFY(hit);
+        QTEST(hit->surface, "surface");
+        QTEST(hit->key, "key");
+        QVERIFY(!hit->entry.senses.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(JapaneseBuiltDataTest)
+#include "tst_japanesebuiltdata.moc"
