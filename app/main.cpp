@@ -6,31 +6,14 @@
 #include "messageboxalertsink.h"
 #include "platform.h"
 #include "platformsetup.h"
+#include "programhooks.h"
 #include "quitsignals.h"
 #include "settings.h"
 #include "systemclipboard.h"
 #include "x11taskswitcher.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QThreadPool>
 #include <QTimer>
-
-namespace {
-
-// What the program offers the shell today; the other hooks are filled as
-// their subsystems arrive.
-ShellHooks programHooks()
-{
-    ShellHooks h;
-    h.background = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
-    h.startDetached = [](const QString &program, const QStringList &arguments) {
-        return QProcess::startDetached(program, arguments);
-    };
-    return h;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -46,6 +29,7 @@ int main(int argc, char *argv[])
         p.taskSwitcher = std::make_shared<X11TaskSwitcher>();
     });
     Settings::shared();
+    installTextServices();
 
     AppDelegate delegate(programHooks());
     AppDelegate::applyActivationPolicy();
