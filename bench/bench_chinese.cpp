@@ -1,23 +1,12 @@
 // The Chinese dictionary gates every hover lookup: it must load fast and stay
 // small, and finding the word under the pointer must be cheap.
+#include "benchsetup.h"
 #include "cedict.h"
-#include "testplatform.h"
 
 #include <QFile>
-#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 namespace {
-
-TestPlatform &platform()
-{
-    static TestPlatform p = [] {
-        TestPlatform t;
-        t.install();
-        return t;
-    }();
-    return p;
-}
 
 const QString kCedict = QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt");
 const QString kUnihan = QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv");
@@ -42,7 +31,7 @@ const CEDict &loadedDict()
 {
     static CEDict dict;
     static bool once = [] {
-        platform();
+        benchPlatform();
         dict.load(kCedict, kUnihan);
         return true;
     }();
@@ -56,7 +45,7 @@ void BM_CEDictLoad(benchmark::State &state)
 {
     if (!haveData(state))
         return;
-    platform();
+    benchPlatform();
     double keptMB = 0;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;

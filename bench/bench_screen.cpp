@@ -1,13 +1,11 @@
 // Reading the word at the pointer runs at every rest of the pointer, off the
 // main thread: the whole text half should stay well under a millisecond.
+#include "benchsetup.h"
 #include "cedict.h"
 #include "hoverlookup.h"
 #include "snapshot.h"
-#include "testplatform.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -20,11 +18,7 @@ QString dataFile(const char *name)
 
 CEDict &dict()
 {
-    static TestPlatform platform = [] {
-        TestPlatform p;
-        p.install();
-        return p;
-    }();
+    benchPlatform();
     static CEDict d;
     static bool loaded = [] {
         d.load(dataFile("cedict.txt"), dataFile("unihan.tsv"));
@@ -88,8 +82,5 @@ BENCHMARK(BM_WordToken);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -15,6 +15,14 @@ QString builtList(const char *name)
     return QStringLiteral(ORLYN_BUILT_DATA "/") + QString::fromUtf8(name) + QStringLiteral(".tsv");
 }
 
+bool haveList(benchmark::State &state, const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    state.SkipWithError("data/generated was not built");
+    return false;
+}
+
 const char *const kLists[] = {"ja-dict", "fr-dict", "pl-dict", "en-zh"};
 
 const QStringList &wordsOf(int list)
@@ -32,10 +40,8 @@ void BM_FirstLookup(benchmark::State &state)
 {
     const int list = int(state.range(0));
     const QString path = builtList(kLists[list]);
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("data/generated was not built");
+    if (!haveList(state, path))
         return;
-    }
     for (auto _ : state) {
         WikiDict dict(QString::fromUtf8(kLists[list]), path);
         benchmark::DoNotOptimize(dict.lookup(wordsOf(list).first()));
@@ -49,10 +55,8 @@ void BM_SteadyLookup(benchmark::State &state)
 {
     const int list = int(state.range(0));
     const QString path = builtList(kLists[list]);
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("data/generated was not built");
+    if (!haveList(state, path))
         return;
-    }
     WikiDict dict(QString::fromUtf8(kLists[list]), path);
     dict.lookup(QString());
     const QStringList &words = wordsOf(list);
@@ -67,10 +71,8 @@ BENCHMARK(BM_SteadyLookup)->DenseRange(0, 3);
 void BM_JapaneseReadingIndexBuild(benchmark::State &state)
 {
     const QString path = builtList("ja-dict");
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("data/generated was not built");
+    if (!haveList(state, path))
         return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
         auto dict = std::make_unique<WikiDict>(u"ja-dict"_qs, path);
@@ -87,10 +89,8 @@ BENCHMARK(BM_JapaneseReadingIndexBuild)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_JapaneseReadingLookup(benchmark::State &state)
 {
     const QString path = builtList("ja-dict");
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("data/generated was not built");
+    if (!haveList(state, path))
         return;
-    }
     WikiDict dict(u"ja-dict"_qs, path);
     dict.prepare(u"a"_qs);
     const QStringList readings{u"taberu"_qs, u"ocha"_qs, u"gakkou"_qs, u"TŌKYŌ"_qs, u"shinbun"_qs, u"kami"_qs};
@@ -104,10 +104,8 @@ BENCHMARK(BM_JapaneseReadingLookup);
 void BM_JapaneseLongestMatch(benchmark::State &state)
 {
     const QString path = builtList("ja-dict");
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("data/generated was not built");
+    if (!haveList(state, path))
         return;
-    }
     WikiDict dict(u"ja-dict"_qs, path);
     dict.lookup(QString());
     const QString text = u"食べ物を買いに行きました。"_qs;

@@ -2,6 +2,7 @@
 
 #include "graphemes.h"
 #include "systemdictionaries.h"
+#include "trim.h"
 
 #include <QRegularExpression>
 
@@ -12,23 +13,6 @@ namespace {
 
 const QString kHomographChars = QStringLiteral("¹²³⁴⁵⁶⁷⁸⁹⁰0123456789 ");
 const QStringList kMarkers = {QStringLiteral(" ▶"), QStringLiteral(" •"), QStringLiteral(" ■"), QStringLiteral(" ▸")};
-
-QString trimmedBy(const QString &text, const std::function<bool(QChar)> &drop)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && drop(text.at(b)))
-        ++b;
-    while (e > b && drop(text.at(e - 1)))
-        --e;
-    return text.mid(b, e - b);
-}
-
-QString firstChars(const QString &text, int n)
-{
-    const QList<qsizetype> b = Graphemes::leading(text, n);
-    return text.left(b.last());
-}
 
 } // namespace
 
@@ -140,13 +124,14 @@ bool AppleDict::headwordMatches(const QString &headword, const QString &word)
         return true;
     if (a == b || a.contains(b) || b.contains(a))
         return true;
-    return Graphemes::count(a) >= 3 && Graphemes::count(b) >= 3 && firstChars(a, 3) == firstChars(b, 3);
+    return Graphemes::count(a) >= 3 && Graphemes::count(b) >= 3
+        && Graphemes::firstCharacters(a, 3) == Graphemes::firstCharacters(b, 3);
 }
 
 bool AppleDict::sameHeadword(const QString &a, const QString &b)
 {
     const auto drop = [](QChar c) { return c.isSpace() || kHomographChars.contains(c); };
-    return trimmedBy(fold(a), drop) == trimmedBy(fold(b), drop);
+    return Trim::by(fold(a), drop) == Trim::by(fold(b), drop);
 }
 
 const QSet<QString> &AppleDict::frenchFunctionWords()

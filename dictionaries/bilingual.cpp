@@ -4,6 +4,7 @@
 #include "cfdict.h"
 #include "loc.h"
 #include "pinyin.h"
+#include "trim.h"
 #include "wikidict.h"
 
 #include <QRegularExpression>
@@ -155,15 +156,7 @@ std::optional<QString> Bilingual::frenchToChinese(const QString &word)
         }
         static const QRegularExpression separators(QStringLiteral("[\uFF0C,;\uFF1B\u3001]"));
         for (const QString &piece : chosen->glosses.split(separators)) {
-            QString t = piece;
-            qsizetype b = 0;
-            qsizetype e = t.size();
-            const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-            while (b < e && blank(t.at(b)))
-                ++b;
-            while (e > b && blank(t.at(e - 1)))
-                --e;
-            t = t.mid(b, e - b);
+            const QString t = Trim::blanks(piece);
             if (!t.isEmpty())
                 candidates << t;
         }

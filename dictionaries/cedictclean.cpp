@@ -1,5 +1,7 @@
 #include "cedictclean.h"
 
+#include "trim.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -33,16 +35,6 @@ bool startsWithAny(const QString &s, const QStringList &prefixes)
 
 bool startsWithCapital(const QString &s) { return !s.isEmpty() && s.front().isUpper(); }
 
-QString trimmedOf(const QString &s, QStringView chars)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && chars.contains(s[a]))
-        ++a;
-    while (b > a && chars.contains(s[b - 1]))
-        --b;
-    return s.mid(a, b - a);
-}
-
 } // namespace
 
 QString CEDictClean::cleanGloss(const QString &gloss)
@@ -59,10 +51,10 @@ QString CEDictClean::cleanGloss(const QString &gloss)
     s.remove(bound);
     s.remove(taiwan);
     s.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return trimmedOf(s, u" ;,");
+    return Trim::chars(s, u" ;,");
 }
 
-QList<CleanEntry> CEDictClean::cleanDefinitions(const EntryList &entries, int limit)
+EntryList CEDictClean::commonReadingsFirst(const EntryList &entries)
 {
     EntryList ordered;
     for (const Entry &e : entries)
@@ -71,6 +63,12 @@ QList<CleanEntry> CEDictClean::cleanDefinitions(const EntryList &entries, int li
     for (const Entry &e : entries)
         if (startsWithCapital(e.pinyin))
             ordered << e;
+    return ordered;
+}
+
+QList<CleanEntry> CEDictClean::cleanDefinitions(const EntryList &entries, int limit)
+{
+    const EntryList ordered = commonReadingsFirst(entries);
 
     struct Group
     {
@@ -147,13 +145,8 @@ QString CEDictClean::stripBrackets(const QString &candidate)
         s.truncate(first);
 
     s.replace(blanks, QStringLiteral(" "));
-    qsizetype a = 0, b = s.size();
     const QStringView edge = u",;:·-–—";
-    while (a < b && (s[a].isSpace() || edge.contains(s[a])))
-        ++a;
-    while (b > a && (s[b - 1].isSpace() || edge.contains(s[b - 1])))
-        --b;
-    return s.mid(a, b - a);
+    return Trim::by(s, [edge](QChar c) { return c.isSpace() || edge.contains(c); });
 }
 
 void sortByCountDescending(QList<std::pair<QString, int>> &pairs)

@@ -17,6 +17,9 @@ public:
     static constexpr int defaultLimit = 6;
 
     static QString cleanGloss(const QString &gloss);
+    // Entries read in lower case first, then those with a capitalised
+    // reading (names of people and places), each group in its own order.
+    static EntryList commonReadingsFirst(const EntryList &entries);
     // One CleanEntry per distinct reading that keeps a gloss: readings with
     // ordinary glosses first, readings that only point elsewhere after them.
     static QList<CleanEntry> cleanDefinitions(const EntryList &entries, int limit = defaultLimit);

@@ -2,11 +2,11 @@
 
 #include "datafiles.h"
 #include "graphemes.h"
+#include "trim.h"
+#include "utf8file.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringConverter>
 
 #include <algorithm>
 #include <cmath>
@@ -14,32 +14,6 @@
 namespace {
 
 constexpr qsizetype kMaxKeyLength = 40;
-
-// White space other than line breaks: tab and every space separator.
-bool isBlankNotBreak(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimBlanks(const QString &s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && isBlankNotBreak(s.at(b)))
-        ++b;
-    while (e > b && isBlankNotBreak(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
-}
-
-QStringList graphemes(const QString &text)
-{
-    QStringList out;
-    const QList<qsizetype> bounds = Graphemes::boundaries(text);
-    for (qsizetype i = 1; i < bounds.size(); ++i)
-        out << text.mid(bounds[i - 1], bounds[i] - bounds[i - 1]);
-    return out;
-}
 
 } // namespace
 
@@ -61,13 +35,7 @@ QString CFDict::normalizeKey(const QString &text)
     s.replace(parens, QStringLiteral(" "));
     s.replace(blanks, QStringLiteral(" "));
     static const QString trimSet = QStringLiteral(" .,;:!?\u2026'\u2019");
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && trimSet.contains(s.at(b)))
-        ++b;
-    while (e > b && trimSet.contains(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
+    return Trim::chars(s, trimSet);
 }
 
 void CFDict::load()
@@ -76,18 +44,12 @@ void CFDict::load()
         return;
     m_loaded = true; // a failed load is never tried again
 
-    const QString path = m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("cfdict.txt")) : m_filePath;
-    if (path.isEmpty())
-        return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(f.readAll());
-    if (decoder.hasError())
+    const std::optional<QString> text
+        = Utf8File::readText(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("cfdict.txt")) : m_filePath);
+    if (!text)
         return;
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\n\r\u000B\u000C\u0085\u2028\u2029]"));
-    for (const QString &line : text.split(lineEnd))
+    for (const QString &line : text->split(lineEnd))
         parseLine(line);
 }
 
@@ -110,12 +72,12 @@ void CFDict::parseLine(const QString &line)
     entry.simp = heads[1];
     entry.pinyin = line.mid(open + 1, close - open - 1);
     for (const QString &piece : line.mid(close + 1).split(u'/', Qt::SkipEmptyParts)) {
-        const QString sense = trimBlanks(piece);
+        const QString sense = Trim::blanks(piece);
         if (!sense.isEmpty())
             entry.defs << sense;
     }
 
-    const QStringList chars = graphemes(entry.simp);
+    const QStringList chars = Graphemes::characters(entry.simp);
     for (const QString &c : QSet<QString>(chars.begin(), chars.end()))
         ++m_charFreq[c];
 
@@ -133,7 +95,7 @@ void CFDict::parseLine(const QString &line)
 
 double CFDict::entryScore(const Entry &entry, qsizetype senseIndex) const
 {
-    const QStringList chars = graphemes(entry.simp);
+    const QStringList chars = Graphemes::characters(entry.simp);
     int rarest = 0;
     for (qsizetype i = 0; i < chars.size(); ++i) {
         const int n = m_charFreq.value(chars[i], 0);

@@ -3,39 +3,16 @@
 #include "appledict.h"
 #include "graphemes.h"
 #include "poslabel.h"
+#include "trim.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// White space as the parser means it: tab and the space separators, no line
-// breaks.
-bool isBlank(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
 bool isBlankOrBreak(QChar c)
 {
     const char16_t u = c.unicode();
-    return isBlank(c) || (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
-}
-
-template<typename Pred>
-QString trimmed(const QString &s, Pred drop)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && drop(s.at(b)))
-        ++b;
-    while (e > b && drop(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
-}
-
-QString trimBlanks(const QString &s)
-{
-    return trimmed(s, isBlank);
+    return Trim::isBlank(c) || (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
 int chars(const QString &s)
@@ -43,24 +20,10 @@ int chars(const QString &s)
     return Graphemes::count(s);
 }
 
-// The first n characters, and what follows them.
-QString firstChars(const QString &s, int n)
-{
-    return s.left(Graphemes::leading(s, n).last());
-}
-
+// What follows the first n characters.
 QString dropChars(const QString &s, int n)
 {
     return s.mid(Graphemes::leading(s, n).last());
-}
-
-QStringList characters(const QString &s)
-{
-    QStringList out;
-    const QList<qsizetype> b = Graphemes::boundaries(s);
-    for (qsizetype i = 1; i < b.size(); ++i)
-        out << s.mid(b[i - 1], b[i] - b[i - 1]);
-    return out;
 }
 
 QStringList words(const QString &s)
@@ -153,19 +116,19 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
         if (at >= 0 && chars(text.left(at)) >= 21)
             text = text.left(at);
     }
-    text = trimBlanks(text);
+    text = Trim::blanks(text);
 
     QString prefix;
     if (const auto head = headline(text, word)) {
         prefix = head->first;
         text = head->second;
     } else if (text.toLower().startsWith(word.toLower())) {
-        text = trimBlanks(dropChars(text, chars(word)));
+        text = Trim::blanks(dropChars(text, chars(word)));
         static const QRegularExpression commaLabel(QStringLiteral("^,\\s*\\p{Ll}{1,6}(?=\\s)"),
                                                    QRegularExpression::UseUnicodePropertiesOption);
         const auto m = commaLabel.match(text);
         if (m.hasMatch())
-            text = trimBlanks(text.mid(m.capturedEnd()));
+            text = Trim::blanks(text.mid(m.capturedEnd()));
     }
 
     // Compiled at each call, as cheap as the parse itself; results are the same.
@@ -185,7 +148,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
         if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             continue;
         const int number = digits.toInt();
-        const QString before = trimBlanks(text.left(m.capturedStart()));
+        const QString before = Trim::blanks(text.left(m.capturedStart()));
         if (!before.isEmpty() && !boundaryMarks.contains(before.back())) {
             const QStringList w = words(before);
             if (w.isEmpty() || !posWords().contains(w.last().toLower()))
@@ -203,7 +166,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
     if (accepted.isEmpty()) {
         QStringList pieces;
         for (const QString &p : text.split(QStringLiteral(" • "))) {
-            const QString t = trimBlanks(p);
+            const QString t = Trim::blanks(p);
             if (!t.isEmpty())
                 pieces << t;
         }
@@ -213,7 +176,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
     }
 
     ParsedDef out;
-    const QString headPart = trimBlanks(text.left(accepted.first().start));
+    const QString headPart = Trim::blanks(text.left(accepted.first().start));
     const QString head = prefix.isEmpty() ? headPart
         : headPart.isEmpty()              ? prefix
                                           : prefix + u' ' + headPart;
@@ -229,7 +192,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
         const qsizetype from = accepted[i].end;
         const qsizetype to = i + 1 < accepted.size() ? accepted[i + 1].start : text.size();
         QString item = to > from ? text.mid(from, to - from) : QString();
-        item = trimBlanks(item);
+        item = Trim::blanks(item);
         item.replace(QStringLiteral(" • "), QStringLiteral("\n• "));
         item.replace(QStringLiteral(" ▸ "), QStringLiteral("\n▸ "));
         item.replace(QStringLiteral(" ▶"), QStringLiteral("\n▶"));
@@ -239,7 +202,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
         if (!w.isEmpty() && posWords().contains(w.last().toLower())) {
             label = w.last();
             item.chop(label.size());
-            item = trimBlanks(item);
+            item = Trim::blanks(item);
         }
         if (!carried.isEmpty())
             item = u'[' + carried + QStringLiteral("] ") + item;
@@ -264,14 +227,14 @@ std::optional<std::pair<QString, QString>> DefFormat::splitHead(const QString &h
         return std::nullopt;
     QString rest = w.mid(at + 1).join(u' ');
     if (rest.startsWith(u'(') && rest.contains(u')'))
-        rest = trimBlanks(rest.mid(rest.indexOf(u')') + 1));
+        rest = Trim::blanks(rest.mid(rest.indexOf(u')') + 1));
     const qsizetype bar = rest.indexOf(QStringLiteral(" | "));
     if (bar >= 0) {
         rest = rest.left(bar);
         if (rest.contains(u' '))
             rest = rest.left(rest.lastIndexOf(u' '));
     }
-    rest = trimBlanks(rest);
+    rest = Trim::blanks(rest);
     if (chars(rest) < 25 || !rest.contains(u' '))
         return std::nullopt;
     const QStringList restWords = words(rest);
@@ -282,7 +245,7 @@ std::optional<std::pair<QString, QString>> DefFormat::splitHead(const QString &h
 
 bool DefFormat::isNoise(const QString &item)
 {
-    const QString s = trimmed(item, isBlankOrBreak);
+    const QString s = Trim::by(item, isBlankOrBreak);
     if (s.isEmpty())
         return true;
     for (const QChar c : {QChar(u'|'), QChar(u'\u02C8'), QChar(u'\u02CC'), QChar(u'/')}) {
@@ -297,7 +260,7 @@ bool DefFormat::isNoise(const QString &item)
         return false;
     const QStringList pieces = s.split(u'|', Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < pieces.size(); ++i) {
-        if (words(trimBlanks(pieces[i])).size() >= 4)
+        if (words(Trim::blanks(pieces[i])).size() >= 4)
             return false;
     }
     return true;
@@ -328,7 +291,7 @@ std::optional<std::pair<QString, QString>> DefFormat::headline(const QString &te
 
     QString extra;
     if (pos < size && text.at(pos) == u',') {
-        const QString headword = trimmed(text.left(pos), isSuperscript);
+        const QString headword = Trim::by(text.left(pos), isSuperscript);
         ++pos;
         while (pos < size && text.at(pos) == u' ')
             ++pos;
@@ -361,10 +324,10 @@ std::optional<std::pair<QString, QString>> DefFormat::headline(const QString &te
     const auto end = labelEnd(text, pos);
     if (!end)
         return std::nullopt;
-    const QString rest = trimmed(text.mid(*end), [](QChar c) { return c == u' ' || c == u','; });
+    const QString rest = Trim::by(text.mid(*end), [](QChar c) { return c == u' ' || c == u','; });
     if (rest.isEmpty())
         return std::nullopt;
-    const QString labelText = trimBlanks(text.mid(labelStart, *end - labelStart));
+    const QString labelText = Trim::blanks(text.mid(labelStart, *end - labelStart));
     const QString prefix = extra.isEmpty() ? labelText : extra + QStringLiteral(" · ") + labelText;
     return std::pair{prefix, rest};
 }
@@ -414,8 +377,8 @@ std::optional<QString> DefFormat::completeForm(const QString &headword, const QS
         return std::nullopt;
     if (suffix == u"e")
         return headword.endsWith(u'e') ? headword : headword + u'e';
-    const QStringList h = characters(headword);
-    const QStringList s = characters(suffix);
+    const QStringList h = Graphemes::characters(headword);
+    const QStringList s = Graphemes::characters(suffix);
     if (s.size() >= 3 && AppleDict::fold(s[0] + s[1]) == AppleDict::fold(h[0] + h[1]))
         return suffix;
     const QString first = AppleDict::fold(s[0]);
@@ -431,7 +394,7 @@ std::optional<QString> DefFormat::completeForm(const QString &headword, const QS
 
 QString DefFormat::clean(const QString &item)
 {
-    QString s = trimmed(item, isBlankOrBreak);
+    QString s = Trim::by(item, isBlankOrBreak);
     const qsizetype nl = s.indexOf(u'\n');
     if (nl >= 0)
         s = s.left(nl);
@@ -443,9 +406,9 @@ QString DefFormat::clean(const QString &item)
     const qsizetype stop = s.indexOf(QStringLiteral(". "));
     if (stop >= 0 && chars(s.left(stop)) >= 16)
         s = s.left(stop + 1);
-    s = trimmed(s, [](QChar c) { return c == u' ' || c == u';' || c == u','; });
+    s = Trim::by(s, [](QChar c) { return c == u' ' || c == u';' || c == u','; });
     if (chars(s) >= 151)
-        s = firstChars(s, 150) + QStringLiteral("…");
+        s = Graphemes::firstCharacters(s, 150) + QStringLiteral("…");
     return s;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // User-perceived characters (extended grapheme clusters) of UTF-16 text.
@@ -19,8 +21,21 @@ public:
     static int count(QStringView text);
     // Exactly one character.
     static bool isSingle(QStringView text);
+    // The characters of the text, each as a string of its own.
+    static QStringList characters(QStringView text);
+    // The first `n` characters (the whole text when it has fewer).
+    static QString firstCharacters(QStringView text, int n);
+
+    // Whether `offset` falls between two characters; the text's ends and
+    // anything outside the text do.
+    static bool isBoundary(QStringView text, qsizetype offset);
+    // The boundary at or before `offset` (clamped into the text).
+    static qsizetype floor(QStringView text, qsizetype offset);
+    // The boundary at or after `offset` (clamped into the text).
+    static qsizetype ceil(QStringView text, qsizetype offset);
 
     // The first Unicode scalar of the text, or 0xFFFFFFFF when it has none.
+    // Half of a surrogate pair standing alone stands for itself.
     static char32_t firstScalar(QStringView text);
     // A code point that forms a character of its own whatever surrounds it.
     static bool isStandalone(char32_t c);

@@ -1,27 +1,18 @@
 #include "hanzidata.h"
 
 #include "cedict.h"
+#include "cedictclean.h"
 #include "cfdict.h"
 #include "datafiles.h"
 #include "graphemes.h"
 #include "loc.h"
 #include "pinyin.h"
-
-#include <QFile>
-#include <QStringDecoder>
+#include "trim.h"
+#include "utf8file.h"
 
 #include <algorithm>
 
 namespace {
-
-QStringList characters(QStringView text)
-{
-    const QList<qsizetype> b = Graphemes::boundaries(text);
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < b.size(); ++i)
-        out << text.sliced(b[i], b[i + 1] - b[i]).toString();
-    return out;
-}
 
 QString field(const QStringList &row, int column) { return column < row.size() ? row[column] : QString(); }
 
@@ -29,26 +20,8 @@ QString field(const QStringList &row, int column) { return column < row.size() ?
 // the dictionary's own language.
 QString definitionLanguage() { return Loc::definitionLang(QStringLiteral("zh")).value_or(QStringLiteral("en")); }
 
-bool startsWithCapital(const QString &s) { return !s.isEmpty() && s.front().isUpper(); }
-
-QString trimBlanksAndTabs(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && (s[a] == u' ' || s[a] == u'\t'))
-        ++a;
-    while (b > a && (s[b - 1] == u' ' || s[b - 1] == u'\t'))
-        --b;
-    return s.mid(a, b - a);
-}
-
 // Scalar order, as texts compare when sorted for display.
 bool textLess(const QString &a, const QString &b) { return a.toUcs4() < b.toUcs4(); }
-
-QString firstCharacters(const QString &s, int n)
-{
-    const QList<qsizetype> b = Graphemes::leading(s, n);
-    return s.first(b.last());
-}
 
 } // namespace
 
@@ -331,23 +304,14 @@ void HanziData::load()
     if (m_loaded)
         return;
     m_loaded = true; // a failed read is not tried again
-    const QString path = m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("hanzi.tsv")) : m_filePath;
-    if (path.isEmpty())
-        return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return;
-    QStringDecoder check(QStringDecoder::Utf8);
-    (void)QString(check.decode(bytes));
-    if (check.hasError())
+    std::optional<QByteArray> bytes
+        = Utf8File::readBytes(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("hanzi.tsv")) : m_filePath);
+    if (!bytes)
         return;
 
     QHash<QString, std::pair<quint32, quint32>> rows;
-    const char *d = bytes.constData();
-    const qsizetype n = bytes.size();
+    const char *d = bytes->constData();
+    const qsizetype n = bytes->size();
     for (qsizetype i = 0; i < n;) {
         qsizetype j = i;
         int tabs = 0;
@@ -364,7 +328,7 @@ void HanziData::load()
             rows.insert(QString::fromUtf8(d + i, firstTab - i), {quint32(i), quint32(j - i)});
         i = (j < n && d[j] == '\r' && j + 1 < n && d[j + 1] == '\n') ? j + 2 : j + 1;
     }
-    m_text = std::move(bytes);
+    m_text = std::move(*bytes);
     m_rows = std::move(rows);
 }
 
@@ -379,7 +343,7 @@ QStringList HanziData::row(const QString &character) const
 QSet<QString> HanziData::components(const QStringList &row) const
 {
     QSet<QString> out;
-    for (const QString &c : characters(field(row, Decomposition)))
+    for (const QString &c : Graphemes::characters(field(row, Decomposition)))
         if (!structureMarks().contains(c))
             out.insert(c);
     const QString radical = field(row, Radical);
@@ -415,18 +379,10 @@ QString HanziData::frenchGloss(const QString &character)
         if (simplified != character)
             entries = m_french.lookup(simplified);
     }
-    EntryList ordered;
-    for (const Entry &e : entries)
-        if (!startsWithCapital(e.pinyin))
-            ordered << e;
-    for (const Entry &e : entries)
-        if (startsWithCapital(e.pinyin))
-            ordered << e;
-
-    for (const Entry &e : ordered) {
+    for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
         QStringList kept;
         for (const QString &raw : e.defs) {
-            const QString g = trimBlanksAndTabs(raw);
+            const QString g = Trim::chars(raw, u" \t");
             const QString lower = g.toLower();
             if (g.isEmpty() || g.front().isUpper() || g.startsWith(QLatin1String("CL:"))
                 || lower.startsWith(QLatin1String("variante")) || lower.startsWith(QLatin1String("voir ")))
@@ -440,7 +396,7 @@ QString HanziData::frenchGloss(const QString &character)
             if (Graphemes::count(g) <= 32)
                 shortOnes << g;
         if (shortOnes.isEmpty())
-            shortOnes << firstCharacters(kept.first(), 40);
+            shortOnes << Graphemes::firstCharacters(kept.first(), 40);
         QStringList distinct;
         QSet<QString> seen;
         for (const QString &g : shortOnes) {
@@ -461,7 +417,7 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
     QList<RootInfo> cards;
     QSet<QString> handled;
     const bool english = definitionLanguage() == QLatin1String("en");
-    for (const QString &c : characters(text)) {
+    for (const QString &c : Graphemes::characters(text)) {
         if (!CEDict::isHan(c) || handled.contains(c))
             continue;
         handled.insert(c);
@@ -475,7 +431,7 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
         info.radical = field(r, Radical);
 
         QStringList seenParts;
-        for (const QString &part : characters(field(r, Decomposition))) {
+        for (const QString &part : Graphemes::characters(field(r, Decomposition))) {
             if (structureMarks().contains(part) || seenParts.contains(part))
                 continue;
             seenParts << part;

@@ -1,6 +1,7 @@
 #include "poslabel.h"
 
 #include "loc.h"
+#include "trim.h"
 
 const QHash<QString, PosLabel::Labels> &PosLabel::table()
 {
@@ -68,15 +69,7 @@ const QSet<QString> &PosLabel::englishNames()
 
 std::optional<QString> PosLabel::localized(const QString &text)
 {
-    QString key = text.toLower();
-    qsizetype b = 0;
-    qsizetype e = key.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (b < e && blank(key.at(b)))
-        ++b;
-    while (e > b && blank(key.at(e - 1)))
-        --e;
-    key = key.mid(b, e - b);
+    const QString key = Trim::chars(text.toLower(), u" \t");
 
     const auto it = table().constFind(key);
     if (it == table().constEnd())

@@ -2,32 +2,8 @@
 
 #include "datafiles.h"
 #include "graphemes.h"
-
-#include <QFile>
-#include <QStringConverter>
-
-namespace {
-
-// "pos|glosses": the first non-empty piece ended by a bar, then all the rest.
-std::optional<ThaiDict::Sense> senseOf(const QString &group)
-{
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype bar = group.indexOf(u'|', from);
-        if (bar < 0)
-            return std::nullopt;
-        if (bar == from) {
-            from = bar + 1;
-            continue;
-        }
-        const QString rest = group.mid(bar + 1);
-        if (rest.isEmpty())
-            return std::nullopt;
-        return ThaiDict::Sense{group.mid(from, bar - from), rest};
-    }
-}
-
-} // namespace
+#include "sensecolumn.h"
+#include "utf8file.h"
 
 ThaiDict::ThaiDict() = default;
 
@@ -46,27 +22,18 @@ void ThaiDict::load()
         return;
     m_loaded = true; // a failed load is never tried again
 
-    const QString path = m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("th-dict.tsv")) : m_filePath;
-    if (path.isEmpty())
-        return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(f.readAll());
-    if (decoder.hasError())
+    const std::optional<QString> text
+        = Utf8File::readText(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("th-dict.tsv")) : m_filePath);
+    if (!text)
         return;
 
-    static const QString groupSeparator = QStringLiteral(" \u00B6 ");
-    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString &line : text->split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 5)
             continue;
         Entry entry{fields[1], fields[2], fields[3], {}};
-        for (const QString &group : fields[4].split(groupSeparator)) {
-            if (auto sense = senseOf(group))
-                entry.senses.append(*sense);
-        }
+        for (const SenseColumn::Group &g : SenseColumn::parse(fields[4]))
+            entry.senses.append(Sense{g.pos, g.glosses});
         m_map.insert(fields[0], entry); // a later line of the same headword wins
         const int length = Graphemes::count(fields[0]);
         if (length > m_maxLen)

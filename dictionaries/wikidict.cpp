@@ -2,6 +2,7 @@
 
 #include "datafiles.h"
 #include "graphemes.h"
+#include "sensecolumn.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,6 @@ struct WikiDict::Mapped
 
 namespace {
 
-const QString kGroupSeparator = QStringLiteral(" \u00B6 ");
 const QString kGlossSeparator = QStringLiteral(" ; ");
 constexpr qsizetype kReservedLines = 450000;
 constexpr int kMaxReadingHits = 12;
@@ -47,26 +47,6 @@ bool safeToMap(const QString &path)
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
         | QFileDevice::WriteOther;
     return !(info.permissions() & writeBits) && !info.isWritable();
-}
-
-// "pos|glosses": the first non-empty piece ended by a bar, and everything
-// after that bar. Any other shape is no sense.
-std::optional<WikiDict::Sense> senseOf(const QString &group)
-{
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype bar = group.indexOf(u'|', from);
-        if (bar < 0)
-            return std::nullopt;
-        if (bar == from) {
-            from = bar + 1;
-            continue;
-        }
-        const QString rest = group.mid(bar + 1);
-        if (rest.isEmpty())
-            return std::nullopt;
-        return WikiDict::Sense{group.mid(from, bar - from), WikiDict::demoteVulgar(rest)};
-    }
 }
 
 const QRegularExpression &vulgarRegex()
@@ -202,10 +182,8 @@ std::optional<WikiDict::Match> WikiDict::parseLine(qsizetype line) const
     if (fields.size() < 5)
         return std::nullopt;
     Entry entry{fields[1], fields[2], fields[3], {}};
-    for (const QString &group : fields[4].split(kGroupSeparator)) {
-        if (auto sense = senseOf(group))
-            entry.senses.append(*sense);
-    }
+    for (const SenseColumn::Group &g : SenseColumn::parse(fields[4]))
+        entry.senses.append(Sense{g.pos, demoteVulgar(g.glosses)});
     return Match{fields[0], entry};
 }
 

@@ -6,6 +6,7 @@
 #include "textcuts.h"
 #include "hoverservices.h"
 #include "transliteration.h"
+#include "trim.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -157,14 +158,8 @@ std::optional<QString> HoverLookup::wordToken(const QString &text, qsizetype ind
         const QStringView token = QStringView(text).mid(from, to - from);
         // Blanks and line breaks form no token.
         const bool blank = std::all_of(token.begin(), token.end(), [](QChar c) { return c.isSpace(); });
-        if (!token.isEmpty() && !blank) {
-            qsizetype a = 0, b = token.size();
-            while (a < b && isBlankOrPunct(token[a]))
-                ++a;
-            while (b > a && isBlankOrPunct(token[b - 1]))
-                --b;
-            out = token.mid(a, b - a).toString();
-        }
+        if (!token.isEmpty() && !blank)
+            out = Trim::by(token, isBlankOrPunct).toString();
     }
     bi->setText(icu::UnicodeString()); // let go of the caller's text
     utext_close(&ut);

@@ -6,7 +6,8 @@
 
 // Cuts of a text that never split a user-perceived character (a letter with
 // its marks, a surrogate pair, an emoji sequence). Positions are UTF-16
-// offsets, as everywhere in screen reading.
+// offsets, as everywhere in screen reading. The cuts themselves come from
+// Graphemes, which the dictionaries segment with too.
 class TextCuts
 {
 public:
