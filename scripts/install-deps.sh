@@ -9,6 +9,23 @@ run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
 test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
 # The tray program talks to the X server for its windows.
 build_pkgs+=(libxcb1-dev)
+# Global input, capture and the click shield (X11), reading text through
+# Accessibility (AT-SPI), text recognition, lemmas and the secret store.
+build_pkgs+=(libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxext-dev libxfixes-dev libxkbcommon-dev
+             libxkbcommon-x11-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-xtest0-dev
+             libxcb-xinput-dev libxcb-shape0-dev libatspi2.0-dev libglib2.0-dev libtesseract-dev libleptonica-dev
+             libhunspell-dev qtkeychain-qt6-dev libsecret-1-dev)
+# Languages the program reads from pixels, lemmas and fonts that show them.
+data_pkgs=(tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
+           tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-fr hunspell-pl hunspell-ru hunspell-en-us
+           fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
+build_pkgs+=("${data_pkgs[@]}")
+run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)
+# A private desktop for the tests: accessibility bus, keyring, audio sink,
+# pointer and keyboard driving, GTK windows to read from.
+test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils speech-dispatcher
+            speech-dispatcher-espeak-ng qt6-speech-speechd-plugin xdotool xclip x11-utils python3-gi
+            gir1.2-gtk-3.0 espeak-ng)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in
