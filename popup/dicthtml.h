@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextDocument>
+#include <memory>
+
+// A dictionary entry's HTML turned into the text shown in the bubble: fonts
+// at the bubble's scale, readable colours, a line before each sense number and
+// list mark, part-of-speech names coloured and translated into the interface's
+// language, fixed paragraph spacing. The HTML comes from outside the program:
+// it is never allowed to load anything, and its size is capped.
+namespace DictHTML {
+
+// Longest HTML read, in UTF-16 code units; a longer entry is cut before it.
+inline constexpr int kMaxHtmlLength = 256 * 1024;
+// Default limit of `shorten`.
+inline constexpr int kShortLimit = 700;
+
+// The 50 part-of-speech names looked for, in their search order's source order.
+const QStringList &posNames();
+
+// The rendered entry (a document that refuses every resource).
+std::unique_ptr<QTextDocument> render(const QString &html, double scale);
+// The part-of-speech step of `render`, on a document already rendered.
+void partsOfSpeech(double scale, QTextDocument &doc);
+// The example sentences of the italic runs that contain one of `words`.
+QStringList examples(const QTextDocument &doc, const QStringList &words);
+// Cuts a long text in place (at a line break soon after `limit`, else at
+// `limit`) and ends it with a grey " …"; true when it was cut.
+bool shorten(QTextDocument &doc, int limit = kShortLimit);
+
+// The document's text with every line or paragraph break as "\n", one
+// character per document position.
+QString plainText(const QTextDocument &doc);
+// The lowercased words of a text made of letters only.
+QSet<QString> letterWords(const QString &text);
+
+}

@@ -1,0 +1,125 @@
+#include "keypanel.h"
+
+#include "panelgeometry.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+double firstScreenHeight()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? 0 : screens.first()->geometry().height();
+}
+}
+
+KeyPanel::KeyPanel(QWidget *content, double strip, const PanelLook &look)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_content(content),
+      m_scroll(new QScrollArea(this)), m_strip(strip), m_look(look)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (m_look.translucent())
+        setAttribute(Qt::WA_TranslucentBackground);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addSpacing(int(std::lround(strip)));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    content->installEventFilter(this);
+    layout->addWidget(m_scroll, 1);
+}
+
+QSizeF KeyPanel::fittingSize() const
+{
+    const QSize hint = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
+    const int w = hint.width();
+    const int h = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : hint.height();
+    return QSizeF(w, std::max(h, 0));
+}
+
+double KeyPanel::scrollerAllowance() const
+{
+    return m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+}
+
+void KeyPanel::fitToContent()
+{
+    const double P = firstScreenHeight();
+    PanelGeometry::FitInput in;
+    in.frame = PanelGeometry::fromWindow(QRectF(geometry()), P);
+    in.fitting = fittingSize();
+    in.shownHeight = shownHeight;
+    in.strip = m_strip;
+    in.limits = {minHeight, maxHeight};
+    in.scroller = scrollerAllowance();
+    if (QScreen *s = screen())
+        in.visible = PanelGeometry::fromWindow(QRectF(s->availableGeometry()), P);
+    const std::optional<QRectF> frame = PanelGeometry::fitToContent(in);
+    if (!frame)
+        return;
+    setGeometry(PanelGeometry::toWindow(*frame, P).toRect());
+}
+
+void KeyPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        emit escaped();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KeyPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QColor fill = m_look.background.isValid() ? m_look.background : palette().color(QPalette::Window);
+    if (m_look.translucent())
+        fill.setAlphaF(fill.alphaF() * m_look.opacity);
+    else
+        fill.setAlphaF(1);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(rect(), fill);
+}
+
+bool KeyPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+        && !m_reportPending) {
+        // Reported on the next turn, once the content has settled.
+        m_reportPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_reportPending = false;
+            reportHeight();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KeyPanel::reportHeight()
+{
+    const int width = m_scroll->viewport()->width();
+    const double h = m_content->hasHeightForWidth() && width > 0 ? m_content->heightForWidth(width)
+                                                                 : m_content->sizeHint().height();
+    if (std::abs(h - shownHeight) < 1)
+        return;
+    shownHeight = h;
+    if (isVisible())
+        fitToContent();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "panellook.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QScrollArea;
+
+// The floating panel of every bubble: frameless, above other windows, shown
+// without taking the focus. Its content scrolls under a free strip at the
+// top, and the panel follows the content's height with its top edge fixed
+// (`fitToContent`). Escape closes it once the user clicked into it.
+// Main thread.
+class KeyPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `content` becomes the panel's; `strip` is the height of the top strip.
+    KeyPanel(QWidget *content, double strip, const PanelLook &look);
+
+    double maxHeight = 700;
+    double minHeight = 0;
+    // Last content height reported by the displayed content.
+    double shownHeight = 0;
+
+    double margin() const { return m_strip; }
+    QWidget *content() const { return m_content; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+
+    // The content's fitting size: its preferred width and its height there.
+    QSizeF fittingSize() const;
+    // Room a vertical scroll bar takes beside the content.
+    double scrollerAllowance() const;
+    // Re-fits the panel to its content's height, keeping the top edge.
+    void fitToContent();
+
+signals:
+    // Escape was pressed: the panel is about to close.
+    void escaped();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void reportHeight();
+
+    QWidget *m_content;
+    QScrollArea *m_scroll;
+    double m_strip;
+    PanelLook m_look;
+    bool m_reportPending = false;
+};

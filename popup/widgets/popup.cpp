@@ -1,0 +1,89 @@
+#include "popup.h"
+
+#include "bubblecolors.h"
+#include "hoverlookup.h"
+#include "keypanel.h"
+#include "panelgeometry.h"
+#include "screenzoom.h"
+#include "settings.h"
+#include "theme.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+double firstScreenHeight()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? 0 : screens.first()->geometry().height();
+}
+
+QPalette paletteFor(bool dark)
+{
+    QPalette p = QGuiApplication::palette();
+    const QColor text = dark ? QColor(235, 235, 240) : QColor(20, 20, 24);
+    const QColor window = dark ? QColor(40, 40, 48) : QColor(246, 246, 246);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::Base, window);
+    p.setColor(QPalette::Button, window);
+    return p;
+}
+}
+
+namespace Popup {
+
+QPointF anchorFromWindow(QPointF globalPos)
+{
+    return PanelGeometry::pointFromWindow(globalPos, firstScreenHeight());
+}
+
+KeyPanel *show(QWidget *content, QPointF anchor, double gap)
+{
+    const double P = firstScreenHeight();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    for (QScreen *s : QGuiApplication::screens()) {
+        if (PanelGeometry::fromWindow(QRectF(s->geometry()), P).contains(anchor)) {
+            screen = s;
+            break;
+        }
+    }
+    const QRectF visible =
+        screen ? PanelGeometry::fromWindow(QRectF(screen->availableGeometry()), P) : QRectF(0, 0, 1280, 800);
+
+    const Settings &settings = Settings::shared();
+    const Theme &theme = Theme::current();
+    const PanelLook look = PanelLook::forTheme(theme, settings.popupBlur.get(), BubbleColors::desktopIsDark());
+    const double strip = ScreenZoom::margin();
+
+    auto *panel = new KeyPanel(content, strip, look);
+    if (theme.appearance)
+        panel->setPalette(paletteFor(look.dark));
+    const QSizeF fitting = panel->fittingSize();
+    const PanelGeometry::HeightLimits limits =
+        PanelGeometry::heightLimits(visible.height(), settings.minHeightPct.get(), settings.maxHeightPct.get());
+    const double h0 = PanelGeometry::initialHeight(fitting.height(), strip, limits);
+    const double w = fitting.width() + panel->scrollerAllowance();
+    panel->maxHeight = limits.maxHeight;
+    panel->minHeight = std::min(limits.minHeight, limits.maxHeight);
+
+    const QPointF origin =
+        PanelGeometry::place(anchor, QSizeF(w, h0), visible, P, HoverLookup::lastWordRect(), gap);
+    panel->setGeometry(PanelGeometry::toWindow(QRectF(origin, QSizeF(w, h0)), P).toRect());
+
+    // Late re-fits catch content that grows after the first layout (fonts,
+    // images, answers); they hold the panel weakly through the timer context.
+    for (int ms : {250, 700, 1500, 3000, 6000}) {
+        QTimer::singleShot(ms, panel, [panel] {
+            if (panel->isVisible())
+                panel->fitToContent();
+        });
+    }
+    return panel;
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPointF>
+
+class KeyPanel;
+class QWidget;
+
+// Builds the panel of a bubble around its content: measured, limited to the
+// screen, themed and placed beside the word. The caller shows it.
+namespace Popup {
+
+// `anchor` is where the word was read, with the origin at the bottom left of
+// the first screen; `gap` the distance between the anchor and the panel's top
+// when it goes below (12 for lookup bubbles, 16 for the sentence bubble).
+KeyPanel *show(QWidget *content, QPointF anchor, double gap);
+
+// The same anchor from window-system coordinates (origin top left).
+QPointF anchorFromWindow(QPointF globalPos);
+
+}

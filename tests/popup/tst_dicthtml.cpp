@@ -1,0 +1,264 @@
+#include "bubblecolors.h"
+#include "dicthtml.h"
+#include "poslabel.h"
+#include "testplatform.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QGuiApplication>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+QString fixture(const QString &name)
+{
+    QFile f(QStringLiteral(ORLYN_TEST_DATA "/popup/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// The character format of the first occurrence of `text`.
+QTextCharFormat formatOf(const QTextDocument &doc, const QString &text)
+{
+    const QTextCursor found = doc.find(text);
+    if (found.isNull())
+        return {};
+    QTextCursor c(const_cast<QTextDocument *>(&doc));
+    c.setPosition(found.selectionStart() + 1);
+    return c.charFormat();
+}
+}
+
+class DictHtmlTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_platform.install();
+        QGuiApplication::setPalette(QPalette(QColor(240, 240, 240)));
+    }
+
+    void lineBreaks_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("only line feeds render to nothing") << "<br><br><br><br>" << "";
+        QTest::addRow("bold IV. gets a line") << "x <b>IV.</b> y" << "x \nIV. y";
+        QTest::addRow("bold 12 gets a line") << "x <b>12</b> y" << "x \n12 y";
+        QTest::addRow("bold 12 starting a line keeps it") << "x<br><b>12</b> y" << "x\n12 y";
+        QTest::addRow("a lone bold full stop does not") << "x <b>.</b> y" << "x . y";
+        QTest::addRow("a full stop then I does not") << "x <b>.I</b> y" << "x .I y";
+        QTest::addRow("five bold digits do not") << "x <b>12345</b> y" << "x 12345 y";
+        QTest::addRow("a digit that is not bold does not") << "x 1 y" << "x 1 y";
+        QTest::addRow("a list mark at the start does not") << QStringLiteral("• a") << QStringLiteral("• a");
+        QTest::addRow("a list mark after a line break does not") << QStringLiteral("a<br>• b") << QStringLiteral("a\n• b");
+        QTest::addRow("a list mark between blanks") << QStringLiteral("a • b") << QStringLiteral("a \n• b");
+        QTest::addRow("three breaks end as two") << "a<br><br><br><br>b" << "a\n\nb";
+        QTest::addRow("trailing breaks go") << "a<br><br>" << "a";
+    }
+
+    void lineBreaks()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        const auto doc = DictHTML::render(html, 1.0);
+        QCOMPARE(DictHTML::plainText(*doc), text);
+    }
+
+    void partsOfSpeech_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("orange"); // a word drawn as a part-of-speech label; empty: none
+        QTest::addRow("fr: n.m. after a break stays") << "fr" << "x<br>n.m. maison" << "x\nn.m. maison" << "n.m.";
+        QTest::addRow("en: n.m. after a break is translated")
+            << "en" << "x<br>n.m. maison" << "x\nmasc. noun maison" << "masc. noun";
+        QTest::addRow("fr: English noun becomes nom") << "fr" << "x<br>noun: a thing" << "x\nnom: a thing" << "nom";
+        QTest::addRow("fr: French nom stays") << "fr" << "x<br>nom: chose" << "x\nnom: chose" << "nom";
+        QTest::addRow("a name at the start of a longer word is not found")
+            << "fr" << "x<br>nominal value" << "x\nnominal value" << "";
+        QTest::addRow("zh: after a sense number") << "zh" << "<b>1</b> noun, a thing"
+                                                  << QStringLiteral("1 名词, a thing") << QStringLiteral("名词");
+        QTest::addRow("italic label alone") << "fr" << "a <i>(adjective)</i> b" << "a (adjectif) b" << "adjectif";
+    }
+
+    void partsOfSpeech()
+    {
+        QFETCH(QString, uiLang);
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QFETCH(QString, orange);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), uiLang);
+        const auto doc = DictHTML::render(html, 1.0);
+        QCOMPARE(DictHTML::plainText(*doc), text);
+        if (!orange.isEmpty()) {
+            const QTextCharFormat f = formatOf(*doc, orange);
+            QCOMPARE(f.foreground().color(), BubbleColors::current().orange);
+            QCOMPARE(f.fontWeight(), int(QFont::Bold));
+        } else {
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    QVERIFY(it.fragment().charFormat().foreground().color() != BubbleColors::current().orange);
+        }
+    }
+
+    void coloursFontsAndBackgrounds()
+    {
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("en"));
+        const auto doc = DictHTML::render(fixture(QStringLiteral("entry-en.html")), 2.0);
+        const BubbleColors c = BubbleColors::current();
+        QCOMPARE(formatOf(*doc, QStringLiteral("2")).foreground().color(), c.blue);        // sense number
+        QVERIFY(formatOf(*doc, QStringLiteral("IV")).foreground().color() != c.blue);      // roman: not blue
+        QCOMPARE(formatOf(*doc, QStringLiteral("whole")).foreground().color(), c.secondaryLabel); // italic example
+        QCOMPARE(formatOf(*doc, QStringLiteral("building")).foreground().color(), c.label); // the HTML's colours go
+        QCOMPARE(formatOf(*doc, QStringLiteral("house")).foreground().color(), c.label);
+        QCOMPARE(formatOf(*doc, QStringLiteral("noun")).foreground().color(), c.orange); // italic label
+        // After a roman sense number a name is not looked for.
+        QVERIFY(formatOf(*doc, QStringLiteral("plural noun")).foreground().color() != c.orange);
+        QCOMPARE(formatOf(*doc, QStringLiteral("building")).fontPointSize(), 13 * 2.0 * 1.08);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            QCOMPARE(b.blockFormat().bottomMargin(), 24.0);
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                QVERIFY2(!it.fragment().charFormat().hasProperty(QTextFormat::BackgroundBrush),
+                         qPrintable(it.fragment().text()));
+        }
+        const QString text = DictHTML::plainText(*doc);
+        QVERIFY2(text.contains(QStringLiteral("\n■ verb")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("\n2 the people")));
+        QVERIFY(!text.contains(QStringLiteral("\n\n\n")));
+    }
+
+    void frenchFixtureInAChineseInterface()
+    {
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("zh-Hant"));
+        const auto doc = DictHTML::render(fixture(QStringLiteral("entry-fr.html")), 1.0);
+        const QString text = DictHTML::plainText(*doc);
+        QVERIFY2(text.contains(QStringLiteral("陰性名詞 — demeure")), qPrintable(text));
+    }
+
+    void examples_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("examples");
+        QTest::addRow("sentence with the word, then its translation")
+            << "<i>The cat sat on the mat. | Le chat est assis.</i>" << QStringList{"Cat"}
+            << QStringList{"The cat sat on the mat."};
+        QTest::addRow("eleven characters") << "<i>a cat is ok</i>" << QStringList{"cat"} << QStringList{};
+        QTest::addRow("no blank") << "<i>catcatcatcatcat</i>" << QStringList{"catcatcatcatcat"} << QStringList{};
+        QTest::addRow("a word with an apostrophe never matches")
+            << "<i>Don't let the cat out of the bag.</i>" << QStringList{"don't"} << QStringList{};
+        QTest::addRow("no words") << "<i>The cat sat on the mat.</i>" << QStringList{} << QStringList{};
+        QTest::addRow("not italic") << "The cat sat on the mat." << QStringList{"cat"} << QStringList{};
+    }
+
+    void examples()
+    {
+        QFETCH(QString, html);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, examples);
+        const auto doc = DictHTML::render(html, 1.0);
+        QCOMPARE(DictHTML::examples(*doc, words), examples);
+    }
+
+    void shorten_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("lineBreakAt"); // -1: none
+        QTest::addColumn<int>("cut");         // -1: not cut
+        QTest::addRow("900: as is") << 900 << -1 << -1;
+        QTest::addRow("longer, line break at 1150: cut there") << 1160 << 1150 << 1150;
+        QTest::addRow("first line break at 1201: cut at 700") << 1300 << 1201 << 700;
+        QTest::addRow("no line break: cut at 700") << 1300 << -1 << 700;
+        QTest::addRow("901, no line break: cut at 700") << 901 << -1 << 700;
+    }
+
+    void shorten()
+    {
+        QFETCH(int, length);
+        QFETCH(int, lineBreakAt);
+        QFETCH(int, cut);
+        QString text(length, u'a');
+        if (lineBreakAt >= 0)
+            text[lineBreakAt] = u'\n';
+        QTextDocument doc;
+        doc.setPlainText(text);
+        QCOMPARE(DictHTML::shorten(doc, 700), cut >= 0);
+        const QString after = DictHTML::plainText(doc);
+        QCOMPARE(after, cut >= 0 ? text.left(cut) + QStringLiteral(" …") : text);
+        if (cut >= 0)
+            QCOMPARE(formatOf(doc, QStringLiteral("…")).foreground().color(), BubbleColors::current().secondaryLabel);
+    }
+
+    void shortenNeverSplitsACharacter()
+    {
+        QString text = QString(699, u'a') + QStringLiteral("𠀀") + QString(300, u'b');
+        QTextDocument doc;
+        doc.setPlainText(text);
+        QVERIFY(DictHTML::shorten(doc, 700));
+        QCOMPARE(DictHTML::plainText(doc), QString(699, u'a') + QStringLiteral(" …"));
+    }
+
+    // Dictionary HTML comes from outside: it must not reach the network or
+    // the files, even when the text is laid out and drawn.
+    void resourcesAreNeverLoaded()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("pixel.png"));
+        QImage pixel(10, 10, QImage::Format_RGB32);
+        pixel.fill(Qt::red);
+        QVERIFY(pixel.save(png));
+        QString html = fixture(QStringLiteral("remote-image.html"));
+        html.replace(QStringLiteral("PORT"), QString::number(server.serverPort()));
+        html.replace(QStringLiteral("FILEURL"), QUrl::fromLocalFile(png).toString());
+
+        const auto doc = DictHTML::render(html, 1.0);
+        doc->setTextWidth(400);
+        QImage canvas(400, 200, QImage::Format_ARGB32);
+        QPainter p(&canvas);
+        doc->drawContents(&p);
+        p.end();
+        QTest::qWait(200); // a connection attempt would be accepted by now
+        QVERIFY(!server.hasPendingConnections());
+        QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(png)).isValid());
+        QVERIFY(DictHTML::plainText(*doc).contains(QStringLiteral("after")));
+    }
+
+    void oversizedHtmlIsCut()
+    {
+        QString html;
+        while (html.size() < DictHTML::kMaxHtmlLength + 1000)
+            html += QStringLiteral("<p>word word word</p>");
+        const auto doc = DictHTML::render(html, 1.0);
+        const QString text = DictHTML::plainText(*doc);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(text.size() < DictHTML::kMaxHtmlLength);
+        QVERIFY(text.endsWith(QStringLiteral("word word word")));
+    }
+
+    void posNamesAreTheLabelKeys()
+    {
+        QCOMPARE(DictHTML::posNames().size(), 50);
+        const QSet<QString> names(DictHTML::posNames().begin(), DictHTML::posNames().end());
+        const QList<QString> keys = PosLabel::table().keys();
+        QCOMPARE(names, QSet<QString>(keys.begin(), keys.end()));
+    }
+
+private:
+    TestPlatform m_platform;
+};
+
+QTEST_MAIN(DictHtmlTest)
+#include "tst_dicthtml.moc"

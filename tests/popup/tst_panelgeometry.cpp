@@ -1,0 +1,128 @@
+#include "panelgeometry.h"
+
+#include <QTest>
+
+// All rectangles in desktop points with the origin at the bottom left.
+class PanelGeometryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placement_data()
+    {
+        QTest::addColumn<QPointF>("anchor");
+        QTest::addColumn<QSizeF>("panel");
+        QTest::addColumn<QRectF>("wordRect"); // top-left origin; null: none
+        QTest::addColumn<QPointF>("origin");
+        const QRectF none;
+        const QSizeF bubble(540, 300);
+        QTest::addRow("near the right edge: ends 8 inside")
+            << QPointF(1430, 500) << bubble << none << QPointF(892, 188);
+        QTest::addRow("near the left edge: starts 8 inside")
+            << QPointF(10, 500) << bubble << none << QPointF(8, 188);
+        QTest::addRow("below the anchor by the gap")
+            << QPointF(600, 500) << bubble << none << QPointF(580, 188);
+        QTest::addRow("no room below: above the anchor")
+            << QPointF(600, 200) << bubble << none << QPointF(580, 224);
+        QTest::addRow("no room below nor above: on the visible bottom")
+            << QPointF(600, 300) << QSizeF(540, 800) << none << QPointF(580, 0);
+        QTest::addRow("word within 80: 8 under the word")
+            << QPointF(600, 500) << bubble << QRectF(590, 380, 60, 20) << QPointF(580, 192);
+        QTest::addRow("word within 80, no room below: 8 over the word")
+            << QPointF(600, 150) << bubble << QRectF(590, 735, 60, 20) << QPointF(580, 173);
+        QTest::addRow("word within 80, no room either: on the visible bottom")
+            << QPointF(600, 150) << QSizeF(540, 800) << QRectF(590, 735, 60, 20) << QPointF(580, 0);
+        QTest::addRow("word 80 or more away: below the anchor")
+            << QPointF(600, 500) << bubble << QRectF(590, 100, 60, 20) << QPointF(580, 188);
+    }
+
+    void placement()
+    {
+        QFETCH(QPointF, anchor);
+        QFETCH(QSizeF, panel);
+        QFETCH(QRectF, wordRect);
+        QFETCH(QPointF, origin);
+        const QRectF visible(0, 0, 1440, 875);
+        const std::optional<QRectF> word = wordRect.isNull() ? std::nullopt : std::optional<QRectF>(wordRect);
+        QCOMPARE(PanelGeometry::place(anchor, panel, visible, 900, word, 12), origin);
+    }
+
+    void heightLimits_data()
+    {
+        QTest::addColumn<double>("visibleHeight");
+        QTest::addColumn<double>("minPct");
+        QTest::addColumn<double>("maxPct");
+        QTest::addColumn<double>("contentHeight");
+        QTest::addColumn<double>("minHeight");
+        QTest::addColumn<double>("maxHeight");
+        QTest::addColumn<double>("initial");
+        QTest::addRow("defaults, short content") << 875.0 << 0.0 << 0.9 << 100.0 << 0.0 << 787.5 << 122.0;
+        QTest::addRow("defaults, tall content: the maximum") << 875.0 << 0.0 << 0.9 << 2000.0 << 0.0 << 787.5 << 787.5;
+        QTest::addRow("settings out of range are clamped") << 1000.0 << 0.9 << 1.5 << 100.0 << 600.0 << 980.0 << 600.0;
+        QTest::addRow("a minimum above the maximum gives way") << 1000.0 << 0.5 << 0.4 << 10.0 << 400.0 << 400.0 << 400.0;
+    }
+
+    void heightLimits()
+    {
+        QFETCH(double, visibleHeight);
+        QFETCH(double, minPct);
+        QFETCH(double, maxPct);
+        QFETCH(double, contentHeight);
+        QFETCH(double, minHeight);
+        QFETCH(double, maxHeight);
+        QFETCH(double, initial);
+        const PanelGeometry::HeightLimits l = PanelGeometry::heightLimits(visibleHeight, minPct, maxPct);
+        QCOMPARE(l.minHeight, minHeight);
+        QCOMPARE(l.maxHeight, maxHeight);
+        QCOMPARE(PanelGeometry::initialHeight(contentHeight, 22, l), initial);
+    }
+
+    void fitKeepsTheTopEdge_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QSizeF>("fitting");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<QRectF>("fitted"); // null: unchanged
+        QTest::addRow("shrinks under a fixed top") << QRectF(100, 200, 300, 400) << QSizeF(300, 200) << 0.0
+                                                 << QRectF(100, 378, 300, 222);
+        QTest::addRow("the displayed height counts when larger") << QRectF(100, 200, 300, 400) << QSizeF(300, 100)
+                                                               << 300.0 << QRectF(100, 278, 300, 322);
+        QTest::addRow("changes under 2 points are not applied") << QRectF(100, 200, 300, 400) << QSizeF(301, 379)
+                                                              << 0.0 << QRectF();
+        QTest::addRow("too tall: the maximum, kept on the screen") << QRectF(100, 200, 300, 400)
+                                                                 << QSizeF(300, 2000) << 0.0 << QRectF(100, 0, 300, 700);
+        QTest::addRow("wider than the room to the right") << QRectF(1300, 200, 100, 400) << QSizeF(300, 378) << 0.0
+                                                        << QRectF(1132, 200, 300, 400);
+    }
+
+    void fitKeepsTheTopEdge()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(QSizeF, fitting);
+        QFETCH(double, shown);
+        QFETCH(QRectF, fitted);
+        PanelGeometry::FitInput in;
+        in.frame = frame;
+        in.fitting = fitting;
+        in.shownHeight = shown;
+        in.strip = 22;
+        in.limits = {0, 700};
+        in.visible = QRectF(0, 0, 1440, 875);
+        const std::optional<QRectF> r = PanelGeometry::fitToContent(in);
+        QCOMPARE(r.value_or(QRectF()), fitted);
+        if (r && r->height() < 700)
+            QCOMPARE(r->y() + r->height(), frame.y() + frame.height());
+    }
+
+    void windowCoordinatesFlipOnce()
+    {
+        const QRectF bl(892, 188, 540, 300);
+        const QRectF w = PanelGeometry::toWindow(bl, 900);
+        QCOMPARE(w, QRectF(892, 412, 540, 300));
+        QCOMPARE(PanelGeometry::fromWindow(w, 900), bl);
+        QCOMPARE(PanelGeometry::pointFromWindow(QPointF(10, 100), 900), QPointF(10, 800));
+    }
+};
+
+QTEST_GUILESS_MAIN(PanelGeometryTest)
+#include "tst_panelgeometry.moc"
