@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <algorithm>
 #include <limits>
 
@@ -118,6 +119,18 @@ QString cutAtTagBoundary(const QString &html)
         return html;
     const qsizetype lastTag = html.lastIndexOf(u'<', kMaxHtmlLength - 1);
     return html.left(lastTag > 0 ? lastTag : kMaxHtmlLength);
+}
+
+// Backgrounds of boxes (div, table, cell) go the way of the text's.
+void clearFrameBackgrounds(QTextFrame *frame)
+{
+    QTextFrameFormat f = frame->frameFormat();
+    if (f.hasProperty(QTextFormat::BackgroundBrush)) {
+        f.clearBackground();
+        frame->setFrameFormat(f);
+    }
+    for (QTextFrame *child : frame->childFrames())
+        clearFrameBackgrounds(child);
 }
 
 const QRegularExpression &posPattern()
@@ -231,9 +244,11 @@ std::unique_ptr<QTextDocument> render(const QString &html, double scale)
         bf.setLineHeight(5 * scale, QTextBlockFormat::LineDistanceHeight);
         bf.setBottomMargin(12 * scale);
         bf.setTopMargin(0);
+        bf.clearBackground();
         QTextCursor c(b);
         c.setBlockFormat(bf);
     }
+    clearFrameBackgrounds(doc->rootFrame());
 
     // No trailing line breaks and at most one empty line anywhere.
     for (QString t = plainText(*doc); t.endsWith(u'\n'); t = plainText(*doc)) {

@@ -3,6 +3,7 @@
 #include "panelgeometry.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -34,7 +35,9 @@ KeyPanel::KeyPanel(QWidget *content, double strip, const PanelLook &look)
     layout->setSpacing(0);
     layout->addSpacing(int(std::lround(strip)));
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
+    // The content keeps its own height (never squeezed into the viewport)
+    // and takes the viewport's width: taller content scrolls.
+    m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->viewport()->setAutoFillBackground(false);
@@ -42,13 +45,15 @@ KeyPanel::KeyPanel(QWidget *content, double strip, const PanelLook &look)
     m_scroll->setWidget(content);
     content->setAutoFillBackground(false);
     content->installEventFilter(this);
+    // A content without a layout of its own reports a new size to its parent.
+    m_scroll->viewport()->installEventFilter(this);
     layout->addWidget(m_scroll, 1);
 }
 
 QSizeF KeyPanel::fittingSize() const
 {
     const QSize hint = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
-    const int w = hint.width();
+    const int w = std::clamp(hint.width(), m_content->minimumWidth(), m_content->maximumWidth());
     const int h = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : hint.height();
     return QSizeF(w, std::max(h, 0));
 }
@@ -100,8 +105,12 @@ void KeyPanel::paintEvent(QPaintEvent *)
 
 bool KeyPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_content && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
-        && !m_reportPending) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        layoutContent();
+    const bool contentChanged =
+        (watched == m_content && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        || (watched == m_scroll->viewport() && event->type() == QEvent::LayoutRequest);
+    if (contentChanged && !m_reportPending) {
         // Reported on the next turn, once the content has settled.
         m_reportPending = true;
         QTimer::singleShot(0, this, [this] {
@@ -112,11 +121,25 @@ bool KeyPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+int KeyPanel::contentHeight(int width) const
+{
+    return m_content->hasHeightForWidth() && width > 0 ? m_content->heightForWidth(width)
+                                                       : m_content->sizeHint().height();
+}
+
+void KeyPanel::layoutContent()
+{
+    const int width =
+        std::clamp(m_scroll->viewport()->width(), m_content->minimumWidth(), m_content->maximumWidth());
+    const QSize size(width, std::max(contentHeight(width), m_content->minimumSizeHint().height()));
+    if (m_content->size() != size)
+        m_content->resize(size);
+}
+
 void KeyPanel::reportHeight()
 {
-    const int width = m_scroll->viewport()->width();
-    const double h = m_content->hasHeightForWidth() && width > 0 ? m_content->heightForWidth(width)
-                                                                 : m_content->sizeHint().height();
+    layoutContent();
+    const double h = contentHeight(m_content->width());
     if (std::abs(h - shownHeight) < 1)
         return;
     shownHeight = h;

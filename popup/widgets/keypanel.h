@@ -47,6 +47,8 @@ protected:
 
 private:
     void reportHeight();
+    int contentHeight(int width) const;
+    void layoutContent();
 
     QWidget *m_content;
     QScrollArea *m_scroll;

@@ -128,6 +128,7 @@ private slots:
         QCOMPARE(formatOf(*doc, QStringLiteral("building")).fontPointSize(), 13 * 2.0 * 1.08);
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
             QCOMPARE(b.blockFormat().bottomMargin(), 24.0);
+            QVERIFY(!b.blockFormat().hasProperty(QTextFormat::BackgroundBrush));
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 QVERIFY2(!it.fragment().charFormat().hasProperty(QTextFormat::BackgroundBrush),
                          qPrintable(it.fragment().text()));

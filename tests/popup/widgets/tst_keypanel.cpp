@@ -1,0 +1,200 @@
+#include "bubblefixtures.h"
+#include "bubblewindows.h"
+#include "dicthtml.h"
+#include "flowbox.h"
+#include "headlessdesktop.h"
+#include "keypanel.h"
+#include "markdownish.h"
+#include "popup.h"
+#include "screenzoom.h"
+#include "settings.h"
+#include "testplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+QString fixture(const QString &name)
+{
+    QFile f(QStringLiteral(ORLYN_TEST_DATA "/popup/") + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The panel's top edge in window coordinates.
+int topOf(const QWidget *w)
+{
+    return w->geometry().top();
+}
+}
+
+// Runs against a private X server that the test starts before the
+// application connects to it.
+class KeyPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_platform.install();
+        ScreenZoom::installMagnifier(nullptr);
+        Settings::shared().popupTheme.set(2); // white, opaque: easy to find on screen
+        QDir().mkpath(QStringLiteral(ORLYN_RENDER_DIR));
+    }
+
+    void cleanup() { BubbleWindows::shared().closeAll(); }
+
+    void tallContentGetsTheMaximumHeightAndScrolls()
+    {
+        const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
+        KeyPanel *panel = Popup::show(new SizedContent(QSize(300, 2000)), Popup::anchorFromWindow({200, 100}), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        const int maxHeight = int(visible.height() * 0.9);
+        QCOMPARE(panel->height(), maxHeight);
+        QCOMPARE(panel->maxHeight, visible.height() * 0.9);
+        QScrollBar *bar = panel->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(panel->content()->mapTo(panel, QPoint(0, 0)).y() < 0, true);
+        QVERIFY(panel->geometry().bottom() <= visible.bottom());
+    }
+
+    void refitKeepsTheTopEdge()
+    {
+        auto *content = new SizedContent(QSize(320, 400));
+        KeyPanel *panel = Popup::show(content, Popup::anchorFromWindow({300, 150}), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        const int top = topOf(panel);
+        QCOMPARE(panel->height(), 400 + int(panel->margin()));
+        content->setHint(QSize(320, 180));
+        QTRY_COMPARE(panel->height(), 180 + int(panel->margin()));
+        QCOMPARE(topOf(panel), top);
+        content->setHint(QSize(320, 260));
+        QTRY_COMPARE(panel->height(), 260 + int(panel->margin()));
+        QCOMPARE(topOf(panel), top);
+    }
+
+    void escapeClosesAndForgetsThePanel_data()
+    {
+        QTest::addColumn<bool>("detached");
+        QTest::addRow("current bubble") << false;
+        QTest::addRow("detached bubble") << true;
+    }
+
+    void escapeClosesAndForgetsThePanel()
+    {
+        QFETCH(bool, detached);
+        QPointer<KeyPanel> panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        if (detached)
+            BubbleWindows::shared().detachCurrent();
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QTest::keyClick(panel.data(), Qt::Key_Escape);
+        QTRY_VERIFY(panel.isNull());
+        QVERIFY(!BubbleWindows::shared().current());
+        QVERIFY(BubbleWindows::shared().detached().isEmpty());
+    }
+
+    void closeAllClosesDetachedBubblesToo()
+    {
+        QPointer<KeyPanel> first = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(first);
+        first->show();
+        BubbleWindows::shared().detachCurrent();
+        QPointer<KeyPanel> second = Popup::show(new SizedContent(QSize(200, 100)), QPointF(700, 400), 12);
+        BubbleWindows::shared().setCurrent(second);
+        second->show();
+        QVERIFY(first && first->isVisible());
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(second.isNull());
+        QVERIFY(first && first->isVisible());
+        BubbleWindows::shared().closeAll();
+        QTRY_VERIFY(first.isNull());
+    }
+
+    // Fixture bubbles, shown on the X server and written as PNG files for a
+    // reviewer; the screen's own pixels prove the panel is really shown.
+    void fixtureBubblesShowOnScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("uiLang");
+        QTest::addRow("word-bubble-en") << "word-bubble-en" << "en";
+        QTest::addRow("word-bubble-fr-in-chinese") << "word-bubble-fr-in-chinese" << "zh";
+        QTest::addRow("ai-answer") << "ai-answer" << "fr";
+        QTest::addRow("chips") << "chips" << "fr";
+    }
+
+    void fixtureBubblesShowOnScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, uiLang);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), uiLang);
+        QWidget *content = nullptr;
+        if (name == u"word-bubble-en") {
+            content = new DocumentContent(DictHTML::render(fixture(QStringLiteral("entry-en.html")), 1.0), 420);
+        } else if (name == u"word-bubble-fr-in-chinese") {
+            content = new DocumentContent(DictHTML::render(fixture(QStringLiteral("entry-fr.html")), 1.0), 380);
+        } else if (name == u"ai-answer") {
+            content = new DocumentContent(
+                Markdownish::attributed(QStringLiteral("Dans **se rendre compte**, le verbe est *pronominal*.\n"
+                                                       "***Attention*** : __rendre__ seul veut dire « give back »."),
+                                        14, false, true),
+                380);
+        } else {
+            content = new QWidget;
+            auto *box = new FlowBox(FlowBox::Kind::Wrap, 6, 6, content);
+            for (const char *w : {"maison", "demeure", "foyer", "habitation", "logis", "résidence", "domicile"})
+                box->addWidget(new QLabel(QString::fromUtf8(w)));
+            content->setFixedWidth(260);
+        }
+        KeyPanel *panel = Popup::show(content, Popup::anchorFromWindow({120, 80}), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QVERIFY(panel->height() > panel->margin());
+
+        const QString file = QStringLiteral(ORLYN_RENDER_DIR "/") + name + QStringLiteral(".png");
+        QVERIFY(panel->grab().save(file));
+        QVERIFY(QFile::exists(file));
+
+        // The white strip at the top of the panel is on the screen itself.
+        const QRect g = panel->geometry();
+        QImage shot;
+        QTRY_VERIFY((shot = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), 6).toImage(),
+                     !shot.isNull() && shot.pixelColor(g.width() / 2, 2) == QColor(Qt::white)));
+    }
+
+private:
+    TestPlatform m_platform;
+};
+
+int main(int argc, char *argv[])
+{
+    HeadlessDesktop desktop;
+    const QString missing = desktop.start(false);
+    if (!missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
+    qputenv("DISPLAY", desktop.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
+    QApplication app(argc, argv);
+    KeyPanelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keypanel.moc"
