@@ -137,11 +137,15 @@ void Settings::create(const QStringList &preferredLanguages)
     if (!holdsInteger(store, QStringLiteral("popupTheme")))
         popupTheme.setQuietly(kDefaultThemeIndex);
 
-    // Theme reset: the theme table changed once, so old indexes are meaningless.
+    // Theme reset: users still on the old default move once to the new one;
+    // a theme the user chose is kept.
     if (!store.boolean(QStringLiteral("theme173"))) {
         store.setBool(QStringLiteral("theme173"), true);
-        popupTheme.setQuietly(kDefaultThemeIndex);
-        store.setInteger(QStringLiteral("popupTheme"), kDefaultThemeIndex);
+        if (!holdsInteger(store, QStringLiteral("popupTheme"))
+            || store.integer(QStringLiteral("popupTheme")) == kOldDefaultThemeIndex) {
+            popupTheme.setQuietly(kDefaultThemeIndex);
+            store.setInteger(QStringLiteral("popupTheme"), kDefaultThemeIndex);
+        }
     }
 
     // Icon reset, before the icon is read (the read above saw the old value).

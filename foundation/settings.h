@@ -17,6 +17,8 @@ class Settings : public QObject
 public:
     // The bubble's default colour theme.
     static constexpr qint64 kDefaultThemeIndex = 6;
+    // The default before the glass theme: the desktop's own colours.
+    static constexpr qint64 kOldDefaultThemeIndex = 0;
 
     // Reads every field from `store`, running the one-time migrations.
     // `preferredLanguages` is the system's ordered list (first = the user's).

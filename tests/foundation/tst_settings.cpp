@@ -67,9 +67,12 @@ private slots:
             << Values{{"frMode", qint64(1)}, {"tipsShown1", true}} << QStringList{"en-US"}
             << Values{{"frMode", qint64(1)}, {"thMode", qint64(1)}, {"zhMode", on}, {"jaMode", on}}
             << Values{{"learnGuess167", true}, {"tipsShown1", true}, {"thMode", QVariant()}};
-        QTest::addRow("theme reset once")
-            << Values{{"popupTheme", qint64(2)}} << QStringList{"fr-FR"} << Values{{"popupTheme", qint64(6)}}
-            << Values{{"popupTheme", qint64(6)}};
+        QTest::addRow("theme reset once from the old default")
+            << Values{{"popupTheme", qint64(0)}} << QStringList{"fr-FR"} << Values{{"popupTheme", qint64(6)}}
+            << Values{{"popupTheme", qint64(6)}, {"theme173", true}};
+        QTest::addRow("a chosen theme survives the reset")
+            << Values{{"popupTheme", qint64(2)}} << QStringList{"fr-FR"} << Values{{"popupTheme", qint64(2)}}
+            << Values{{"popupTheme", qint64(2)}, {"theme173", true}};
         QTest::addRow("theme kept after the reset")
             << Values{{"popupTheme", qint64(2)}, {"theme173", true}} << QStringList{"fr-FR"}
             << Values{{"popupTheme", qint64(2)}} << Values{{"popupTheme", qint64(2)}};
