@@ -11,6 +11,9 @@
 #include "settings.h"
 #include "systemclipboard.h"
 #include "x11taskswitcher.h"
+#include "gsettingsmagnifier.h"
+#include "screenzoom.h"
+#include "toast.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,7 +30,9 @@ int main(int argc, char *argv[])
         p.urls = std::make_shared<DesktopUrlOpener>();
         p.clipboard = std::make_shared<SystemClipboard>();
         p.taskSwitcher = std::make_shared<X11TaskSwitcher>();
+        p.toasts = std::make_shared<ToastWindowSink>();
     });
+    ScreenZoom::installMagnifier(std::make_shared<GSettingsMagnifier>());
     Settings::shared();
     installTextServices();
 

@@ -14,6 +14,7 @@
 #include "qtspeechengine.h"
 #include "speaker.h"
 #include "wikidict.h"
+#include "bubblewindows.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -46,6 +47,8 @@ ShellHooks programHooks()
         static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
         speaker->speak(text, language);
     };
+    h.closeBubblePanel = [] { BubbleWindows::shared().closeCurrent(); };
+    h.closeAllBubbles = [] { BubbleWindows::shared().closeAll(); };
     return h;
 }
 

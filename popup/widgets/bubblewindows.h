@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPointer>
 
-class KeyPanel;
+#include "keypanel.h"
 
 // The bubble panels on screen: the current one and those the user detached.
 // Main thread.
