@@ -1,0 +1,67 @@
+#include "benchsetup.h"
+#include "bubblewindows.h"
+#include "dicthtml.h"
+#include "keypanel.h"
+#include "popup.h"
+#include "popup/widgets/bubblefixtures.h"
+#include "translationmodel.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace {
+
+QString entryOfAbout(int bytes)
+{
+    QFile f(QStringLiteral(ORLYN_TEST_DATA "/popup/entry-en.html"));
+    const QString one = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    QString html;
+    while (html.toUtf8().size() < bytes)
+        html += one;
+    return html;
+}
+
+// A 5 KB dictionary entry rendered for the word bubble.
+void BM_DictHtmlRender5KB(benchmark::State &state)
+{
+    benchPlatform();
+    const QString html = entryOfAbout(5 * 1024);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DictHTML::render(html, 1.0));
+    state.SetLabel(QStringLiteral("%1 bytes").arg(html.toUtf8().size()).toStdString());
+}
+BENCHMARK(BM_DictHtmlRender5KB)->Unit(benchmark::kMillisecond);
+
+// From a filled model to a word bubble on screen and painted: the entry
+// rendered, the panel built, placed, shown and drawn.
+void BM_ModelReadyToPanelPainted(benchmark::State &state)
+{
+    benchPlatform();
+    const QString html = entryOfAbout(2 * 1024);
+    for (auto _ : state) {
+        auto model = TranslationModel::create();
+        model->headword = QStringLiteral("house");
+        auto *content = new DocumentContent(DictHTML::render(html, 1.0), 420);
+        KeyPanel *panel = Popup::show(content, QPointF(300, 500), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->show();
+        panel->repaint();
+        state.PauseTiming();
+        BubbleWindows::shared().closeCurrent();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ModelReadyToPanelPainted)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
