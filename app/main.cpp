@@ -14,6 +14,8 @@
 #include "gsettingsmagnifier.h"
 #include "screenzoom.h"
 #include "toast.h"
+#include "popup.h"
+#include "x11floatingwindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,6 +35,7 @@ int main(int argc, char *argv[])
         p.toasts = std::make_shared<ToastWindowSink>();
     });
     ScreenZoom::installMagnifier(std::make_shared<GSettingsMagnifier>());
+    Popup::installFloatingWindows(std::make_shared<X11FloatingWindows>());
     Settings::shared();
     installTextServices();
 

@@ -19,3 +19,13 @@ PanelLook PanelLook::forTheme(const Theme &theme, double blur, bool desktopDark)
     look.opacity = look.translucency < 0.01 ? 1 : 1 - 0.9 * look.translucency;
     return look;
 }
+
+PanelLook PanelLook::opaque() const
+{
+    PanelLook look = *this;
+    look.translucency = 0;
+    look.opacity = 1;
+    if (look.background.isValid())
+        look.background.setAlphaF(1);
+    return look;
+}

@@ -17,4 +17,7 @@ struct PanelLook
 
     // `blur` is the blur setting; `desktopDark` whether the desktop is dark.
     static PanelLook forTheme(const Theme &theme, double blur, bool desktopDark);
+    // The same look where nothing composites windows: a translucent window
+    // would show black, so the fill is painted solid.
+    PanelLook opaque() const;
 };

@@ -2,6 +2,7 @@
 
 #include "panelgeometry.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <algorithm>
 #include <QKeyEvent>
@@ -48,6 +49,9 @@ KeyPanel::KeyPanel(QWidget *content, double strip, const PanelLook &look)
     // A content without a layout of its own reports a new size to its parent.
     m_scroll->viewport()->installEventFilter(this);
     layout->addWidget(m_scroll, 1);
+    // Shown without the focus; a click anywhere in it gives it the focus, so
+    // that Escape then reaches it.
+    qApp->installEventFilter(this);
 }
 
 QSizeF KeyPanel::fittingSize() const
@@ -105,6 +109,9 @@ void KeyPanel::paintEvent(QPaintEvent *)
 
 bool KeyPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this && !isActiveWindow())
+        activateWindow();
     if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
         layoutContent();
     const bool contentChanged =

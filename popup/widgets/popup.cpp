@@ -1,6 +1,7 @@
 #include "popup.h"
 
 #include "bubblecolors.h"
+#include "floatingwindows.h"
 #include "hoverlookup.h"
 #include "keypanel.h"
 #include "panelgeometry.h"
@@ -37,6 +38,19 @@ QPalette paletteFor(bool dark)
 
 namespace Popup {
 
+namespace {
+std::shared_ptr<FloatingWindows> &floating()
+{
+    static std::shared_ptr<FloatingWindows> windows;
+    return windows;
+}
+}
+
+void installFloatingWindows(std::shared_ptr<FloatingWindows> windows)
+{
+    floating() = std::move(windows);
+}
+
 QPointF anchorFromWindow(QPointF globalPos)
 {
     return PanelGeometry::pointFromWindow(globalPos, firstScreenHeight());
@@ -57,10 +71,17 @@ KeyPanel *show(QWidget *content, QPointF anchor, double gap)
 
     const Settings &settings = Settings::shared();
     const Theme &theme = Theme::current();
-    const PanelLook look = PanelLook::forTheme(theme, settings.popupBlur.get(), BubbleColors::desktopIsDark());
+    const std::shared_ptr<FloatingWindows> windows = floating();
+    PanelLook look = PanelLook::forTheme(theme, settings.popupBlur.get(), BubbleColors::desktopIsDark());
+    if (!windows || !windows->compositing())
+        look = look.opaque();
     const double strip = ScreenZoom::margin();
 
     auto *panel = new KeyPanel(content, strip, look);
+    if (windows) {
+        panel->winId();
+        windows->showOnAllDesktops(panel->windowHandle());
+    }
     if (theme.appearance)
         panel->setPalette(paletteFor(look.dark));
     const QSizeF fitting = panel->fittingSize();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPointF>
+#include <memory>
+
+class FloatingWindows;
 
 class KeyPanel;
 class QWidget;
@@ -13,6 +16,10 @@ namespace Popup {
 // the first screen; `gap` the distance between the anchor and the panel's top
 // when it goes below (12 for lookup bubbles, 16 for the sentence bubble).
 KeyPanel *show(QWidget *content, QPointF anchor, double gap);
+
+// What the desktop offers floating windows; without it panels are opaque and
+// stay on the desktop where they opened.
+void installFloatingWindows(std::shared_ptr<FloatingWindows> windows);
 
 // The same anchor from window-system coordinates (origin top left).
 QPointF anchorFromWindow(QPointF globalPos);

@@ -78,6 +78,28 @@ private slots:
             QCOMPARE(l.background.isValid(), Theme::all()[theme].bg.has_value());
     }
 
+    void withoutCompositingEveryLookIsOpaque_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<double>("blur");
+        QTest::addRow("glass") << 6 << 0.0;
+        QTest::addRow("blurred system theme") << 0 << 0.5;
+        QTest::addRow("blurred night blue") << 4 << 1.0;
+    }
+
+    void withoutCompositingEveryLookIsOpaque()
+    {
+        QFETCH(int, theme);
+        QFETCH(double, blur);
+        const PanelLook translucent = PanelLook::forTheme(Theme::all()[theme], blur, true);
+        QVERIFY(translucent.translucent());
+        const PanelLook l = translucent.opaque();
+        QVERIFY(!l.translucent());
+        QCOMPARE(l.opacity, 1.0);
+        QCOMPARE(l.dark, translucent.dark);
+        QVERIFY(!l.background.isValid() || l.background.alphaF() == 1.0);
+    }
+
 private:
     TestPlatform m_platform;
 };

@@ -1,6 +1,7 @@
 #include "bubblefixtures.h"
 #include "bubblewindows.h"
 #include "dicthtml.h"
+#include "fakefloatingwindows.h"
 #include "flowbox.h"
 #include "headlessdesktop.h"
 #include "keypanel.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -125,6 +127,48 @@ private slots:
         QTRY_VERIFY(first.isNull());
     }
 
+    // The user clicks into a bubble shown without the focus, then presses
+    // Escape: through the X server, as a user would.
+    void escapeAfterAClickClosesTheBubble()
+    {
+        QPointer<KeyPanel> panel = Popup::show(new SizedContent(QSize(240, 160)), QPointF(400, 500), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
+        const QPoint at = panel->geometry().center();
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY(panel->isActiveWindow());
+        // The pointer leaves the bubble: the key must reach it through the focus.
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("2"),
+                         QStringLiteral("2")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(panel.isNull());
+        QVERIFY(!BubbleWindows::shared().current());
+    }
+
+    void theDesktopDecidesTranslucencyAndDesktops_data()
+    {
+        QTest::addColumn<bool>("composited");
+        QTest::addRow("with a compositing manager") << true;
+        QTest::addRow("without one") << false;
+    }
+
+    void theDesktopDecidesTranslucencyAndDesktops()
+    {
+        QFETCH(bool, composited);
+        auto windows = std::make_shared<FakeFloatingWindows>();
+        windows->composited = composited;
+        Popup::installFloatingWindows(windows);
+        Settings::shared().popupTheme.set(6); // glass: translucent where it can be
+        KeyPanel *panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        Popup::installFloatingWindows(nullptr);
+        Settings::shared().popupTheme.set(2);
+        QCOMPARE(panel->testAttribute(Qt::WA_TranslucentBackground), composited);
+        QCOMPARE(windows->onAllDesktops, QList<QWindow *>{panel->windowHandle()});
+    }
+
     // Fixture bubbles, shown on the X server and written as PNG files for a
     // reviewer; the screen's own pixels prove the panel is really shown.
     void fixtureBubblesShowOnScreen_data()
@@ -178,6 +222,13 @@ private slots:
     }
 
 private:
+    static bool xdotool(const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), args);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
     TestPlatform m_platform;
 };
 

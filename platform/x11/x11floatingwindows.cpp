@@ -1,0 +1,101 @@
+#include "x11floatingwindows.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t rootOf(xcb_connection_t *c)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    return it.rem ? it.data->root : XCB_WINDOW_NONE;
+}
+
+bool isMapped(xcb_connection_t *c, xcb_window_t win)
+{
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, win), nullptr), &free);
+    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+} // namespace
+
+bool X11FloatingWindows::compositing()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    // The program's windows are on the first screen of its display.
+    const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &free);
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+void X11FloatingWindows::showOnAllDesktops(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    const auto win = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
+    if (desktop == XCB_ATOM_NONE)
+        return;
+    if (isMapped(c, win)) {
+        // A mapped window's desktop belongs to the window manager: ask it.
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = win;
+        ev.type = desktop;
+        ev.data.data32[0] = kAllDesktops;
+        ev.data.data32[1] = 1; // from an application
+        xcb_send_event(c, 0, rootOf(c),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&ev));
+    }
+    // Also the property itself: read at mapping, and the answer without a
+    // window manager.
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, desktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
+    xcb_flush(c);
+}
+
+long X11FloatingWindows::desktopOf(QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return -1;
+    const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()), desktop,
+                                                   XCB_ATOM_CARDINAL, 0, 1),
+                               nullptr),
+        &free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return -1;
+    return long(*static_cast<const uint32_t *>(xcb_get_property_value(reply.get())));
+}

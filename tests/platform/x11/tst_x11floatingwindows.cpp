@@ -1,0 +1,83 @@
+#include "headlessdesktop.h"
+#include "x11floatingwindows.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <memory>
+
+// Runs against a private X server that the test starts before the
+// application connects to it; the test itself plays the compositing manager.
+class X11FloatingWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compositingFollowsTheSelectionOwner()
+    {
+        X11FloatingWindows windows;
+        QVERIFY(!windows.compositing()); // a bare X server has none
+
+        xcb_connection_t *c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const char name[] = "_NET_WM_CM_S0";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> selection(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &free);
+        QVERIFY(selection);
+        QWindow manager;
+        manager.create();
+        xcb_set_selection_owner(c, static_cast<xcb_window_t>(manager.winId()), selection->atom, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        QTRY_VERIFY(windows.compositing());
+        xcb_set_selection_owner(c, XCB_WINDOW_NONE, selection->atom, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        QTRY_VERIFY(!windows.compositing());
+    }
+
+    void windowsGoOnEveryDesktop_data()
+    {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::addRow("before it is shown") << false;
+        QTest::addRow("while it is shown") << true;
+    }
+
+    void windowsGoOnEveryDesktop()
+    {
+        QFETCH(bool, shownFirst);
+        X11FloatingWindows windows;
+        QWindow w;
+        w.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+        w.resize(100, 60);
+        w.create();
+        QCOMPARE(X11FloatingWindows::desktopOf(&w), -1L);
+        if (shownFirst) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+        }
+        windows.showOnAllDesktops(&w);
+        QTRY_COMPARE(X11FloatingWindows::desktopOf(&w), 0xFFFFFFFFL);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(X11FloatingWindows::desktopOf(&w), 0xFFFFFFFFL);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    HeadlessDesktop desktop;
+    const QString missing = desktop.start(false);
+    if (!missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
+    qputenv("DISPLAY", desktop.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
+    QGuiApplication app(argc, argv);
+    X11FloatingWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11floatingwindows.moc"
