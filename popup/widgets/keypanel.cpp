@@ -85,6 +85,14 @@ void KeyPanel::fitToContent()
     setGeometry(PanelGeometry::toWindow(*frame, P).toRect());
 }
 
+std::function<void()> KeyPanel::refitter(KeyPanel *panel)
+{
+    return [weak = QPointer<KeyPanel>(panel)] {
+        if (weak && weak->isVisible())
+            weak->fitToContent();
+    };
+}
+
 void KeyPanel::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {

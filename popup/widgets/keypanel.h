@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QScrollArea;
 
@@ -35,6 +36,9 @@ public:
     double scrollerAllowance() const;
     // Re-fits the panel to its content's height, keeping the top edge.
     void fitToContent();
+    // A re-fit that holds the panel weakly, for the model's `onResize`: it
+    // does nothing once the panel is closed or gone.
+    static std::function<void()> refitter(KeyPanel *panel);
 
 signals:
     // Escape was pressed: the panel is about to close.

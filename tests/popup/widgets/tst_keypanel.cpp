@@ -86,6 +86,20 @@ private slots:
         content->setHint(QSize(320, 260));
         QTRY_COMPARE(panel->height(), 260 + int(panel->margin()));
         QCOMPARE(topOf(panel), top);
+
+        // The model's re-fit reaches the panel while it is there, and
+        // nothing once it is gone.
+        const std::function<void()> refit = KeyPanel::refitter(panel);
+        content->blockSignals(true);
+        content->setHint(QSize(320, 120));
+        panel->shownHeight = 0;
+        refit();
+        QCOMPARE(panel->height(), 120 + int(panel->margin()));
+        QCOMPARE(topOf(panel), top);
+        QPointer<KeyPanel> weak = panel;
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(weak.isNull());
+        refit();
     }
 
     void escapeClosesAndForgetsThePanel_data()
