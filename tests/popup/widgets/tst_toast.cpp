@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 namespace {
 int visibleToasts()
@@ -62,6 +65,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(t));
         const QRect v = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(t->geometry().top(), v.top() + 40);
+        // Placed by the program, outside any window manager's stacking and
+        // desktops: over full-screen windows, on every desktop.
+        xcb_connection_t *c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+            xcb_get_window_attributes_reply(
+                c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(t->windowHandle()->winId())), nullptr),
+            &free);
+        QVERIFY(attributes);
+        QVERIFY(attributes->override_redirect);
         QVERIFY(std::abs(t->geometry().center().x() - v.center().x()) <= 1);
     }
 
