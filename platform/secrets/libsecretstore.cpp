@@ -1,8 +1,8 @@
 #include "libsecretstore.h"
 
-#include <libsecret/secret.h>
-
 #include <QStringDecoder>
+
+#include <libsecret/secret.h>
 
 namespace {
 
@@ -17,6 +17,32 @@ const SecretSchema *schema()
     return &s;
 }
 
+// libsecret keeps one connection to the secret service; when the service was
+// restarted since (a new login, a crashed keyring), every call fails until
+// that connection is dropped.
+bool serviceGone(const GError *error)
+{
+    return error && error->domain == G_DBUS_ERROR
+           && (error->code == G_DBUS_ERROR_SERVICE_UNKNOWN || error->code == G_DBUS_ERROR_NAME_HAS_NO_OWNER
+               || error->code == G_DBUS_ERROR_UNKNOWN_OBJECT);
+}
+
+// Runs `call` once more on a fresh connection when the service had gone.
+template <typename Call>
+auto withReconnect(Call call)
+{
+    GError *error = nullptr;
+    auto result = call(&error);
+    if (serviceGone(error)) {
+        g_clear_error(&error);
+        secret_service_disconnect();
+        result = call(&error);
+    }
+    const bool failed = error != nullptr;
+    g_clear_error(&error);
+    return std::make_pair(result, failed);
+}
+
 } // namespace
 
 LibSecretStore::LibSecretStore(QString service) : m_service(std::move(service)) {}
@@ -27,11 +53,10 @@ QString LibSecretStore::get(const QString &account) const
         return {};
     const QByteArray service = m_service.toUtf8();
     const QByteArray acc = account.toUtf8();
-    GError *error = nullptr;
-    SecretValue *value = secret_password_lookup_binary_sync(schema(), nullptr, &error, "service",
-                                                            service.constData(), "account", acc.constData(), nullptr);
-    if (error)
-        g_error_free(error);
+    const auto [value, failed] = withReconnect([&](GError **error) {
+        return secret_password_lookup_binary_sync(schema(), nullptr, error, "service", service.constData(), "account",
+                                                  acc.constData(), nullptr);
+    });
     if (!value)
         return {};
     gsize length = 0;
@@ -39,7 +64,7 @@ QString LibSecretStore::get(const QString &account) const
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(QByteArrayView(bytes, qsizetype(length)));
     secret_value_unref(value);
-    return utf8.hasError() ? QString() : text;
+    return (failed || utf8.hasError()) ? QString() : text;
 }
 
 bool LibSecretStore::set(const QString &account, const QString &value)
@@ -48,24 +73,23 @@ bool LibSecretStore::set(const QString &account, const QString &value)
         return false;
     const QByteArray service = m_service.toUtf8();
     const QByteArray acc = account.toUtf8();
-    GError *error = nullptr;
-    bool ok = false;
     if (value.isEmpty()) {
         // Removing what is not there is no failure.
-        secret_password_clear_sync(schema(), nullptr, &error, "service", service.constData(), "account",
-                                   acc.constData(), nullptr);
-        ok = !error;
-    } else {
-        // Storing replaces the item with the same attributes in place, so a
-        // refused store leaves the previous secret untouched.
-        const QByteArray secret = value.toUtf8();
-        const QByteArray label = "Orlyn: " + acc;
-        ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(),
-                                        nullptr, &error, "service", service.constData(), "account", acc.constData(),
-                                        nullptr);
-        ok = ok && !error;
+        const auto [cleared, failed] = withReconnect([&](GError **error) {
+            return secret_password_clear_sync(schema(), nullptr, error, "service", service.constData(), "account",
+                                              acc.constData(), nullptr);
+        });
+        Q_UNUSED(cleared);
+        return !failed;
     }
-    if (error)
-        g_error_free(error);
-    return ok;
+    // Storing replaces the item with the same attributes in place, so a
+    // refused store leaves the previous secret untouched.
+    const QByteArray secret = value.toUtf8();
+    const QByteArray label = "Orlyn: " + acc;
+    const auto [stored, failed] = withReconnect([&](GError **error) {
+        return secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(),
+                                          nullptr, error, "service", service.constData(), "account", acc.constData(),
+                                          nullptr);
+    });
+    return stored && !failed;
 }
