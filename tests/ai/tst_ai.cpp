@@ -152,8 +152,12 @@ private slots:
         QCOMPARE(ask(AIProvider::claude), QStringLiteral("openai"));
         QVERIFY(env.server.requestsTo("/v1/messages").isEmpty());
 
+        // The local model is not asked here, except while the backup is preferred.
+        QCOMPARE(ask(AIProvider::apple), QStringLiteral("openai"));
+
         env.platform.clock->advance(2 * 1000);
         QCOMPARE(ask(AIProvider::claude), QStringLiteral("claude"));
+        QCOMPARE(ask(AIProvider::apple), QStringLiteral("…"));
     }
 
     // Without a backup the product service stands in, unless it fails too.

@@ -206,6 +206,39 @@ private slots:
         QCOMPARE(waitFor([](Grammar::TaskAnswer d) { Grammar::etymology("mot", "", "fr", d); }),
                  std::optional<QString>(QStringLiteral("⚠️ IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.")));
     }
+
+    // On the local model a wrong-language explanation is rewritten once in
+    // the same conversation.
+    void localRewrite_data()
+    {
+        QTest::addColumn<QString>("rewrite");
+        QTest::addColumn<QString>("answer");
+        const QString french = QStringLiteral("Le mot est un verbe qui signifie marcher ; dans cette phrase il est employé avec le sujet elle, au sens de partir.");
+        const QString english = QStringLiteral("The word is a verb that means to walk; here it is used with the subject she.");
+        QTest::addRow("rewrite kept") << english << english;
+        QTest::addRow("rewrite still French") << french << french;
+    }
+    void localRewrite()
+    {
+        QFETCH(QString, rewrite);
+        QFETCH(QString, answer);
+        const QString french = QStringLiteral("Le mot est un verbe qui signifie marcher ; dans cette phrase il est employé avec le sujet elle, au sens de partir.");
+        env.reset({{"aiProvider", 0}, {"uiLang", "en"}});
+        env.server.reply("/local/v1/models", 200, R"({"data":[{"id":"small-model"}]})");
+        env.server.script("/local/v1/chat/completions", {{200, chatReply(french)}, {200, chatReply(rewrite)}});
+        bool probed = false;
+        Grammar::probeLocalModel([&probed](bool ok) { probed = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(probed, 20000);
+        QCOMPARE(waitFor([](Grammar::TaskAnswer d) { Grammar::explainWord("go", "She will go home now.", "en", "", d); }),
+                 std::optional<QString>(answer));
+        const auto sent = env.server.requestsTo("/local/v1/chat/completions");
+        QCOMPARE(sent.size(), 2);
+        const QJsonArray second = sent[1].json().value("messages").toArray();
+        QCOMPARE(second.size(), 4);
+        QCOMPARE(second[2].toObject().value("content").toString(), french);
+        QCOMPARE(second[3].toObject().value("content").toString(), AI::rewritePrompt(french));
+        QVERIFY(second[1].toObject().value("content").toString().startsWith(AI::answerLanguageTag()));
+    }
 };
 
 QTEST_GUILESS_MAIN(WordTasksTest)
