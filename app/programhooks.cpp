@@ -1,5 +1,6 @@
 #include "programhooks.h"
 
+#include "aiservices.h"
 #include "appledict.h"
 #include "bilingual.h"
 #include "cedict.h"
@@ -9,6 +10,7 @@
 #include "hantcache.h"
 #include "hanzidata.h"
 #include "hoverservices.h"
+#include "libsecretstore.h"
 #include "mecabtagger.h"
 #include "mecabtranscriber.h"
 #include "qtspeechengine.h"
@@ -72,4 +74,11 @@ void installTextServices()
         return screens.first()->geometry().height();
     };
     HoverServices::install(std::move(services));
+
+    // AI requests: the user's keys in the desktop's secret store, the
+    // answer-language test on the same recogniser.
+    AIServices ai;
+    ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
+    ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
+    AIServices::install(std::move(ai));
 }

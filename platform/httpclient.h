@@ -15,6 +15,8 @@ struct HttpRequest
     QByteArray body;
     int timeoutMs = 30000;
     bool ignoreCache = true;
+    // Requests that carry a secret stay with the host they were sent to.
+    bool followRedirects = true;
 };
 
 struct HttpResponse

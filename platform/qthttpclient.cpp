@@ -29,7 +29,9 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
         req.setTransferTimeout(request.timeoutMs);
         if (request.ignoreCache)
             req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.followRedirects
+                                                                    ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                    : QNetworkRequest::ManualRedirectPolicy);
         QNetworkReply *reply = m_nam->sendCustomRequest(req, request.method, request.body);
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
             HttpResponse r;

@@ -4459,5 +4459,17 @@
         <source>Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :</source>
         <translation>A data file is unreadable and could not be set aside; it will not be changed:</translation>
     </message>
+    <message>
+        <source>IA Orlyn</source>
+        <translation>Orlyn AI</translation>
+    </message>
+    <message>
+        <source>Modèle local, hors ligne</source>
+        <translation>Local model, offline</translation>
+    </message>
+    <message>
+        <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
+        <translation>The local model isn't available on this computer: choose Claude or DeepSeek in Settings → AI.</translation>
+    </message>
 </context>
 </TS>

@@ -4459,5 +4459,17 @@
         <source>Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :</source>
         <translation>Plik danych jest nieczytelny i nie dało się go odłożyć; nie zostanie zmieniony:</translation>
     </message>
+    <message>
+        <source>IA Orlyn</source>
+        <translation>Orlyn AI</translation>
+    </message>
+    <message>
+        <source>Modèle local, hors ligne</source>
+        <translation>Model lokalny, offline</translation>
+    </message>
+    <message>
+        <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
+        <translation>Model lokalny nie jest dostępny na tym komputerze: wybierz Claude lub DeepSeek w Ustawienia → AI.</translation>
+    </message>
 </context>
 </TS>

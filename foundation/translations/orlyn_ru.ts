@@ -4459,5 +4459,17 @@
         <source>Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :</source>
         <translation>Файл данных не читается, и его не удалось отложить; он не будет изменён:</translation>
     </message>
+    <message>
+        <source>IA Orlyn</source>
+        <translation>ИИ Orlyn</translation>
+    </message>
+    <message>
+        <source>Modèle local, hors ligne</source>
+        <translation>Локальная модель, офлайн</translation>
+    </message>
+    <message>
+        <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
+        <translation>Локальная модель недоступна на этом компьютере: выбери Claude или DeepSeek в Настройки → ИИ.</translation>
+    </message>
 </context>
 </TS>

@@ -4459,5 +4459,17 @@
         <source>Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :</source>
         <translation>ไฟล์ข้อมูลอ่านไม่ได้และย้ายออกไม่ได้ จะไม่มีการแก้ไขไฟล์นี้:</translation>
     </message>
+    <message>
+        <source>IA Orlyn</source>
+        <translation>Orlyn AI</translation>
+    </message>
+    <message>
+        <source>Modèle local, hors ligne</source>
+        <translation>โมเดลในเครื่อง แบบออฟไลน์</translation>
+    </message>
+    <message>
+        <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
+        <translation>โมเดลในเครื่องใช้ไม่ได้บนคอมพิวเตอร์เครื่องนี้ เลือก Claude หรือ DeepSeek ใน การตั้งค่า → AI</translation>
+    </message>
 </context>
 </TS>

@@ -4459,5 +4459,17 @@
         <source>Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :</source>
         <translation>有一个数据文件无法读取，也无法移到一旁；它不会被改动：</translation>
     </message>
+    <message>
+        <source>IA Orlyn</source>
+        <translation>Orlyn AI</translation>
+    </message>
+    <message>
+        <source>Modèle local, hors ligne</source>
+        <translation>本地模型，离线</translation>
+    </message>
+    <message>
+        <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
+        <translation>本地模型在这台电脑上不可用：请在 设置 → AI 中选择 Claude 或 DeepSeek。</translation>
+    </message>
 </context>
 </TS>

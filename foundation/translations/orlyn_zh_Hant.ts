@@ -4459,5 +4459,17 @@
         <source>Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :</source>
         <translation>有一個資料檔無法讀取，也無法移到一旁；它不會被更動：</translation>
     </message>
+    <message>
+        <source>IA Orlyn</source>
+        <translation>Orlyn AI</translation>
+    </message>
+    <message>
+        <source>Modèle local, hors ligne</source>
+        <translation>本機模型，離線</translation>
+    </message>
+    <message>
+        <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
+        <translation>本機模型在這台電腦上無法使用：請在 設定 → AI 中選擇 Claude 或 DeepSeek。</translation>
+    </message>
 </context>
 </TS>

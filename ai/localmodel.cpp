@@ -1,0 +1,169 @@
+#include "localmodel.h"
+
+#include "aiprompts.h"
+#include "aiservices.h"
+#include "answerlanguage.h"
+#include "httpclient.h"
+
+#include <QDateTime>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+
+namespace Grammar {
+
+namespace {
+
+constexpr qint64 kProbeAgeMs = 30000;
+
+struct ProbeState
+{
+    QString base;
+    bool available = false;
+    QString model; // the first model the server listed
+    QElapsedTimer age;
+    bool probing = false;
+};
+
+QMutex stateMutex;
+ProbeState state;
+
+struct Turn
+{
+    QString role;
+    QString content;
+};
+
+void chat(const QList<Turn> &turns, LocalAnswer done)
+{
+    const auto services = AIServices::get();
+    QString model;
+    {
+        QMutexLocker lock(&stateMutex);
+        model = state.model;
+    }
+    QJsonArray messages;
+    for (const Turn &t : turns)
+        messages.append(QJsonObject{{QStringLiteral("role"), t.role}, {QStringLiteral("content"), t.content}});
+    HttpRequest req;
+    req.url = QUrl(services->localModelBase + QStringLiteral("/v1/chat/completions"));
+    req.method = "POST";
+    req.headers = {{"content-type", "application/json"}};
+    req.timeoutMs = services->localAnswerTimeoutMs;
+    req.ignoreCache = false;
+    req.body = QJsonDocument(QJsonObject{{QStringLiteral("model"), model},
+                                         {QStringLiteral("stream"), false},
+                                         {QStringLiteral("messages"), messages}})
+                   .toJson(QJsonDocument::Compact);
+    services->client().send(req, [done = std::move(done)](const HttpResponse &r) {
+        if (r.status != 200) {
+            done(std::nullopt);
+            return;
+        }
+        const QJsonValue content = QJsonDocument::fromJson(r.body)
+                                       .object()
+                                       .value(u"choices")
+                                       .toArray()
+                                       .first()
+                                       .toObject()
+                                       .value(u"message")
+                                       .toObject()
+                                       .value(u"content");
+        if (!content.isString()) {
+            done(std::nullopt);
+            return;
+        }
+        done(content.toString());
+    });
+}
+
+} // namespace
+
+void probeLocalModel(std::function<void(bool)> done)
+{
+    const auto services = AIServices::get();
+    const QString base = services->localModelBase;
+    HttpRequest req;
+    req.url = QUrl(base + QStringLiteral("/v1/models"));
+    req.timeoutMs = services->localProbeTimeoutMs;
+    {
+        QMutexLocker lock(&stateMutex);
+        state.probing = true;
+    }
+    services->client().send(req, [base, done = std::move(done)](const HttpResponse &r) {
+        QString model;
+        if (r.status == 200) {
+            for (const QJsonValue &m : QJsonDocument::fromJson(r.body).object().value(u"data").toArray()) {
+                model = m.toObject().value(u"id").toString();
+                if (!model.isEmpty())
+                    break;
+            }
+        }
+        const bool available = !model.isEmpty();
+        {
+            QMutexLocker lock(&stateMutex);
+            state.base = base;
+            state.available = available;
+            state.model = model;
+            state.age.start();
+            state.probing = false;
+        }
+        if (done)
+            done(available);
+    });
+}
+
+bool appleModelAvailable()
+{
+    const QString base = AIServices::get()->localModelBase;
+    bool available = false;
+    bool stale = true;
+    bool probing = false;
+    {
+        QMutexLocker lock(&stateMutex);
+        if (state.base == base && state.age.isValid()) {
+            available = state.available;
+            stale = state.age.elapsed() > kProbeAgeMs;
+        }
+        probing = state.probing;
+    }
+    if (stale && !probing)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { probeLocalModel(nullptr); }, Qt::QueuedConnection);
+    return available;
+}
+
+void askAppleModel(const QString &prompt, LocalAnswer done)
+{
+    if (!appleModelAvailable()) {
+        done(std::nullopt);
+        return;
+    }
+    chat({{QStringLiteral("system"), AI::teacherInstructions()}, {QStringLiteral("user"), prompt}}, std::move(done));
+}
+
+void respondOnDevice(const QString &instructions, const QString &prompt, LocalAnswer done)
+{
+    if (!appleModelAvailable()) {
+        done(std::nullopt);
+        return;
+    }
+    const QList<Turn> first{{QStringLiteral("system"), instructions},
+                            {QStringLiteral("user"), AI::answerLanguageTag() + prompt + AI::answerLanguageNote()}};
+    chat(first, [first, done](const std::optional<QString> &answer) {
+        if (!answer || !AI::answerLanguageGuard(*answer)) {
+            done(answer);
+            return;
+        }
+        QList<Turn> again = first;
+        again.append({QStringLiteral("assistant"), *answer});
+        again.append({QStringLiteral("user"), AI::rewritePrompt(*answer)});
+        chat(again, [answer, done](const std::optional<QString> &rewrite) {
+            done(rewrite && !AI::answerLanguageGuard(*rewrite) ? rewrite : answer);
+        });
+    });
+}
+
+} // namespace Grammar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The model that answers on this machine. Linux has no system model: its
+// stand-in is a local model server speaking the OpenAI chat interface at the
+// configured address. It counts as available when it answered its model list
+// within a short time at the last probe. Callbacks run on the main thread.
+namespace Grammar {
+using LocalAnswer = std::function<void(std::optional<QString>)>;
+
+// The last probe's answer; starts a fresh probe (without waiting for it) when
+// there was none for this address or it is older than half a minute.
+bool appleModelAvailable();
+// Asks the server for its model list now.
+void probeLocalModel(std::function<void(bool)> done);
+// The prompt as it stands, with the teacher instructions; none when the model
+// is unavailable or fails.
+void askAppleModel(const QString &prompt, LocalAnswer done);
+// With the answer-language control and at most one rewrite.
+void respondOnDevice(const QString &instructions, const QString &prompt, LocalAnswer done);
+} // namespace Grammar

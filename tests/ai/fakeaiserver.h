@@ -1,0 +1,122 @@
+#pragma once
+
+// A scripted HTTP/1.1 server on 127.0.0.1 for the AI tests: each path answers
+// from its own queue of replies (the last one repeats), can stay silent, and
+// every request is recorded with its headers, body and arrival time.
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+class FakeAIServer : public QObject
+{
+public:
+    struct Reply
+    {
+        Reply(int s = 200, QByteArray b = {}) : status(s), body(std::move(b)) {}
+        static Reply silence()
+        {
+            Reply r;
+            r.silent = true;
+            return r;
+        }
+        int status = 200;
+        QByteArray body;
+        bool silent = false; // never answers
+        QByteArray location; // for redirects
+    };
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path; // with the query
+        QHash<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+        qint64 atMs = 0;
+        QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+    };
+
+    FakeAIServer()
+    {
+        m_clock.start();
+        connect(&m_server, &QTcpServer::newConnection, this, &FakeAIServer::accept);
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    void script(const QByteArray &path, QList<Reply> replies) { m_scripts[path] = std::move(replies); }
+    void reply(const QByteArray &path, int status, const QByteArray &body) { script(path, {{status, body}}); }
+    QList<Request> requests() const { return m_requests; }
+    QList<Request> requestsTo(const QByteArray &path) const
+    {
+        QList<Request> out;
+        for (const Request &r : m_requests)
+            if (r.path == path)
+                out << r;
+        return out;
+    }
+    void clear() { m_requests.clear(); }
+    int connections() const { return m_connections; }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++m_connections;
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        Request request;
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        request.method = first.value(0);
+        request.path = first.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        }
+        const qsizetype length = request.headers.value("content-length", "0").toLongLong();
+        if (buffer.size() < end + 4 + length)
+            return; // the body is still coming
+        request.body = buffer.mid(end + 4, length);
+        request.atMs = m_clock.elapsed();
+        m_buffers.remove(socket);
+        m_requests.append(request);
+
+        QList<Reply> &queue = m_scripts[request.path];
+        const Reply r = queue.isEmpty() ? Reply{404, "{}"} : (queue.size() > 1 ? queue.takeFirst() : queue.first());
+        if (r.silent)
+            return;
+        QByteArray response = "HTTP/1.1 " + QByteArray::number(r.status) + " Status\r\n";
+        response += "Content-Type: application/json\r\n";
+        if (!r.location.isEmpty())
+            response += "Location: " + r.location + "\r\n";
+        response += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+        response += "Connection: close\r\n\r\n";
+        response += r.body;
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QElapsedTimer m_clock;
+    QHash<QByteArray, QList<Reply>> m_scripts;
+    QList<Request> m_requests;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    int m_connections = 0;
+};

@@ -1,0 +1,83 @@
+#include "aiavailability.h"
+#include "aitestenv.h"
+
+class AIAvailabilityTest : public QObject
+{
+    Q_OBJECT
+
+    AITestEnv env;
+
+private slots:
+    void initTestCase() { env.install(); }
+
+    void availability_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("backup");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString local = QStringLiteral("Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.");
+        QTest::addRow("product service") << "fr" << 4 << "" << 0 << true << true << "IA Orlyn" << local;
+        QTest::addRow("no local model: the product service") << "fr" << 0 << "" << 0 << true << true << "IA Orlyn" << local;
+        QTest::addRow("ChatGPT without key, DeepSeek backup") << "fr" << 2 << "deepseek" << 3 << true << true << "ChatGPT"
+                                                             << "Il manque la clé ChatGPT dans Réglages → IA.";
+        QTest::addRow("empty key counts as missing") << "fr" << 3 << "" << 9 << true << true << "IA Orlyn" << local;
+        QTest::addRow("English product label") << "en" << 4 << "" << 0 << true << true << "Orlyn AI"
+                                               << "The local model isn't available on this computer: choose Claude or DeepSeek in Settings → AI.";
+        QTest::addRow("Claude with key") << "en" << 1 << "claude" << 0 << true << true << "Claude"
+                                         << "The key is missing Claude in Settings → AI.";
+    }
+    void availability()
+    {
+        QFETCH(QString, ui);
+        QFETCH(int, chosen);
+        QFETCH(QString, keys);
+        QFETCH(int, backup);
+        QFETCH(bool, ready);
+        QFETCH(bool, cloud);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        env.reset({{"uiLang", ui}, {"aiProvider", chosen}, {"aiBackup", backup}});
+        for (const QString &k : keys.split(u',', Qt::SkipEmptyParts))
+            env.secrets->set(k, "key");
+        QCOMPARE(Grammar::aiReady(), ready);
+        QCOMPARE(Grammar::canUseAI(), ready);
+        QCOMPARE(Grammar::canUseCloudAI(), cloud);
+        QCOMPARE(Grammar::providerLabel(), label);
+        QCOMPARE(Grammar::aiUnavailableMessage(), message);
+    }
+
+    // With the product service withdrawn, a chosen service without key and
+    // no usable backup is not ready; the local model missing is not either.
+    void withdrawn_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("backup");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("DeepSeek without key") << 3 << 0 << "DeepSeek" << "Il manque la clé DeepSeek dans Réglages → IA.";
+        QTest::addRow("Claude without key, backup 4") << 1 << 4 << "Claude" << "Il manque la clé Claude dans Réglages → IA.";
+        QTest::addRow("local model missing") << 0 << 0 << "Modèle local, hors ligne"
+                                             << "Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.";
+    }
+    void withdrawn()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, backup);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        env.reset({{"aiProvider", chosen}, {"aiBackup", backup}});
+        env.pause({QStringLiteral("orlyn")});
+        QVERIFY(!Grammar::aiReady());
+        QVERIFY(!Grammar::canUseCloudAI());
+        QCOMPARE(Grammar::providerLabel(), label);
+        QCOMPARE(Grammar::aiUnavailableMessage(), message);
+    }
+};
+
+QTEST_GUILESS_MAIN(AIAvailabilityTest)
+#include "tst_aiavailability.moc"
