@@ -14,6 +14,11 @@
 #include "qtspeechengine.h"
 #include "speaker.h"
 #include "wikidict.h"
+#include "dailyreview.h"
+#include "usage.h"
+#include "wordlog.h"
+#include "wordstore.h"
+#include "x11activewindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -46,6 +51,12 @@ ShellHooks programHooks()
         static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
         speaker->speak(text, language);
     };
+    // Kept words and review: the store and the word log are created at first use.
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
+    Usage::setJournal(WordLog::sharedFigures());
+    h.todaySummary = [] { return WordLog::shared().todaySummary(); };
+    h.reviewCount = [] { return WordStore::shared().todayCount(); };
+    h.checkDailyReview = [] { DailyReview::check([] { return WordStore::shared().todayCount(); }); };
     return h;
 }
 

@@ -61,6 +61,18 @@ WordLog &WordLog::shared()
     return *log;
 }
 
+std::shared_ptr<const JournalFigures> WordLog::sharedFigures()
+{
+    class Lazy : public JournalFigures
+    {
+    public:
+        QStringList languagesInUse() const override { return shared().languagesInUse(); }
+        Stats stats(Period period, const QString &lang) const override { return shared().stats(period, lang); }
+        qint64 streak() const override { return shared().streak(); }
+    };
+    return std::make_shared<const Lazy>();
+}
+
 void WordLog::load()
 {
     QMutexLocker lock(&m_lock);

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class WordStore;
@@ -50,6 +51,9 @@ public:
     // The log over "journal-mots.tsv" in the data folder and the shared store.
     static WordLog &shared();
     static QString defaultPath();
+    // The shared log's figures for the usage summary; the log is created at
+    // the first figure asked, not before.
+    static std::shared_ptr<const JournalFigures> sharedFigures();
 
     void load();
     void record(const QString &word, const QString &lang);
