@@ -26,6 +26,8 @@ run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)
 test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils speech-dispatcher
             speech-dispatcher-espeak-ng qt6-speech-speechd-plugin xdotool xclip x11-utils python3-gi
             gir1.2-gtk-3.0 espeak-ng)
+# The word log's day keys are tested in a named time zone.
+test_pkgs+=(tzdata)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -138,9 +139,17 @@ void appendString(QByteArray &out, const QString &s)
 {
     out += '"';
     const QByteArray utf8 = s.toUtf8();
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
+    const char *p = utf8.constData();
+    const char *end = p + utf8.size();
+    const char *run = p;
+    // Bytes that need no escape go out in runs: most texts are one run.
+    for (; p != end; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if (u >= 0x20 && u != '"' && u != '\\')
+            continue;
+        out.append(run, p - run);
+        run = p + 1;
+        switch (u) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
@@ -148,18 +157,21 @@ void appendString(QByteArray &out, const QString &s)
         case '\t': out += "\\t"; break;
         case '\b': out += "\\b"; break;
         case '\f': out += "\\f"; break;
-        default:
-            if (u < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[u >> 4];
-                out += hex[u & 15];
-            } else {
-                out += c;
-            }
+        default: {
+            static const char hex[] = "0123456789abcdef";
+            const char esc[] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 15]};
+            out.append(esc, 6);
+        }
         }
     }
+    out.append(run, p - run);
     out += '"';
+}
+
+void appendIndent(QByteArray &out, int n)
+{
+    static const char spaces[] = "                                ";
+    out.append(spaces, std::min<qsizetype>(n, sizeof spaces - 1));
 }
 
 void appendNumber(QByteArray &out, double d)
@@ -177,16 +189,25 @@ public:
     {
         if (m_count > 0) {
             m_out += '\n';
-            m_out.append(m_indent, ' ');
+            appendIndent(m_out, m_indent);
         }
         m_out += '}';
     }
 
+    // A member name of the record format: plain ASCII, written as it is.
     QByteArray &key(const char *name)
     {
-        m_out += m_count++ ? ",\n" : "\n";
-        m_out.append(m_indent + 2, ' ');
-        appendString(m_out, QString::fromUtf8(name));
+        newMember();
+        m_out += '"';
+        m_out += name;
+        m_out += "\": ";
+        return m_out;
+    }
+    // A member name that comes from the data.
+    QByteArray &key(const QString &name)
+    {
+        newMember();
+        appendString(m_out, name);
         m_out += ": ";
         return m_out;
     }
@@ -212,6 +233,12 @@ public:
     }
 
 private:
+    void newMember()
+    {
+        m_out += m_count++ ? ",\n" : "\n";
+        appendIndent(m_out, m_indent + 2);
+    }
+
     QByteArray &m_out;
     int m_indent;
     int m_count = 0;
@@ -375,7 +402,7 @@ void SavedWord::appendJson(QByteArray &out, int indent) const
         QByteArray &o = w.key("translations");
         ObjectWriter t(o, w.inner());
         for (auto it = translations.begin(); it != translations.end(); ++it)
-            t.text(it.key().toUtf8().constData(), it.value());
+            appendString(t.key(it.key()), it.value());
     }
     w.text("context", context);
     w.number("date", date);
@@ -399,11 +426,11 @@ void SavedWord::appendJson(QByteArray &out, int indent) const
         } else {
             o += "[\n";
             for (qsizetype i = 0; i < senses->size(); ++i) {
-                o.append(w.inner() + 2, ' ');
+                appendIndent(o, w.inner() + 2);
                 appendSense(o, senses->at(i), w.inner() + 2);
                 o += i + 1 < senses->size() ? ",\n" : "\n";
             }
-            o.append(w.inner(), ' ');
+            appendIndent(o, w.inner());
             o += ']';
         }
     }
@@ -439,9 +466,18 @@ std::optional<QList<SavedWord>> SavedWordFile::decode(const QByteArray &bytes)
 QByteArray SavedWordFile::encode(const QList<SavedWord> &words)
 {
     QByteArray out;
-    out.reserve(words.size() * 600 + 8);
-    if (words.isEmpty())
-        return QByteArrayLiteral("[]\n");
+    encodeInto(out, words);
+    return out;
+}
+
+void SavedWordFile::encodeInto(QByteArray &out, const QList<SavedWord> &words)
+{
+    out.resize(0);
+    if (words.isEmpty()) {
+        out += "[]\n";
+        return;
+    }
+    out.reserve(std::max<qsizetype>(out.capacity(), words.size() * 600 + 8));
     out += "[\n";
     for (qsizetype i = 0; i < words.size(); ++i) {
         out += "  ";
@@ -449,5 +485,4 @@ QByteArray SavedWordFile::encode(const QList<SavedWord> &words)
         out += i + 1 < words.size() ? ",\n" : "\n";
     }
     out += "]\n";
-    return out;
 }

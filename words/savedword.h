@@ -99,4 +99,7 @@ struct SavedWord
 namespace SavedWordFile {
 std::optional<QList<SavedWord>> decode(const QByteArray &bytes);
 QByteArray encode(const QList<SavedWord> &words);
+// The same into `out`, whose memory is reused: the store keeps one buffer
+// for its many saves of a large list.
+void encodeInto(QByteArray &out, const QList<SavedWord> &words);
 } // namespace SavedWordFile

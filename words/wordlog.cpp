@@ -88,6 +88,8 @@ void WordLog::load()
     // share one text for their day and language.
     QByteArray lastDay, lastLang;
     QString day, lang;
+    QSet<QString> *seen = nullptr;
+    m_rows.reserve(bytes.count('\n') + 1);
     qsizetype pos = 0;
     while (pos < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', pos);
@@ -111,12 +113,13 @@ void WordLog::load()
             lastDay = d.toByteArray();
             day = QString::fromUtf8(d);
         }
-        if (l != lastLang) {
+        if (l != lastLang || !seen) {
             lastLang = l.toByteArray();
             lang = QString::fromUtf8(l);
+            seen = &m_seen[lang];
         }
         Row row{day, lang, QString::fromUtf8(w), n == "1"};
-        m_seen.insert(key(row.lang, row.word));
+        seen->insert(row.word);
         m_rows.append(std::move(row));
     }
 }
@@ -140,8 +143,9 @@ void WordLog::record(const QString &wordIn, const QString &langIn)
     if (m_today.contains(k))
         return;
     m_today.insert(k);
-    const bool wasSeen = m_seen.contains(k);
-    m_seen.insert(k);
+    QSet<QString> &seen = m_seen[lang];
+    const bool wasSeen = seen.contains(w);
+    seen.insert(w);
     m_rows.append({d, lang, w, !wasSeen});
 
     const QByteArray line = (d + u'\t' + lang + u'\t' + w + u'\t' + (wasSeen ? u'0' : u'1') + u'\n').toUtf8();

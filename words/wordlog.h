@@ -84,7 +84,7 @@ private:
     const WordStore *m_store;
     mutable QMutex m_lock;
     QList<Row> m_rows;
-    QSet<QString> m_seen;
+    QHash<QString, QSet<QString>> m_seen; // words ever logged, by language
     QSet<QString> m_today;
     QString m_todayKey;
 };

@@ -113,7 +113,8 @@ bool WordStore::save()
         return false;
     }
     QString error;
-    m_lastSaveOk = DurableFile::write(m_path, SavedWordFile::encode(m_words), &error);
+    SavedWordFile::encodeInto(m_encoded, m_words);
+    m_lastSaveOk = DurableFile::write(m_path, m_encoded, &error);
     if (!m_lastSaveOk)
         DebugLog::log(QStringLiteral("mots : écriture impossible : ") + error);
     return m_lastSaveOk;

@@ -154,6 +154,7 @@ private:
     QString m_path;
     Neighbours m_neighbours;
     QList<SavedWord> m_words;
+    QByteArray m_encoded; // reused by every save
     quint64 m_persistTimer = 0;
     bool m_blocked = false;
     bool m_lastSaveOk = true;
