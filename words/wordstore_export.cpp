@@ -15,6 +15,7 @@
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
+constexpr double kFailureSeconds = 5.0;
 
 QString csvCell(QString text)
 {
@@ -171,8 +172,7 @@ WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, co
         }
         shown = folder;
     } else {
-        const QString filter = anki ? Loc::t(QStringLiteral("Texte")) + QStringLiteral(" (*.txt)")
-                                    : QStringLiteral("CSV (*.csv)");
+        const QString filter = anki ? QStringLiteral("Anki (*.txt)") : QStringLiteral("CSV (*.csv)");
         const QString path = desktop.chooseSaveFile(QStringLiteral("Orlyn-mots-") + stamp + u'.' + ext, filter);
         if (path.isEmpty()) {
             result.cancelled = true;
@@ -185,9 +185,10 @@ WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, co
         QStringList names;
         for (const QString &p : result.failed)
             names << QFileInfo(p).fileName();
-        Platform::get().toasts->show(QStringLiteral("⚠️ ") + Loc::t(QStringLiteral("Export impossible :")) + u' '
+        Platform::get().toasts->show(QStringLiteral("⚠️ ") + Loc::t(QStringLiteral("Exporter")) + QStringLiteral(" — ")
+                                         + Loc::t(QStringLiteral("erreur")) + QStringLiteral(" : ")
                                          + names.join(QStringLiteral(", ")),
-                                     5.0);
+                                     kFailureSeconds);
     } else if (!shown.isEmpty()) {
         desktop.showItem(shown);
     }

@@ -83,7 +83,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QCOMPARE(r.written, QStringList{desktop.file});
         QCOMPARE(readAll(desktop.file), readAll(fixture(QStringLiteral("export/") + golden)));
-        QCOMPARE(desktop.asked, QStringList{QStringLiteral("file:Orlyn-mots-2026-01-31.") + (anki ? "txt|Texte (*.txt)" : "csv|CSV (*.csv)")});
+        QCOMPARE(desktop.asked, QStringList{QStringLiteral("file:Orlyn-mots-2026-01-31.") + (anki ? "txt|Anki (*.txt)" : "csv|CSV (*.csv)")});
         QVERIFY(desktop.shown.isEmpty());
         QCOMPARE(desktop.raised, 1);
     }
@@ -156,7 +156,7 @@ private slots:
         const auto toasts = s.platform->toasts->shown();
         QCOMPARE(toasts.size(), cancel ? 0 : 1);
         if (!cancel)
-            QCOMPARE(toasts.first().text, QStringLiteral("⚠️ Export impossible : ")
+            QCOMPARE(toasts.first().text, QStringLiteral("⚠️ Exporter — erreur : ")
                                               + (perLanguage ? QStringLiteral("Orlyn-français-2026-01-31.csv")
                                                              : QStringLiteral("words.csv")));
     }

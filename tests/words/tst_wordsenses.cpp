@@ -156,6 +156,25 @@ private slots:
         QCOMPARE(s.file(), before);
     }
 
+    // The undo of a cut whose first half is gone still removes the second
+    // half, and says so in the file.
+    void undoingACutAfterItsFirstHalfIsGone()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        SavedWord w = withSenses(QStringLiteral("我想去，但是没时间"), QString(), 0);
+        w.kind = QStringLiteral("phrase");
+        store.add(w);
+        const auto cut = store.splitSentence(w.id, 0, w.word, 3);
+        QVERIFY(cut && cut->addedId);
+        store.removeWords({w.id});
+        QCOMPARE(wordsOf(s.onDisk()), QStringList{"但是没时间"});
+        store.restore(cut->previous, cut->addedId);
+        QVERIFY(store.words().isEmpty());
+        QVERIFY(s.onDisk().isEmpty());
+        QCOMPARE(s.file(), QByteArray("[]\n"));
+    }
+
     void chosenTranslationKinds_data()
     {
         QTest::addColumn<QString>("text");
