@@ -162,6 +162,42 @@ private slots:
         QCOMPARE(w.isChengyu(), chengyu);
     }
 
+    void levelsAndPreview_data()
+    {
+        QTest::addColumn<int>("step"); // -1: never reviewed
+        QTest::addColumn<QString>("archived");
+        QTest::addColumn<double>("dueInDays");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<double>("grade5Days"); // what grading 5 now would schedule
+        QTest::addRow("never reviewed") << -1 << "" << -1.0 << 0 << false << 7.0;
+        QTest::addRow("step 4, due") << 4 << "" << -1.0 << 5 << false << 90.0;
+        QTest::addRow("step 3, early: one rung longer") << 3 << "" << 2.0 << 4 << false << 35.0;
+        QTest::addRow("step 6") << 6 << "" << -1.0 << 6 << true << 365.0;
+        QTest::addRow("archived known at step 1") << 1 << "known" << -1.0 << 2 << true << 16.0;
+    }
+    void levelsAndPreview()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, archived);
+        QFETCH(double, dueInDays);
+        QFETCH(int, level);
+        QFETCH(bool, known);
+        QFETCH(double, grade5Days);
+        const double now = RefDate::now();
+        SavedWord w = word(QStringLiteral("a"));
+        if (step >= 0) {
+            w.reviewStep = step;
+            w.reviewDue = now + dueInDays * 86400;
+        }
+        if (!archived.isEmpty())
+            w.archived = archived;
+        QCOMPARE(w.level(), level);
+        QCOMPARE(w.isKnown(), known);
+        QCOMPARE(w.nextInterval(5, now), grade5Days * 86400);
+        QCOMPARE(w.nextInterval(1, now), 600.0);
+    }
+
     void dueTest_data()
     {
         QTest::addColumn<double>("keptHoursAgo");
