@@ -277,6 +277,22 @@ private slots:
         QCOMPARE(log.todaySummary(), summary);
     }
 
+    void dateTextFollowsTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("French") << "fr" << "05/04/2026";
+        QTest::addRow("English") << "en" << "4/5/26";
+    }
+    void dateTextFollowsTheInterfaceLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, text);
+        Setup s;
+        s.platform->defaults->setString(QStringLiteral("uiLang"), lang);
+        QCOMPARE(WordLog::dateText(at(2026, 4, 5, 23, 59)), text);
+    }
+
     void summaryWithAStreak()
     {
         Setup s;
