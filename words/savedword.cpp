@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cmath>
 
@@ -135,14 +136,9 @@ bool readSenses(const QJsonValue &v, QList<Sense> &out)
 
 // --- Writing ---------------------------------------------------------------
 
-void appendString(QByteArray &out, const QString &s)
+void appendEscaped(QByteArray &out, const char *p, const char *end)
 {
-    out += '"';
-    const QByteArray utf8 = s.toUtf8();
-    const char *p = utf8.constData();
-    const char *end = p + utf8.size();
     const char *run = p;
-    // Bytes that need no escape go out in runs: most texts are one run.
     for (; p != end; ++p) {
         const auto u = static_cast<unsigned char>(*p);
         if (u >= 0x20 && u != '"' && u != '\\')
@@ -165,6 +161,37 @@ void appendString(QByteArray &out, const QString &s)
         }
     }
     out.append(run, p - run);
+}
+
+bool needsEscape(const char *p, const char *end)
+{
+    for (; p != end; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if (u < 0x20 || u == '"' || u == '\\')
+            return true;
+    }
+    return false;
+}
+
+// Encodes straight into the output: a whole file of texts makes no
+// allocation per text.
+void appendString(QByteArray &out, const QString &s)
+{
+    out += '"';
+    const qsizetype start = out.size();
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const qsizetype room = encoder.requiredSpace(s.size());
+    if (out.capacity() < start + room)
+        out.reserve(std::max(out.capacity() * 2, start + room));
+    out.resize(start + room);
+    char *begin = out.data() + start;
+    char *written = encoder.appendToBuffer(begin, s);
+    out.resize(written - out.constData());
+    if (needsEscape(out.constData() + start, out.constData() + out.size())) {
+        const QByteArray raw = out.mid(start);
+        out.resize(start);
+        appendEscaped(out, raw.constData(), raw.constData() + raw.size());
+    }
     out += '"';
 }
 
