@@ -384,6 +384,12 @@ double SavedWord::nextInterval(int grade, double now) const
         .seconds;
 }
 
+GradeTexts::Caption SavedWord::nextReviewCaption(int grade, double now) const
+{
+    return GradeTexts::nextReviewCaption(int(std::clamp<qint64>(reviewStep.value_or(0), 0, ReviewRhythm::kTop)),
+                                         isEarly(now), grade);
+}
+
 std::optional<SavedWord> SavedWord::fromJson(const QJsonObject &o)
 {
     SavedWord w;

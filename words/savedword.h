@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gradetexts.h"
 #include "mastery.h"
 
 #include <QJsonObject>
@@ -87,6 +88,8 @@ struct SavedWord
     static bool reviewOrder(const SavedWord &a, const SavedWord &b);
     // Seconds until the next review if graded now.
     double nextInterval(int grade, double now) const;
+    // When the word would come back with `grade`, and the level it would reach.
+    GradeTexts::Caption nextReviewCaption(int grade, double now) const;
 
     // File form. Reading fails (nullopt) on a missing or null required key or
     // a value of the wrong type; unknown members are ignored.

@@ -170,11 +170,13 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("known");
         QTest::addColumn<double>("grade5Days"); // what grading 5 now would schedule
-        QTest::addRow("never reviewed") << -1 << "" << -1.0 << 0 << false << 7.0;
-        QTest::addRow("step 4, due") << 4 << "" << -1.0 << 5 << false << 90.0;
-        QTest::addRow("step 3, early: one rung longer") << 3 << "" << 2.0 << 4 << false << 35.0;
-        QTest::addRow("step 6") << 6 << "" << -1.0 << 6 << true << 365.0;
-        QTest::addRow("archived known at step 1") << 1 << "known" << -1.0 << 2 << true << 16.0;
+        QTest::addColumn<QString>("grade5Caption");
+        QTest::addRow("never reviewed") << -1 << "" << -1.0 << 0 << false << 7.0 << "dans 7 j";
+        QTest::addRow("step 4, due") << 4 << "" << -1.0 << 5 << false << 90.0 << "dans 90 j";
+        // The caption names the step reached; the schedule is one rung longer.
+        QTest::addRow("step 3, early: one rung longer") << 3 << "" << 2.0 << 4 << false << 35.0 << "dans 16 j";
+        QTest::addRow("step 6") << 6 << "" << -1.0 << 6 << true << 365.0 << "dans 1 an";
+        QTest::addRow("archived known at step 1") << 1 << "known" << -1.0 << 2 << true << 16.0 << "dans 16 j";
     }
     void levelsAndPreview()
     {
@@ -184,6 +186,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, known);
         QFETCH(double, grade5Days);
+        QFETCH(QString, grade5Caption);
         const double now = RefDate::now();
         SavedWord w = word(QStringLiteral("a"));
         if (step >= 0) {
@@ -196,6 +199,7 @@ private slots:
         QCOMPARE(w.isKnown(), known);
         QCOMPARE(w.nextInterval(5, now), grade5Days * 86400);
         QCOMPARE(w.nextInterval(1, now), 600.0);
+        QCOMPARE(w.nextReviewCaption(5, now).text, grade5Caption);
     }
 
     void dueTest_data()
