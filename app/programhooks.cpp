@@ -17,6 +17,11 @@
 #include "speaker.h"
 #include "wikidict.h"
 #include "bubblewindows.h"
+#include "dailyreview.h"
+#include "usage.h"
+#include "wordlog.h"
+#include "wordstore.h"
+#include "x11activewindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -51,6 +56,12 @@ ShellHooks programHooks()
     };
     h.closeBubblePanel = [] { BubbleWindows::shared().closeCurrent(); };
     h.closeAllBubbles = [] { BubbleWindows::shared().closeAll(); };
+    // Kept words and review: the store and the word log are created at first use.
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
+    Usage::setJournal(WordLog::sharedFigures());
+    h.todaySummary = [] { return WordLog::shared().todaySummary(); };
+    h.reviewCount = [] { return WordStore::shared().todayCount(); };
+    h.checkDailyReview = [] { DailyReview::check([] { return WordStore::shared().todayCount(); }); };
     return h;
 }
 

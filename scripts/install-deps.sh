@@ -29,6 +29,8 @@ test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils
 # The screen magnifier's settings (GSettings schemas, read through GIO).
 run_pkgs+=(gsettings-desktop-schemas)
 test_pkgs+=(gsettings-desktop-schemas)
+# The word log's day keys are tested in a named time zone.
+test_pkgs+=(tzdata)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

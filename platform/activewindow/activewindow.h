@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The window in front on the desktop and the program it belongs to.
+struct FrontWindow
+{
+    QString appName; // the program's name as the desktop shows it
+    QString appId;   // a stable identifier of the program, empty when unknown
+    QString title;   // the window's title, empty when it has none
+    bool ownProgram = false; // the window is one of this program's own
+};
+
+// Which window the user is working in, asked when a word is kept.
+class ActiveWindow
+{
+public:
+    virtual ~ActiveWindow() = default;
+    // Nothing when no window is in front or the desktop cannot tell.
+    virtual std::optional<FrontWindow> front() const = 0;
+};
+
+// For tests and for desktops that cannot tell: answers what it is given.
+class FixedActiveWindow : public ActiveWindow
+{
+public:
+    explicit FixedActiveWindow(std::optional<FrontWindow> window = std::nullopt) : window(std::move(window)) {}
+    std::optional<FrontWindow> front() const override { return window; }
+    std::optional<FrontWindow> window;
+};

@@ -1,0 +1,185 @@
+#include "exportdesktop.h"
+#include "usage.h"
+#include "wordsfixture.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace WordsFixture;
+
+namespace {
+
+// Answers the dialogs as told and records what was shown.
+struct FakeExportDesktop : ExportDesktop
+{
+    QString folder;
+    QString file;
+    int raised = 0;
+    QStringList asked;
+    QStringList shown;
+    void raise() override { ++raised; }
+    QString chooseFolder(const QString &acceptLabel) override
+    {
+        asked << QStringLiteral("folder:") + acceptLabel;
+        return folder;
+    }
+    QString chooseSaveFile(const QString &proposedName, const QString &filter) override
+    {
+        asked << QStringLiteral("file:") + proposedName + u'|' + filter;
+        return file;
+    }
+    void showItem(const QString &path) override { shown << path; }
+};
+
+QList<SavedWord> sample()
+{
+    QList<SavedWord> out;
+    SavedWord a = SavedWord::make(QStringLiteral("a\nb\"c"), QStringLiteral("ja"), QStringLiteral("=SUM(A1:A9)"),
+                                  QStringLiteral("tab\there\r\nend"));
+    a.date = RefDate::fromDateTime(QDateTime(QDate(2026, 1, 30), QTime(23, 30)));
+    a.translations = {{"fr", "+33 6"}, {"choisie", "@cmd"}, {"en", "-minus"}};
+    a.senses = QList<Sense>{{QStringLiteral("premier"), QStringLiteral("phrase un"), QString(), 0, {}, {}},
+                            {QStringLiteral("second"), QStringLiteral("phrase deux"), QString(), 0, {}, {}}};
+    SavedWord b = SavedWord::make(QStringLiteral("书"), QStringLiteral("xx"), QStringLiteral("book"), QString(),
+                                  QStringLiteral("shū"));
+    b.simp = QStringLiteral("书");
+    b.trad = QStringLiteral("書");
+    b.date = RefDate::fromDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
+    out << a << b;
+    return out;
+}
+
+const QStringList kColumns{"word", "lang", "pinyin", "simp", "trad", "definition", "fr", "en", "zh-Hans",
+                           "zh-Hant", "th", "context", "senses", "date", "choisie"};
+
+} // namespace
+
+class WordExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goldenFiles_data()
+    {
+        QTest::addColumn<bool>("anki");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QString>("golden");
+        QTest::addRow("CSV") << false << false << "export.csv";
+        QTest::addRow("Anki") << true << false << "export.txt";
+        QTest::addRow("CSV of no word") << false << true << "export-empty.csv";
+        QTest::addRow("Anki of no word") << true << true << "export-empty.txt";
+    }
+    void goldenFiles()
+    {
+        QFETCH(bool, anki);
+        QFETCH(bool, empty);
+        QFETCH(QString, golden);
+        WordsSetup s;
+        // Date cells keep Gregorian dates and ASCII digits in any locale.
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        FakeExportDesktop desktop;
+        desktop.file = Platform::get().dataDir + QStringLiteral("/out/export");
+        const auto r = WordStore::exportWords(empty ? QList<SavedWord>() : sample(), kColumns, anki, false, desktop);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(r.written, QStringList{desktop.file});
+        QCOMPARE(readAll(desktop.file), readAll(fixture(QStringLiteral("export/") + golden)));
+        QCOMPARE(desktop.asked, QStringList{QStringLiteral("file:Orlyn-mots-2026-01-31.") + (anki ? "txt|Anki (*.txt)" : "csv|CSV (*.csv)")});
+        QVERIFY(desktop.shown.isEmpty());
+        QCOMPARE(desktop.raised, 1);
+    }
+
+    void perLanguage_data()
+    {
+        QTest::addColumn<QStringList>("langs");
+        QTest::addColumn<QStringList>("files");
+        QTest::addRow("Chinese and a code outside the seven") << QStringList{"xx", "zh", "zh"}
+                                                             << QStringList{"Orlyn-chinois-2026-01-31.csv"};
+        QTest::addRow("in the fixed order") << QStringList{"pl", "fr", "ja"}
+                                            << QStringList{"Orlyn-français-2026-01-31.csv", "Orlyn-japonais-2026-01-31.csv",
+                                                           "Orlyn-polonais-2026-01-31.csv"};
+        QTest::addRow("none of the seven: nothing, folder still shown") << QStringList{"xx"} << QStringList{};
+    }
+    void perLanguage()
+    {
+        QFETCH(QStringList, langs);
+        QFETCH(QStringList, files);
+        WordsSetup s;
+        const QString folder = Platform::get().dataDir + QStringLiteral("/exports");
+        QDir().mkpath(folder);
+        QVERIFY(writeFile(folder + QStringLiteral("/Orlyn-chinois-2026-01-31.csv"), "earlier export"));
+        QList<SavedWord> list;
+        for (const QString &l : langs)
+            list << SavedWord::make(l + QStringLiteral("-word"), l, QString(), QString());
+        FakeExportDesktop desktop;
+        desktop.folder = folder;
+        const auto r = WordStore::exportWords(list, {"word"}, false, true, desktop);
+        QCOMPARE(desktop.asked, QStringList{"folder:Exporter ici"});
+        QCOMPARE(desktop.shown, QStringList{folder});
+        QStringList written;
+        for (const QString &p : r.written)
+            written << QFileInfo(p).fileName();
+        QCOMPARE(written, files);
+        if (langs.contains("zh"))
+            QCOMPARE(readAll(folder + QStringLiteral("/Orlyn-chinois-2026-01-31.csv")),
+                     QByteArray("\xEF\xBB\xBF\"Mot\"\n\"zh-word\"\n\"zh-word\"\n"));
+        QVERIFY(s.platform->toasts->shown().isEmpty());
+    }
+
+    void cancelledOrFailed_data()
+    {
+        QTest::addColumn<bool>("perLanguage");
+        QTest::addColumn<bool>("cancel");
+        QTest::addRow("save dialog cancelled") << false << true;
+        QTest::addRow("folder chooser cancelled") << true << true;
+        QTest::addRow("file cannot be written") << false << false;
+        QTest::addRow("folder cannot be written") << true << false;
+    }
+    void cancelledOrFailed()
+    {
+        QFETCH(bool, perLanguage);
+        QFETCH(bool, cancel);
+        WordsSetup s;
+        // A plain file where a folder should be: nothing can be written under it.
+        const QString blocker = Platform::get().dataDir + QStringLiteral("/blocker");
+        QVERIFY(writeFile(blocker, "x"));
+        FakeExportDesktop desktop;
+        if (!cancel) {
+            desktop.folder = blocker + QStringLiteral("/sub");
+            desktop.file = blocker + QStringLiteral("/sub/words.csv");
+        }
+        const auto r = WordStore::exportWords({SavedWord::make("w", "fr", "d", "c")}, {"word"}, false, perLanguage, desktop);
+        QCOMPARE(Usage::count(QStringLiteral("export")), 1);
+        QCOMPARE(r.cancelled, cancel);
+        QVERIFY(r.written.isEmpty());
+        QVERIFY(desktop.shown.isEmpty()); // never shown as if all went well
+        QCOMPARE(r.failed.size(), cancel ? 0 : 1);
+        const auto toasts = s.platform->toasts->shown();
+        QCOMPARE(toasts.size(), cancel ? 0 : 1);
+        if (!cancel)
+            QCOMPARE(toasts.first().text, QStringLiteral("⚠️ Exporter — erreur : ")
+                                              + (perLanguage ? QStringLiteral("Orlyn-français-2026-01-31.csv")
+                                                             : QStringLiteral("words.csv")));
+    }
+
+    void cells_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("cell");
+        QTest::addRow("senses") << "senses" << "premier (« phrase un ») | second (« phrase deux »)";
+        QTest::addRow("lang name") << "lang" << "japonais";
+        QTest::addRow("chosen translation") << "choisie" << "@cmd";
+        QTest::addRow("missing translation") << "th" << "";
+        QTest::addRow("date in local time") << "date" << "2026-01-30";
+    }
+    void cells()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, cell);
+        TestPlatform p;
+        p.install();
+        QCOMPARE(WordStore::exportCell(sample().first(), key), cell);
+    }
+};
+
+QTEST_GUILESS_MAIN(WordExportTest)
+#include "tst_wordexport.moc"

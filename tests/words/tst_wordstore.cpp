@@ -1,0 +1,330 @@
+#include "datasafety.h"
+#include "debuglog.h"
+#include "usage.h"
+#include "wordsfixture.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+
+using namespace WordsFixture;
+
+namespace {
+
+struct RecordingPlaces : PlaceRules
+{
+    mutable QStringList asked;
+    QString from(const QString &name, const QString &appId, const QString &title) const override
+    {
+        asked << name + u'|' + appId + u'|' + title;
+        return QStringLiteral("Livre");
+    }
+};
+
+struct FixedWork : WorkContext
+{
+    QString title;
+    QString current() const override { return title; }
+};
+
+struct CountingThemes : ThemeScheduler
+{
+    int scheduled = 0;
+    void scheduleClassification() override { ++scheduled; }
+};
+
+QStringList wordsOf(const QList<SavedWord> &list)
+{
+    QStringList out;
+    for (const SavedWord &w : list)
+        out << w.word;
+    return out;
+}
+
+QStringList toastTexts(const TestPlatform &p)
+{
+    QStringList out;
+    for (const auto &t : p.toasts->shown())
+        out << t.text;
+    return out;
+}
+
+} // namespace
+
+class WordStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aFileWithABadRecordIsSetAside()
+    {
+        WordsSetup s;
+        const QByteArray broken = readAll(fixture("missing-word.json"));
+        QVERIFY(writeFile(s.path(), broken));
+        WordStore &store = s.open();
+        QVERIFY(store.words().isEmpty());
+        const QString aside = QStringLiteral("mots.broken-2026-01-31-1405.json");
+        QCOMPARE(readAll(Platform::get().dataDir + u'/' + aside), broken);
+        QVERIFY(!QFileInfo::exists(s.path()));
+        QVERIFY(DebugLog::recent(1e9).contains(QStringLiteral("fichier illisible mis de côté : ") + aside));
+        // The user hears of it three seconds later.
+        QVERIFY(s.platform->toasts->shown().isEmpty());
+        s.platform->clock->advance(DataSafety::kNoticeDelayMs);
+        QCOMPARE(s.platform->toasts->shown().size(), 1);
+        QVERIFY(s.platform->toasts->shown().first().text.endsWith(aside));
+        // The first kept word makes a new file holding only it.
+        QVERIFY(store.add(word(QStringLiteral("neuf"))));
+        QCOMPARE(wordsOf(s.onDisk()), QStringList{QStringLiteral("neuf")});
+        QCOMPARE(readAll(Platform::get().dataDir + u'/' + aside), broken);
+    }
+
+    // A file that cannot even be read is never replaced by the next save.
+    void anUnreadableFileIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("setAside");
+        QTest::addRow("a folder in the file's place: set aside") << "mots.json" << true;
+        // Too long a name for the dated copy: it stays, and the store keeps to memory.
+        QTest::addRow("cannot be set aside: left alone") << QString(235, u'm') + QStringLiteral(".json") << false;
+    }
+    void anUnreadableFileIsNeverOverwritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, setAside);
+        WordsSetup s;
+        const QString path = Platform::get().dataDir + u'/' + name;
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(writeFile(path + QStringLiteral("/inside.txt"), "keep me"));
+        WordStore store(path);
+        QCOMPARE(store.writesBlocked(), !setAside);
+        QVERIFY(store.add(word(QStringLiteral("mot"))));
+        QCOMPARE(store.words().size(), 1);
+        QCOMPARE(store.lastSaveSucceeded(), setAside);
+        QCOMPARE(QFileInfo(path).isDir(), !setAside);
+        const QStringList asides = QDir(Platform::get().dataDir).entryList({QStringLiteral("*.broken-*")}, QDir::Dirs);
+        QCOMPARE(asides.size(), setAside ? 1 : 0);
+        const QString kept = setAside ? Platform::get().dataDir + u'/' + asides.first() : path;
+        QCOMPARE(readAll(kept + QStringLiteral("/inside.txt")), QByteArray("keep me"));
+        s.platform->clock->advance(DataSafety::kNoticeDelayMs);
+        QCOMPARE(s.platform->toasts->shown().size(), 1);
+        if (setAside)
+            QCOMPARE(wordsOf(SavedWordFile::decode(readAll(path)).value_or(QList<SavedWord>())), QStringList{"mot"});
+    }
+
+    void aFileWithoutReadPermissionIsKept()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        WordsSetup s;
+        const QByteArray original = readAll(fixture("full.json"));
+        QVERIFY(writeFile(s.path(), original));
+        QFile::setPermissions(s.path(), QFileDevice::WriteOwner);
+        WordStore &store = s.open();
+        store.add(word(QStringLiteral("mot")));
+        const QStringList asides = QDir(Platform::get().dataDir).entryList({QStringLiteral("*.broken-*")}, QDir::Files);
+        QCOMPARE(asides.size(), 1);
+        const QString aside = Platform::get().dataDir + u'/' + asides.first();
+        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readAll(aside), original);
+    }
+
+    void savesLeaveOnlyTheFile()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        for (int i = 0; i < 5; ++i)
+            store.add(word(QStringLiteral("w%1").arg(i)));
+        QCOMPARE(QDir(Platform::get().dataDir).entryList(QDir::Files | QDir::Hidden), QStringList{"mots.json"});
+        WordStore again(s.path());
+        QCOMPARE(again.words(), store.words());
+    }
+
+    void keepingTogglesAndFindsByText_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<bool>("secondEntry");
+        QTest::addRow("same text: removed") << "été" << "été" << false;
+        QTest::addRow("decomposed form of the same text: removed") << "été" << QString::fromUtf8("e\u0301te\u0301") << false;
+        QTest::addRow("differs in case: a second entry") << "Paris" << "paris" << true;
+    }
+    void keepingTogglesAndFindsByText()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, again);
+        QFETCH(bool, secondEntry);
+        WordsSetup s;
+        WordStore &store = s.open();
+        QVERIFY(store.add(word(kept)));
+        QCOMPARE(store.add(word(again)), secondEntry);
+        QCOMPARE(s.onDisk().size(), secondEntry ? 2 : 0);
+        QCOMPARE(store.isSaved(again, QStringLiteral("fr")), secondEntry);
+        QCOMPARE(store.isSaved(kept, QStringLiteral("en")), false);
+    }
+
+    void keepingAgainPutsTheWordBackInFront()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        SavedWord a = word(QStringLiteral("a"));
+        store.add(a);
+        store.add(word(QStringLiteral("b")));
+        QVERIFY(!store.add(a));
+        QVERIFY(store.add(a));
+        QCOMPARE(wordsOf(store.words()), (QStringList{"a", "b"}));
+        QCOMPARE(Usage::count(QStringLiteral("☆ gardés")), 3);
+    }
+
+    void starsGoUpAndDown()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        store.add(word(QStringLiteral("Chat")));
+        store.add(word(QStringLiteral("chien")));
+        QCOMPARE(store.bump(QStringLiteral("chat"), QStringLiteral("fr")), std::optional<qint64>(2));
+        QCOMPARE(wordsOf(store.words()), (QStringList{"Chat", "chien"}));
+        QVERIFY(s.onDisk().first().lastSeen.has_value());
+        store.bump(QStringLiteral("chien"), QStringLiteral("fr"));
+        QCOMPARE(store.unstar(QStringLiteral("CHAT"), QStringLiteral("fr")), 1);
+        QCOMPARE(wordsOf(store.words()), (QStringList{"chien", "Chat"}));
+        QCOMPARE(s.onDisk().at(1).hits, std::optional<qint64>(1));
+        QCOMPARE(store.unstar(QStringLiteral("chat"), QStringLiteral("fr")), 0);
+        QCOMPARE(wordsOf(s.onDisk()), QStringList{"chien"});
+        QCOMPARE(store.bump(QStringLiteral("chat"), QStringLiteral("fr")), std::nullopt);
+        QVERIFY(!store.isSaved(QStringLiteral("chien"), QStringLiteral("en")));
+    }
+
+    void anOperationThatFindsNothingWritesNothing()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        QCOMPARE(store.unstar(QStringLiteral("absent"), QStringLiteral("fr")), 0);
+        store.setPinyin(QStringLiteral("absent"), QStringLiteral("zh"), QStringLiteral("x"));
+        store.setTranslation(QStringLiteral("absent"), QStringLiteral("zh"), QStringLiteral("en"), QStringLiteral("x"));
+        store.countMeaningOK(QUuid::createUuid());
+        QCOMPARE(store.noteSeen(QStringLiteral("absent"), QStringLiteral("fr")), std::nullopt);
+        QVERIFY(!store.hasPendingSave());
+        QVERIFY(!QFileInfo::exists(s.path()));
+    }
+
+    void readingsAndTranslations()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        store.add(word(QStringLiteral("书"), QStringLiteral("zh")));
+        store.setPinyin(QStringLiteral("书"), QStringLiteral("zh"), QString());
+        QCOMPARE(store.words().first().pinyin, QString());
+        store.setPinyin(QStringLiteral("书"), QStringLiteral("zh"), QStringLiteral("shū"));
+        store.setPinyin(QStringLiteral("书"), QStringLiteral("zh"), QStringLiteral("shu1"));
+        QCOMPARE(s.onDisk().first().pinyin, QStringLiteral("shū"));
+        store.setTranslation(QStringLiteral("书"), QStringLiteral("zh"), QStringLiteral("fr"), QStringLiteral("livre"));
+        QCOMPARE(s.onDisk().first().definition, QStringLiteral("def 书"));
+        store.setTranslation(QStringLiteral("书"), QStringLiteral("zh"), QStringLiteral("en"), QStringLiteral("book"));
+        QCOMPARE(s.onDisk().first().definition, QStringLiteral("book"));
+        QCOMPARE(s.onDisk().first().translations,
+                 (QMap<QString, QString>{{"fr", "livre"}, {"en", "book"}}));
+        const QUuid id = store.words().first().id;
+        store.countMeaningOK(id);
+        store.countMeaningOK(id);
+        QCOMPARE(s.onDisk().first().meaningOK, std::optional<qint64>(2));
+        store.applyThemes({{id, QStringLiteral("école")}});
+        QCOMPARE(s.onDisk().first().theme, std::optional<QString>(QStringLiteral("école")));
+        store.applyThemes({});
+        QCOMPARE(s.onDisk().first().theme, std::optional<QString>(QStringLiteral("école")));
+    }
+
+    void seenCountsWaitFiveSecondsAfterTheLastCall()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        store.add(word(QStringLiteral("Mot")));
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(store.noteSeen(QStringLiteral("mot"), QStringLiteral("fr")), std::optional<qint64>(1));
+            s.platform->clock->advance(200);
+        }
+        QCOMPARE(store.words().first().seen, std::optional<qint64>(10));
+        QVERIFY(!s.onDisk().first().seen);
+        s.platform->clock->advance(WordStore::kSeenSaveDelayMs - 200 - 1);
+        QVERIFY(!s.onDisk().first().seen);
+        s.platform->clock->advance(1);
+        QCOMPARE(s.onDisk().first().seen, std::optional<qint64>(10));
+        QVERIFY(!store.hasPendingSave());
+    }
+
+    void quittingWritesTheWaitingSeenCounts()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        store.add(word(QStringLiteral("mot")));
+        store.noteSeen(QStringLiteral("mot"), QStringLiteral("fr"));
+        QVERIFY(!s.onDisk().first().seen);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec(); // announces the quit on its way out
+        QCOMPARE(s.onDisk().first().seen, std::optional<qint64>(1));
+        QVERIFY(!store.hasPendingSave());
+    }
+
+    void sourceOfAKeptWord_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("source"); // empty: none
+        QTest::addRow("current work, trimmed") << " \tLe Film  " << "" << "Le Film";
+        QTest::addRow("only white space") << "  \t" << "" << "";
+        QTest::addRow("globe mark") << "🌐" << "" << "";
+        QTest::addRow("given by the caller") << "Le Film" << "Un livre" << "Un livre";
+    }
+    void sourceOfAKeptWord()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, given);
+        QFETCH(QString, source);
+        WordsSetup s;
+        auto context = std::make_shared<FixedWork>();
+        context->title = work;
+        WordStore &store = s.open({nullptr, context, nullptr, nullptr});
+        SavedWord w = word(QStringLiteral("mot"));
+        if (!given.isEmpty())
+            w.source = given;
+        store.add(w);
+        QCOMPARE(s.onDisk().first().source.value_or(QString()), source);
+    }
+
+    void placeOfAKeptWord_data()
+    {
+        QTest::addColumn<bool>("ownWindow");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("app");
+        QTest::addRow("another program") << false << "Livre" << "Okular";
+        QTest::addRow("our own window") << true << "" << "";
+    }
+    void placeOfAKeptWord()
+    {
+        QFETCH(bool, ownWindow);
+        QFETCH(QString, place);
+        QFETCH(QString, app);
+        WordsSetup s;
+        FrontWindow front{QStringLiteral("Okular"), QStringLiteral("Okular"), QStringLiteral("A") + QString(200, u'B'),
+                          ownWindow};
+        auto places = std::make_shared<RecordingPlaces>();
+        auto themes = std::make_shared<CountingThemes>();
+        WordStore &store = s.open({std::make_shared<FixedActiveWindow>(front), nullptr, places, themes});
+        store.add(word(QStringLiteral("mot")));
+        const SavedWord kept = s.onDisk().first();
+        QCOMPARE(kept.place.value_or(QString()), place);
+        QCOMPARE(kept.app.value_or(QString()), app);
+        QCOMPARE(themes->scheduled, 1);
+        if (!ownWindow)
+            QCOMPARE(places->asked, QStringList{QStringLiteral("Okular|okular|a") + QString(119, u'b')});
+        // A word that comes with its place keeps it.
+        SavedWord placed = word(QStringLiteral("autre"));
+        placed.place = QStringLiteral("PDF");
+        store.add(placed);
+        QCOMPARE(s.onDisk().first().place, std::optional<QString>(QStringLiteral("PDF")));
+        QVERIFY(!s.onDisk().first().app);
+    }
+};
+
+QTEST_GUILESS_MAIN(WordStoreTest)
+#include "tst_wordstore.moc"

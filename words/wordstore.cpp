@@ -1,0 +1,326 @@
+#include "wordstore.h"
+
+#include "datasafety.h"
+#include "debuglog.h"
+#include "durablefile.h"
+#include "platform.h"
+#include "refdate.h"
+#include "usage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+WordStore::Neighbours &sharedNeighbours()
+{
+    static WordStore::Neighbours n;
+    return n;
+}
+
+bool isAscii(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// White space at both ends; line breaks stay.
+QString trimBlanks(const QString &s)
+{
+    auto blank = [](QChar c) { return c != u'\n' && c != u'\r' && (c.isSpace() || c == u'\t'); };
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && blank(s.at(b)))
+        ++b;
+    while (e > b && blank(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+WordStore::WordStore(QString path, Neighbours neighbours, QObject *parent)
+    : QObject(parent), m_path(std::move(path)), m_neighbours(std::move(neighbours))
+{
+    if (!m_neighbours.work)
+        m_neighbours.work = std::make_shared<NoWorkContext>();
+    if (!m_neighbours.places)
+        m_neighbours.places = std::make_shared<NoPlaceRules>();
+    if (!m_neighbours.themes)
+        m_neighbours.themes = std::make_shared<NoThemes>();
+    load();
+    // Seen counts wait a few seconds before they are written; quitting must
+    // not lose them.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &WordStore::flushPendingSave);
+}
+
+WordStore::~WordStore()
+{
+    *m_alive = false;
+    cancelPersistTimer();
+}
+
+void WordStore::setSharedNeighbours(Neighbours neighbours)
+{
+    sharedNeighbours() = std::move(neighbours);
+}
+
+QString WordStore::defaultPath()
+{
+    return Platform::get().dataDir + QStringLiteral("/mots.json");
+}
+
+WordStore &WordStore::shared()
+{
+    static WordStore *store = new WordStore(defaultPath(), sharedNeighbours());
+    return *store;
+}
+
+void WordStore::load()
+{
+    m_words.clear();
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
+        return; // first run
+    QFile f(m_path);
+    QByteArray bytes;
+    bool readable = f.open(QIODevice::ReadOnly);
+    if (readable) {
+        bytes = f.readAll();
+        readable = f.error() == QFile::NoError;
+    }
+    if (!readable)
+        DebugLog::log(QStringLiteral("mots : lecture impossible : ") + f.errorString());
+    auto decoded = readable ? SavedWordFile::decode(bytes) : std::nullopt;
+    if (!decoded) {
+        // A file we cannot read or decode is never written over: it is set
+        // aside, or, when even that fails, the store keeps its changes in memory.
+        m_blocked = !DataSafety::keepBrokenCopy(m_path);
+        return;
+    }
+    m_words = std::move(*decoded);
+}
+
+bool WordStore::save()
+{
+    if (m_blocked) {
+        m_lastSaveOk = false;
+        return false;
+    }
+    QString error;
+    SavedWordFile::encodeInto(m_encoded, m_words);
+    m_lastSaveOk = DurableFile::write(m_path, m_encoded, &error);
+    if (!m_lastSaveOk)
+        DebugLog::log(QStringLiteral("mots : écriture impossible : ") + error);
+    return m_lastSaveOk;
+}
+
+void WordStore::cancelPersistTimer()
+{
+    if (m_persistTimer && Platform::isInstalled())
+        Platform::get().clock->cancel(m_persistTimer);
+    m_persistTimer = 0;
+}
+
+void WordStore::flushPendingSave()
+{
+    if (!m_persistTimer)
+        return;
+    cancelPersistTimer();
+    save();
+}
+
+bool WordStore::sameText(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    if (isAscii(a) && isAscii(b))
+        return false;
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+bool WordStore::sameTextIgnoringCase(const QString &a, const QString &b)
+{
+    return sameText(a.toLower(), b.toLower());
+}
+
+qsizetype WordStore::indexOf(const QString &word, const QString &lang) const
+{
+    for (qsizetype i = 0; i < m_words.size(); ++i)
+        if (sameText(m_words.at(i).lang, lang) && sameText(m_words.at(i).word, word))
+            return i;
+    return -1;
+}
+
+qsizetype WordStore::indexOfIgnoringCase(const QString &word, const QString &lang) const
+{
+    const QString lower = word.toLower();
+    for (qsizetype i = 0; i < m_words.size(); ++i)
+        if (sameText(m_words.at(i).lang, lang) && sameText(m_words.at(i).word.toLower(), lower))
+            return i;
+    return -1;
+}
+
+qsizetype WordStore::indexOf(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < m_words.size(); ++i)
+        if (m_words.at(i).id == id)
+            return i;
+    return -1;
+}
+
+std::optional<QString> WordStore::currentSourceTitle() const
+{
+    const QString t = trimBlanks(m_neighbours.work->current());
+    if (t.isEmpty() || t == QStringLiteral("🌐"))
+        return std::nullopt;
+    return t;
+}
+
+std::optional<WordStore::SourceApp> WordStore::frontmostSourceApp() const
+{
+    if (!m_neighbours.frontWindow)
+        return std::nullopt;
+    const auto front = m_neighbours.frontWindow->front();
+    if (!front || front->ownProgram)
+        return std::nullopt;
+    const QString title = front->title.left(kMaxTitleChars).toLower();
+    return SourceApp{m_neighbours.places->from(front->appName, front->appId.toLower(), title), front->appName};
+}
+
+bool WordStore::add(SavedWord w)
+{
+    const qsizetype i = indexOf(w.word, w.lang);
+    if (i >= 0) {
+        m_words.removeAt(i);
+        changed();
+        save();
+        return false;
+    }
+    Usage::bump(QStringLiteral("☆ gardés"));
+    if (!w.source)
+        w.source = currentSourceTitle();
+    if (!w.place) {
+        if (const auto front = frontmostSourceApp()) {
+            w.place = front->place;
+            w.app = front->app;
+        }
+    }
+    m_words.prepend(std::move(w));
+    changed();
+    save();
+    m_neighbours.themes->scheduleClassification();
+    return true;
+}
+
+std::optional<qint64> WordStore::bump(const QString &word, const QString &lang)
+{
+    const qsizetype i = indexOfIgnoringCase(word, lang);
+    if (i < 0)
+        return std::nullopt;
+    SavedWord w = m_words.takeAt(i);
+    w.hits = w.hitCount() + 1;
+    w.lastSeen = RefDate::now();
+    const qint64 hits = *w.hits;
+    m_words.prepend(std::move(w));
+    changed();
+    save();
+    return hits;
+}
+
+qint64 WordStore::unstar(const QString &word, const QString &lang)
+{
+    const qsizetype i = indexOfIgnoringCase(word, lang);
+    if (i < 0)
+        return 0;
+    SavedWord &w = m_words[i];
+    if (!w.hits || *w.hits < 2) {
+        m_words.removeAt(i);
+        changed();
+        save();
+        return 0;
+    }
+    w.hits = *w.hits - 1;
+    const qint64 hits = *w.hits;
+    changed();
+    save();
+    return hits;
+}
+
+bool WordStore::isSaved(const QString &word, const QString &lang) const
+{
+    return indexOf(word, lang) >= 0;
+}
+
+std::optional<qint64> WordStore::noteSeen(const QString &word, const QString &lang)
+{
+    const qsizetype i = indexOfIgnoringCase(word, lang);
+    if (i < 0)
+        return std::nullopt;
+    SavedWord &w = m_words[i];
+    w.seen = w.seen.value_or(0) + 1;
+    w.lastSeen = RefDate::now();
+    const qint64 hits = w.hitCount();
+    changed();
+    cancelPersistTimer();
+    std::weak_ptr<bool> alive = m_alive;
+    m_persistTimer = Platform::get().clock->after(kSeenSaveDelayMs, [this, alive] {
+        const auto a = alive.lock();
+        if (!a || !*a)
+            return;
+        m_persistTimer = 0;
+        save();
+    });
+    return hits;
+}
+
+void WordStore::setPinyin(const QString &word, const QString &lang, const QString &reading)
+{
+    if (reading.isEmpty())
+        return;
+    const qsizetype i = indexOf(word, lang);
+    if (i < 0 || !m_words.at(i).pinyin.isEmpty())
+        return;
+    m_words[i].pinyin = reading;
+    changed();
+    save();
+}
+
+void WordStore::setTranslation(const QString &word, const QString &lang, const QString &target, const QString &text)
+{
+    const qsizetype i = indexOf(word, lang);
+    if (i < 0)
+        return;
+    m_words[i].translations.insert(target, text);
+    if (target == QLatin1String("en"))
+        m_words[i].definition = text;
+    changed();
+    save();
+}
+
+void WordStore::countMeaningOK(const QUuid &id)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0)
+        return;
+    m_words[i].meaningOK = m_words.at(i).meaningOK.value_or(0) + 1;
+    changed();
+    save();
+}
+
+void WordStore::applyThemes(const QHash<QUuid, QString> &themes)
+{
+    if (!themes.isEmpty())
+        for (SavedWord &w : m_words) {
+            const auto it = themes.constFind(w.id);
+            if (it != themes.constEnd())
+                w.theme = it.value();
+        }
+    changed();
+    save();
+}

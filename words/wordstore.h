@@ -1,0 +1,162 @@
+#pragma once
+
+#include "activewindow.h"
+#include "savedword.h"
+#include "storeneighbours.h"
+
+#include <QObject>
+#include <QSet>
+#include <memory>
+
+class ExportDesktop;
+
+// The one store of kept words. Holds the list in memory, publishes each
+// change, and rewrites the whole file after each change (the seen counts wait
+// five seconds, and are written at the latest when the program quits). Main
+// thread only.
+class WordStore : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kSeenSaveDelayMs = 5000;
+
+    struct Neighbours
+    {
+        std::shared_ptr<ActiveWindow> frontWindow;
+        std::shared_ptr<WorkContext> work;
+        std::shared_ptr<PlaceRules> places;
+        std::shared_ptr<ThemeScheduler> themes;
+    };
+
+    // Loads the file at `path`; empty services answer nothing.
+    explicit WordStore(QString path, Neighbours neighbours = {}, QObject *parent = nullptr);
+    ~WordStore() override;
+
+    // Set before the first use of `shared()`.
+    static void setSharedNeighbours(Neighbours neighbours);
+    // The store over "mots.json" in the data folder, created on first use.
+    static WordStore &shared();
+    static QString defaultPath();
+
+    const QList<SavedWord> &words() const { return m_words; }
+    QString path() const { return m_path; }
+
+    // Writes the whole list. False when nothing was written: a write error,
+    // or a file found unreadable at start that could not be set aside and
+    // must not be overwritten.
+    bool save();
+    bool lastSaveSucceeded() const { return m_lastSaveOk; }
+    bool writesBlocked() const { return m_blocked; }
+    // Writes seen counts that are waiting, now.
+    void flushPendingSave();
+    bool hasPendingSave() const { return m_persistTimer != 0; }
+
+    // --- Everyday operations ---
+    // Keeps `w`; when an entry with the same text and language is kept,
+    // removes it instead and returns false.
+    bool add(SavedWord w);
+    std::optional<qint64> bump(const QString &word, const QString &lang);
+    qint64 unstar(const QString &word, const QString &lang);
+    bool isSaved(const QString &word, const QString &lang) const;
+    std::optional<qint64> noteSeen(const QString &word, const QString &lang);
+    void setPinyin(const QString &word, const QString &lang, const QString &reading);
+    void setTranslation(const QString &word, const QString &lang, const QString &target, const QString &text);
+    void countMeaningOK(const QUuid &id);
+    void applyThemes(const QHash<QUuid, QString> &themes);
+    std::optional<QString> currentSourceTitle() const;
+    struct SourceApp
+    {
+        QString place;
+        QString app;
+    };
+    std::optional<SourceApp> frontmostSourceApp() const;
+    static constexpr int kMaxTitleChars = 120;
+
+    // --- Review scheduling ---
+    QList<SavedWord> dueWords() const;
+    struct QueueCount
+    {
+        qint64 today = 0;
+        qint64 waiting = 0;
+    };
+    static QueueCount todayQueueCount(const QList<SavedWord> &due);
+    qint64 todayCount() const;
+    void grade(const QUuid &id, int grade);
+    void markReread(const QUuid &id);
+    std::optional<SavedWord> archive(const QUuid &id, bool known);
+    void markTriaged(const QUuid &id);
+    void restore(const SavedWord &previous, const std::optional<QUuid> &addedId);
+
+    // --- Senses, sentences and structures ---
+    struct SenseAdded
+    {
+        int count = 0;
+        bool newMeaning = false;
+    };
+    std::optional<SenseAdded> addSense(const QString &word, const QString &lang, const QString &target,
+                                       const QString &meaning, const QString &sentence);
+    void setSentenceMeaning(const QUuid &id, int k, const std::optional<QString> &meaning,
+                            const std::optional<QString> &translation, bool automatic);
+    void setMeaning(const QUuid &id, int k, const QString &meaning, const QString &translation);
+    struct Cut
+    {
+        SavedWord previous;
+        std::optional<QUuid> addedId;
+    };
+    std::optional<Cut> splitSentence(const QUuid &id, int k, const QString &text, int position);
+    std::optional<SavedWord> entryWithSentence(const QString &text) const;
+    bool saveChosenTranslation(const QString &word, const QString &lang, const QString &chosen,
+                               const std::optional<QString> &context = std::nullopt);
+    bool addStructure(const QString &structure, const QString &explanation, const QString &lang,
+                      const QString &context);
+    void removeWords(const QSet<QUuid> &ids);
+
+    // --- Export ---
+    struct Column
+    {
+        QString key;
+        QString label; // French; shown through Loc::t
+    };
+    static const QList<Column> &exportColumns();
+    static const QList<std::pair<QString, QString>> &langNames(); // code, French name, in export order
+    static QString langName(const QString &code);
+    static QString exportCell(const SavedWord &w, const QString &key);
+    static QString exportText(const QList<SavedWord> &words, const QStringList &columns, bool anki);
+    struct ExportResult
+    {
+        QStringList written;
+        QStringList failed;
+        bool cancelled = false;
+    };
+    // Asks where, writes the file or one file per language, and says so when
+    // a write failed; on success of a per-language export, shows the folder.
+    static ExportResult exportWords(const QList<SavedWord> &words, const QStringList &columns, bool anki,
+                                    bool perLanguage, ExportDesktop &desktop);
+
+    // Text comparison of the store: canonical equivalence, and the same after
+    // the full lower-case mapping.
+    static bool sameText(const QString &a, const QString &b);
+    static bool sameTextIgnoringCase(const QString &a, const QString &b);
+
+signals:
+    void wordsChanged();
+
+private:
+    void load();
+    qsizetype indexOf(const QString &word, const QString &lang) const;
+    qsizetype indexOfIgnoringCase(const QString &word, const QString &lang) const;
+    qsizetype indexOf(const QUuid &id) const;
+    void changed() { emit wordsChanged(); }
+    void cancelPersistTimer();
+    // A new entry made by the store: the current work as source, first in the list.
+    void putInFront(SavedWord w);
+
+    QString m_path;
+    Neighbours m_neighbours;
+    QList<SavedWord> m_words;
+    QByteArray m_encoded; // reused by every save
+    quint64 m_persistTimer = 0;
+    bool m_blocked = false;
+    bool m_lastSaveOk = true;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,196 @@
+// Kept words to a spreadsheet (CSV) or to Anki's import text.
+#include "daykey.h"
+#include "debuglog.h"
+#include "durablefile.h"
+#include "exportdesktop.h"
+#include "loc.h"
+#include "platform.h"
+#include "refdate.h"
+#include "usage.h"
+#include "wordstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+constexpr double kFailureSeconds = 5.0;
+
+QString csvCell(QString text)
+{
+    text.replace(u'\n', u' ');
+    // Screen text and AI answers end up here: a spreadsheet must never take
+    // a cell for a formula.
+    if (!text.isEmpty() && (text.front() == u'=' || text.front() == u'+' || text.front() == u'-' || text.front() == u'@'))
+        text.prepend(u'\'');
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + text + u'"';
+}
+
+QString ankiCell(QString text)
+{
+    text.replace(u'\n', u' ');
+    text.replace(u'\t', u' ');
+    return text;
+}
+
+QByteArray fileBytes(const QList<SavedWord> &words, const QStringList &columns, bool anki)
+{
+    const QByteArray text = WordStore::exportText(words, columns, anki).toUtf8();
+    return anki ? text : kBom + text;
+}
+
+} // namespace
+
+const QList<WordStore::Column> &WordStore::exportColumns()
+{
+    static const QList<Column> columns{
+        {QStringLiteral("word"), QStringLiteral("Mot")},
+        {QStringLiteral("lang"), QStringLiteral("Langue")},
+        {QStringLiteral("pinyin"), QStringLiteral("Pinyin")},
+        {QStringLiteral("simp"), QStringLiteral("Simplifié")},
+        {QStringLiteral("trad"), QStringLiteral("Traditionnel")},
+        {QStringLiteral("definition"), QStringLiteral("Définition")},
+        {QStringLiteral("fr"), QStringLiteral("Traduction FR")},
+        {QStringLiteral("en"), QStringLiteral("Traduction EN")},
+        {QStringLiteral("zh-Hans"), QStringLiteral("Traduction 简")},
+        {QStringLiteral("zh-Hant"), QStringLiteral("Traduction 繁")},
+        {QStringLiteral("th"), QStringLiteral("Traduction ไทย")},
+        {QStringLiteral("context"), QStringLiteral("Phrase")},
+        {QStringLiteral("senses"), QStringLiteral("Autres sens")},
+        {QStringLiteral("date"), QStringLiteral("Date")},
+    };
+    return columns;
+}
+
+const QList<std::pair<QString, QString>> &WordStore::langNames()
+{
+    static const QList<std::pair<QString, QString>> names{
+        {QStringLiteral("zh"), QStringLiteral("chinois")},   {QStringLiteral("fr"), QStringLiteral("français")},
+        {QStringLiteral("en"), QStringLiteral("anglais")},   {QStringLiteral("th"), QStringLiteral("thaï")},
+        {QStringLiteral("ja"), QStringLiteral("japonais")},  {QStringLiteral("ru"), QStringLiteral("russe")},
+        {QStringLiteral("pl"), QStringLiteral("polonais")},
+    };
+    return names;
+}
+
+QString WordStore::langName(const QString &code)
+{
+    for (const auto &[c, name] : langNames())
+        if (c == code)
+            return name;
+    return code;
+}
+
+QString WordStore::exportCell(const SavedWord &w, const QString &key)
+{
+    if (key == QLatin1String("word"))
+        return w.word;
+    if (key == QLatin1String("lang"))
+        return langName(w.lang);
+    if (key == QLatin1String("pinyin"))
+        return w.pinyin;
+    if (key == QLatin1String("simp"))
+        return w.simp;
+    if (key == QLatin1String("trad"))
+        return w.trad;
+    if (key == QLatin1String("definition"))
+        return w.definition;
+    if (key == QLatin1String("context"))
+        return w.context;
+    if (key == QLatin1String("senses")) {
+        QStringList parts;
+        for (const Sense &s : w.senses.value_or(QList<Sense>()))
+            parts << s.meaning + QStringLiteral(" (« ") + s.sentence + QStringLiteral(" »)");
+        return parts.join(QStringLiteral(" | "));
+    }
+    if (key == QLatin1String("date"))
+        return DayKey::of(RefDate::toDateTime(w.date)); // Gregorian, ASCII digits, whatever the locale
+    return w.translations.value(key);
+}
+
+QString WordStore::exportText(const QList<SavedWord> &words, const QStringList &columns, bool anki)
+{
+    const QChar sep = anki ? u'\t' : u';';
+    QStringList rows;
+    if (!anki) {
+        QStringList header;
+        for (const QString &key : columns) {
+            QString label = key;
+            for (const Column &c : exportColumns())
+                if (c.key == key)
+                    label = c.label;
+            header << csvCell(Loc::t(label));
+        }
+        rows << header.join(sep);
+    }
+    for (const SavedWord &w : words) {
+        QStringList cells;
+        for (const QString &key : columns)
+            cells << (anki ? ankiCell(exportCell(w, key)) : csvCell(exportCell(w, key)));
+        rows << cells.join(sep);
+    }
+    return rows.join(u'\n') + u'\n';
+}
+
+WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, const QStringList &columns, bool anki,
+                                               bool perLanguage, ExportDesktop &desktop)
+{
+    Usage::bump(QStringLiteral("export"));
+    const QString stamp = DayKey::today();
+    const QString ext = anki ? QStringLiteral("txt") : QStringLiteral("csv");
+    desktop.raise();
+    ExportResult result;
+    auto write = [&result](const QString &path, const QByteArray &bytes) {
+        QString error;
+        if (DurableFile::write(path, bytes, &error)) {
+            result.written << path;
+        } else {
+            result.failed << path;
+            DebugLog::log(QStringLiteral("export : écriture impossible : ") + path + QStringLiteral(" (") + error
+                          + u')');
+        }
+    };
+
+    QString shown;
+    if (perLanguage) {
+        const QString folder = desktop.chooseFolder(Loc::t(QStringLiteral("Exporter ici")));
+        if (folder.isEmpty()) {
+            result.cancelled = true;
+            return result;
+        }
+        for (const auto &[code, name] : langNames()) {
+            QList<SavedWord> some;
+            for (const SavedWord &w : words)
+                if (w.lang == code)
+                    some << w;
+            if (some.isEmpty())
+                continue;
+            write(QDir(folder).filePath(QStringLiteral("Orlyn-") + name + u'-' + stamp + u'.' + ext),
+                  fileBytes(some, columns, anki));
+        }
+        shown = folder;
+    } else {
+        const QString filter = anki ? QStringLiteral("Anki (*.txt)") : QStringLiteral("CSV (*.csv)");
+        const QString path = desktop.chooseSaveFile(QStringLiteral("Orlyn-mots-") + stamp + u'.' + ext, filter);
+        if (path.isEmpty()) {
+            result.cancelled = true;
+            return result;
+        }
+        write(path, fileBytes(words, columns, anki));
+    }
+
+    if (!result.failed.isEmpty()) {
+        QStringList names;
+        for (const QString &p : result.failed)
+            names << QFileInfo(p).fileName();
+        Platform::get().toasts->show(QStringLiteral("⚠️ ") + Loc::t(QStringLiteral("Exporter")) + QStringLiteral(" — ")
+                                         + Loc::t(QStringLiteral("erreur")) + QStringLiteral(" : ")
+                                         + names.join(QStringLiteral(", ")),
+                                     kFailureSeconds);
+    } else if (!shown.isEmpty()) {
+        desktop.showItem(shown);
+    }
+    return result;
+}
