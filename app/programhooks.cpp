@@ -6,6 +6,7 @@
 #include "cfdict.h"
 #include "cld2languagerecognizer.h"
 #include "datafiles.h"
+#include "globalinput.h"
 #include "hantcache.h"
 #include "hanzidata.h"
 #include "hoverservices.h"
@@ -15,6 +16,7 @@
 #include "speaker.h"
 #include "wikidict.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -46,6 +48,11 @@ ShellHooks programHooks()
         static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
         speaker->speak(text, language);
     };
+    // Hot keys, monitors, gestures and the click shield of this desktop; let
+    // go before the toolkit's X connection closes.
+    auto *input = new GlobalInput(GlobalInput::desktopServices());
+    input->fillHooks(h);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [input] { delete input; });
     return h;
 }
 
