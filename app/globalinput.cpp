@@ -202,7 +202,8 @@ void GlobalInput::onInput(const InputEvent &e)
         m_hold.cancel();
         break;
     case InputEvent::Kind::ModifiersChanged:
-        m_gestures.handle(e.modifiers, nowMs());
+        // Timed from when the event was read, not from when the main thread got to it.
+        m_gestures.handle(e.modifiers, e.receivedNs ? e.receivedNs / 1000000 : nowMs());
         m_hold.handle(e.modifiers);
         break;
     case InputEvent::Kind::AppActivated:
