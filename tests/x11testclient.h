@@ -13,6 +13,7 @@
 #include <QString>
 #include <QThread>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -96,14 +97,15 @@ public:
         xcb_map_window(m_c, m_window);
         sync();
     }
-    // "press 1", "release 1" for each button event received so far.
+    // "press 1", "release 1" for each button event received so far (wheel
+    // steps left out).
     QStringList buttonEvents()
     {
         while (xcb_generic_event_t *e = xcb_poll_for_event(m_c)) {
             const int type = e->response_type & 0x7f;
             if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) {
                 const auto *b = reinterpret_cast<xcb_button_press_event_t *>(e);
-                if (b->event == m_window)
+                if (b->event == m_window && b->detail < 4)
                     m_buttons << QStringLiteral("%1 %2")
                                      .arg(type == XCB_BUTTON_PRESS ? QStringLiteral("press") : QStringLiteral("release"))
                                      .arg(b->detail);
@@ -135,6 +137,21 @@ public:
                 ++n;
         }
         return n;
+    }
+
+    // Makes the recording window the active one, as a window manager does,
+    // with `pid` as its process.
+    void activate(quint32 pid)
+    {
+        const auto atom = [this](const char *name) {
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> r(
+                xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(name)), name), nullptr), &free);
+            return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        };
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, root(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                            &m_window);
+        sync();
     }
 
     void sync()

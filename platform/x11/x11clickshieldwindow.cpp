@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <vector>
@@ -103,10 +104,33 @@ void X11ClickShieldWindow::setHoles(const QList<QRect> &holes)
 void X11ClickShieldWindow::uncover()
 {
     m_wanted = false;
+    finishUncover();
+}
+
+void X11ClickShieldWindow::finishUncover()
+{
+    if (!m_window || m_wanted)
+        return;
     // A button pressed on the shield is still down: its release must come
-    // here, not to the application below, which never saw the press.
-    if (m_down.isEmpty())
-        destroyWindow();
+    // here, not to the application below, which never saw the press. The
+    // filter removes the shield once that release is in.
+    if (!m_down.isEmpty())
+        return;
+    // The press may be on its way to the filter still; look again shortly.
+    if (buttonsDown()) {
+        QTimer::singleShot(20, &m_context, [this] { finishUncover(); });
+        return;
+    }
+    destroyWindow();
+}
+
+bool X11ClickShieldWindow::buttonsDown() const
+{
+    std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> reply(
+        xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr), &free);
+    return reply
+           && (reply->mask
+               & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5));
 }
 
 void X11ClickShieldWindow::destroyWindow()
@@ -161,7 +185,6 @@ bool X11ClickShieldWindow::nativeEventFilter(const QByteArray &eventType, void *
         return true;
     if (m_passOn.remove(b->detail))
         replay(b->detail);
-    if (!m_wanted && m_down.isEmpty())
-        destroyWindow();
+    finishUncover();
     return true;
 }

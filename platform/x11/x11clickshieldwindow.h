@@ -3,6 +3,7 @@
 #include "../clickshieldwindow.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QObject>
 #include <QSet>
 
 struct xcb_connection_t;
@@ -11,8 +12,9 @@ struct xcb_connection_t;
 // window, on the toolkit's X connection. Its input shape (XFixes) leaves out
 // the holes, so clicks there reach whatever is below. Presses on it arrive
 // through a native event filter; the server sends the release of a press to
-// the same window (implicit grab), so the shield stays until every button
-// pressed on it is up. A click to be let through, and any press of another
+// the same window (implicit grab), so the shield stays until no button is
+// down any more: a press may reach the server's shield before its event
+// reaches this filter. A click to be let through, and any press of another
 // button than the left one, is played again with XTest once the shield is
 // out of the way. Main thread.
 class X11ClickShieldWindow : public ClickShieldWindow, public QAbstractNativeEventFilter
@@ -32,6 +34,8 @@ public:
 
 private:
     void setHoles(const QList<QRect> &holes);
+    void finishUncover();
+    bool buttonsDown() const;
     void destroyWindow();
     void replay(quint8 button);
 
@@ -45,4 +49,5 @@ private:
     QList<QRect> m_holes;
     QSet<quint8> m_down;     // buttons pressed on the shield, not yet released
     QSet<quint8> m_passOn;   // of those, the ones to play again on release
+    QObject m_context;       // timers of the shield die with it
 };
