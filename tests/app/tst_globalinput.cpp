@@ -6,6 +6,7 @@
 #include "testplatform.h"
 
 #include <QApplication>
+#include <QTextEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -307,6 +308,43 @@ private slots:
         QCOMPARE(m_shield->click(at, modifiersFrom(modifiers)), reaches);
         QTRY_COMPARE(m_calls, calls);
         QCOMPARE(m_shield->covers(), calls.isEmpty());
+    }
+
+    void rightClickOnTheBubble_data()
+    {
+        QTest::addColumn<bool>("onBubble");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("used");
+        QTest::addRow("on the bubble: keeps, no menu") << true << false << true;
+        QTest::addRow("on selected text: the text's own menu") << true << true << false;
+        QTest::addRow("another window of the program: passes") << false << false << false;
+    }
+
+    void rightClickOnTheBubble()
+    {
+        QFETCH(bool, onBubble);
+        QFETCH(bool, selection);
+        QFETCH(bool, used);
+        QTextEdit bubble;
+        bubble.setWindowFlags(Qt::ToolTip);
+        bubble.setPlainText(QStringLiteral("maison — house"));
+        bubble.setGeometry(300, 200, 240, 120);
+        bubble.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        if (selection)
+            bubble.selectAll();
+        QTextEdit other;
+        other.setGeometry(700, 200, 100, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        m_input->bubbleShown(bubble.windowHandle(), std::nullopt);
+        QWindow *target = onBubble ? bubble.windowHandle() : other.windowHandle();
+        const QPointF local(40, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local.toPoint()), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QCOMPARE(m_calls, used ? QStringList{"keep"} : QStringList());
+        bubble.hide();
     }
 
     void aDestroyedBubbleTakesTheShieldAway()
