@@ -1,6 +1,8 @@
 #include "globalinput.h"
 
 #include "appdelegate.h"
+#include "debuglog.h"
+#include "evdevtouchpadwatcher.h"
 #include "gestureprefs.h"
 #include "hotkeyprefs.h"
 #include "platform.h"
@@ -82,6 +84,7 @@ GlobalInput::GlobalInput(Services services, QObject *parent)
       m_gestures([this] { onGestureClose(); }, [this] { onGestureKeep(); }),
       m_hold(*Platform::get().clock, [this] { return m_services.monitor->modifiers(); }, [this] { onHold(); }),
       m_swipe([] { closeBubble(true); }, [this] { keep(); }, [] { callHook(&ShellHooks::unkeepShownWord); }),
+      m_tap([this] { onThreeFingerTap(); }),
       m_shield(m_services.shield, [this](bool passedOn) { onShieldClick(passedOn); })
 {
     g_shared = this;
@@ -99,7 +102,7 @@ GlobalInput::~GlobalInput()
 GlobalInput::Services GlobalInput::desktopServices()
 {
     return {std::make_shared<X11KeyGrabber>(), std::make_shared<X11InputMonitor>(),
-            std::make_shared<X11ClickShieldWindow>()};
+            std::make_shared<X11ClickShieldWindow>(), std::make_shared<EvdevTouchpadWatcher>()};
 }
 
 GlobalInput *GlobalInput::shared()
@@ -150,6 +153,11 @@ void GlobalInput::installMonitors()
         qWarning("Orlyn: the desktop offers no global input monitoring; gestures and clicks elsewhere are not seen");
     if (qApp)
         qApp->installEventFilter(this);
+    if (!m_services.touchpad->start([self](int fingers, qint64 ms) {
+            if (self)
+                self->m_tap.handle(fingers, ms);
+        }))
+        DebugLog::log(QStringLiteral("tap à trois doigts absent : aucun pavé tactile lisible dans /dev/input"));
 }
 
 void GlobalInput::bubbleShown(QWindow *bubble, std::optional<QRectF> wordRect)
@@ -187,6 +195,15 @@ void GlobalInput::onHold()
         return;
     m_gestures.reset();
     keep();
+}
+
+void GlobalInput::onThreeFingerTap()
+{
+    if (!bubbleIsShown() || !GesturePrefs::gesturesOn() || !GesturePrefs::isOn(Gesture::ThreeFingerTap))
+        return;
+    keep();
+    // The closing is promised once the tap is seen, whatever happens to the bubble meanwhile.
+    Platform::get().clock->after(kTapCloseMs, [] { closeBubble(true); });
 }
 
 void GlobalInput::onInput(const InputEvent &e)

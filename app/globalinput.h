@@ -6,6 +6,8 @@
 #include "inputmonitor.h"
 #include "optiongestures.h"
 #include "optionhold.h"
+#include "threefingertap.h"
+#include "touchpadwatcher.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +29,11 @@ public:
         std::shared_ptr<KeyGrabber> keys;
         std::shared_ptr<InputMonitor> monitor;
         std::shared_ptr<ClickShieldWindow> shield;
+        std::shared_ptr<TouchpadWatcher> touchpad = std::make_shared<NoTouchpad>();
     };
+
+    // After a three-finger tap kept the word, the bubble closes this much later.
+    static constexpr qint64 kTapCloseMs = 250;
 
     explicit GlobalInput(Services services, QObject *parent = nullptr);
     ~GlobalInput() override;
@@ -57,6 +63,7 @@ public:
     void onGestureClose();
     void onGestureKeep();
     void onHold();
+    void onThreeFingerTap();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +80,7 @@ private:
     OptionGestures m_gestures;
     OptionHold m_hold;
     BubbleSwipe m_swipe;
+    ThreeFingerTap m_tap;
     ClickShield m_shield;
     QPointer<QWindow> m_bubble;
     bool m_installed = false;

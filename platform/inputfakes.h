@@ -5,6 +5,7 @@
 #include "clickshieldwindow.h"
 #include "inputmonitor.h"
 #include "keygrabber.h"
+#include "touchpadwatcher.h"
 
 #include <QHash>
 #include <QList>
@@ -110,4 +111,23 @@ public:
 private:
     QList<QRect> m_holes;
     bool m_covers = false;
+};
+
+// A touchpad whose finger counts a test plays.
+class FakeTouchpadWatcher : public TouchpadWatcher
+{
+public:
+    bool start(std::function<void(int fingers, qint64 ms)> onContacts) override
+    {
+        m_onContacts = std::move(onContacts);
+        return true;
+    }
+    void send(int fingers, qint64 ms)
+    {
+        if (m_onContacts)
+            m_onContacts(fingers, ms);
+    }
+
+private:
+    std::function<void(int, qint64)> m_onContacts;
 };

@@ -1,5 +1,6 @@
 #include "appdelegate.h"
 #include "clickshield.h"
+#include "debuglog.h"
 #include "globalinput.h"
 #include "inputfakes.h"
 #include "settings.h"
@@ -51,6 +52,7 @@ class GlobalInputTest : public QObject
     std::unique_ptr<AppDelegate> m_delegate;
     std::shared_ptr<FakeInputMonitor> m_monitor = std::make_shared<FakeInputMonitor>();
     std::shared_ptr<FakeClickShieldWindow> m_shield = std::make_shared<FakeClickShieldWindow>();
+    std::shared_ptr<FakeTouchpadWatcher> m_touchpad = std::make_shared<FakeTouchpadWatcher>();
     std::unique_ptr<GlobalInput> m_input;
     std::unique_ptr<StandInBubble> m_bubble;
     QStringList m_calls;
@@ -104,7 +106,8 @@ private slots:
         h.closeShortcuts = [this] { m_calls << QStringLiteral("closeShortcuts"); };
         h.unkeepShownWord = [this] { m_calls << QStringLiteral("unkeep"); };
         h.applicationActivated = [this](qint64 pid) { m_calls << QStringLiteral("activated %1").arg(pid); };
-        m_input = std::make_unique<GlobalInput>(GlobalInput::Services{std::make_shared<FakeKeyGrabber>(), m_monitor, m_shield});
+        m_input = std::make_unique<GlobalInput>(
+            GlobalInput::Services{std::make_shared<FakeKeyGrabber>(), m_monitor, m_shield, m_touchpad});
         m_input->fillHooks(h);
         m_delegate = std::make_unique<AppDelegate>(h);
         m_delegate->applicationDidFinishLaunching();
@@ -345,6 +348,54 @@ private slots:
         QCoreApplication::sendEvent(target, &press);
         QCOMPARE(m_calls, used ? QStringList{"keep"} : QStringList());
         bubble.hide();
+    }
+
+    void threeFingerTap_data()
+    {
+        QTest::addColumn<QString>("contacts"); // "fingers@ms …"
+        QTest::addColumn<QVariantMap>("prefs");
+        QTest::addColumn<QStringList>("calls"); // at once
+        QTest::addColumn<QStringList>("later"); // after the closing delay
+        const QVariantMap none;
+        QTest::addRow("0.2 s: keep, close a moment later") << "3@0 0@200" << none << QStringList{"keep"}
+                                                           << QStringList{"keep", "close"};
+        QTest::addRow("lifted one by one") << "1@0 2@10 3@20 2@100 1@120 0@150" << none << QStringList{"keep"}
+                                           << QStringList{"keep", "close"};
+        QTest::addRow("held 0.4 s: nothing") << "3@0 0@400" << none << QStringList() << QStringList();
+        QTest::addRow("a fourth finger: nothing") << "3@0 4@50 3@100 0@150" << none << QStringList() << QStringList();
+        QTest::addRow("tap3 off: nothing") << "3@0 0@200" << QVariantMap{{"gesture.tap3", false}} << QStringList()
+                                           << QStringList();
+        QTest::addRow("gestures off: nothing") << "3@0 0@200" << QVariantMap{{"gestures", false}} << QStringList()
+                                               << QStringList();
+    }
+
+    void threeFingerTap()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(QVariantMap, prefs);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, later);
+        for (auto it = prefs.cbegin(); it != prefs.cend(); ++it)
+            m_platform.defaults->setObject(it.key(), *it);
+        m_delegate->pinned = true; // closed even when pinned
+        showBubble();
+        for (const QString &c : contacts.split(u' ')) {
+            const QStringList f = c.split(u'@');
+            m_touchpad->send(f[0].toInt(), 5000 + f[1].toLongLong());
+        }
+        QCOMPARE(m_calls, calls);
+        m_platform.clock->advance(GlobalInput::kTapCloseMs - 1);
+        QCOMPARE(m_calls, calls);
+        m_platform.clock->advance(1);
+        QCOMPARE(m_calls, later);
+    }
+
+    void withoutATouchpadTheTapIsAbsent()
+    {
+        GlobalInput input(GlobalInput::Services{std::make_shared<FakeKeyGrabber>(), std::make_shared<FakeInputMonitor>(),
+                                                std::make_shared<FakeClickShieldWindow>()});
+        input.installMonitors();
+        QVERIFY(DebugLog::recent(3600).contains(QStringLiteral("tap à trois doigts absent")));
     }
 
     void aDestroyedBubbleTakesTheShieldAway()
