@@ -74,6 +74,13 @@ public:
         xcb_test_fake_input(m_c, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         sync();
     }
+    // Several key changes sent together, so that no pause can come between them.
+    void keys(const QList<std::pair<xcb_keycode_t, bool>> &changes)
+    {
+        for (const auto &[code, down] : changes)
+            xcb_test_fake_input(m_c, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        sync();
+    }
     void moveTo(QPoint p)
     {
         xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root(), int16_t(p.x()), int16_t(p.y()), 0);

@@ -164,12 +164,12 @@ private slots:
         m_calls.clear();
         const xcb_keycode_t alt = m_other->keycode(XKB_KEY_Alt_L);
         const xcb_keycode_t y = m_other->keycode(XKB_KEY_y);
-        m_other->key(alt, true);
-        if (typeBetween) {
-            m_other->key(y, true);
-            m_other->key(y, false);
-        }
-        m_other->key(alt, false);
+        // Sent at once: the tap must be shorter than 0.35 s even on a busy machine.
+        QList<std::pair<xcb_keycode_t, bool>> changes{{alt, true}};
+        if (typeBetween)
+            changes << std::pair(y, true) << std::pair(y, false);
+        changes << std::pair(alt, false);
+        m_other->keys(changes);
         waitForInput();
         QCOMPARE(int(m_calls.count(QStringLiteral("close"))), closes);
     }
