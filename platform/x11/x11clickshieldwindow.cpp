@@ -70,6 +70,13 @@ bool X11ClickShieldWindow::cover(const QList<QRect> &holes)
     m_wanted = true;
     m_holes = holes;
     if (!m_window) {
+        // Screens may have been added or resized since the last time.
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> root(
+            xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, m_root), nullptr), &free);
+        if (root) {
+            m_width = root->width;
+            m_height = root->height;
+        }
         m_window = xcb_generate_id(m_c);
         const uint32_t values[] = {1, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, m_width, m_height, 0,
