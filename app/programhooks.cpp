@@ -7,6 +7,7 @@
 #include "cfdict.h"
 #include "cld2languagerecognizer.h"
 #include "datafiles.h"
+#include "globalinput.h"
 #include "hantcache.h"
 #include "hanzidata.h"
 #include "hoverservices.h"
@@ -23,6 +24,7 @@
 #include "wordstore.h"
 #include "x11activewindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -62,6 +64,11 @@ ShellHooks programHooks()
     h.todaySummary = [] { return WordLog::shared().todaySummary(); };
     h.reviewCount = [] { return WordStore::shared().todayCount(); };
     h.checkDailyReview = [] { DailyReview::check([] { return WordStore::shared().todayCount(); }); };
+    // Hot keys, monitors, gestures and the click shield of this desktop; let
+    // go before the toolkit's X connection closes.
+    auto *input = new GlobalInput(GlobalInput::desktopServices());
+    input->fillHooks(h);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [input] { delete input; });
     return h;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inputids.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,8 +51,16 @@ struct ShellHooks
     std::function<void()> showHotKeyIntro;
     // Event monitors, application-activation observer, click shield, gestures.
     std::function<void()> installMonitors;
-    // Label of a hot key by id ("⌥D"); empty when switched off.
-    std::function<QString(int id)> hotKeyLabel;
+    // Label of a hot key ("Alt+D"); empty when switched off.
+    std::function<QString(HotKey id)> hotKeyLabel;
+    // Empties the screen-reading cache (a click or scroll elsewhere).
+    std::function<void()> clearScreenCache;
+    // Closes the shortcuts list if it is open.
+    std::function<void()> closeShortcuts;
+    // Removes one star from the word shown in the bubble.
+    std::function<void()> unkeepShownWord;
+    // Another application came to the front (its process id, 0 when unknown).
+    std::function<void(qint64 pid)> applicationActivated;
 
     // --- Windows ---
     std::function<void(std::optional<int> tab)> openSettings;

@@ -10,7 +10,7 @@ StatusAppearance StatusAppearance::make(bool enabled, bool updateReady, bool tru
 
     QString state = Loc::t(enabled ? QStringLiteral("activée (clic : Réglages · clic droit : menu · ⌥X : éteindre)")
                                    : QStringLiteral("désactivée (clic : Réglages · clic droit : menu · ⌥X : allumer)"));
-    state.replace(QStringLiteral("⌥X"), QStringLiteral("⌥") + toggleLetter);
+    state.replace(QStringLiteral("⌥X"), QStringLiteral("Alt+") + toggleLetter);
     a.toolTip = QStringLiteral("Orlyn : ") + state;
     if (updateReady)
         a.toolTip += QStringLiteral("\n⬆︎ ") + Loc::t(QStringLiteral("Nouvelle version disponible")) + QStringLiteral(" : ")

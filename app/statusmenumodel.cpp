@@ -50,12 +50,12 @@ MenuEntry withShortcut(MenuEntry e, const QString &shortcut)
 QString toggleHint(const QString &toggleLetter)
 {
     QString hint = Loc::t(QStringLiteral("(⌥X allume ou éteint)"));
-    return hint.replace(QStringLiteral("⌥X"), QStringLiteral("⌥") + toggleLetter);
+    return hint.replace(QStringLiteral("⌥X"), QStringLiteral("Alt+") + toggleLetter);
 }
 
-QString withHint(const QString &title, int hotKeyId, const StatusMenuState &state)
+QString withHint(const QString &title, HotKey hotKey, const StatusMenuState &state)
 {
-    const QString label = state.hotKeyLabel ? state.hotKeyLabel(hotKeyId) : QString();
+    const QString label = state.hotKeyLabel ? state.hotKeyLabel(hotKey) : QString();
     return label.isEmpty() ? title : title + QStringLiteral("   ") + label;
 }
 
@@ -73,18 +73,18 @@ QList<MenuEntry> build(const StatusMenuState &state)
     menu << separator();
 
     menu << header(QStringLiteral("Lire"));
-    menu << item(withHint(t("Une zone de l'écran"), 5, state), MenuAction::CaptureRegion,
+    menu << item(withHint(t("Une zone de l'écran"), HotKey::CaptureRegion, state), MenuAction::CaptureRegion,
                  QStringLiteral("zoom-select"), state);
-    menu << checkable(item(withHint(t("Bande sous-titres"), 8, state), MenuAction::ToggleSubtitleBand,
+    menu << checkable(item(withHint(t("Bande sous-titres"), HotKey::SubtitleBand, state), MenuAction::ToggleSubtitleBand,
                            QStringLiteral("view-split-top-bottom"), state),
                       state.subtitleBandShown);
-    menu << item(withHint(t("Écouter le mot affiché"), 2, state), MenuAction::SpeakCurrent,
+    menu << item(withHint(t("Écouter le mot affiché"), HotKey::SpeakShown, state), MenuAction::SpeakCurrent,
                  QStringLiteral("audio-volume-high"), state);
 
     menu << header(QStringLiteral("Garder"));
-    menu << item(withHint(t("Garder le mot affiché"), 9, state), MenuAction::StarCurrent, QStringLiteral("starred"),
+    menu << item(withHint(t("Garder le mot affiché"), HotKey::KeepShown, state), MenuAction::StarCurrent, QStringLiteral("starred"),
                  state);
-    menu << item(withHint(t("Garder le texte surligné"), 1, state), MenuAction::SavePassage,
+    menu << item(withHint(t("Garder le texte surligné"), HotKey::SavePassage, state), MenuAction::SavePassage,
                  QStringLiteral("format-text-highlight"), state);
 
     menu << header(QStringLiteral("Apprendre"));
@@ -108,12 +108,12 @@ QList<MenuEntry> build(const StatusMenuState &state)
     help.title = t("Aide");
     help.icon = QStringLiteral("help-about");
     help.children << item(t("Guide et astuces…"), MenuAction::OpenTips, QStringLiteral("help-hint"), state);
-    help.children << item(withHint(t("Raccourcis clavier"), 7, state), MenuAction::ShowShortcuts,
+    help.children << item(withHint(t("Raccourcis clavier"), HotKey::Shortcuts, state), MenuAction::ShowShortcuts,
                           QStringLiteral("input-keyboard"), state);
-    help.children << checkable(item(withHint(t("Son automatique oui / non"), 4, state), MenuAction::ToggleAutoSpeak,
+    help.children << checkable(item(withHint(t("Son automatique oui / non"), HotKey::AutoSpeak, state), MenuAction::ToggleAutoSpeak,
                                     QStringLiteral("audio-speakers"), state),
                                state.autoSpeak);
-    help.children << item(withHint(t("Fermer les orlyns"), 6, state), MenuAction::CloseAllBubbles,
+    help.children << item(withHint(t("Fermer les orlyns"), HotKey::CloseAllBubbles, state), MenuAction::CloseAllBubbles,
                           QStringLiteral("window-close"), state);
     help.children << separator();
     if (!state.updateReady)

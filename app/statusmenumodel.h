@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inputids.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -56,8 +58,8 @@ struct StatusMenuState
     QString todaySummary; // empty: no summary entry
     qint64 reviewCount = 0;
     QString versionLine;
-    // The label of a hot key by id ("⌥D"), empty when it is off or unknown.
-    std::function<QString(int id)> hotKeyLabel;
+    // The label of a hot key ("Alt+D"), empty when it is off or unknown.
+    std::function<QString(HotKey id)> hotKeyLabel;
     // Actions that lead somewhere now; the others are shown disabled.
     QSet<MenuAction> available;
 };
@@ -66,7 +68,7 @@ struct StatusMenuState
 namespace StatusMenuModel {
 QList<MenuEntry> build(const StatusMenuState &state);
 // The title, or the title, three blanks and the hot key's label.
-QString withHint(const QString &title, int hotKeyId, const StatusMenuState &state);
+QString withHint(const QString &title, HotKey hotKey, const StatusMenuState &state);
 // The on/off entry's hint naming the actual toggle key.
 QString toggleHint(const QString &toggleLetter);
 }

@@ -15,6 +15,9 @@ build_pkgs+=(libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxext-dev libxfix
              libxkbcommon-x11-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-xtest0-dev
              libxcb-xinput-dev libxcb-shape0-dev libatspi2.0-dev libglib2.0-dev libtesseract-dev libleptonica-dev
              libhunspell-dev qtkeychain-qt6-dev libsecret-1-dev)
+# The three-finger tap reads the touchpads.
+build_pkgs+=(libevdev-dev)
+run_pkgs+=(libevdev2)
 # Languages the program reads from pixels, lemmas and fonts that show them.
 data_pkgs=(tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
            tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-fr hunspell-pl hunspell-ru hunspell-en-us

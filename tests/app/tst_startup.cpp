@@ -301,7 +301,7 @@ private slots:
         emit tray->contextMenu()->aboutToShow();
         QVERIFY(!tray->contextMenu()->actions().isEmpty());
         QCOMPARE(tray->contextMenu()->actions().constFirst()->text(),
-                 QStringLiteral("🫧 Orlyn éteinte   (⌥X allume ou éteint)"));
+                 QStringLiteral("🫧 Orlyn éteinte   (Alt+X allume ou éteint)"));
     }
 
     void toggleKeyRegistersAgainAfterStartUp()
@@ -314,7 +314,7 @@ private slots:
         m_rec.events.clear();
         s.toggleKey.set(1);
         QCOMPARE(m_rec.events, QStringList{QStringLiteral("registerHotKeys@0")});
-        QVERIFY(d.statusItem()->toolTip().contains(QStringLiteral("⌥E : éteindre")));
+        QVERIFY(d.statusItem()->toolTip().contains(QStringLiteral("Alt+E : éteindre")));
         s.toggleKey.set(0);
     }
 };

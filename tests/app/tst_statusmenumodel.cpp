@@ -62,7 +62,7 @@ private slots:
         s.todaySummary = QStringLiteral("Aujourd'hui : 4 mots");
         const QList<MenuEntry> menu = StatusMenuModel::build(s);
         QCOMPARE(titles(menu), (QStringList{
-                                   "🫧 Orlyn activée   (⌥X allume ou éteint)", "---", "LIRE", "Une zone de l'écran",
+                                   "🫧 Orlyn activée   (Alt+X allume ou éteint)", "---", "LIRE", "Une zone de l'écran",
                                    "Bande sous-titres", "Écouter le mot affiché", "GARDER", "Garder le mot affiché",
                                    "Garder le texte surligné", "APPRENDRE", "Aujourd'hui : 4 mots", "Mes mots…",
                                    "Ruzera…", "Mes surlignés…", "Repères de grammaire…", "---", "Réglages…", "Aide",
@@ -83,7 +83,7 @@ private slots:
         const QList<MenuEntry> menu = StatusMenuModel::build(allAvailable());
         Settings::shared().uiLang.set(QStringLiteral("fr"));
         QCOMPARE(find(menu, MenuAction::Quit)->title, QStringLiteral("Quit Orlyn"));
-        QVERIFY(find(menu, MenuAction::Toggle)->title.contains(QStringLiteral("(⌥X turns it on or off)")));
+        QVERIFY(find(menu, MenuAction::Toggle)->title.contains(QStringLiteral("(Alt+X turns it on or off)")));
     }
 
     void updateEntryTakesThePlaceOfTheCheck_data()
@@ -133,9 +133,9 @@ private slots:
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("toggleTitle");
         QTest::addRow("on, key X") << true << false << true << "X"
-                                   << QStringLiteral("🫧 Orlyn activée   (⌥X allume ou éteint)");
+                                   << QStringLiteral("🫧 Orlyn activée   (Alt+X allume ou éteint)");
         QTest::addRow("off, key G") << false << true << false << "G"
-                                    << QStringLiteral("🫧 Orlyn éteinte   (⌥G allume ou éteint)");
+                                    << QStringLiteral("🫧 Orlyn éteinte   (Alt+G allume ou éteint)");
     }
 
     void stateOfEntries()
@@ -159,9 +159,13 @@ private slots:
     void hotKeyHints()
     {
         StatusMenuState s = allAvailable();
-        s.hotKeyLabel = [](int id) { return id == 4 ? QString() : id == 5 ? QStringLiteral("⌃⌥A") : QStringLiteral("⌥?"); };
+        s.hotKeyLabel = [](HotKey id) {
+            return id == HotKey::AutoSpeak       ? QString()
+                   : id == HotKey::CaptureRegion ? QStringLiteral("Ctrl+Alt+A")
+                                                 : QStringLiteral("Alt+?");
+        };
         const QList<MenuEntry> menu = StatusMenuModel::build(s);
-        QCOMPARE(find(menu, MenuAction::CaptureRegion)->title, QStringLiteral("Une zone de l'écran   ⌃⌥A"));
+        QCOMPARE(find(menu, MenuAction::CaptureRegion)->title, QStringLiteral("Une zone de l'écran   Ctrl+Alt+A"));
         QCOMPARE(find(menu, MenuAction::ToggleAutoSpeak)->title, QStringLiteral("Son automatique oui / non"));
     }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "inputids.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+// The table of hot keys, the user's letter and on/off choice for each, their
+// labels in the desktop's notation ("Alt+D", "Ctrl+Alt+A") and what the last
+// registration did. Main thread.
+class HotKeyPrefs
+{
+public:
+    struct Def
+    {
+        HotKey id;
+        QString letter; // one lower-case character
+        QString title;  // French, shown through Loc::t
+        bool ctrl;      // Control besides Alt
+    };
+
+    // Every hot key but the on/off switch, in menu order.
+    static const QList<Def> &all();
+    static std::optional<Def> def(HotKey id);
+    // The letters a hot key may be given.
+    static const QString &letters();
+
+    // The user's letter, else the table's; the on/off switch's letter comes
+    // from the toggle-key setting.
+    static QString letter(HotKey id);
+    static bool hasCustomLetter(HotKey id);
+    static void setLetter(HotKey id, const QString &letter);
+    static bool isOn(HotKey id);
+    static void setOn(HotKey id, bool on);
+
+    // "Alt+D", "Ctrl+Alt+A"; empty when switched off. Names the key actually
+    // registered when it differs from the preferred letter.
+    static QString label(HotKey id);
+    // "Ctrl+Alt+" or "Alt+".
+    static QString prefix(HotKey id);
+    // The title, or the title, three blanks and the label.
+    static QString withHint(const QString &title, HotKey id);
+
+    // Bookkeeping of the last registration.
+    static QMap<HotKey, QString> &registeredLabels();
+    static QSet<HotKey> &refused();
+
+    // "5a,8s": the refused ids with their letters; empty when none.
+    static QString conflictSignature();
+    // The alert's list of refused keys, one "• Ctrl+Alt+A — title" line each.
+    static QString conflictLines();
+    // Asks the user about refused keys, once per set of refusals.
+    static void noteConflict();
+    // The first-start introduction of the hot keys.
+    static void showIntroOnce();
+
+    // Delays of the conflict alert and the introduction, in milliseconds.
+    static constexpr qint64 kConflictAlertMs = 2000;
+    static constexpr qint64 kIntroMs = 3000;
+};

@@ -1,0 +1,155 @@
+#include "hotkeys.h"
+
+#include "appdelegate.h"
+#include "debuglog.h"
+#include "hotkeyprefs.h"
+#include "settings.h"
+
+#include <algorithm>
+
+namespace {
+
+QString refusalReason(KeyGrabber::Status status)
+{
+    switch (status) {
+    case KeyGrabber::Status::Taken: return QStringLiteral("déjà pris par une autre app");
+    case KeyGrabber::Status::AlreadyOurs: return QStringLiteral("déjà pris par un autre raccourci d'Orlyn");
+    case KeyGrabber::Status::Failed: return QStringLiteral("refusé par le serveur X");
+    case KeyGrabber::Status::Grabbed: break;
+    }
+    return {};
+}
+
+} // namespace
+
+HotKeys::HotKeys(std::shared_ptr<KeyGrabber> grabber) : m_grabber(std::move(grabber))
+{
+    m_grabber->pressed = [](quint32 id) {
+        if (id >= 1 && id <= kAllHotKeys.size())
+            handle(static_cast<HotKey>(id));
+    };
+}
+
+HotKeys::~HotKeys()
+{
+    m_grabber->pressed = nullptr;
+    m_grabber->releaseAll();
+}
+
+std::optional<KeyGrabber::Key> HotKeys::keyFor(const QString &letter) const
+{
+    if (auto key = m_grabber->keyForLetter(letter))
+        return key;
+    return m_grabber->keyAtStandardPlace(letter);
+}
+
+bool HotKeys::grab(HotKey id, KeyGrabber::Key key, bool control, const QString &keyText)
+{
+    const KeyGrabber::Status status = m_grabber->grab(hotKeyNumber(id), key, control);
+    if (status == KeyGrabber::Status::Grabbed)
+        return true;
+    const QString combination = (control ? QStringLiteral("Ctrl+Alt+") : QStringLiteral("Alt+")) + keyText.toUpper();
+    DebugLog::log(QStringLiteral("raccourci %1 (touche %2, code %3) refusé : %4")
+                      .arg(hotKeyNumber(id))
+                      .arg(combination)
+                      .arg(key)
+                      .arg(refusalReason(status)));
+    return false;
+}
+
+void HotKeys::registerAll()
+{
+    m_grabber->releaseAll();
+    QSet<HotKey> &refused = HotKeyPrefs::refused();
+    QMap<HotKey, QString> &labels = HotKeyPrefs::registeredLabels();
+    refused.clear();
+    labels.clear();
+
+    for (HotKey id : kAllHotKeys) {
+        const QString letter = HotKeyPrefs::letter(id);
+        if (id == HotKey::Toggle) {
+            // Never counted as refused: the menu and the tray icon switch reading too.
+            if (const auto key = keyFor(letter))
+                grab(id, *key, false, letter);
+            else
+                DebugLog::log(QStringLiteral("raccourci 3 : aucune touche pour « %1 »").arg(letter));
+            continue;
+        }
+        if (!HotKeyPrefs::isOn(id))
+            continue;
+        const bool control = HotKeyPrefs::def(id)->ctrl;
+        std::optional<KeyGrabber::Key> key = keyFor(letter);
+        QString keyText = letter;
+        if (!key && letter == u"<") {
+            key = m_grabber->keyAtStandardPlace(QStringLiteral(","));
+            keyText = QStringLiteral(",");
+            if (key)
+                labels.insert(id, keyText);
+        }
+        if (!key) {
+            DebugLog::log(QStringLiteral("raccourci %1 : aucune touche pour « %2 »").arg(hotKeyNumber(id)).arg(letter));
+            refused.insert(id);
+            continue;
+        }
+        bool held = grab(id, *key, control, keyText);
+        if (!held && !HotKeyPrefs::hasCustomLetter(id)) {
+            // Two keys have a second letter of their own when theirs is taken.
+            std::optional<KeyGrabber::Key> second;
+            QString secondLetter;
+            if (id == HotKey::CloseAllBubbles) {
+                secondLetter = QStringLiteral("s");
+                second = m_grabber->keyForLetter(secondLetter);
+            } else if (id == HotKey::KeepShown) {
+                secondLetter = QStringLiteral("j");
+                second = keyFor(secondLetter);
+            }
+            if (second && grab(id, *second, false, secondLetter)) {
+                labels.insert(id, secondLetter);
+                held = true;
+            }
+        }
+        if (!held) {
+            labels.remove(id);
+            refused.insert(id);
+        }
+    }
+
+    QList<HotKey> ids = refused.values();
+    std::sort(ids.begin(), ids.end());
+    QStringList numbers;
+    for (HotKey id : ids)
+        numbers << QString::number(hotKeyNumber(id));
+    DebugLog::log(QStringLiteral("raccourcis enregistrés · refusés : [") + numbers.join(QStringLiteral(", "))
+                  + QStringLiteral("]"));
+    HotKeyPrefs::noteConflict();
+}
+
+void HotKeys::handle(HotKey id)
+{
+    AppDelegate *d = AppDelegate::shared();
+    if (!d)
+        return;
+    const ShellHooks &h = d->hooks();
+    const auto call = [](const std::function<void()> &hook) {
+        if (hook)
+            hook();
+    };
+    const bool reading = Settings::shared().enabled.get();
+    switch (id) {
+    case HotKey::Toggle: d->toggle(); return;
+    case HotKey::CloseAllBubbles: call(h.closeAllBubbles); return;
+    case HotKey::Shortcuts: call(h.showShortcuts); return;
+    case HotKey::SubtitleBand: call(h.toggleSubtitleBand); return;
+    default: break;
+    }
+    if (!reading)
+        return;
+    switch (id) {
+    case HotKey::SavePassage: call(h.savePassage); break;
+    case HotKey::SpeakShown: d->speakCurrent(); break;
+    case HotKey::AutoSpeak: d->toggleAutoSpeak(); break;
+    case HotKey::CaptureRegion: call(h.captureRegion); break;
+    case HotKey::KeepShown: d->keepCurrentWord(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "../clickshieldwindow.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QSet>
+
+struct xcb_connection_t;
+
+// The shield as an input-only, override-redirect window over the whole root
+// window, on the toolkit's X connection. Its input shape (XFixes) leaves out
+// the holes, so clicks there reach whatever is below. Presses on it arrive
+// through a native event filter; the server sends the release of a press to
+// the same window (implicit grab), so the shield stays until no button is
+// down any more: a press may reach the server's shield before its event
+// reaches this filter. A click to be let through, and any press of another
+// button than the left one, is played again with XTest once the shield is
+// out of the way. Main thread.
+class X11ClickShieldWindow : public ClickShieldWindow, public QAbstractNativeEventFilter
+{
+public:
+    X11ClickShieldWindow();
+    ~X11ClickShieldWindow() override;
+
+    bool cover(const QList<QRect> &holes) override;
+    void uncover() override;
+    bool covers() const override { return m_wanted; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+    // The shield's X window, 0 while there is none.
+    quint32 windowId() const { return m_window; }
+
+private:
+    void setHoles(const QList<QRect> &holes);
+    void finishUncover();
+    bool buttonsDown() const;
+    void destroyWindow();
+    void replay(quint8 button);
+
+    xcb_connection_t *m_c = nullptr;
+    quint32 m_root = 0;
+    quint16 m_width = 0;
+    quint16 m_height = 0;
+    bool m_shapes = false;
+    quint32 m_window = 0;
+    bool m_wanted = false;
+    QList<QRect> m_holes;
+    QSet<quint8> m_down;     // buttons pressed on the shield, not yet released
+    QSet<quint8> m_passOn;   // of those, the ones to play again on release
+    QObject m_context;       // timers of the shield die with it
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "../inputmonitor.h"
+
+#include <QObject>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+struct xcb_connection_t;
+
+// Watches the whole desktop through XInput2 raw events on the root window
+// (buttons, wheel steps, keys, modifier keys) and the root's
+// _NET_ACTIVE_WINDOW, on an X connection and a thread of its own, so that a
+// busy main thread never makes the server wait. Each event is handed to the
+// main thread; the pointer position is asked of the server for buttons and
+// wheel steps, since raw events carry none.
+class X11InputMonitor : public InputMonitor
+{
+public:
+    X11InputMonitor();
+    ~X11InputMonitor() override;
+
+    bool start(std::function<void(const InputEvent &)> handler) override;
+    void stop() override;
+    ModifierKeys modifiers() const override;
+
+private:
+    void run();
+    void deliver(InputEvent e);
+
+    xcb_connection_t *m_c = nullptr;
+    quint32 m_root = 0;
+    quint32 m_wakeWindow = 0;
+    quint8 m_xiOpcode = 0;
+    quint32 m_activeAtom = 0;
+    quint32 m_pidAtom = 0;
+    std::unique_ptr<QObject> m_receiver; // lives on the main thread
+    std::function<void(const InputEvent &)> m_handler;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_modifiers{0};
+};

@@ -1,0 +1,163 @@
+#include "headlessdesktop.h"
+#include "x11keygrabber.h"
+#include "x11testclient.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+// Against a private X server (US keyboard) that the test starts before the
+// application connects to it.
+class X11KeyGrabberTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<X11TestClient> m_other;
+    QList<quint32> m_pressed;
+
+    void typeWithAlt(xcb_keysym_t sym, bool control = false)
+    {
+        const xcb_keycode_t alt = m_other->keycode(XKB_KEY_Alt_L);
+        const xcb_keycode_t ctrl = m_other->keycode(XKB_KEY_Control_L);
+        const xcb_keycode_t key = m_other->keycode(sym);
+        if (control)
+            m_other->key(ctrl, true);
+        m_other->key(alt, true);
+        m_other->key(key, true);
+        m_other->key(key, false);
+        m_other->key(alt, false);
+        if (control)
+            m_other->key(ctrl, false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_other = std::make_unique<X11TestClient>(qgetenv("DISPLAY"));
+        QVERIFY(m_other->ok());
+    }
+
+    void init() { m_pressed.clear(); }
+
+    void lettersFollowTheLayout_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<quint32>("keysym");
+        QTest::addRow("x") << "x" << quint32(XKB_KEY_x);
+        QTest::addRow("q") << "q" << quint32(XKB_KEY_q);
+        QTest::addRow("comma") << "," << quint32(XKB_KEY_comma);
+    }
+
+    void lettersFollowTheLayout()
+    {
+        QFETCH(QString, letter);
+        QFETCH(quint32, keysym);
+        X11KeyGrabber grabber;
+        const auto key = grabber.keyForLetter(letter);
+        QVERIFY(key);
+        QCOMPARE(*key, KeyGrabber::Key(m_other->keycode(keysym)));
+        QCOMPARE(grabber.keyAtStandardPlace(letter), key);
+        QVERIFY(!grabber.keyForLetter(QStringLiteral("é")));
+        QVERIFY(!grabber.keyAtStandardPlace(QStringLiteral("<")));
+    }
+
+    void pressesReachTheProgram_data()
+    {
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<bool>("capsLock");
+        QTest::addRow("Alt+X") << false << false;
+        QTest::addRow("Ctrl+Alt+X") << true << false;
+        QTest::addRow("Alt+X with CapsLock on") << false << true;
+    }
+
+    void pressesReachTheProgram()
+    {
+        QFETCH(bool, control);
+        QFETCH(bool, capsLock);
+        X11KeyGrabber grabber;
+        grabber.pressed = [this](quint32 id) { m_pressed << id; };
+        const auto key = grabber.keyForLetter(QStringLiteral("x"));
+        QCOMPARE(grabber.grab(3, *key, control), KeyGrabber::Status::Grabbed);
+        const xcb_keycode_t caps = m_other->keycode(XKB_KEY_Caps_Lock);
+        if (capsLock) {
+            m_other->key(caps, true);
+            m_other->key(caps, false);
+        }
+        typeWithAlt(XKB_KEY_x, control);
+        if (capsLock) {
+            m_other->key(caps, true);
+            m_other->key(caps, false);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_pressed, QList<quint32>{3}, 15000);
+        // The other combination is not ours.
+        typeWithAlt(XKB_KEY_x, !control);
+        typeWithAlt(XKB_KEY_x, control); // a marker behind it
+        QTRY_COMPARE_WITH_TIMEOUT(m_pressed.size(), 2, 15000);
+        QCOMPARE(m_pressed, (QList<quint32>{3, 3}));
+    }
+
+    void twiceTheSameIsRefused()
+    {
+        X11KeyGrabber grabber;
+        const auto key = grabber.keyForLetter(QStringLiteral("d"));
+        QCOMPARE(grabber.grab(1, *key, false), KeyGrabber::Status::Grabbed);
+        QCOMPARE(grabber.grab(4, *key, false), KeyGrabber::Status::AlreadyOurs);
+        QCOMPARE(grabber.grab(4, *key, true), KeyGrabber::Status::Grabbed);
+    }
+
+    void heldByAnotherProgram_data()
+    {
+        QTest::addColumn<int>("variant"); // which lock combination the other program holds
+        QTest::addRow("plain") << 0;
+        QTest::addRow("with CapsLock") << 1;
+        QTest::addRow("with NumLock") << 2;
+        QTest::addRow("with both") << 3;
+    }
+
+    void heldByAnotherProgram()
+    {
+        QFETCH(int, variant);
+        X11KeyGrabber grabber;
+        const auto key = grabber.keyForLetter(QStringLiteral("q"));
+        const QList<quint16> variants = grabber.lockVariants(false);
+        QCOMPARE(variants.size(), 4);
+        QVERIFY(m_other->grabKey(xcb_keycode_t(*key), {variants.at(variant)}));
+        QCOMPARE(grabber.grab(6, *key, false), KeyGrabber::Status::Taken);
+        m_other->ungrabKey(xcb_keycode_t(*key));
+        // No half-made grab: every combination is free for a third program.
+        X11TestClient third(qgetenv("DISPLAY"));
+        QVERIFY(third.grabKey(xcb_keycode_t(*key), variants));
+        third.ungrabKey(xcb_keycode_t(*key));
+    }
+
+    void releasingFreesEveryCombination()
+    {
+        X11KeyGrabber grabber;
+        const auto key = grabber.keyForLetter(QStringLiteral("k"));
+        QCOMPARE(grabber.grab(7, *key, false), KeyGrabber::Status::Grabbed);
+        X11TestClient third(qgetenv("DISPLAY"));
+        QVERIFY(!third.grabKey(xcb_keycode_t(*key), grabber.lockVariants(false)));
+        third.ungrabKey(xcb_keycode_t(*key));
+        grabber.releaseAll();
+        QVERIFY(third.grabKey(xcb_keycode_t(*key), grabber.lockVariants(false)));
+        third.ungrabKey(xcb_keycode_t(*key));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    HeadlessDesktop desktop;
+    const QString missing = desktop.start(false);
+    if (!missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
+    qputenv("DISPLAY", desktop.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
+    QGuiApplication app(argc, argv);
+    X11KeyGrabberTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11keygrabber.moc"
