@@ -26,6 +26,7 @@ public:
         bool failsText = false;
         bool failsLine = false;
         int shortTextBy = 0;       // characters missing at the end of `text` answers
+        std::optional<int> offsetAnswer; // answered for every point, as a toolkit that picks the nearest
     };
 
     explicit FakeTextElement(Script script) : m_s(std::move(script)), m_chars(m_s.text.toUcs4()) {}
@@ -36,6 +37,8 @@ public:
     {
         if (m_s.failsOffset)
             return std::nullopt;
+        if (m_s.offsetAnswer)
+            return m_s.offsetAnswer;
         const int row = int((p.y() - m_s.origin.y()) / m_s.cell.height());
         const int col = int((p.x() - m_s.origin.x()) / m_s.cell.width());
         if (p.y() < m_s.origin.y() || p.x() < m_s.origin.x() || row >= rowStarts().size())
@@ -72,7 +75,7 @@ public:
         end = std::min<int>(end, int(m_chars.size()) - m_s.shortTextBy);
         if (end <= start)
             return QString();
-        return QString::fromUcs4(m_chars.constData() + start, end - start);
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(m_chars.constData()) + start, end - start);
     }
 
     std::optional<Line> lineAt(int offset) override
@@ -84,7 +87,7 @@ public:
             ++row;
         const int start = rowStarts()[row];
         const int end = row + 1 < rowStarts().size() ? rowStarts()[row + 1] : int(m_chars.size());
-        return Line{start, QString::fromUcs4(m_chars.constData() + start, end - start)};
+        return Line{start, QString::fromUcs4(reinterpret_cast<const char32_t *>(m_chars.constData()) + start, end - start)};
     }
 
     int textRequests = 0;
@@ -101,7 +104,7 @@ private:
     }
 
     Script m_s;
-    QList<char32_t> m_chars;
+    QList<uint> m_chars; // Unicode scalars
 };
 
 // One scripted element everywhere (or none); counts what it was asked.
