@@ -1,6 +1,7 @@
 #include "programhooks.h"
 
 #include "appledict.h"
+#include "atspidesktop.h"
 #include "bilingual.h"
 #include "cedict.h"
 #include "cfdict.h"
@@ -14,6 +15,7 @@
 #include "qtspeechengine.h"
 #include "speaker.h"
 #include "wikidict.h"
+#include "x11screencaptureprobe.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -69,4 +71,11 @@ void installTextServices()
         return screens.first()->geometry().height();
     };
     HoverServices::install(std::move(services));
+    // The screen under the pointer: the accessibility reader is made on the
+    // reading thread, which keeps its connections.
+    HoverServices::update([](HoverServices &s) {
+        s.accessibleDesktop = std::make_shared<const HoverServices::DesktopFactory>(
+            [] { return std::make_unique<AtspiDesktop>(); });
+        s.captureProbe = std::make_shared<X11ScreenCaptureProbe>();
+    });
 }
