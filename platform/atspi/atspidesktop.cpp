@@ -159,10 +159,17 @@ private:
 
 } // namespace
 
+// libatspi's connections live as long as the process, and so does the
+// context they are attached to.
+static GMainContext *atspiContext()
+{
+    static GMainContext *context = g_main_context_new();
+    return context;
+}
+
 struct AtspiDesktop::Private
 {
     bool ready = false;
-    GMainContext *context = nullptr;
     X11Windows windows;
     QHash<QByteArray, qint64> pidOfBus;  // applications seen, by bus name
     QHash<qint64, double> scaleOfPid;
@@ -281,24 +288,20 @@ struct AtspiDesktop::Private
 
 AtspiDesktop::AtspiDesktop() : d(std::make_unique<Private>())
 {
-    // A main context of this thread's own: libatspi must not hand its bus to
+    // A main context of the reader's own: libatspi must not hand its bus to
     // the main thread's loop. Replies are read while each request waits;
     // the rest is dispatched before each read.
-    d->context = g_main_context_new();
     const int started = atspi_init(); // 1: already started in this process
     d->ready = started == 0 || started == 1;
     if (d->ready) {
-        atspi_set_main_context(d->context);
+        atspi_set_main_context(atspiContext());
         atspi_set_timeout(kTimeoutMs, kTimeoutMs);
     }
 }
 
-AtspiDesktop::~AtspiDesktop()
-{
-    // libatspi stays connected for the rest of the process: it cannot be
-    // started again once ended.
-    g_main_context_unref(d->context);
-}
+// libatspi stays connected for the rest of the process: it cannot be started
+// again once ended.
+AtspiDesktop::~AtspiDesktop() = default;
 
 std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point)
 {
@@ -306,7 +309,7 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
         return nullptr;
     // What the bus told since the last read (applications that came or
     // went, changed children) waits on this thread's context.
-    while (g_main_context_iteration(d->context, FALSE)) {
+    while (g_main_context_iteration(atspiContext(), FALSE)) {
     }
     const auto pid = d->windows.processAt(point.toPoint());
     if (!pid)

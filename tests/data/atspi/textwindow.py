@@ -37,6 +37,9 @@ def report(*_):
     global reported
     if reported:
         return False
+    # The window is placed after it is mapped: report its final place only.
+    if tuple(window.get_window().get_origin()[1:]) != (x, y):
+        return True
     reported = True
     gdkwin = view.get_window(Gtk.TextWindowType.TEXT)
     ox, oy = gdkwin.get_origin()[1:]

@@ -178,6 +178,7 @@ private slots:
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it all
         QCOMPARE(m_reader->frontmostApplicationName(), expected);
         xcb_destroy_window(c, w);
+        xcb_flush(c);
         xcb_disconnect(c);
     }
 
@@ -199,6 +200,87 @@ private slots:
             qputenv("WAYLAND_DISPLAY", waylandDisplay);
         QCOMPARE(X11ScreenCaptureProbe().canCaptureScreen(), allowed);
         qunsetenv("WAYLAND_DISPLAY");
+    }
+
+    void theWindowOnTopAnswers_data()
+    {
+        QTest::addColumn<bool>("managerOrder");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("no window manager: the window mapped last") << false << QStringLiteral("Dessus");
+        QTest::addRow("the window manager's stacking order") << true << QStringLiteral("Dessous");
+    }
+
+    void theWindowOnTopAnswers()
+    {
+        QFETCH(bool, managerOrder);
+        QFETCH(QString, expected);
+        static const AtspiSession::Window under = m_session.openGtkWindow(QPoint(760, 560), {QStringLiteral("Dessous")});
+        static const AtspiSession::Window over = m_session.openGtkWindow(QPoint(760, 560), {QStringLiteral("Dessus")});
+        QVERIFY(under.process && over.process);
+        xcb_connection_t *c = xcb_connect(m_desktop.display().toLatin1().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(c));
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto atom = [c](const char *name) {
+            auto *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : XCB_NONE;
+            free(r);
+            return a;
+        };
+        const xcb_atom_t stacking = atom("_NET_CLIENT_LIST_STACKING");
+        if (managerOrder) {
+            // The clients of each process; the manager puts the first-mapped one on top.
+            QList<xcb_window_t> clients[2];
+            auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+            QVERIFY(tree);
+            const xcb_window_t *kids = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+                auto *pid = xcb_get_property_reply(
+                    c, xcb_get_property(c, 0, kids[i], atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+                if (pid && xcb_get_property_value_length(pid) == 4) {
+                    const qint64 p = *static_cast<const uint32_t *>(xcb_get_property_value(pid));
+                    if (p == over.pid)
+                        clients[0] << kids[i];
+                    else if (p == under.pid)
+                        clients[1] << kids[i];
+                }
+                free(pid);
+            }
+            free(tree);
+            QVERIFY(!clients[0].isEmpty() && !clients[1].isEmpty());
+            const QList<xcb_window_t> order = clients[0] + clients[1]; // bottom first
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, stacking, XCB_ATOM_WINDOW, 32, order.size(),
+                                order.constData());
+        } else {
+            xcb_delete_property(c, root, stacking);
+        }
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it all
+        const auto read = readWhenRegistered(over.centreOf(2));
+        xcb_delete_property(c, root, stacking);
+        // A round trip: the property is gone before the next test reads.
+        auto *left = xcb_get_property_reply(c, xcb_get_property(c, 0, root, stacking, XCB_ATOM_ANY, 0, 16), nullptr);
+        const bool gone = left && left->type == XCB_NONE;
+        free(left);
+        xcb_disconnect(c);
+        QVERIFY(gone);
+        QVERIFY(read);
+        QCOMPARE(read->text, expected);
+    }
+
+    // Runs last: its window covers others.
+    void aScaledApplicationIsReadInItsOwnPixels()
+    {
+        QProcessEnvironment env = m_session.environment();
+        env.insert(QStringLiteral("GDK_SCALE"), QStringLiteral("2"));
+        const auto scaled = m_session.openGtkWindow(QPoint(10, 150), m_lines, {}, &env);
+        QVERIFY(scaled.process);
+        // The window reports its layout in its own (logical) pixels; the
+        // pointer arrives in the screen's.
+        const QPointF point = scaled.centreOf(25) * 2;
+        const auto read = readWhenRegistered(point);
+        QVERIFY(read);
+        QCOMPARE(read->index, 25);
+        QVERIFY(HoverLookup::lastWordRect());
+        QVERIFY(HoverLookup::lastWordRect()->adjusted(-2, -2, 2, 2).contains(point));
     }
 
     void cleanupTestCase()
