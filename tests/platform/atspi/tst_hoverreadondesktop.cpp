@@ -126,27 +126,50 @@ private slots:
                  qPrintable(last));
     }
 
+    void whereAccessibilityReadsNothingTheRecognitionStageEndsTheRead_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("withStage");
+        QTest::addColumn<QString>("ending");
+        QTest::addRow("capture not allowed") << false << true << QStringLiteral("AX vide ; écran non autorisé → rien · ");
+        QTest::addRow("no recognition stage") << true << false << QStringLiteral("AX vide ; pas de reconnaissance → rien · ");
+        QTest::addRow("the stage answers") << true << true << QStringLiteral("AX vide ; OCR zh «书» → zh:书 · ");
+    }
+
     void whereAccessibilityReadsNothingTheRecognitionStageEndsTheRead()
     {
-        // A blank right of the French line; the capture is not allowed.
-        const QRectF last = m_gtk.chars.value(21);
-        m_probe->allowed = false;
-        f.platform.clock->advance(10000);
+        QFETCH(bool, allowed);
+        QFETCH(bool, withStage);
+        QFETCH(QString, ending);
+        struct Stage : OcrStage
+        {
+            Outcome lookupOCR(const QStringList &, QPointF, double, const CEDict &, const Snapshot &) override
+            {
+                return {HoverResult::chinese(QStringLiteral("书"), {}, QStringLiteral("书")), QStringLiteral("OCR zh «书»")};
+            }
+        };
+        OcrStage::install(withStage ? std::make_shared<Stage>() : nullptr);
+        m_probe->allowed = allowed;
+        f.platform.clock->advance(10000); // the permission is asked again
         DebugLog::clearForTesting();
+        // A blank right of the French line.
+        const QRectF last = m_gtk.chars.value(21);
         QObject receiver;
         bool answered = false;
+        std::optional<HoverResult> result;
         HoverLookup::lookup(QPointF(last.right() + 120, m_height - last.center().y()), m_dict, 1.0,
-                            snapshotWith({"fr"}), QStringLiteral("Texte"), 1, &receiver,
+                            snapshotWith({"zh", "fr"}), QStringLiteral("Texte"), 1, &receiver,
                             [&](quint64, std::optional<HoverResult> r) {
                                 answered = true;
-                                QVERIFY(!r);
+                                result = std::move(r);
                             });
         QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        OcrStage::install(nullptr);
+        QCOMPARE(bool(result), allowed && withStage);
         DebugLog::waitForQueue();
         const QStringList lines = DebugLog::recent().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(QStringLiteral("[Texte] AX vide ; écran non autorisé → rien · ")),
-                 qPrintable(lines.first()));
+        QVERIFY2(lines.first().contains(QStringLiteral("[Texte] ") + ending), qPrintable(lines.first()));
     }
 
     void cleanupTestCase() { m_desktop.stop(); }
