@@ -9,11 +9,9 @@
 
 #include "accessibledesktop.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
-#include <mutex>
 
 namespace {
 
