@@ -2,6 +2,7 @@
 
 #include "aiservices.h"
 #include "appledict.h"
+#include "atspidesktop.h"
 #include "bilingual.h"
 #include "cedict.h"
 #include "cfdict.h"
@@ -23,6 +24,7 @@
 #include "wordlog.h"
 #include "wordstore.h"
 #include "x11activewindow.h"
+#include "x11screencaptureprobe.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -99,4 +101,11 @@ void installTextServices()
     ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
     ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     AIServices::install(std::move(ai));
+    // The screen under the pointer: the accessibility reader is made on the
+    // reading thread, which keeps its connections.
+    HoverServices::update([](HoverServices &s) {
+        s.accessibleDesktop = std::make_shared<const HoverServices::DesktopFactory>(
+            [] { return std::make_unique<AtspiDesktop>(); });
+        s.captureProbe = std::make_shared<X11ScreenCaptureProbe>();
+    });
 }

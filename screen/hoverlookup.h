@@ -3,16 +3,21 @@
 #include "hoverresult.h"
 #include "wikidict.h"
 
+#include <QObject>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 // Reading the screen, the text half: given a text and the UTF-16 offset of
 // the pointer in it, which word is meant, in which language, under which
 // dictionary form, and in which sentence. No instances; every function may
 // run on any thread and keeps no state but the two published statics.
+class AccessibleDesktop;
+class AccessibleTextElement;
 class CEDict;
 struct Snapshot;
 
@@ -76,6 +81,51 @@ public:
     // At most 10 UTF-16 units of the text from 3 before `index`, line
     // breaks as blanks; for the trace.
     static QString excerpt(const QString &text, qsizetype index);
+
+    // ---- Reading the screen at a point.
+
+    // A text read at a point and the UTF-16 offset, in it, of the character
+    // under the point (0 <= index < text's length, text not empty).
+    struct TextAt
+    {
+        QString text;
+        qsizetype index = 0;
+        bool operator==(const TextAt &) const = default;
+    };
+
+    // The text under a point (Accessibility space) through the desktop's
+    // accessibility interface: a window of at most 400 units around the
+    // character whose bounds hold the point, or the visual line of browser
+    // content. Sets `lastWordRect` to that character's bounds (not for
+    // browser content).
+    static std::optional<TextAt> axText(QPointF point, AccessibleDesktop &desktop);
+    // The visual line under the point of browser content and the pointer's
+    // offset in it; none on blanks, punctuation and symbols.
+    static std::optional<TextAt> axWebText(AccessibleTextElement &element, QPointF point);
+    // Whether the screen may be captured; the platform is asked at most once
+    // every 3 s. Any thread.
+    static bool screenCaptureAllowed();
+    static constexpr qint64 kCaptureRecheckMs = 3000;
+    // Closes a read's trace with the step, the result's key (or "rien") and
+    // the time since `start`, and writes it to the diagnostic log; returns
+    // the result unchanged.
+    static std::optional<HoverResult> logTrace(std::optional<HoverResult> result, const QString &step,
+                                               const QString &trace, std::chrono::steady_clock::time_point start);
+    // One whole read at a rest point of the pointer (window-system space:
+    // origin bottom-left of the first screen, y up), on the calling thread:
+    // Accessibility first, then the recognition stage; one trace line per
+    // read unless the dictionary is not loaded or no language is read.
+    // `desktop` may be null (no accessibility reader).
+    static std::optional<HoverResult> read(QPointF point, const CEDict &dict, double scale, const Snapshot &snapshot,
+                                           const QString &app, AccessibleDesktop *desktop);
+    // The same on the reading thread, which holds its own accessibility and
+    // X connections. `done` runs on `receiver`'s thread with the `generation`
+    // it was given, so the caller can drop the answer of an older read.
+    // Without `app` the active window's name is asked on the reading thread.
+    // `dict` must outlive the read.
+    using LookupDone = std::function<void(quint64 generation, std::optional<HoverResult> result)>;
+    static void lookup(QPointF point, const CEDict &dict, double scale, const Snapshot &snapshot,
+                       std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done);
 
     static constexpr qsizetype kLongSentence = 261;   // characters
     static constexpr qsizetype kContextBefore = 120;  // UTF-16 units

@@ -2,9 +2,11 @@
 
 #include "conjugation.h"
 
+#include "accessibledesktop.h"
 #include "japanesetranscriber.h"
 #include "languagerecognizer.h"
 #include "nametagger.h"
+#include "screencaptureprobe.h"
 #include "wordtagger.h"
 
 #include <QString>
@@ -55,8 +57,19 @@ struct HoverServices
     std::shared_ptr<const WordTagger> tagger;
     std::shared_ptr<const NameTagger> nameTagger;
 
+    // The screen under the pointer: a maker of the accessibility reader,
+    // called once on the read's own thread (the reader keeps that thread's
+    // connections), and whether the screen may be captured.
+    using DesktopFactory = std::function<std::unique_ptr<AccessibleDesktop>()>;
+    std::shared_ptr<const DesktopFactory> accessibleDesktop;
+    std::shared_ptr<const ScreenCaptureProbe> captureProbe;
+
     // A copy of the installed services (empty ones before any install).
     // Any thread.
     static std::shared_ptr<const HoverServices> get();
     static void install(HoverServices services);
+    // Changes some services and keeps the others, so that each subsystem sets
+    // its own without erasing another's: `change` gets a copy of the current
+    // set. Any thread.
+    static void update(const std::function<void(HoverServices &)> &change);
 };

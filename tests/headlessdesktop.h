@@ -99,6 +99,13 @@ public:
         return env;
     }
 
+    // Starts a program in this session (a path or a name on PATH); it is
+    // ended with the session. Null when it does not start.
+    QProcess *startProcess(const QString &program, const QStringList &args, const QProcessEnvironment &env)
+    {
+        return launch(program, args, env);
+    }
+
     QString display() const { return m_display; }
     QString busAddress() const { return m_busAddress; }
     QString home() const { return m_home.path(); }

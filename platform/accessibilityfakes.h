@@ -1,0 +1,138 @@
+#pragma once
+
+#include "accessibledesktop.h"
+#include "screencaptureprobe.h"
+
+#include <QList>
+#include <QRectF>
+#include <atomic>
+#include <memory>
+
+// A text laid out in cells of `cell` size from `origin`, one row per line, as
+// an application would expose it; each failure can be switched on.
+class FakeTextElement : public AccessibleTextElement
+{
+public:
+    struct Script
+    {
+        QString text;
+        QPointF origin{100, 100};
+        QSizeF cell{10, 20};
+        bool web = false;
+        bool reportsCount = true;
+        bool clampsPastEnd = true; // the nearest character of the row, as toolkits answer
+        bool failsOffset = false;
+        bool failsExtents = false;
+        bool failsText = false;
+        bool failsLine = false;
+        int shortTextBy = 0;       // characters missing at the end of `text` answers
+        std::optional<int> offsetAnswer; // answered for every point, as a toolkit that picks the nearest
+    };
+
+    explicit FakeTextElement(Script script) : m_s(std::move(script)), m_chars(m_s.text.toUcs4()) {}
+
+    bool isWebContent() const override { return m_s.web; }
+
+    std::optional<int> offsetAtPoint(QPointF p) override
+    {
+        if (m_s.failsOffset)
+            return std::nullopt;
+        if (m_s.offsetAnswer)
+            return m_s.offsetAnswer;
+        const int row = int((p.y() - m_s.origin.y()) / m_s.cell.height());
+        const int col = int((p.x() - m_s.origin.x()) / m_s.cell.width());
+        if (p.y() < m_s.origin.y() || p.x() < m_s.origin.x() || row >= rowStarts().size())
+            return -1;
+        const int rowStart = rowStarts()[row];
+        const int rowEnd = row + 1 < rowStarts().size() ? rowStarts()[row + 1] - 1 : int(m_chars.size());
+        if (rowStart + col >= rowEnd)
+            return m_s.clampsPastEnd && rowEnd > rowStart ? rowEnd - 1 : -1;
+        return rowStart + col;
+    }
+
+    std::optional<QRectF> characterExtents(int offset) override
+    {
+        if (m_s.failsExtents || offset < 0 || offset >= m_chars.size())
+            return std::nullopt;
+        int row = 0;
+        while (row + 1 < rowStarts().size() && rowStarts()[row + 1] <= offset)
+            ++row;
+        return QRectF(m_s.origin.x() + (offset - rowStarts()[row]) * m_s.cell.width(),
+                      m_s.origin.y() + row * m_s.cell.height(), m_s.cell.width(), m_s.cell.height());
+    }
+
+    std::optional<int> characterCount() override
+    {
+        return m_s.reportsCount ? std::optional<int>(int(m_chars.size())) : std::nullopt;
+    }
+
+    std::optional<QString> text(int start, int end) override
+    {
+        ++textRequests;
+        lastRange = {start, end};
+        if (m_s.failsText || start < 0 || start > end)
+            return std::nullopt;
+        end = std::min<int>(end, int(m_chars.size()) - m_s.shortTextBy);
+        if (end <= start)
+            return QString();
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(m_chars.constData()) + start, end - start);
+    }
+
+    std::optional<Line> lineAt(int offset) override
+    {
+        if (m_s.failsLine || offset < 0 || offset >= m_chars.size())
+            return std::nullopt;
+        int row = 0;
+        while (row + 1 < rowStarts().size() && rowStarts()[row + 1] <= offset)
+            ++row;
+        const int start = rowStarts()[row];
+        const int end = row + 1 < rowStarts().size() ? rowStarts()[row + 1] : int(m_chars.size());
+        return Line{start, QString::fromUcs4(reinterpret_cast<const char32_t *>(m_chars.constData()) + start, end - start)};
+    }
+
+    int textRequests = 0;
+    std::pair<int, int> lastRange{-1, -1};
+
+private:
+    QList<int> rowStarts() const
+    {
+        QList<int> starts{0};
+        for (int i = 0; i < m_chars.size(); ++i)
+            if (m_chars[i] == U'\n')
+                starts << i + 1;
+        return starts;
+    }
+
+    Script m_s;
+    QList<uint> m_chars; // Unicode scalars
+};
+
+// One scripted element everywhere (or none); counts what it was asked.
+class FakeAccessibleDesktop : public AccessibleDesktop
+{
+public:
+    std::unique_ptr<AccessibleTextElement> textElementAt(QPointF) override
+    {
+        ++requests;
+        if (!element)
+            return nullptr;
+        return std::make_unique<FakeTextElement>(*element);
+    }
+    QString frontmostApplicationName() override { return frontmost; }
+
+    std::optional<FakeTextElement::Script> element;
+    QString frontmost;
+    int requests = 0;
+};
+
+class FakeScreenCaptureProbe : public ScreenCaptureProbe
+{
+public:
+    bool canCaptureScreen() const override
+    {
+        ++asks;
+        return allowed;
+    }
+    std::atomic<bool> allowed{true};
+    mutable std::atomic<int> asks{0};
+};

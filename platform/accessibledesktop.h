@@ -1,0 +1,24 @@
+#pragma once
+
+#include "accessibletextelement.h"
+
+#include <QPointF>
+#include <QString>
+#include <memory>
+
+// The other applications' windows, as the accessibility interface and the
+// window system show them. One instance belongs to one thread: it holds that
+// thread's connections and is used only there.
+class AccessibleDesktop
+{
+public:
+    virtual ~AccessibleDesktop() = default;
+
+    // The element with text under the screen point, in the application whose
+    // window is on top there; null when there is none or it does not answer
+    // in time.
+    virtual std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) = 0;
+    // The name of the active window's application for the trace; empty when
+    // no window is active.
+    virtual QString frontmostApplicationName() = 0;
+};

@@ -1,0 +1,336 @@
+#include "atspidesktop.h"
+
+#include "x11windows.h"
+
+#include <QFile>
+#include <QHash>
+#include <atspi/atspi.h>
+
+namespace {
+
+// Owns one GObject reference.
+template <typename T>
+struct Ref
+{
+    T *p = nullptr;
+    Ref() = default;
+    explicit Ref(T *object) : p(object) {}
+    Ref(Ref &&o) noexcept : p(std::exchange(o.p, nullptr)) {}
+    Ref &operator=(Ref &&o) noexcept
+    {
+        std::swap(p, o.p);
+        return *this;
+    }
+    ~Ref()
+    {
+        if (p)
+            g_object_unref(p);
+    }
+    explicit operator bool() const { return p != nullptr; }
+};
+
+// True (and the error dropped) when the request failed.
+bool failed(GError *&error)
+{
+    if (!error)
+        return false;
+    g_clear_error(&error);
+    return true;
+}
+
+QString takeUtf8(gchar *text)
+{
+    QString s = QString::fromUtf8(text);
+    g_free(text);
+    return s;
+}
+
+void freeRange(AtspiTextRange *range)
+{
+    if (range) {
+        g_free(range->content);
+        g_free(range);
+    }
+}
+
+// GTK and Qt report and take logical pixels while X11 uses physical ones; the
+// factor is set in the application's environment.
+double scaleOfProcess(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 1.0;
+    double scale = 1.0;
+    for (const QByteArray &entry : file.readAll().split('\0')) {
+        for (const char *name : {"GDK_SCALE=", "QT_SCALE_FACTOR="}) {
+            if (entry.startsWith(name)) {
+                bool ok = false;
+                const double v = entry.mid(qstrlen(name)).toDouble(&ok);
+                if (ok && v > 0)
+                    scale *= v;
+            }
+        }
+    }
+    return scale;
+}
+
+class AtspiTextElement : public AccessibleTextElement
+{
+public:
+    AtspiTextElement(Ref<AtspiText> text, double scale, bool web)
+        : m_text(std::move(text)), m_scale(scale), m_web(web)
+    {
+    }
+
+    bool isWebContent() const override { return m_web; }
+
+    std::optional<int> offsetAtPoint(QPointF point) override
+    {
+        GError *error = nullptr;
+        const gint offset = atspi_text_get_offset_at_point(m_text.p, gint(point.x() / m_scale),
+                                                           gint(point.y() / m_scale), ATSPI_COORD_TYPE_SCREEN, &error);
+        if (failed(error))
+            return std::nullopt;
+        return offset < 0 ? -1 : offset;
+    }
+
+    std::optional<QRectF> characterExtents(int offset) override
+    {
+        GError *error = nullptr;
+        AtspiRect *r = atspi_text_get_character_extents(m_text.p, offset, ATSPI_COORD_TYPE_SCREEN, &error);
+        if (failed(error) || !r) {
+            g_free(r);
+            return std::nullopt;
+        }
+        const QRectF rect(r->x * m_scale, r->y * m_scale, r->width * m_scale, r->height * m_scale);
+        g_free(r);
+        return rect;
+    }
+
+    std::optional<int> characterCount() override
+    {
+        GError *error = nullptr;
+        const gint count = atspi_text_get_character_count(m_text.p, &error);
+        if (failed(error) || count < 0)
+            return std::nullopt;
+        return count;
+    }
+
+    std::optional<QString> text(int start, int end) override
+    {
+        GError *error = nullptr;
+        gchar *t = atspi_text_get_text(m_text.p, start, end, &error);
+        if (failed(error) || !t) {
+            g_free(t);
+            return std::nullopt;
+        }
+        return takeUtf8(t);
+    }
+
+    std::optional<Line> lineAt(int offset) override
+    {
+        GError *error = nullptr;
+        AtspiTextRange *range = atspi_text_get_string_at_offset(m_text.p, offset, ATSPI_TEXT_GRANULARITY_LINE, &error);
+        if (failed(error) || !range || range->start_offset < 0) {
+            // Some toolkits (Qt 6.4) answer only the older boundary request.
+            freeRange(range);
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            range = atspi_text_get_text_at_offset(m_text.p, offset, ATSPI_TEXT_BOUNDARY_LINE_START, &error);
+            G_GNUC_END_IGNORE_DEPRECATIONS
+            if (failed(error)) {
+                freeRange(range);
+                return std::nullopt;
+            }
+        }
+        if (!range || range->start_offset < 0 || range->start_offset > offset || !range->content) {
+            freeRange(range);
+            return std::nullopt;
+        }
+        Line line{range->start_offset, QString::fromUtf8(range->content)};
+        freeRange(range);
+        return line;
+    }
+
+private:
+    Ref<AtspiText> m_text;
+    double m_scale;
+    bool m_web;
+};
+
+} // namespace
+
+// libatspi's connections live as long as the process, and so does the
+// context they are attached to.
+static GMainContext *atspiContext()
+{
+    static GMainContext *context = g_main_context_new();
+    return context;
+}
+
+struct AtspiDesktop::Private
+{
+    bool ready = false;
+    X11Windows windows;
+    QHash<QByteArray, qint64> pidOfBus;  // applications seen, by bus name
+    QHash<qint64, double> scaleOfPid;
+
+    // The application registered by the process; none when it has not
+    // registered or a request fails.
+    Ref<AtspiAccessible> application(qint64 pid)
+    {
+        Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
+        if (!desktop)
+            return {};
+        GError *error = nullptr;
+        const gint count = atspi_accessible_get_child_count(desktop.p, &error);
+        if (failed(error))
+            return {};
+        for (gint i = 0; i < count; ++i) {
+            Ref<AtspiAccessible> app(atspi_accessible_get_child_at_index(desktop.p, i, &error));
+            if (failed(error) || !app)
+                continue;
+            AtspiApplication *owner = ATSPI_OBJECT(app.p)->app;
+            const QByteArray bus = owner && owner->bus_name ? QByteArray(owner->bus_name) : QByteArray();
+            auto known = pidOfBus.constFind(bus);
+            qint64 appPid = -1;
+            if (known != pidOfBus.cend()) {
+                appPid = *known;
+            } else {
+                // Asks the bus, not the application: a frozen one costs nothing.
+                appPid = atspi_accessible_get_process_id(app.p, &error);
+                if (failed(error))
+                    continue;
+                if (!bus.isEmpty())
+                    pidOfBus.insert(bus, appPid);
+            }
+            if (appPid == pid)
+                return app;
+        }
+        return {};
+    }
+
+    // The deepest element under the (logical) point inside the application,
+    // asked window by window. `ok` turns false when the application fails to
+    // answer, so that one frozen application costs one time-out.
+    Ref<AtspiAccessible> deepestAt(AtspiAccessible *app, int x, int y, bool &ok)
+    {
+        GError *error = nullptr;
+        const gint windows = atspi_accessible_get_child_count(app, &error);
+        if (failed(error)) {
+            ok = false;
+            return {};
+        }
+        Ref<AtspiAccessible> hit;
+        for (gint i = 0; i < windows && !hit; ++i) {
+            Ref<AtspiAccessible> window(atspi_accessible_get_child_at_index(app, i, &error));
+            if (failed(error)) {
+                ok = false;
+                return {};
+            }
+            hit = childAt(window.p, x, y, ok);
+            if (!ok)
+                return {};
+        }
+        // Toolkits answer with the direct child only: go down to the leaf.
+        for (int depth = 0; hit && depth < 64; ++depth) {
+            Ref<AtspiAccessible> next = childAt(hit.p, x, y, ok);
+            if (!ok)
+                return {};
+            if (!next || next.p == hit.p)
+                break;
+            hit = std::move(next);
+        }
+        return hit;
+    }
+
+    Ref<AtspiAccessible> childAt(AtspiAccessible *element, int x, int y, bool &ok)
+    {
+        if (!element)
+            return {};
+        Ref<AtspiComponent> component(atspi_accessible_get_component_iface(element));
+        if (!component)
+            return {};
+        GError *error = nullptr;
+        Ref<AtspiAccessible> child(
+            atspi_component_get_accessible_at_point(component.p, x, y, ATSPI_COORD_TYPE_SCREEN, &error));
+        if (failed(error)) {
+            ok = false;
+            return {};
+        }
+        return child;
+    }
+
+    // The element itself or one of its 3 nearest ancestors that has text (a
+    // Qt text edit is hit on its viewport).
+    Ref<AtspiText> textOf(Ref<AtspiAccessible> element)
+    {
+        for (int up = 0; element && up <= 3; ++up) {
+            if (Ref<AtspiText> text(atspi_accessible_get_text_iface(element.p)); text)
+                return text;
+            GError *error = nullptr;
+            Ref<AtspiAccessible> parent(atspi_accessible_get_parent(element.p, &error));
+            if (failed(error))
+                return {};
+            element = std::move(parent);
+        }
+        return {};
+    }
+
+    static bool isBrowser(AtspiAccessible *app)
+    {
+        GError *error = nullptr;
+        gchar *toolkit = atspi_accessible_get_toolkit_name(app, &error);
+        const QString name = failed(error) ? QString() : takeUtf8(toolkit);
+        return name.compare(QLatin1String("Gecko"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("Chromium"), Qt::CaseInsensitive) == 0;
+    }
+};
+
+AtspiDesktop::AtspiDesktop() : d(std::make_unique<Private>())
+{
+    // A main context of the reader's own: libatspi must not hand its bus to
+    // the main thread's loop. Replies are read while each request waits;
+    // the rest is dispatched before each read.
+    const int started = atspi_init(); // 1: already started in this process
+    d->ready = started == 0 || started == 1;
+    if (d->ready) {
+        atspi_set_main_context(atspiContext());
+        atspi_set_timeout(kTimeoutMs, kTimeoutMs);
+    }
+}
+
+// libatspi stays connected for the rest of the process: it cannot be started
+// again once ended.
+AtspiDesktop::~AtspiDesktop() = default;
+
+std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point)
+{
+    if (!d->ready)
+        return nullptr;
+    // What the bus told since the last read (applications that came or
+    // went, changed children) waits on this thread's context.
+    while (g_main_context_iteration(atspiContext(), FALSE)) {
+    }
+    const auto pid = d->windows.processAt(point.toPoint());
+    if (!pid)
+        return nullptr;
+    Ref<AtspiAccessible> app = d->application(*pid);
+    if (!app)
+        return nullptr;
+    auto scale = d->scaleOfPid.constFind(*pid);
+    if (scale == d->scaleOfPid.cend())
+        scale = d->scaleOfPid.insert(*pid, scaleOfProcess(*pid));
+    bool ok = true;
+    Ref<AtspiAccessible> hit = d->deepestAt(app.p, int(point.x() / *scale), int(point.y() / *scale), ok);
+    if (!ok || !hit)
+        return nullptr;
+    Ref<AtspiText> text = d->textOf(std::move(hit));
+    if (!text)
+        return nullptr;
+    return std::make_unique<AtspiTextElement>(std::move(text), *scale, Private::isBrowser(app.p));
+}
+
+QString AtspiDesktop::frontmostApplicationName()
+{
+    return d->windows.activeWindowName();
+}

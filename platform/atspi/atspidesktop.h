@@ -1,0 +1,27 @@
+#pragma once
+
+#include "accessibledesktop.h"
+
+#include <memory>
+
+// Other applications' text through AT-SPI 2 (libatspi). The application is
+// found from the X11 client window under the pointer, since AT-SPI knows no
+// stacking order. libatspi keeps one connection per process: make one
+// instance, on the thread that will use it, and use it only there.
+class AtspiDesktop : public AccessibleDesktop
+{
+public:
+    // Every request to an application gives up after this; a frozen
+    // application would otherwise hold a read for 15 s.
+    static constexpr int kTimeoutMs = 200;
+
+    AtspiDesktop();
+    ~AtspiDesktop() override;
+
+    std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) override;
+    QString frontmostApplicationName() override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

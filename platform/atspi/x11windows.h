@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// What the X server tells of the windows on screen: which client window is on
+// top at a point and to which process it belongs, the active window's name,
+// and whether the root window can be read back. One connection, used on the
+// thread that made it.
+class X11Windows
+{
+public:
+    // Connects to $DISPLAY; `isConnected` is false when that fails.
+    X11Windows();
+    ~X11Windows();
+    X11Windows(const X11Windows &) = delete;
+    X11Windows &operator=(const X11Windows &) = delete;
+
+    bool isConnected() const;
+    // The process (_NET_WM_PID) of the topmost viewable client window that
+    // holds the point (root pixels); none when no window there names one.
+    std::optional<qint64> processAt(QPoint point);
+    // The active window's title (_NET_WM_NAME), else its class (WM_CLASS);
+    // empty when no window is active.
+    QString activeWindowName();
+    // A 1×1 read of the root window succeeds.
+    bool canReadRoot();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

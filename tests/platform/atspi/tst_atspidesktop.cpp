@@ -1,0 +1,293 @@
+#include "atspidesktop.h"
+#include "atspisession.h"
+#include "hoverlookup.h"
+#include "x11screencaptureprobe.h"
+
+#include <QTest>
+#include <xcb/xcb.h>
+
+// Reads real GTK 3 and Qt windows through the accessibility bus of a private
+// desktop that the test starts.
+class AtspiDesktopTest : public QObject
+{
+    Q_OBJECT
+
+    HeadlessDesktop m_desktop;
+    AtspiSession m_session;
+    std::unique_ptr<AtspiDesktop> m_reader;
+    AtspiSession::Window m_gtk;
+    AtspiSession::Window m_qt;
+    const QStringList m_lines{QStringLiteral("Il pleut. Viens vite !"), QStringLiteral("我在图书馆看书。"),
+                              QStringLiteral("Читаю книгу дома.")};
+
+    AtspiSession::Window &window(const QString &toolkit) { return toolkit == QLatin1String("gtk") ? m_gtk : m_qt; }
+
+    // The text at the centre of the character, asked until the application
+    // has registered with the bus.
+    std::optional<HoverLookup::TextAt> readWhenRegistered(QPointF point)
+    {
+        std::optional<HoverLookup::TextAt> read;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(read = HoverLookup::axText(point, *m_reader)) && waited.elapsed() < 30000)
+            QTest::qWait(100);
+        return read;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString down = m_desktop.start(false);
+        if (!down.isEmpty())
+            QFAIL(qPrintable(down));
+        const QString off = m_session.start(m_desktop);
+        if (!off.isEmpty())
+            QFAIL(qPrintable(off));
+        m_session.enter(m_desktop);
+        m_reader = std::make_unique<AtspiDesktop>();
+        m_gtk = m_session.openGtkWindow(QPoint(20, 20), m_lines);
+        QVERIFY2(m_gtk.process, "the GTK window did not show its text");
+        m_qt = m_session.openQtWindow(QStringLiteral(ORLYN_QT_TEXT_WINDOW), QPoint(20, 360), m_lines);
+        QVERIFY2(m_qt.process, "the Qt window did not show its text");
+        QCOMPARE(m_gtk.chars.size(), m_lines.join(u'\n').size());
+    }
+
+    void readsTheCharacterUnderThePoint_data()
+    {
+        QTest::addColumn<QString>("toolkit");
+        QTest::addColumn<int>("at"); // in the whole text; every line is in the BMP
+        QTest::addColumn<QString>("character");
+        for (const char *toolkit : {"gtk", "qt"}) {
+            QTest::addRow("%s: first letter of Viens", toolkit) << QString::fromLatin1(toolkit) << 10 << "V";
+            QTest::addRow("%s: last letter of the line", toolkit) << QString::fromLatin1(toolkit) << 21 << "!";
+            QTest::addRow("%s: Chinese, 图", toolkit) << QString::fromLatin1(toolkit) << 25 << "图";
+            QTest::addRow("%s: Russian, к of книгу", toolkit) << QString::fromLatin1(toolkit) << 38 << "к";
+        }
+    }
+
+    void readsTheCharacterUnderThePoint()
+    {
+        QFETCH(QString, toolkit);
+        QFETCH(int, at);
+        QFETCH(QString, character);
+        const QString whole = m_lines.join(u'\n');
+        QCOMPARE(whole.mid(at, 1), character); // the table itself
+        const QPointF point = window(toolkit).centreOf(at);
+        HoverLookup::setLastWordRect(std::nullopt);
+        const auto read = readWhenRegistered(point);
+        QVERIFY(read);
+        QCOMPARE(read->text, whole);
+        QCOMPARE(read->index, at);
+        const auto rect = HoverLookup::lastWordRect();
+        QVERIFY(rect);
+        QVERIFY2(rect->adjusted(-2, -2, 2, 2).contains(point), "the character's bounds hold the point");
+    }
+
+    void readsNothingWhereNoCharacterIs_data()
+    {
+        QTest::addColumn<QString>("toolkit");
+        QTest::addColumn<int>("lastOfLine");
+        for (const char *toolkit : {"gtk", "qt"}) {
+            QTest::addRow("%s: blank right of the French line", toolkit) << QString::fromLatin1(toolkit) << 21;
+            QTest::addRow("%s: blank right of the Chinese line", toolkit) << QString::fromLatin1(toolkit) << 30;
+        }
+    }
+
+    void readsNothingWhereNoCharacterIs()
+    {
+        QFETCH(QString, toolkit);
+        QFETCH(int, lastOfLine);
+        const QRectF last = window(toolkit).chars.value(lastOfLine);
+        QVERIFY(readWhenRegistered(last.center())); // the window answers at its text
+        HoverLookup::setLastWordRect(std::nullopt);
+        QVERIFY(!HoverLookup::axText(QPointF(last.right() + 120, last.center().y()), *m_reader));
+        QVERIFY(!HoverLookup::lastWordRect());
+    }
+
+    void aProgramWithoutAccessibilityGivesNothingAtOnce()
+    {
+        QProcessEnvironment env = m_session.environment();
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        const auto silent = m_session.openGtkWindow(QPoint(760, 20), {QStringLiteral("Rien à lire ici.")}, {}, &env);
+        QVERIFY(silent.process);
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(!HoverLookup::axText(silent.centreOf(1), *m_reader));
+        // Far below the 15 s a request waits without the reader's time-out.
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    }
+
+    void aFrozenApplicationCostsOnlyTheTimeout()
+    {
+        auto frozen =
+            m_session.openGtkWindow(QPoint(760, 360), {QStringLiteral("Je ne réponds plus.")}, {QStringLiteral("--freeze")});
+        QVERIFY(frozen.process);
+        QVERIFY(readWhenRegistered(frozen.centreOf(3))); // registered and answering
+        frozen.process->write("freeze\n");
+        QVERIFY(frozen.process->waitForReadyRead(30000));
+        QVERIFY(frozen.process->readAll().contains("frozen"));
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(!HoverLookup::axText(frozen.centreOf(3), *m_reader));
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        // The others still answer.
+        QVERIFY(HoverLookup::axText(m_gtk.centreOf(10), *m_reader));
+        frozen.process->kill();
+    }
+
+    void frontmostApplicationName_data()
+    {
+        QTest::addColumn<QByteArray>("netName");
+        QTest::addColumn<QByteArray>("wmClass");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("title") << QByteArray("Lecteur — notes") << QByteArray("lecteur\0Lecteur\0", 16) << true
+                               << QStringLiteral("Lecteur — notes");
+        QTest::addRow("class when untitled") << QByteArray() << QByteArray("lecteur\0Lecteur\0", 16) << true
+                                             << QStringLiteral("Lecteur");
+        QTest::addRow("no active window") << QByteArray("Lecteur") << QByteArray() << false << QString();
+    }
+
+    void frontmostApplicationName()
+    {
+        QFETCH(QByteArray, netName);
+        QFETCH(QByteArray, wmClass);
+        QFETCH(bool, active);
+        QFETCH(QString, expected);
+        xcb_connection_t *c = xcb_connect(m_desktop.display().toLatin1().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(c));
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        auto atom = [c](const char *name) {
+            auto *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : XCB_NONE;
+            free(r);
+            return a;
+        };
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, 0, nullptr);
+        if (!netName.isEmpty())
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8,
+                                netName.size(), netName.constData());
+        if (!wmClass.isEmpty())
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, wmClass.size(),
+                                wmClass.constData());
+        const xcb_window_t activeWindow = active ? w : XCB_NONE;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32,
+                            1, &activeWindow);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it all
+        QCOMPARE(m_reader->frontmostApplicationName(), expected);
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
+        xcb_disconnect(c);
+    }
+
+    void screenCaptureIsOfferedOnX11Only_data()
+    {
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<bool>("allowed");
+        QTest::addRow("X11 session") << QByteArray() << true;
+        QTest::addRow("Wayland session") << QByteArray("wayland-0") << false;
+    }
+
+    void screenCaptureIsOfferedOnX11Only()
+    {
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(bool, allowed);
+        if (waylandDisplay.isEmpty())
+            qunsetenv("WAYLAND_DISPLAY");
+        else
+            qputenv("WAYLAND_DISPLAY", waylandDisplay);
+        QCOMPARE(X11ScreenCaptureProbe().canCaptureScreen(), allowed);
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+
+    void theWindowOnTopAnswers_data()
+    {
+        QTest::addColumn<bool>("managerOrder");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("no window manager: the window mapped last") << false << QStringLiteral("Dessus");
+        QTest::addRow("the window manager's stacking order") << true << QStringLiteral("Dessous");
+    }
+
+    void theWindowOnTopAnswers()
+    {
+        QFETCH(bool, managerOrder);
+        QFETCH(QString, expected);
+        static const AtspiSession::Window under = m_session.openGtkWindow(QPoint(760, 560), {QStringLiteral("Dessous")});
+        static const AtspiSession::Window over = m_session.openGtkWindow(QPoint(760, 560), {QStringLiteral("Dessus")});
+        QVERIFY(under.process && over.process);
+        xcb_connection_t *c = xcb_connect(m_desktop.display().toLatin1().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(c));
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto atom = [c](const char *name) {
+            auto *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : XCB_NONE;
+            free(r);
+            return a;
+        };
+        const xcb_atom_t stacking = atom("_NET_CLIENT_LIST_STACKING");
+        if (managerOrder) {
+            // The clients of each process; the manager puts the first-mapped one on top.
+            QList<xcb_window_t> clients[2];
+            auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+            QVERIFY(tree);
+            const xcb_window_t *kids = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+                auto *pid = xcb_get_property_reply(
+                    c, xcb_get_property(c, 0, kids[i], atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+                if (pid && xcb_get_property_value_length(pid) == 4) {
+                    const qint64 p = *static_cast<const uint32_t *>(xcb_get_property_value(pid));
+                    if (p == over.pid)
+                        clients[0] << kids[i];
+                    else if (p == under.pid)
+                        clients[1] << kids[i];
+                }
+                free(pid);
+            }
+            free(tree);
+            QVERIFY(!clients[0].isEmpty() && !clients[1].isEmpty());
+            const QList<xcb_window_t> order = clients[0] + clients[1]; // bottom first
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, stacking, XCB_ATOM_WINDOW, 32, order.size(),
+                                order.constData());
+        } else {
+            xcb_delete_property(c, root, stacking);
+        }
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it all
+        const auto read = readWhenRegistered(over.centreOf(2));
+        xcb_delete_property(c, root, stacking);
+        // A round trip: the property is gone before the next test reads.
+        auto *left = xcb_get_property_reply(c, xcb_get_property(c, 0, root, stacking, XCB_ATOM_ANY, 0, 16), nullptr);
+        const bool gone = left && left->type == XCB_NONE;
+        free(left);
+        xcb_disconnect(c);
+        QVERIFY(gone);
+        QVERIFY(read);
+        QCOMPARE(read->text, expected);
+    }
+
+    // Runs last: its window covers others.
+    void aScaledApplicationIsReadInItsOwnPixels()
+    {
+        QProcessEnvironment env = m_session.environment();
+        env.insert(QStringLiteral("GDK_SCALE"), QStringLiteral("2"));
+        const auto scaled = m_session.openGtkWindow(QPoint(10, 150), m_lines, {}, &env);
+        QVERIFY(scaled.process);
+        // The window reports its layout in its own (logical) pixels; the
+        // pointer arrives in the screen's.
+        const QPointF point = scaled.centreOf(25) * 2;
+        const auto read = readWhenRegistered(point);
+        QVERIFY(read);
+        QCOMPARE(read->index, 25);
+        QVERIFY(HoverLookup::lastWordRect());
+        QVERIFY(HoverLookup::lastWordRect()->adjusted(-2, -2, 2, 2).contains(point));
+    }
+
+    void cleanupTestCase()
+    {
+        m_desktop.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(AtspiDesktopTest)
+#include "tst_atspidesktop.moc"
