@@ -1,0 +1,42 @@
+#pragma once
+
+#include "hoverresult.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class CEDict;
+struct Snapshot;
+
+// The recognition stage of the hover read: where Accessibility gives no text
+// at the point, the screen around it is captured and read. Runs on the read's
+// worker thread.
+class OcrStage
+{
+public:
+    // What the stage found and the trace step that tells how ("OCR zh «…»",
+    // "capture impossible", …); the hover read writes its one trace line
+    // from it.
+    struct Outcome
+    {
+        std::optional<HoverResult> result;
+        QString step;
+    };
+
+    virtual ~OcrStage() = default;
+
+    // `passes` in the order "zh", "th", "ja", "ru", "latin" (only those being
+    // read); `point` in the accessibility screen space (origin top-left of the
+    // first screen, y downwards); `scale` the backing scale of the screen
+    // under the point.
+    virtual Outcome lookupOCR(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
+                              const Snapshot &snapshot) = 0;
+
+    // The installed stage; null when none is (then the read ends without it).
+    // Any thread.
+    static std::shared_ptr<OcrStage> installed();
+    static void install(std::shared_ptr<OcrStage> stage);
+};
