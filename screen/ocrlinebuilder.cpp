@@ -72,7 +72,7 @@ QList<double> OcrLineBuilder::cuts(double left, double right, const QList<double
         return {};
     double total = 0;
     for (double w : widths)
-        total += w;
+        total += std::abs(w);
     const double unit = (right - left) / std::max(total, 1e-9);
 
     // The runs of ink inside the stretch. Glyphs that touch make one run of
@@ -102,8 +102,8 @@ QList<double> OcrLineBuilder::cuts(double left, double right, const QList<double
     QList<QList<int>> back(k + 1, QList<int>(m + 1, -1));
     cost[0][0] = 0;
     for (int j = 0; j < k; ++j) {
-        const double expected = std::max(widths[j] * unit, 1e-9);
-        const bool blank = widths[j] <= 0.3 && m > 0;
+        const double expected = std::max(std::abs(widths[j]) * unit, 1e-9);
+        const bool blank = widths[j] < 0;
         for (int r = 0; r <= m; ++r) {
             if (cost[j][r] == inf)
                 continue;
@@ -145,7 +145,7 @@ QList<double> OcrLineBuilder::cuts(double left, double right, const QList<double
     // widths alone.
     double sum = 0;
     for (int j = 0; j + 1 < k; ++j) {
-        sum += widths[j];
+        sum += std::abs(widths[j]);
         out[j] = left + sum * unit;
     }
     return out;
@@ -175,6 +175,7 @@ QList<double> OcrLineBuilder::gapCuts(double left, double right, const QList<dou
         if (g > left && g < right)
             gaps.append(g);
     }
+
     // Each cut either takes a gap (in order, each gap at most once) at the
     // cost of its distance, or stays where the widths put it at a fixed
     // cost: glyphs that touch have no gap between them.
@@ -325,7 +326,7 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         built.boxes.clear();
         QList<double> widths;
         for (QStringView c : chars)
-            widths.append(c.trimmed().isEmpty() ? 0.3 : usualWidth(c));
+            widths.append(c.trimmed().isEmpty() ? -0.3 : usualWidth(c));
         const double left = words.first().box.left();
         double right = left;
         for (const Piece &w : words)
@@ -335,7 +336,7 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         if (isCjk(chars.last()) && isPunctuation(chars.last()) && chars.size() > 1) {
             double total = 0;
             for (double w : widths)
-                total += w;
+                total += std::abs(w);
             right = std::max(right, left + (right - left) * total / (total - widths.last() * 0.5));
         }
         const QList<double> cut = cuts(left, right, widths, line.inkRuns);

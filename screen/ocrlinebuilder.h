@@ -30,7 +30,8 @@ public:
     static QRectF normalised(const QRectF &pixels, QSize imageSize);
 
     // The cut positions of a stretch [left, right] into characters of these
-    // relative widths. `cuts` gives each character whole runs of ink, each
+    // relative widths (a blank's width is negative: it may have no ink).
+    // `cuts` gives each character whole runs of ink, each
     // weighed on its own (lines without blanks: CJK, Thai); `gapCuts` draws
     // the cuts that the widths predict to the ink gaps nearest them (inside
     // one word of a spaced script, whose box already fixes both ends).
