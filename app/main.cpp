@@ -10,6 +10,7 @@
 #include "quitsignals.h"
 #include "settings.h"
 #include "systemclipboard.h"
+#include "tesseractrecognizer.h"
 #include "x11taskswitcher.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The recogniser's math library reads its thread limit only as it loads.
+    TesseractRecognizer::restartWithOneMathThread(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlyn"));
     QApplication::setDesktopFileName(QStringLiteral("orlyn"));
@@ -30,6 +33,7 @@ int main(int argc, char *argv[])
     });
     Settings::shared();
     installTextServices();
+    installScreenRecognition();
 
     AppDelegate delegate(programHooks());
     AppDelegate::applyActivationPolicy();
