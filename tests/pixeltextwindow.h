@@ -6,6 +6,8 @@
 // prints where the middle of each text lies on screen, then stays until it
 // is ended.
 
+#include "headlessdesktop.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
+#include <QTest>
 #include <QTextStream>
 #include <cstring>
 #include <memory>
@@ -96,4 +99,28 @@ inline QHash<QString, QPointF> startPixelTextChild(QProcess &child)
             where.insert(QString::fromUtf8(parts[0]), QPointF(parts[1].toDouble(), parts[2].toDouble()));
     }
     return where;
+}
+
+// The whole main() of a test that reads pixel text: the child's own run, or
+// a private X server, the application on it and the test object's run.
+template <class Test>
+int runPixelTextTest(int argc, char *argv[])
+{
+    const int child = runPixelTextChild(argc, argv);
+    if (child >= 0)
+        return child;
+    HeadlessDesktop desktop;
+    const QString missing = desktop.start(false);
+    if (!missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
+    qputenv("DISPLAY", desktop.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
+    QGuiApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

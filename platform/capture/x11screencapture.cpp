@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -86,6 +87,12 @@ bool X11ScreenCapture::captureAllowed() const
 }
 
 QList<QRect> X11ScreenCapture::ownWindows()
+{
+    QMutexLocker lock(&m_lock);
+    return ownWindowsLocked();
+}
+
+QList<QRect> X11ScreenCapture::ownWindowsLocked()
 {
     QList<QRect> out;
     if (!m_connection || !m_pidAtom)
@@ -224,13 +231,17 @@ QImage X11ScreenCapture::capture(const QRectF &rect, double scale)
         QPainter(&whole).drawImage(pixels.topLeft() - wanted.topLeft(), image);
         image = whole;
     }
-    const QList<QRect> own = ownWindows();
+    const QList<QRect> own = ownWindowsLocked();
     if (!own.isEmpty()) {
-        // The ground colour: the commonest of a sparse sample.
+        // The ground colour: the commonest of a sparse sample of what our
+        // windows leave visible, so that the patch blends into the page.
         QHash<QRgb, int> counts;
         for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3)
-                ++counts[image.pixel(x, y)];
+            for (int x = 0; x < image.width(); x += 3) {
+                const QPoint onRoot = wanted.topLeft() + QPoint(x, y);
+                if (std::none_of(own.cbegin(), own.cend(), [&](const QRect &w) { return w.contains(onRoot); }))
+                    ++counts[image.pixel(x, y)];
+            }
         QRgb ground = qRgb(255, 255, 255);
         int most = 0;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)

@@ -35,6 +35,7 @@ public:
     static bool isWaylandSession();
 
 private:
+    QList<QRect> ownWindowsLocked();
     void followScreens();
     QImage grab(const QRect &pixels);
 

@@ -1,5 +1,4 @@
 #include "cedict.h"
-#include "headlessdesktop.h"
 #include "ocrpasses.h"
 #include "pixeltextwindow.h"
 #include "screenfixture.h"
@@ -176,21 +175,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    const int child = runPixelTextChild(argc, argv);
-    if (child >= 0)
-        return child;
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
-    QGuiApplication app(argc, argv);
-    OcrDesktopTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runPixelTextTest<OcrDesktopTest>(argc, argv);
 }
 
 #include "tst_ocrdesktop.moc"
