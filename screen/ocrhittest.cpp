@@ -3,6 +3,7 @@
 #include "hoverlookup.h"
 #include "textcuts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,18 +39,29 @@ std::optional<OcrHitTest::Hit> characterAt(const OCRLine &line, QPointF point)
 
 } // namespace
 
+namespace {
+
+bool nearAny(const QList<OCRLine> &lines, QPointF point)
+{
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&](const OCRLine &l) { return contains(l.rect.adjusted(-2, -3, 2, 3), point); });
+}
+
+} // namespace
+
+std::optional<OcrHitTest::Hit> OcrHitTest::nearHit(const QList<OCRLine> &lines, QPointF point)
+{
+    for (const OCRLine &line : lines)
+        if (contains(line.rect.adjusted(-2, -3, 2, 3), point))
+            if (auto hit = characterAt(line, point))
+                return hit;
+    return std::nullopt;
+}
+
 std::optional<OcrHitTest::Hit> OcrHitTest::hitTest(const QList<OCRLine> &lines, QPointF point)
 {
-    bool near = false;
-    for (const OCRLine &line : lines) {
-        if (!contains(line.rect.adjusted(-2, -3, 2, 3), point))
-            continue;
-        near = true;
-        if (auto hit = characterAt(line, point))
-            return hit;
-    }
-    if (near)
-        return std::nullopt;
+    if (nearAny(lines, point))
+        return nearHit(lines, point);
 
     const OCRLine *best = nullptr;
     double bestDistance = 0;

@@ -20,4 +20,6 @@ public:
     // nearest in height within 4 × max(8, 0.35 × its height). On a hit the
     // line's rectangle becomes `HoverLookup::lastWordRect`; a miss leaves it.
     static std::optional<Hit> hitTest(const QList<OCRLine> &lines, QPointF point);
+    // The near pass alone.
+    static std::optional<Hit> nearHit(const QList<OCRLine> &lines, QPointF point);
 };

@@ -36,8 +36,11 @@ QHash<QString, OcrHitTest::Hit> OcrPasses::ocrHits(const QStringList &passes, QP
     QHash<QString, OcrHitTest::Hit> hits;
     QStringList toRead;
     for (const QString &pass : passes) {
+        // A capture is read at the line under the point only: beside a
+        // cached line may lie another line that was never read, so the
+        // cache answers only for points on its lines.
         const std::optional<QList<OCRLine>> cached = m_cache.lines(pass, point);
-        const std::optional<OcrHitTest::Hit> hit = cached ? OcrHitTest::hitTest(*cached, point) : std::nullopt;
+        const std::optional<OcrHitTest::Hit> hit = cached ? OcrHitTest::nearHit(*cached, point) : std::nullopt;
         if (hit)
             hits.insert(pass, *hit);
         else

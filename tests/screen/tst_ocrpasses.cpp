@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(read(s, kPoint + QPointF(45, 0)).result->key(), "fr:bleue");
         QCOMPARE(capture->captures(), 1);
         QCOMPARE(recognizer->calls(), 1);
-        // A point the cached lines do not hold is read again.
-        read(s, kPoint + QPointF(0, 40));
+        // Just below the line, where the next line may begin: read again.
+        read(s, kPoint + QPointF(0, 8 + 4));
         QCOMPARE(capture->captures(), 2);
         OCRCache::shared().clear();
         QCOMPARE(read(s).result->key(), "fr:maison");
