@@ -223,6 +223,7 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
 {
     QList<Piece> words;
     for (const TextRecognizer::Word &w : line.words) {
+        // Thai sara am is read as nikhahit and sara aa.
         QString text = w.text;
         text.replace(QStringLiteral("\u0E4D\u0E32"), QStringLiteral("\u0E33"));
         if (!text.trimmed().isEmpty())
@@ -294,6 +295,10 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         starts << text.size();
         text += words[i].text;
     }
+
+    // ... also when the two came as words of their own.
+    if (wide)
+        text.replace(QStringLiteral("\u0E4D\u0E32"), QStringLiteral("\u0E33"));
 
     Built built;
     const QList<QStringView> chars = TextCuts::characters(text);

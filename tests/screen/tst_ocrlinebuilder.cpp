@@ -47,6 +47,9 @@ private slots:
             << Words{{QString::fromUtf8("使用"), 100, 132}, {"Python", 138, 190}} << QString::fromUtf8("使用 Python");
         QTest::addRow("Thai nikhahit and sara aa become sara am")
             << Words{{QString::fromUtf8("ท\u0E4D\u0E32งาน"), 100, 150}} << QString::fromUtf8("ทำงาน");
+        QTest::addRow("sara am read as two words")
+            << Words{{QString::fromUtf8("ท\u0E4D"), 100, 110}, {QString::fromUtf8("\u0E32งาน"), 108, 150}}
+            << QString::fromUtf8("ทำงาน");
         QTest::addRow("Thai marks cut off as words join their letter")
             << Words{{QString::fromUtf8("ห"), 100, 108}, {QString::fromUtf8("\u0E49"), 104, 109},
                      {QString::fromUtf8("อง"), 109, 126}}
