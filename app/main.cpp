@@ -10,6 +10,7 @@
 #include "quitsignals.h"
 #include "settings.h"
 #include "systemclipboard.h"
+#include "tesseractrecognizer.h"
 #include "x11taskswitcher.h"
 #include "gsettingsmagnifier.h"
 #include "screenzoom.h"
@@ -22,6 +23,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The recogniser's math library reads its thread limit only as it loads.
+    TesseractRecognizer::restartWithOneMathThread(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlyn"));
     QApplication::setDesktopFileName(QStringLiteral("orlyn"));
@@ -38,6 +41,7 @@ int main(int argc, char *argv[])
     Popup::installFloatingWindows(std::make_shared<X11FloatingWindows>());
     Settings::shared();
     installTextServices();
+    installScreenRecognition();
 
     AppDelegate delegate(programHooks());
     AppDelegate::applyActivationPolicy();

@@ -15,8 +15,11 @@
 #include "libsecretstore.h"
 #include "mecabtagger.h"
 #include "mecabtranscriber.h"
+#include "ocrpasses.h"
 #include "qtspeechengine.h"
+#include "settings.h"
 #include "speaker.h"
+#include "tesseractrecognizer.h"
 #include "wikidict.h"
 #include "bubblewindows.h"
 #include "dailyreview.h"
@@ -25,6 +28,7 @@
 #include "wordstore.h"
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
+#include "x11screencapture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -108,4 +112,33 @@ void installTextServices()
             [] { return std::make_unique<AtspiDesktop>(); });
         s.captureProbe = std::make_shared<X11ScreenCaptureProbe>();
     });
+}
+
+void installScreenRecognition()
+{
+    auto recognizer = std::make_shared<TesseractRecognizer>();
+    // Follows the screens on the main thread; captures on the read's thread.
+    auto capture = std::make_shared<X11ScreenCapture>();
+    OcrStage::install(std::make_shared<OcrPasses>(recognizer, capture, OCRCache::shared(),
+                                                  [] { return Settings::shared().chineseScript(); }));
+
+    // Loading a model takes up to a tenth of a second and tens of megabytes:
+    // only those of the languages read, once, away from the main thread.
+    const Snapshot s = Settings::shared().snapshot(true);
+    QStringList languages;
+    if (s.zh)
+        languages << QStringLiteral("zh-Hans") << QStringLiteral("zh-Hant");
+    if (s.th)
+        languages << QStringLiteral("th-TH");
+    if (s.ja)
+        languages << QStringLiteral("ja-JP");
+    if (s.ru)
+        languages << QStringLiteral("ru-RU");
+    if (s.fr)
+        languages << QStringLiteral("fr-FR");
+    if (s.en)
+        languages << QStringLiteral("en-US");
+    if (s.pl)
+        languages << QStringLiteral("pl-PL");
+    QThreadPool::globalInstance()->start([recognizer, languages] { recognizer->warmUp(languages); });
 }

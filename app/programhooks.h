@@ -9,3 +9,9 @@ ShellHooks programHooks();
 // The platform services of the screen-text logic (language guess, Japanese
 // readings and word classes) and the dictionaries' script conversion.
 void installTextServices();
+
+// Text recognition of screen captures for the hover read: the capture of the
+// X server's screen and the recogniser, installed as the read's recognition
+// stage. Main thread, after the settings; the language models of the
+// languages being read load and warm up on a background thread.
+void installScreenRecognition();

@@ -1,0 +1,127 @@
+// Reading a 900 × 130 capture that holds a full line of text: one pass on
+// one core, all passes of a Chinese + French + Japanese reader at once, and a
+// read served by the cache. Each repetition is one read; p95 is over the
+// repetitions.
+
+#include "benchsetup.h"
+#include "ocrpasses.h"
+#include "ocrrecognition.h"
+#include "recognitionfakes.h"
+#include "renderedline.h"
+#include "tesseractrecognizer.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+TesseractRecognizer &recognizer()
+{
+    static TesseractRecognizer r;
+    return r;
+}
+
+struct Sample
+{
+    const char *pass;
+    const char *text;
+    const char *family;
+};
+
+const Sample kSamples[] = {
+    {"zh", "图书馆今天下午五点关门，请大家提前离开。这个问题我们明天再讨论吧，时间不早了，大家早点回家休息。", "Noto Sans CJK SC"},
+    {"ja", "東京の図書館は毎週月曜日にお休みです。新しい本を借りました。明日もう一度行って、別の本を探します。", "Noto Sans CJK JP"},
+    {"th", "ห้องสมุดเปิดทุกวันตั้งแต่เก้าโมงเช้าจนถึงหกโมงเย็น ยกเว้นวันหยุดนักขัตฤกษ์และวันอาทิตย์", "Noto Sans Thai"},
+    {"ru", "Библиотека открыта каждый день до шести вечера, кроме воскресенья и праздничных дней.", "Noto Sans"},
+    {"latin", "La maison de mes grands-parents est près de la rivière, au bout du chemin qui longe les champs.", "Noto Sans"},
+};
+
+const RenderedLine &drawn(int i)
+{
+    static std::vector<RenderedLine> lines = [] {
+        std::vector<RenderedLine> out;
+        for (const Sample &s : kSamples)
+            out.push_back(RenderedLine::draw(QString::fromUtf8(s.text), QString::fromLatin1(s.family), 15, false));
+        return out;
+    }();
+    return lines[i];
+}
+
+double p95(const std::vector<double> &v)
+{
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, size_t(s.size() * 0.95))];
+}
+
+void onePass(benchmark::State &state)
+{
+    const int i = int(state.range(0));
+    const RenderedLine &line = drawn(i);
+    const QString pass = QString::fromLatin1(kSamples[i].pass);
+    const QRectF rect(0, 0, 900, 130);
+    const QPointF point = line.centres.value(line.centres.size() / 2);
+    OcrReader reader;
+    reader.latin = {QStringLiteral("fr")};
+    recognizer().warmUp(OcrRecognition::languagesOf(pass, recognizer().languages(), reader));
+    for (auto _ : state) {
+        const QList<OCRLine> lines = OcrRecognition::recognize(recognizer(), line.image, pass, rect, point, reader);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetLabel(kSamples[i].pass);
+}
+
+// The capture holds a line of Chinese mixed with French, as a page might.
+void allPassesOfAReader(benchmark::State &state)
+{
+    static const RenderedLine line = RenderedLine::draw(
+        QString::fromUtf8("图书馆今天下午五点关门，请大家提前离开。La maison est près de la rivière."),
+        QStringLiteral("Noto Sans CJK SC"), 15, false);
+    auto capture = std::make_shared<MemoryScreenCapture>();
+    capture->image = line.image;
+    const QPointF point(450, 65);
+    capture->screens = {QRectF(0, 0, 1920, 1080)};
+    std::shared_ptr<const TextRecognizer> shared(&recognizer(), [](const TextRecognizer *) {});
+    OCRCache cache;
+    OcrPasses passes(shared, capture, cache);
+    recognizer().warmUp({"zh-Hans", "zh-Hant", "ja-JP", "fr-FR"});
+    for (auto _ : state) {
+        cache.clear();
+        benchmark::DoNotOptimize(passes.ocrHits({"zh", "ja", "latin"}, point, 1.0, {"fr"}));
+    }
+}
+
+void cachedRead(benchmark::State &state)
+{
+    auto capture = std::make_shared<MemoryScreenCapture>();
+    capture->image = drawn(0).image;
+    std::shared_ptr<const TextRecognizer> shared(&recognizer(), [](const TextRecognizer *) {});
+    OCRCache cache;
+    OcrPasses passes(shared, capture, cache);
+    const QPointF point = drawn(0).centres.value(10) + QPointF(450 - 450, 0);
+    // The capture is centred on the point: recognise once, then read again.
+    passes.ocrHits({"zh"}, point, 1.0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(passes.ocrHits({"zh"}, point, 1.0));
+    state.counters["captures"] = capture->captures();
+}
+
+} // namespace
+
+BENCHMARK(onePass)->DenseRange(0, 4)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
+BENCHMARK(allPassesOfAReader)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
+BENCHMARK(cachedRead)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    TesseractRecognizer::restartWithOneMathThread(argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchPlatform();
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

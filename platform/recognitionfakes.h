@@ -1,0 +1,65 @@
+#pragma once
+
+// Stand-ins for the screen's pixels and their recognition: each answers what
+// the test set and counts what it was asked.
+
+#include "screencapture.h"
+#include "textrecognizer.h"
+
+#include <QMutex>
+#include <atomic>
+
+class ScriptedTextRecognizer : public TextRecognizer
+{
+public:
+    // The lines read for a language list's first language.
+    void set(const QString &language, QList<Line> lines)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lines.insert(language, std::move(lines));
+    }
+    QList<Line> recognize(const QImage &, const QStringList &languages, QPointF) const override
+    {
+        ++m_calls;
+        QMutexLocker lock(&m_mutex);
+        return languages.isEmpty() ? QList<Line>{} : m_lines.value(languages.first());
+    }
+    QSet<QString> languages() const override { return m_supported; }
+    void setSupported(QSet<QString> supported) { m_supported = std::move(supported); }
+    int calls() const { return m_calls; }
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QString, QList<Line>> m_lines;
+    QSet<QString> m_supported;
+    mutable std::atomic<int> m_calls{0};
+};
+
+class MemoryScreenCapture : public ScreenCapture
+{
+public:
+    QImage image{900, 130, QImage::Format_RGB32}; // null: the capture fails
+    QList<QRectF> screens{QRectF(0, 0, 1280, 800)};
+    bool allowed = true;
+
+    bool captureAllowed() const override { return allowed; }
+    QList<QRectF> displays() const override { return screens; }
+    QImage capture(const QRectF &rect, double) override
+    {
+        ++m_captures;
+        QMutexLocker lock(&m_mutex);
+        m_rects << rect;
+        return image;
+    }
+    int captures() const { return m_captures; }
+    QList<QRectF> rects() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_rects;
+    }
+
+private:
+    std::atomic<int> m_captures{0};
+    mutable QMutex m_mutex;
+    QList<QRectF> m_rects;
+};

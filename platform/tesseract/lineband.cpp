@@ -1,0 +1,178 @@
+#include "lineband.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// A pixel this much darker than the ground is ink; anti-aliased edges of
+// small text stay below it, which keeps neighbouring glyphs apart.
+constexpr int kInkContrast = 60;
+// Rows this far from a line still find it (the pointer between two lines).
+constexpr int kReach = 8;
+
+struct Run
+{
+    int first; // first row
+    int last;  // last row, included
+    int height() const { return last - first + 1; }
+};
+
+int histogramMode(const QImage &luma)
+{
+    std::array<int, 256> counts{};
+    for (int y = 0; y < luma.height(); ++y) {
+        const uchar *row = luma.constScanLine(y);
+        for (int x = 0; x < luma.width(); ++x)
+            ++counts[row[x]];
+    }
+    return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+// Thin rows of marks (dots, accents, Thai vowels and tones) join the line
+// they belong to instead of standing as lines of their own.
+QList<Run> mergeMarks(QList<Run> runs)
+{
+    bool merged = true;
+    while (merged && runs.size() > 1) {
+        merged = false;
+        for (qsizetype i = 0; i + 1 < runs.size(); ++i) {
+            Run &a = runs[i];
+            const Run &b = runs[i + 1];
+            const int gap = b.first - a.last - 1;
+            const int taller = std::max(a.height(), b.height());
+            const int shorter = std::min(a.height(), b.height());
+            const bool touching = gap <= 1;
+            const bool mark = shorter * 5 <= taller * 2 && gap * 20 <= taller * 7;
+            if (touching || mark) {
+                a.last = b.last;
+                runs.removeAt(i + 1);
+                merged = true;
+                break;
+            }
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+bool LineBand::isInk(int x, int y) const
+{
+    return !rule[x] && luma.constScanLine(y)[x] + kInkContrast < background;
+}
+
+QPointF LineBand::toCapture(QPointF p) const
+{
+    return {p.x() / upscale - pad + ink.left(), p.y() / upscale - pad + ink.top()};
+}
+
+QList<std::pair<int, int>> LineBand::inkColumns() const
+{
+    QList<std::pair<int, int>> out;
+    int start = -1;
+    for (int x = ink.left(); x <= ink.right() + 1; ++x) {
+        bool any = false;
+        if (x <= ink.right())
+            for (int y = ink.top(); y <= ink.bottom() && !any; ++y)
+                any = isInk(x, y);
+        if (any && start < 0)
+            start = x;
+        else if (!any && start >= 0) {
+            out.append({start, x});
+            start = -1;
+        }
+    }
+    return out;
+}
+
+std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int smallBand)
+{
+    if (capture.isNull() || capture.width() < 2 || capture.height() < 2)
+        return std::nullopt;
+    LineBand band;
+    band.luma = capture.convertToFormat(QImage::Format_Grayscale8);
+    band.background = histogramMode(band.luma);
+    if (band.background < 128) {
+        // Light text on a dark ground is read inverted: faster, and Thai
+        // marks survive.
+        band.luma.invertPixels();
+        band.background = 255 - band.background;
+    }
+    const int w = band.luma.width();
+    const int h = band.luma.height();
+    QList<int> columnInk(w, 0);
+    for (int y = 0; y < h; ++y) {
+        const uchar *row = band.luma.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            columnInk[x] += row[x] + kInkContrast < band.background;
+    }
+    band.rule.resize(w);
+    for (int x = 0; x < w; ++x)
+        band.rule[x] = columnInk[x] * 10 > h * 6;
+
+    QList<Run> runs;
+    int start = -1;
+    for (int y = 0; y <= h; ++y) {
+        bool any = false;
+        if (y < h)
+            for (int x = 0; x < w && !any; ++x)
+                any = band.isInk(x, y);
+        if (any && start < 0)
+            start = y;
+        else if (!any && start >= 0) {
+            runs.append({start, y - 1});
+            start = -1;
+        }
+    }
+    runs = mergeMarks(runs);
+    if (runs.isEmpty())
+        return std::nullopt;
+
+    const int fy = std::clamp(int(std::floor(focus.y())), 0, h - 1);
+    std::optional<Run> chosen;
+    int best = 0;
+    for (const Run &r : runs) {
+        const int distance = fy < r.first ? r.first - fy : fy > r.last ? fy - r.last : 0;
+        const int reach = std::max(kReach, r.height() / 2);
+        if (distance <= reach && (!chosen || distance < best)) {
+            chosen = r;
+            best = distance;
+        }
+    }
+    if (!chosen)
+        return std::nullopt;
+
+    if (chosen->height() * 10 > h * 6) {
+        // No lines to be told apart: text over a picture, or a block of
+        // glyphs taller than the capture. Read the whole capture.
+        band.wholeCapture = true;
+        band.ink = QRect(0, 0, w, h);
+        band.prepared = band.luma;
+        return band;
+    }
+
+    int left = w, right = -1;
+    for (int y = chosen->first; y <= chosen->last; ++y)
+        for (int x = 0; x < w; ++x)
+            if (band.isInk(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    band.ink = QRect(QPoint(left, chosen->first), QPoint(right, chosen->last));
+    band.pad = std::max(2, band.ink.height() / 3);
+    QImage padded(band.ink.width() + 2 * band.pad, band.ink.height() + 2 * band.pad, QImage::Format_Grayscale8);
+    padded.fill(uchar(band.background));
+    for (int y = 0; y < band.ink.height(); ++y)
+        for (int x = 0; x < band.ink.width(); ++x)
+            if (!band.rule[band.ink.left() + x])
+                padded.scanLine(band.pad + y)[band.pad + x] =
+                    band.luma.constScanLine(band.ink.top() + y)[band.ink.left() + x];
+    if (band.ink.height() < smallBand) {
+        band.upscale = 2;
+        padded = padded.scaled(padded.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    band.prepared = padded;
+    return band;
+}

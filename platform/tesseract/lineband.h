@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <optional>
+
+// The pre-processing of a capture before recognition: grey levels with dark
+// text on a light ground, the band of rows that holds the line under the
+// pointer, and that band cut out, padded and enlarged for the recogniser.
+struct LineBand
+{
+    QImage luma;         // the whole capture, 8-bit grey, dark text on light
+    int background = 0;  // grey level of the ground in `luma`
+    QRect ink;           // the band's ink in capture pixels
+    QImage prepared;     // what the recogniser reads: the band, padded, maybe enlarged
+    int pad = 0;         // padding around `ink` in `prepared`, before enlarging
+    int upscale = 1;     // how much `prepared` was enlarged
+
+    // Capture pixels of a point of `prepared`.
+    QPointF toCapture(QPointF prepared) const;
+
+    // The band under `focus`, or, when the rows of the capture do not fall
+    // into lines (a picture behind the text), the whole capture as `prepared`
+    // with `wholeCapture` set. None when there is no ink near the point. A
+    // band less than `smallBand` pixels high is enlarged twice.
+    static std::optional<LineBand> find(const QImage &capture, QPointF focus, int smallBand = 16);
+    bool wholeCapture = false;
+
+    // Columns of the band that hold ink, as half-open ranges of x.
+    QList<std::pair<int, int>> inkColumns() const;
+
+    bool isInk(int x, int y) const;
+    // Columns inked over most of the capture's height: frames and dividers,
+    // not text; they are left out of the band.
+    QList<bool> rule;
+};

@@ -1,0 +1,86 @@
+#include "tesseractengines.h"
+
+#include <QFileInfo>
+#include <tesseract/baseapi.h>
+
+void TesseractEngines::Deleter::operator()(tesseract::TessBaseAPI *api) const
+{
+    if (api)
+        api->End();
+    delete api;
+}
+
+TesseractEngines::Lease::Lease(TesseractEngines *owner, QString model, Api api)
+    : m_owner(owner), m_model(std::move(model)), m_api(std::move(api))
+{
+}
+
+TesseractEngines::Lease::~Lease()
+{
+    if (m_api && m_owner) {
+        m_api->Clear();
+        m_owner->giveBack(m_model, std::move(m_api));
+    }
+}
+
+TesseractEngines::TesseractEngines(QString modelDir) : m_modelDir(std::move(modelDir)) {}
+
+TesseractEngines::~TesseractEngines() = default;
+
+bool TesseractEngines::hasModel(const QString &model) const
+{
+    return QFileInfo::exists(m_modelDir + QLatin1Char('/') + model + QStringLiteral(".traineddata"));
+}
+
+TesseractEngines::Api TesseractEngines::load(const QString &model) const
+{
+    if (!hasModel(model))
+        return {};
+    Api api(new tesseract::TessBaseAPI);
+    // The library reports its guesses on stderr; nobody reads them.
+    api->SetVariable("debug_file", "/dev/null");
+    if (api->Init(m_modelDir.toLocal8Bit().constData(), model.toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0)
+        return {};
+    return api;
+}
+
+TesseractEngines::Lease TesseractEngines::lend(const QString &model)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        auto it = m_idle.find(model);
+        if (it != m_idle.end() && !it->second.empty()) {
+            Api api = std::move(it->second.back());
+            it->second.pop_back();
+            return Lease(this, model, std::move(api));
+        }
+    }
+    // Loading takes long: never under the lock.
+    return Lease(this, model, load(model));
+}
+
+void TesseractEngines::giveBack(const QString &model, Api api)
+{
+    QMutexLocker lock(&m_mutex);
+    m_idle[model].push_back(std::move(api));
+}
+
+void TesseractEngines::warmUp(const QStringList &models)
+{
+    for (const QString &model : models) {
+        Lease lease = lend(model);
+        if (!lease)
+            continue;
+        // One small read: the first read of an engine sets up what later
+        // reads reuse.
+        constexpr int w = 48, h = 24;
+        std::vector<unsigned char> pixels(w * h, 255);
+        for (int y = 8; y < 16; ++y)
+            for (int x = 8; x < 40; x += 6)
+                pixels[y * w + x] = pixels[y * w + x + 1] = 0;
+        lease->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+        lease->SetImage(pixels.data(), w, h, 1, w);
+        lease->SetSourceResolution(96);
+        lease->Recognize(nullptr);
+    }
+}

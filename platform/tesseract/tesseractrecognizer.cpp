@@ -1,0 +1,167 @@
+#include "tesseractrecognizer.h"
+
+#include "lineband.h"
+
+#include <QHash>
+#include <cstdlib>
+#include <future>
+#include <tesseract/baseapi.h>
+#include <unistd.h>
+
+namespace {
+
+const QHash<QString, QString> &models()
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("zh-Hans"), QStringLiteral("chi_sim")}, {QStringLiteral("zh-Hant"), QStringLiteral("chi_tra")},
+        {QStringLiteral("ja-JP"), QStringLiteral("jpn")},       {QStringLiteral("th-TH"), QStringLiteral("tha")},
+        {QStringLiteral("ru-RU"), QStringLiteral("rus")},       {QStringLiteral("en-US"), QStringLiteral("eng")},
+        {QStringLiteral("fr-FR"), QStringLiteral("fra")},       {QStringLiteral("pl-PL"), QStringLiteral("pol")},
+    };
+    return table;
+}
+
+// Below this mean word confidence (0 to 100) a reading is unsure.
+constexpr double kSure = 88;
+// How much surer another language's reading must be to replace the first's.
+constexpr double kClearlySurer = 2;
+
+} // namespace
+
+TesseractRecognizer::TesseractRecognizer(QString modelDir) : m_engines(std::move(modelDir))
+{
+    for (auto it = models().cbegin(); it != models().cend(); ++it)
+        if (m_engines.hasModel(it.value()))
+            m_languages.insert(it.key());
+}
+
+QString TesseractRecognizer::modelOf(const QString &language)
+{
+    return models().value(language);
+}
+
+QSet<QString> TesseractRecognizer::languages() const
+{
+    return m_languages;
+}
+
+void TesseractRecognizer::warmUp(const QStringList &languages)
+{
+    QStringList wanted;
+    for (const QString &l : languages)
+        if (m_languages.contains(l) && !wanted.contains(modelOf(l)))
+            wanted << modelOf(l);
+    m_engines.warmUp(wanted);
+}
+
+void TesseractRecognizer::restartWithOneMathThread(char **argv)
+{
+    if (qgetenv("OMP_THREAD_LIMIT") == "1")
+        return;
+    ::setenv("OMP_THREAD_LIMIT", "1", 1);
+    ::execv("/proc/self/exe", argv);
+    // Could not start again: run on, with the library's own thread count.
+}
+
+TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, const QImage &prepared,
+                                                       bool wholeCapture, double resolution) const
+{
+    Reading out;
+    TesseractEngines::Lease api = m_engines.lend(model);
+    if (!api)
+        return out;
+    api->SetPageSegMode(wholeCapture ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_SINGLE_LINE);
+    api->SetImage(prepared.constBits(), prepared.width(), prepared.height(), 1, int(prepared.bytesPerLine()));
+    api->SetSourceResolution(int(resolution));
+    if (api->Recognize(nullptr) != 0)
+        return out;
+    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+    if (!it)
+        return out;
+    double total = 0;
+    int count = 0;
+    do {
+        if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || out.lines.isEmpty())
+            out.lines.append(QList<Word>());
+        std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_WORD));
+        if (!text)
+            continue;
+        const QString word = QString::fromUtf8(text.get()).trimmed();
+        int l, t, r, b;
+        if (word.isEmpty() || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
+            continue;
+        out.lines.last().append(Word{word, QRectF(QPointF(l, t), QPointF(r, b))});
+        total += it->Confidence(tesseract::RIL_WORD);
+        ++count;
+    } while (it->Next(tesseract::RIL_WORD));
+    out.lines.removeIf([](const QList<Word> &l) { return l.isEmpty(); });
+    if (count > 0)
+        out.confidence = total / count;
+    return out;
+}
+
+QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, const QStringList &languages,
+                                                           QPointF focus) const
+{
+    // Small text is read better enlarged; a Thai band also holds the marks
+    // above and below its letters, so its letters are small in a taller band.
+    const bool thai = !languages.isEmpty() && languages.first() == u"th-TH";
+    const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16);
+    if (!band)
+        return {};
+    // The capture is in device pixels: 96 per logical inch on a plain screen.
+    const double resolution = 96.0 * band->upscale;
+
+    // The languages of a read are read side by side; English behind another
+    // language is only a fallback, for when that language is unsure.
+    QStringList together, fallback;
+    for (const QString &language : languages) {
+        if (modelOf(language).isEmpty())
+            continue;
+        (language == u"en-US" && !together.isEmpty() ? fallback : together) << language;
+    }
+    auto readAll = [&](const QStringList &list, Reading &best) {
+        std::vector<std::future<Reading>> reads;
+        for (qsizetype i = 1; i < list.size(); ++i)
+            reads.push_back(std::async(std::launch::async, [this, &band, &list, i, resolution] {
+                return read(modelOf(list[i]), band->prepared, band->wholeCapture, resolution);
+            }));
+        QList<Reading> readings;
+        if (!list.isEmpty())
+            readings << read(modelOf(list.first()), band->prepared, band->wholeCapture, resolution);
+        for (auto &f : reads)
+            readings << f.get();
+        // The first language stands unless another is clearly surer: the
+        // Chinese models read each other's script with nearly the same
+        // confidence, and the user's own script comes first.
+        for (Reading &r : readings) {
+            if (r.lines.isEmpty())
+                continue;
+            if (best.lines.isEmpty() || r.confidence > best.confidence + kClearlySurer)
+                best = std::move(r);
+        }
+    };
+    Reading best;
+    readAll(together, best);
+    if (best.confidence < kSure && !fallback.isEmpty())
+        readAll(fallback, best);
+    QList<Line> out;
+    for (QList<Word> &words : best.lines) {
+        Line line;
+        for (Word &w : words) {
+            w.box = QRectF(band->toCapture(w.box.topLeft()), band->toCapture(w.box.bottomRight()));
+            line.box = line.box.isNull() ? w.box : line.box.united(w.box);
+        }
+        line.words = std::move(words);
+        if (!band->wholeCapture) {
+            for (const auto &[from, to] : band->inkColumns())
+                line.inkRuns.append({double(from), double(to)});
+            // The band's rows are the line's height: a word's box leaves out
+            // marks that the band kept.
+            line.box.setTop(band->ink.top());
+            line.box.setBottom(band->ink.bottom() + 1);
+        }
+        out.append(std::move(line));
+    }
+    return out;
+}

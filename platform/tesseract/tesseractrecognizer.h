@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tesseractengines.h"
+#include "textrecognizer.h"
+
+#include <QSet>
+
+// Text recognition with Tesseract 5 (LSTM models of Debian's tesseract-ocr-*
+// packages). Each language is its own model on its own engine: combined
+// models are slower and read CJK worse. The languages of one read are read
+// side by side and the first one's reading stands unless another is clearly
+// surer; English behind another language is read only when that one is
+// unsure.
+//
+// The library's OpenMP pool must be limited to one thread before the library
+// loads (OMP_THREAD_LIMIT=1 in the environment): reads of several passes run
+// in parallel already, and nested pools only fight over the cores.
+class TesseractRecognizer : public TextRecognizer
+{
+public:
+    static constexpr const char *kDebianModels = "/usr/share/tesseract-ocr/5/tessdata";
+
+    explicit TesseractRecognizer(QString modelDir = QString::fromLatin1(kDebianModels));
+
+    QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override;
+    QSet<QString> languages() const override;
+
+    // Loads and warms the models of these languages (start-up, off the main
+    // thread).
+    void warmUp(const QStringList &languages);
+
+    // The model file name of a recognition language; empty when unknown.
+    static QString modelOf(const QString &language);
+
+    // Makes sure the process runs with OMP_THREAD_LIMIT=1: when the variable
+    // is missing, sets it and starts the program again in place (the OpenMP
+    // runtime reads it only when it loads). Call first thing in main.
+    static void restartWithOneMathThread(char **argv);
+
+private:
+    struct Reading
+    {
+        QList<QList<Word>> lines;
+        double confidence = 0;
+    };
+    Reading read(const QString &model, const QImage &prepared, bool wholeCapture, double resolution) const;
+
+    mutable TesseractEngines m_engines;
+    QSet<QString> m_languages;
+};

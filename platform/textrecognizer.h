@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// Text recognition of a captured screen image. The recogniser reads the line
+// under a point of the image; everything it reports is in the image's own
+// pixels (origin top-left, y downwards).
+class TextRecognizer
+{
+public:
+    struct Word
+    {
+        QString text;
+        QRectF box;
+    };
+
+    struct Line
+    {
+        QList<Word> words; // in reading order
+        // The columns of the line's band that hold ink, as half-open ranges
+        // [first, second) of x, left to right: what character boxes are cut from.
+        QList<std::pair<double, double>> inkRuns;
+        QRectF box; // the band's ink: the line's rectangle
+    };
+
+    virtual ~TextRecognizer() = default;
+
+    // The line of `image` at `focus` read with the models of `languages`
+    // ("zh-Hans", "fr-FR", … in order of preference); empty when there is
+    // nothing to read. Any thread; calls run in parallel and share nothing.
+    virtual QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const = 0;
+    // The recognition languages whose models are installed.
+    virtual QSet<QString> languages() const = 0;
+};

@@ -1,0 +1,44 @@
+#include "ocrboxes.h"
+
+#include "cedict.h"
+#include "textcuts.h"
+
+QList<QRectF> OcrBoxes::evenBoxes(const QRectF &lineBox, int n)
+{
+    QList<QRectF> out;
+    if (n <= 0)
+        return out;
+    const double w = lineBox.width() / n;
+    for (int i = 0; i < n; ++i)
+        out.append(QRectF(lineBox.left() + i * w, lineBox.top(), w, lineBox.height()));
+    return out;
+}
+
+QList<QRectF> OcrBoxes::characterBoxes(const QString &text, const QRectF &lineBox,
+                                       const std::function<std::optional<QRectF>(int)> &boxOf)
+{
+    const QList<QStringView> chars = TextCuts::characters(text);
+    const int n = int(chars.size());
+    int han = 0;
+    for (QStringView c : chars)
+        han += CEDict::isHan(c);
+    if (n >= 2 && double(han) / n >= 0.6)
+        return evenBoxes(lineBox, n);
+
+    QList<QRectF> out;
+    for (int i = 0; i < n; ++i) {
+        const std::optional<QRectF> box = boxOf ? boxOf(i) : std::nullopt;
+        if (!box || (n >= 2 && box->width() > 0.6 * lineBox.width()))
+            return evenBoxes(lineBox, n);
+        out.append(*box);
+    }
+    if (out.size() != n)
+        return evenBoxes(lineBox, n);
+    return out;
+}
+
+QRectF OcrBoxes::toDisplay(const QRectF &b, const QRectF &r)
+{
+    return QRectF(r.left() + r.width() * b.left(), r.top() + r.height() * (1 - (b.top() + b.height())),
+                  r.width() * b.width(), r.height() * b.height());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ocrline.h"
+
+#include <QPointF>
+#include <optional>
+
+// Which recognised line and which character of it lie under a point.
+class OcrHitTest
+{
+public:
+    struct Hit
+    {
+        QString text;     // the line's text, unchanged
+        qsizetype index;  // UTF-16 offset of the character under the point
+        bool operator==(const Hit &) const = default;
+    };
+
+    // Lines within 2 × 3 of the point first, in their order; else the line
+    // nearest in height within 4 × max(8, 0.35 × its height). On a hit the
+    // line's rectangle becomes `HoverLookup::lastWordRect`; a miss leaves it.
+    static std::optional<Hit> hitTest(const QList<OCRLine> &lines, QPointF point);
+    // The near pass alone.
+    static std::optional<Hit> nearHit(const QList<OCRLine> &lines, QPointF point);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ocrcache.h"
+#include "ocrhittest.h"
+#include "ocrrecognition.h"
+#include "ocrstage.h"
+#include "screencapture.h"
+#include "textrecognizer.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+// The recognition stage of the hover read: the lines of each pass, from the
+// cache when fresh lines hold the point, else from one capture around the
+// point recognised by every pass at once; then the passes weighed in a fixed
+// order until one gives a result.
+class OcrPasses : public OcrStage
+{
+public:
+    static constexpr double kCaptureWidth = 900;
+    static constexpr double kCaptureHeight = 130;
+
+    // `chineseScript` tells the Chinese script the user reads ("zh-Hans" when
+    // empty).
+    OcrPasses(std::shared_ptr<const TextRecognizer> recognizer, std::shared_ptr<ScreenCapture> capture,
+              OCRCache &cache = OCRCache::shared(), std::function<QString()> chineseScript = {});
+
+    // `step` holds the tokens of the passes that gave nothing followed by the
+    // step of the one that answered (empty when none did), so that the trace
+    // + " " + `step` is the read's line before its result.
+    Outcome lookupOCR(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
+                      const Snapshot &snapshot) override;
+
+    // What each pass finds under the point (a pass without a hit is absent).
+    // `latin`: the languages of the "latin" pass being read.
+    QHash<QString, OcrHitTest::Hit> ocrHits(const QStringList &passes, QPointF point, double scale,
+                                            const QStringList &latin = {});
+
+    // 900 × 130 centred on the point, cut to the display that holds the point
+    // (uncut when none does).
+    static QRectF captureRect(QPointF point, const QList<QRectF> &displays);
+
+private:
+    std::shared_ptr<const TextRecognizer> m_recognizer;
+    std::shared_ptr<ScreenCapture> m_capture;
+    OCRCache &m_cache;
+    std::function<QString()> m_chineseScript;
+};

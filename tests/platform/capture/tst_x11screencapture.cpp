@@ -1,0 +1,117 @@
+#include "pixeltextwindow.h"
+#include "x11screencapture.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+int inkPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
+
+class Filled : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), Qt::black); }
+};
+
+} // namespace
+
+// Against a private X server (1280 × 800) with another program's window of
+// text on it.
+class X11ScreenCaptureTest : public QObject
+{
+    Q_OBJECT
+
+    QProcess child;
+    QHash<QString, QPointF> where;
+
+private slots:
+    void initTestCase()
+    {
+        where = startPixelTextChild(child);
+        QVERIFY(where.contains("maison"));
+    }
+    void cleanupTestCase()
+    {
+        child.kill();
+        child.waitForFinished(5000);
+    }
+
+    void capturesAnotherProgramsPixels_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("plain screen") << 1.0 << QSize(80, 30);
+        QTest::addRow("twice the pixels") << 2.0 << QSize(160, 60);
+    }
+    void capturesAnotherProgramsPixels()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, size);
+        X11ScreenCapture capture;
+        QVERIFY(capture.captureAllowed());
+        QCOMPARE(capture.displays(), QList<QRectF>{QRectF(0, 0, 1280, 800)});
+        const QPointF m = where.value("maison");
+        const QRectF rect(m.x() / scale - 40, m.y() / scale - 15, 80, 30);
+        QImage image;
+        QTRY_VERIFY_WITH_TIMEOUT(inkPixels(image = capture.capture(rect, scale)) > 20, 30000);
+        QCOMPARE(image.size(), size);
+    }
+
+    void beyondTheScreenIsBlank()
+    {
+        X11ScreenCapture capture;
+        const QImage image = capture.capture(QRectF(1200, 700, 200, 200), 1.0);
+        QCOMPARE(image.size(), QSize(200, 200));
+        QCOMPARE(image.pixel(150, 150), qRgb(255, 255, 255));
+    }
+
+    void ownWindowsAreLeftOut()
+    {
+        X11ScreenCapture capture;
+        const QPointF m = where.value("maison");
+        Filled own;
+        own.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        own.setGeometry(QRect((m - QPointF(50, 20)).toPoint(), QSize(100, 40)));
+        own.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&own));
+        QTRY_VERIFY_WITH_TIMEOUT(capture.ownWindows().contains(own.geometry()), 10000);
+        // Where our window is, the capture shows the ground around it.
+        const QRect around = own.geometry().adjusted(-30, -30, 30, 30);
+        const QImage image = capture.capture(QRectF(around), 1.0);
+        QCOMPARE(inkPixels(image), inkPixels(image.copy(QRect(QPoint(), QSize(around.width(), 30)))) +
+                                       inkPixels(image.copy(QRect(0, 70, around.width(), 30))) +
+                                       inkPixels(image.copy(QRect(0, 30, 30, 40))) +
+                                       inkPixels(image.copy(QRect(130, 30, 30, 40))));
+        QCOMPARE(image.pixel(80, 50), qRgb(0xfb, 0xfb, 0xfa));
+        // Beside it, the other program's text is still there.
+        own.hide();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.ownWindows().contains(own.geometry()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(inkPixels(capture.capture(QRectF(own.geometry()), 1.0)) > 20, 10000);
+    }
+
+    void waylandSessionsAreNotCaptured()
+    {
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        X11ScreenCapture capture;
+        const bool allowed = capture.captureAllowed();
+        const QImage image = capture.capture(QRectF(0, 0, 100, 100), 1.0);
+        qunsetenv("WAYLAND_DISPLAY");
+        QVERIFY(!allowed);
+        QVERIFY(image.isNull());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return runPixelTextTest<X11ScreenCaptureTest>(argc, argv);
+}
+
+#include "tst_x11screencapture.moc"

@@ -1,0 +1,91 @@
+#include "lineband.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// A capture with bars standing for lines of text: each (top, height) row band
+// gets a row of 8-pixel blocks, 2 apart, from x 100 to 500.
+QImage capture(const QList<QPair<int, int>> &lines, bool dark, bool rule = false)
+{
+    QImage image(900, 130, QImage::Format_RGB32);
+    image.fill(dark ? QColor(30, 30, 30) : QColor(250, 250, 250));
+    QPainter p(&image);
+    const QColor ink = dark ? QColor(230, 230, 230) : QColor(20, 20, 20);
+    for (const auto &[top, height] : lines)
+        for (int x = 100; x < 500; x += 10)
+            p.fillRect(QRect(x, top, 8, height), ink);
+    if (rule)
+        p.fillRect(QRect(700, 0, 1, 130), ink);
+    return image;
+}
+
+} // namespace
+
+using Lines = QList<QPair<int, int>>;
+
+class LineBandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsTheLineUnderThePoint_data()
+    {
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<int>("focusY");
+        QTest::addColumn<QRect>("ink"); // null: no band
+        QTest::addColumn<int>("upscale");
+
+        const Lines three{{20, 14}, {58, 14}, {96, 14}};
+        QTest::addRow("the middle line") << three << false << false << 65 << QRect(100, 58, 398, 14) << 2;
+        QTest::addRow("light on dark") << three << true << false << 65 << QRect(100, 58, 398, 14) << 2;
+        QTest::addRow("between lines: the nearer") << three << false << false << 77 << QRect(100, 58, 398, 14)
+                                                   << 2;
+        QTest::addRow("marks above the letters join them")
+            << Lines{{54, 2}, {58, 14}} << false << false << 65 << QRect(100, 54, 398, 18) << 1;
+        QTest::addRow("a frame line is not text") << three << false << true << 65 << QRect(100, 58, 398, 14) << 2;
+        QTest::addRow("large text is read as it is")
+            << Lines{{40, 24}} << false << false << 50 << QRect(100, 40, 398, 24) << 1;
+        QTest::addRow("no ink near the point") << Lines{{10, 10}} << false << false << 100 << QRect() << 0;
+    }
+    void findsTheLineUnderThePoint()
+    {
+        QFETCH(Lines, lines);
+        QFETCH(bool, dark);
+        QFETCH(bool, rule);
+        QFETCH(int, focusY);
+        QFETCH(QRect, ink);
+        QFETCH(int, upscale);
+        const auto band = LineBand::find(capture(lines, dark, rule), QPointF(300, focusY));
+        QCOMPARE(bool(band), !ink.isNull());
+        if (!band)
+            return;
+        QVERIFY(!band->wholeCapture);
+        QCOMPARE(band->ink, ink);
+        QCOMPARE(band->upscale, upscale);
+        // Dark text on a light ground, padded by a third of the height.
+        QVERIFY(band->background > 128);
+        QCOMPARE(band->prepared.size(), (ink.size() + QSize(2, 2) * band->pad) * upscale);
+        QCOMPARE(band->inkColumns().size(), 40);
+        QCOMPARE(band->toCapture(QPointF(band->pad, band->pad) * upscale), QPointF(ink.topLeft()));
+    }
+
+    void aPictureIsReadWhole()
+    {
+        QImage image(900, 130, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        for (int y = 0; y < 130; y += 2)
+            p.fillRect(QRect(200 + (y % 7), y, 300, 1), Qt::black);
+        const auto band = LineBand::find(image, QPointF(300, 65));
+        QVERIFY(band);
+        QVERIFY(band->wholeCapture);
+        QCOMPARE(band->prepared.size(), image.size());
+    }
+};
+
+QTEST_APPLESS_MAIN(LineBandTest)
+#include "tst_lineband.moc"

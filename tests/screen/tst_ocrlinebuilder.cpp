@@ -1,0 +1,113 @@
+#include "ocrlinebuilder.h"
+#include "textcuts.h"
+
+#include <QTest>
+
+namespace {
+
+// Words at the given image x ranges on rows 50 to 66; the ink of each
+// character where the recogniser put the word.
+TextRecognizer::Line line(const QList<std::tuple<QString, double, double>> &words)
+{
+    TextRecognizer::Line l;
+    for (const auto &[text, from, to] : words) {
+        l.words << TextRecognizer::Word{text, QRectF(QPointF(from, 50), QPointF(to, 66))};
+        const int n = int(TextCuts::count(text));
+        for (int i = 0; i < n; ++i)
+            l.inkRuns << std::pair<double, double>(from + (to - from) * i / n, from + (to - from) * (i + 0.8) / n);
+        l.box = l.box.isNull() ? l.words.last().box : l.box.united(l.words.last().box);
+    }
+    return l;
+}
+
+} // namespace
+
+using Words = QList<std::tuple<QString, double, double>>;
+using Runs = QList<std::pair<double, double>>;
+Q_DECLARE_METATYPE(Words)
+
+class OcrLineBuilderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleansTheText_data()
+    {
+        QTest::addColumn<Words>("words");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("blanks between CJK characters go")
+            << Words{{QString::fromUtf8("图"), 100, 116}, {QString::fromUtf8("书馆"), 118, 150}}
+            << QString::fromUtf8("图书馆");
+        QTest::addRow("a comma between CJK characters is theirs")
+            << Words{{QString::fromUtf8("你好"), 100, 132}, {",", 134, 138}, {QString::fromUtf8("世界"), 150, 182}}
+            << QString::fromUtf8("你好，世界");
+        QTest::addRow("Latin words keep their blanks")
+            << Words{{"la", 100, 115}, {"maison", 121, 170}} << "la maison";
+        QTest::addRow("Chinese beside a Latin word keeps the blank")
+            << Words{{QString::fromUtf8("使用"), 100, 132}, {"Python", 138, 190}} << QString::fromUtf8("使用 Python");
+        QTest::addRow("Thai nikhahit and sara aa become sara am")
+            << Words{{QString::fromUtf8("ท\u0E4D\u0E32งาน"), 100, 150}} << QString::fromUtf8("ทำงาน");
+        QTest::addRow("sara am read as two words")
+            << Words{{QString::fromUtf8("ท\u0E4D"), 100, 110}, {QString::fromUtf8("\u0E32งาน"), 108, 150}}
+            << QString::fromUtf8("ทำงาน");
+        QTest::addRow("Thai marks cut off as words join their letter")
+            << Words{{QString::fromUtf8("ห"), 100, 108}, {QString::fromUtf8("\u0E49"), 104, 109},
+                     {QString::fromUtf8("อง"), 109, 126}}
+            << QString::fromUtf8("ห้อง");
+        QTest::addRow("Thai words apart keep a blank")
+            << Words{{QString::fromUtf8("สวัสดี"), 100, 150}, {QString::fromUtf8("ครับ"), 160, 190}}
+            << QString::fromUtf8("สวัสดี ครับ");
+        QTest::addRow("a stray symbol at the capture's edge goes")
+            << Words{{"|", 1, 3}, {"maison", 20, 70}, {"~", 895, 899}} << "maison";
+        QTest::addRow("symbols inside the capture stay")
+            << Words{{"a", 100, 108}, {"-", 114, 120}, {"b", 126, 134}} << "a - b";
+        QTest::addRow("a word cut at the edge stays")
+            << Words{{"ison", 0, 30}, {"bleue", 40, 80}} << "ison bleue";
+        QTest::addRow("nothing but junk") << Words{{"|", 1, 3}} << "";
+    }
+    void cleansTheText()
+    {
+        QFETCH(Words, words);
+        QFETCH(QString, text);
+        const auto built = OcrLineBuilder::build(line(words), QSize(900, 130));
+        QCOMPARE(built ? built->text : QString(), text);
+        if (!built)
+            return;
+        // One box per character, in order, inside the line.
+        QCOMPARE(built->boxes.size(), TextCuts::count(built->text));
+        for (qsizetype i = 0; i < built->boxes.size(); ++i) {
+            QVERIFY(built->boxes[i].left() >= built->box.left() - 1e-9);
+            QVERIFY(built->boxes[i].right() <= built->box.right() + 1e-9);
+            if (i > 0)
+                QVERIFY(built->boxes[i].left() >= built->boxes[i - 1].left());
+        }
+    }
+
+    void cutsFollowTheInk_data()
+    {
+        QTest::addColumn<QList<double>>("widths");
+        QTest::addColumn<Runs>("runs");
+        QTest::addColumn<QList<double>>("cuts");
+        QTest::addRow("one run each") << QList<double>{1, 1, 1} << Runs{{0, 14}, {16, 30}, {32, 46}}
+                                      << QList<double>{15, 31};
+        QTest::addRow("a character of two runs")
+            << QList<double>{1, 1, 1} << Runs{{0, 14}, {16, 20}, {22, 30}, {32, 46}} << QList<double>{15, 31};
+        QTest::addRow("touching characters are cut through")
+            << QList<double>{1, 1, 1} << Runs{{0, 30}, {32, 46}} << QList<double>{15, 31};
+        QTest::addRow("a blank may have no ink")
+            << QList<double>{0.6, 0.6, -0.3, 0.6} << Runs{{0, 8}, {10, 18}, {26, 34}} << QList<double>{9, 22, 22};
+    }
+    void cutsFollowTheInk()
+    {
+        QFETCH(QList<double>, widths);
+        QFETCH(Runs, runs);
+        QFETCH(QList<double>, cuts);
+        const QList<double> got = OcrLineBuilder::cuts(0, runs.last().second, widths, runs);
+        QCOMPARE(got.size(), cuts.size());
+        for (qsizetype i = 0; i < cuts.size(); ++i)
+            QVERIFY2(qAbs(got[i] - cuts[i]) <= 1.0, qPrintable(QString::number(got[i])));
+    }
+};
+
+QTEST_APPLESS_MAIN(OcrLineBuilderTest)
+#include "tst_ocrlinebuilder.moc"

@@ -1,0 +1,277 @@
+#include "hoverlookup.h"
+#include "ocrlinebuilder.h"
+#include "ocrpasses.h"
+#include "recognitionfakes.h"
+#include "screenfixture.h"
+#include "textcuts.h"
+
+#include <QTest>
+
+namespace {
+
+// The rest point of most rows and the capture around it.
+const QPointF kPoint(645, 400);
+const QRectF kRect(195, 335, 900, 130);
+
+// What the recogniser reads: `text` in characters of their usual widths
+// (an em is 18 pixels), a pixel of ground between them, rows 57 to 73 of
+// the image, placed so that the middle of character `at` is under kPoint.
+TextRecognizer::Line readLine(const QString &text, int at = 5)
+{
+    const QList<QStringView> chars = TextCuts::characters(text);
+    auto width = [](QStringView c) { return c == u" " ? 6.0 : 18 * OcrLineBuilder::usualWidth(c); };
+    double x = kPoint.x() - kRect.left() - width(chars[at]) / 2;
+    for (int i = 0; i < at; ++i)
+        x -= width(chars[i]);
+    TextRecognizer::Line line;
+    TextRecognizer::Word word;
+    const double start = x;
+    for (qsizetype i = 0; i <= chars.size(); ++i) {
+        const bool blank = i == chars.size() || chars[i] == u" ";
+        if (blank) {
+            if (!word.text.isEmpty())
+                line.words << word;
+            word = {};
+        } else {
+            if (word.text.isEmpty())
+                word.box = QRectF(x, 57, 0, 16);
+            word.text += chars[i];
+            word.box.setRight(x + width(chars[i]) - 1);
+            line.inkRuns << std::pair<double, double>(x, x + width(chars[i]) - 1);
+        }
+        if (i < chars.size())
+            x += width(chars[i]);
+    }
+    line.box = QRectF(start, 57, x - start, 16);
+    return line;
+}
+
+// A capture that empties the cache while it runs, as a scroll would.
+class ClearingCapture : public MemoryScreenCapture
+{
+public:
+    QImage capture(const QRectF &rect, double scale) override
+    {
+        OCRCache::shared().clear();
+        return MemoryScreenCapture::capture(rect, scale);
+    }
+};
+
+} // namespace
+
+class OcrPassesTest : public QObject
+{
+    Q_OBJECT
+
+    ScreenFixture f;
+    std::shared_ptr<ScriptedTextRecognizer> recognizer;
+    std::shared_ptr<MemoryScreenCapture> capture;
+
+    OcrStage::Outcome read(const Snapshot &snapshot, QPointF point = kPoint)
+    {
+        QStringList passes;
+        if (snapshot.zh)
+            passes << "zh";
+        if (snapshot.th)
+            passes << "th";
+        if (snapshot.ja)
+            passes << "ja";
+        if (snapshot.ru)
+            passes << "ru";
+        if (snapshot.fr || snapshot.en || snapshot.pl)
+            passes << "latin";
+        OcrPasses stage(recognizer, capture);
+        return stage.lookupOCR(passes, point, 1.0, f.dict, snapshot);
+    }
+
+private slots:
+    void initTestCase() { f.install(); }
+
+    void init()
+    {
+        OCRCache::shared().clear();
+        recognizer = std::make_shared<ScriptedTextRecognizer>();
+        capture = std::make_shared<MemoryScreenCapture>();
+    }
+
+    void weighsThePasses_data()
+    {
+        QTest::addColumn<QStringList>("langs");
+        QTest::addColumn<QString>("zh");    // what each pass reads ("" nothing)
+        QTest::addColumn<QString>("ja");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("key");   // "" no result
+        QTest::addColumn<QString>("step");
+
+        QTest::addRow("French word") << QStringList{"fr"} << "" << "" << "la maison bleue" << "fr:maison"
+                                     << QString::fromUtf8("OCR-latin « maison bl»");
+        QTest::addRow("Chinese finds nothing, then French")
+            << QStringList{"zh", "fr"} << "" << "" << "la maison bleue" << "fr:maison"
+            << QString::fromUtf8("OCR-zh vide ; OCR-latin « maison bl»");
+        QTest::addRow("Chinese word") << QStringList{"zh", "fr"} << QString::fromUtf8("我的書是中國的") << ""
+                                      << "" << QString::fromUtf8("zh:中國")
+                                      << QString::fromUtf8("OCR-zh «書是中國的»");
+        QTest::addRow("Latin letters under the Chinese pass go on to Latin")
+            << QStringList{"zh", "fr"} << "la maison bleue" << "" << "la maison bleue" << "fr:maison"
+            << QString::fromUtf8("OCR-zh « maison bl» ; OCR-latin « maison bl»");
+        QTest::addRow("nothing anywhere") << QStringList{"zh", "fr"} << "" << "" << "" << ""
+                                          << "OCR-zh vide ; OCR-latin vide ; ";
+        QTest::addRow("a digit under the pointer") << QStringList{"fr"} << "" << "" << "page 12345 sur 9" << ""
+                                                   << QString::fromUtf8("OCR-latin «ge 12345 s» ; ");
+        QTest::addRow("Japanese and Russian without hits leave no token")
+            << QStringList{"ja", "ru"} << "" << "" << "" << "" << "";
+        QTest::addRow("kana on the Japanese line skips Chinese")
+            << QStringList{"zh", "ja"} << QString::fromUtf8("中國中國中國") << QString::fromUtf8("中國のの中國")
+            << "" << QString::fromUtf8("ja:中國") << QString::fromUtf8("OCR-ja «のの中國»");
+    }
+    void weighsThePasses()
+    {
+        QFETCH(QStringList, langs);
+        QFETCH(QString, zh);
+        QFETCH(QString, ja);
+        QFETCH(QString, latin);
+        QFETCH(QString, key);
+        QFETCH(QString, step);
+        // The point is on the sixth character of each line.
+        if (!zh.isEmpty())
+            recognizer->set("zh-Hans", {readLine(zh)});
+        if (!ja.isEmpty())
+            recognizer->set("ja-JP", {readLine(ja)});
+        if (!latin.isEmpty())
+            recognizer->set("fr-FR", {readLine(latin)});
+        Snapshot s;
+        for (const QString &l : langs) {
+            s.zh |= l == u"zh";
+            s.fr |= l == u"fr";
+            s.ja |= l == u"ja";
+            s.ru |= l == u"ru";
+        }
+        const OcrStage::Outcome out = read(s);
+        QCOMPARE(out.result ? out.result->key() : QString(), key);
+        QCOMPARE(out.step, step);
+        QCOMPARE(capture->captures(), 1);
+        QCOMPARE(capture->rects(), QList<QRectF>{kRect});
+    }
+
+    void aRestWithinTheCacheMakesNoCapture()
+    {
+        recognizer->set("fr-FR", {readLine("la maison bleue")});
+        Snapshot s;
+        s.fr = true;
+        QCOMPARE(read(s).result->key(), "fr:maison");
+        QCOMPARE(read(s).result->key(), "fr:maison");
+        QCOMPARE(read(s, kPoint + QPointF(45, 0)).result->key(), "fr:bleue");
+        QCOMPARE(capture->captures(), 1);
+        QCOMPARE(recognizer->calls(), 1);
+        // Just below the line, where the next line may begin: read again.
+        read(s, kPoint + QPointF(0, 8 + 4));
+        QCOMPARE(capture->captures(), 2);
+        OCRCache::shared().clear();
+        QCOMPARE(read(s).result->key(), "fr:maison");
+        QCOMPARE(capture->captures(), 3);
+    }
+
+    void nothingIsCapturedWithoutPermission()
+    {
+        capture->allowed = false;
+        recognizer->set("fr-FR", {readLine("la maison bleue")});
+        Snapshot s;
+        s.fr = true;
+        const OcrStage::Outcome out = read(s);
+        QVERIFY(!out.result);
+        QCOMPARE(out.step, "OCR-latin vide ; ");
+        QCOMPARE(capture->captures(), 0);
+    }
+
+    void aFailedCaptureLeavesTheCache()
+    {
+        const QRectF elsewhere(0, 0, 900, 130);
+        OCRCache::shared().store({OCRLine{"x", QRectF(400, 60, 10, 10), {QRectF(400, 60, 10, 10)}}}, "latin",
+                                 elsewhere, OCRCache::shared().generation());
+        capture->image = QImage();
+        Snapshot s;
+        s.fr = true;
+        QVERIFY(!read(s).result);
+        QCOMPARE(capture->captures(), 1);
+        QCOMPARE(recognizer->calls(), 0);
+        QVERIFY(OCRCache::shared().lines("latin", QPointF(405, 65)));
+    }
+
+    // A scroll while the capture is read: what was captured is not kept.
+    void aClearDuringTheReadKeepsNothing()
+    {
+        auto clearing = std::make_shared<ClearingCapture>();
+        capture = clearing;
+        recognizer->set("fr-FR", {readLine("la maison bleue")});
+        Snapshot s;
+        s.fr = true;
+        QCOMPARE(read(s).result->key(), "fr:maison");
+        QVERIFY(!OCRCache::shared().lines("latin", kPoint));
+        read(s);
+        QCOMPARE(capture->captures(), 2);
+    }
+
+    void captureRect_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addRow("in the middle") << QPointF(640, 400) << QRectF(190, 335, 900, 130);
+        QTest::addRow("near the top: cut") << QPointF(640, 30) << QRectF(190, 0, 900, 95);
+        QTest::addRow("near the left: cut") << QPointF(100, 400) << QRectF(0, 335, 550, 130);
+        QTest::addRow("on the second display: cut to it") << QPointF(1300, 400) << QRectF(1280, 335, 470, 130);
+        QTest::addRow("outside every display: uncut") << QPointF(-100, 400) << QRectF(-550, 335, 900, 130);
+    }
+    void captureRect()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(QRectF, rect);
+        const QList<QRectF> displays{QRectF(0, 0, 1280, 800), QRectF(1280, 0, 1920, 1080)};
+        QCOMPARE(OcrPasses::captureRect(point, displays), rect);
+    }
+
+    void passLanguages_data()
+    {
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QStringList>("supported");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("latin");
+        QTest::addColumn<QStringList>("languages");
+        const QStringList all{"zh-Hans", "zh-Hant", "ja-JP", "th-TH", "ru-RU", "en-US", "fr-FR", "pl-PL"};
+        QTest::addRow("Chinese, simplified reader") << "zh" << all << "zh-Hans" << QStringList()
+                                                    << QStringList{"zh-Hans", "zh-Hant"};
+        QTest::addRow("Chinese, traditional reader") << "zh" << all << "zh-Hant" << QStringList()
+                                                     << QStringList{"zh-Hant", "zh-Hans"};
+        QTest::addRow("unknown pass reads Chinese") << "" << all << "zh-Hans" << QStringList()
+                                                    << QStringList{"zh-Hans", "zh-Hant"};
+        QTest::addRow("Thai") << "th" << all << "zh-Hans" << QStringList() << QStringList{"th-TH", "en-US"};
+        QTest::addRow("Russian") << "ru" << all << "zh-Hans" << QStringList() << QStringList{"ru-RU", "en-US"};
+        QTest::addRow("Japanese") << "ja" << all << "zh-Hans" << QStringList() << QStringList{"ja-JP"};
+        QTest::addRow("Latin, all") << "latin" << all << "zh-Hans" << QStringList()
+                                    << QStringList{"fr-FR", "en-US", "pl-PL"};
+        QTest::addRow("Latin, Polish reader") << "latin" << all << "zh-Hans" << QStringList{"pl"}
+                                              << QStringList{"pl-PL"};
+        QTest::addRow("nothing known: unfiltered") << "ru" << QStringList() << "zh-Hans" << QStringList()
+                                                   << QStringList{"ru-RU", "en-US"};
+        QTest::addRow("none installed: English") << "ja" << QStringList{"en-US", "fr-FR"} << "zh-Hans"
+                                                 << QStringList() << QStringList{"en-US"};
+    }
+    void passLanguages()
+    {
+        QFETCH(QString, pass);
+        QFETCH(QStringList, supported);
+        QFETCH(QString, script);
+        QFETCH(QStringList, latin);
+        QFETCH(QStringList, languages);
+        const QSet<QString> set(supported.cbegin(), supported.cend());
+        QCOMPARE(OcrRecognition::languagesOf(pass, set, OcrReader{script, latin}), languages);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    OcrPassesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ocrpasses.moc"

@@ -1,0 +1,113 @@
+#include "ocrhittest.h"
+#include "ocrrecognition.h"
+#include "renderedline.h"
+#include "tesseractrecognizer.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+// Each pass reads a line drawn in the Noto fonts at screen sizes, on light
+// and dark grounds, with the real recogniser; the character under the middle
+// of each drawn character must be found again.
+class OcrRecognitionTest : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<TesseractRecognizer> m_recognizer;
+
+private slots:
+    void initTestCase()
+    {
+        m_recognizer = std::make_shared<TesseractRecognizer>();
+        const QStringList needed{"zh-Hans", "zh-Hant", "ja-JP", "th-TH", "ru-RU", "fr-FR", "en-US", "pl-PL"};
+        for (const QString &l : needed)
+            QVERIFY2(m_recognizer->languages().contains(l), qPrintable(l + " model missing (tesseract-ocr-*)"));
+    }
+
+    // Per script, over sizes 13 to 16 px on light and dark grounds, with
+    // lines of other text above and below: at most 2 % of the characters
+    // read wrong, and at least 95 % of the characters found again at their
+    // middle.
+    void readsItsLine_data()
+    {
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("neighbours");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("chineseScript");
+        QTest::addColumn<QStringList>("latin");
+
+        const QString sans = QStringLiteral("Noto Sans");
+        QTest::addRow("simplified Chinese")
+            << "zh" << QString::fromUtf8("图书馆今天下午五点关门，请大家提前离开。这个问题我们明天再讨论吧。")
+            << QString::fromUtf8("欢迎使用新的软件版本") << "Noto Sans CJK SC" << "zh-Hans" << QStringList();
+        QTest::addRow("traditional Chinese, simplified reader")
+            << "zh" << QString::fromUtf8("圖書館今天下午五點關門，請大家提前離開。這個問題我們明天再討論吧。")
+            << QString::fromUtf8("歡迎使用新的軟體版本") << "Noto Sans CJK TC" << "zh-Hans" << QStringList();
+        QTest::addRow("Japanese") << "ja" << QString::fromUtf8("東京の図書館は毎週月曜日にお休みです。新しい本を借りました。")
+                                  << QString::fromUtf8("ようこそ、日本語の本") << "Noto Sans CJK JP" << "zh-Hans"
+                                  << QStringList();
+        QTest::addRow("Thai") << "th" << QString::fromUtf8("ห้องสมุดเปิดทุกวันตั้งแต่เก้าโมงเช้า")
+                              << QString::fromUtf8("ยินดีต้อนรับ") << "Noto Sans Thai" << "zh-Hans" << QStringList();
+        QTest::addRow("Russian") << "ru" << QString::fromUtf8("Библиотека открыта каждый день до шести вечера.")
+                                 << QString::fromUtf8("Добро пожаловать") << sans << "zh-Hans" << QStringList();
+        QTest::addRow("French") << "latin"
+                                << QString::fromUtf8("La maison de mes grands-parents est près de la rivière.")
+                                << QString::fromUtf8("Bienvenue à tous") << sans << "zh-Hans"
+                                << QStringList{"fr", "en"};
+        QTest::addRow("English") << "latin" << QString::fromUtf8("The library opens every morning at nine o'clock.")
+                                 << QString::fromUtf8("Welcome back") << sans << "zh-Hans" << QStringList{"fr", "en"};
+        QTest::addRow("Polish") << "latin"
+                                << QString::fromUtf8("Biblioteka jest otwarta codziennie od dziewiątej rano.")
+                                << QString::fromUtf8("Witamy serdecznie") << sans << "zh-Hans" << QStringList{"pl"};
+    }
+
+    void readsItsLine()
+    {
+        QFETCH(QString, pass);
+        QFETCH(QString, text);
+        QFETCH(QString, neighbours);
+        QFETCH(QString, family);
+        QFETCH(QString, chineseScript);
+        QFETCH(QStringList, latin);
+        const OcrRecognition::Reader reader{chineseScript, latin};
+
+        int characters = 0, edits = 0, found = 0;
+        QStringList reads;
+        for (int pixels : {13, 14, 16}) {
+            for (bool dark : {false, true}) {
+                const RenderedLine drawn = RenderedLine::draw(text, family, pixels, dark, 65, neighbours);
+                const QRectF rect(0, 0, drawn.image.width(), drawn.image.height());
+                const QPointF point = drawn.centres.value(drawn.centres.size() / 2);
+                const QList<OCRLine> lines =
+                    OcrRecognition::recognize(*m_recognizer, drawn.image, pass, rect, point, reader);
+                const auto hit = OcrHitTest::hitTest(lines, point);
+                const QString read = hit ? hit->text : QString();
+                reads << read;
+                const Alignment a = Alignment::of(text, read);
+                characters += TextCuts::count(text);
+                edits += a.edits;
+                for (qsizetype i = 0; i < drawn.centres.size(); ++i) {
+                    const auto h = OcrHitTest::hitTest(lines, drawn.centres[i]);
+                    if (h && a.partner[i] >= 0 && h->index == TextCuts::offsetAfter(h->text, a.partner[i]))
+                        ++found;
+                }
+            }
+        }
+        const double errors = double(edits) / characters;
+        const double hitRate = double(found) / characters;
+        qInfo("%s: %.1f %% character errors, %.1f %% characters found", QTest::currentDataTag(), errors * 100,
+              hitRate * 100);
+        QVERIFY2(errors <= 0.02, qPrintable(reads.join(QLatin1Char('\n'))));
+        QVERIFY2(hitRate >= 0.95, qPrintable(QString::number(hitRate)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    OcrRecognitionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ocrrecognition.moc"
