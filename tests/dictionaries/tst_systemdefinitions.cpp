@@ -1,20 +1,9 @@
 #include "defformat.h"
 #include "dictdentry.h"
+#include "platform/dictd/dictdfixture.h"
 
-#include <QFile>
 #include <QTest>
 
-namespace {
-
-QString fixture(const QString &name)
-{
-    QFile f(QStringLiteral(ORLYN_TEST_DATA "/dictd/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-} // namespace
 
 // The definitions of the desktop's dictd dictionaries, as the definition
 // parser and the popup's essentials read them.
@@ -69,7 +58,7 @@ void SystemDefinitionsTest::parsed()
     QFETCH(QStringList, essentials);
     std::optional<DictdEntry> entry;
     for (const QString &f : files) {
-        const auto e = DictdEntry::parse(fixture(f));
+        const auto e = DictdEntry::parse(dictdFixture(f));
         QVERIFY(e);
         if (entry)
             entry->append(*e);

@@ -1,19 +1,8 @@
 #include "dictdentry.h"
+#include "dictdfixture.h"
 
-#include <QFile>
 #include <QTest>
 
-namespace {
-
-QString fixture(const QString &name)
-{
-    QFile f(QStringLiteral(ORLYN_TEST_DATA "/dictd/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-} // namespace
 
 // Real records of the dictd databases Debian ships, cut into their parts.
 class DictdEntryTest : public QObject
@@ -112,7 +101,7 @@ void DictdEntryTest::parse()
     QFETCH(QStringList, notes);
     QFETCH(QStringList, lists);
 
-    const QString record = fixture(file);
+    const QString record = dictdFixture(file);
     QVERIFY(!record.isEmpty());
     const auto e = DictdEntry::parse(record);
     QVERIFY(e);
@@ -156,7 +145,7 @@ void DictdEntryTest::flatText()
     QFETCH(QStringList, contains);
     std::optional<DictdEntry> merged;
     for (const QString &f : files) {
-        const auto e = DictdEntry::parse(fixture(f));
+        const auto e = DictdEntry::parse(dictdFixture(f));
         QVERIFY(e);
         if (merged)
             merged->append(*e);
@@ -172,7 +161,7 @@ void DictdEntryTest::flatText()
 
 void DictdEntryTest::html()
 {
-    const auto e = DictdEntry::parse(fixture(QStringLiteral("wn-water.txt")));
+    const auto e = DictdEntry::parse(dictdFixture(QStringLiteral("wn-water.txt")));
     QVERIFY(e);
     const QString h = e->html();
     QVERIFY(h.startsWith(QStringLiteral("<p><b>water</b></p><p><i>noun</i></p><ol><li>binary compound")));
