@@ -9,6 +9,8 @@
 #include "hantcache.h"
 #include "hanzidata.h"
 #include "hoverservices.h"
+#include "hunspelltagger.h"
+#include "languagewordtagger.h"
 #include "mecabtagger.h"
 #include "mecabtranscriber.h"
 #include "qtspeechengine.h"
@@ -61,7 +63,12 @@ void installTextServices()
     HoverServices services;
     services.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     services.transcriber = std::make_shared<MecabTranscriber>();
-    services.tagger = std::make_shared<MecabTagger>();
+    // Japanese lemmas from MeCab, those of the languages Hunspell knows from its stems.
+    auto tagger = std::make_shared<LanguageWordTagger>();
+    tagger->set({QStringLiteral("ja")}, std::make_shared<MecabTagger>());
+    tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")},
+                std::make_shared<HunspellTagger>());
+    services.tagger = tagger;
     services.firstScreenHeight = []() -> std::optional<double> {
         const QList<QScreen *> screens = QGuiApplication::screens();
         if (screens.isEmpty())

@@ -111,13 +111,30 @@ std::optional<HoverResult> japaneseRoute(const QString &text, qsizetype index, c
                              std::nullopt, std::nullopt, sentence);
 }
 
+// The tagger's dictionary form of a word, when it is another word.
+std::optional<QString> taggerLemma(const QString &word, const QString &text, const QString &lang)
+{
+    const auto services = HoverServices::get();
+    const auto lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
+    if (!lemma || lemma->isEmpty() || lemma->toLower() == word.toLower())
+        return std::nullopt;
+    return lemma;
+}
+
 std::optional<HoverResult> polishRoute(const QString &word, const QString &text, qsizetype index,
                                        const Snapshot &snapshot)
 {
-    const auto r = HoverLookup::wordListResult(word, QStringLiteral("pl"), text, index, snapshot);
+    auto r = HoverLookup::wordListResult(word, QStringLiteral("pl"), text, index, snapshot);
+    // A form the list lacks ("domach") shows the entry of its dictionary form.
+    const bool listed = r.has_value();
+    if (!r) {
+        if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl")))
+            r = HoverLookup::wordListResult(*lemma, QStringLiteral("pl"), text, index, snapshot);
+    }
     if (!r || r->isChinese())
         return std::nullopt;
     QStringList lines = r->def ? r->def->senses : QStringList();
+    const qsizetype own = lines.size();
     if (!lines.isEmpty() && HoverLookup::allFormOfGlosses(lines)) {
         static const QRegularExpression ofWord(QStringLiteral("\\bof\\s+(\\p{L}+)"),
                                                QRegularExpression::UseUnicodePropertiesOption);
@@ -129,6 +146,16 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
             if (const auto entry = WikiDict::pl().lookup(lemma)) {
                 for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)
                     lines << HoverLookup::lemmaLine(entry->senses[i], lemma);
+            }
+        }
+    }
+    // A headword that is also an inflected form ("wody": spa, and the
+    // genitive of woda) keeps its own senses, then gains its lemma's.
+    if (listed && lines.size() == own) {
+        if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl"))) {
+            if (const auto entry = WikiDict::pl().lookup(*lemma)) {
+                for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)
+                    lines << HoverLookup::lemmaLine(entry->senses[i], *lemma);
             }
         }
     }
@@ -282,6 +309,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     }
     std::optional<ParsedDef> def;
     bool toWordList = false;
+    std::optional<QString> lemma;
     if (html) {
         // The entry as HTML; no parsed definition.
     } else if (definition) {
@@ -289,7 +317,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     } else if (lang == u"fr" && AppleDict::frenchFunctionWords().contains(word.toLower())) {
         toWordList = true;
     } else {
-        const auto lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
+        lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
         if (!lemma || lemma->toLower() == word.toLower()) {
             toWordList = true;
         } else if ((html = AppleDict::lookup(*lemma, choice, lang))) {
@@ -302,6 +330,11 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     if (toWordList) {
         if (auto r = wordListResult(word, lang, text, index, snapshot))
             return r;
+        // A form the list lacks ("maisons"): the entry of its dictionary form.
+        if (lemma && !lemma->isEmpty() && lemma->toLower() != word.toLower()) {
+            if (auto r = wordListResult(*lemma, lang, text, index, snapshot))
+                return r;
+        }
     }
 
     // Conjugation.
