@@ -39,12 +39,18 @@ QString uniqueGlosses(const QString &glosses)
     return kept.join(kGlossSeparator);
 }
 
+// "label — glosses"; a sense without a part of speech is its glosses alone.
+QString senseLine(const QString &pos, const QString &glosses)
+{
+    return pos.isEmpty() ? glosses : label(pos) + kDash + glosses;
+}
+
 template<typename Senses>
 QStringList senseLines(const Senses &senses)
 {
     QStringList lines;
     for (const auto &s : senses)
-        lines << label(s.pos) + kDash + uniqueGlosses(s.glosses);
+        lines << senseLine(s.pos, uniqueGlosses(s.glosses));
     return lines;
 }
 
@@ -86,7 +92,7 @@ std::optional<HoverResult> thaiRoute(const QString &text, qsizetype index, const
     const QStringList senses = [&] {
         QStringList lines;
         for (const auto &s : found->second.senses)
-            lines << label(s.pos) + kDash + s.glosses;
+            lines << senseLine(s.pos, s.glosses);
         return lines;
     }();
     QStringList labels;
@@ -212,6 +218,8 @@ std::optional<qsizetype> findWord(const QString &text, const QString &word)
 
 QString HoverLookup::lemmaLine(const WikiDict::Sense &sense, const QString &lemma)
 {
+    if (sense.pos.isEmpty())
+        return QStringLiteral("→ ") + lemma + kDash + sense.glosses;
     return QStringLiteral("→ ") + lemma + QStringLiteral(" · ") + label(sense.pos) + kDash + sense.glosses;
 }
 
@@ -222,9 +230,14 @@ std::optional<HoverResult> HoverLookup::wordListResult(const QString &word, cons
     if (!dict)
         return std::nullopt;
     QString shown = word;
-    std::optional<WikiDict::Entry> entry = dict->lookup(word);
+    // An entry without senses says nothing: the lower-case word may
+    // ("Monsieur" at the start of a sentence).
+    const auto withSenses = [](std::optional<WikiDict::Entry> e) {
+        return e && !e->senses.isEmpty() ? e : std::nullopt;
+    };
+    std::optional<WikiDict::Entry> entry = withSenses(dict->lookup(word));
     if (!entry)
-        entry = dict->lookup(word.toLower());
+        entry = withSenses(dict->lookup(word.toLower()));
     if (!entry && lang == u"ja" && index >= 0 && index < text.size()) {
         if (auto m = dict->longestMatch(text.mid(index), 12)) {
             shown = m->first;

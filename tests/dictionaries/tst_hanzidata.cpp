@@ -83,6 +83,25 @@ private slots:
         QVERIFY(c.mmah);
     }
 
+    // The reading a card shows: a proper name's last, then the commonest
+    // that the table names.
+    void cardReading_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("pinyin");
+        QTest::addRow("surname reading first in the dictionary") << "书" << "shū";
+        QTest::addRow("commonest reading, though listed last") << "行" << "xíng";
+        QTest::addRow("neutral tone named without a number") << "了" << "le";
+        QTest::addRow("one reading") << "好" << "hǎo";
+    }
+    void cardReading()
+    {
+        QFETCH(QString, character);
+        const QList<RootInfo> cards = m_data->rootInfo(character, *m_dict);
+        QCOMPARE(cards.size(), 1);
+        QTEST(cards[0].pinyin, "pinyin");
+    }
+
     void characterWithoutRow()
     {
         const RootInfo c = card(QStringLiteral("你"));

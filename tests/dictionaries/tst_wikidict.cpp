@@ -95,8 +95,8 @@ void WikiDictTest::lookup_data()
         << u"cafe\u0301"_qs << false << WikiDict::Entry{};
     QTest::addRow("four fields") << "quatre" << false << WikiDict::Entry{};
     QTest::addRow("empty senses field") << "vide" << true << WikiDict::Entry{"vid", {}, {}, {}};
-    QTest::addRow("sense groups: only well-formed ones stay")
-        << "groupes" << true << WikiDict::Entry{{}, {}, {}, {S{"n", "a|b"}, S{"verb", "go"}}};
+    QTest::addRow("sense groups: well-formed ones and those without a part of speech stay")
+        << "groupes" << true << WikiDict::Entry{{}, {}, {}, {S{"", "x"}, S{"n", "a|b"}, S{"verb", "go"}}};
     QTest::addRow("fields after the fifth ignored")
         << "plus" << true << WikiDict::Entry{"plys", "r", "t", {S{"adverb", "more"}}};
     QTest::addRow("vulgar gloss moves behind")

@@ -282,6 +282,8 @@ private slots:
         QTest::addRow("Japanese longest match at the index") << "猫は" << "ja" << "猫はいる" << 0 << "猫";
         QTest::addRow("longest match only for Japanese") << "kotek" << "pl" << "kotek" << 0 << "";
         QTest::addRow("language without a list") << "cat" << "en" << "cat" << 0 << "";
+        QTest::addRow("entry without senses gives way to lower case")
+            << "Monsieur" << "fr" << "Monsieur Dupont." << 0 << "Monsieur";
     }
     void wordListResult()
     {
@@ -297,7 +299,17 @@ private slots:
             QCOMPARE(r->lang, lang);
             QCOMPARE(r->context, HoverLookup::sentenceRange(text, index));
             QCOMPARE(r->def->header, QString());
+            QVERIFY(!r->def->senses.isEmpty());
         }
+    }
+
+    // A sense the list gives no part of speech shows its glosses alone.
+    void senseWithoutPartOfSpeech()
+    {
+        const auto r = HoverLookup::wordListResult(QStringLiteral("merci"), QStringLiteral("fr"),
+                                                   QStringLiteral("merci"), 0, snapshotWith({"fr"}));
+        QVERIFY(r);
+        QCOMPARE(r->def->senses, QStringList{"thanks"});
     }
 
     void lemmaLine()
