@@ -449,9 +449,8 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
             }
             if (!s.isEmpty()) {
                 QString reading;
-                const EntryList soundEntries = dict.lookup(s);
-                if (!soundEntries.isEmpty())
-                    reading = QStringLiteral(" (") + Pinyin::marked(soundEntries.first().pinyin) + QLatin1Char(')');
+                if (const Entry *e = cardEntry(dict.lookup(s), row(s)))
+                    reading = QStringLiteral(" (") + Pinyin::marked(e->pinyin) + QLatin1Char(')');
                 fr << QStringLiteral("son donné par ") + s + reading;
                 en << QStringLiteral("sound from ") + s + reading;
                 zhs << s + QStringLiteral(" 表音") + reading;

@@ -251,6 +251,13 @@ private slots:
         QCOMPARE(cards[0].components, (Parts{{"女", "woman, girl"}, {"子", "offspring, child"}}));
         QVERIFY(cards[1].mmah);
         QVERIFY(data.lookAlikes(QStringLiteral("清"), 5000).contains(QStringLiteral("请")));
+        // The origin from the phonetic series, the readings in order of use.
+        QCOMPARE(cards[1].origin, QStringLiteral("Phono-semantic: meaning from 氵 + sound from 青 (qīng)"));
+        const QList<RootInfo> readings = data.rootInfo(QStringLiteral("书行了"), dict);
+        QCOMPARE(readings.size(), 3);
+        QCOMPARE(readings[0].pinyin, QStringLiteral("shū"));
+        QCOMPARE(readings[1].pinyin, QStringLiteral("xíng"));
+        QCOMPARE(readings[2].pinyin, QStringLiteral("le"));
     }
 };
 
