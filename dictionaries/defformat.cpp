@@ -148,10 +148,18 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
         if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             continue;
         const int number = digits.toInt();
-        const QString before = Trim::blanks(text.left(m.capturedStart()));
-        if (!before.isEmpty() && !boundaryMarks.contains(before.back())) {
-            const QStringList w = words(before);
-            if (w.isEmpty() || !posWords().contains(w.last().toLower()))
+        // What stands before the match, read backwards from it: copying the
+        // whole prefix at every number would make long texts quadratic.
+        qsizetype last = m.capturedStart() - 1;
+        while (last >= 0 && Trim::isBlank(text.at(last)))
+            --last;
+        if (last >= 0 && !boundaryMarks.contains(text.at(last))) {
+            qsizetype first = text.lastIndexOf(u' ', last) + 1;
+            if (first == 0) {
+                while (first < last && Trim::isBlank(text.at(first)))
+                    ++first;
+            }
+            if (!posWords().contains(text.mid(first, last + 1 - first).toLower()))
                 continue;
         }
         if (number == expected) {
