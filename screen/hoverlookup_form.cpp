@@ -279,7 +279,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         word = *token;
     }
     // Dictionaries hold composed text; screens sometimes give decomposed accents.
-    word = word.normalized(QString::NormalizationForm_C);
+    word = composedWord(word);
     if (word.isEmpty())
         return std::nullopt;
     if (lang == u"ja") {
