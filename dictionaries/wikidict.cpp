@@ -340,6 +340,8 @@ QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
                 continue;
             }
             const QString r = QString::fromUtf8(raw);
+            if (r.isEmpty())
+                continue; // a reading of only a byte-order mark is no reading
             const char32_t first = r.at(0).isHighSurrogate() && r.size() > 1
                 ? QChar::surrogateToUcs4(r.at(0), r.at(1))
                 : char32_t(r.at(0).unicode());

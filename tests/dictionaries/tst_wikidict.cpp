@@ -68,6 +68,7 @@ private slots:
     void prepare_data();
     void prepare();
     void prepareWithEmptyKeyBuildsIndex();
+    void readingOfOnlyAByteOrderMark();
     void longestMatch_data();
     void longestMatch();
     void forLanguage_data();
@@ -349,6 +350,18 @@ void WikiDictTest::prepareWithEmptyKeyBuildsIndex()
 {
     WikiDict dict(u"ja-sample"_qs, kFixtures + u"/ja-sample.tsv"_qs);
     QVERIFY(dict.prepare(u"123"_qs).isEmpty());
+    QCOMPARE(dict.prepare(u"taberu"_qs).value(0).first, u"食べる"_qs);
+}
+
+// A reading column holding only a byte-order mark is an empty reading: it
+// is left out of the index, and the lines after it are still indexed.
+void WikiDictTest::readingOfOnlyAByteOrderMark()
+{
+    QTemporaryDir dir;
+    WikiDict dict(u"bom"_qs, writeList(dir, u"bom.tsv"_qs,
+                                       {"\xe3\x81\x82\t\t\xef\xbb\xbf\t\tn|ah",
+                                        "\xe9\xa3\x9f\xe3\x81\xb9\xe3\x82\x8b\t\ttaberu\t\tverb|to eat"}));
+    QVERIFY(dict.prepare(QString(QChar(0xFEFF))).isEmpty());
     QCOMPARE(dict.prepare(u"taberu"_qs).value(0).first, u"食べる"_qs);
 }
 
