@@ -251,6 +251,11 @@ private slots:
         QCOMPARE(cards[0].components, (Parts{{"女", "woman, girl"}, {"子", "offspring, child"}}));
         QVERIFY(cards[1].mmah);
         QVERIFY(data.lookAlikes(QStringLiteral("清"), 5000).contains(QStringLiteral("请")));
+        // The commonest character first, then in order of use.
+        QFile table(hanzi);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QVERIFY(table.readLine().startsWith("\xe7\x9a\x84\t")); // 的
+        QVERIFY(table.readLine().startsWith("\xe4\xb8\x80\t")); // 一
         // The origin from the phonetic series, the readings in order of use.
         QCOMPARE(cards[1].origin, QStringLiteral("Phono-semantic: meaning from 氵 + sound from 青 (qīng)"));
         const QList<RootInfo> readings = data.rootInfo(QStringLiteral("书行了"), dict);
