@@ -21,6 +21,12 @@ int chars(const QString &s)
 }
 
 // What follows the first n characters.
+// At least n characters, counting no further than that.
+bool hasAtLeast(const QString &s, int n)
+{
+    return Graphemes::leading(s, n).size() > n;
+}
+
 QString dropChars(const QString &s, int n)
 {
     return s.mid(Graphemes::leading(s, n).last());
@@ -289,7 +295,7 @@ std::optional<std::pair<QString, QString>> DefFormat::headline(const QString &te
         while (end < size && !isBoundary(text.at(end)))
             ++end;
         const QString token = text.left(end);
-        if (chars(token) < 2 || word.contains(u' ') || !AppleDict::headwordMatches(token, word))
+        if (!hasAtLeast(token, 2) || word.contains(u' ') || !AppleDict::headwordMatches(token, word))
             return std::nullopt;
         pos = end;
     }
@@ -381,7 +387,7 @@ std::optional<qsizetype> DefFormat::labelEnd(const QString &text, qsizetype star
 
 std::optional<QString> DefFormat::completeForm(const QString &headword, const QString &suffix)
 {
-    if (suffix.isEmpty() || chars(headword) < 2)
+    if (suffix.isEmpty() || !hasAtLeast(headword, 2))
         return std::nullopt;
     if (suffix == u"e")
         return headword.endsWith(u'e') ? headword : headword + u'e';
