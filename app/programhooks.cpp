@@ -13,6 +13,8 @@
 #include "hanzidata.h"
 #include "hoverservices.h"
 #include "libsecretstore.h"
+#include "hunspelltagger.h"
+#include "languagewordtagger.h"
 #include "mecabtagger.h"
 #include "mecabtranscriber.h"
 #include "ocrpasses.h"
@@ -90,7 +92,12 @@ void installTextServices()
     HoverServices services;
     services.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     services.transcriber = std::make_shared<MecabTranscriber>();
-    services.tagger = std::make_shared<MecabTagger>();
+    // Japanese lemmas from MeCab, those of the languages Hunspell knows from its stems.
+    auto tagger = std::make_shared<LanguageWordTagger>();
+    tagger->set({QStringLiteral("ja")}, std::make_shared<MecabTagger>());
+    tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")},
+                std::make_shared<HunspellTagger>());
+    services.tagger = tagger;
     services.firstScreenHeight = []() -> std::optional<double> {
         const QList<QScreen *> screens = QGuiApplication::screens();
         if (screens.isEmpty())

@@ -78,6 +78,24 @@ void BM_WordToken(benchmark::State &state)
 }
 BENCHMARK(BM_WordToken);
 
+// Screen text that is mostly combining marks on one letter: the language
+// tests look at the word only, and never at a cost that grows faster.
+void BM_ResultOverCombiningMarks(benchmark::State &state)
+{
+    CEDict &d = dict();
+    Snapshot s;
+    s.en = true;
+    s.fr = true;
+    s.pl = state.range(1) != 0;
+    // Marks of two combining classes, in the order composition must reverse.
+    const QString text = QStringLiteral("word a") + QStringLiteral("\u0301\u0323").repeated(state.range(0) / 2)
+        + QStringLiteral(" end");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HoverLookup::result(text, 5, d, s));
+}
+BENCHMARK(BM_ResultOverCombiningMarks)->Args({8000, 0})->Args({8000, 1})->Args({64000, 0})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

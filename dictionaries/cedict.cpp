@@ -4,6 +4,7 @@
 #include "debuglog.h"
 #include "graphemes.h"
 #include "loc.h"
+#include "nfckey.h"
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -295,6 +296,13 @@ public:
     {
         if (keyCount == 0 || word.isEmpty())
             return nullptr;
+        // The keys are composed (the data build writes them so); a query is
+        // composed the same way, only for the lookup.
+        if (NfcKey::mayChange(word)) {
+            const QString composed = NfcKey::of(word);
+            if (composed != word)
+                return find(QStringView(composed));
+        }
         QVarLengthArray<char, 128> utf8;
         if (!toUtf8(word, utf8))
             return nullptr;

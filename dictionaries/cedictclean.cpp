@@ -8,24 +8,39 @@
 
 namespace {
 
+// How CC-CEDICT words a variant: "variant of" and "old variant" first, then
+// the other wordings of its current release ("unofficial variant of 瞭").
+const QStringList &variantWordings()
+{
+    static const QStringList p{
+        QStringLiteral("variant of"), QStringLiteral("old variant"), QStringLiteral("unofficial variant of"),
+        QStringLiteral("archaic variant of"), QStringLiteral("ancient variant of"),
+        QStringLiteral("classical variant of"), QStringLiteral("obscure variant of"),
+        QStringLiteral("less common variant of"), QStringLiteral("popular variant of"),
+        QStringLiteral("euphemistic variant of"), QStringLiteral("contracted variant of"),
+        QStringLiteral("nonstandard simplified variant of"), QStringLiteral("erroneous variant of"),
+        QStringLiteral("frequently used erroneous variant of"), QStringLiteral("Taiwan variant of"),
+        QStringLiteral("Japanese variant of"), QStringLiteral("Internet slang variant of"),
+        QStringLiteral("erhua variant of")};
+    return p;
+}
+
 const QStringList &referencePrefixes()
 {
-    static const QStringList p{QStringLiteral("variant of"), QStringLiteral("old variant"), QStringLiteral("surname "),
-                               QStringLiteral("see "), QStringLiteral("used in")};
+    static const QStringList p = variantWordings()
+        + QStringList{QStringLiteral("surname "), QStringLiteral("see "), QStringLiteral("used in")};
     return p;
 }
 
 const QStringList &meaningfulTestPrefixes()
 {
-    static const QStringList p{QStringLiteral("variant of"), QStringLiteral("old variant"), QStringLiteral("see "),
-                               QStringLiteral("used in")};
+    static const QStringList p = variantWordings() + QStringList{QStringLiteral("see "), QStringLiteral("used in")};
     return p;
 }
 
 const QStringList &variantPrefixes()
 {
-    static const QStringList p{QStringLiteral("variant of"), QStringLiteral("old variant")};
-    return p;
+    return variantWordings();
 }
 
 bool startsWithAny(const QString &s, const QStringList &prefixes)

@@ -2,6 +2,7 @@
 
 #include "datafiles.h"
 #include "graphemes.h"
+#include "nfckey.h"
 #include "trim.h"
 #include "utf8file.h"
 
@@ -31,7 +32,7 @@ QString CFDict::normalizeKey(const QString &text)
 {
     static const QRegularExpression parens(QStringLiteral("\\([^)]*\\)"));
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-    QString s = text.toLower();
+    QString s = NfcKey::of(text).toLower();
     s.replace(parens, QStringLiteral(" "));
     s.replace(blanks, QStringLiteral(" "));
     static const QString trimSet = QStringLiteral(" .,;:!?\u2026'\u2019");
@@ -81,9 +82,10 @@ void CFDict::parseLine(const QString &line)
     for (const QString &c : QSet<QString>(chars.begin(), chars.end()))
         ++m_charFreq[c];
 
-    m_map[entry.simp].append(entry);
-    if (entry.trad != entry.simp)
-        m_map[entry.trad].append(entry);
+    const QString simpKey = NfcKey::of(entry.simp), tradKey = NfcKey::of(entry.trad);
+    m_map[simpKey].append(entry);
+    if (tradKey != simpKey)
+        m_map[tradKey].append(entry);
 
     for (qsizetype k = 0; k < entry.defs.size(); ++k) {
         const QString key = normalizeKey(entry.defs[k]);
@@ -110,7 +112,7 @@ EntryList CFDict::lookup(const QString &word)
 {
     std::lock_guard guard(m_lock);
     load();
-    return m_map.value(word);
+    return m_map.value(NfcKey::of(word));
 }
 
 EntryList CFDict::lookupFrench(const QString &word)

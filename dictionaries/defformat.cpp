@@ -21,6 +21,12 @@ int chars(const QString &s)
 }
 
 // What follows the first n characters.
+// At least n characters, counting no further than that.
+bool hasAtLeast(const QString &s, int n)
+{
+    return Graphemes::leading(s, n).size() > n;
+}
+
 QString dropChars(const QString &s, int n)
 {
     return s.mid(Graphemes::leading(s, n).last());
@@ -148,10 +154,18 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
         if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             continue;
         const int number = digits.toInt();
-        const QString before = Trim::blanks(text.left(m.capturedStart()));
-        if (!before.isEmpty() && !boundaryMarks.contains(before.back())) {
-            const QStringList w = words(before);
-            if (w.isEmpty() || !posWords().contains(w.last().toLower()))
+        // What stands before the match, read backwards from it: copying the
+        // whole prefix at every number would make long texts quadratic.
+        qsizetype last = m.capturedStart() - 1;
+        while (last >= 0 && Trim::isBlank(text.at(last)))
+            --last;
+        if (last >= 0 && !boundaryMarks.contains(text.at(last))) {
+            qsizetype first = text.lastIndexOf(u' ', last) + 1;
+            if (first == 0) {
+                while (first < last && Trim::isBlank(text.at(first)))
+                    ++first;
+            }
+            if (!posWords().contains(text.mid(first, last + 1 - first).toLower()))
                 continue;
         }
         if (number == expected) {
@@ -281,7 +295,7 @@ std::optional<std::pair<QString, QString>> DefFormat::headline(const QString &te
         while (end < size && !isBoundary(text.at(end)))
             ++end;
         const QString token = text.left(end);
-        if (chars(token) < 2 || word.contains(u' ') || !AppleDict::headwordMatches(token, word))
+        if (!hasAtLeast(token, 2) || word.contains(u' ') || !AppleDict::headwordMatches(token, word))
             return std::nullopt;
         pos = end;
     }
@@ -373,7 +387,7 @@ std::optional<qsizetype> DefFormat::labelEnd(const QString &text, qsizetype star
 
 std::optional<QString> DefFormat::completeForm(const QString &headword, const QString &suffix)
 {
-    if (suffix.isEmpty() || chars(headword) < 2)
+    if (suffix.isEmpty() || !hasAtLeast(headword, 2))
         return std::nullopt;
     if (suffix == u"e")
         return headword.endsWith(u'e') ? headword : headword + u'e';

@@ -425,9 +425,8 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
         RootInfo info;
         info.id = QUuid::createUuid();
         info.character = c;
-        const EntryList entries = dict.lookup(c);
-        if (!entries.isEmpty())
-            info.pinyin = Pinyin::marked(entries.first().pinyin);
+        if (const Entry *e = cardEntry(dict.lookup(c), r))
+            info.pinyin = Pinyin::marked(e->pinyin);
         info.radical = field(r, Radical);
 
         QStringList seenParts;
@@ -450,9 +449,8 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
             }
             if (!s.isEmpty()) {
                 QString reading;
-                const EntryList soundEntries = dict.lookup(s);
-                if (!soundEntries.isEmpty())
-                    reading = QStringLiteral(" (") + Pinyin::marked(soundEntries.first().pinyin) + QLatin1Char(')');
+                if (const Entry *e = cardEntry(dict.lookup(s), row(s)))
+                    reading = QStringLiteral(" (") + Pinyin::marked(e->pinyin) + QLatin1Char(')');
                 fr << QStringLiteral("son donné par ") + s + reading;
                 en << QStringLiteral("sound from ") + s + reading;
                 zhs << s + QStringLiteral(" 表音") + reading;
@@ -486,6 +484,35 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
         cards.append(info);
     }
     return cards;
+}
+
+const Entry *HanziData::cardEntry(const EntryList &entries, const QStringList &row)
+{
+    QList<const Entry *> common;
+    for (const Entry &e : entries) {
+        if (!e.pinyin.isEmpty() && !e.pinyin.front().isUpper())
+            common << &e;
+    }
+    if (common.isEmpty()) {
+        for (const Entry &e : entries)
+            common << &e;
+    }
+    if (common.isEmpty())
+        return nullptr;
+    const auto key = [](QString reading) {
+        reading = reading.toLower().remove(u' ');
+        reading.replace(QStringLiteral("v"), QStringLiteral("u:"));
+        if (!reading.isEmpty() && !reading.back().isDigit())
+            reading += u'5'; // no tone written: the neutral tone
+        return reading;
+    };
+    for (const QString &reading : field(row, Readings).split(u' ', Qt::SkipEmptyParts)) {
+        for (const Entry *e : std::as_const(common)) {
+            if (key(e->pinyin) == key(reading))
+                return e;
+        }
+    }
+    return common.first();
 }
 
 void HanziData::sortByCountThenText(QList<std::pair<QString, int>> &scored)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry.h"
 #include "rootinfo.h"
 
 #include <QByteArray>
@@ -26,7 +27,10 @@ class HanziData
 {
 public:
     // Columns of a row of the table.
-    enum Column { Char = 0, Meaning, Decomposition, Radical, OriginKind, SoundPart, MeaningPart, Hint, VariantOf };
+    // Readings: the character's numbered readings, commonest first, blank
+    // separated ("xing2 hang2"), where the data build knows their use.
+    enum Column { Char = 0, Meaning, Decomposition, Radical, OriginKind, SoundPart, MeaningPart, Hint, VariantOf,
+                  Readings };
     static constexpr int kMinFields = 8;
 
     // Reads `filePath` (empty: "hanzi.tsv" among the data files) and asks
@@ -53,6 +57,9 @@ private:
     QStringList row(const QString &character) const;                 // lock held; empty when none
     QSet<QString> components(const QStringList &row) const;          // lock held
     QString meaning(const QString &character, const CEDict &dict);   // lock held
+    // The entry whose reading a card shows: not a proper name's (書 "Shū"),
+    // then the commonest reading the row names, else the first.
+    static const Entry *cardEntry(const EntryList &entries, const QStringList &row);
     static void sortByCountThenText(QList<std::pair<QString, int>> &scored);
 
     QString m_filePath;

@@ -6,6 +6,10 @@ namespace {
 
 std::optional<SenseColumn::Group> groupOf(const QString &group)
 {
+    // A sense the source gives no part of speech: "|glosses", its only bar
+    // first.
+    if (group.startsWith(u'|') && group.size() > 1 && group.indexOf(u'|', 1) < 0)
+        return SenseColumn::Group{QString(), group.mid(1)};
     qsizetype from = 0;
     while (true) {
         const qsizetype bar = group.indexOf(u'|', from);

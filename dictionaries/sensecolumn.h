@@ -5,8 +5,9 @@
 
 // The senses column of the word lists: "pos|glosses ¶ pos|glosses". Each
 // group is its first non-empty piece ended by a bar (the part of speech) and
-// everything after that bar (the glosses); a group of any other shape is no
-// sense and is skipped.
+// everything after that bar (the glosses); "|glosses" with no other bar is a
+// sense without a part of speech; a group of any other shape is no sense and
+// is skipped.
 class SenseColumn
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "datafiles.h"
 #include "graphemes.h"
+#include "nfckey.h"
 #include "sensecolumn.h"
 #include "utf8file.h"
 
@@ -34,7 +35,7 @@ void ThaiDict::load()
         Entry entry{fields[1], fields[2], fields[3], {}};
         for (const SenseColumn::Group &g : SenseColumn::parse(fields[4]))
             entry.senses.append(Sense{g.pos, g.glosses});
-        m_map.insert(fields[0], entry); // a later line of the same headword wins
+        m_map.insert(NfcKey::of(fields[0]), entry); // a later line of the same headword wins
         const int length = Graphemes::count(fields[0]);
         if (length > m_maxLen)
             m_maxLen = length;
@@ -50,7 +51,7 @@ int ThaiDict::maxLen()
 std::optional<ThaiDict::Entry> ThaiDict::lookup(const QString &word)
 {
     load();
-    const auto it = m_map.constFind(word);
+    const auto it = m_map.constFind(NfcKey::of(word));
     if (it == m_map.constEnd())
         return std::nullopt;
     return *it;
@@ -62,7 +63,7 @@ std::optional<std::pair<QString, ThaiDict::Entry>> ThaiDict::segment(const QStri
     const QList<qsizetype> bounds = Graphemes::leading(text, m_maxLen);
     for (qsizetype n = bounds.size() - 1; n >= 1; --n) {
         const QString prefix = text.left(bounds[n]);
-        const auto it = m_map.constFind(prefix);
+        const auto it = m_map.constFind(NfcKey::of(prefix));
         if (it != m_map.constEnd())
             return std::pair{prefix, *it};
     }

@@ -37,16 +37,19 @@ const QString kGlossSeparator = QStringLiteral(" ; ");
 constexpr qsizetype kReservedLines = 450000;
 constexpr int kMaxReadingHits = 12;
 
-// A file that another process may rewrite in place must not stay mapped: a
-// truncation under the mapping would kill the program at its next lookup.
-// Only installed read-only copies (no write permission for anyone, nor for
-// this process) are mapped; the others are read once into memory.
+// A mapped file that is truncated or rewritten under the mapping kills the
+// program at its next lookup. The installed data folder is the package
+// manager's, changed only by an upgrade, which restarts nothing but replaces
+// whole files: its lists are mapped. Lists found elsewhere ($ORLYN_DATA_DIR,
+// a source tree) may be rebuilt in place at any time: they are read once
+// into memory. Write permissions say nothing here: root may always write,
+// and installed files are 0644.
 bool safeToMap(const QString &path)
 {
-    const QFileInfo info(path);
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
-        | QFileDevice::WriteOther;
-    return !(info.permissions() & writeBits) && !info.isWritable();
+    const QString installed = QFileInfo(DataFiles::installedFolder()).canonicalFilePath();
+    if (installed.isEmpty())
+        return false;
+    return QFileInfo(QFileInfo(path).canonicalPath()).canonicalFilePath() == installed;
 }
 
 const QRegularExpression &vulgarRegex()
@@ -152,6 +155,13 @@ void WikiDict::load()
         data->starts.push_back(p - data->bytes);
     }
     m_data = std::move(data);
+}
+
+bool WikiDict::isMapped()
+{
+    std::lock_guard guard(m_lock);
+    load();
+    return m_data && m_data->mapped;
 }
 
 qsizetype WikiDict::lineCount()
@@ -340,6 +350,8 @@ QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
                 continue;
             }
             const QString r = QString::fromUtf8(raw);
+            if (r.isEmpty())
+                continue; // a reading of only a byte-order mark is no reading
             const char32_t first = r.at(0).isHighSurrogate() && r.size() > 1
                 ? QChar::surrogateToUcs4(r.at(0), r.at(1))
                 : char32_t(r.at(0).unicode());

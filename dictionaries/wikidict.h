@@ -82,6 +82,9 @@ public:
 
     // Number of lines once loaded (0 before and for a missing file).
     qsizetype lineCount();
+    // The file is mapped rather than read: only lists of the installed data
+    // folder are.
+    bool isMapped();
 
 private:
     struct Mapped;

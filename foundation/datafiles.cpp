@@ -11,9 +11,16 @@ QStringList DataFiles::folders()
     if (!env.isEmpty())
         out << env;
     if (QCoreApplication::instance())
-        out << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/orlyn/data"));
+        out << installedFolder();
     out << QStringLiteral(ORLYN_SOURCE_DATA_DIR);
     return out;
+}
+
+QString DataFiles::installedFolder()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/orlyn/data"));
 }
 
 QString DataFiles::path(const QString &fileName)

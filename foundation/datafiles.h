@@ -13,4 +13,7 @@ public:
     // string when no folder holds it.
     static QString path(const QString &fileName);
     static QStringList folders();
+    // The installed share/orlyn/data beside the program; empty without an
+    // application object.
+    static QString installedFolder();
 };

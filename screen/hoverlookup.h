@@ -175,6 +175,10 @@ public:
     };
 
     static bool hasPolishLetters(const QString &text);
+    // A word as the dictionaries hold it: composed (NFC). A run longer than
+    // any word (thousands of combining marks) is left as it is: composing it
+    // would cost far more than it could find.
+    static QString composedWord(const QString &word);
     static bool isPolishWord(const QString &text, qsizetype index);
     static std::optional<QString> enOrFr(const QString &word);
     static QString frOrEnBySentence(const QString &text, const QString &preferred);

@@ -39,12 +39,18 @@ QString uniqueGlosses(const QString &glosses)
     return kept.join(kGlossSeparator);
 }
 
+// "label — glosses"; a sense without a part of speech is its glosses alone.
+QString senseLine(const QString &pos, const QString &glosses)
+{
+    return pos.isEmpty() ? glosses : label(pos) + kDash + glosses;
+}
+
 template<typename Senses>
 QStringList senseLines(const Senses &senses)
 {
     QStringList lines;
     for (const auto &s : senses)
-        lines << label(s.pos) + kDash + uniqueGlosses(s.glosses);
+        lines << senseLine(s.pos, uniqueGlosses(s.glosses));
     return lines;
 }
 
@@ -86,7 +92,7 @@ std::optional<HoverResult> thaiRoute(const QString &text, qsizetype index, const
     const QStringList senses = [&] {
         QStringList lines;
         for (const auto &s : found->second.senses)
-            lines << label(s.pos) + kDash + s.glosses;
+            lines << senseLine(s.pos, s.glosses);
         return lines;
     }();
     QStringList labels;
@@ -111,13 +117,30 @@ std::optional<HoverResult> japaneseRoute(const QString &text, qsizetype index, c
                              std::nullopt, std::nullopt, sentence);
 }
 
+// The tagger's dictionary form of a word, when it is another word.
+std::optional<QString> taggerLemma(const QString &word, const QString &text, const QString &lang)
+{
+    const auto services = HoverServices::get();
+    const auto lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
+    if (!lemma || lemma->isEmpty() || lemma->toLower() == word.toLower())
+        return std::nullopt;
+    return lemma;
+}
+
 std::optional<HoverResult> polishRoute(const QString &word, const QString &text, qsizetype index,
                                        const Snapshot &snapshot)
 {
-    const auto r = HoverLookup::wordListResult(word, QStringLiteral("pl"), text, index, snapshot);
+    auto r = HoverLookup::wordListResult(word, QStringLiteral("pl"), text, index, snapshot);
+    // A form the list lacks ("domach") shows the entry of its dictionary form.
+    const bool listed = r.has_value();
+    if (!r) {
+        if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl")))
+            r = HoverLookup::wordListResult(*lemma, QStringLiteral("pl"), text, index, snapshot);
+    }
     if (!r || r->isChinese())
         return std::nullopt;
     QStringList lines = r->def ? r->def->senses : QStringList();
+    const qsizetype own = lines.size();
     if (!lines.isEmpty() && HoverLookup::allFormOfGlosses(lines)) {
         static const QRegularExpression ofWord(QStringLiteral("\\bof\\s+(\\p{L}+)"),
                                                QRegularExpression::UseUnicodePropertiesOption);
@@ -129,6 +152,16 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
             if (const auto entry = WikiDict::pl().lookup(lemma)) {
                 for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)
                     lines << HoverLookup::lemmaLine(entry->senses[i], lemma);
+            }
+        }
+    }
+    // A headword that is also an inflected form ("wody": spa, and the
+    // genitive of woda) keeps its own senses, then gains its lemma's.
+    if (listed && lines.size() == own) {
+        if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl"))) {
+            if (const auto entry = WikiDict::pl().lookup(*lemma)) {
+                for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)
+                    lines << HoverLookup::lemmaLine(entry->senses[i], *lemma);
             }
         }
     }
@@ -185,6 +218,8 @@ std::optional<qsizetype> findWord(const QString &text, const QString &word)
 
 QString HoverLookup::lemmaLine(const WikiDict::Sense &sense, const QString &lemma)
 {
+    if (sense.pos.isEmpty())
+        return QStringLiteral("→ ") + lemma + kDash + sense.glosses;
     return QStringLiteral("→ ") + lemma + QStringLiteral(" · ") + label(sense.pos) + kDash + sense.glosses;
 }
 
@@ -195,9 +230,14 @@ std::optional<HoverResult> HoverLookup::wordListResult(const QString &word, cons
     if (!dict)
         return std::nullopt;
     QString shown = word;
-    std::optional<WikiDict::Entry> entry = dict->lookup(word);
+    // An entry without senses says nothing: the lower-case word may
+    // ("Monsieur" at the start of a sentence).
+    const auto withSenses = [](std::optional<WikiDict::Entry> e) {
+        return e && !e->senses.isEmpty() ? e : std::nullopt;
+    };
+    std::optional<WikiDict::Entry> entry = withSenses(dict->lookup(word));
     if (!entry)
-        entry = dict->lookup(word.toLower());
+        entry = withSenses(dict->lookup(word.toLower()));
     if (!entry && lang == u"ja" && index >= 0 && index < text.size()) {
         if (auto m = dict->longestMatch(text.mid(index), 12)) {
             shown = m->first;
@@ -239,7 +279,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         word = *token;
     }
     // Dictionaries hold composed text; screens sometimes give decomposed accents.
-    word = word.normalized(QString::NormalizationForm_C);
+    word = composedWord(word);
     if (word.isEmpty())
         return std::nullopt;
     if (lang == u"ja") {
@@ -282,6 +322,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     }
     std::optional<ParsedDef> def;
     bool toWordList = false;
+    std::optional<QString> lemma;
     if (html) {
         // The entry as HTML; no parsed definition.
     } else if (definition) {
@@ -289,7 +330,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     } else if (lang == u"fr" && AppleDict::frenchFunctionWords().contains(word.toLower())) {
         toWordList = true;
     } else {
-        const auto lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
+        lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
         if (!lemma || lemma->toLower() == word.toLower()) {
             toWordList = true;
         } else if ((html = AppleDict::lookup(*lemma, choice, lang))) {
@@ -302,6 +343,11 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     if (toWordList) {
         if (auto r = wordListResult(word, lang, text, index, snapshot))
             return r;
+        // A form the list lacks ("maisons"): the entry of its dictionary form.
+        if (lemma && !lemma->isEmpty() && lemma->toLower() != word.toLower()) {
+            if (auto r = wordListResult(*lemma, lang, text, index, snapshot))
+                return r;
+        }
     }
 
     // Conjugation.

@@ -4,6 +4,7 @@
 
 #include "cedict.h"
 #include "charscripts.h"
+#include "japanesedeinflection.h"
 #include "textcuts.h"
 
 #include <QHash>
@@ -239,6 +240,27 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                 if (n < chars.size())
                     candidate.chop(chars[n].size());
                 const QString expanded = expandIterationMark(candidate);
+                // Forms of several inflections in a row, worked out only when
+                // needed.
+                std::optional<QStringList> chains;
+                const auto chainForms = [&]() -> const QStringList & {
+                    if (!chains)
+                        chains = JapaneseDeinflection::candidates(expanded);
+                    return *chains;
+                };
+                // A form of する or 来る standing alone is that verb, though
+                // the list holds the same kana as another word (した: below).
+                static const QString irregularStarts = QStringLiteral("しさすせで来");
+                if (n > 1 && isKana(chars[n - 1]) && irregularStarts.contains(expanded.front())) {
+                    const QString verb = JapaneseDeinflection::irregularVerbAmong(chainForms());
+                    const auto direct = verb.isEmpty() ? std::nullopt : dict->lookup(expanded);
+                    if (!verb.isEmpty() && (!direct || !isVerbOrAdjective(*direct))) {
+                        if (auto e = dict->lookup(verb); e && isVerbOrAdjective(*e)) {
+                            hit = JapaneseHit{candidate, verb, verb, *e};
+                            break;
+                        }
+                    }
+                }
                 if (auto e = dict->lookup(expanded)) {
                     hit = JapaneseHit{candidate, expanded, expanded, *e};
                     break;
@@ -250,14 +272,24 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                 const bool endsInKana = isKana(chars[n - 1]);
                 QStringList forms;
                 if (endsInKana && n > 1) {
+                    // The single steps first, then forms of several
+                    // inflections in a row (食べさせない).
                     forms = japaneseDeinflect(expanded);
-                    for (const QString &f : std::as_const(forms)) {
-                        const auto e = dict->lookup(f);
-                        if (e && isVerbOrAdjective(*e)) {
-                            hit = JapaneseHit{candidate, f, f, *e};
-                            break;
+                    const auto firstVerb = [&](const QStringList &list, qsizetype from) {
+                        for (qsizetype k = from; k < list.size() && !hit; ++k) {
+                            const auto e = dict->lookup(list[k]);
+                            if (e && isVerbOrAdjective(*e))
+                                hit = JapaneseHit{candidate, list[k], list[k], *e};
                         }
-                    }
+                    };
+                    firstVerb(forms, 0);
+                    if (hit)
+                        break;
+                    const qsizetype single = forms.size();
+                    for (const QString &f : chainForms())
+                        if (!forms.contains(f))
+                            forms << f;
+                    firstVerb(forms, single);
                     if (hit)
                         break;
                 }

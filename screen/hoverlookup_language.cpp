@@ -52,18 +52,31 @@ bool lexiconHas(const std::function<bool(const QString &)> &has, const QString &
 
 } // namespace
 
+QString HoverLookup::composedWord(const QString &word)
+{
+    constexpr qsizetype kLongestWord = 256; // UTF-16 units
+    return word.size() <= kLongestWord ? word.normalized(QString::NormalizationForm_C) : word;
+}
+
 bool HoverLookup::hasPolishLetters(const QString &text)
 {
-    // Decomposed text (z + combining dot) spells the same letters.
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    return std::any_of(composed.cbegin(), composed.cend(), [](QChar c) { return polishLetters().contains(c); });
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return polishLetters().contains(c); }))
+        return true;
+    // Decomposed text (z + combining dot) spells the same letters: a letter
+    // and the one mark after it, composed; never the whole text.
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text.at(i).category() != QChar::Mark_NonSpacing || text.at(i - 1).category() == QChar::Mark_NonSpacing)
+            continue;
+        const QString pair = text.mid(i - 1, 2).normalized(QString::NormalizationForm_C);
+        if (pair.size() == 1 && polishLetters().contains(pair.front()))
+            return true;
+    }
+    return false;
 }
 
 bool HoverLookup::isPolishWord(const QString &text, qsizetype index)
 {
-    const QString word = wordToken(text, index, QStringLiteral("pl"))
-                             .value_or(QString())
-                             .normalized(QString::NormalizationForm_C);
+    const QString word = composedWord(wordToken(text, index, QStringLiteral("pl")).value_or(QString()));
     if (hasPolishLetters(word))
         return true;
     if (TextCuts::count(word) < 2)
@@ -131,7 +144,7 @@ std::optional<HoverLookup::ElisionSplit> HoverLookup::splitElision(const QString
         return std::nullopt;
     const QString before = token.left(at);
     // What follows is compared and looked up composed, whatever the screen gave.
-    const QString word = token.mid(at + 1).normalized(QString::NormalizationForm_C);
+    const QString word = composedWord(token.mid(at + 1));
     const QString beforeLower = before.toLower();
     const auto full = elisionTable().constFind(beforeLower);
     if (full == elisionTable().cend())

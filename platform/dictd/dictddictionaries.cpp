@@ -1,5 +1,6 @@
 #include "dictddictionaries.h"
 
+#include "dictdentry.h"
 #include "dictzipfile.h"
 
 #include <QDateTime>
@@ -14,6 +15,9 @@ namespace {
 const QByteArray kBase64 = QByteArrayLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
 constexpr qsizetype kMaxRecord = 16 << 20; // no dictionary record is larger
 constexpr int kMaxMatches = 64;
+// No index line is longer; a file without line breaks (damaged, or no index
+// at all) then costs a few reads per search instead of the whole file.
+constexpr qint64 kMaxLine = 64 << 10;
 
 std::optional<qint64> base64Number(const QByteArray &text)
 {
@@ -50,7 +54,8 @@ public:
         if (p <= 0)
             return 0;
         qint64 at = p - 1;
-        while (at < m_size) {
+        const qint64 limit = std::min(m_size, at + kMaxLine);
+        while (at < limit) {
             if (!m_file.seek(at))
                 return m_size;
             const QByteArray block = m_file.read(4096);
@@ -70,7 +75,8 @@ public:
     {
         QByteArray line;
         qint64 at = start;
-        while (at < m_size && m_file.seek(at)) {
+        const qint64 limit = std::min(m_size, start + kMaxLine);
+        while (at < limit && m_file.seek(at)) {
             const QByteArray block = m_file.read(4096);
             if (block.isEmpty())
                 break;
@@ -83,7 +89,7 @@ public:
             line += block;
             at += block.size();
         }
-        *next = m_size;
+        *next = m_size; // an overlong line ends the readable index
         return line;
     }
 
@@ -98,12 +104,23 @@ QByteArray keyOfLine(const QByteArray &line)
     return tab < 0 ? line : line.left(tab);
 }
 
-// Index lines whose key equals `key` (its UTF-8 bytes), in index order.
-QList<QByteArray> findLines(const QString &indexPath, const QByteArray &key)
+// How the index compares keys: byte for byte in databases that keep all
+// characters or case, else as dictd does, on the lower-case letters, digits
+// and blanks only (GCIDE's index holds "Water", sorted among "water...").
+QByteArray comparable(const QByteArray &key, bool folded)
+{
+    if (!folded)
+        return key;
+    return DictdDictionaries::indexKey(QString::fromUtf8(key)).toUtf8();
+}
+
+// Index lines whose key equals `key`, in index order.
+QList<QByteArray> findLines(const QString &indexPath, const QByteArray &rawKey, bool folded)
 {
     IndexFile index(indexPath);
     if (!index.open())
         return {};
+    const QByteArray key = comparable(rawKey, folded);
     // Smallest position whose next line has a key >= the searched key.
     qint64 lo = 0;
     qint64 hi = index.size();
@@ -113,7 +130,7 @@ QList<QByteArray> findLines(const QString &indexPath, const QByteArray &key)
         bool atLeast = true;
         if (start < index.size()) {
             qint64 next = 0;
-            atLeast = !(keyOfLine(index.lineAt(start, &next)) < key);
+            atLeast = !(comparable(keyOfLine(index.lineAt(start, &next)), folded) < key);
         }
         if (atLeast)
             hi = mid;
@@ -125,7 +142,7 @@ QList<QByteArray> findLines(const QString &indexPath, const QByteArray &key)
     while (at < index.size() && out.size() < kMaxMatches) {
         qint64 next = 0;
         const QByteArray line = index.lineAt(at, &next);
-        if (keyOfLine(line) != key)
+        if (comparable(keyOfLine(line), folded) != key)
             break;
         out << line;
         at = next;
@@ -156,14 +173,19 @@ struct DictdDictionaries::Database
     QString id;
     QDateTime changed; // of the text file when it was opened
     qint64 size = -1;
+    QDateTime indexChanged;
+    qint64 indexSize = -1;
+    bool broken = false;
     QString indexPath;
     std::unique_ptr<DictzipFile> text;
     bool allChars = false;
     bool caseSensitive = false;
 
+    bool folded() const { return !allChars && !caseSensitive; }
+
     QList<QByteArray> lines(const QString &word) const
     {
-        return findLines(indexPath, indexKey(word, allChars, caseSensitive).toUtf8());
+        return findLines(indexPath, indexKey(word, allChars, caseSensitive).toUtf8(), folded());
     }
 
     std::optional<QString> recordText(const QByteArray &line) const
@@ -185,7 +207,7 @@ struct DictdDictionaries::Database
     std::optional<QString> meta(const QString &name) const
     {
         for (const QString &key : {QStringLiteral("00-database-") + name, QStringLiteral("00database") + name}) {
-            const QList<QByteArray> found = findLines(indexPath, key.toUtf8());
+            const QList<QByteArray> found = findLines(indexPath, key.toUtf8(), folded());
             if (!found.isEmpty())
                 return recordText(found.first());
         }
@@ -252,28 +274,37 @@ std::shared_ptr<DictdDictionaries::Database> DictdDictionaries::database(const Q
         textPath = id + QStringLiteral(".dict");
     const QFileInfo text(textPath);
 
+    const QFileInfo index(id + QStringLiteral(".index"));
+
     std::lock_guard guard(m_lock);
-    // An upgraded package brings a new text with a new chunk table: open it anew.
+    // An upgraded package brings a new text with a new chunk table: open it
+    // anew. A database that failed to open is tried again once its files
+    // change (a package being unpacked while we start).
     const auto cached = m_databases.constFind(id);
-    if (cached != m_databases.constEnd()
-        && (!*cached || ((*cached)->changed == text.lastModified() && (*cached)->size == text.size())))
-        return *cached;
+    if (cached != m_databases.constEnd() && (*cached)->changed == text.lastModified()
+        && (*cached)->size == text.size() && (*cached)->indexChanged == index.lastModified()
+        && (*cached)->indexSize == index.size())
+        return (*cached)->broken ? nullptr : *cached;
 
     auto db = std::make_shared<Database>();
     db->id = id;
-    db->indexPath = id + QStringLiteral(".index");
+    db->indexPath = index.filePath();
     db->changed = text.lastModified();
     db->size = text.size();
+    db->indexChanged = index.lastModified();
+    db->indexSize = index.size();
     db->text = std::make_unique<DictzipFile>(textPath);
-    if (!QFileInfo::exists(db->indexPath) || !db->text->open())
-        db.reset();
-    else {
-        db->allChars = !findLines(db->indexPath, "00-database-allchars").isEmpty();
-        db->caseSensitive = !findLines(db->indexPath, "00-database-case-sensitive").isEmpty()
-            || !findLines(db->indexPath, "00databasecasesensitive").isEmpty();
+    const auto flag = [&](const QByteArray &key) {
+        return !findLines(db->indexPath, key, false).isEmpty() || !findLines(db->indexPath, key, true).isEmpty();
+    };
+    if (!index.exists() || !db->text->open()) {
+        db->broken = true;
+    } else {
+        db->allChars = flag("00-database-allchars");
+        db->caseSensitive = flag("00-database-case-sensitive") || flag("00databasecasesensitive");
     }
-    m_databases.insert(id, db); // a broken database is remembered as such
-    return db;
+    m_databases.insert(id, db);
+    return db->broken ? nullptr : db;
 }
 
 QList<SystemDictionaries::Dictionary> DictdDictionaries::available()
@@ -298,8 +329,8 @@ QList<SystemDictionaries::Dictionary> DictdDictionaries::available()
     return out;
 }
 
-std::optional<QList<SystemDictionaries::Record>> DictdDictionaries::records(const QString &dictionaryId,
-                                                                             const QString &search)
+std::optional<QList<SystemDictionaries::Record>> DictdDictionaries::rawRecords(const QString &dictionaryId,
+                                                                                const QString &search)
 {
     const auto db = database(dictionaryId);
     if (!db || search.isEmpty())
@@ -323,6 +354,29 @@ std::optional<QList<SystemDictionaries::Record>> DictdDictionaries::records(cons
     return out;
 }
 
+std::optional<QList<SystemDictionaries::Record>> DictdDictionaries::records(const QString &dictionaryId,
+                                                                             const QString &search)
+{
+    auto found = rawRecords(dictionaryId, search);
+    if (!found)
+        return std::nullopt;
+    // A record is shown as HTML: its parts when its layout is known, else
+    // its lines as they stand.
+    for (Record &r : *found) {
+        if (!r.text)
+            continue;
+        if (const auto entry = DictdEntry::parse(*r.text)) {
+            r.text = entry->html();
+        } else {
+            QStringList lines = r.text->trimmed().split(u'\n');
+            for (QString &l : lines)
+                l = l.trimmed().toHtmlEscaped();
+            r.text = QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+        }
+    }
+    return found;
+}
+
 std::optional<QString> DictdDictionaries::textDefinition(const QString &dictionaryId, const QString &word)
 {
     QStringList ids;
@@ -335,13 +389,30 @@ std::optional<QString> DictdDictionaries::textDefinition(const QString &dictiona
             ids << d.id;
     }
     for (const QString &id : ids) {
-        const auto found = records(id, word);
+        const auto found = rawRecords(id, word);
         if (!found)
             continue;
+        // The records of one word (GCIDE writes one per part of speech) make
+        // one definition, its senses numbered per part of speech.
+        std::optional<DictdEntry> merged;
+        std::optional<QString> firstText;
         for (const Record &r : *found) {
-            if (r.text && !r.text->trimmed().isEmpty())
-                return r.text->trimmed();
+            if (!r.text || r.text->trimmed().isEmpty())
+                continue;
+            if (!firstText)
+                firstText = r.text->trimmed();
+            const auto entry = DictdEntry::parse(*r.text);
+            if (!entry)
+                continue;
+            if (merged)
+                merged->append(*entry);
+            else
+                merged = entry;
         }
+        if (merged)
+            return merged->flatText();
+        if (firstText)
+            return firstText;
     }
     return std::nullopt;
 }

@@ -12,7 +12,8 @@ class DictzipFile;
 // NAME.dict.dz (dictzip) or NAME.dict holding the records' text. Read
 // straight from the files, without a dictd server: a halving search over
 // the index file and random access into the text. A dictionary's id is its
-// path without extension.
+// path without extension. Records known to DictdEntry come back as its HTML,
+// text definitions as its flat text.
 class DictdDictionaries : public SystemDictionaries
 {
 public:
@@ -32,6 +33,8 @@ public:
 
 private:
     struct Database;
+    // The records with their text as the database holds it.
+    std::optional<QList<Record>> rawRecords(const QString &dictionaryId, const QString &search);
     std::shared_ptr<Database> database(const QString &id);
 
     QString m_folder;

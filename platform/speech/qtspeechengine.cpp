@@ -1,6 +1,8 @@
 #include "qtspeechengine.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QSet>
 #include <QTextToSpeech>
@@ -25,11 +27,15 @@ public:
         m_defaultLocale = m_tts->locale();
         QObject::connect(m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
             if (s == QTextToSpeech::Speaking) {
+                if (!m_started && m_speaking && m_listener)
+                    m_listener(true);
                 m_started = true;
             } else if (s == QTextToSpeech::Ready && m_speaking && m_started) {
                 // Ready after this utterance was heard starting: it has ended
                 // (a Ready left over from an earlier stop does not count).
                 m_speaking = false;
+                if (m_listener)
+                    m_listener(false);
                 const double pause = m_pauseAfter;
                 const int generation = m_generation;
                 QTimer::singleShot(int(pause * 1000), this, [this, generation] {
@@ -102,7 +108,7 @@ public:
             m_tts->setLocale(m_defaultLocale);
             m_tts->setVoice(m_defaultVoice);
         }
-        m_tts->setRate(qBound(-1.0, u.rate - 1.0, 1.0));
+        m_tts->setRate(qtRate(u.rate, m_scale));
         m_pauseAfter = u.pauseAfter;
         m_speaking = true;
         m_started = false;
@@ -113,12 +119,16 @@ public:
     {
         ++m_generation;
         m_queue.clear();
+        if (m_speaking && m_started && m_listener)
+            m_listener(false);
         m_speaking = false;
         if (m_tts)
             m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
     }
 
     QString m_engineName;
+    RateScale m_scale = rateScale();
+    std::function<void(bool)> m_listener;
     QTextToSpeech *m_tts = nullptr;
     QVoice m_defaultVoice;
     QLocale m_defaultLocale;
@@ -162,6 +172,46 @@ std::optional<SpeechEngine::Voice> QtSpeechEngine::systemVoice(const QString &la
 }
 
 void QtSpeechEngine::stopNow() { m_worker->stop(); }
+
+void QtSpeechEngine::setSpeakingListener(std::function<void(bool)> listener)
+{
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker, listener = std::move(listener)] { w->m_listener = listener; }, Qt::QueuedConnection);
+}
+
+QtSpeechEngine::RateScale QtSpeechEngine::rateScale(const QString &moduleConfig)
+{
+    RateScale scale;
+    QFile f(moduleConfig);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return scale;
+    static const QRegularExpression line(QStringLiteral(R"(^\s*Espeak(Min|Normal|Max)Rate\s+(\d+)\s*$)"));
+    RateScale read = scale;
+    while (!f.atEnd()) {
+        const auto m = line.match(QString::fromUtf8(f.readLine()).trimmed());
+        if (!m.hasMatch())
+            continue;
+        const double v = m.captured(2).toDouble();
+        if (m.captured(1) == u"Min")
+            read.minimum = v;
+        else if (m.captured(1) == u"Normal")
+            read.normal = v;
+        else
+            read.maximum = v;
+    }
+    // A scale that does not rise keeps the defaults.
+    if (read.minimum > 0 && read.minimum < read.normal && read.normal < read.maximum)
+        scale = read;
+    return scale;
+}
+
+double QtSpeechEngine::qtRate(double factor, const RateScale &scale)
+{
+    const double speed = scale.normal * factor;
+    const double rate = speed < scale.normal ? (speed - scale.normal) / (scale.normal - scale.minimum)
+                                             : (speed - scale.normal) / (scale.maximum - scale.normal);
+    return qBound(-1.0, rate, 1.0);
+}
 
 void QtSpeechEngine::speak(const Utterance &utterance) { m_worker->enqueue(utterance); }
 

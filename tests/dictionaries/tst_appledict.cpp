@@ -98,7 +98,11 @@ void AppleDictTest::listSortedByName()
     std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     QCOMPARE(names, sorted);
     QCOMPARE(names.size(), 10); // the nameless one is left out
-    QCOMPARE(&AppleDict::preload(), &AppleDict::preload());
+    // Built once per process: a dictionary installed later waits for the
+    // next launch.
+    m_fake->addDictionary(u"Aaa Installed Later"_qs, u"later"_qs);
+    QCOMPARE(AppleDict::preload().size(), 10);
+    QCOMPARE(AppleDict::preload().first().name, names.first());
 }
 
 void AppleDictTest::dictionaryFor_data()

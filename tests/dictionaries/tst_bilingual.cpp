@@ -127,7 +127,8 @@ void BilingualTest::posFrenchTable()
     QCOMPARE(posFrench().value(u"numeral"_qs), u"nombre"_qs);
     QCOMPARE(posFrench().value(u"proper noun"_qs), u"nom propre"_qs);
     QVERIFY(!posFrench().contains(u"Noun"_qs));
-    QCOMPARE(&Bilingual::enZh(), &Bilingual::enZh());
+    // Two lists, each its own shared instance.
+    QVERIFY(&Bilingual::enZh() != &Bilingual::frZh());
     QCOMPARE(Bilingual::enZh().name(), u"en-zh"_qs);
     QCOMPARE(Bilingual::frZh().name(), u"fr-zh"_qs);
 }

@@ -112,7 +112,12 @@ void BuiltWordListsTest::installedDictdDatabases()
     if (const auto wn = AppleDict::dictionaryFor(QString(), u"en"_qs)) {
         const auto text = AppleDict::definitionParts(u"water"_qs, QString(), u"en"_qs);
         QVERIFY(text);
-        QVERIFY(!DefFormat::parse(*text, u"water"_qs).senses.isEmpty());
+        // Numbered senses labelled with their parts of speech, not one block.
+        const ParsedDef def = DefFormat::parse(*text, u"water"_qs);
+        QCOMPARE(def.header, u"noun"_qs);
+        QVERIFY2(def.senses.size() >= 6, qPrintable(def.senses.join(u'\n')));
+        QVERIFY(std::any_of(def.senses.cbegin(), def.senses.cend(),
+                            [](const QString &s) { return s.startsWith(u"[verb] "_qs); }));
     }
 }
 

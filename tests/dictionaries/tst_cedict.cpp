@@ -68,6 +68,10 @@ private slots:
         QTest::addRow("single word before the bracket") << QStringLiteral("單") << QStringList{};
         QTest::addRow("comment line") << QStringLiteral("#") << QStringList{};
         QTest::addRow("supplementary-plane headword") << QStringLiteral("𠀀") << QStringList{QStringLiteral("𠀀 𠀀 [he1] breath")};
+        // U+2F804, a compatibility ideograph whose canonical form is 你.
+        QTest::addRow("compatibility ideograph finds its entry")
+            << QString(QString::fromUcs4(U"\U0002F804") + QStringLiteral("好"))
+            << QStringList{QStringLiteral("你好 你好 [ni3 hao3] hello/hi")};
     }
 
     void parsesLines()

@@ -66,6 +66,15 @@ private slots:
             << QList<CleanEntry>{{"ge3", {"piece"}}};
         QTest::addRow("variant removed when others remain")
             << EntryList{entry("qi2", {"variant of 其", "his; her"})} << 6 << QList<CleanEntry>{{"qi2", {"his; her"}}};
+        QTest::addRow("today's wordings of a variant, after readings with meaning")
+            << EntryList{entry("liao4", {"unofficial variant of 瞭[liao4]"}), entry("le5", {"(completed action marker)"}),
+                         entry("liao3", {"to finish", "archaic variant of 瞭"})}
+            << 6
+            << QList<CleanEntry>{{"le5", {"(completed action marker)"}}, {"liao3", {"to finish"}},
+                                 {"liao4", {"unofficial variant of 瞭"}}};
+        QTest::addRow("only variants in other wordings: left out")
+            << EntryList{entry("er5", {"erhua variant of 那", "less common variant of 那"})} << 6
+            << QList<CleanEntry>{};
     }
 
     void cleanDefinitions()

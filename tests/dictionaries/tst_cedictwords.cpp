@@ -191,14 +191,21 @@ private slots:
 
     void wordAtLooksTwentyFourCharactersEachWay()
     {
-        // 60 Han characters; a word far before the offset cannot change the
-        // answer, and the start is measured from the beginning of the text.
-        const QString filler = QString(30, QChar(0x4E00));
-        const QString text = filler + QStringLiteral("中国人") + filler;
+        // 63 Han characters made of dictionary words, so that the words
+        // around the offset compete for its characters; the start is
+        // measured from the beginning of the text.
+        const QString filler = QStringLiteral("中国人").repeated(10);
+        const QString text = filler + QStringLiteral("你好") + filler;
         const auto hit = m_dict->wordAt(text, 31);
         QVERIFY(hit);
-        QCOMPARE(hit->word, QStringLiteral("中国人"));
+        QCOMPARE(hit->word, QStringLiteral("你好"));
         QCOMPARE(hit->start, 30);
+        // Inside the filler, far from both ends, the run is cut at 24
+        // characters each way and still reads the word where it stands.
+        const auto inner = m_dict->wordAt(text, 45);
+        QVERIFY(inner);
+        QCOMPARE(inner->word, QStringLiteral("中国人"));
+        QCOMPARE(inner->start, 44);
 
         // A page of text: the same word at the same place of its paragraph.
         const QString para = QStringLiteral("我是中国人。");

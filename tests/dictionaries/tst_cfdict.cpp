@@ -47,6 +47,8 @@ void CFDictTest::lookup_data()
     QTest::addRow("pinyin as written, blank runs between headwords") << u"书"_qs << QStringList{" shu1 "};
     QTest::addRow("surrounding blanks not trimmed") << u" 洗"_qs << QStringList{};
     QTest::addRow("absent") << u"火"_qs << QStringList{};
+    // U+2F804, a compatibility ideograph whose canonical form is 你.
+    QTest::addRow("compatibility ideograph") << QString(QString::fromUcs4(U"\U0002F804") + u"好"_qs) << QStringList{"ni3 hao3"};
     QTest::addRow("comment line is no entry") << u"#"_qs << QStringList{};
 }
 
@@ -91,6 +93,7 @@ void CFDictTest::lookupFrench_data()
     QTest::addRow("41 characters not indexed") << QString(41, u'b') << QStringList{};
     QTest::addRow("empty key") << " ... " << QStringList{};
     QTest::addRow("absent") << "feu" << QStringList{};
+    QTest::addRow("decomposed accent finds the composed sense") << u"e\u0301crit"_qs << QStringList{u"书"_qs};
 }
 
 void CFDictTest::lookupFrench()

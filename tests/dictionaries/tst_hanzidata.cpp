@@ -83,6 +83,25 @@ private slots:
         QVERIFY(c.mmah);
     }
 
+    // The reading a card shows: a proper name's last, then the commonest
+    // that the table names.
+    void cardReading_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("pinyin");
+        QTest::addRow("surname reading first in the dictionary") << "书" << "shū";
+        QTest::addRow("commonest reading, though listed last") << "行" << "xíng";
+        QTest::addRow("neutral tone named without a number") << "了" << "le";
+        QTest::addRow("one reading") << "好" << "hǎo";
+    }
+    void cardReading()
+    {
+        QFETCH(QString, character);
+        const QList<RootInfo> cards = m_data->rootInfo(character, *m_dict);
+        QCOMPARE(cards.size(), 1);
+        QTEST(cards[0].pinyin, "pinyin");
+    }
+
     void characterWithoutRow()
     {
         const RootInfo c = card(QStringLiteral("你"));
@@ -232,6 +251,18 @@ private slots:
         QCOMPARE(cards[0].components, (Parts{{"女", "woman, girl"}, {"子", "offspring, child"}}));
         QVERIFY(cards[1].mmah);
         QVERIFY(data.lookAlikes(QStringLiteral("清"), 5000).contains(QStringLiteral("请")));
+        // The commonest character first, then in order of use.
+        QFile table(hanzi);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QVERIFY(table.readLine().startsWith("\xe7\x9a\x84\t")); // 的
+        QVERIFY(table.readLine().startsWith("\xe4\xb8\x80\t")); // 一
+        // The origin from the phonetic series, the readings in order of use.
+        QCOMPARE(cards[1].origin, QStringLiteral("Phono-semantic: meaning from 氵 + sound from 青 (qīng)"));
+        const QList<RootInfo> readings = data.rootInfo(QStringLiteral("书行了"), dict);
+        QCOMPARE(readings.size(), 3);
+        QCOMPARE(readings[0].pinyin, QStringLiteral("shū"));
+        QCOMPARE(readings[1].pinyin, QStringLiteral("xíng"));
+        QCOMPARE(readings[2].pinyin, QStringLiteral("le"));
     }
 };
 

@@ -36,8 +36,8 @@ void ThaiDictTest::lookup_data()
     QTest::addRow("four fields skipped") << u"กิน"_qs << false << ThaiDict::Entry{};
     QTest::addRow("empty fifth field: no sense")
         << u"ว่าง"_qs << true << ThaiDict::Entry{u"wâːŋ"_qs, u"wâang"_qs, "wang", {}};
-    QTest::addRow("malformed groups dropped, bar kept in glosses")
-        << u"กลุ่ม"_qs << true << ThaiDict::Entry{{}, {}, {}, {S{"n", "a|b"}}};
+    QTest::addRow("malformed groups dropped, a sense without part of speech kept, bar kept in glosses")
+        << u"กลุ่ม"_qs << true << ThaiDict::Entry{{}, {}, {}, {S{"", "x"}, S{"n", "a|b"}}};
     QTest::addRow("later line wins") << u"ซ้ำ"_qs << true
                                      << ThaiDict::Entry{u"sám"_qs, u"sám"_qs, "sam", {S{"n", "second"}}};
     QTest::addRow("extra fields ignored")

@@ -1,5 +1,8 @@
+#include "datafiles.h"
 #include "wikidict.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,17 +19,21 @@ namespace {
 const QString kFixtures = QStringLiteral(ORLYN_TEST_DATA "/dictionaries/wordlists");
 
 // Writes the lines sorted by their bytes, as the data step does.
-QString writeList(const QTemporaryDir &dir, const QString &name, QList<QByteArray> lines, bool finalNewline = true)
+QString writeListAt(const QString &path, QList<QByteArray> lines, bool finalNewline = true)
 {
     std::sort(lines.begin(), lines.end());
     QByteArray bytes = lines.join('\n');
     if (finalNewline && !lines.isEmpty())
         bytes += '\n';
-    const QString path = dir.filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+QString writeList(const QTemporaryDir &dir, const QString &name, QList<QByteArray> lines, bool finalNewline = true)
+{
+    return writeListAt(dir.filePath(name), std::move(lines), finalNewline);
 }
 
 QList<QByteArray> sampleLines()
@@ -68,6 +75,8 @@ private slots:
     void prepare_data();
     void prepare();
     void prepareWithEmptyKeyBuildsIndex();
+    void readingOfOnlyAByteOrderMark();
+    void onlyInstalledListsMapped();
     void longestMatch_data();
     void longestMatch();
     void forLanguage_data();
@@ -95,8 +104,8 @@ void WikiDictTest::lookup_data()
         << u"cafe\u0301"_qs << false << WikiDict::Entry{};
     QTest::addRow("four fields") << "quatre" << false << WikiDict::Entry{};
     QTest::addRow("empty senses field") << "vide" << true << WikiDict::Entry{"vid", {}, {}, {}};
-    QTest::addRow("sense groups: only well-formed ones stay")
-        << "groupes" << true << WikiDict::Entry{{}, {}, {}, {S{"n", "a|b"}, S{"verb", "go"}}};
+    QTest::addRow("sense groups: well-formed ones and those without a part of speech stay")
+        << "groupes" << true << WikiDict::Entry{{}, {}, {}, {S{"", "x"}, S{"n", "a|b"}, S{"verb", "go"}}};
     QTest::addRow("fields after the fifth ignored")
         << "plus" << true << WikiDict::Entry{"plys", "r", "t", {S{"adverb", "more"}}};
     QTest::addRow("vulgar gloss moves behind")
@@ -350,6 +359,44 @@ void WikiDictTest::prepareWithEmptyKeyBuildsIndex()
     WikiDict dict(u"ja-sample"_qs, kFixtures + u"/ja-sample.tsv"_qs);
     QVERIFY(dict.prepare(u"123"_qs).isEmpty());
     QCOMPARE(dict.prepare(u"taberu"_qs).value(0).first, u"食べる"_qs);
+}
+
+// A reading column holding only a byte-order mark is an empty reading: it
+// is left out of the index, and the lines after it are still indexed.
+void WikiDictTest::readingOfOnlyAByteOrderMark()
+{
+    QTemporaryDir dir;
+    WikiDict dict(u"bom"_qs, writeList(dir, u"bom.tsv"_qs,
+                                       {"\xe3\x81\x82\t\t\xef\xbb\xbf\t\tn|ah",
+                                        "\xe9\xa3\x9f\xe3\x81\xb9\xe3\x82\x8b\t\ttaberu\t\tverb|to eat"}));
+    QVERIFY(dict.prepare(QString(QChar(0xFEFF))).isEmpty());
+    QCOMPARE(dict.prepare(u"taberu"_qs).value(0).first, u"食べる"_qs);
+}
+
+// Lists of the installed data folder are mapped, whatever their
+// permissions; any other list is read into memory, even a read-only one.
+void WikiDictTest::onlyInstalledListsMapped()
+{
+    const QString installed = DataFiles::installedFolder();
+    QVERIFY(!installed.isEmpty());
+    const bool existed = QDir(installed).exists();
+    QVERIFY(QDir().mkpath(installed));
+    const QString name = u"orlyn-test-%1.tsv"_qs.arg(QCoreApplication::applicationPid());
+    {
+        WikiDict dict(u"installed"_qs, writeListAt(QDir(installed).filePath(name), {"a\t\t\t\tn|x"}));
+        QVERIFY(dict.lookup(u"a"_qs));
+        QVERIFY(dict.isMapped());
+    }
+    QFile::remove(QDir(installed).filePath(name));
+    if (!existed)
+        QDir().rmpath(installed);
+
+    QTemporaryDir dir;
+    const QString elsewhere = writeList(dir, u"elsewhere.tsv"_qs, {"a\t\t\t\tn|x"});
+    QFile::setPermissions(elsewhere, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    WikiDict dict(u"elsewhere"_qs, elsewhere);
+    QVERIFY(dict.lookup(u"a"_qs));
+    QVERIFY(!dict.isMapped());
 }
 
 void WikiDictTest::longestMatch_data()

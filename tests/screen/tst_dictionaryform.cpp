@@ -179,6 +179,20 @@ private slots:
         f.tagger->clear();
     }
 
+    // A form neither the desktop dictionary nor the word list holds: the
+    // word list's entry of the tagger's lemma.
+    void wordListEntryOfTheLemma()
+    {
+        f.tagger->clear();
+        f.tagger->setLemma(QStringLiteral("chats"), QStringLiteral("fr"), QStringLiteral("chat"));
+        const auto r = form(QStringLiteral("Les chats."), 5, "fr", snapshotWith({"fr"}));
+        f.tagger->clear();
+        QVERIFY(r);
+        QCOMPARE(r->text, QStringLiteral("chat"));
+        QVERIFY(r->def);
+        QCOMPARE(r->def->senses, QStringList{"nom — cat"});
+    }
+
     void english_data()
     {
         QTest::addColumn<QString>("text");
@@ -225,6 +239,13 @@ private slots:
                            "→ kot · nom — tomcat"};
         QTest::addRow("glosses differing in capitals once") << "bank" << 0 << "bank" << QStringList{"nom — bank"};
         QTest::addRow("word absent from the list gives none") << "Dzień dobry" << 0 << "" << QStringList{};
+        QTest::addRow("headword that is also a form: its senses, then its lemma's")
+            << "Nie ma wody." << 7 << "wody"
+            << QStringList{"nom — health resort ; spa", "nom — waters", "→ woda · nom — water"};
+        QTest::addRow("form the list lacks: the entry of its lemma")
+            << "W domach." << 2 << "dom" << QStringList{"nom — house", "nom — home"};
+        QTest::addRow("list's own lemma rule first, the tagger's not repeated")
+            << "Mam psa." << 4 << "psa" << QStringList{"nom — genitive singular of pies", "→ pies · nom — dog"};
     }
     void polish()
     {
@@ -232,7 +253,12 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, word);
         QFETCH(QStringList, senses);
+        f.tagger->clear();
+        for (const auto &[form, lemma] : {std::pair{"wody", "woda"}, {"domach", "dom"}, {"psa", "pies"},
+                                          {"Dzień", "dzień"}})
+            f.tagger->setLemma(QString::fromUtf8(form), QStringLiteral("pl"), QString::fromUtf8(lemma));
         const auto r = form(text, index, "pl", snapshotWith({"pl", "conj"}));
+        f.tagger->clear();
         QCOMPARE(r.has_value(), !word.isEmpty());
         if (!r)
             return;
@@ -256,6 +282,8 @@ private slots:
         QTest::addRow("Japanese longest match at the index") << "猫は" << "ja" << "猫はいる" << 0 << "猫";
         QTest::addRow("longest match only for Japanese") << "kotek" << "pl" << "kotek" << 0 << "";
         QTest::addRow("language without a list") << "cat" << "en" << "cat" << 0 << "";
+        QTest::addRow("entry without senses gives way to lower case")
+            << "Monsieur" << "fr" << "Monsieur Dupont." << 0 << "Monsieur";
     }
     void wordListResult()
     {
@@ -271,7 +299,17 @@ private slots:
             QCOMPARE(r->lang, lang);
             QCOMPARE(r->context, HoverLookup::sentenceRange(text, index));
             QCOMPARE(r->def->header, QString());
+            QVERIFY(!r->def->senses.isEmpty());
         }
+    }
+
+    // A sense the list gives no part of speech shows its glosses alone.
+    void senseWithoutPartOfSpeech()
+    {
+        const auto r = HoverLookup::wordListResult(QStringLiteral("merci"), QStringLiteral("fr"),
+                                                   QStringLiteral("merci"), 0, snapshotWith({"fr"}));
+        QVERIFY(r);
+        QCOMPARE(r->def->senses, QStringList{"thanks"});
     }
 
     void lemmaLine()

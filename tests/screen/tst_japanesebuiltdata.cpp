@@ -1,5 +1,6 @@
 #include "hoverlookup.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -42,6 +43,33 @@ private slots:
         QTEST(hit->surface, "surface");
         QTEST(hit->key, "key");
         QVERIFY(!hit->entry.senses.isEmpty());
+    }
+
+    // Everyday forms of a conjugation table, each resting the pointer on its
+    // first character.
+    void commonForms_data()
+    {
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<QString>("dictionaryForm");
+        QFile table(QStringLiteral(ORLYN_TEST_DATA "/screen/ja-forms.tsv"));
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!table.atEnd()) {
+            const QString line = QString::fromUtf8(table.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QStringList f = line.split(u'\t');
+            QVERIFY(f.size() == 2 || f.size() == 3);
+            QTest::addRow("%s", qPrintable(f[0])) << f[0] << f.last();
+        }
+    }
+    void commonForms()
+    {
+        QFETCH(QString, surface);
+        QFETCH(QString, dictionaryForm);
+        const auto hit = HoverLookup::japaneseWordAt(surface + QStringLiteral("。"), 0, m_dict.get());
+        QVERIFY(hit);
+        QCOMPARE(hit->surface, surface);
+        QCOMPARE(hit->key, dictionaryForm);
     }
 };
 

@@ -36,7 +36,12 @@ private slots:
         QTest::addRow("ż") << "może" << true;
         QTest::addRow("capital Ł") << "Łódź" << true;
         QTest::addRow("decomposed ż") << "moz\u0307e" << true;
+        QTest::addRow("decomposed ó, capital") << "O\u0301" << true;
         QTest::addRow("French accents") << "été" << false;
+        QTest::addRow("decomposed French accent") << "e\u0301te\u0301" << false;
+        QTest::addRow("many marks on one letter") << QString(QStringLiteral("a") + QStringLiteral("\u0301\u0323").repeated(500)) << false;
+        QTest::addRow("a Polish letter after many marks")
+            << QString(QStringLiteral("a") + QStringLiteral("\u0301").repeated(500) + QStringLiteral(" z\u0307")) << true;
         QTest::addRow("empty") << "" << false;
     }
     void hasPolishLetters()

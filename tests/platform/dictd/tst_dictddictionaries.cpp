@@ -97,8 +97,12 @@ void writeDatabase(const QString &folder, const QString &name, const QList<Recor
         lines << line;
         text += r.text;
     }
+    // Sorted as dictfmt sorts them: on the folded key.
+    const auto folded = [](const QByteArray &line) {
+        return DictdDictionaries::indexKey(QString::fromUtf8(line.left(line.indexOf('\t')))).toUtf8();
+    };
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const QByteArray &a, const QByteArray &b) { return a.left(a.indexOf('\t')) < b.left(b.indexOf('\t')); });
+                     [&](const QByteArray &a, const QByteArray &b) { return folded(a) < folded(b); });
     QFile index(QDir(folder).filePath(name + u".index"_qs));
     QVERIFY(index.open(QIODevice::WriteOnly));
     index.write(lines.join('\n') + '\n');
@@ -121,6 +125,8 @@ private slots:
     void textDefinition_data();
     void textDefinition();
     void damagedTextGivesNoText();
+    void brokenDatabaseTriedAgainOnceChanged();
+    void indexWithoutLineBreaks();
     void dictzipRanges_data();
     void dictzipRanges();
     void dictzipCutAfterOpen();
@@ -147,7 +153,11 @@ void DictdDictionariesTest::initTestCase()
     writeDatabase(m_dir.path(), u"gcide"_qs,
                   {{"00-database-short", "00-database-short\n     Collaborative International Dictionary of English\n"},
                    {"house", "House \\House\\, n.\n  A dwelling.\n", "House"},
-                   {"maison", "Maison, n. (Obs.) A house.\n"}},
+                   {"maison", "Maison, n. (Obs.) A house.\n<old>\n"},
+                   {"Water", "Water \\Wa\"ter\\, n.\n   1. The fluid.\n      [1913 Webster]\n"},
+                   {"Water", "Water \\Wa\"ter\\, v. t.\n   1. To wet.\n"},
+                   {"Waterfall", "Waterfall \\Wa\"ter*fall`\\, n.\n   A fall.\n"},
+                   {"wat", "wat \\wat\\, a.\n   Wet.\n"}},
                   false);
     // An index without its text is no dictionary.
     QFile broken(m_dir.filePath(u"broken.index"_qs));
@@ -176,24 +186,31 @@ void DictdDictionariesTest::records_data()
     QTest::addColumn<QStringList>("texts");
 
     const QString fr = u"freedict-fra-eng"_qs;
-    QTest::addRow("exact") << fr << "maison" << QStringList{"maison"}
-                           << QStringList{u"maison /mɛzɔ̃/ <n, fem>\nhouse\n"_qs};
-    QTest::addRow("case folded") << fr << "Maison" << QStringList{"maison"}
-                                 << QStringList{u"maison /mɛzɔ̃/ <n, fem>\nhouse\n"_qs};
+    const QString maison = u"<p><b>maison</b> /mɛzɔ̃/</p><p><i>noun feminine</i></p><ol><li>house</li></ol>"_qs;
+    QTest::addRow("exact") << fr << "maison" << QStringList{"maison"} << QStringList{maison};
+    QTest::addRow("case folded") << fr << "Maison" << QStringList{"maison"} << QStringList{maison};
     QTest::addRow("punctuation left out of the key")
         << fr << "taxe d'octroi" << QStringList{"taxe d'octroi"}
-        << QStringList{"taxe d'octroi /taks/ <n>\nexcise, excise-duty\n"};
+        << QStringList{"<p><b>taxe d'octroi</b> /taks/</p><p><i>noun</i></p><ol><li>excise, excise-duty</li></ol>"};
     QTest::addRow("several records of one key, index order")
-        << fr << "a" << QStringList{"a", "a"} << QStringList{"a /a/ <prep>\nto, at\n", "a- <prefix>\nnot\n"};
+        << fr << "a" << QStringList{"a", "a"}
+        << QStringList{"<p><b>a</b> /a/</p><p><i>preposition</i></p><ol><li>to, at</li></ol>",
+                       "<p><b>a-</b></p><ol><li>not</li></ol>"};
     QTest::addRow("text across chunks")
         << fr << "abat-jour" << QStringList{"abat-jour"}
-        << QStringList{"abat-jour <n>\nlampshade, a rather long text that spans many chunks of the file\n"};
+        << QStringList{"<p><b>abat-jour</b></p><p><i>noun</i></p><ol><li>lampshade, a rather long text that spans "
+                       "many chunks of the file</li></ol>"};
     QTest::addRow("accented key") << fr << u"Être"_qs << QStringList{u"être"_qs}
-                                  << QStringList{u"être /ɛtʀ/ <v>\nbe\n"_qs};
+                                  << QStringList{u"<p><b>être</b> /ɛtʀ/</p><p><i>verb</i></p><ol><li>be</li></ol>"_qs};
     QTest::addRow("headword from the index") << u"gcide"_qs << "house" << QStringList{"House"}
-                                             << QStringList{"House \\House\\, n.\n  A dwelling.\n"};
-    QTest::addRow("plain text file") << u"gcide"_qs << "MAISON" << QStringList{"Maison"}
-                                     << QStringList{"Maison, n. (Obs.) A house.\n"};
+                                             << QStringList{"<p><b>House</b></p><p><i>noun</i></p><ol><li>A dwelling.</li></ol>"};
+    QTest::addRow("plain text file, unknown layout kept line by line")
+        << u"gcide"_qs << "MAISON" << QStringList{"Maison"}
+        << QStringList{"<p>Maison, n. (Obs.) A house.<br>&lt;old&gt;</p>"};
+    QTest::addRow("index keys in their own case, sorted folded")
+        << u"gcide"_qs << "water" << QStringList{"Water", "Water"}
+        << QStringList{"<p><b>Water</b></p><p><i>noun</i></p><ol><li>The fluid.</li></ol>",
+                       "<p><b>Water</b></p><p><i>verb</i></p><ol><li>To wet.</li></ol>"};
     QTest::addRow("absent") << fr << "zzz" << QStringList{} << QStringList{};
     QTest::addRow("before every key") << fr << " " << QStringList{} << QStringList{};
     QTest::addRow("empty search") << fr << "" << QStringList{} << QStringList{};
@@ -229,11 +246,14 @@ void DictdDictionariesTest::textDefinition_data()
     QTest::addColumn<QString>("text"); // empty: none
 
     QTest::addRow("named dictionary") << u"freedict-fra-eng"_qs << "maison"
-                                      << u"maison /mɛzɔ̃/ <n, fem>\nhouse"_qs;
-    QTest::addRow("defaults: first by name") << "" << "maison" << "Maison, n. (Obs.) A house.";
+                                      << u"maison /mɛzɔ̃/ noun feminine 1 house"_qs;
+    QTest::addRow("defaults: first by name, unknown layout as written") << "" << "maison"
+                                                                         << "Maison, n. (Obs.) A house.\n<old>";
     QTest::addRow("defaults: the one that has it") << "" << "abat-jour"
-                                                    << "abat-jour <n>\nlampshade, a rather long text that spans "
+                                                    << "abat-jour noun 1 lampshade, a rather long text that spans "
                                                        "many chunks of the file";
+    QTest::addRow("records of one word make one definition")
+        << u"gcide"_qs << "Water" << "Water noun 1 The fluid. verb 1 To wet.";
     QTest::addRow("none") << "" << "zzz" << "";
 }
 
@@ -263,6 +283,46 @@ void DictdDictionariesTest::damagedTextGivesNoText()
     // nothing reads past the end.
     const auto got = dicts.records(dir.filePath(u"cut"_qs), u"b"_qs);
     QVERIFY(!got || !got->value(0).text);
+}
+
+void DictdDictionariesTest::brokenDatabaseTriedAgainOnceChanged()
+{
+    QTemporaryDir dir;
+    QFile index(dir.filePath(u"late.index"_qs));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("word\tA\tQ\n");
+    index.close();
+    DictdDictionaries dicts(dir.path());
+    const QString late = dir.filePath(u"late"_qs);
+    QVERIFY(!dicts.records(late, u"word"_qs)); // its text is not there yet
+
+    // The package finishes unpacking: the same object now opens it.
+    QFile text(dir.filePath(u"late.dict"_qs));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("word\n   1. Said.\n");
+    text.close();
+    const auto got = dicts.records(late, u"word"_qs);
+    QVERIFY(got);
+    QCOMPARE(got->value(0).text.value_or(QString()), u"<p>word<br>1. Said.</p>"_qs);
+}
+
+void DictdDictionariesTest::indexWithoutLineBreaks()
+{
+    // A damaged index, megabytes on one line: searches end, finding nothing,
+    // and the other databases of the folder still answer.
+    QTemporaryDir dir;
+    writeDatabase(dir.path(), u"good"_qs, {{"word", "word /w/ <n>\nthing\n"}});
+    QFile index(dir.filePath(u"flat.index"_qs));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write(QByteArray(4 << 20, 'a'));
+    index.close();
+    QFile text(dir.filePath(u"flat.dict"_qs));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("a\n");
+    text.close();
+    DictdDictionaries dicts(dir.path());
+    QVERIFY(!dicts.records(dir.filePath(u"flat"_qs), u"word"_qs));
+    QCOMPARE(dicts.textDefinition(QString(), u"word"_qs).value_or(QString()), u"word /w/ noun 1 thing"_qs);
 }
 
 void DictdDictionariesTest::dictzipRanges_data()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "wordtagger.h"
+
+#include <QHash>
+#include <memory>
+
+// Puts one tagger in front of each language: Japanese words go to one
+// backend, French or Polish ones to another. A language with no tagger
+// gets no answer.
+class LanguageWordTagger : public WordTagger
+{
+public:
+    void set(const QStringList &languages, std::shared_ptr<const WordTagger> tagger);
+
+    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
+                                             const QString &lang) const override;
+    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+
+private:
+    QHash<QString, std::shared_ptr<const WordTagger>> m_taggers;
+};

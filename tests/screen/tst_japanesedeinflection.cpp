@@ -1,0 +1,68 @@
+#include "japanesedeinflection.h"
+
+#include <QTest>
+
+// Forms of several inflections in a row, undone step by step, each step only
+// where the form left by the one before takes it.
+class JapaneseDeinflectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void candidates_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("expected"); // among the candidates
+        QTest::addColumn<QStringList>("never"); // none of these
+        QTest::addRow("causative, negative") << "食べさせない" << "食べる" << QStringList{};
+        QTest::addRow("godan causative, passive, past") << "帰らせられた" << "帰る" << QStringList{};
+        QTest::addRow("potential, negative") << "食べられない" << "食べる" << QStringList{};
+        QTest::addRow("volitional") << "帰ろう" << "帰る" << QStringList{};
+        QTest::addRow("imperative of 来る") << "来い" << "来る" << QStringList{};
+        QTest::addRow("past of する") << "した" << "する" << QStringList{};
+        QTest::addRow("te of する") << "して" << "する" << QStringList{};
+        QTest::addRow("passive of する") << "される" << "する" << QStringList{};
+        QTest::addRow("volitional of する") << "しよう" << "する" << QStringList{};
+        QTest::addRow("negative past of an adjective") << "高くなかった" << "高い" << QStringList{};
+        QTest::addRow("continuous, negative, polite")
+            << "読んでいませんでした" << "読む" << QStringList{};
+        QTest::addRow("desire, past") << "行きたかった" << "行く" << QStringList{};
+        QTest::addRow("conditional past") << "食べたら" << "食べる" << QStringList{};
+        // たい inflects like an adjective: its negative, never a verb's.
+        QTest::addRow("desire, negative") << "食べたくない" << "食べる" << QStringList{"食べたくなう"};
+    }
+    void candidates()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, never);
+        const QStringList got = JapaneseDeinflection::candidates(form);
+        QVERIFY2(got.contains(expected), qPrintable(got.join(u' ')));
+        QVERIFY(!got.contains(form));
+        for (const QString &n : never)
+            QVERIFY2(!got.contains(n), qPrintable(n));
+    }
+
+    void irregularVerb_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("verb");
+        QTest::addRow("した") << "した" << "する";
+        QTest::addRow("しなかった") << "しなかった" << "する";
+        QTest::addRow("しませんでした") << "しませんでした" << "する";
+        QTest::addRow("来られる") << "来られる" << "来る";
+        QTest::addRow("kana こい stays open") << "こい" << "";
+        QTest::addRow("a noun before する is no irregular form") << "勉強した" << "";
+        QTest::addRow("する itself") << "する" << "";
+        QTest::addRow("other verb") << "食べた" << "";
+    }
+    void irregularVerb()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, verb);
+        QCOMPARE(JapaneseDeinflection::irregularVerb(form), verb);
+    }
+};
+
+QTEST_GUILESS_MAIN(JapaneseDeinflectionTest)
+#include "tst_japanesedeinflection.moc"
