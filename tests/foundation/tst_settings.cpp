@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
+#include <limits>
 #include <QThread>
 
 namespace {
@@ -102,6 +104,13 @@ private slots:
             << QStringList{"fr-FR"}
             << Values{{"modifier", qint64(2)}, {"zhScript", qint64(1)}, {"autoSpeak", true}, {"aiProvider", qint64(1)}}
             << Values{};
+        QTest::addRow("integers beyond range read as the default")
+            << Values{{"modifier", 1e300}, {"zhScript", "1e300"}, {"unitSystem", -1e300}, {"aiProvider", 9.3e18},
+                      {"aiBackup", "-9.3e18"}, {"toggleKey", 1e300}}
+            << QStringList{"fr-FR"}
+            << Values{{"modifier", qint64(0)}, {"zhScript", qint64(0)}, {"unitSystem", qint64(0)},
+                      {"aiProvider", qint64(0)}, {"aiBackup", qint64(0)}, {"toggleKey", qint64(0)}}
+            << Values{};
     }
     void creation()
     {
@@ -137,6 +146,28 @@ private slots:
         QCOMPARE(second.popupTheme.get(), 3);
         QCOMPARE(second.jaMode.get(), 0);
         QCOMPARE(second.frMode.get(), 0); // the guess of the first launch stays
+    }
+
+    // A number the store could not keep is refused at once: the field keeps
+    // its value, nothing is written, nobody is told of a change.
+    void nonFiniteNumbersAreRefused_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addRow("not a number") << std::nan("");
+        QTest::addRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::addRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    }
+    void nonFiniteNumbersAreRefused()
+    {
+        QFETCH(double, value);
+        auto store = std::make_shared<MemoryUserDefaults>();
+        Settings s(store, {QStringLiteral("fr-FR")});
+        s.popupScale = 1.25;
+        QSignalSpy changed(&s.popupScale, &SettingBase::changed);
+        s.popupScale = value;
+        QCOMPARE(s.popupScale.get(), 1.25);
+        QCOMPARE(store->object(QStringLiteral("popupScale")), QVariant(1.25));
+        QCOMPARE(changed.count(), 0);
     }
 
     void writesReachTheStoreAndPublish()
