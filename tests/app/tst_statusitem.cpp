@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -187,6 +188,26 @@ private slots:
         if (item.menu()->isVisible())
             QCOMPARE(item.menu()->actions().constFirst()->text(), QStringLiteral("Quitter Orlyn"));
         item.menu()->hide();
+    }
+
+    // The emoji of the menu's fixed texts have a font on this desktop (the
+    // run command installs one), so they never show as empty boxes.
+    void menuEmojiHaveAFont_data()
+    {
+        QTest::addColumn<uint>("codePoint");
+        QTest::addRow("bubbles") << 0x1FAE7u;
+        QTest::addRow("upwards arrow") << 0x2B06u;
+        QTest::addRow("star") << 0x2606u;
+    }
+    void menuEmojiHaveAFont()
+    {
+        QFETCH(uint, codePoint);
+        QProcess fcList;
+        fcList.start(QStringLiteral("fc-list"),
+                     {QStringLiteral(":charset=") + QString::number(codePoint, 16), QStringLiteral("family")});
+        QVERIFY2(fcList.waitForFinished(60000), "fc-list is needed (package fontconfig)");
+        QVERIFY2(!fcList.readAllStandardOutput().trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("no font for U+%1").arg(codePoint, 0, 16).toUpper()));
     }
 
     // The tray shows the program's bubble mark in the colour asked for.
