@@ -136,6 +136,11 @@ private slots:
         QCOMPARE(orlyn.exitStatus(), QProcess::NormalExit);
         QVERIFY2(orlyn.exitCode() == 0, err.constData());
         QVERIFY(processesWithHome(desktop.home(), exe).isEmpty());
+        // What the start-up wrote is on disk once the program has quit.
+        QFile defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
+        QVERIFY(defaults.open(QIODevice::ReadOnly));
+        const QByteArray stored = defaults.readAll();
+        QVERIFY2(stored.contains("\"theme173\"") && stored.contains("\"learnGuess167\""), stored.constData());
 
         desktop.stop();
         // Services the session bus started for the program (the

@@ -1,8 +1,12 @@
 #include "debuglog.h"
+#include "jsonuserdefaults.h"
 #include "settings.h"
 #include "testplatform.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -168,6 +172,41 @@ private slots:
         QCOMPARE(s.popupScale.get(), 1.25);
         QCOMPARE(store->object(QStringLiteral("popupScale")), QVariant(1.25));
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A slider bound to a setting: a thousand changes within a second. The
+    // caller never waits for the disk, and what stays is the last value, in
+    // one whole file.
+    void burstOfChangesLeavesTheLastValue()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        qint64 longestNs = 0;
+        {
+            auto d = std::make_shared<JsonUserDefaults>(path, nullptr);
+            Settings s(d, {QStringLiteral("fr-FR")});
+            s.uiLang = QStringLiteral("en");
+            QElapsedTimer run;
+            run.start();
+            for (int i = 1; i <= 1000; ++i) {
+                QElapsedTimer one;
+                one.start();
+                s.popupScale = i / 100.0;
+                longestNs = std::max(longestNs, one.nsecsElapsed());
+                // Spread over about a second, as a hand on a slider would.
+                while (run.nsecsElapsed() < i * 1000000LL)
+                    QThread::usleep(200);
+            }
+            QCOMPARE(d->object(QStringLiteral("popupScale")), QVariant(10.0));
+            d->flush();
+            // Flushed: on disk before the store goes.
+            QCOMPARE(JsonUserDefaults(path, nullptr).object(QStringLiteral("popupScale")), QVariant(10.0));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"defaults.json"});
+        QCOMPARE(JsonUserDefaults(path, nullptr).string(QStringLiteral("uiLang")), QStringLiteral("en"));
+        // A frame is 16 ms; the bound is generous for a loaded machine, and
+        // the figure itself is measured by the benchmark.
+        QVERIFY2(longestNs < 100000000LL, qPrintable(QString::number(longestNs / 1000000.0) + " ms"));
     }
 
     void writesReachTheStoreAndPublish()

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <cmath>
 #include <limits>
@@ -265,40 +264,6 @@ private slots:
             QCOMPARE(f.readAll(), kept);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"defaults.json"});
-    }
-
-    // A slider bound to a setting: a thousand changes within a second. The
-    // caller never waits for the disk, and what stays is the last value, in
-    // one whole file.
-    void burstOfChangesLeavesTheLastValue()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("defaults.json"));
-        qint64 longestNs = 0;
-        {
-            JsonUserDefaults d(path, nullptr);
-            d.setString(QStringLiteral("uiLang"), QStringLiteral("en"));
-            QElapsedTimer run;
-            run.start();
-            for (int i = 1; i <= 1000; ++i) {
-                QElapsedTimer one;
-                one.start();
-                d.setReal(QStringLiteral("popupScale"), i / 100.0);
-                longestNs = std::max(longestNs, one.nsecsElapsed());
-                // Spread over about a second, as a hand on a slider would.
-                while (run.nsecsElapsed() < i * 1000000LL)
-                    QThread::usleep(200);
-            }
-            QCOMPARE(d.object(QStringLiteral("popupScale")), QVariant(10.0));
-            d.flush();
-            // Flushed: on disk before the store goes.
-            QCOMPARE(JsonUserDefaults(path, nullptr).object(QStringLiteral("popupScale")), QVariant(10.0));
-        }
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"defaults.json"});
-        QCOMPARE(JsonUserDefaults(path, nullptr).string(QStringLiteral("uiLang")), QStringLiteral("en"));
-        // A frame is 16 ms; the bound is generous for a loaded machine, and
-        // the figure itself is measured by the benchmark.
-        QVERIFY2(longestNs < 100000000LL, qPrintable(QString::number(longestNs / 1000000.0) + " ms"));
     }
 
     void destructionWritesWhatIsPending()
