@@ -109,6 +109,11 @@ void AppDelegate::applicationDidFinishLaunching()
     AppIcon::apply();
 
     step("remoteConfig");
+    // "Update now" in the required-update alert shows the update folder.
+    RemoteConfig::shared().setInstallAction([self] {
+        if (self)
+            self->m_updater.install();
+    });
     RemoteConfig::shared().start();
 
     mainAfter(kConsentMs, &ShellHooks::showConsent);
@@ -152,6 +157,12 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
     connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
     connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
+    // The accessibility answer arrives later than the first drawing.
+    if (platform.accessibility)
+        platform.accessibility->setChangedCallback([self] {
+            if (self)
+                self->updateStatusItem();
+        });
     updateStatusItem();
     m_statusItem->show();
     if (!m_statusItem->isTrayAvailable()) {
@@ -236,7 +247,7 @@ void AppDelegate::updateStatusItem()
     const bool trusted = !access || access->isTrusted();
     m_statusItem->setAppearance(
         StatusAppearance::make(s.enabled.get(), m_updater.updateReady(), trusted, s.toggleLetter()),
-        AppIcon::current());
+        StatusItem::glyph());
 }
 
 void AppDelegate::showUpdateNotice()
@@ -283,6 +294,16 @@ void AppDelegate::statusClicked()
         openSettings();
     else if (m_statusItem)
         m_statusItem->popUpMenu(); // no settings window yet: the menu is the way in
+}
+
+bool AppDelegate::applicationShouldHandleReopen()
+{
+    DebugLog::log(QStringLiteral("Orlyn lancée à nouveau alors qu'elle tourne déjà"));
+    if (m_hooks.openSettings)
+        openSettings();
+    else if (m_statusItem)
+        m_statusItem->popUpMenu();
+    return false;
 }
 
 QSet<MenuAction> AppDelegate::availableActions() const

@@ -59,6 +59,9 @@ public:
     void startUpdateNotice();
     void settingsChanged(bool enabled);
     void statusClicked();
+    // The program was started again while running: show the settings window
+    // (the menu while there is none). Answers false, like the left click.
+    bool applicationShouldHandleReopen();
     StatusMenuState menuState() const;
     QList<MenuEntry> buildMenu() const;
     void perform(MenuAction action);

@@ -9,6 +9,7 @@
 #include "programhooks.h"
 #include "quitsignals.h"
 #include "settings.h"
+#include "singleinstance.h"
 #include "systemclipboard.h"
 #include "tesseractrecognizer.h"
 #include "x11taskswitcher.h"
@@ -31,6 +32,19 @@ int main(int argc, char *argv[])
     // A tray program: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before anything reads or writes the preferences: a second copy would
+    // overwrite the first one's settings and add a second tray icon.
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Claim::Running: break;
+    case SingleInstance::Claim::HandedOver:
+        qInfo("Orlyn: already running; asked it to show itself");
+        return 0;
+    case SingleInstance::Claim::Unreachable:
+        qWarning("Orlyn: already running, but it does not answer");
+        return 1;
+    }
+
     installLinuxPlatform(std::make_shared<MessageBoxAlertSink>(), [](Platform &p) {
         p.urls = std::make_shared<DesktopUrlOpener>();
         p.clipboard = std::make_shared<SystemClipboard>();
@@ -46,6 +60,10 @@ int main(int argc, char *argv[])
     AppDelegate delegate(programHooks());
     AppDelegate::applyActivationPolicy();
     QuitSignals quitSignals([&delegate] { delegate.quit(); });
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, [&delegate] {
+        qInfo("Orlyn: started again while running");
+        delegate.applicationShouldHandleReopen();
+    });
 
     QTimer::singleShot(0, &delegate, [&delegate] {
         delegate.applicationDidFinishLaunching();
@@ -53,6 +71,11 @@ int main(int argc, char *argv[])
         qInfo("Orlyn: started");
     });
     const int code = app.exec();
+    // Everything changed is on disk and logged before the process ends, and
+    // before a relaunched instance reads it.
+    Platform::get().defaults->flush();
+    DebugLog::shutdown();
+    instance.release(); // a relaunched instance must find the place free
     delegate.finishRelaunch();
     return code;
 }

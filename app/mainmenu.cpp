@@ -49,7 +49,9 @@ MainMenu::MainMenu(std::function<void()> quit, QObject *parent)
             m_edit->addSeparator();
             continue;
         }
-        QAction *a = m_edit->addAction(Loc::t(QString::fromUtf8(c.title)));
+        // The edit commands have their own context: "Annuler" is Undo here,
+        // Cancel on a button.
+        QAction *a = m_edit->addAction(Loc::t(QString::fromUtf8(c.title), QStringLiteral("EditMenu")));
         a->setShortcut(c.keys);
         connect(a, &QAction::triggered, this, [slot = c.slot] { sendToFocus(slot); });
     }

@@ -1,6 +1,10 @@
 #include "statusitem.h"
 
+#include "bubbleglyph.h"
+
 #include <QCursor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
@@ -44,12 +48,23 @@ StatusItem::StatusItem(QObject *parent) : QObject(parent), m_menu(std::make_uniq
     m_tray->setContextMenu(m_menu.get());
     connect(m_menu.get(), &QMenu::aboutToShow, this, &StatusItem::rebuildMenu);
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        switch (reason) {
-        case QSystemTrayIcon::Trigger: emit clicked(); break;
-        case QSystemTrayIcon::MiddleClick: emit middleClicked(); break;
-        default: break; // the context menu opens by itself
-        }
+        activate(reason, QGuiApplication::queryKeyboardModifiers());
     });
+}
+
+void StatusItem::activate(QSystemTrayIcon::ActivationReason reason, Qt::KeyboardModifiers modifiers)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        // Control with the left button is the right click of one-button habits.
+        if (modifiers & Qt::ControlModifier)
+            popUpMenu();
+        else
+            emit clicked();
+        break;
+    case QSystemTrayIcon::MiddleClick: emit middleClicked(); break;
+    default: break; // the context menu opens by itself
+    }
 }
 
 StatusItem::~StatusItem()
@@ -100,9 +115,34 @@ void StatusItem::popUpMenu()
 
 void StatusItem::rebuildMenu()
 {
+    // clear() drops the actions only: the submenus are children of the menu
+    // and would pile up, one more at every opening.
+    const QList<QMenu *> submenus = m_menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
     m_menu->clear();
+    qDeleteAll(submenus);
     if (m_source)
         fill(m_menu.get(), m_source(), [this](MenuAction a) { emit menuChosen(a); });
+}
+
+QIcon StatusItem::glyph(const QColor &color)
+{
+    QIcon out;
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        BubbleGlyph::draw(p, QRectF(0, 0, size, size), color);
+        p.end();
+        out.addPixmap(pm);
+    }
+    return out;
+}
+
+QColor StatusItem::glyphColor()
+{
+    // Panels follow the desktop's colours: the glyph takes their text colour,
+    // as a template image takes the menu bar's.
+    return QGuiApplication::palette().color(QPalette::WindowText);
 }
 
 QIcon StatusItem::paint(const QIcon &base, const StatusAppearance &appearance)

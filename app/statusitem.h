@@ -5,11 +5,11 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QSystemTrayIcon>
 #include <functional>
 #include <memory>
 
 class QMenu;
-class QSystemTrayIcon;
 
 // The program's icon in the desktop's tray (StatusNotifierItem or XEmbed),
 // with its tooltip and its menu. The menu is built anew each time it opens;
@@ -34,7 +34,14 @@ public:
     // Opens the menu at the pointer, for desktops that send no right click.
     void popUpMenu();
 
+    // What a click on the icon does: Control with the left button opens the
+    // menu; a plain left click and a middle click are handed on.
+    void activate(QSystemTrayIcon::ActivationReason reason, Qt::KeyboardModifiers modifiers);
+
     static QIcon paint(const QIcon &base, const StatusAppearance &appearance);
+    // The program's status glyph drawn in `color`, at the tray's sizes.
+    static QIcon glyph(const QColor &color = glyphColor());
+    static QColor glyphColor();
     static void fill(QMenu *menu, const QList<MenuEntry> &entries, const std::function<void(MenuAction)> &run);
 
 signals:

@@ -1,6 +1,10 @@
 #include "benchsetup.h"
 #include "loc.h"
+#include "jsonuserdefaults.h"
 #include "settings.h"
+
+#include <QTemporaryDir>
+#include <chrono>
 
 namespace {
 
@@ -30,6 +34,27 @@ void BM_SettingsSnapshot(benchmark::State &state)
         benchmark::DoNotOptimize(s.snapshot(false));
 }
 BENCHMARK(BM_SettingsSnapshot);
+
+// What a slider bound to a setting costs the main thread per change, with the
+// preferences in a real file: the write itself happens on the store's thread.
+// "longest_us" is the longest single change seen, the stall a user could feel.
+void BM_SettingChangeOnDisk(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    JsonUserDefaults store(dir.filePath(QStringLiteral("defaults.json")), nullptr);
+    for (int i = 0; i < 72; ++i) // about as many keys as the program keeps
+        store.setInteger(QStringLiteral("key%1").arg(i), i);
+    store.flush();
+    double value = 0, longest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        store.setReal(QStringLiteral("popupScale"), value += 0.001);
+        longest = std::max(longest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["longest_us"] = longest;
+    store.flush();
+}
+BENCHMARK(BM_SettingChangeOnDisk);
 
 } // namespace
 

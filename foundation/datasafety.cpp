@@ -73,3 +73,12 @@ bool DataSafety::keepBrokenCopy(const QString &path)
     }
     return moved;
 }
+
+void DataSafety::reportUnopenable(const QString &path, const QString &error)
+{
+    const QString name = QFileInfo(path).fileName();
+    DebugLog::log(QStringLiteral("fichier impossible à ouvrir, laissé en place : ") + name
+                  + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + u')'));
+    notify(QStringLiteral("Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :"),
+           name);
+}

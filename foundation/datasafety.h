@@ -15,6 +15,9 @@ public:
     // Returns true when the file was moved aside. When it returns false the
     // file is still in place and the caller must not write over it.
     static bool keepBrokenCopy(const QString &path);
+    // A file that exists but cannot be opened or read is no proof of bad
+    // content: it stays in place, untouched. Logs it and tells the user.
+    static void reportUnopenable(const QString &path, const QString &error);
 
     // "name.json" -> "name.broken-2026-01-31-1405.json"; a counter above 1 is
     // added after the time ("…-1405-2.json"); a name without an extension ends

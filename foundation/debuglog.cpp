@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -21,18 +22,34 @@ struct Entry
 
 std::atomic<bool> g_fileEnabled{false};
 
-// The list and the file are touched only on this queue. Never destroyed, so
-// that logging stays safe until the very end of the process.
+// The list and the file are touched only on the queue. Neither is ever
+// destroyed, so that a message logged during the process's end still finds
+// them; the worker itself is stopped and joined at exit (see shutdown()),
+// before the statics the file work relies on go away.
+struct State
+{
+    std::deque<Entry> buffer;
+    SerialQueue queue;
+};
+
+State &state()
+{
+    static State *s = [] {
+        auto *created = new State;
+        std::atexit([] { DebugLog::shutdown(); }); // in case the program did not
+        return created;
+    }();
+    return *s;
+}
+
 SerialQueue &queue()
 {
-    static SerialQueue *q = new SerialQueue;
-    return *q;
+    return state().queue;
 }
 
 std::deque<Entry> &buffer() // on the queue only
 {
-    static std::deque<Entry> b;
-    return b;
+    return state().buffer;
 }
 
 QDateTime now()
@@ -120,6 +137,11 @@ bool DebugLog::fileEnabled()
 void DebugLog::waitForQueue()
 {
     queue().sync([] {});
+}
+
+void DebugLog::shutdown()
+{
+    queue().stop();
 }
 
 void DebugLog::clearForTesting()

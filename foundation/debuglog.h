@@ -26,5 +26,9 @@ public:
 
     // Waits until every message logged so far has been recorded and written.
     static void waitForQueue();
+    // Records and writes every message logged so far, then ends the worker
+    // thread; later messages are recorded on the thread that logs them. The
+    // program calls it when it quits.
+    static void shutdown();
     static void clearForTesting();
 };

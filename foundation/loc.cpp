@@ -123,6 +123,14 @@ QString Loc::t(const QString &french)
     return translate(french, ui.lang, ui.lang == u"zh" && ui.traditional, tables);
 }
 
+QString Loc::t(const QString &french, const QString &context)
+{
+    // A text the context does not hold is translated as everywhere else.
+    const QString key = LocTable::contextKey(context, french);
+    const QString text = t(key);
+    return text == key ? t(french) : text;
+}
+
 QString Loc::translate(const QString &french, const QString &l, bool traditional, const Tables &tables)
 {
     auto find = [&french](const QHash<QString, QString> &table) -> std::optional<QString> {

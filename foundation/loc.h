@@ -31,6 +31,10 @@ public:
     static std::optional<QString> definitionLang(const QString &code);
 
     static QString t(const QString &french);
+    // t() of a French text that means something else in `context` (a
+    // context of the tables, "EditMenu"); a text the context does not hold
+    // is translated as t() does.
+    static QString t(const QString &french, const QString &context);
 
     // The tables t() may read, each built on first use.
     struct Tables

@@ -11,15 +11,8 @@ const LocTable::Table &build(std::once_flag &once, LocTable::Table &table, const
 {
     std::call_once(once, [&] {
         const QString path = QStringLiteral(":/translations/") + QString::fromLatin1(file);
-        QList<QPair<QString, QString>> pairs;
-        if (!LocTable::readTs(path, pairs)) {
+        if (!LocTable::load(path, table))
             qWarning("interface texts: cannot read %s", qPrintable(path));
-            return;
-        }
-        table.reserve(pairs.size());
-        for (const auto &[source, text] : std::as_const(pairs))
-            if (!text.isEmpty())
-                table.insert(source, text);
     });
     return table;
 }
@@ -60,19 +53,40 @@ const LocTable::Table *LocTable::forCode(const QString &code)
     return nullptr;
 }
 
+bool LocTable::load(const QString &path, Table &table)
+{
+    QList<QPair<QString, QString>> pairs;
+    if (!readTs(path, pairs))
+        return false;
+    table.reserve(pairs.size());
+    for (const auto &[source, text] : std::as_const(pairs))
+        if (!text.isEmpty())
+            table.insert(source, text);
+    return true;
+}
+
+QString LocTable::contextKey(const QString &context, const QString &french)
+{
+    return context + QChar(0x0004) + french; // the separator gettext uses too
+}
+
 bool LocTable::readTs(const QString &path, QList<QPair<QString, QString>> &pairs)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     QXmlStreamReader xml(&f);
-    QString source, translation;
+    QString context, source, translation;
     bool finished = true;
     QList<QPair<QString, QString>> read;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (xml.name() == u"message") {
+            if (xml.name() == u"context") {
+                context.clear();
+            } else if (xml.name() == u"name" && context.isEmpty()) {
+                context = xml.readElementText();
+            } else if (xml.name() == u"message") {
                 source.clear();
                 translation.clear();
                 finished = true;
@@ -84,7 +98,8 @@ bool LocTable::readTs(const QString &path, QList<QPair<QString, QString>> &pairs
                 translation = xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
-            read.append({source, finished ? translation : QString()});
+            const QString key = context.isEmpty() || context == u"Orlyn" ? source : contextKey(context, source);
+            read.append({key, finished ? translation : QString()});
         }
     }
     if (xml.hasError()) {

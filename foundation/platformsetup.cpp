@@ -5,7 +5,7 @@
 
 void installLinuxPlatform(std::shared_ptr<AlertSink> alerts, std::function<void(Platform &)> addDesktop)
 {
-    Platform p = makeLinuxPlatform(&DataSafety::keepBrokenCopy, std::move(alerts));
+    Platform p = makeLinuxPlatform(&DataSafety::keepBrokenCopy, std::move(alerts), &DataSafety::reportUnopenable);
     if (addDesktop)
         addDesktop(p);
     Platform::install(std::move(p));

@@ -5,7 +5,9 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QtDebug>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 
@@ -62,6 +64,14 @@ public:
 
     void set(const T &v)
     {
+        if constexpr (std::is_same_v<T, double>) {
+            // The store could not keep it, and no reader expects it: the
+            // field keeps its value and nobody is told of a change.
+            if (!std::isfinite(v)) {
+                qWarning("settings: %s refused a value that is not a finite number", qPrintable(m_key));
+                return;
+            }
+        }
         setQuietly(v);
         m_store->setObject(m_key, QVariant::fromValue(v));
         emit changed();

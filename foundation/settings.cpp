@@ -66,7 +66,9 @@ T readField(const UserDefaults &d, const QString &key, Rule rule, const T &def)
         return s.isNull() ? def : s;
     } else {
         switch (rule) {
-        case Rule::Integer: return static_cast<T>(d.integer(key));
+        // Out of the integer's range reads as the default, like any other
+        // value that holds no integer.
+        case Rule::Integer: return static_cast<T>(UserDefaults::toInteger(d.object(key)).value_or(def));
         case Rule::Boolean: return static_cast<T>(d.boolean(key));
         default: break;
         }

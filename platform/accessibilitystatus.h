@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Whether the desktop lets the program read other applications' text through
 // the accessibility interface.
 class AccessibilityStatus
@@ -10,4 +12,7 @@ public:
     // Asks the desktop to switch accessibility on. Applications started
     // afterwards expose their text; the answer is not awaited.
     virtual void requestTrust() = 0;
+    // Called on the main thread when a later answer differs from the one
+    // isTrusted() gave; for services that learn the answer in the background.
+    virtual void setChangedCallback(std::function<void()> changed) { (void)changed; }
 };

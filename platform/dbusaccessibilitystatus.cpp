@@ -1,9 +1,13 @@
 #include "dbusaccessibilitystatus.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QObject>
+#include <atomic>
 
 namespace {
 const QString kService = QStringLiteral("org.a11y.Bus");
@@ -13,18 +17,64 @@ const QString kStatus = QStringLiteral("org.a11y.Status");
 const QString kEnabled = QStringLiteral("IsEnabled");
 }
 
+// Lives on the main thread, where the answers arrive; one question at a time.
+class DBusAccessibilityStatus::Asker : public QObject
+{
+public:
+    Asker()
+    {
+        if (QCoreApplication *app = QCoreApplication::instance(); app && thread() != app->thread())
+            moveToThread(app->thread());
+    }
+
+    void ask()
+    {
+        if (m_pending)
+            return;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) {
+            answer(false);
+            return;
+        }
+        QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kProperties, QStringLiteral("Get"));
+        m << kStatus << kEnabled;
+        m_pending = true;
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(m, kTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            m_pending = false;
+            const QDBusMessage reply = w->reply();
+            bool on = false;
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                const QVariant v = reply.arguments().constFirst().value<QDBusVariant>().variant();
+                on = v.typeId() == QMetaType::Bool && v.toBool();
+            }
+            answer(on);
+        });
+    }
+
+    void answer(bool on)
+    {
+        if (trusted.exchange(on) != on && changed)
+            changed();
+    }
+
+    std::atomic<bool> trusted{false};
+    std::function<void()> changed;
+
+private:
+    bool m_pending = false;
+};
+
+DBusAccessibilityStatus::DBusAccessibilityStatus() : m_asker(std::make_unique<Asker>()) {}
+
+DBusAccessibilityStatus::~DBusAccessibilityStatus() = default;
+
 bool DBusAccessibilityStatus::isTrusted() const
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kProperties, QStringLiteral("Get"));
-    m << kStatus << kEnabled;
-    const QDBusMessage reply = bus.call(m, QDBus::Block, kTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    const QVariant v = reply.arguments().constFirst().value<QDBusVariant>().variant();
-    return v.typeId() == QMetaType::Bool && v.toBool();
+    Asker *asker = m_asker.get();
+    QMetaObject::invokeMethod(asker, [asker] { asker->ask(); }); // queued from other threads
+    return asker->trusted.load();
 }
 
 void DBusAccessibilityStatus::requestTrust()
@@ -35,4 +85,10 @@ void DBusAccessibilityStatus::requestTrust()
     QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, kProperties, QStringLiteral("Set"));
     m << kStatus << kEnabled << QVariant::fromValue(QDBusVariant(true));
     bus.asyncCall(m, kTimeoutMs);
+}
+
+void DBusAccessibilityStatus::setChangedCallback(std::function<void()> changed)
+{
+    Asker *asker = m_asker.get();
+    QMetaObject::invokeMethod(asker, [asker, changed = std::move(changed)] { asker->changed = changed; });
 }

@@ -2,14 +2,27 @@
 
 #include "accessibilitystatus.h"
 
+#include <memory>
+
 // The AT-SPI switch of the session: the property IsEnabled of org.a11y.Status
-// on the accessibility bus launcher (org.a11y.Bus, /org/a11y/bus).
+// on the accessibility bus launcher (org.a11y.Bus, /org/a11y/bus). The
+// launcher can be slow, so nothing waits for it: isTrusted() gives the last
+// answer (false before the first) and asks again in the background.
 class DBusAccessibilityStatus : public AccessibilityStatus
 {
 public:
-    // How long a question may hold up its caller when the launcher is slow.
+    // How long a question may wait for the launcher's answer.
     static constexpr int kTimeoutMs = 300;
+
+    DBusAccessibilityStatus();
+    ~DBusAccessibilityStatus() override;
 
     bool isTrusted() const override;
     void requestTrust() override;
+    void setChangedCallback(std::function<void()> changed) override;
+
+    class Asker;
+
+private:
+    std::unique_ptr<Asker> m_asker;
 };

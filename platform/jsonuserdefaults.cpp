@@ -14,9 +14,21 @@ namespace {
 const QString kFormat = QStringLiteral("orlyn-defaults");
 }
 
-JsonUserDefaults::JsonUserDefaults(QString path, UnreadableFileHandler onUnreadable)
-    : m_path(std::move(path)), m_onUnreadable(std::move(onUnreadable))
+JsonUserDefaults::JsonUserDefaults(QString path, UnreadableFileHandler onUnreadable,
+                                   UnopenableFileHandler onUnopenable)
+    : m_path(std::move(path)), m_onUnreadable(std::move(onUnreadable)), m_onUnopenable(std::move(onUnopenable))
 {
+}
+
+JsonUserDefaults::~JsonUserDefaults()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    if (m_writer.joinable())
+        m_writer.join(); // the writer finishes what is pending first
 }
 
 void JsonUserDefaults::ensureLoaded() const
@@ -29,48 +41,63 @@ void JsonUserDefaults::load()
     QFile f(m_path);
     if (!f.exists())
         return;
-    bool readable = false;
-    QVariantMap values;
-    if (f.open(QIODevice::ReadOnly)) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-        const QJsonObject root = doc.object();
-        if (err.error == QJsonParseError::NoError && doc.isObject()
-            && root.value(u"format").toString() == kFormat && root.value(u"values").isObject()) {
-            readable = true;
-            const QJsonObject stored = root.value(u"values").toObject();
-            for (auto it = stored.begin(); it != stored.end(); ++it) {
-                auto v = TypedJson::decode(it.value());
-                if (!v) {
-                    readable = false;
-                    break;
-                }
-                values.insert(it.key(), *v);
-            }
-        }
+    QByteArray content;
+    QString error;
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+    } else {
+        content = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            error = f.errorString();
     }
-    if (readable) {
-        QMutexLocker lock(&m_mutex);
+    if (!error.isEmpty()) {
+        // Nothing says the content is bad: leave the file where it is, and
+        // never write over what could not be read.
+        {
+            std::lock_guard lock(m_mutex);
+            m_memoryOnly = true;
+        }
+        if (m_onUnopenable)
+            m_onUnopenable(m_path, error);
+        return;
+    }
+
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(content, &err);
+    const QJsonObject root = doc.object();
+    if (err.error == QJsonParseError::NoError && doc.isObject() && root.value(u"format").toString() == kFormat
+        && root.value(u"values").isObject()) {
+        QVariantMap values;
+        const QJsonObject stored = root.value(u"values").toObject();
+        for (auto it = stored.begin(); it != stored.end(); ++it) {
+            // One value that cannot be decoded costs that value only; the
+            // reader of its key falls back to its default.
+            if (auto v = TypedJson::decode(it.value()); v && isStorable(*v))
+                values.insert(it.key(), *v);
+            else
+                qWarning("user defaults: undecodable value for key %s dropped", qPrintable(it.key()));
+        }
+        std::lock_guard lock(m_mutex);
         m_values = values;
         return;
     }
     // Called without the lock: the handler may log and schedule a notice.
     const bool movedAside = m_onUnreadable && m_onUnreadable(m_path);
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_memoryOnly = !movedAside;
 }
 
 bool JsonUserDefaults::isMemoryOnly() const
 {
     ensureLoaded();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_memoryOnly;
 }
 
 QVariant JsonUserDefaults::object(const QString &key) const
 {
     ensureLoaded();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_values.value(key);
 }
 
@@ -80,43 +107,78 @@ void JsonUserDefaults::setObject(const QString &key, const QVariant &value)
         remove(key);
         return;
     }
-    const Kind k = kindOf(value);
-    if (k == Kind::Other) {
-        qWarning("user defaults: value of unsupported type for key %s ignored", qPrintable(key));
+    if (!isStorable(value)) {
+        qWarning("user defaults: unstorable value for key %s refused", qPrintable(key));
         return;
     }
     ensureLoaded();
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_values.insert(key, value);
-    save();
+    changed(lock);
 }
 
 void JsonUserDefaults::remove(const QString &key)
 {
     ensureLoaded();
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_values.remove(key) > 0)
-        save();
+        changed(lock);
 }
 
 QStringList JsonUserDefaults::keys() const
 {
     ensureLoaded();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_values.keys();
 }
 
-void JsonUserDefaults::save()
+void JsonUserDefaults::changed(std::unique_lock<std::mutex> &lock)
 {
-    if (m_memoryOnly)
+    if (m_memoryOnly || m_stop)
         return;
-    QJsonObject values;
-    for (auto it = m_values.begin(); it != m_values.end(); ++it)
-        values.insert(it.key(), TypedJson::encode(it.value()));
-    const QJsonObject root{{"format", kFormat}, {"version", 1}, {"values", values}};
+    ++m_changes;
+    if (!m_writer.joinable())
+        m_writer = std::thread([this] { writeLoop(); });
+    lock.unlock();
+    m_wake.notify_one();
+}
+
+void JsonUserDefaults::flush()
+{
+    std::unique_lock lock(m_mutex);
+    const quint64 target = m_changes;
+    m_written.wait(lock, [&] { return m_writtenUpTo >= target; });
+}
+
+void JsonUserDefaults::writeLoop()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || m_writtenUpTo < m_changes; });
+        if (m_writtenUpTo >= m_changes)
+            return; // stopping, and nothing is pending
+        const quint64 upTo = m_changes;
+        const QVariantMap values = m_values;
+        lock.unlock();
+        const bool ok = write(values);
+        lock.lock();
+        if (!ok && !m_failing)
+            qWarning("user defaults: cannot write %s; the values are kept in memory", qPrintable(m_path));
+        m_failing = !ok;
+        m_writtenUpTo = upTo; // a failed write is tried again at the next change
+        m_written.notify_all();
+    }
+}
+
+bool JsonUserDefaults::write(const QVariantMap &values)
+{
+    QJsonObject stored;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        stored.insert(it.key(), TypedJson::encode(it.value()));
+    const QJsonObject root{{"format", kFormat}, {"version", 1}, {"values", stored}};
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // QSaveFile syncs the new file to disk before it replaces the old one.
     QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(root).toJson()) < 0 || !out.commit())
-        qWarning("user defaults: cannot write %s: %s", qPrintable(m_path), qPrintable(out.errorString()));
+    return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(root).toJson()) >= 0 && out.commit();
 }

@@ -57,14 +57,16 @@ QString osVersionFromOsRelease(const QString &path)
 }
 
 Platform makeLinuxPlatform(JsonUserDefaults::UnreadableFileHandler onUnreadableDefaults,
-                           std::shared_ptr<AlertSink> alerts)
+                           std::shared_ptr<AlertSink> alerts,
+                           JsonUserDefaults::UnopenableFileHandler onUnopenableDefaults)
 {
     Platform p;
     p.homeDir = QDir::homePath();
     p.configDir = xdgDir("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/Orlyn");
     p.dataDir = xdgDir("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/Orlyn");
     p.defaults = std::make_shared<JsonUserDefaults>(p.configDir + QStringLiteral("/defaults.json"),
-                                                    std::move(onUnreadableDefaults));
+                                                    std::move(onUnreadableDefaults),
+                                                    std::move(onUnopenableDefaults));
     p.clock = std::make_shared<SystemClock>();
     p.toasts = std::make_shared<NotificationToastSink>();
     p.alerts = std::move(alerts);

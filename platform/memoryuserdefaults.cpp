@@ -1,5 +1,7 @@
 #include "memoryuserdefaults.h"
 
+#include <QtDebug>
+
 QVariant MemoryUserDefaults::object(const QString &key) const
 {
     QMutexLocker lock(&m_mutex);
@@ -10,6 +12,10 @@ void MemoryUserDefaults::setObject(const QString &key, const QVariant &value)
 {
     if (!value.isValid()) {
         remove(key);
+        return;
+    }
+    if (!isStorable(value)) {
+        qWarning("user defaults: unstorable value for key %s refused", qPrintable(key));
         return;
     }
     QMutexLocker lock(&m_mutex);

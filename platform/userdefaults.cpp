@@ -24,26 +24,60 @@ UserDefaults::Kind UserDefaults::kindOf(const QVariant &v)
     }
 }
 
-qint64 UserDefaults::integer(const QString &key) const
+namespace {
+// The reals that convert to qint64 without undefined behaviour: [-2^63, 2^63).
+std::optional<qint64> integerPart(double d)
 {
-    const QVariant v = object(key);
+    constexpr double kLimit = 9223372036854775808.0; // 2^63, exact as a double
+    if (!std::isfinite(d) || d < -kLimit || d >= kLimit)
+        return std::nullopt;
+    return static_cast<qint64>(d);
+}
+} // namespace
+
+bool UserDefaults::isStorable(const QVariant &v)
+{
+    switch (kindOf(v)) {
+    case Kind::Other: return false;
+    case Kind::Real: return std::isfinite(v.toDouble());
+    case Kind::Dictionary: {
+        const QVariantMap m = v.toMap();
+        for (auto it = m.begin(); it != m.end(); ++it)
+            if (!isStorable(it.value()))
+                return false;
+        return true;
+    }
+    case Kind::Array: {
+        for (const QVariant &e : v.toList())
+            if (!isStorable(e))
+                return false;
+        return true;
+    }
+    default: return true;
+    }
+}
+
+std::optional<qint64> UserDefaults::toInteger(const QVariant &v)
+{
     switch (kindOf(v)) {
     case Kind::Bool: return v.toBool() ? 1 : 0;
     case Kind::Integer: return v.toLongLong();
-    case Kind::Real: {
-        const double d = v.toDouble();
-        return std::isfinite(d) ? static_cast<qint64>(d) : 0;
-    }
+    case Kind::Real: return integerPart(v.toDouble());
     case Kind::String: {
         bool ok = false;
         const qint64 i = v.toString().trimmed().toLongLong(&ok);
         if (ok)
             return i;
         const double d = v.toString().trimmed().toDouble(&ok);
-        return ok && std::isfinite(d) ? static_cast<qint64>(d) : 0;
+        return ok ? integerPart(d) : std::nullopt;
     }
-    default: return 0;
+    default: return std::nullopt;
     }
+}
+
+qint64 UserDefaults::integer(const QString &key) const
+{
+    return toInteger(object(key)).value_or(0);
 }
 
 bool UserDefaults::boolean(const QString &key) const

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 // The user's preference store: typed values under string keys, readable and
 // writable from any thread. Stored values keep their kind across restarts:
@@ -18,6 +19,9 @@ public:
     virtual void setObject(const QString &key, const QVariant &value) = 0;
     virtual void remove(const QString &key) = 0;
     virtual QStringList keys() const = 0;
+    // Returns once every change made so far is written durably. Stores that
+    // write at once, or never, have nothing to wait for.
+    virtual void flush() {}
 
     bool contains(const QString &key) const { return object(key).isValid(); }
 
@@ -38,4 +42,11 @@ public:
     // Kinds a stored value can have; anything else is rejected by setObject.
     enum class Kind { None, Bool, Integer, Real, String, Date, Dictionary, Array, Other };
     static Kind kindOf(const QVariant &v);
+    // Whether setObject keeps the value: a known kind, and no real number
+    // (also inside a dictionary or array) that is infinite or not a number,
+    // since the file could not hold it and would be unreadable next time.
+    static bool isStorable(const QVariant &v);
+    // The value as a 64-bit integer in the lenient manner of integer(), or
+    // std::nullopt when it holds none or one beyond the integer's range.
+    static std::optional<qint64> toInteger(const QVariant &v);
 };

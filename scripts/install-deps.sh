@@ -24,6 +24,10 @@ data_pkgs=(tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tessera
            fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
 build_pkgs+=("${data_pkgs[@]}")
 run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)
+# The menu's and the toasts' emoji ("🫧 Orlyn activée") need a colour emoji
+# font, whatever the data packages hold; fontconfig lists what is installed.
+run_pkgs+=(fonts-noto-color-emoji fontconfig)
+test_pkgs+=(fonts-noto-color-emoji fontconfig)
 # A private desktop for the tests: accessibility bus, keyring, audio sink,
 # pointer and keyboard driving, GTK windows to read from.
 test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils speech-dispatcher

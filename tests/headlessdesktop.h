@@ -6,6 +6,7 @@
 
 #include "privatebus.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,6 +21,10 @@
 class HeadlessDesktop
 {
 public:
+    // How long start() waits for the session's programs: most of a test's
+    // own time-out (ctest's 300 s), never a few seconds.
+    static constexpr qint64 kStartLimitMs = 240000;
+
     ~HeadlessDesktop() { stop(); }
 
     // Empty when the session is up, else what is missing.
@@ -36,13 +41,23 @@ public:
         QProcess *x = launch(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                       QStringLiteral("-screen"), QStringLiteral("0"),
                                                       QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                                      QStringLiteral("tcp")},
+                                                      QStringLiteral("tcp"),
+                                                      // The server must not reset each time its last
+                                                      // client leaves: a program connecting during a
+                                                      // reset is refused and ends.
+                                                      QStringLiteral("-noreset")},
                              QProcessEnvironment::systemEnvironment());
         if (!x)
             return QStringLiteral("Xvfb is needed (package xvfb)");
+        // On a loaded machine a session's programs take many seconds to come
+        // up: every wait below runs until its condition holds, the program
+        // it waits for dies, or the test's own time-out is near.
+        const QDeadlineTimer deadline(kStartLimitMs);
         QByteArray number;
-        while (!number.contains('\n') && x->waitForReadyRead(15000))
+        while (!number.contains('\n') && x->state() == QProcess::Running && !deadline.hasExpired()) {
+            x->waitForReadyRead(static_cast<int>(std::min<qint64>(1000, deadline.remainingTime())));
             number += x->readAllStandardOutput();
+        }
         number = number.trimmed();
         if (number.isEmpty())
             return QStringLiteral("Xvfb did not start");
@@ -59,8 +74,10 @@ public:
         if (!bus)
             return QStringLiteral("dbus-daemon is needed (package dbus-daemon)");
         QByteArray address;
-        while (!address.contains('\n') && bus->waitForReadyRead(10000))
+        while (!address.contains('\n') && bus->state() == QProcess::Running && !deadline.hasExpired()) {
+            bus->waitForReadyRead(static_cast<int>(std::min<qint64>(1000, deadline.remainingTime())));
             address += bus->readAllStandardOutput();
+        }
         m_busAddress = QString::fromLatin1(address.trimmed());
         if (m_busAddress.isEmpty())
             return QStringLiteral("dbus-daemon did not start");
@@ -73,9 +90,13 @@ public:
                                     environment());
             if (!tray)
                 return QStringLiteral("trayer is needed (package trayer)");
-            // trayer owns the tray selection once its window exists.
-            if (!waitForTray())
-                return QStringLiteral("trayer did not take the tray");
+            // trayer owns the tray selection once its window exists, which
+            // under load takes well over ten seconds.
+            if (!waitForTray(*tray, deadline))
+                return QStringLiteral("trayer did not take the tray: ")
+                       + (tray->state() == QProcess::Running ? QStringLiteral("still starting at the time limit")
+                                                              : QStringLiteral("it ended: ")
+                                                                    + QString::fromLocal8Bit(tray->readAllStandardError()));
         }
         return {};
     }
@@ -142,29 +163,27 @@ private:
     }
 
     // A tray host owns the selection _NET_SYSTEM_TRAY_S<screen>.
-    bool waitForTray() const
+    bool waitForTray(QProcess &tray, const QDeadlineTimer &deadline) const
     {
+        // One connection for the whole wait, not one per look.
         const QByteArray display = m_display.toLatin1();
-        for (int i = 0; i < 100; ++i) {
-            int screen = 0;
-            xcb_connection_t *c = xcb_connect(display.constData(), &screen);
-            bool owned = false;
-            if (!xcb_connection_has_error(c)) {
-                const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
-                auto *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.constData()), nullptr);
-                if (atom) {
-                    auto *owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-                    owned = owner && owner->owner != XCB_NONE;
-                    free(owner);
-                    free(atom);
-                }
+        int screen = 0;
+        xcb_connection_t *c = xcb_connect(display.constData(), &screen);
+        bool owned = false;
+        if (!xcb_connection_has_error(c)) {
+            const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
+            auto *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.constData()), nullptr);
+            while (atom && !owned && tray.state() == QProcess::Running && !deadline.hasExpired()) {
+                auto *owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+                owned = owner && owner->owner != XCB_NONE;
+                free(owner);
+                if (!owned)
+                    tray.waitForFinished(50); // a short poll that also sees the host die
             }
-            xcb_disconnect(c);
-            if (owned)
-                return true;
-            QThread::msleep(100);
+            free(atom);
         }
-        return false;
+        xcb_disconnect(c);
+        return owned;
     }
 
     QTemporaryDir m_home;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="fr_FR">
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>Annuler</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
     <name>Orlyn</name>
     <message>
         <source>dans 1 an</source>

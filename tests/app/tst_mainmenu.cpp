@@ -23,8 +23,15 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("quit");
         QTest::addColumn<QString>("undo");
+        // The edit menu's first entry is Undo in every language, never the
+        // Cancel of a dialog's button, though French says "Annuler" for both.
         QTest::addRow("fr") << "fr" << QStringLiteral("Quitter Orlyn") << QStringLiteral("Annuler");
-        QTest::addRow("en") << "en" << QStringLiteral("Quit Orlyn") << QStringLiteral("Cancel");
+        QTest::addRow("en") << "en" << QStringLiteral("Quit Orlyn") << QStringLiteral("Undo");
+        QTest::addRow("zh") << "zh" << QStringLiteral("退出 Orlyn") << QStringLiteral("撤销");
+        QTest::addRow("zh-Hant") << "zh-Hant" << QStringLiteral("結束 Orlyn") << QStringLiteral("復原");
+        QTest::addRow("th") << "th" << QString() << QStringLiteral("เลิกทำ");
+        QTest::addRow("ru") << "ru" << QString() << QStringLiteral("Отменить");
+        QTest::addRow("pl") << "pl" << QString() << QStringLiteral("Cofnij");
     }
 
     void titlesAndKeys()
@@ -35,7 +42,8 @@ private slots:
         Settings::shared().uiLang.set(lang);
         MainMenu menu({});
         QCOMPARE(menu.editMenu()->title(), QStringLiteral("Édition")); // in every language
-        QCOMPARE(menu.applicationMenu()->actions().constFirst()->text(), quit);
+        if (!quit.isEmpty())
+            QCOMPARE(menu.applicationMenu()->actions().constFirst()->text(), quit);
         QStringList keys;
         for (QAction *a : menu.commands())
             keys << a->shortcut().toString();

@@ -1,10 +1,12 @@
 #include "headlessdesktop.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <csignal>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -30,6 +32,66 @@ QList<qint64> processesWithHome(const QString &home, const QString &exe = {})
     return found;
 }
 
+// Windows of the program that sit inside another window than the root: the
+// icons a tray host has docked. Each as "class/instance".
+QStringList dockedWindows(const QString &display)
+{
+    QStringList found;
+    const QByteArray name = display.toLatin1();
+    xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return {QStringLiteral("no connection")};
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QList<xcb_window_t> pending{root};
+    while (!pending.isEmpty()) {
+        const xcb_window_t w = pending.takeFirst();
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!tree)
+            continue;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            pending << children[i];
+            if (w == root)
+                continue;
+            xcb_get_property_reply_t *cls = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+            if (cls) {
+                const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
+                                       xcb_get_property_value_length(cls));
+                if (value.toLower().contains("orlyn"))
+                    found << QString::fromLatin1(value).replace(QChar(0), u'/');
+                free(cls);
+            }
+        }
+        free(tree);
+    }
+    xcb_disconnect(c);
+    return found;
+}
+
+// Reads the program's error output until `text` shows, the program ends, or
+// the test's own time-out is near.
+bool waitForOutput(QProcess &p, QByteArray &err, const QByteArray &text)
+{
+    const QDeadlineTimer deadline(HeadlessDesktop::kStartLimitMs);
+    while (!err.contains(text) && p.state() == QProcess::Running && !deadline.hasExpired()) {
+        p.waitForReadyRead(1000);
+        err += p.readAllStandardError();
+    }
+    err += p.readAllStandardError();
+    return err.contains(text);
+}
+
+// Starts the program in the session; false when it could not be started.
+bool startProgram(QProcess &p, const HeadlessDesktop &desktop)
+{
+    p.setProcessEnvironment(desktop.environment());
+    p.start(QStringLiteral(ORLYN_PROGRAM), {});
+    return p.waitForStarted(10000);
+}
+
 } // namespace
 
 class OrlynProgramTest : public QObject
@@ -52,17 +114,10 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
         QProcess orlyn;
-        orlyn.setProcessEnvironment(desktop.environment());
-        orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
-        QVERIFY2(orlyn.waitForStarted(10000), qPrintable(orlyn.errorString()));
+        QVERIFY2(startProgram(orlyn, desktop), qPrintable(orlyn.errorString()));
 
         QByteArray err;
-        for (int i = 0; i < 300 && !err.contains("Orlyn: started"); ++i) {
-            orlyn.waitForReadyRead(100);
-            err += orlyn.readAllStandardError();
-            QVERIFY2(orlyn.state() == QProcess::Running, err.constData());
-        }
-        QVERIFY2(err.contains("Orlyn: started"), err.constData());
+        QVERIFY2(waitForOutput(orlyn, err, "Orlyn: started"), err.constData());
         // Without a tray it says so once and keeps running.
         QVERIFY2(err.count("no system tray") == (tray ? 0 : 1), err.constData());
 
@@ -81,6 +136,11 @@ private slots:
         QCOMPARE(orlyn.exitStatus(), QProcess::NormalExit);
         QVERIFY2(orlyn.exitCode() == 0, err.constData());
         QVERIFY(processesWithHome(desktop.home(), exe).isEmpty());
+        // What the start-up wrote is on disk once the program has quit.
+        QFile defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
+        QVERIFY(defaults.open(QIODevice::ReadOnly));
+        const QByteArray stored = defaults.readAll();
+        QVERIFY2(stored.contains("\"theme173\"") && stored.contains("\"learnGuess167\""), stored.constData());
 
         desktop.stop();
         // Services the session bus started for the program (the
@@ -94,6 +154,53 @@ private slots:
         }
         for (qint64 pid : left)
             ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+
+    // The autostart entry and a start from the menu: the second start hands
+    // its request to the running program and ends; one program, one icon.
+    void secondStartReachesTheFirst()
+    {
+        HeadlessDesktop desktop;
+        const QString missing = desktop.start(true);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString exe = QFileInfo(QStringLiteral(ORLYN_PROGRAM)).canonicalFilePath();
+
+        QProcess first;
+        QVERIFY2(startProgram(first, desktop), qPrintable(first.errorString()));
+        QByteArray err;
+        QVERIFY2(waitForOutput(first, err, "Orlyn: started"), err.constData());
+        // The icon is docked once the tray host has taken it.
+        const QDeadlineTimer docked(HeadlessDesktop::kStartLimitMs);
+        while (dockedWindows(desktop.display()).isEmpty() && !docked.hasExpired())
+            first.waitForReadyRead(50);
+        QCOMPARE(dockedWindows(desktop.display()).size(), 1);
+
+        QProcess second;
+        QVERIFY2(startProgram(second, desktop), qPrintable(second.errorString()));
+        QVERIFY(second.waitForFinished(static_cast<int>(HeadlessDesktop::kStartLimitMs)));
+        const QByteArray secondErr = second.readAllStandardError();
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(second.exitCode() == 0, secondErr.constData());
+        QVERIFY2(secondErr.contains("already running"), secondErr.constData());
+        QVERIFY2(!secondErr.contains("Orlyn: started"), secondErr.constData());
+
+        // The running one heard it, and is the only one left.
+        QVERIFY2(waitForOutput(first, err, "started again while running"), err.constData());
+        QCOMPARE(processesWithHome(desktop.home(), exe), QList<qint64>{first.processId()});
+        QCOMPARE(dockedWindows(desktop.display()).size(), 1);
+
+        ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(15000));
+        QCOMPARE(first.exitCode(), 0);
+
+        // Once it has quit, a new start runs again.
+        QProcess third;
+        QVERIFY2(startProgram(third, desktop), qPrintable(third.errorString()));
+        QByteArray thirdErr;
+        QVERIFY2(waitForOutput(third, thirdErr, "Orlyn: started"), thirdErr.constData());
+        ::kill(static_cast<pid_t>(third.processId()), SIGTERM);
+        QVERIFY(third.waitForFinished(15000));
+        desktop.stop();
     }
 };
 

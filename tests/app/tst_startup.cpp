@@ -1,4 +1,6 @@
 #include "appdelegate.h"
+#include "appicon.h"
+#include "remoteconfig.h"
 #include "loc.h"
 #include "settings.h"
 #include "statusitem.h"
@@ -6,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -122,6 +125,7 @@ private slots:
         Settings &s = Settings::shared();
         s.enabled.set(true);
         s.jaMode.set(0);
+        s.appIcon.set(QStringLiteral("west"));
         m_platform.defaults->remove(QStringLiteral("loginWanted"));
         QDir(m_platform.home.filePath(QStringLiteral("updates"))).removeRecursively();
     }
@@ -302,6 +306,59 @@ private slots:
         QVERIFY(!tray->contextMenu()->actions().isEmpty());
         QCOMPARE(tray->contextMenu()->actions().constFirst()->text(),
                  QStringLiteral("🫧 Orlyn éteinte   (Alt+X allume ou éteint)"));
+    }
+
+    // "Update now" in the required-update alert of the remote configuration
+    // shows the update folder; the program wires it at start-up.
+    void requiredUpdateAlertOpensTheUpdateFolder()
+    {
+        const QString folder = m_platform.home.filePath(QStringLiteral("updates"));
+        QVERIFY(QDir().mkpath(folder));
+        launch();
+        m_platform.urls->clear();
+        m_platform.alerts->clear();
+        m_platform.alerts->queueAnswer(0); // the first button
+        RemoteConfig::shared().apply(QJsonObject{{"minVersion", 999999999}});
+        QCOMPARE(m_platform.alerts->shown().size(), 1);
+        QCOMPARE(m_platform.alerts->shown().constFirst().buttons.value(0), QStringLiteral("Mettre à jour maintenant"));
+        QCOMPARE(m_platform.urls->opened(), QList<QUrl>{QUrl::fromLocalFile(folder)});
+    }
+
+    // The tray shows the status glyph, dimmed and badged, not the
+    // application's icon.
+    void trayShowsTheStatusGlyph_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("appIcon");
+        QTest::addRow("on, soap bubble icon chosen") << true << "west";
+        QTest::addRow("off, night bubble icon chosen") << false << "zh";
+    }
+    void trayShowsTheStatusGlyph()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QString, appIcon);
+        Settings &s = Settings::shared();
+        s.enabled.set(enabled);
+        s.appIcon.set(appIcon);
+        launch();
+        auto image = [](const QIcon &icon) {
+            return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const StatusAppearance look = StatusAppearance::make(enabled, false, true, s.toggleLetter());
+        const QImage shown = image(m_delegate->statusItem()->icon());
+        QCOMPARE(shown, image(StatusItem::paint(StatusItem::glyph(), look)));
+        QVERIFY(shown != image(StatusItem::paint(AppIcon::current(), look)));
+    }
+
+    // Started again while running: the settings window, as a left click.
+    void startedAgainShowsTheSettings()
+    {
+        QStringList opened;
+        launch(false);
+        m_delegate->hooks().openSettings = [&](std::optional<int> tab) { opened << QString::number(tab.value_or(-1)); };
+        m_delegate->applicationDidFinishLaunching();
+        QVERIFY(!m_delegate->applicationShouldHandleReopen());
+        QCOMPARE(opened, QStringList{QStringLiteral("-1")});
     }
 
     void toggleKeyRegistersAgainAfterStartUp()

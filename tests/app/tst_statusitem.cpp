@@ -1,3 +1,4 @@
+#include "bubbleglyph.h"
 #include "settings.h"
 #include "statusappearance.h"
 #include "statusitem.h"
@@ -5,6 +6,9 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -138,8 +142,94 @@ private slots:
         actions.at(4)->trigger();
         QCOMPARE(chosen, (QList<MenuAction>{MenuAction::Relaunch, MenuAction::Quit}));
 
-        emit item.menu()->aboutToShow(); // built anew, not appended
+        // Built anew at each opening, not appended to: one submenu however
+        // often the menu opens, and it holds the entry once.
+        for (int i = 0; i < 10; ++i) {
+            item.menu()->popup(QPoint(10, 10));
+            item.menu()->hide();
+        }
         QCOMPARE(item.menu()->actions().size(), 5);
+        const QList<QMenu *> submenus = item.menu()->findChildren<QMenu *>();
+        QCOMPARE(submenus.size(), 1);
+        QCOMPARE(submenus.constFirst()->actions().size(), 1);
+        QCOMPARE(item.menu()->actions().at(3)->menu(), submenus.constFirst());
+    }
+
+    // Control with the left button opens the menu, as the right button does;
+    // the plain left click and the middle click go to their own actions.
+    void clicks_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("middle");
+        QTest::addRow("left") << int(QSystemTrayIcon::Trigger) << int(Qt::NoModifier) << false << 1 << 0;
+        QTest::addRow("Control and left") << int(QSystemTrayIcon::Trigger) << int(Qt::ControlModifier) << true << 0 << 0;
+        QTest::addRow("Control, Shift and left")
+            << int(QSystemTrayIcon::Trigger) << int(Qt::ControlModifier | Qt::ShiftModifier) << true << 0 << 0;
+        QTest::addRow("Shift and left") << int(QSystemTrayIcon::Trigger) << int(Qt::ShiftModifier) << false << 1 << 0;
+        QTest::addRow("middle") << int(QSystemTrayIcon::MiddleClick) << int(Qt::NoModifier) << false << 0 << 1;
+    }
+    void clicks()
+    {
+        QFETCH(int, reason);
+        QFETCH(int, modifiers);
+        StatusItem item;
+        MenuEntry quit;
+        quit.title = QStringLiteral("Quitter Orlyn");
+        item.setMenuSource([&] { return QList<MenuEntry>{quit}; });
+        QSignalSpy left(&item, &StatusItem::clicked);
+        QSignalSpy middle(&item, &StatusItem::middleClicked);
+        item.activate(QSystemTrayIcon::ActivationReason(reason), Qt::KeyboardModifiers(modifiers));
+        QTEST(item.menu()->isVisible(), "menu");
+        QTEST(int(left.count()), "left");
+        QTEST(int(middle.count()), "middle");
+        if (item.menu()->isVisible())
+            QCOMPARE(item.menu()->actions().constFirst()->text(), QStringLiteral("Quitter Orlyn"));
+        item.menu()->hide();
+    }
+
+    // The emoji of the menu's fixed texts have a font on this desktop (the
+    // run command installs one), so they never show as empty boxes.
+    void menuEmojiHaveAFont_data()
+    {
+        QTest::addColumn<uint>("codePoint");
+        QTest::addRow("bubbles") << 0x1FAE7u;
+        QTest::addRow("upwards arrow") << 0x2B06u;
+        QTest::addRow("star") << 0x2606u;
+    }
+    void menuEmojiHaveAFont()
+    {
+        QFETCH(uint, codePoint);
+        QProcess fcList;
+        fcList.start(QStringLiteral("fc-list"),
+                     {QStringLiteral(":charset=") + QString::number(codePoint, 16), QStringLiteral("family")});
+        QVERIFY2(fcList.waitForFinished(60000), "fc-list is needed (package fontconfig)");
+        QVERIFY2(!fcList.readAllStandardOutput().trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("no font for U+%1").arg(codePoint, 0, 16).toUpper()));
+    }
+
+    // The tray shows the program's bubble mark in the colour asked for.
+    void glyphIsTheBubbleMark_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addRow("dark panel text") << QColor(Qt::black);
+        QTest::addRow("light panel text") << QColor(Qt::white);
+    }
+    void glyphIsTheBubbleMark()
+    {
+        QFETCH(QColor, color);
+        for (int size : {22, 64}) {
+            QImage mark(size, size, QImage::Format_ARGB32_Premultiplied);
+            mark.fill(Qt::transparent);
+            QPainter p(&mark);
+            BubbleGlyph::draw(p, QRectF(0, 0, size, size), color);
+            p.end();
+            const QImage glyph =
+                StatusItem::glyph(color).pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(glyph, mark);
+        }
     }
 };
 

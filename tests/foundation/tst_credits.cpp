@@ -1,5 +1,6 @@
 #include "credits.h"
 
+#include <QSet>
 #include <QTest>
 #include <QUrl>
 
@@ -29,11 +30,25 @@ private slots:
             QVERIFY(!r.licence.isEmpty());
         }
         QCOMPARE(actual, sources);
-        for (int i : {0, 3, 4, 9})
-            QCOMPARE(rows.at(i).licence, QStringLiteral("CC BY-SA 4.0"));
+        QStringList licences;
+        for (const CreditRow &r : rows)
+            licences << r.licence;
+        QCOMPARE(licences, (QStringList{"CC BY-SA 4.0", "CC BY-SA 3.0", "MIT", "CC BY-SA 4.0", "CC BY-SA 4.0", "BSD",
+                                        "CC BY 2.0 FR", "CC BY 4.0", "CC BY-SA / domaine public", "CC BY-SA 4.0"}));
         QCOMPARE(rows.at(4).link, rows.at(9).link);
+        // Every other row has a page of its own.
+        QSet<QString> links;
+        for (const CreditRow &r : rows)
+            links.insert(r.link);
+        QCOMPARE(links.size(), rows.size() - 1);
         QVERIFY(!rows.at(9).source.contains(QChar(0x00A0)));
-        QCOMPARE(&creditRows(), &rows);
+        QVERIFY(rows.at(9).source.contains(QStringLiteral("française : ")));
+        QVERIFY(rows.at(8).source.contains(u'\''));
+        // The same list each time, whoever asks.
+        const QList<CreditRow> first = rows;
+        QCOMPARE(creditRows().size(), first.size());
+        for (int i = 0; i < first.size(); ++i)
+            QCOMPARE(creditRows().at(i).link, first.at(i).link);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -309,8 +310,6 @@ private slots:
         QTest::addRow("empty file") << QByteArray();
         QTest::addRow("JSON array") << QByteArray("[1, 2]");
         QTest::addRow("other format") << QByteArray(R"({"format": "autre", "values": {}})");
-        QTest::addRow("value of unknown kind")
-            << QByteArray(R"({"format": "orlyn-defaults", "version": 1, "values": {"a": {"bizarre": 1}}})");
     }
 
     void unreadableStoreIsSetAside()
@@ -346,6 +345,26 @@ private slots:
             store.setInteger(QStringLiteral("n"), 1);
         }
         QCOMPARE(JsonUserDefaults(path, nullptr).integer(QStringLiteral("n")), qint64(1));
+    }
+
+    // A preference file in place that cannot be opened: logged, said once,
+    // and left exactly where it is.
+    void unopenableStoreIsLeftInPlaceAndSaidOnce()
+    {
+        const QString path = m_dir + QStringLiteral("/defaults.json");
+        QVERIFY(QDir().mkpath(path)); // a folder: there, and never opened as a file
+        {
+            JsonUserDefaults store(path, &DataSafety::keepBrokenCopy, &DataSafety::reportUnopenable);
+            QVERIFY(store.keys().isEmpty());
+            for (int i = 0; i < 3; ++i)
+                store.setInteger(QStringLiteral("n"), i);
+            QCOMPARE(store.integer(QStringLiteral("n")), qint64(2));
+            QVERIFY(store.isMemoryOnly());
+        }
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(filesIn(m_dir), QStringList());
+        expectNoticeAfterDelay(notMovedToast(QStringLiteral("defaults.json")));
+        QVERIFY(DebugLog::recent().contains(QStringLiteral("laissé en place : defaults.json")));
     }
 
     // The preference store that the notice's own language is read from.

@@ -31,6 +31,20 @@ int modeOf(const QString &path)
     return static_cast<int>(st.st_mode & 07777);
 }
 
+// Threads that each log `each` messages "t<thread>-<index>", started.
+QList<QThread *> startLoggers(int threads, int each)
+{
+    QList<QThread *> workers;
+    for (int t = 0; t < threads; ++t)
+        workers << QThread::create([t, each] {
+            for (int i = 0; i < each; ++i)
+                DebugLog::log(QStringLiteral("t%1-%2").arg(t).arg(i));
+        });
+    for (QThread *w : workers)
+        w->start();
+    return workers;
+}
+
 QStringList recentLines(double seconds = DebugLog::kRecentDefaultSeconds)
 {
     const QString text = DebugLog::recent(seconds);
@@ -163,14 +177,7 @@ private slots:
     void loggingFromManyThreads()
     {
         const int threads = 4, each = 50;
-        QList<QThread *> workers;
-        for (int t = 0; t < threads; ++t)
-            workers << QThread::create([t] {
-                for (int i = 0; i < each; ++i)
-                    DebugLog::log(QStringLiteral("t%1-%2").arg(t).arg(i));
-            });
-        for (QThread *w : workers)
-            w->start();
+        const QList<QThread *> workers = startLoggers(threads, each);
         for (QThread *w : workers) {
             QVERIFY(w->wait());
             delete w;
@@ -350,6 +357,35 @@ private slots:
         DebugLog::waitForQueue();
         QCOMPARE(modeOf(DebugLog::filePath()), 0600);
         QCOMPARE(readAll(DebugLog::filePath()), QStringLiteral("14:00:00  avant\n14:05:00  après\n").toUtf8());
+    }
+
+    // ---- the end of the process (last: the worker does not come back) ----
+
+    // The quit stops the worker while other threads still log: everything
+    // logged before is recorded and written, and what comes after is recorded
+    // by the thread that logs it, into a list that is still there.
+    void shutdownWhileOthersLog()
+    {
+        makeLogFolder();
+        DebugLog::setFileEnabled(true);
+        const int threads = 4, each = 300;
+        const QList<QThread *> workers = startLoggers(threads, each);
+        DebugLog::log(QStringLiteral("avant l'arrêt"));
+        DebugLog::shutdown();
+        QVERIFY(readAll(DebugLog::filePath()).contains("avant l'arrêt\n"));
+        for (QThread *w : workers) {
+            QVERIFY(w->wait());
+            delete w;
+        }
+        DebugLog::shutdown(); // once more: nothing to do
+        DebugLog::log(QStringLiteral("après l'arrêt"));
+        const QStringList lines = recentLines();
+        QVERIFY(lines.contains(QStringLiteral("14:05:00  après l'arrêt")));
+        const QByteArray file = readAll(DebugLog::filePath());
+        for (int t = 0; t < threads; ++t)
+            for (int i = 0; i < each; i += 37)
+                QVERIFY(file.contains(QStringLiteral("14:05:00  t%1-%2\n").arg(t).arg(i).toUtf8()));
+        QVERIFY(file.endsWith("après l'arrêt\n"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "hantcache.h"
 #include "loc.h"
+#include "loctable.h"
 #include "testplatform.h"
 
 #include <QTest>
@@ -9,11 +10,17 @@ namespace {
 using Table = QHash<QString, QString>;
 
 // Small tables: "clé commune" is everywhere, "clé anglaise" only in English,
-// "clé simplifiée" only in the simplified table.
+// "clé simplifiée" only in the simplified table. The English one is built as
+// the program builds its tables, from a Linguist file that also holds texts
+// not yet translated.
 const Table &enTable()
 {
-    static const Table t{{"clé commune", "common key"}, {"clé anglaise", "English only"},
-                         {"vide", ""}};
+    static const Table t = [] {
+        Table read;
+        if (!LocTable::load(QStringLiteral(ORLYN_TEST_DATA "/loc-sample-en.ts"), read))
+            qFatal("cannot read the sample table");
+        return read;
+    }();
     return t;
 }
 const Table &hansTable()
@@ -111,7 +118,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addRow("English") << "en" << false << "clé commune" << "common key";
         QTest::addRow("English, missing") << "en" << false << "clé simplifiée" << "clé simplifiée";
-        QTest::addRow("found empty text is returned") << "en" << false << "vide" << "";
+        QTest::addRow("unfinished text shows the French") << "en" << false << "vide" << "vide";
+        QTest::addRow("empty text shows the French") << "en" << false << "blanc" << "blanc";
+        QTest::addRow("text of another context stays there") << "en" << false << "Annuler" << "Cancel";
+        QTest::addRow("text in its own context")
+            << "en" << false << LocTable::contextKey("EditMenu", "Annuler") << "Undo";
         QTest::addRow("simplified") << "zh" << false << "clé commune" << "共同键";
         QTest::addRow("simplified ignores English") << "zh" << false << "clé anglaise" << "clé anglaise";
         QTest::addRow("traditional") << "zh" << true << "clé commune" << "共同鍵";

@@ -1,9 +1,15 @@
 #include "debuglog.h"
+#include "jsonuserdefaults.h"
 #include "settings.h"
 #include "testplatform.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <limits>
 #include <QThread>
 
 namespace {
@@ -105,6 +111,13 @@ private slots:
             << QStringList{"fr-FR"}
             << Values{{"modifier", qint64(2)}, {"zhScript", qint64(1)}, {"autoSpeak", true}, {"aiProvider", qint64(1)}}
             << Values{};
+        QTest::addRow("integers beyond range read as the default")
+            << Values{{"modifier", 1e300}, {"zhScript", "1e300"}, {"unitSystem", -1e300}, {"aiProvider", 9.3e18},
+                      {"aiBackup", "-9.3e18"}, {"toggleKey", 1e300}}
+            << QStringList{"fr-FR"}
+            << Values{{"modifier", qint64(0)}, {"zhScript", qint64(0)}, {"unitSystem", qint64(0)},
+                      {"aiProvider", qint64(0)}, {"aiBackup", qint64(0)}, {"toggleKey", qint64(0)}}
+            << Values{};
     }
     void creation()
     {
@@ -140,6 +153,63 @@ private slots:
         QCOMPARE(second.popupTheme.get(), 3);
         QCOMPARE(second.jaMode.get(), 0);
         QCOMPARE(second.frMode.get(), 0); // the guess of the first launch stays
+    }
+
+    // A number the store could not keep is refused at once: the field keeps
+    // its value, nothing is written, nobody is told of a change.
+    void nonFiniteNumbersAreRefused_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addRow("not a number") << std::nan("");
+        QTest::addRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::addRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    }
+    void nonFiniteNumbersAreRefused()
+    {
+        QFETCH(double, value);
+        auto store = std::make_shared<MemoryUserDefaults>();
+        Settings s(store, {QStringLiteral("fr-FR")});
+        s.popupScale = 1.25;
+        QSignalSpy changed(&s.popupScale, &SettingBase::changed);
+        s.popupScale = value;
+        QCOMPARE(s.popupScale.get(), 1.25);
+        QCOMPARE(store->object(QStringLiteral("popupScale")), QVariant(1.25));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // A slider bound to a setting: a thousand changes within a second. The
+    // caller never waits for the disk, and what stays is the last value, in
+    // one whole file.
+    void burstOfChangesLeavesTheLastValue()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        qint64 longestNs = 0;
+        {
+            auto d = std::make_shared<JsonUserDefaults>(path, nullptr);
+            Settings s(d, {QStringLiteral("fr-FR")});
+            s.uiLang = QStringLiteral("en");
+            QElapsedTimer run;
+            run.start();
+            for (int i = 1; i <= 1000; ++i) {
+                QElapsedTimer one;
+                one.start();
+                s.popupScale = i / 100.0;
+                longestNs = std::max(longestNs, one.nsecsElapsed());
+                // Spread over about a second, as a hand on a slider would.
+                while (run.nsecsElapsed() < i * 1000000LL)
+                    QThread::usleep(200);
+            }
+            QCOMPARE(d->object(QStringLiteral("popupScale")), QVariant(10.0));
+            d->flush();
+            // Flushed: on disk before the store goes.
+            QCOMPARE(JsonUserDefaults(path, nullptr).object(QStringLiteral("popupScale")), QVariant(10.0));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"defaults.json"});
+        QCOMPARE(JsonUserDefaults(path, nullptr).string(QStringLiteral("uiLang")), QStringLiteral("en"));
+        // A frame is 16 ms; the bound is generous for a loaded machine, and
+        // the figure itself is measured by the benchmark.
+        QVERIFY2(longestNs < 100000000LL, qPrintable(QString::number(longestNs / 1000000.0) + " ms"));
     }
 
     void writesReachTheStoreAndPublish()

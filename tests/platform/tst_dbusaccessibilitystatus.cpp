@@ -1,7 +1,10 @@
 #include "dbusaccessibilitystatus.h"
 #include "privatebus.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -78,11 +81,31 @@ private slots:
         m_status.moveToThread(&m_thread);
         m_thread.start();
         DBusAccessibilityStatus status;
+        int changes = 0;
+        status.setChangedCallback([&changes] { ++changes; });
         QVERIFY(!status.isTrusted());
         status.requestTrust();
         QTRY_COMPARE(m_status.writes.load(), 1);
         QVERIFY(m_status.enabled);
-        QVERIFY(status.isTrusted());
+        // The answer comes later; the caller is told once it differs.
+        QTRY_VERIFY(status.isTrusted());
+        QCOMPARE(changes, 1);
+
+        // A launcher that stops answering holds nobody up: the last answer
+        // stands while the question waits.
+        // Shared: the launcher may wake after this function has returned.
+        const auto stuck = std::make_shared<QSemaphore>(), release = std::make_shared<QSemaphore>();
+        QMetaObject::invokeMethod(&m_status, [stuck, release] {
+            stuck->release();
+            release->acquire();
+        });
+        stuck->acquire();
+        const auto unblock = qScopeGuard([release] { release->release(); }); // also when a check fails
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(status.isTrusted()); // a blocking question would time out and answer false
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(changes, 1);
     }
 
 private:

@@ -1,6 +1,11 @@
 #include "jsonuserdefaults.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+#include <limits>
+#include <unistd.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +78,11 @@ private slots:
         QTest::addRow("integer") << QVariant(qint64(2)) << qint64(2) << true << QStringLiteral("2");
         QTest::addRow("real") << QVariant(1.75) << qint64(1) << true << QStringLiteral("1.75");
         QTest::addRow("numeric string") << QVariant(QStringLiteral("5")) << qint64(5) << true << QStringLiteral("5");
+        QTest::addRow("real beyond the integers") << QVariant(1e300) << qint64(0) << true << QStringLiteral("1e+300");
+        QTest::addRow("numeric string beyond the integers")
+            << QVariant(QStringLiteral("-1e300")) << qint64(0) << false << QStringLiteral("-1e300");
+        QTest::addRow("2^63 exactly") << QVariant(9223372036854775808.0) << qint64(0) << true
+                                      << QStringLiteral("9.22337e+18");
         QTest::addRow("word") << QVariant(QStringLiteral("oui")) << qint64(0) << false << QStringLiteral("oui");
         QTest::addRow("true") << QVariant(true) << qint64(1) << true << QString();
         QTest::addRow("dictionary") << QVariant(QVariantMap{{QStringLiteral("a"), 1}}) << qint64(0) << false
@@ -94,10 +104,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addRow("not JSON") << QByteArray("{\"format\": \"orlyn-defaults\", ");
         QTest::addRow("empty file") << QByteArray();
-        QTest::addRow("untyped value")
-            << QByteArray(R"({"format":"orlyn-defaults","version":1,"values":{"delay":0.5}})");
-        QTest::addRow("unknown kind")
-            << QByteArray(R"({"format":"orlyn-defaults","version":1,"values":{"delay":{"float":0.5}}})");
+        QTest::addRow("no values") << QByteArray(R"({"format":"orlyn-defaults","version":1})");
     }
     void unreadableFileIsHandedOverAndStoreStartsEmpty()
     {
@@ -118,6 +125,7 @@ private slots:
         QCOMPARE(handed, QStringList{path});
         d.setBool(QStringLiteral("enabled"), false);
         QVERIFY(!d.isMemoryOnly());
+        d.flush(); // the file is written in the background
         QCOMPARE(JsonUserDefaults(path, nullptr).object(QStringLiteral("enabled")), QVariant(false));
     }
 
@@ -139,6 +147,137 @@ private slots:
         QCOMPARE(f.readAll(), broken);
     }
 
+    // One value the store cannot decode costs that value, never the others.
+    void oneBadValueIsDroppedAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QTest::addRow("untyped value") << QByteArray("0.5");
+        QTest::addRow("unknown kind") << QByteArray(R"({"float":0.5})");
+        QTest::addRow("not a number, written as null") << QByteArray(R"({"real":null})");
+        QTest::addRow("bad value inside a dictionary") << QByteArray(R"({"dict":{"a":{"real":null}}})");
+    }
+    void oneBadValueIsDroppedAlone()
+    {
+        QFETCH(QByteArray, bad);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        const QByteArray content = R"({"format":"orlyn-defaults","version":1,"values":{"delay":)" + bad
+                                   + R"(,"enabled":{"bool":false},"uiLang":{"string":"en"}}})";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+
+        int handed = 0;
+        JsonUserDefaults d(path, [&](const QString &) {
+            ++handed;
+            return true;
+        });
+        QCOMPARE(d.keys(), (QStringList{"enabled", "uiLang"}));
+        QCOMPARE(d.object(QStringLiteral("enabled")), QVariant(false));
+        QCOMPARE(handed, 0);
+        QVERIFY(!d.isMemoryOnly());
+        QVERIFY(QFile::exists(path));
+    }
+
+    // The file could not hold them (JSON has no such numbers) and would be
+    // unreadable at the next start.
+    void nonFiniteNumbersAreRefused_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addRow("not a number") << QVariant(std::nan(""));
+        QTest::addRow("infinity") << QVariant(std::numeric_limits<double>::infinity());
+        QTest::addRow("minus infinity") << QVariant(-std::numeric_limits<double>::infinity());
+        QTest::addRow("inside a dictionary")
+            << QVariant(QVariantMap{{QStringLiteral("x"), std::numeric_limits<double>::infinity()}});
+        QTest::addRow("inside an array") << QVariant(QVariantList{1.0, std::nan("")});
+    }
+    void nonFiniteNumbersAreRefused()
+    {
+        QFETCH(QVariant, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        {
+            JsonUserDefaults d(path, nullptr);
+            d.setReal(QStringLiteral("popupScale"), 1.5);
+            d.setObject(QStringLiteral("popupScale"), value);
+            QCOMPARE(d.object(QStringLiteral("popupScale")), QVariant(1.5));
+        }
+        int handed = 0;
+        JsonUserDefaults again(path, [&](const QString &) {
+            ++handed;
+            return true;
+        });
+        QCOMPARE(again.object(QStringLiteral("popupScale")), QVariant(1.5));
+        QCOMPARE(handed, 0);
+    }
+
+    // A file that is there but cannot be opened may well be fine: it stays as
+    // it is, the store works in memory, and the user is told once.
+    void unopenableFileIsLeftInPlace_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addRow("a folder in its place") << true;
+        if (::geteuid() != 0) // the superuser opens anything
+            QTest::addRow("no permission to read") << false;
+    }
+    void unopenableFileIsLeftInPlace()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        const QByteArray kept = R"({"format":"orlyn-defaults","version":1,"values":{"enabled":{"bool":false}}})";
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kept);
+            f.close();
+            QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+        }
+        int unreadable = 0;
+        QStringList told;
+        {
+            JsonUserDefaults d(
+                path,
+                [&](const QString &) {
+                    ++unreadable;
+                    return true;
+                },
+                [&](const QString &p, const QString &error) { told << p + QStringLiteral(": ") + error; });
+            QVERIFY(d.keys().isEmpty());
+            d.setBool(QStringLiteral("enabled"), true);
+            d.setString(QStringLiteral("uiLang"), QStringLiteral("en"));
+            QCOMPARE(d.object(QStringLiteral("enabled")), QVariant(true));
+            d.flush();
+            QVERIFY(d.isMemoryOnly());
+        }
+        QCOMPARE(unreadable, 0);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.constFirst().startsWith(path + QStringLiteral(": ")), qPrintable(told.constFirst()));
+        QCOMPARE(QFileInfo(path).isDir(), folder);
+        if (!folder) {
+            QFile f(path);
+            QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), kept);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"defaults.json"});
+    }
+
+    void destructionWritesWhatIsPending()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        {
+            JsonUserDefaults d(path, nullptr);
+            for (int i = 0; i < 200; ++i)
+                d.setInteger(QStringLiteral("n"), i);
+        }
+        QCOMPARE(JsonUserDefaults(path, nullptr).integer(QStringLiteral("n")), qint64(199));
+    }
+
     void concurrentWritersLoseNothing()
     {
         QTemporaryDir dir;
@@ -156,6 +295,7 @@ private slots:
             t->wait();
             delete t;
         }
+        d.flush();
         QCOMPARE(JsonUserDefaults(path, nullptr).keys().size(), 100);
     }
 };

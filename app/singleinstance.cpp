@@ -1,0 +1,108 @@
+#include "singleinstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+const QByteArray kReopen = "reopen\n";
+const QByteArray kDone = "ok\n";
+}
+
+SingleInstance::SingleInstance(QString folder, QObject *parent) : QObject(parent), m_folder(std::move(folder)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::defaultFolder()
+{
+    // $XDG_RUNTIME_DIR: private to the user and to the session.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/orlyn-") + qEnvironmentVariable("USER");
+    return dir;
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    QDir().mkpath(m_folder);
+    m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/orlyn.lock"));
+    // The running instance holds the lock for hours: only a lock whose
+    // process is gone is stale, never one that is merely old.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0)) {
+        if (listen())
+            return Claim::Running;
+        // Without a socket later starts cannot reach this one; the lock still
+        // keeps them from running a second copy beside it.
+        qWarning("Orlyn: cannot listen for later starts: %s", qPrintable(m_server->errorString()));
+        return Claim::Running;
+    }
+    m_lock.reset();
+    return handOver() ? Claim::HandedOver : Claim::Unreachable;
+}
+
+void SingleInstance::release()
+{
+    if (m_server)
+        m_server->close();
+    if (m_lock)
+        m_lock->unlock();
+}
+
+bool SingleInstance::listen()
+{
+    const QString name = m_folder + QStringLiteral("/orlyn.socket");
+    // A socket left by an instance that crashed: the lock says nobody runs.
+    QLocalServer::removeServer(name);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(name))
+        return false;
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *peer = m_server->nextPendingConnection()) {
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                // One fixed request; anything else is dropped unanswered.
+                if (!peer->canReadLine()) {
+                    if (peer->bytesAvailable() > kReopen.size())
+                        peer->abort();
+                    return;
+                }
+                const QByteArray line = peer->readLine(kReopen.size() + 1);
+                if (line == kReopen) {
+                    peer->write(kDone);
+                    peer->flush();
+                    emit reopenRequested();
+                }
+                peer->disconnectFromServer();
+            });
+        }
+    });
+    return true;
+}
+
+bool SingleInstance::handOver() const
+{
+    const QString name = m_folder + QStringLiteral("/orlyn.socket");
+    // The running instance may be starting still: it listens only once its
+    // lock is taken.
+    const QDeadlineTimer deadline(kAnswerMs);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        if (socket.waitForConnected(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
+            socket.write(kReopen);
+            if (!socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline.remainingTime()))))
+                return false;
+            QByteArray answer;
+            while (!answer.contains('\n') && socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime()))))
+                answer += socket.readAll();
+            return answer == kDone;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
