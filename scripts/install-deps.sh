@@ -29,6 +29,9 @@ test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils
 # The screen magnifier's settings (GSettings schemas, read through GIO).
 run_pkgs+=(gsettings-desktop-schemas)
 test_pkgs+=(gsettings-desktop-schemas)
+# The bubble's bundled icons are SVG drawings.
+build_pkgs+=(qt6-svg-dev)
+run_pkgs+=(libqt6svg6)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in
