@@ -40,6 +40,7 @@ public:
 
     const Flags &flags() const { return m_flags; }
     QString lastWord() const { return m_lastWord; }
+    bool hoverPending() const { return m_hoverTimer.isActive(); }
 
     // The word under a point of the viewport and its range; none beside text.
     struct Hit

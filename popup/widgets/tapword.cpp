@@ -49,7 +49,9 @@ void TapWord::countSeen(const QString &word)
 
 void TapWord::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (m_afterDouble)
+        m_afterDouble = false;
+    else if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         m_tapDelay.start();
     QLabel::mouseReleaseEvent(event);
 }
@@ -58,6 +60,7 @@ void TapWord::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_tapDelay.stop();
+        m_afterDouble = true;
         copy();
     }
     QLabel::mouseDoubleClickEvent(event);

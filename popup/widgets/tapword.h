@@ -37,4 +37,5 @@ private:
     QString m_word;
     std::shared_ptr<TranslationModel> m_model;
     QTimer m_tapDelay;
+    bool m_afterDouble = false; // the release that ends a double click taps nothing
 };
