@@ -130,7 +130,6 @@ void WordRow::addHeader(QVBoxLayout *block)
         lines->setText(html.join(QStringLiteral("<br>")));
         h->addWidget(lines, 1);
     }
-    h->addStretch(1);
     if (m_small && m_model) {
         QStringList meaning = m_senseLists.value(0).mid(0, 2);
         if (meaning.isEmpty() && !m_readings.isEmpty())
