@@ -17,9 +17,10 @@ class FakeHost : public HoverTextHost
 public:
     std::optional<QString> sentence;
     QStringList kept;
+    QStringList sent;
     void lookupWord(const QString &) override {}
     void lookupText(const QString &) override {}
-    void showTextBubble(const QString &, QPoint) override {}
+    void showTextBubble(const QString &text, QPoint) override { sent << text; }
     std::optional<QString> openSentenceKey() const override { return sentence; }
     bool keepForSentence(const QString &word) override
     {
@@ -97,6 +98,32 @@ private slots:
         QCOMPARE(openPopovers(), popovers);
         if (popovers > 0)
             QCOMPARE(BubblePopover::current()->findChild<QLabel *>(QStringLiteral("word"))->text(), word);
+    }
+
+    // The same selection released twice within a second goes to the bubble
+    // once; later it goes again. Blanks and punctuation around it are dropped.
+    void selectionGoesToTheBubble()
+    {
+        HoverTextView::Flags flags;
+        flags.tapWords = false;
+        HoverTextView view(flags);
+        view.setPlain(QStringLiteral("Il dit : maison, puis rien."), 15, Qt::black);
+        view.resize(400, view.heightForWidth(400));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto select = [&] {
+            QTest::mousePress(view.viewport(), Qt::LeftButton, {}, middleOf(view, 7));
+            QTest::mouseMove(view.viewport(), middleOf(view, 15));
+            QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, middleOf(view, 15));
+        };
+        select();
+        QCOMPARE(m_host->sent, QStringList{"maison"});
+        m_platform->clock->advance(500);
+        select();
+        QCOMPARE(m_host->sent, QStringList{"maison"});
+        m_platform->clock->advance(1500);
+        select();
+        QCOMPARE(m_host->sent, (QStringList{"maison", "maison"}));
     }
 
     void hoverIsOffWithoutTheSetting()
