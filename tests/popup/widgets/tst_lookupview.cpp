@@ -1,5 +1,8 @@
 #include "bubblefixturewords.h"
 #include "candidatesline.h"
+#include "chosentranslation.h"
+#include "sensechip.h"
+#include "tapword.h"
 #include "lookupview.h"
 #include "starbutton.h"
 #include "testplatform.h"
@@ -67,6 +70,36 @@ private slots:
         QCOMPARE(view.findChildren<StarButton *>().size(), stars);
         QCOMPARE(view.findChildren<WordRow *>(QStringLiteral("characterRow")).size(), compact ? 3 : 0);
         QCOMPARE(view.findChild<QToolButton *>(QStringLiteral("readAll")) != nullptr, !compact);
+    }
+
+    // The sense chosen earlier shows as chosen, letter case aside, only
+    // while the word is kept; a chip's star chooses its sense.
+    void chosenSenseChip_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<double>("opacity");
+        QTest::addRow("kept") << true << 1.0;
+        QTest::addRow("not kept") << false << 0.35;
+    }
+    void chosenSenseChip()
+    {
+        QFETCH(bool, saved);
+        QFETCH(double, opacity);
+        ChosenTranslation::set(QStringLiteral("看书"), QStringLiteral("en"), QStringLiteral("TO STUDY"));
+        auto model = TranslationModel::create();
+        model->headword = QStringLiteral("看书");
+        model->setSaved(saved);
+        model->setItems({{"en", "English", {}, {"to read"}, {}, std::nullopt}});
+        LookupView view(QStringLiteral("看书"), {sentenceWords().at(2)}, {}, std::nullopt, true, model, {}, {}, {});
+        const QList<SenseChip *> chips = view.findChildren<SenseChip *>();
+        QCOMPARE(chips.size(), 2);
+        // The chosen sense comes first.
+        QCOMPARE(chips.first()->findChild<TapWord *>()->word(), QStringLiteral("to study"));
+        QCOMPARE(chips.first()->starOpacity(), opacity);
+        QCOMPARE(chips.last()->starOpacity(), 0.35);
+        chips.last()->star()->click();
+        QCOMPARE(ChosenTranslation::get(QStringLiteral("看书"), QStringLiteral("en")).value_or(QString()),
+                 QStringLiteral("to read"));
     }
 
     void emptyWordListHasNoReadAll()
