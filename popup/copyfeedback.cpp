@@ -13,14 +13,19 @@ std::optional<QDateTime> &ownCopy()
 }
 }
 
-void copyToPasteboard(const QString &text)
+void copyWithToast(const QString &text, const QString &toast)
 {
     const Platform &p = Platform::get();
     if (p.clipboard)
         p.clipboard->setText(text);
     ownCopy() = p.clock->now();
     if (p.toasts)
-        p.toasts->show(QStringLiteral("📋 ") + Loc::t(QStringLiteral("Copié")), 1.4);
+        p.toasts->show(toast, 1.4);
+}
+
+void copyToPasteboard(const QString &text)
+{
+    copyWithToast(text, QStringLiteral("📋 ") + Loc::t(QStringLiteral("Copié")));
 }
 
 std::optional<QDateTime> lastOwnCopy()

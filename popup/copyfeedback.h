@@ -10,6 +10,8 @@
 namespace CopyFeedback {
 
 void copyToPasteboard(const QString &text);
+// The same copy, stamped as the program's own, with a toast of its own text.
+void copyWithToast(const QString &text, const QString &toast);
 std::optional<QDateTime> lastOwnCopy();
 
 }

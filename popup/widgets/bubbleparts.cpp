@@ -1,0 +1,124 @@
+#include "bubbleparts.h"
+
+#include "bubblecolors.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace BubbleParts {
+
+QFont font(double size, QFont::Weight weight, bool italic)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(std::max(1.0, size));
+    f.setWeight(weight);
+    f.setItalic(italic);
+    return f;
+}
+
+QColor faded(QColor color, double opacity)
+{
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+QLabel *label(const QString &text, const QFont &font, const QColor &color, const QString &name)
+{
+    auto *l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
+    l->setObjectName(name);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QHBoxLayout *row(int spacing)
+{
+    auto *h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(spacing);
+    return h;
+}
+
+QVBoxLayout *column(int spacing)
+{
+    auto *v = new QVBoxLayout;
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(spacing);
+    return v;
+}
+
+void setSymbol(QToolButton *button, BubbleIcons::Symbol symbol, double size, const QColor &color)
+{
+    const int side = std::max(1, int(std::lround(size)));
+    button->setIcon(BubbleIcons::icon(symbol, color, side));
+    button->setIconSize(QSize(side, side));
+}
+
+QToolButton *symbolButton(BubbleIcons::Symbol symbol, double size, const QColor &color, const QString &help,
+                          const QString &name)
+{
+    auto *b = new QToolButton;
+    b->setAutoRaise(true);
+    b->setObjectName(name);
+    b->setToolTip(help);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
+    setSymbol(b, symbol, size, color);
+    return b;
+}
+
+QPushButton *linkButton(const QString &title, double size, const QString &name)
+{
+    auto *b = new QPushButton(title);
+    b->setObjectName(name);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(font(size));
+    const QColor accent = AccentInk::color();
+    b->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; text-align: left; color: %1; }")
+                         .arg(accent.name()));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return b;
+}
+
+QWidget *seam(const QString &name)
+{
+    auto *w = new QWidget;
+    w->setObjectName(name);
+    w->setFixedHeight(0);
+    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return w;
+}
+
+void clear(QBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        } else if (auto *inner = qobject_cast<QBoxLayout *>(item->layout())) {
+            clear(inner);
+        }
+        delete item;
+    }
+}
+
+void resizeLater(const std::shared_ptr<TranslationModel> &model)
+{
+    QTimer::singleShot(0, qApp, [weak = std::weak_ptr<TranslationModel>(model)] {
+        if (const auto m = weak.lock())
+            m->onResize();
+    });
+}
+
+}

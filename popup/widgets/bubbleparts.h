@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bubbleicons.h"
+#include "translationmodel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <memory>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+// The building blocks the bubble's views are made of: texts in the system
+// font at a size, borderless symbol buttons, link-style buttons and the
+// deferred re-fit of the panel after a view changed what it shows.
+namespace BubbleParts {
+
+QFont font(double size, QFont::Weight weight = QFont::Normal, bool italic = false);
+QColor faded(QColor color, double opacity);
+QLabel *label(const QString &text, const QFont &font, const QColor &color, const QString &name = {});
+QHBoxLayout *row(int spacing);
+QVBoxLayout *column(int spacing);
+// A borderless button showing a symbol `size` points high.
+QToolButton *symbolButton(BubbleIcons::Symbol symbol, double size, const QColor &color, const QString &help,
+                          const QString &name = {});
+void setSymbol(QToolButton *button, BubbleIcons::Symbol symbol, double size, const QColor &color);
+// A button drawn as a link: accent-coloured text without a frame.
+QPushButton *linkButton(const QString &title, double size, const QString &name = {});
+// A zero-height stand-in for a view another part of the program provides.
+QWidget *seam(const QString &name);
+// Removes and deletes (later) every item of a layout.
+void clear(QBoxLayout *layout);
+// Runs the model's re-fit on the next turn of the event loop, after the redraw.
+void resizeLater(const std::shared_ptr<TranslationModel> &model);
+
+}

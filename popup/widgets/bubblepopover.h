@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+
+class QFrame;
+class QWidget;
+
+// The small card that opens under a word of the bubble (a hovered word, a
+// tapped word, a selection's chip). Only one exists in the whole program:
+// opening one closes the one before. A click outside closes it.
+namespace BubblePopover {
+
+// Shows `content` in a new popover under `rect` (in `anchor`'s coordinates).
+QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect);
+QFrame *current();
+void close();
+
+}

@@ -1,0 +1,89 @@
+#include "tapword.h"
+
+#include "bubblepopover.h"
+#include "cedict.h"
+#include "copyfeedback.h"
+#include "keptwords.h"
+#include "minilookup.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMouseEvent>
+
+TapWord::TapWord(const QString &word, const QFont &font, const QColor &color, std::shared_ptr<TranslationModel> model,
+                 QWidget *parent)
+    : QLabel(word, parent), m_word(word), m_model(std::move(model))
+{
+    setObjectName(QStringLiteral("tapWord"));
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+    setCursor(Qt::PointingHandCursor);
+    m_tapDelay.setSingleShot(true);
+    m_tapDelay.setInterval(QApplication::doubleClickInterval());
+    connect(&m_tapDelay, &QTimer::timeout, this, &TapWord::tap);
+}
+
+const QStringList &TapWord::countLanguages()
+{
+    static const QStringList langs{"fr", "en", "ja", "ru", "th", "pl"};
+    return langs;
+}
+
+void TapWord::countSeen(const QString &word)
+{
+    KeptWords *store = KeptWords::get();
+    if (!store)
+        return;
+    const QList<uint> scalars = word.toUcs4();
+    if (std::any_of(scalars.begin(), scalars.end(), [](uint c) { return CEDict::isHan(char32_t(c)); })) {
+        store->bump(word, QStringLiteral("zh"));
+        return;
+    }
+    for (const QString &lang : countLanguages())
+        if (store->bump(word, lang))
+            return;
+}
+
+void TapWord::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_afterDouble)
+        m_afterDouble = false;
+    else if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_tapDelay.start();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void TapWord::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_tapDelay.stop();
+        m_afterDouble = true;
+        copy();
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+void TapWord::tap()
+{
+    if (m_model)
+        m_model->makeSticky();
+    auto *card = new MiniLookup(m_word, [this] { openWord(); });
+    BubblePopover::show(card, this, rect());
+    countSeen(m_word);
+}
+
+void TapWord::copy()
+{
+    CopyFeedback::copyWithToast(m_word, QStringLiteral("📋 ") + m_word);
+    BubblePopover::close();
+}
+
+void TapWord::openWord()
+{
+    BubblePopover::close();
+    if (m_model)
+        m_model->open(m_word);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "translationmodel.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <memory>
+
+// A word in the bubble that can be looked up without leaving it: a click
+// opens a small card under it (whose open action looks the word up in the
+// same bubble, with a way back), a double click copies it. The card waits
+// for the double-click interval so that a double click never opens it.
+class TapWord : public QLabel
+{
+    Q_OBJECT
+
+public:
+    TapWord(const QString &word, const QFont &font, const QColor &color, std::shared_ptr<TranslationModel> model,
+            QWidget *parent = nullptr);
+
+    QString word() const { return m_word; }
+    // The languages a non-Chinese word is counted in, tried in this order.
+    static const QStringList &countLanguages();
+    // Counts the word once more in the kept words, in the first language
+    // that holds it.
+    static void countSeen(const QString &word);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void tap();
+    void copy();
+    void openWord();
+
+    QString m_word;
+    std::shared_ptr<TranslationModel> m_model;
+    QTimer m_tapDelay;
+    bool m_afterDouble = false; // the release that ends a double click taps nothing
+};

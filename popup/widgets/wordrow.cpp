@@ -1,0 +1,229 @@
+#include "wordrow.h"
+
+#include "bubblecolors.h"
+#include "bubbleparts.h"
+#include "charstar.h"
+#include "chosentranslation.h"
+#include "copybutton.h"
+#include "copyfeedback.h"
+#include "deftransnote.h"
+#include "flowbox.h"
+#include "hovertextview.h"
+#include "langswitchbutton.h"
+#include "loc.h"
+#include "pinyin.h"
+#include "screenzoom.h"
+#include "sensechip.h"
+#include "sensechoice.h"
+#include "sensematching.h"
+#include "settings.h"
+#include "starbutton.h"
+#include "taphanzi.h"
+#include "tonecoloredhanzi.h"
+#include "wordrowlogic.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+int firstTone(const QString &pinyin)
+{
+    const QList<int> tones = Pinyin::tones(pinyin);
+    return tones.isEmpty() ? 0 : tones.first();
+}
+
+void fade(QWidget *w, double opacity)
+{
+    auto *effect = new QGraphicsOpacityEffect(w);
+    effect->setOpacity(opacity);
+    w->setGraphicsEffect(effect);
+}
+}
+
+WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std::shared_ptr<TranslationModel> model,
+                 Speak speak, QWidget *parent)
+    : QWidget(parent), m_word(word), m_entries(entries), m_small(small), m_model(std::move(model)),
+      m_speak(std::move(speak))
+{
+    setObjectName(small ? QStringLiteral("characterRow") : QStringLiteral("wordRow"));
+    m_r = ScreenZoom::scale() * (small ? WordRowLogic::kSmallFactor : 1.0);
+    const WordRowLogic::Forms forms = WordRowLogic::forms(word, entries, Settings::shared().zhScript.get());
+    m_entry = forms.entry;
+    m_mainForm = forms.mainForm;
+    m_altForm = forms.altForm;
+    m_showAlt = forms.showAlt;
+    m_readings = WordRowLogic::readings(entries, small);
+    const QString defLang = Loc::definitionLang(QStringLiteral("zh")).value_or(QStringLiteral("en"));
+    m_senseLists = WordRowLogic::senseLists(word, m_readings, small, m_model.get(), defLang,
+                                            WordRowLogic::FrenchSource::shared());
+    m_sensesLang = WordRowLogic::sensesLanguage(WordRowLogic::usesTranslatedSenses(small, m_model.get()), defLang);
+
+    QVBoxLayout *v = BubbleParts::column(0);
+    setLayout(v);
+    QVBoxLayout *block = BubbleParts::column(int(std::lround(3 * m_r)));
+    block->setContentsMargins(0, int(4 * m_r), 0, int(4 * m_r));
+    addHeader(block);
+    if (!small && m_model)
+        block->addWidget(BubbleParts::seam(QStringLiteral("unitBox")));
+    if (!small) {
+        std::optional<QString> chosen;
+        if (m_model)
+            chosen = ChosenTranslation::get(m_model->headword, m_sensesLang);
+        for (int i : WordRowLogic::readingOrder(m_readings, m_senseLists, m_model.get(), chosen))
+            block->addWidget(readingBlock(i));
+    }
+    v->addLayout(block);
+    if (m_model) {
+        v->addWidget(BubbleParts::seam(QStringLiteral("relatedWords")));
+        if (!small)
+            v->addWidget(new DefTransNote(m_model));
+    }
+}
+
+void WordRow::addHeader(QVBoxLayout *block)
+{
+    const double s = ScreenZoom::scale();
+    const BubbleColors colors = BubbleColors::current();
+    QHBoxLayout *h = BubbleParts::row(10);
+    if (m_model) {
+        h->addWidget(new TapHanzi(m_mainForm, m_entry.pinyin, 36 * m_r, m_model));
+        if (m_showAlt) {
+            auto *alt = new TapHanzi(m_altForm, m_entry.pinyin, 24 * m_r, m_model);
+            fade(alt, 0.75);
+            h->addWidget(alt);
+        }
+        if (WordRowLogic::hasRelatedArrow(m_mainForm))
+            h->addWidget(BubbleParts::seam(QStringLiteral("relatedArrow")));
+    } else {
+        auto *main = new QLabel(toneColoredHanziHtml(m_mainForm, m_entry.pinyin));
+        main->setObjectName(QStringLiteral("mainForm"));
+        main->setFont(BubbleParts::font(36 * m_r, QFont::Medium));
+        h->addWidget(main);
+        if (m_showAlt) {
+            auto *alt = new QLabel(toneColoredHanziHtml(m_altForm, m_entry.pinyin));
+            alt->setObjectName(QStringLiteral("altForm"));
+            alt->setFont(BubbleParts::font(24 * m_r));
+            fade(alt, 0.75);
+            h->addWidget(alt);
+        }
+    }
+    if (m_small) {
+        auto *lines = new QLabel;
+        lines->setObjectName(QStringLiteral("readingLines"));
+        lines->setTextFormat(Qt::RichText);
+        lines->setWordWrap(true);
+        lines->setMaximumWidth(int(std::lround(380 * s)));
+        QStringList html;
+        for (int i = 0; i < m_readings.size(); ++i) {
+            const CleanEntry &r = m_readings.at(i);
+            html.append(QStringLiteral("<span style=\"font-size:%1pt; font-weight:600; color:%2\">%3&nbsp;&nbsp;</span>"
+                                       "<span style=\"font-size:%4pt\">%5</span>")
+                            .arg(18 * m_r)
+                            .arg(Pinyin::toneColor(firstTone(r.pinyin)).name(), Pinyin::marked(r.pinyin).toHtmlEscaped())
+                            .arg(15 * m_r)
+                            .arg(m_senseLists.value(i).join(QStringLiteral(" ; ")).toHtmlEscaped()));
+        }
+        lines->setText(html.join(QStringLiteral("<br>")));
+        h->addWidget(lines, 1);
+    }
+    if (m_small && m_model) {
+        QStringList meaning = m_senseLists.value(0).mid(0, 2);
+        if (meaning.isEmpty() && !m_readings.isEmpty())
+            meaning = m_readings.first().defs;
+        h->addWidget(new CharStar(m_mainForm, m_entry.pinyin, meaning.join(QStringLiteral(" ; ")), 14 * s, m_model));
+    }
+    if (!m_small) {
+        auto *actions = new QWidget;
+        actions->setObjectName(QStringLiteral("actions"));
+        auto *flow = new FlowBox(FlowBox::Kind::Trailing, 8, 8, actions);
+        if (m_model) {
+            flow->addWidget(BubbleParts::seam(QStringLiteral("natureBadge")));
+            if (m_model->place)
+                flow->addWidget(BubbleParts::seam(QStringLiteral("placeButton")));
+            if (m_model->wiki())
+                flow->addWidget(BubbleParts::seam(QStringLiteral("encyclopediaBadge")));
+            flow->addWidget(new LangSwitchButton(m_model));
+            if (m_model->saved())
+                flow->addWidget(BubbleParts::seam(QStringLiteral("masteryDot")));
+        }
+        flow->addWidget(new CopyButton(m_mainForm, 14 * m_r));
+        QToolButton *listen = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 17 * m_r, colors.label,
+                                                        Loc::t(QStringLiteral("Écouter")), QStringLiteral("listen"));
+        connect(listen, &QToolButton::clicked, this, [this] {
+            if (m_speak)
+                m_speak(m_word);
+        });
+        flow->addWidget(listen);
+        if (m_model)
+            flow->addWidget(new StarButton(m_model));
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        actions->setSizePolicy(policy);
+        h->addWidget(actions, 1);
+    }
+    block->addLayout(h);
+}
+
+QWidget *WordRow::readingBlock(int i)
+{
+    const double s = ScreenZoom::scale();
+    const BubbleColors colors = BubbleColors::current();
+    const CleanEntry &reading = m_readings.at(i);
+    auto *w = new QWidget;
+    w->setObjectName(QStringLiteral("reading"));
+    QVBoxLayout *v = BubbleParts::column(1);
+    w->setLayout(v);
+
+    QHBoxLayout *head = BubbleParts::row(8);
+    head->addWidget(BubbleParts::label(Pinyin::marked(reading.pinyin), BubbleParts::font(18 * m_r, QFont::DemiBold),
+                                       Pinyin::toneColor(firstTone(reading.pinyin)), QStringLiteral("pinyin")));
+    if (!m_small)
+        head->addWidget(BubbleParts::seam(QStringLiteral("ipaLine")));
+    head->addStretch(1);
+    v->addLayout(head);
+
+    const bool chips = !m_small && m_model;
+    const std::optional<QString> chosen = m_model ? ChosenTranslation::get(m_model->headword, m_sensesLang)
+                                                  : std::nullopt;
+    const QStringList list = chips ? SenseMatching::orderSenses(*m_model, m_senseLists.value(i), chosen)
+                                   : m_senseLists.value(i);
+    const QString joined = list.join(QStringLiteral(" ; "));
+    QHBoxLayout *senses = BubbleParts::row(4);
+    if (chips) {
+        auto *flowHost = new QWidget;
+        flowHost->setObjectName(QStringLiteral("senses"));
+        auto *flow = new FlowBox(FlowBox::Kind::Wrap, 2, 3, flowHost);
+        const QString target = m_sensesLang;
+        for (int k = 0; k < list.size(); ++k) {
+            const QString sense = list.at(k);
+            const bool isChosen = m_model->saved() && chosen && chosen->toLower() == sense.toLower();
+            flow->addWidget(new SenseChip(sense, k == list.size() - 1, 15 * m_r, isChosen, m_model,
+                                          [m = std::weak_ptr<TranslationModel>(m_model), sense, target] {
+                                              if (const auto model = m.lock())
+                                                  SenseChoice::saveSense(*model, sense, target);
+                                          }));
+        }
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        flowHost->setSizePolicy(policy);
+        senses->addWidget(flowHost, 1);
+    } else {
+        HoverTextView::Flags flags;
+        flags.chipOnSelect = true;
+        auto *text = new HoverTextView(flags);
+        text->setPlain(joined, 15 * s * (m_small ? WordRowLogic::kSmallFactor : 1.0), colors.label);
+        senses->addWidget(text, 1);
+    }
+    if (!m_small) {
+        QToolButton *copy = BubbleParts::symbolButton(BubbleIcons::Symbol::Copy, 10 * m_r, colors.secondaryLabel,
+                                                      Loc::t(QStringLiteral("Copier")), QStringLiteral("copySenses"));
+        connect(copy, &QToolButton::clicked, this, [joined] { CopyFeedback::copyToPasteboard(joined); });
+        senses->addWidget(copy, 0, Qt::AlignTop);
+    }
+    v->addLayout(senses);
+    return w;
+}

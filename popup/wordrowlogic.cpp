@@ -1,0 +1,168 @@
+#include "wordrowlogic.h"
+
+#include "cedict.h"
+#include "cedictclean.h"
+#include "cfdict.h"
+#include "hanzidata.h"
+#include "sensematching.h"
+
+#include <QRegularExpression>
+
+namespace WordRowLogic {
+
+Forms forms(const QString &word, const EntryList &entries, qint64 zhScript)
+{
+    Forms f;
+    if (entries.isEmpty()) {
+        f.mainForm = word;
+        return f;
+    }
+    f.entry = entries.first();
+    for (const Entry &e : entries) {
+        if (e.trad == word || e.simp == word) {
+            f.entry = e;
+            break;
+        }
+    }
+    const Entry &e = f.entry;
+    QString head;
+    if (zhScript == 2)
+        head = e.trad;
+    else if (zhScript == 1)
+        head = e.simp;
+    else
+        head = word == e.trad ? e.trad : e.simp;
+    f.mainForm = (word == e.trad || word == e.simp) ? word : head;
+    f.altForm = f.mainForm == e.trad ? e.simp : e.trad;
+    f.showAlt = f.altForm != f.mainForm && (zhScript == 0 || f.altForm == head);
+    return f;
+}
+
+QList<CleanEntry> readings(const EntryList &entries, bool small)
+{
+    return CEDictClean::cleanDefinitions(entries, small ? 3 : 6).mid(0, small ? 2 : 4);
+}
+
+FrenchSource FrenchSource::shared()
+{
+    return {
+        [](const QString &w) { return CFDict::shared().lookup(w); },
+        [](const QString &w) { return CEDict::shared().convertScript(w, CEDict::Script::Simplified); },
+        [](const QString &w) { return HanziData::shared().frenchGloss(w); },
+    };
+}
+
+bool usesTranslatedSenses(bool small, const TranslationModel *model)
+{
+    return !small && model && !model->showOriginalDef() && !model->defTrans().isEmpty();
+}
+
+QString sensesLanguage(bool translated, const QString &definitionLang)
+{
+    return translated ? definitionLang : QStringLiteral("en");
+}
+
+namespace {
+QStringList frenchSenses(const QString &word, const CleanEntry &reading, const FrenchSource &french)
+{
+    EntryList found = french.lookup ? french.lookup(word) : EntryList{};
+    if (found.isEmpty() && french.toSimplified) {
+        const QString simplified = french.toSimplified(word);
+        if (simplified != word && french.lookup)
+            found = french.lookup(simplified);
+    }
+    QStringList senses;
+    const QString pinyin = reading.pinyin.toLower();
+    for (const Entry &e : found)
+        if (e.pinyin.toLower() == pinyin)
+            senses += e.defs;
+    senses.removeIf([](const QString &s) { return (!s.isEmpty() && s.at(0).isUpper()) || s.size() >= 41; });
+    if (!senses.isEmpty())
+        return senses.mid(0, 3);
+    if (found.isEmpty()) {
+        const QString gloss = french.frenchGloss ? french.frenchGloss(word) : QString();
+        QStringList pieces = gloss.split(QStringLiteral(" ; "));
+        pieces.removeIf([](const QString &p) { return p.isEmpty(); });
+        return pieces;
+    }
+    return reading.defs;
+}
+}
+
+QList<QStringList> senseLists(const QString &word, const QList<CleanEntry> &readings, bool small,
+                              const TranslationModel *model, const QString &definitionLang,
+                              const FrenchSource &french)
+{
+    const bool translated = usesTranslatedSenses(small, model);
+    static const QRegularExpression semicolons(QStringLiteral("[;；]"));
+    QList<QStringList> lists;
+    for (int i = 0; i < readings.size(); ++i) {
+        const CleanEntry &r = readings.at(i);
+        if (translated && i < model->defTrans().size()) {
+            QStringList pieces;
+            for (const QString &p : model->defTrans().at(i).split(semicolons)) {
+                const QString t = p.trimmed();
+                if (!t.isEmpty())
+                    pieces.append(t);
+            }
+            lists.append(pieces);
+        } else if (!small) {
+            lists.append(r.defs);
+        } else if (definitionLang == QStringLiteral("fr")) {
+            lists.append(frenchSenses(word, r, french));
+        } else if (definitionLang.startsWith(QStringLiteral("zh"))) {
+            lists.append(QStringList{});
+        } else {
+            lists.append(r.defs);
+        }
+    }
+    return lists;
+}
+
+QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringList> &senseLists,
+                        const TranslationModel *model, const std::optional<QString> &chosen)
+{
+    std::optional<int> preferred;
+    if (model) {
+        if (chosen) {
+            const QString wanted = chosen->toLower();
+            for (int i = 0; i < senseLists.size() && !preferred; ++i)
+                for (const QString &s : senseLists.at(i))
+                    if (s.toLower() == wanted) {
+                        preferred = i;
+                        break;
+                    }
+        }
+        if (!preferred) {
+            QStringList lines;
+            for (const CleanEntry &r : readings)
+                lines.append(r.defs.join(QStringLiteral(" ; ")));
+            preferred = SenseMatching::readingForContext(*model, lines, model->defTrans());
+        }
+    }
+    QList<int> order;
+    if (preferred && *preferred < readings.size())
+        order.append(*preferred);
+    for (int i = 0; i < readings.size(); ++i)
+        if (!order.contains(i))
+            order.append(i);
+    return order;
+}
+
+bool hasRelatedArrow(const QString &mainForm)
+{
+    const QList<uint> scalars = mainForm.toUcs4();
+    if (scalars.isEmpty() || scalars.size() > 4)
+        return false;
+    return std::all_of(scalars.begin(), scalars.end(), [](uint c) { return CEDict::isHan(char32_t(c)); });
+}
+
+QString listHeader(const QString &text)
+{
+    const QList<uint> scalars = text.toUcs4();
+    if (scalars.size() <= 40)
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(scalars.constData()), 40) + QStringLiteral("…");
+}
+
+}

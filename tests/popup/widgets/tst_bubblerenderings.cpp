@@ -1,0 +1,149 @@
+#include "bubblecolors.h"
+#include "bubblefixturewords.h"
+#include "dicthtml.h"
+#include "definitionview.h"
+#include "lookupview.h"
+#include "testplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+// Writes pictures of the bubble views for a reviewer to look at, and checks
+// that each is as wide as its bubble and not empty.
+class BubbleRenderingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_platform = std::make_unique<TestPlatform>();
+        m_platform->install();
+        m_platform->defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        m_light = QApplication::palette();
+    }
+    void cleanup() { QApplication::setPalette(m_light); }
+
+    void render_data()
+    {
+        QTest::addColumn<QString>("bubble");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("width");
+        for (const bool dark : {false, true}) {
+            const char *look = dark ? "dark" : "light";
+            QTest::addRow("french-%s", look) << "french" << dark << 540;
+            QTest::addRow("english-%s", look) << "english" << dark << 540;
+            QTest::addRow("japanese-%s", look) << "japanese" << dark << 540;
+            QTest::addRow("chinese-%s", look) << "chinese" << dark << 460;
+            QTest::addRow("wordlist-%s", look) << "wordlist" << dark << 500;
+        }
+    }
+    void render()
+    {
+        QFETCH(QString, bubble);
+        QFETCH(bool, dark);
+        QFETCH(int, width);
+        if (dark) {
+            QPalette p = m_light;
+            p.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+            p.setColor(QPalette::WindowText, Qt::white);
+            p.setColor(QPalette::Base, QColor(0x26, 0x26, 0x28));
+            p.setColor(QPalette::Text, Qt::white);
+            p.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+            p.setColor(QPalette::ButtonText, Qt::white);
+            QApplication::setPalette(p);
+        }
+        QCOMPARE(BubbleColors::desktopIsDark(), dark);
+        // The Chinese rows show English senses when the interface is English.
+        if (bubble == QStringLiteral("chinese") || bubble == QStringLiteral("wordlist"))
+            m_platform->defaults->setString(QStringLiteral("uiLang"), QStringLiteral("en"));
+        auto model = TranslationModel::create();
+        QWidget host;
+        host.setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(view(bubble, model));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        host.adjustSize();
+        QCoreApplication::processEvents();
+        const QImage image = host.grab().toImage();
+        QCOMPARE(qRound(image.width() / image.devicePixelRatio()), width);
+        QVERIFY(image.height() > 100);
+        // Something is drawn over the background.
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        int inked = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                inked += image.pixel(x, y) != background;
+        QVERIFY(inked > 200);
+        const QString dir = QStringLiteral(ORLYN_RENDER_DIR);
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(image.save(dir + QStringLiteral("/%1-%2.png").arg(bubble, dark ? "dark" : "light")));
+    }
+
+private:
+    static QWidget *view(const QString &bubble, const std::shared_ptr<TranslationModel> &model)
+    {
+        if (bubble == QStringLiteral("french")) {
+            model->headword = QStringLiteral("maisons");
+            model->context = QStringLiteral("Les maisons de la rue sont anciennes.");
+            model->setItems({{"en", "Anglais", {}, {"houses", "homes", "households"}, {"firms"}, std::nullopt},
+                             {"zh-Hans", "Chinois", {}, {"房子"}, {}, std::nullopt}});
+            model->setSaved(true);
+            model->setSeenCount(3);
+            DefinitionView::Input in;
+            in.word = QStringLiteral("maisons");
+            in.lang = QStringLiteral("fr");
+            in.header = QStringLiteral("maison, nom féminin (pluriel)");
+            in.def = ParsedDef{QStringLiteral("maison n.f."),
+                               {"Bâtiment servant d'habitation.", "Les personnes qui vivent ensemble ; la famille.",
+                                "Entreprise commerciale.", "Famille noble ou royale.",
+                                "Établissement de soins ou d'enseignement."}};
+            in.essentials = {"bâtiment d'habitation", "famille", "entreprise"};
+            return new DefinitionView(in, model, {});
+        }
+        if (bubble == QStringLiteral("english")) {
+            model->headword = QStringLiteral("library");
+            model->setItems({{"fr", "Français", {}, {"bibliothèque", "médiathèque"}, {}, std::nullopt}});
+            DefinitionView::Input in;
+            in.word = QStringLiteral("library");
+            in.lang = QStringLiteral("en");
+            in.rich = std::shared_ptr<QTextDocument>(DictHTML::render(
+                QStringLiteral("<b>library</b> /ˈlaɪbrəri/ <i>noun</i><ol><li>A building or room containing "
+                               "collections of books for people to read or borrow.</li><li>A collection of "
+                               "programs or routines for use by other programs.</li></ol>"),
+                1.0));
+            return new DefinitionView(in, model, {});
+        }
+        if (bubble == QStringLiteral("japanese")) {
+            model->headword = QStringLiteral("食べる");
+            model->setItems({{"fr", "Français", {}, {"a mangé", "mangé"}, {}, std::nullopt}});
+            DefinitionView::Input in;
+            in.word = QStringLiteral("食べた");
+            in.lang = QStringLiteral("ja");
+            in.def = ParsedDef{QStringLiteral("食べる (たべる)"), {"to eat", "to live on; to subsist on"}};
+            return new DefinitionView(in, model, {});
+        }
+        if (bubble == QStringLiteral("chinese")) {
+            model->headword = QStringLiteral("图书馆");
+            model->lang = QStringLiteral("zh");
+            model->setItems({{"fr", "Français", {}, {"bibliothèque"}, {"médiathèque"}, std::nullopt}});
+            return new LookupView(QStringLiteral("图书馆"), tushuguanWord(), tushuguanCharacters(), std::nullopt, true,
+                                  model, {}, {}, {});
+        }
+        return new LookupView(QStringLiteral("我今天去图书馆看书，然后和朋友一起吃饭，晚上回家写作业。还要复习明天的课。"),
+                              sentenceWords(), {}, std::nullopt, false, model, {}, {}, {});
+    }
+
+    std::unique_ptr<TestPlatform> m_platform;
+    QPalette m_light;
+};
+
+QTEST_MAIN(BubbleRenderingsTest)
+#include "tst_bubblerenderings.moc"

@@ -1,0 +1,170 @@
+#include "definitionforms.h"
+#include "definitionview.h"
+#include "settings.h"
+#include "testplatform.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+// The widget of a name that the last redraw made (earlier ones are hidden
+// and on their way out).
+template <class T>
+T *shown(const QWidget &root, const QString &name)
+{
+    for (T *w : root.findChildren<T *>(name))
+        if (!w->isHidden())
+            return w;
+    return nullptr;
+}
+
+DefinitionForms::Form formOf(const QWidget &view)
+{
+    const QWidget *content = shown<QWidget>(view, QStringLiteral("mainContent"));
+    return content ? DefinitionForms::Form(content->property("form").toInt()) : DefinitionForms::Form::Nothing;
+}
+
+DefinitionView::Input maison(bool essentials, bool rich, bool def)
+{
+    DefinitionView::Input in;
+    in.word = QStringLiteral("maison");
+    in.lang = QStringLiteral("fr");
+    if (essentials)
+        in.essentials = {"bâtiment d'habitation", "famille", "entreprise"};
+    if (def)
+        in.def = ParsedDef{QStringLiteral("nom féminin"), {"a", "b", "c", "d", "e"}};
+    if (rich) {
+        auto doc = std::make_shared<QTextDocument>();
+        doc->setHtml(QStringLiteral("<p><b>maison</b> n.f. Bâtiment.</p>"));
+        in.rich = doc;
+    }
+    return in;
+}
+}
+
+class DefinitionViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_platform = std::make_unique<TestPlatform>();
+        m_platform->install();
+        m_platform->defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+    }
+
+    void linksMoveBetweenForms()
+    {
+        auto model = TranslationModel::create();
+        model->setDirect({"house", "home"});
+        model->directSource = QStringLiteral("FreeDict");
+        int resized = 0;
+        model->onResize = [&] { ++resized; };
+        DefinitionView view(maison(true, true, true), model, {});
+        QCOMPARE(formOf(view), DefinitionForms::Form::Direct);
+        shown<QPushButton>(view, QStringLiteral("showOriginal"))->click();
+        QCOMPARE(formOf(view), DefinitionForms::Form::Short);
+        QTRY_COMPARE(resized, 1);
+        shown<QPushButton>(view, QStringLiteral("showDirect"))->click();
+        QCOMPARE(formOf(view), DefinitionForms::Form::Direct);
+        QTRY_COMPARE(resized, 2);
+        shown<QPushButton>(view, QStringLiteral("showOriginal"))->click();
+        shown<QPushButton>(view, QStringLiteral("showAll"))->click();
+        QCOMPARE(formOf(view), DefinitionForms::Form::Rich);
+        shown<QPushButton>(view, QStringLiteral("showShort"))->click();
+        QCOMPARE(formOf(view), DefinitionForms::Form::Short);
+        QTRY_COMPARE(resized, 5);
+    }
+
+    void linksShownOnlyWhereTheyLead_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<bool>("essentials");
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<bool>("def");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("present");
+        QTest::addRow("direct without a definition: no original link") << true << false << false << false
+                                                                        << "showOriginal" << false;
+        QTest::addRow("rich text without essentials: no short version") << false << false << true << false
+                                                                         << "showShort" << false;
+        QTest::addRow("all senses without essentials: no short version") << false << false << false << true
+                                                                          << "showShort" << false;
+    }
+    void linksShownOnlyWhereTheyLead()
+    {
+        QFETCH(bool, direct);
+        QFETCH(bool, essentials);
+        QFETCH(bool, rich);
+        QFETCH(bool, def);
+        QFETCH(QString, link);
+        QFETCH(bool, present);
+        auto model = TranslationModel::create();
+        if (direct)
+            model->setDirect({"house"});
+        DefinitionView view(maison(essentials, rich, def), model, {});
+        QCOMPARE(shown<QPushButton>(view, link) != nullptr, present);
+        QVERIFY(shown<QWidget>(view, QStringLiteral("mainContent")));
+    }
+
+    void backButtonAndListen()
+    {
+        auto model = TranslationModel::create();
+        int back = 0;
+        int spoken = 0;
+        model->goBack = [&] { ++back; };
+        {
+            DefinitionView view(maison(true, false, false), model, [&] { ++spoken; });
+            QCOMPARE(shown<QToolButton>(view, QStringLiteral("back")), nullptr);
+            shown<QToolButton>(view, QStringLiteral("listen"))->click();
+            QCOMPARE(spoken, 1);
+        }
+        model->canGoBack = true;
+        DefinitionView view(maison(true, false, false), model, {});
+        shown<QToolButton>(view, QStringLiteral("back"))->click();
+        QCOMPARE(back, 1);
+    }
+
+    // A choice in the further translations goes through the sense choice and
+    // closes the area.
+    void chevronOpensMoreAndAStarClosesIt()
+    {
+        auto model = TranslationModel::create();
+        model->headword = QStringLiteral("maison");
+        model->setItems({{"en", "Anglais", {}, {"house", "home"}, {"household", "firm"}, std::nullopt}});
+        DefinitionView view(maison(true, false, false), model, {});
+        shown<QToolButton>(view, QStringLiteral("chevron"))->click();
+        QVERIFY(shown<QWidget>(view, QStringLiteral("more")));
+        const QList<QToolButton *> stars = view.findChildren<QToolButton *>(QStringLiteral("moreStar"));
+        QVERIFY(!stars.isEmpty());
+        stars.first()->click();
+        QCOMPARE(model->items().first().candidates.first(), QStringLiteral("household"));
+        QTRY_COMPARE(shown<QWidget>(view, QStringLiteral("more")), nullptr);
+    }
+
+    void widthFollowsTheScale_data()
+    {
+        QTest::addColumn<double>("popupScale");
+        QTest::addColumn<int>("width");
+        QTest::addRow("1") << 1.0 << 540;
+        QTest::addRow("1.5") << 1.5 << 810;
+    }
+    void widthFollowsTheScale()
+    {
+        QFETCH(double, popupScale);
+        QFETCH(int, width);
+        Settings::shared().popupScale.set(popupScale);
+        DefinitionView view(maison(true, false, false), TranslationModel::create(), {});
+        QCOMPARE(view.width(), width);
+        Settings::shared().popupScale.set(1.0);
+    }
+
+private:
+    std::unique_ptr<TestPlatform> m_platform;
+};
+
+QTEST_MAIN(DefinitionViewTest)
+#include "tst_definitionview.moc"
