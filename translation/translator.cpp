@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -105,7 +106,15 @@ void Translator::withLanguages(std::function<void(const Languages &)> then)
     HttpRequest request;
     request.url = QUrl(base + QStringLiteral("/languages"));
     request.timeoutMs = m_watchdogMs;
-    Platform::get().http->send(request, [this, base](const HttpResponse &response) {
+    Platform::get().http->send(request, [self = QPointer<Translator>(this), base](const HttpResponse &response) {
+        if (self)
+            self->languagesArrived(base, response);
+    });
+}
+
+void Translator::languagesArrived(const QString &base, const HttpResponse &response)
+{
+    {
         Languages languages;
         if (response.status == 200) {
             const QJsonDocument doc = QJsonDocument::fromJson(response.body);
@@ -125,7 +134,7 @@ void Translator::withLanguages(std::function<void(const Languages &)> then)
         const auto list = m_languageWaiters.take(base);
         for (const auto &w : list)
             w(languages);
-    });
+    }
 }
 
 std::optional<Translator::Pair> Translator::installedPair(const Languages &languages, const QString &from,
@@ -215,14 +224,16 @@ void Translator::startJob(const Job &job, const Pair &pair)
         onMain(this, [this, id] { finishJob(id, std::nullopt); });
         return;
     }
-    Platform::get().http->send(request, [this, id](const HttpResponse &response) {
+    Platform::get().http->send(request, [self = QPointer<Translator>(this), id](const HttpResponse &response) {
+        if (!self)
+            return;
         std::optional<QString> reply;
         if (response.status == 200) {
             const QJsonValue v = QJsonDocument::fromJson(response.body).object().value(QStringLiteral("translatedText"));
             if (v.isString())
                 reply = v.toString();
         }
-        finishJob(id, reply);
+        self->finishJob(id, reply);
     });
 }
 

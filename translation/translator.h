@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
+struct HttpResponse;
 
 // The bridge to the local translation server (the LibreTranslate HTTP
 // interface on 127.0.0.1, the address kept in the preferences under
@@ -67,6 +67,7 @@ private:
 
     void enqueue(const QString &text, const QString &from, const QString &to, Completion done);
     void withLanguages(std::function<void(const Languages &)> then);
+    void languagesArrived(const QString &base, const HttpResponse &response);
     static std::optional<Pair> installedPair(const Languages &languages, const QString &from, const QString &to);
     void processQueue();
     void startJob(const Job &job, const Pair &pair);
