@@ -207,7 +207,7 @@ void Translator::startJob(const Job &job, const Pair &pair)
         return;
     m_running = job.id;
     const qint64 id = job.id;
-    QTimer::singleShot(m_watchdogMs, this, [this, id] { timeout(id); });
+    QTimer::singleShot(m_watchdogMs, Qt::PreciseTimer, this, [this, id] { timeout(id); });
 
     HttpRequest request;
     request.url = QUrl(serverBase() + QStringLiteral("/translate"));
