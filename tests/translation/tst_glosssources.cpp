@@ -129,7 +129,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(bool, simplified);
         QFETCH(QStringList, heads);
-        QCOMPARE(GlossCandidates::glossCandidates(dict.map(), query, limit, simplified), heads);
+        QCOMPARE(GlossCandidates::glossCandidates(dict.tables(), query, limit, simplified), heads);
     }
 
     void glossCandidatesOffMain()
