@@ -1,0 +1,206 @@
+#include "fakelibretranslate.h"
+#include "qthttpclient.h"
+#include "testplatform.h"
+#include "translator.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+// What one translate call received, and how often.
+struct Outcome
+{
+    int calls = 0;
+    std::optional<QString> reply;
+    Translator::Completion completion()
+    {
+        return [this](std::optional<QString> r) {
+            ++calls;
+            reply = r;
+        };
+    }
+};
+
+} // namespace
+
+class TranslatorTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform platform;
+    std::unique_ptr<FakeLibreTranslate> server;
+    std::unique_ptr<Translator> translator;
+
+    void useServer(const QString &base) { platform.defaults->setString(Translator::kServerKey, base); }
+
+private slots:
+    void initTestCase() { platform.install(std::make_shared<QtHttpClient>()); }
+    void init()
+    {
+        server = std::make_unique<FakeLibreTranslate>();
+        useServer(server->base());
+        translator = std::make_unique<Translator>();
+        translator->setWatchdogMs(5000);
+    }
+    void cleanup()
+    {
+        translator.reset();
+        server.reset();
+    }
+
+    // The slow job's pair goes first once it is answered: A, then C (same
+    // pair as A), then B; each request carries its own job's languages.
+    void pairAffinity()
+    {
+        server->delayMs = [](const QString &t) { return t == QLatin1String("A") ? 400 : 0; };
+        Outcome a, b, c;
+        translator->translate("A", "fr", "en", a.completion());
+        translator->translate("B", "ja", "en", b.completion());
+        translator->translate("C", "fr", "en", c.completion());
+        QTRY_VERIFY_WITH_TIMEOUT(a.calls && b.calls && c.calls, 20000);
+        const QList<FakeLibreTranslate::Request> sent = server->translations();
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent[0].text, QStringLiteral("A"));
+        QCOMPARE(sent[1].text, QStringLiteral("C"));
+        QCOMPARE(sent[2].text, QStringLiteral("B"));
+        QCOMPARE(sent[1].source, QStringLiteral("fr"));
+        QCOMPARE(sent[2].source, QStringLiteral("ja"));
+        QCOMPARE(a.reply, std::optional<QString>("en:A"));
+        QCOMPARE(b.reply, std::optional<QString>("en:B"));
+        QCOMPARE(c.reply, std::optional<QString>("en:C"));
+        // One job out at a time: C is sent only after A's answer.
+        QVERIFY(sent[1].atMs >= sent[0].atMs + 300);
+        // The language list was asked once for the three jobs.
+        QCOMPARE(server->languageQueries(), 1);
+    }
+
+    // A job answered too late gets nothing, once; the job behind it is tried
+    // after it, not expired while it waited.
+    void expiredJob()
+    {
+        translator->setWatchdogMs(300);
+        server->delayMs = [](const QString &t) { return t == QLatin1String("slow") ? 900 : 1500; };
+        Outcome slow, next;
+        translator->translate("slow", "fr", "en", slow.completion());
+        translator->translate("next", "ja", "en", next.completion());
+        QTRY_VERIFY_WITH_TIMEOUT(slow.calls == 1, 20000);
+        QVERIFY(!slow.reply.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(server->answered() >= 2, 20000); // the late answer went out
+        QTRY_VERIFY_WITH_TIMEOUT(next.calls == 1, 20000);
+        QCOMPARE(slow.calls, 1);
+        QCOMPARE(server->translations().size(), 2);
+        QCOMPARE(server->translations()[1].text, QStringLiteral("next"));
+    }
+
+    // Also waiting past the default time: the watchdog is 6 s.
+    void defaultWatchdog()
+    {
+        Translator fresh;
+        QCOMPARE(fresh.watchdogMs(), 6000);
+        server->delayMs = [](const QString &) { return FakeLibreTranslate::kSilent; };
+        Outcome o;
+        QElapsedTimer clock;
+        clock.start();
+        fresh.translate("x", "fr", "en", o.completion());
+        QTRY_VERIFY_WITH_TIMEOUT(o.calls == 1, 30000);
+        QVERIFY(!o.reply.has_value());
+        QVERIFY2(clock.elapsed() >= 5900, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void pairs_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("source"); // empty: nothing queued
+        QTest::addColumn<QString>("target");
+        QTest::addRow("regional variants") << QStringList{"fr", "en"} << "fr" << "en" << "fr" << "en";
+        QTest::addRow("simplified") << QStringList{"fr", "zh"} << "fr" << "zh-Hans" << "fr" << "zh";
+        QTest::addRow("traditional") << QStringList{"fr", "zh", "zt"} << "fr" << "zh-Hant" << "fr" << "zt";
+        QTest::addRow("no traditional on the server") << QStringList{"fr", "zh"} << "fr" << "zh-Hant" << "" << "";
+        QTest::addRow("unsupported pair") << QStringList{"fr", "en"} << "fr" << "ja" << "" << "";
+        QTest::addRow("unknown code alone") << QStringList{"de", "en"} << "de" << "en" << "de" << "en";
+        QTest::addRow("same language") << QStringList{"fr", "en"} << "fr" << "fr" << "" << "";
+    }
+    void pairs()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        server->languages = languages;
+        Outcome o;
+        std::optional<Translator::Status> status;
+        translator->translate("mot", from, to, o.completion());
+        translator->availability(from, to, [&status](Translator::Status s) { status = s; });
+        QTRY_VERIFY_WITH_TIMEOUT(o.calls == 1 && status.has_value(), 20000);
+        QCOMPARE(*status, source.isEmpty() ? Translator::Status::Unsupported : Translator::Status::Installed);
+        QCOMPARE(o.reply.has_value(), !source.isEmpty());
+        QCOMPARE(server->translations().size(), source.isEmpty() ? 0 : 1);
+        if (!source.isEmpty()) {
+            QCOMPARE(server->translations()[0].source, source);
+            QCOMPARE(server->translations()[0].target, target);
+        }
+    }
+
+    // No server: nothing, at once rather than after the watchdog.
+    void noServer()
+    {
+        QString closed;
+        {
+            FakeLibreTranslate gone;
+            closed = gone.base();
+        }
+        useServer(closed);
+        translator->setWatchdogMs(60000);
+        Outcome o;
+        translator->translate("mot", "fr", "en", o.completion());
+        QTRY_VERIFY_WITH_TIMEOUT(o.calls == 1, 15000);
+        QVERIFY(!o.reply.has_value());
+    }
+
+    // A server that never lists its languages holds no one longer than the
+    // watchdog; a failed list is asked again next time.
+    void silentLanguageList()
+    {
+        translator->setWatchdogMs(400);
+        server->languagesSilent = true;
+        Outcome o;
+        translator->translate("mot", "fr", "en", o.completion());
+        QTRY_VERIFY_WITH_TIMEOUT(o.calls == 1, 15000);
+        QVERIFY(!o.reply.has_value());
+        server->languagesSilent = false;
+        Outcome again;
+        translator->translate("mot", "fr", "en", again.completion());
+        QTRY_VERIFY_WITH_TIMEOUT(again.calls == 1, 15000);
+        QCOMPARE(again.reply, std::optional<QString>("en:mot"));
+        QCOMPARE(server->languageQueries(), 2);
+    }
+
+    void trTrims_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<std::optional<QString>>("result");
+        QTest::addRow("blanks and line break") << "  Hello\n" << std::optional<QString>("Hello");
+        QTest::addRow("spaces only") << "   " << std::optional<QString>(QString(""));
+        QTest::addRow("download hint") << "\u2B07\uFE0E later" << std::optional<QString>();
+    }
+    void trTrims()
+    {
+        QFETCH(QString, translation);
+        QFETCH(std::optional<QString>, result);
+        server->translation = [translation](const FakeLibreTranslate::Request &) { return translation; };
+        std::optional<std::optional<QString>> out;
+        ::tr("Bonjour", "fr", "en", [&out](std::optional<QString> r) { out = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(out.has_value(), 20000);
+        QCOMPARE(*out, result);
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslatorTest)
+#include "tst_translator.moc"

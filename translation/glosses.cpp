@@ -1,0 +1,155 @@
+#include "glosses.h"
+
+#include "bilingual.h"
+#include "cfdict.h"
+#include "textedges.h"
+#include "thaidict.h"
+#include "wikidict.h"
+
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+
+#include <QSet>
+
+namespace Glosses {
+
+namespace {
+
+QString withoutParentheses(const QString &piece)
+{
+    // "\([^)]*\)" through ICU, as every pattern of the gloss functions.
+    static const icu::UnicodeString pattern(u"\\([^)]*\\)");
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parse{};
+    thread_local std::unique_ptr<icu::RegexPattern> re(icu::RegexPattern::compile(pattern, 0, parse, status));
+    if (!re)
+        return piece;
+    status = U_ZERO_ERROR;
+    const icu::UnicodeString input(reinterpret_cast<const UChar *>(piece.utf16()), int32_t(piece.size()));
+    std::unique_ptr<icu::RegexMatcher> m(re->matcher(input, status));
+    if (U_FAILURE(status) || !m)
+        return piece;
+    const icu::UnicodeString out = m->replaceAll(icu::UnicodeString(), status);
+    if (U_FAILURE(status))
+        return piece;
+    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+}
+
+QStringList sensesGlosses(const auto &senses)
+{
+    QStringList out;
+    for (const auto &sense : senses)
+        out += splitGlosses(sense.glosses);
+    return out;
+}
+
+QStringList rawGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
+                       const std::optional<QString> &chineseHint)
+{
+    const bool toChinese = target.startsWith(QLatin1String("zh"));
+    if (source == QLatin1String("en") && toChinese) {
+        WikiDict &d = Bilingual::enZh();
+        std::optional<WikiDict::Entry> e = d.lookup(word.toLower());
+        if (!e)
+            e = d.lookup(baseForm.toLower());
+        return e ? sensesGlosses(e->senses) : QStringList{};
+    }
+    if (source == QLatin1String("fr") && toChinese) {
+        EntryList entries = CFDict::shared().lookupFrench(baseForm);
+        if (entries.isEmpty())
+            entries = CFDict::shared().lookupFrench(word);
+        QStringList out;
+        for (const Entry &e : entries)
+            out << (target == QLatin1String("zh-Hant") ? e.trad : e.simp);
+        return out;
+    }
+    static const QStringList wikiSources{"fr", "ja", "ru", "pl"};
+    if (wikiSources.contains(source) && target == QLatin1String("en")) {
+        WikiDict *d = WikiDict::forLanguageWithFrench(source);
+        if (!d)
+            return {};
+        std::optional<WikiDict::Entry> e = d->lookup(word);
+        if (!e)
+            e = d->lookup(word.toLower());
+        if (!e)
+            e = d->lookup(baseForm);
+        if (!e)
+            return {};
+        QStringList all = sensesGlosses(e->senses);
+        all.removeIf([](const QString &g) { return g.contains(QLatin1String(" of ")); });
+        QStringList clean = all;
+        clean.removeIf([](const QString &g) { return WikiDict::isVulgarGloss(g); });
+        return clean.isEmpty() ? all : clean;
+    }
+    if (source == QLatin1String("th") && target == QLatin1String("en")) {
+        const std::optional<ThaiDict::Entry> e = ThaiDict::shared().lookup(word);
+        return e ? sensesGlosses(e->senses) : QStringList{};
+    }
+    if (target == QLatin1String("en") && source.startsWith(QLatin1String("zh")))
+        return chineseHint ? splitGlosses(*chineseHint) : QStringList{};
+    if (target == QLatin1String("fr") && source.startsWith(QLatin1String("zh"))) {
+        const EntryList entries = CFDict::shared().lookup(word);
+        return entries.isEmpty() ? QStringList{} : entries.first().defs.mid(0, 3);
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList splitGlosses(const QString &glosses)
+{
+    static const QString separators = QStringLiteral(";,\uFF0C\uFF1B\u3001/");
+    QStringList out;
+    QString piece;
+    auto flush = [&] {
+        const QString p = TextEdges::trimBlanks(withoutParentheses(piece));
+        if (!p.isEmpty() && p.size() < 25)
+            out << p;
+        piece.clear();
+    };
+    for (const QChar c : glosses) {
+        if (separators.contains(c))
+            flush();
+        else
+            piece += c;
+    }
+    flush();
+    return out;
+}
+
+QString shortGloss(const QString &definition)
+{
+    qsizetype end = definition.size();
+    for (const QChar c : {QLatin1Char(';'), QLatin1Char('/'), QLatin1Char('(')}) {
+        const qsizetype at = definition.indexOf(c);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    return TextEdges::trimBlanks(definition.left(end));
+}
+
+QStringList wikiGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
+                        const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint)
+{
+    if (pronounHints) {
+        if (target.startsWith(QLatin1String("zh")))
+            return pronounHints->second;
+        if (target == QLatin1String("en"))
+            return pronounHints->first;
+        return {};
+    }
+    QStringList out;
+    QSet<QString> seen;
+    for (const QString &g : rawGlosses(word, baseForm, source, target, chineseHint)) {
+        const QString lower = g.toLower();
+        if (seen.contains(lower))
+            continue;
+        seen.insert(lower);
+        out << g;
+    }
+    if (out.size() >= 4)
+        out = out.mid(0, 3);
+    return out;
+}
+
+} // namespace Glosses

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+// The dictionary glosses of a word in a target language, and the cutting of
+// gloss strings into short glosses. Main thread (the dictionaries they read
+// guard themselves).
+namespace Glosses {
+
+// Hints for a French pronoun: the English list and the Chinese list.
+using PronounHints = std::pair<QStringList, QStringList>;
+
+// Pieces between ";", ",", "，", "；", "、" and "/", without parenthesised
+// parts, trimmed of blanks; only pieces of 1 to 24 characters.
+QStringList splitGlosses(const QString &glosses);
+
+// The definition up to its first ";", "/" or "(", trimmed of blanks.
+QString shortGloss(const QString &definition);
+
+// The word's glosses in the target language, at most 3 except for pronoun
+// hints, which come back as they are.
+QStringList wikiGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
+                        const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint);
+
+} // namespace Glosses

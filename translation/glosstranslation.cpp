@@ -1,0 +1,271 @@
+#include "glosstranslation.h"
+
+#include "aiavailability.h"
+#include "baseform.h"
+#include "cedict.h"
+#include "cedictclean.h"
+#include "glosscandidates.h"
+#include "glossprompt.h"
+#include "glosses.h"
+#include "graphemes.h"
+#include "hoverlookup.h"
+#include "langs.h"
+#include "loc.h"
+#include "pronounhint.h"
+#include "publishcandidates.h"
+#include "settings.h"
+#include "translationrows.h"
+#include "translator.h"
+#include "wordranges.h"
+#include "workterms.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+using Rows = std::function<TranslationRows *()>;
+using MaybeText = std::optional<QString>;
+
+// The inputs of one lookup, shared by the tasks of its targets.
+struct Lookup
+{
+    QString word;
+    QString lang;
+    QString context;
+    QString base;
+    std::optional<Glosses::PronounHints> hints;
+    std::optional<QString> chineseHint;
+    bool bothScripts = false;
+    bool sourceIsChinese = false;
+    bool notTraditionalOnly = true;
+    const CEDict *dict = nullptr;
+    Rows rows;
+};
+
+// One target's work: each step runs on the main thread and hands on to the
+// next when its answers are in.
+class GlossTask : public std::enable_shared_from_this<GlossTask>
+{
+public:
+    GlossTask(std::shared_ptr<const Lookup> in, QString target) : in(std::move(in)), target(std::move(target)) {}
+
+    void start()
+    {
+        if (enumerationMark())
+            return;
+        const std::shared_ptr<const WorkTerms> terms = WorkTerms::get();
+        const MaybeText term = terms->officialTerm ? terms->officialTerm(in->word) : std::nullopt;
+        if (term && (target == QLatin1String("fr") || target == QLatin1String("en")
+                     || target == Loc::contentLang(Loc::lang())))
+            publish({*term});
+        glosses = Glosses::wikiGlosses(in->word, in->base, in->lang, target, in->hints, in->chineseHint);
+        if (!glosses.isEmpty() && !term)
+            publish(glosses);
+        const int wordLength = Graphemes::count(in->word);
+        const int contextLength = Graphemes::count(in->context);
+        if (wordLength + 3 < contextLength)
+            range = WordRanges::rangeOfWord(in->word, in->context);
+        auto self = shared_from_this();
+        tr(in->base, in->lang, target, [self](MaybeText t) {
+            self->baseTranslation = t;
+            self->alignSentence();
+        });
+    }
+
+private:
+    void alignSentence()
+    {
+        if (!range) {
+            shortSentence();
+            return;
+        }
+        auto self = shared_from_this();
+        tr(in->context, in->lang, target, [self](MaybeText sentence) {
+            self->sentence = sentence;
+            const QString masked = self->in->context.left(self->range->start) + QStringLiteral("XYZ")
+                                   + self->in->context.mid(self->range->start + self->range->length);
+            tr(masked, self->in->lang, self->target, [self](MaybeText m) {
+                self->masked = m;
+                self->shortSentence();
+            });
+        });
+    }
+
+    void shortSentence()
+    {
+        const int wordLength = Graphemes::count(in->word);
+        const int contextLength = Graphemes::count(in->context);
+        const int limit = in->sourceIsChinese ? 15 : 61;
+        if (in->context.isEmpty() || wordLength >= contextLength || contextLength >= limit || !row()) {
+            results();
+            return;
+        }
+        auto self = shared_from_this();
+        auto setPhrase = [self](MaybeText t) {
+            const QString phrase = t.value_or(QString()).trimmed();
+            if (!phrase.isEmpty() && self->row())
+                self->in->rows()->setPhrase(self->target, phrase);
+            self->results();
+        };
+        if (sentence)
+            setPhrase(sentence);
+        else
+            tr(in->context, in->lang, target, setPhrase);
+    }
+
+    void results()
+    {
+        std::optional<QString> aligned;
+        if (sentence && masked && masked->contains(QStringLiteral("XYZ"))) {
+            aligned = WordRanges::wordBounds(*sentence, QString(*masked).remove(QStringLiteral("XYZ")));
+            const int max = (target.startsWith(QLatin1String("zh")) || target == QLatin1String("ja")) ? 7 : 31;
+            if (aligned && (aligned->contains(QStringLiteral("XYZ")) || Graphemes::count(*aligned) >= max))
+                aligned.reset();
+        }
+        const bool chinese = target.startsWith(QLatin1String("zh"));
+        if (in->hints && (chinese || target == QLatin1String("en"))) {
+            QStringList list = chinese ? in->hints->second : in->hints->first;
+            if (aligned) {
+                const QString a = aligned->toLower();
+                for (qsizetype i = 0; i < list.size(); ++i) {
+                    if (a.contains(list[i].toLower())) {
+                        list.move(i, 0);
+                        break;
+                    }
+                }
+            }
+            finish(list);
+            return;
+        }
+        QStringList list;
+        if (aligned)
+            list << *aligned;
+        if (baseTranslation)
+            list << *baseTranslation;
+        auto self = shared_from_this();
+        auto withExtra = [self, list](const QStringList &extra) { self->finish(list + extra); };
+        if (in->chineseHint && !in->chineseHint->isEmpty()) {
+            if (target == QLatin1String("en"))
+                withExtra({*in->chineseHint});
+            else
+                tr(*in->chineseHint, QStringLiteral("en"), target,
+                   [withExtra](MaybeText t) { withExtra(t ? QStringList{*t} : QStringList{}); });
+        } else if (chinese) {
+            const bool simplified = target == QLatin1String("zh-Hans")
+                                    || (in->notTraditionalOnly && target != QLatin1String("zh-Hant"));
+            auto candidates = [self, simplified, withExtra](const QString &english) {
+                GlossCandidates::glossCandidatesOffMain(*self->in->dict, english, 3, simplified, withExtra);
+            };
+            if (in->lang == QLatin1String("en"))
+                candidates(in->base);
+            else
+                tr(in->base, in->lang, QStringLiteral("en"), [withExtra, candidates](MaybeText pivot) {
+                    if (pivot)
+                        candidates(*pivot);
+                    else
+                        withExtra({});
+                });
+        } else if (in->base.toLower() != in->word.toLower()) {
+            tr(in->word, in->lang, target,
+               [withExtra](MaybeText t) { withExtra(t ? QStringList{*t} : QStringList{}); });
+        } else {
+            withExtra({});
+        }
+    }
+
+    void finish(const QStringList &list)
+    {
+        if (!list.isEmpty() || glosses.isEmpty())
+            publish(list);
+        if (Graphemes::count(in->word) + 2 < Graphemes::count(in->context) && Grammar::canUseAI()) {
+            auto self = shared_from_this();
+            GlossPrompt::choose(in->word, in->context, target, [self](const QStringList &l) { self->publish(l); });
+        }
+    }
+
+    bool enumerationMark()
+    {
+        if (!in->sourceIsChinese || (in->word != QStringLiteral("等") && in->word != QStringLiteral("等等")))
+            return false;
+        const qsizetype at = in->context.indexOf(in->word);
+        if (at < 0)
+            return false;
+        const QStringList chars = Graphemes::characters(QStringView(in->context).left(at));
+        if (!chars.mid(std::max<qsizetype>(0, chars.size() - 12)).contains(QStringLiteral("、")))
+            return false;
+        publish({target.startsWith(QLatin1String("zh")) ? in->word : QStringLiteral("etc.")});
+        return true;
+    }
+
+    bool row() const
+    {
+        TranslationRows *r = in->rows ? in->rows() : nullptr;
+        return r && r->line(target).has_value();
+    }
+
+    void publish(const QStringList &list)
+    {
+        Rows rows = in->rows;
+        publishCandidates(list, in->word, target, [rows]() -> CandidateModel * { return rows ? rows() : nullptr; },
+                          in->bothScripts, *in->dict);
+    }
+
+    const std::shared_ptr<const Lookup> in;
+    const QString target;
+    QStringList glosses;
+    std::optional<WordRanges::Range> range;
+    MaybeText baseTranslation;
+    MaybeText sentence;
+    MaybeText masked;
+};
+
+} // namespace
+
+void translateWithSystem(const QString &word, const QString &lang, const QString &text, Rows model,
+                         const std::optional<QStringList> &targets)
+{
+    translateWithSystem(word, lang, text, std::move(model), targets, CEDict::shared());
+}
+
+void translateWithSystem(const QString &word, const QString &lang, const QString &text, Rows model,
+                         const std::optional<QStringList> &targets, const CEDict &dict)
+{
+    const QStringList list = targets ? *targets : Settings::shared().translationTargets(lang);
+    if (list.isEmpty())
+        return;
+    if (TranslationRows *rows = model ? model() : nullptr) {
+        QList<TranslationRows::Row> placeholders;
+        for (const QString &code : list)
+            placeholders.append({code, Loc::t(Langs::name(code).value_or(code)), QStringLiteral("…")});
+        rows->setRows(placeholders);
+    }
+
+    auto in = std::make_shared<Lookup>();
+    in->word = word;
+    in->lang = lang;
+    in->context = HoverLookup::context(word, text);
+    in->dict = &dict;
+    in->rows = std::move(model);
+    in->sourceIsChinese = lang.startsWith(QLatin1String("zh"));
+    in->bothScripts = list.contains(QStringLiteral("zh-Hans")) && list.contains(QStringLiteral("zh-Hant"));
+    in->notTraditionalOnly = Settings::shared().zhScript.get() != 2;
+    if (in->sourceIsChinese) {
+        in->base = word;
+        const QList<CleanEntry> cleaned = CEDictClean::cleanDefinitions(dict.lookup(word), 6);
+        if (!cleaned.isEmpty() && !cleaned.first().defs.isEmpty())
+            in->chineseHint = Glosses::shortGloss(cleaned.first().defs.first());
+    } else {
+        in->base = baseForm(word, lang, in->context.isEmpty() ? word : in->context);
+    }
+    if (lang == QLatin1String("fr"))
+        in->hints = PronounHint::frenchPronounHint(word.toLower(), in->context);
+
+    for (const QString &target : list) {
+        if (in->bothScripts && target == QLatin1String("zh-Hant"))
+            continue; // the simplified row's task fills both
+        auto task = std::make_shared<GlossTask>(in, target);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [task] { task->start(); }, Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class CEDict;
+class TranslationRows;
+
+// Fills the bubble's translation rows for a looked-up word: one row per
+// target language, "…" at once, then dictionary glosses (or the work's
+// official term), then the translation server's results, then the AI's
+// choice for the sentence when AI can answer. Main thread; each target's work
+// runs as a chain of callbacks there, the reverse dictionary lookup on the
+// thread pool. `model` gives the bubble's rows, or null once the bubble is
+// gone. `targets` replaces the configured targets when given.
+void translateWithSystem(const QString &word, const QString &lang, const QString &text,
+                         std::function<TranslationRows *()> model,
+                         const std::optional<QStringList> &targets = std::nullopt);
+// The same over a given dictionary (tests).
+void translateWithSystem(const QString &word, const QString &lang, const QString &text,
+                         std::function<TranslationRows *()> model, const std::optional<QStringList> &targets,
+                         const CEDict &dict);

@@ -1,0 +1,270 @@
+#include "translator.h"
+
+#include "langs.h"
+#include "platform.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+const QString Translator::kDefaultServer = QStringLiteral("http://127.0.0.1:5000");
+const QString Translator::kServerKey = QStringLiteral("translationServer");
+
+// Shared by every copy of a job: the caller's completion runs only once,
+// whichever of the answer and the watchdog comes first.
+struct Translator::Once
+{
+    bool finished = false;
+    Completion completion;
+    void call(const std::optional<QString> &reply)
+    {
+        if (finished)
+            return;
+        finished = true;
+        if (completion)
+            completion(reply);
+    }
+};
+
+namespace {
+
+void onMain(QObject *context, std::function<void()> f)
+{
+    QMetaObject::invokeMethod(context, std::move(f), Qt::QueuedConnection);
+}
+
+} // namespace
+
+Translator &Translator::shared()
+{
+    static Translator *instance = [] {
+        auto *t = new Translator;
+        if (QCoreApplication::instance())
+            t->moveToThread(QCoreApplication::instance()->thread());
+        return t;
+    }();
+    return *instance;
+}
+
+Translator::Translator(QObject *parent) : QObject(parent) {}
+
+QString Translator::serverBase() const
+{
+    QString base;
+    if (Platform::isInstalled() && Platform::get().defaults)
+        base = Platform::get().defaults->string(kServerKey).trimmed();
+    const QUrl url(base);
+    if (base.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        base = kDefaultServer;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+void Translator::forgetLanguages()
+{
+    onMain(this, [this] { m_languages.clear(); });
+}
+
+void Translator::translate(const QString &text, const QString &from, const QString &to, Completion done)
+{
+    onMain(this, [this, text, from, to, done = std::move(done)] { enqueue(text, from, to, done); });
+}
+
+void Translator::availability(const QString &from, const QString &to, std::function<void(Status)> done)
+{
+    onMain(this, [this, from, to, done = std::move(done)] {
+        withLanguages([from, to, done](const Languages &languages) {
+            done(installedPair(languages, from, to) ? Status::Installed : Status::Unsupported);
+        });
+    });
+}
+
+void Translator::withLanguages(std::function<void(const Languages &)> then)
+{
+    const QString base = serverBase();
+    const auto cached = m_languages.constFind(base);
+    if (cached != m_languages.constEnd()) {
+        then(*cached);
+        return;
+    }
+    QList<std::function<void(const Languages &)>> &waiters = m_languageWaiters[base];
+    waiters.append(std::move(then));
+    if (waiters.size() > 1)
+        return; // the list is already being asked for
+    if (!Platform::isInstalled() || !Platform::get().http) {
+        const auto list = m_languageWaiters.take(base);
+        for (const auto &w : list)
+            w(std::nullopt);
+        return;
+    }
+    HttpRequest request;
+    request.url = QUrl(base + QStringLiteral("/languages"));
+    request.timeoutMs = m_watchdogMs;
+    Platform::get().http->send(request, [self = QPointer<Translator>(this), base](const HttpResponse &response) {
+        if (self)
+            self->languagesArrived(base, response);
+    });
+}
+
+void Translator::languagesArrived(const QString &base, const HttpResponse &response)
+{
+    {
+        Languages languages;
+        if (response.status == 200) {
+            const QJsonDocument doc = QJsonDocument::fromJson(response.body);
+            if (doc.isArray()) {
+                QSet<QString> codes;
+                for (const QJsonValue &v : doc.array()) {
+                    const QString code = v.toObject().value(QStringLiteral("code")).toString();
+                    if (!code.isEmpty())
+                        codes.insert(code);
+                }
+                languages = codes;
+                m_languages.insert(base, codes);
+            }
+        }
+        // A failed query is not kept: a server started later is found by
+        // the next call.
+        const auto list = m_languageWaiters.take(base);
+        for (const auto &w : list)
+            w(languages);
+    }
+}
+
+std::optional<Translator::Pair> Translator::installedPair(const Languages &languages, const QString &from,
+                                                           const QString &to)
+{
+    if (!languages)
+        return std::nullopt;
+    for (const QString &s : Langs::variants(from)) {
+        for (const QString &t : Langs::variants(to)) {
+            const Pair pair{Langs::serverCode(s), Langs::serverCode(t)};
+            if (pair.source != pair.target && languages->contains(pair.source) && languages->contains(pair.target))
+                return pair;
+        }
+    }
+    return std::nullopt;
+}
+
+void Translator::enqueue(const QString &text, const QString &from, const QString &to, Completion done)
+{
+    auto once = std::make_shared<Once>();
+    once->completion = std::move(done);
+    withLanguages([this, text, from, to, once](const Languages &languages) {
+        const std::optional<Pair> pair = installedPair(languages, from, to);
+        if (!pair) {
+            once->call(std::nullopt);
+            return;
+        }
+        Job job;
+        job.id = ++m_nextID;
+        job.text = text;
+        job.pair = *pair;
+        job.done = once;
+        m_queue.append(job);
+        processQueue();
+    });
+}
+
+qsizetype Translator::indexOf(qint64 id) const
+{
+    for (qsizetype i = 0; i < m_queue.size(); ++i)
+        if (m_queue[i].id == id)
+            return i;
+    return -1;
+}
+
+void Translator::processQueue()
+{
+    if (m_running)
+        return; // one request at a time: the answer or the watchdog comes back here
+    if (m_config) {
+        for (qsizetype i = 1; i < m_queue.size(); ++i) {
+            if (m_queue[i].pair == *m_config) {
+                m_queue.move(i, 0);
+                break;
+            }
+        }
+    }
+    if (m_queue.isEmpty())
+        return;
+    const Job front = m_queue.first();
+    m_config = front.pair;
+    startJob(front, *m_config);
+}
+
+void Translator::startJob(const Job &job, const Pair &pair)
+{
+    // The request carries the job's own languages; a job is never sent
+    // under the pair of another.
+    if (job.pair != pair)
+        return;
+    m_running = job.id;
+    const qint64 id = job.id;
+    QTimer::singleShot(m_watchdogMs, Qt::PreciseTimer, this, [this, id] { timeout(id); });
+
+    HttpRequest request;
+    request.url = QUrl(serverBase() + QStringLiteral("/translate"));
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
+    request.body = QJsonDocument(QJsonObject{{"q", job.text},
+                                             {"source", pair.source},
+                                             {"target", pair.target},
+                                             {"format", "text"}})
+                       .toJson(QJsonDocument::Compact);
+    // The client's own limit only frees the connection; the watchdog decides.
+    request.timeoutMs = m_watchdogMs + 2000;
+    if (!Platform::isInstalled() || !Platform::get().http) {
+        onMain(this, [this, id] { finishJob(id, std::nullopt); });
+        return;
+    }
+    Platform::get().http->send(request, [self = QPointer<Translator>(this), id](const HttpResponse &response) {
+        if (!self)
+            return;
+        std::optional<QString> reply;
+        if (response.status == 200) {
+            const QJsonValue v = QJsonDocument::fromJson(response.body).object().value(QStringLiteral("translatedText"));
+            if (v.isString())
+                reply = v.toString();
+        }
+        self->finishJob(id, reply);
+    });
+}
+
+void Translator::finishJob(qint64 id, const std::optional<QString> &reply)
+{
+    const qsizetype at = indexOf(id);
+    if (at >= 0)
+        m_queue.takeAt(at).done->call(reply);
+    if (m_running == id)
+        m_running.reset();
+    processQueue();
+}
+
+void Translator::timeout(qint64 id)
+{
+    const qsizetype at = indexOf(id);
+    if (at < 0)
+        return; // answered in time
+    m_queue.takeAt(at).done->call(std::nullopt);
+    if (m_running == id)
+        m_running.reset();
+    processQueue();
+}
+
+void tr(const QString &text, const QString &from, const QString &to, Translator::Completion done)
+{
+    Translator::shared().translate(text, from, to, [done = std::move(done)](std::optional<QString> reply) {
+        if (!reply || reply->startsWith(QStringLiteral("\u2B07\uFE0E"))) {
+            done(std::nullopt);
+            return;
+        }
+        done(reply->trimmed());
+    });
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct HttpResponse;
+
+// The bridge to the local translation server (the LibreTranslate HTTP
+// interface on 127.0.0.1, the address kept in the preferences under
+// "translationServer"). A text, a source and a target code in, one call of
+// the completion out, on the main thread. One job is sent at a time; jobs of
+// the pair last sent go first; each job gets a fixed time from the moment it
+// is sent. The server's language list is asked once per address and session,
+// within the same time.
+class Translator : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(std::optional<QString>)>;
+    enum class Status { Installed, Unsupported };
+
+    static constexpr int kDefaultWatchdogMs = 6000;
+    static const QString kDefaultServer; // "http://127.0.0.1:5000"
+    static const QString kServerKey;     // "translationServer"
+
+    // The one bridge, made on first use on the main thread.
+    static Translator &shared();
+
+    explicit Translator(QObject *parent = nullptr);
+
+    // Any thread; the completion runs once on the main thread with the
+    // translation, or nothing (no server, pair not served, error, time-out).
+    void translate(const QString &text, const QString &from, const QString &to, Completion done);
+    // Whether the server serves a pair. Any thread; `done` on the main thread.
+    void availability(const QString &from, const QString &to, std::function<void(Status)> done);
+
+    // The server's base address: the preference, or the default.
+    QString serverBase() const;
+    // How long a job or a language-list query may take (tests shorten it).
+    void setWatchdogMs(int ms) { m_watchdogMs = ms; }
+    int watchdogMs() const { return m_watchdogMs; }
+    // Forgets the cached language lists (a new session).
+    void forgetLanguages();
+
+private:
+    struct Pair
+    {
+        QString source; // server codes
+        QString target;
+        bool operator==(const Pair &) const = default;
+    };
+    struct Once; // the finished flag and the caller's completion
+    struct Job
+    {
+        qint64 id = 0;
+        QString text;
+        Pair pair;
+        std::shared_ptr<Once> done;
+    };
+    using Languages = std::optional<QSet<QString>>;
+
+    void enqueue(const QString &text, const QString &from, const QString &to, Completion done);
+    void withLanguages(std::function<void(const Languages &)> then);
+    void languagesArrived(const QString &base, const HttpResponse &response);
+    static std::optional<Pair> installedPair(const Languages &languages, const QString &from, const QString &to);
+    void processQueue();
+    void startJob(const Job &job, const Pair &pair);
+    void finishJob(qint64 id, const std::optional<QString> &reply);
+    void timeout(qint64 id);
+    qsizetype indexOf(qint64 id) const;
+
+    QList<Job> m_queue;
+    qint64 m_nextID = 0;
+    std::optional<Pair> m_config;   // the pair of the last job sent
+    std::optional<qint64> m_running; // the job whose request is out
+    int m_watchdogMs = kDefaultWatchdogMs;
+    QHash<QString, QSet<QString>> m_languages; // per server address
+    QHash<QString, QList<std::function<void(const Languages &)>>> m_languageWaiters;
+};
+
+// The translation, trimmed at both ends, or nothing. Any thread; `done` on
+// the main thread.
+void tr(const QString &text, const QString &from, const QString &to, Translator::Completion done);
