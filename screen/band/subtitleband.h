@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bandgeometry.h"
+#include "bandview.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,7 +10,6 @@
 #include <memory>
 
 class BandReader;
-class BandView;
 class ButtonGrabber;
 class FloatingWindows;
 class InputMonitor;
