@@ -1,4 +1,5 @@
 #include "bandview.h"
+#include "debuglog.h"
 #include "fakebandreader.h"
 #include "fakebuttongrabber.h"
 #include "headlessdesktop.h"
@@ -229,6 +230,20 @@ private slots:
         QCOMPARE(v->geometry(), frame);
         QVERIFY(!v->busy());
         QVERIFY(m_platform.toasts->shown().isEmpty());
+    }
+
+    void theLogKeepsOnlyTheStartOfARead()
+    {
+        DebugLog::clearForTesting();
+        m_reader->answer = {QStringLiteral("Je ne sais pas"), QStringLiteral("ce que tu veux dire.")};
+        QVERIFY(shownBand());
+        m_band->readLineBelow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentences.size(), 1, 20000);
+        QCOMPARE(m_sentences.first(), QStringLiteral("Je ne sais pas\nce que tu veux dire."));
+        const QString log = DebugLog::recent();
+        QVERIFY2(log.contains(QStringLiteral("« Je ne sais… » (35 caractères)")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("sais pas")));
+        QVERIFY(!log.contains(QStringLiteral("veux")));
     }
 
     void emptyBandShowsAToast()
