@@ -31,6 +31,11 @@
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
 #include "x11screencapture.h"
+#include "platform.h"
+#include "subtitleband.h"
+#include "x11buttongrabber.h"
+#include "x11floatingwindows.h"
+#include "x11inputmonitor.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -77,6 +82,19 @@ ShellHooks programHooks()
     auto *input = new GlobalInput(GlobalInput::desktopServices());
     input->fillHooks(h);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [input] { delete input; });
+    // The subtitle band; its reader and the sentence bubble join when they exist.
+    SubtitleBandServices bandServices;
+    bandServices.defaults = Platform::get().defaults;
+    bandServices.windows = std::make_shared<X11FloatingWindows>();
+    bandServices.grabber = std::make_shared<X11ButtonGrabber>();
+    bandServices.monitor = std::make_shared<X11InputMonitor>();
+    auto *band = new SubtitleBand(bandServices);
+    const auto hotKeyLabel = h.hotKeyLabel;
+    band->shortcutLabel = [hotKeyLabel] { return hotKeyLabel ? hotKeyLabel(HotKey::SubtitleBand) : QString(); };
+    h.armSubtitleBand = [band] { band->armMouseButton(); };
+    h.toggleSubtitleBand = [band] { band->toggle(); };
+    h.subtitleBandShown = [band] { return band->isShown(); };
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [band] { delete band; });
     return h;
 }
 

@@ -4478,5 +4478,13 @@
         <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
         <translation>The local model isn't available on this computer: choose Claude or DeepSeek in Settings → AI.</translation>
     </message>
+    <message>
+        <source>Seulement avec Alt maintenue (le clic du milieu reste libre pour les liens)</source>
+        <translation>Only while holding Alt (middle-click stays free for links)</translation>
+    </message>
+    <message>
+        <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
+        <translation>On Linux, the middle click pastes the selection and opens links in a new tab: by default the button therefore acts only while Alt is held.</translation>
+    </message>
 </context>
 </TS>

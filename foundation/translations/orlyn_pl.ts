@@ -4478,5 +4478,13 @@
         <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
         <translation>Model lokalny nie jest dostępny na tym komputerze: wybierz Claude lub DeepSeek w Ustawienia → AI.</translation>
     </message>
+    <message>
+        <source>Seulement avec Alt maintenue (le clic du milieu reste libre pour les liens)</source>
+        <translation>Tylko z przytrzymanym Alt (środkowy klik zostaje wolny dla linków)</translation>
+    </message>
+    <message>
+        <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
+        <translation>W Linuksie środkowy klik wkleja zaznaczenie i otwiera linki w nowej karcie: dlatego domyślnie przycisk działa tylko z przytrzymanym Alt.</translation>
+    </message>
 </context>
 </TS>

@@ -4478,5 +4478,13 @@
         <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
         <translation>Локальная модель недоступна на этом компьютере: выбери Claude или DeepSeek в Настройки → ИИ.</translation>
     </message>
+    <message>
+        <source>Seulement avec Alt maintenue (le clic du milieu reste libre pour les liens)</source>
+        <translation>Только с удержанием Alt (средний клик остаётся свободным для ссылок)</translation>
+    </message>
+    <message>
+        <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
+        <translation>В Linux средний клик вставляет выделенный текст и открывает ссылки в новой вкладке, поэтому по умолчанию кнопка работает только с удержанием Alt.</translation>
+    </message>
 </context>
 </TS>

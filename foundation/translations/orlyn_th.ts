@@ -4478,5 +4478,13 @@
         <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
         <translation>โมเดลในเครื่องใช้ไม่ได้บนคอมพิวเตอร์เครื่องนี้ เลือก Claude หรือ DeepSeek ใน การตั้งค่า → AI</translation>
     </message>
+    <message>
+        <source>Seulement avec Alt maintenue (le clic du milieu reste libre pour les liens)</source>
+        <translation>เฉพาะเมื่อกด Alt ค้างไว้ (คลิกกลางยังใช้กับลิงก์ได้ตามปกติ)</translation>
+    </message>
+    <message>
+        <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
+        <translation>บน Linux คลิกกลางใช้วางข้อความที่เลือกและเปิดลิงก์ในแท็บใหม่ ดังนั้นโดยค่าเริ่มต้นปุ่มจะทำงานเฉพาะเมื่อกด Alt ค้างไว้</translation>
+    </message>
 </context>
 </TS>

@@ -4478,5 +4478,13 @@
         <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
         <translation>本地模型在这台电脑上不可用：请在 设置 → AI 中选择 Claude 或 DeepSeek。</translation>
     </message>
+    <message>
+        <source>Seulement avec Alt maintenue (le clic du milieu reste libre pour les liens)</source>
+        <translation>仅在按住 Alt 时（中键点击仍可用于打开链接）</translation>
+    </message>
+    <message>
+        <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
+        <translation>在 Linux 上，中键会粘贴选中的文字，并在新标签页中打开链接：因此默认只有按住 Alt 时该按钮才起作用。</translation>
+    </message>
 </context>
 </TS>

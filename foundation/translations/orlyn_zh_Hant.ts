@@ -4478,5 +4478,13 @@
         <source>Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.</source>
         <translation>本機模型在這台電腦上無法使用：請在 設定 → AI 中選擇 Claude 或 DeepSeek。</translation>
     </message>
+    <message>
+        <source>Seulement avec Alt maintenue (le clic du milieu reste libre pour les liens)</source>
+        <translation>只在按住 Alt 時（中鍵仍可用來開啟連結）</translation>
+    </message>
+    <message>
+        <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
+        <translation>在 Linux 上，中鍵會貼上選取的文字，並在新分頁中開啟連結：因此預設只有按住 Alt 時該按鈕才起作用。</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,153 @@
+#include "bandview.h"
+
+#include "loc.h"
+#include "subtitleband.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+using BandGeometry::Mode;
+
+BandView::BandView(SubtitleBand *band, bool translucent) : m_band(band), m_translucent(translucent)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolTip(Loc::t(QStringLiteral("Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options")));
+    m_peek.setSingleShot(true);
+    m_peek.setInterval(kPeekMs);
+    connect(&m_peek, &QTimer::timeout, this, [this] {
+        m_hovering = true;
+        update();
+    });
+}
+
+void BandView::setBusy(bool on)
+{
+    m_busy = on;
+    update();
+}
+
+QColor BandView::fillColor() const
+{
+    // Never fully clear: the band must still receive the mouse.
+    if (!m_band->hiding() || m_hovering)
+        return QColor(0, 0, 0, 3);
+    if (m_band->black())
+        return QColor(0, 0, 0, 240);
+    // Frosted glass: a tint over what lies under when a compositor shows it,
+    // else an opaque dark grey (the pixels under cannot show).
+    return m_translucent ? QColor(20, 20, 24, 200) : QColor(46, 46, 50);
+}
+
+QColor BandView::borderColor() const
+{
+    return m_band->hiding() ? QColor(255, 255, 255, 46) : QColor(255, 149, 0, 217);
+}
+
+QString BandView::label() const
+{
+    if (m_busy)
+        return QStringLiteral("🫧 ") + Loc::t(QStringLiteral("Lecture…"));
+    if (m_band->hiding() && !m_hovering)
+        return QStringLiteral("🙈  ") + Loc::t(QStringLiteral("clic : lire · survol : voir"));
+    return QString();
+}
+
+void BandView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRectF b = rect();
+    QPainterPath shape;
+    shape.addRoundedRect(b, 10, 10);
+    p.fillRect(b, Qt::transparent);
+    p.fillPath(shape, fillColor());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(borderColor(), 2));
+    p.drawRoundedRect(b.adjusted(1, 1, -1, -1), 9, 9);
+    const QString text = label();
+    if (text.isEmpty())
+        return;
+    QFont f = font();
+    f.setPointSizeF(11);
+    f.setWeight(QFont::DemiBold);
+    p.setFont(f);
+    p.setPen(QColor(255, 255, 255, m_busy ? 230 : 89));
+    const QFontMetrics fm(f);
+    p.drawText(QPointF(b.center().x() - fm.horizontalAdvance(text) / 2.0, 4 + fm.ascent()), text);
+}
+
+void BandView::updateCursor(QPoint local)
+{
+    switch (BandGeometry::hitMode(local, size())) {
+    case Mode::Left:
+    case Mode::Right: setCursor(Qt::SizeHorCursor); break;
+    case Mode::Top:
+    case Mode::Bottom: setCursor(Qt::SizeVerCursor); break;
+    default: setCursor(Qt::OpenHandCursor); break;
+    }
+}
+
+void BandView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_mode = BandGeometry::hitMode(event->position().toPoint(), size());
+    m_startMouse = event->globalPosition().toPoint();
+    m_startFrame = geometry();
+    m_moved = false;
+    if (m_mode == Mode::Move)
+        setCursor(Qt::ClosedHandCursor);
+}
+
+void BandView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_mode == Mode::None) {
+        updateCursor(event->position().toPoint());
+        return;
+    }
+    const QPoint d = event->globalPosition().toPoint() - m_startMouse;
+    if (!m_moved && !BandGeometry::isDrag(d))
+        return;
+    m_moved = true;
+    setGeometry(BandGeometry::dragFrame(m_mode, m_startFrame, d));
+}
+
+void BandView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_mode == Mode::None)
+        return;
+    if (m_moved)
+        m_band->saveFrame();
+    else
+        m_band->readLineBelow();
+    m_mode = Mode::None;
+    updateCursor(event->position().toPoint());
+}
+
+void BandView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = m_band->menu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void BandView::enterEvent(QEnterEvent *)
+{
+    m_peek.start();
+}
+
+void BandView::leaveEvent(QEvent *)
+{
+    m_peek.stop();
+    m_hovering = false;
+    unsetCursor();
+    update();
+}

@@ -1,0 +1,355 @@
+#include "subtitleband.h"
+
+#include "bandreader.h"
+#include "bandview.h"
+#include "buttongrabber.h"
+#include "debuglog.h"
+#include "floatingwindows.h"
+#include "inputmonitor.h"
+#include "loc.h"
+#include "platform.h"
+#include "remoteconfig.h"
+#include "usage.h"
+#include "userdefaults.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+constexpr double kToastSeconds = 1.4;
+
+QString frameKeyOf(const QScreen *screen)
+{
+    return BandGeometry::frameKey(screen->name(), screen->geometry().size());
+}
+
+// The logged form of a read: its length and its first 10 characters only,
+// since subtitles may be private.
+QString logExcerpt(const QString &text)
+{
+    const QString head = text.left(10);
+    return QStringLiteral("« %1%2 » (%3 caractères)")
+        .arg(head, head.size() < text.size() ? QStringLiteral("…") : QString())
+        .arg(text.size());
+}
+
+} // namespace
+
+SubtitleBand::SubtitleBand(SubtitleBandServices services, QObject *parent) : QObject(parent), m_s(std::move(services))
+{
+    if (m_s.grabber)
+        m_s.grabber->pressed = [this] { toggle(); };
+}
+
+SubtitleBand::~SubtitleBand()
+{
+    if (m_s.grabber) {
+        m_s.grabber->pressed = nullptr;
+        m_s.grabber->release();
+    }
+    if (m_s.monitor && m_byMonitor)
+        m_s.monitor->stop();
+    delete m_view.data();
+}
+
+bool SubtitleBand::isShown() const
+{
+    return m_view && m_view->isVisible();
+}
+
+void SubtitleBand::toggle()
+{
+    if (isShown())
+        hide();
+    else
+        show();
+}
+
+void SubtitleBand::build()
+{
+    const bool translucent = m_s.windows && m_s.windows->compositing();
+    m_view = new BandView(this, translucent);
+    m_view->resize(600, 90);
+    m_view->setWindowTitle(Loc::t(QStringLiteral("Bande sous-titres")));
+}
+
+void SubtitleBand::show()
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (!m_view)
+        build();
+    const QRect stored = BandGeometry::frameFromString(m_s.defaults->string(frameKeyOf(screen)));
+    const QRect frame = BandGeometry::usableStoredFrame(stored) ? stored
+                                                                : BandGeometry::defaultFrame(screen->availableGeometry());
+    m_view->setGeometry(BandGeometry::clampFrame(screen->geometry(), frame));
+    refreshLook();
+    m_view->show();
+    m_view->raise();
+    if (m_s.windows && m_view->windowHandle())
+        m_s.windows->showOnAllDesktops(m_view->windowHandle());
+    Usage::bump(QStringLiteral("bande sous-titres"));
+    const QRect g = m_view->geometry();
+    DebugLog::log(QStringLiteral("bande sous-titres affichée (%1, %2, %3, %4)")
+                      .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+}
+
+QScreen *SubtitleBand::screenOfBand() const
+{
+    if (!m_view)
+        return nullptr;
+    // The screen holding the band's centre, so that a band pushed partly off
+    // a display is still kept for it.
+    if (QScreen *s = QGuiApplication::screenAt(m_view->geometry().center()))
+        return s;
+    return m_view->screen();
+}
+
+void SubtitleBand::saveFrame()
+{
+    if (!isShown())
+        return;
+    if (QScreen *screen = screenOfBand())
+        m_s.defaults->setString(frameKeyOf(screen), BandGeometry::frameToString(m_view->geometry()));
+}
+
+void SubtitleBand::hide()
+{
+    if (!isShown())
+        return;
+    saveFrame();
+    m_view->hide();
+}
+
+bool SubtitleBand::hiding() const
+{
+    const QVariant v = m_s.defaults->object(QLatin1String(kHideKey));
+    return UserDefaults::kindOf(v) == UserDefaults::Kind::Bool ? v.toBool() : true;
+}
+
+bool SubtitleBand::black() const
+{
+    return m_s.defaults->boolean(QLatin1String(kBlackKey));
+}
+
+void SubtitleBand::setHiding(bool on)
+{
+    m_s.defaults->setBool(QLatin1String(kHideKey), on);
+    refreshLook();
+}
+
+void SubtitleBand::setBlack(bool on)
+{
+    m_s.defaults->setBool(QLatin1String(kBlackKey), on);
+    refreshLook();
+}
+
+void SubtitleBand::refreshLook()
+{
+    if (m_view)
+        m_view->update();
+    emit lookChanged();
+}
+
+void SubtitleBand::preset(int tag)
+{
+    if (!m_view)
+        return;
+    QScreen *screen = screenOfBand();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_view->setGeometry(BandGeometry::presetFrame(tag, screen->geometry(), m_view->geometry()));
+    saveFrame();
+}
+
+void SubtitleBand::resetPlace()
+{
+    if (!m_view)
+        return;
+    QScreen *screen = screenOfBand();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_view->setGeometry(BandGeometry::defaultFrame(screen->availableGeometry()));
+    saveFrame();
+}
+
+QMenu *SubtitleBand::menu()
+{
+    auto *m = new QMenu;
+    m->setObjectName(QStringLiteral("bandMenu"));
+    const auto check = [m](const QString &title, bool on, auto slot) {
+        QAction *a = m->addAction(title);
+        a->setCheckable(true);
+        a->setChecked(on);
+        QObject::connect(a, &QAction::triggered, m, slot);
+    };
+    const bool hidingNow = hiding(), dark = black();
+    check(QStringLiteral("🙈 ") + Loc::t(QStringLiteral("Masquer les sous-titres")), hidingNow, [this] { setHiding(true); });
+    check(QStringLiteral("👁 ") + Loc::t(QStringLiteral("Révéler (simple cadre)")), !hidingNow, [this] { setHiding(false); });
+    m->addSeparator();
+    check(Loc::t(QStringLiteral("Verre dépoli")), !dark, [this] { setBlack(false); });
+    check(Loc::t(QStringLiteral("Noir")), dark, [this] { setBlack(true); });
+    m->addSeparator();
+    const QList<std::pair<QString, int>> presets{{QStringLiteral("1 ligne · toute la largeur"), 11},
+                                                 {QStringLiteral("2 lignes · toute la largeur"), 12},
+                                                 {QStringLiteral("1 ligne · au centre"), 1},
+                                                 {QStringLiteral("2 lignes · au centre"), 2}};
+    for (const auto &[title, tag] : presets) {
+        const int t = tag;
+        connect(m->addAction(Loc::t(title)), &QAction::triggered, m, [this, t] { preset(t); });
+    }
+    connect(m->addAction(Loc::t(QStringLiteral("Remettre à sa place"))), &QAction::triggered, m,
+            [this] { resetPlace(); });
+    m->addSeparator();
+    connect(m->addAction(QStringLiteral("🫧 ") + Loc::t(QStringLiteral("Lire la ligne dessous"))), &QAction::triggered,
+            m, [this] { readLineBelow(); });
+    QString close = Loc::t(QStringLiteral("Fermer la bande"));
+    const QString label = shortcutLabel ? shortcutLabel() : QString();
+    if (!label.isEmpty())
+        close += QStringLiteral("   ") + label;
+    connect(m->addAction(close), &QAction::triggered, m, [this] { hide(); });
+    return m;
+}
+
+void SubtitleBand::readLineBelow()
+{
+    if (!isShown())
+        return;
+    if (RemoteConfig::isDisabled(QStringLiteral("ocr"))) {
+        Platform::get().toasts->show(QStringLiteral("⏸ ") + Loc::t(QStringLiteral("Fonction en pause pour le moment.")),
+                                     kToastSeconds);
+        return;
+    }
+    Usage::bump(QStringLiteral("bande · lecture"));
+    const QRect frame = m_view->geometry();
+    m_view->setBusy(true);
+    // A capture on X11 sees every window: the band must be gone from the
+    // screen meanwhile. Fully transparent where a compositor honours it,
+    // else taken off the screen (its frame is kept and given back).
+    const bool unmap = !m_view->translucent();
+    if (unmap)
+        m_view->hide();
+    else
+        m_view->setWindowOpacity(0.0);
+    QPointer<SubtitleBand> self(this);
+    std::shared_ptr<BandReader> reader = m_s.reader;
+    QTimer::singleShot(kRevealMs, this, [self, reader, frame, unmap] {
+        QThreadPool::globalInstance()->start([self, reader, frame, unmap] {
+            const QStringList lines = reader ? reader->readLines(frame) : QStringList();
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, lines, frame, unmap] {
+                    if (self)
+                        self->finishRead(lines, frame, unmap);
+                },
+                Qt::QueuedConnection);
+        });
+    });
+}
+
+void SubtitleBand::finishRead(const QStringList &lines, const QRect &frame, bool wasHidden)
+{
+    if (m_view) {
+        if (wasHidden) {
+            m_view->setGeometry(frame);
+            m_view->show();
+            if (m_s.windows && m_view->windowHandle())
+                m_s.windows->showOnAllDesktops(m_view->windowHandle());
+        }
+        m_view->setWindowOpacity(1.0);
+        m_view->setBusy(false);
+    }
+    const QString text = lines.join(QLatin1Char('\n')).trimmed();
+    if (text.isEmpty()) {
+        Platform::get().toasts->show(Loc::t(QStringLiteral("Aucun sous-titre lu sous la bande.")), kToastSeconds);
+        return;
+    }
+    DebugLog::log(QStringLiteral("bande sous-titres : ") + logExcerpt(text));
+    if (openSentence)
+        openSentence(text, BandGeometry::readAnchor(frame));
+}
+
+int SubtitleBand::buttonSetting() const
+{
+    const QVariant v = m_s.defaults->object(QLatin1String(kButtonKey));
+    return UserDefaults::kindOf(v) == UserDefaults::Kind::Integer ? int(v.toLongLong()) : 2;
+}
+
+bool SubtitleBand::buttonNeedsAlt() const
+{
+    // The middle button pastes and opens links in new tabs everywhere here:
+    // held without a modifier it would break both, so Alt is the default.
+    const QVariant v = m_s.defaults->object(QLatin1String(kButtonAltKey));
+    return UserDefaults::kindOf(v) == UserDefaults::Kind::Bool ? v.toBool() : true;
+}
+
+int SubtitleBand::desktopButton(int stored)
+{
+    switch (stored) {
+    case 2: return 2;
+    case 3: return 8;
+    case 4: return 9;
+    default: return 0;
+    }
+}
+
+void SubtitleBand::setButton(int stored)
+{
+    m_s.defaults->setInteger(QLatin1String(kButtonKey), stored);
+    armMouseButton();
+}
+
+void SubtitleBand::setButtonNeedsAlt(bool on)
+{
+    // The Alt requirement is part of the desktop's grab: place it anew.
+    m_s.defaults->setBool(QLatin1String(kButtonAltKey), on);
+    armMouseButton();
+}
+
+void SubtitleBand::armMouseButton()
+{
+    if (m_s.grabber)
+        m_s.grabber->release();
+    if (m_s.monitor && m_byMonitor)
+        m_s.monitor->stop();
+    m_armedButton = 0;
+    m_byMonitor = false;
+    const int stored = buttonSetting();
+    const int button = desktopButton(stored);
+    if (!button)
+        return;
+    const bool withAlt = buttonNeedsAlt();
+    if (m_s.grabber && m_s.grabber->grab(button, withAlt)) {
+        m_armedButton = button;
+        DebugLog::log(QStringLiteral("bande sous-titres : bouton %1 de la souris prêt").arg(stored));
+        return;
+    }
+    if (!m_s.monitor)
+        return;
+    QPointer<SubtitleBand> self(this);
+    const bool started = m_s.monitor->start([self, button, withAlt](const InputEvent &e) {
+        if (!self || e.kind != InputEvent::Kind::ButtonDown || e.button != button)
+            return;
+        if (withAlt && !(e.modifiers & ModifierKey::Alt))
+            return;
+        self->toggle();
+    });
+    if (!started)
+        return;
+    m_armedButton = button;
+    m_byMonitor = true;
+    DebugLog::log(QStringLiteral("bande sous-titres : écoute simple du bouton %1 (un autre programme le tient)")
+                      .arg(stored));
+}

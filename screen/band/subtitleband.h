@@ -1,0 +1,109 @@
+#pragma once
+
+#include "bandgeometry.h"
+#include "bandview.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+#include <memory>
+
+class BandReader;
+class ButtonGrabber;
+class FloatingWindows;
+class InputMonitor;
+class QMenu;
+class QScreen;
+class UserDefaults;
+
+// What the subtitle band needs of the desktop.
+struct SubtitleBandServices
+{
+    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<BandReader> reader;
+    std::shared_ptr<FloatingWindows> windows;
+    std::shared_ptr<ButtonGrabber> grabber;
+    // Sees the button without holding it, when the grab is refused.
+    std::shared_ptr<InputMonitor> monitor;
+};
+
+// The subtitle band's controller: owns the band window, keeps its frame per
+// display, builds its menu, reads the line under it and arms the mouse
+// button that shows and hides it. Main thread.
+class SubtitleBand : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Keys of the preference store, read and written directly.
+    static constexpr auto kHideKey = "bandHide";
+    static constexpr auto kBlackKey = "bandBlack";
+    static constexpr auto kButtonKey = "bandButton";
+    static constexpr auto kButtonAltKey = "bandButtonOption";
+    // The wait that lets the screen redraw without the band before the capture.
+    static constexpr int kRevealMs = 90;
+
+    explicit SubtitleBand(SubtitleBandServices services, QObject *parent = nullptr);
+    ~SubtitleBand() override;
+
+    // Opens the sentence bubble on a line read under the band, near `anchor`
+    // (desktop pixels). Unset until the bubble exists: the text is logged only.
+    std::function<void(const QString &text, QPoint anchor)> openSentence;
+    // The band's hot key as shown to the user ("Alt+B"); empty when off.
+    std::function<QString()> shortcutLabel;
+
+    bool isShown() const;
+    void toggle();
+    void show();
+    void hide();
+    void saveFrame();
+    // The band window; null before the first show.
+    BandView *view() const { return m_view.data(); }
+
+    // The look, from the preference store.
+    bool hiding() const;
+    bool black() const;
+    void setHiding(bool on);
+    void setBlack(bool on);
+    void preset(int tag);
+    void resetPlace();
+
+    // A new menu for a right click on the band.
+    QMenu *menu();
+
+    // Starts a read of the line under the band; nothing when it is not shown.
+    void readLineBelow();
+    // (Re)installs the mouse-button trigger from the preference store.
+    void armMouseButton();
+    // Store the trigger's button ("bandButton") or its Alt requirement and
+    // re-arm at once.
+    void setButton(int stored);
+    void setButtonNeedsAlt(bool on);
+    // The desktop button number the trigger holds now (0: none) and whether
+    // it fell back to watching without holding.
+    int armedButton() const { return m_armedButton; }
+    bool armedByMonitor() const { return m_byMonitor; }
+
+    // The stored "bandButton" (2 when absent or not an integer) and
+    // "bandButtonOption" (true when absent: see armMouseButton).
+    int buttonSetting() const;
+    bool buttonNeedsAlt() const;
+    // The desktop's number for a stored button: 2 → 2, 3 → 8, 4 → 9; 0 otherwise.
+    static int desktopButton(int stored);
+
+signals:
+    // The look changed (the settings section follows it).
+    void lookChanged();
+
+private:
+    void build();
+    void refreshLook();
+    void finishRead(const QStringList &lines, const QRect &frame, bool wasHidden);
+    QScreen *screenOfBand() const;
+
+    SubtitleBandServices m_s;
+    QPointer<BandView> m_view;
+    int m_armedButton = 0;
+    bool m_byMonitor = false;
+};

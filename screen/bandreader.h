@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+
+// Reads the text lines shown in a rectangle of the screen: captures it and
+// recognises its lines, top to bottom. Blocking; called off the main thread,
+// never on it. An empty list when nothing could be captured or read.
+class BandReader
+{
+public:
+    virtual ~BandReader() = default;
+    // `rect` in desktop pixels (origin top-left of the first screen).
+    virtual QStringList readLines(const QRect &rect) = 0;
+};

@@ -1,0 +1,302 @@
+#include "bandview.h"
+#include "debuglog.h"
+#include "fakebandreader.h"
+#include "fakebuttongrabber.h"
+#include "headlessdesktop.h"
+#include "inputfakes.h"
+#include "subtitleband.h"
+#include "testplatform.h"
+#include "x11floatingwindows.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+// The band on a private X server (1280 x 800, no window manager), moved,
+// resized and clicked by xdotool like a user would.
+class SubtitleBandTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform m_platform;
+    std::shared_ptr<FakeBandReader> m_reader;
+    std::unique_ptr<SubtitleBand> m_band;
+    QStringList m_sentences;
+    QList<QPoint> m_anchors;
+
+    void makeBand()
+    {
+        m_band.reset();
+        SubtitleBandServices s;
+        s.defaults = m_platform.defaults;
+        s.reader = m_reader;
+        s.windows = std::make_shared<X11FloatingWindows>();
+        s.grabber = std::make_shared<FakeButtonGrabber>();
+        s.monitor = std::make_shared<FakeInputMonitor>();
+        m_band = std::make_unique<SubtitleBand>(s);
+        m_band->openSentence = [this](const QString &text, QPoint anchor) {
+            m_sentences << text;
+            m_anchors << anchor;
+        };
+    }
+
+    static void xdotool(const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), args);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+    static QStringList at(QPoint p)
+    {
+        return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+    }
+    // A press at `from`, moves in steps to `to`, a release there.
+    static void drag(QPoint from, QPoint to)
+    {
+        QStringList args = at(from) << QStringLiteral("mousedown") << QStringLiteral("1");
+        for (int i = 1; i <= 4; ++i)
+            args << at(from + (to - from) * i / 4) << QStringLiteral("sleep") << QStringLiteral("0.05");
+        args << QStringLiteral("mouseup") << QStringLiteral("1");
+        xdotool(args);
+    }
+    static QString key()
+    {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        return BandGeometry::frameKey(s->name(), s->geometry().size());
+    }
+    BandView *shownBand()
+    {
+        // Far from the band, so that no peek changes its look meanwhile.
+        xdotool(at({5, 5}));
+        m_band->show();
+        BandView *v = m_band->view();
+        if (v)
+            QTest::qWaitForWindowExposed(v, 20000);
+        return v;
+    }
+
+private slots:
+    void init()
+    {
+        m_platform.defaults = std::make_shared<MemoryUserDefaults>();
+        m_platform.toasts = std::make_shared<RecordingToastSink>();
+        m_platform.install();
+        m_reader = std::make_shared<FakeBandReader>();
+        m_sentences.clear();
+        m_anchors.clear();
+        makeBand();
+    }
+    void cleanup() { m_band.reset(); }
+
+    void firstShowTakesTheDefaultFrame()
+    {
+        BandView *v = shownBand();
+        QVERIFY(v);
+        QCOMPARE(v->geometry(), QRect(192, 656, 896, 96));
+        QVERIFY(m_band->isShown());
+        QVERIFY(v->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(v->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        QCOMPARE(X11FloatingWindows::desktopOf(v->windowHandle()), 0xFFFFFFFFL);
+    }
+
+    void movedAndResizedFrameIsKeptPerDisplay()
+    {
+        BandView *v = shownBand();
+        QVERIFY(v);
+        drag({640, 704}, {540, 604}); // move 100 left and up
+        QTRY_COMPARE_WITH_TIMEOUT(v->geometry(), QRect(92, 556, 896, 96), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_platform.defaults->string(key()), QStringLiteral("{{92, 556}, {896, 96}}"), 20000);
+        drag({v->geometry().right() - 3, 600}, {v->geometry().right() - 203, 600}); // right edge 200 in
+        QTRY_COMPARE_WITH_TIMEOUT(v->geometry(), QRect(92, 556, 696, 96), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_platform.defaults->string(key()), QStringLiteral("{{92, 556}, {696, 96}}"), 20000);
+        QVERIFY(m_reader->rects().isEmpty()); // drags never read
+
+        m_band->hide();
+        QVERIFY(!m_band->isShown());
+        m_band->show();
+        QCOMPARE(m_band->view()->geometry(), QRect(92, 556, 696, 96));
+
+        // A new controller (as after a restart) finds the frame again.
+        makeBand();
+        QVERIFY(shownBand());
+        QCOMPARE(m_band->view()->geometry(), QRect(92, 556, 696, 96));
+    }
+
+    void hidingAHiddenBandKeepsItsFrame()
+    {
+        m_platform.defaults->setString(key(), QStringLiteral("{{10, 20}, {300, 60}}"));
+        m_band->hide();
+        QCOMPARE(m_platform.defaults->string(key()), QStringLiteral("{{10, 20}, {300, 60}}"));
+        QVERIFY(shownBand());
+        QCOMPARE(m_band->view()->geometry(), QRect(10, 20, 300, 60));
+    }
+
+    void menuActionsSwitchTheLook_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("hidingBefore");
+        QTest::addColumn<bool>("blackBefore");
+        QTest::addColumn<bool>("hiding");
+        QTest::addColumn<bool>("black");
+        QTest::addColumn<int>("fillAlpha");
+        QTest::addRow("reveal") << "Révéler (simple cadre)" << true << false << false << false << 3;
+        QTest::addRow("black") << "Noir" << true << false << true << true << 240;
+        QTest::addRow("glass") << "Verre dépoli" << true << true << true << false << 255; // no compositor: opaque grey
+        QTest::addRow("hide") << "Masquer les sous-titres" << false << true << true << true << 240;
+    }
+    void menuActionsSwitchTheLook()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, hidingBefore);
+        QFETCH(bool, blackBefore);
+        QFETCH(bool, hiding);
+        QFETCH(bool, black);
+        QFETCH(int, fillAlpha);
+        m_platform.defaults->setBool(QStringLiteral("bandHide"), hidingBefore);
+        m_platform.defaults->setBool(QStringLiteral("bandBlack"), blackBefore);
+        BandView *v = shownBand();
+        QVERIFY(v);
+        std::unique_ptr<QMenu> menu(m_band->menu());
+        QAction *chosen = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().endsWith(action))
+                chosen = a;
+        QVERIFY(chosen);
+        chosen->trigger();
+        QCOMPARE(m_band->hiding(), hiding);
+        QCOMPARE(m_band->black(), black);
+        QCOMPARE(v->fillColor().alpha(), fillAlpha);
+        QCOMPARE(v->label().isEmpty(), !hiding);
+        // The next menu shows the new state checked.
+        std::unique_ptr<QMenu> next(m_band->menu());
+        for (QAction *a : next->actions())
+            if (a->text().endsWith(action))
+                QVERIFY(a->isChecked());
+    }
+
+    void rightClickOpensTheMenu()
+    {
+        BandView *v = shownBand();
+        QVERIFY(v);
+        xdotool(at(v->geometry().center()) << QStringLiteral("click") << QStringLiteral("3"));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 20000);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList titles;
+        for (QAction *a : menu->actions())
+            titles << a->text();
+        QCOMPARE(titles.size(), 14); // 11 items and 3 separators
+        QCOMPARE(titles.first(), QStringLiteral("🙈 Masquer les sous-titres"));
+        QCOMPARE(titles.last(), QStringLiteral("Fermer la bande"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), 20000);
+        QVERIFY(m_reader->rects().isEmpty()); // a right click never reads
+    }
+
+    void presetsAndResetFromTheMenu()
+    {
+        BandView *v = shownBand();
+        QVERIFY(v);
+        std::unique_ptr<QMenu> menu(m_band->menu());
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("1 ligne · toute la largeur"))
+                a->trigger();
+        QCOMPARE(v->geometry(), QRect(0, 694, 1280, 58));
+        QCOMPARE(m_platform.defaults->string(key()), QStringLiteral("{{0, 694}, {1280, 58}}"));
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Remettre à sa place"))
+                a->trigger();
+        QCOMPARE(v->geometry(), QRect(192, 656, 896, 96));
+    }
+
+    void clickReadsTheLineUnderTheBand()
+    {
+        m_reader->answer = {QStringLiteral("  Bonjour  ")};
+        QPointer<BandView> view;
+        bool seenOnScreen = true;
+        m_reader->during = [&](const QRect &) { seenOnScreen = view && view->isVisible() && view->windowOpacity() > 0; };
+        BandView *v = shownBand();
+        QVERIFY(v);
+        view = v;
+        const QRect frame = v->geometry();
+        xdotool(at(frame.center()) << QStringLiteral("click") << QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentences, QStringList{QStringLiteral("Bonjour")}, 20000);
+        QCOMPARE(m_anchors.value(0), QPoint(frame.x() + 40, frame.y() - 12));
+        QCOMPARE(m_reader->rects(), QList<QRect>{frame});
+        QVERIFY(!seenOnScreen); // the capture never sees the band itself
+        QTRY_VERIFY_WITH_TIMEOUT(m_band->isShown(), 20000);
+        QCOMPARE(v->geometry(), frame);
+        QVERIFY(!v->busy());
+        QVERIFY(m_platform.toasts->shown().isEmpty());
+    }
+
+    void theLogKeepsOnlyTheStartOfARead()
+    {
+        DebugLog::clearForTesting();
+        m_reader->answer = {QStringLiteral("Je ne sais pas"), QStringLiteral("ce que tu veux dire.")};
+        QVERIFY(shownBand());
+        m_band->readLineBelow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentences.size(), 1, 20000);
+        QCOMPARE(m_sentences.first(), QStringLiteral("Je ne sais pas\nce que tu veux dire."));
+        const QString log = DebugLog::recent();
+        QVERIFY2(log.contains(QStringLiteral("« Je ne sais… » (35 caractères)")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("sais pas")));
+        QVERIFY(!log.contains(QStringLiteral("veux")));
+    }
+
+    void emptyBandShowsAToast()
+    {
+        m_reader->answer = {QStringLiteral(" \n ")};
+        QVERIFY(shownBand());
+        std::unique_ptr<QMenu> menu(m_band->menu());
+        for (QAction *a : menu->actions())
+            if (a->text().endsWith(QStringLiteral("Lire la ligne dessous")))
+                a->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(m_platform.toasts->shown().size(), 1, 20000);
+        QCOMPARE(m_platform.toasts->shown().first().text, QStringLiteral("Aucun sous-titre lu sous la bande."));
+        QVERIFY(m_sentences.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_band->isShown(), 20000);
+    }
+
+    void readingAHiddenBandDoesNothing()
+    {
+        m_band->readLineBelow();
+        QTest::qWait(300); // nothing is expected: give a wrong read time to show
+        QVERIFY(m_reader->rects().isEmpty());
+        QVERIFY(m_platform.toasts->shown().isEmpty());
+    }
+
+    void restingOnAHidingBandPeeks()
+    {
+        BandView *v = shownBand();
+        QVERIFY(v);
+        QVERIFY(!v->label().isEmpty());
+        xdotool(at(v->geometry().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(v->hovering(), 20000);
+        QCOMPARE(v->fillColor().alpha(), 3);
+        QVERIFY(v->label().isEmpty());
+        xdotool(at({5, 5}));
+        QTRY_VERIFY_WITH_TIMEOUT(!v->hovering(), 20000);
+        QCOMPARE(v->fillColor().alpha(), 255);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    HeadlessDesktop desktop;
+    const QString missing = desktop.start(false);
+    if (!missing.isEmpty()) {
+        qCritical("%s", qPrintable(missing));
+        return 1;
+    }
+    qputenv("DISPLAY", desktop.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
+    QApplication app(argc, argv);
+    SubtitleBandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_subtitleband.moc"
