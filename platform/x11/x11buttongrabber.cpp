@@ -83,7 +83,9 @@ void X11ButtonGrabber::release()
         return;
     for (quint16 mask : masks(m_withAlt))
         xcb_ungrab_button(m_c, uint8_t(m_button), m_root, mask);
-    xcb_flush(m_c);
+    // A round trip, not just a flush: once this returns the server has let
+    // the button go, so the very next click reaches the application.
+    free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
     m_button = 0;
 }
 
