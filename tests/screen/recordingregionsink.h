@@ -12,6 +12,7 @@ public:
     QStringList calls;
     QPointF start;
 
+    void closeUnpinnedBubble() override { calls << QStringLiteral("close unpinned"); }
     void closeBubbleAndPinNext() override { calls << QStringLiteral("close, pin next"); }
     void lookupText(const QString &word) override { calls << QStringLiteral("word: ") + word; }
     void showSentenceBubble(const QString &text, const QString &line, QPointF from) override
