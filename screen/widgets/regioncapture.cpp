@@ -9,6 +9,7 @@
 #include "remoteconfig.h"
 #include "usage.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,7 +24,6 @@ RegionCapture::RegionCapture(std::shared_ptr<RegionRecognizer> recognizer, std::
 
 RegionCapture::~RegionCapture()
 {
-    *m_alive = false;
     closeOverlays();
 }
 
@@ -71,13 +71,12 @@ void RegionCapture::chosen(QRect rect, QPoint release)
         double scale = 1.0;
         if (QScreen *screen = QGuiApplication::screenAt(rect.center()))
             scale = screen->devicePixelRatio();
-        std::weak_ptr<bool> alive = m_alive;
         QPointer<RegionCapture> self(this);
-        m_recognizer->capture(QRectF(rect), scale, [alive, self, release](std::optional<QImage> image) {
-            if (alive.expired())
-                return;
+        // The image may come on any thread: it is handed to the main thread,
+        // where a capture deleted meanwhile is noticed.
+        m_recognizer->capture(QRectF(rect), scale, [self, release](std::optional<QImage> image) {
             QMetaObject::invokeMethod(
-                self, [self, image = std::move(image), release] {
+                qApp, [self, image = std::move(image), release] {
                     if (!self)
                         return;
                     if (!image || image->isNull()) {
@@ -104,7 +103,7 @@ void RegionCapture::recognise(QImage image, QPoint release)
         DebugLog::log(QStringLiteral("zone : lu %1").arg(RegionRoute::logged(text)));
         const QString line = text.isEmpty() ? QString() : RegionRecognition::lineAround(text, release, *recognizer);
         QMetaObject::invokeMethod(
-            self, [self, text, line] {
+            qApp, [self, text, line] {
                 if (self)
                     self->show(text, line);
             },

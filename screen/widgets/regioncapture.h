@@ -50,6 +50,4 @@ private:
     QList<QPointer<RegionOverlay>> m_overlays;
     QPoint m_start;
     bool m_running = false;
-    // Keeps the worker's answer from reaching a deleted capture.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
