@@ -9,7 +9,9 @@ RegionOverlay::RegionOverlay(QScreen *screen)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::X11BypassWindowManagerHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The screen as it was, drawn dimmed: a translucent window would turn
+    // the whole screen black on a desktop without a compositor.
+    m_background = screen->grabWindow(0);
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
     setScreen(screen);
@@ -24,11 +26,14 @@ QRect RegionOverlay::band() const
 void RegionOverlay::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(rect(), Qt::black);
+    p.drawPixmap(rect(), m_background);
     p.fillRect(rect(), QColor(0, 0, 0, 90));
     if (m_dragging) {
-        p.fillRect(band(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QRect b = band();
+        const double ratio = m_background.devicePixelRatio();
+        p.drawPixmap(b, m_background,
+                     QRectF(b.topLeft() * ratio, b.size() * ratio).toRect());
         p.setPen(QPen(QColor(255, 255, 255, 230), 1, Qt::DashLine));
         p.drawRect(band().adjusted(0, 0, -1, -1));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -35,6 +36,7 @@ protected:
 private:
     QRect band() const;
 
+    QPixmap m_background;
     bool m_dragging = false;
     QPoint m_from; // local coordinates
     QPoint m_to;
