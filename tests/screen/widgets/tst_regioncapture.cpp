@@ -2,11 +2,14 @@
 #include "headlessdesktop.h"
 #include "regioncapture.h"
 #include "regionoverlay.h"
+#include "remoteconfig.h"
 #include "screen/recordingregionsink.h"
 #include "testplatform.h"
 #include "settings.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QClipboard>
 #include <QPainter>
 #include <QScreen>
@@ -205,6 +208,20 @@ private slots:
         QCOMPARE(holder->state(), QProcess::Running); // still the clipboard's owner
         holder->kill();
         holder->waitForFinished(10000);
+    }
+
+    // Switched off from afar: the pause toast, no band, nothing counted.
+    void pausedFromAfar()
+    {
+        RemoteConfig::shared().apply(QJsonObject{{"disabled", QJsonArray{"ocr"}}});
+        auto recognizer = std::make_shared<ScreenRecognizer>();
+        auto sink = std::make_shared<RecordingRegionSink>();
+        RegionCapture capture(recognizer, sink, dict);
+        capture.start();
+        RemoteConfig::shared().apply(QJsonObject{});
+        QCOMPARE(sink->calls, QStringList{"toast: ⏸ Fonction en pause pour le moment."});
+        QVERIFY(overlays().isEmpty());
+        QVERIFY(!capture.running());
     }
 };
 
