@@ -20,6 +20,7 @@
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
 #include "settings.h"
+#include "regioncapture.h"
 #include "speaker.h"
 #include "tesseractrecognizer.h"
 #include "wikidict.h"
@@ -79,6 +80,12 @@ ShellHooks programHooks()
     h.checkDailyReview = [] { DailyReview::check([] { return WordStore::shared().todayCount(); }); };
     // Hot keys, monitors, gestures and the click shield of this desktop; let
     // go before the toolkit's X connection closes.
+    // Region capture, once the desktop's recogniser and the bubble's router
+    // have registered; until then its menu entry and hot key stay off.
+    if (auto recognizer = RegionRecognizer::installed(); recognizer && RegionTextSink::installed()) {
+        auto *regions = new RegionCapture(recognizer, RegionTextSink::installed(), CEDict::shared(), qApp);
+        h.captureRegion = [regions] { regions->start(); };
+    }
     auto *input = new GlobalInput(GlobalInput::desktopServices());
     input->fillHooks(h);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [input] { delete input; });

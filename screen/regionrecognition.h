@@ -1,0 +1,58 @@
+#pragma once
+
+#include "regionrecognizer.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class CEDict;
+
+// Turns the image of a region the user chose into one text, and finds the
+// screen line around the pointer that holds it. Runs on the capture's worker
+// thread; everything but `lineAround` is pure.
+class RegionRecognition
+{
+public:
+    // Recognition languages of a region, in order; a reading mode of 2
+    // switches that language off.
+    static QStringList regionLanguages(qint64 jaMode, qint64 ruMode, qint64 plMode, qint64 thMode);
+    // The languages the program reads now (from the shared settings).
+    static QStringList regionLanguages();
+
+    // A small image gets a border of the mean colour of its four corners, so
+    // that the recogniser sees margins around the text: half of max(48, the
+    // smaller side) on each side. Images with a side under 3 or whose smaller
+    // side is 160 or more come back unchanged.
+    static QImage padSmallImage(const QImage &image);
+
+    // Pieces joined into one text: directly after a Han character, after
+    // one space otherwise; trimmed.
+    static QString joinPieces(const QStringList &pieces);
+
+    // One pass per region language (both Chinese scripts in one pass); the
+    // surest reading wins. Han text is read again with each Chinese script
+    // alone and the reading the dictionary likes best is kept (the first on
+    // a tie).
+    static QString recognizeRegion(const QImage &image, RegionRecognizer &recognizer, const CEDict &dict,
+                                   const QStringList &languages);
+
+    // How much the dictionary likes a Chinese reading: words of 2 Han
+    // characters or more add twice their length; a single Han character adds
+    // 1 when the dictionary has it, takes 2 away otherwise.
+    static int chineseScore(const QString &text, const CEDict &dict);
+
+    // A Han text loses punctuation, symbols and blanks at its ends and the
+    // stray strokes read as "l", "I", "j" or "J" next to a Han character at
+    // either end; other texts are only trimmed.
+    static QString cleanRegionText(const QString &text);
+
+    // The recognised line of the screen band around `point` (display
+    // coordinates) that holds `text`, spaces ignored; "" when the text has
+    // more than 12 characters, no screen holds the point, the capture fails
+    // or takes longer than 2 s, or no line holds it. Blocks its thread.
+    static QString lineAround(const QString &text, QPointF point, RegionRecognizer &recognizer);
+
+    static constexpr int kMaxLineKey = 12;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One line recognised in a captured screen rectangle, its rectangle in
+// display coordinates (origin top-left of the first screen, y downwards).
+struct RegionLine
+{
+    QString text;
+    QRectF rect;
+};
+
+// One screen: its bounds in display coordinates and its backing scale.
+struct RegionDisplay
+{
+    QRectF bounds;
+    double scale = 1.0;
+};
+
+// What reading a chosen screen region asks of the desktop: the screens, a
+// capture of a rectangle and text recognition. The program installs the
+// desktop's own (X server capture, Tesseract); tests install fakes.
+class RegionRecognizer
+{
+public:
+    // The text pieces of an image in reading order, for recognition
+    // languages such as "zh-Hans", "en-US"; `confidence` 0 to 100 says how
+    // sure the recogniser is of the whole reading.
+    struct Reading
+    {
+        QStringList pieces;
+        double confidence = 0.0;
+    };
+
+    virtual ~RegionRecognizer() = default;
+
+    virtual Reading recognize(const QImage &image, const QStringList &languages, bool correction) = 0;
+    // The lines of a capture of `rect` read with one pass ("zh", "latin" …),
+    // in the recogniser's order.
+    virtual QList<RegionLine> lines(const QImage &image, const QString &pass, const QRectF &rect) = 0;
+    // Starts a capture of `rect` at `scale`; `done` runs once, on any thread,
+    // with the image or nothing (refused, failed). It may run long after the
+    // caller stopped waiting, so it must own whatever it writes to.
+    virtual void capture(const QRectF &rect, double scale, std::function<void(std::optional<QImage>)> done) = 0;
+    virtual QList<RegionDisplay> displays() = 0;
+
+    // The installed recogniser; null when none is. Any thread.
+    static std::shared_ptr<RegionRecognizer> installed();
+    static void install(std::shared_ptr<RegionRecognizer> recognizer);
+};

@@ -1,0 +1,244 @@
+#include "cedict.h"
+#include "fakeregionrecognizer.h"
+#include "regionrecognition.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using Readings = QHash<QString, RegionRecognizer::Reading>;
+Q_DECLARE_METATYPE(Readings)
+
+class RegionRecognitionTest : public QObject
+{
+    Q_OBJECT
+
+    CEDict dict;
+
+    static QString data(const char *name) { return QStringLiteral(ORLYN_TEST_DATA "/region/") + QLatin1String(name); }
+
+private slots:
+    void initTestCase()
+    {
+        dict.load(data("cedict.txt"), data("absent-unihan.tsv"));
+        QVERIFY(dict.loaded());
+    }
+
+    void regionLanguages_data()
+    {
+        QTest::addColumn<qint64>("ja");
+        QTest::addColumn<qint64>("ru");
+        QTest::addColumn<qint64>("pl");
+        QTest::addColumn<qint64>("th");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList base{"zh-Hans", "zh-Hant", "en-US", "fr-FR"};
+        QTest::addRow("all on") << 0LL << 1LL << 0LL << 1LL << base + QStringList{"ja-JP", "ru-RU", "pl-PL", "th-TH"};
+        QTest::addRow("japanese off") << 2LL << 0LL << 0LL << 0LL << base + QStringList{"ru-RU", "pl-PL", "th-TH"};
+        QTest::addRow("every mode off") << 2LL << 2LL << 2LL << 2LL << base;
+    }
+    void regionLanguages()
+    {
+        QFETCH(qint64, ja);
+        QFETCH(qint64, ru);
+        QFETCH(qint64, pl);
+        QFETCH(qint64, th);
+        QFETCH(QStringList, expected);
+        QCOMPARE(RegionRecognition::regionLanguages(ja, ru, pl, th), expected);
+    }
+
+    void padSmallImage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("expected");
+        QTest::addRow("100x30 padded by 24") << QSize(100, 30) << QSize(148, 78);
+        QTest::addRow("120x90 padded by 45") << QSize(120, 90) << QSize(210, 180);
+        QTest::addRow("200x160 unchanged") << QSize(200, 160) << QSize(200, 160);
+        QTest::addRow("2x50 unchanged") << QSize(2, 50) << QSize(2, 50);
+        QTest::addRow("159 smaller side padded") << QSize(300, 159) << QSize(458, 317);
+    }
+    void padSmallImage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, expected);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QCOMPARE(RegionRecognition::padSmallImage(image).size(), expected);
+    }
+
+    void paddedBorderTakesCornerColour_data()
+    {
+        QTest::addColumn<QColor>("page");
+        QTest::addRow("white page") << QColor(Qt::white);
+        QTest::addRow("dark page") << QColor(20, 40, 60);
+    }
+    void paddedBorderTakesCornerColour()
+    {
+        QFETCH(QColor, page);
+        QImage image(100, 30, QImage::Format_RGB32);
+        image.fill(page);
+        QPainter painter(&image);
+        painter.fillRect(QRect(30, 10, 40, 10), page.lightness() > 128 ? Qt::black : Qt::white); // the text
+        painter.end();
+        const QImage padded = RegionRecognition::padSmallImage(image);
+        for (const QPoint p : {QPoint(0, 0), QPoint(147, 77), QPoint(10, 40), QPoint(140, 40), QPoint(70, 2)}) {
+            const QColor c = padded.pixelColor(p);
+            QVERIFY2(std::abs(c.red() - page.red()) <= 1 && std::abs(c.green() - page.green()) <= 1
+                         && std::abs(c.blue() - page.blue()) <= 1,
+                     qPrintable(c.name()));
+        }
+        QCOMPARE(padded.pixelColor(24 + 50, 24 + 15), page.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white));
+    }
+
+    void joinPieces_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("han after han") << QStringList{"你好", "世界"} << "你好世界";
+        QTest::addRow("han after latin") << QStringList{"Hello", "世界"} << "Hello 世界";
+        QTest::addRow("latin after han") << QStringList{"世界", "Hello"} << "世界Hello";
+        QTest::addRow("latin lines") << QStringList{"Bonjour", "Marie,", "ça va ?"} << "Bonjour Marie, ça va ?";
+        QTest::addRow("trimmed") << QStringList{" a ", "b\n"} << "a  b";
+        QTest::addRow("nothing") << QStringList{} << "";
+    }
+    void joinPieces()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, expected);
+        QCOMPARE(RegionRecognition::joinPieces(pieces), expected);
+    }
+
+    void chineseScore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("two-character words") << "你好世界" << 8;
+        QTest::addRow("known single") << "是" << 1;
+        QTest::addRow("unknown singles") << "甲乙" << -4;
+        QTest::addRow("latin adds nothing") << "Hello" << 0;
+        QTest::addRow("mixed") << "我是中国人" << 1 + 1 + 6;
+    }
+    void chineseScore()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(RegionRecognition::chineseScore(text, dict), expected);
+    }
+
+    void chineseScoreWithoutDictionary()
+    {
+        const CEDict empty;
+        QCOMPARE(RegionRecognition::chineseScore(QStringLiteral("是"), empty), -2);
+    }
+
+    void cleanRegionText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("corner brackets") << "「你好」" << "你好";
+        QTest::addRow("stray l before") << "l你好" << "你好";
+        QTest::addRow("stray J after") << "你好J" << "你好";
+        QTest::addRow("J not next to han") << "Ja你好" << "Ja你好";
+        QTest::addRow("no han only trimmed") << "  hello. " << "hello.";
+        QTest::addRow("blanks and punctuation around") << " ,你好。 " << "你好";
+        QTest::addRow("han never removed") << "。你。" << "你";
+    }
+    void cleanRegionText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(RegionRecognition::cleanRegionText(text), expected);
+    }
+
+    void recognizeRegion_data()
+    {
+        QTest::addColumn<Readings>("readings");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("asked");
+        const QStringList latinOnly{"zh-Hans+zh-Hant", "en-US", "fr-FR"};
+        QTest::addRow("latin read once per language")
+            << Readings{{"en-US", {{"Hello", "world"}, 80}},
+                                                         {"fr-FR", {{"Hel1o", "wor1d"}, 60}}}
+            << "Hello world" << latinOnly;
+        QTest::addRow("surest reading wins")
+            << Readings{{"en-US", {{"Bonjour"}, 50}}, {"fr-FR", {{"Bonjour", "ça"}, 90}}}
+            << "Bonjour ça" << latinOnly;
+        QTest::addRow("tie keeps the first")
+            << Readings{{"en-US", {{"one"}, 70}}, {"fr-FR", {{"two"}, 70}}} << "one"
+            << latinOnly;
+        QTest::addRow("han re-read, better script wins")
+            << Readings{{"zh-Hans+zh-Hant", {{"甲乙丙"}, 90}},
+                                                         {"zh-Hant", {{"甲乙"}, 50}},
+                                                         {"zh-Hans", {{"你好世界"}, 50}}}
+            << "你好世界" << latinOnly + QStringList{"zh-Hant", "zh-Hans"};
+        QTest::addRow("han re-read, tie keeps first")
+            << Readings{{"zh-Hans+zh-Hant", {{"你好"}, 90}},
+                                                         {"zh-Hant", {{"世界"}, 50}},
+                                                         {"zh-Hans", {{"你好"}, 50}}}
+            << "你好" << latinOnly + QStringList{"zh-Hant", "zh-Hans"};
+        QTest::addRow("nothing read") << Readings{} << "" << latinOnly;
+    }
+    void recognizeRegion()
+    {
+        QFETCH(Readings, readings);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, asked);
+        FakeRegionRecognizer fake;
+        fake.readings = readings;
+        const QImage image(10, 10, QImage::Format_RGB32);
+        QCOMPARE(RegionRecognition::recognizeRegion(image, fake, dict, {"zh-Hans", "zh-Hant", "en-US", "fr-FR"}),
+                 expected);
+        QCOMPARE(fake.askedLanguages, asked);
+    }
+
+    void lineAround_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QRectF>("band");
+        QTest::addRow("spaced han line") << "中国人" << QPointF(300, 400) << "我 是 中 国 人" << "zh"
+                                         << QRectF(0, 290, 1280, 150);
+        QTest::addRow("latin line") << "Marie," << QPointF(300, 400) << "Bonjour Marie, ça va ?" << "latin"
+                                    << QRectF(0, 290, 1280, 150);
+        QTest::addRow("band cut at the top") << "Marie," << QPointF(300, 50) << "Bonjour Marie, ça va ?" << "latin"
+                                             << QRectF(0, 0, 1280, 90);
+        QTest::addRow("13 characters get no line") << "abcdefghijklm" << QPointF(300, 400) << "" << "" << QRectF();
+        QTest::addRow("12 with spaces do") << "abcdef ghijkl" << QPointF(300, 400) << "x abcdefghijkl" << "latin"
+                                           << QRectF(0, 290, 1280, 150);
+        QTest::addRow("off every screen") << "Marie" << QPointF(3000, 400) << "" << "" << QRectF();
+        QTest::addRow("no line holds it") << "Paul" << QPointF(300, 400) << "" << "latin" << QRectF(0, 290, 1280, 150);
+    }
+    void lineAround()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPointF, point);
+        QFETCH(QString, expected);
+        QFETCH(QString, pass);
+        QFETCH(QRectF, band);
+        FakeRegionRecognizer fake;
+        fake.answerLines = {{"Titre", QRectF(0, 300, 100, 20)},
+                            {"Bonjour Marie, ça va ?", QRectF(0, 330, 300, 20)},
+                            {"我 是 中 国 人", QRectF(0, 360, 300, 20)},
+                            {"x abcdefghijkl", QRectF(0, 390, 300, 20)}};
+        QCOMPARE(RegionRecognition::lineAround(text, point, fake), expected);
+        QCOMPARE(fake.askedPasses.value(0), pass);
+        QCOMPARE(fake.capturedRects.value(0), band);
+    }
+
+    void lineAroundGivesUpOnALateCapture()
+    {
+        auto fake = std::make_unique<FakeRegionRecognizer>();
+        fake->answerLines = {{"Bonjour Marie", QRectF(0, 330, 300, 20)}};
+        fake->captureDelay = std::chrono::milliseconds(3000);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(RegionRecognition::lineAround(QStringLiteral("Marie"), QPointF(300, 400), *fake), QString());
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(fake->askedPasses.isEmpty());
+        QCOMPARE(fake->landed.load(), 0);
+        fake.reset(); // waits for the late capture to land into its holder
+    }
+};
+
+QTEST_GUILESS_MAIN(RegionRecognitionTest)
+#include "tst_regionrecognition.moc"
