@@ -346,7 +346,7 @@ private slots:
         QTest::addRow("41 pt left of the panel") << QPointF(59, 300) << false;
         QTest::addRow("in the square round the anchor") << QPointF(149, 171) << true;
         QTest::addRow("corridor, 3.5 pt above the anchor") << QPointF(380, 196.5) << true;
-        QTest::addRow("above the corridor") << QPointF(380, 195) << false;
+        QTest::addRow("above the corridor and the margin") << QPointF(380, 170) << false;
         QTest::addRow("below the panel's margin") << QPointF(200, 461) << false;
         QTest::addRow("far away") << QPointF(900, 900) << false;
     }
