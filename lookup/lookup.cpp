@@ -6,6 +6,7 @@
 #include "definitiontranslator.h"
 #include "hovertick.h"
 #include "keepactions.h"
+#include "selectionwatcher.h"
 #include "textrouter.h"
 #include "toastsink.h"
 #include "translationmodel.h"
@@ -24,6 +25,7 @@ Lookup::Lookup(LookupServices services)
     m_router = std::make_unique<TextRouter>(*this);
     m_keep = std::make_unique<KeepActions>(*this);
     m_definitions = std::make_unique<DefinitionTranslator>(*this);
+    m_selection = std::make_unique<SelectionWatcher>(*this);
 }
 
 Lookup::~Lookup() = default;
@@ -46,6 +48,7 @@ void Lookup::closeBubble(bool force)
 
 void Lookup::closeAllBubbles()
 {
+    m_selection->hideChip();
     closeBubble(true);
     if (m_services.panels)
         for (PanelHost::PanelId id : std::as_const(m_state.detached))

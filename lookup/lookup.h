@@ -10,6 +10,7 @@ class BubblePresenter;
 class TextRouter;
 class KeepActions;
 class DefinitionTranslator;
+class SelectionWatcher;
 
 // The lookup: the pointer-rest tick, the bubble on screen, its history and
 // the routing of picked text, over one shared `LookupState`. Created through
@@ -28,11 +29,14 @@ public:
     TextRouter &router() { return *m_router; }
     KeepActions &keep() { return *m_keep; }
     DefinitionTranslator &definitions() { return *m_definitions; }
+    SelectionWatcher &selection() { return *m_selection; }
 
     // Closes the live bubble; without `force` a pinned one stays.
     void closeBubble(bool force);
     // Closes the live bubble and every detached one.
     void closeAllBubbles();
+    // Closes the bubble on screen as the Escape key or its close button does.
+    void closeCurrentBubble() { closeBubble(true); }
     // Keeps the word of the bubble shown (the menu's star); false when no
     // word bubble is shown.
     bool keepShownWord();
@@ -50,4 +54,5 @@ private:
     std::unique_ptr<TextRouter> m_router;
     std::unique_ptr<KeepActions> m_keep;
     std::unique_ptr<DefinitionTranslator> m_definitions;
+    std::unique_ptr<SelectionWatcher> m_selection;
 };

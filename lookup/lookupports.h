@@ -184,3 +184,13 @@ public:
     // The selection, or none when this source cannot tell.
     virtual std::optional<QString> selectedText() const = 0;
 };
+
+// The small button offered next to a selection.
+class SelectionChip
+{
+public:
+    virtual ~SelectionChip() = default;
+    // Shows the chip at `point`; `fire` runs when it is clicked.
+    virtual void show(QPointF point, std::function<void()> fire) = 0;
+    virtual void hide() = 0;
+};

@@ -27,6 +27,10 @@ struct LookupServices
     std::shared_ptr<KeptWords> kept;
     std::shared_ptr<SenseTranslator> senseTranslator;
     std::shared_ptr<LanguageRecognizer> recognizer;
+    // Read in this order: the PRIMARY selection, then Accessibility.
+    std::shared_ptr<SelectionSource> primarySelection;
+    std::shared_ptr<SelectionSource> accessibleSelection;
+    std::shared_ptr<SelectionChip> chip;
     std::function<void(const QString &text, const QString &lang)> speak;
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;

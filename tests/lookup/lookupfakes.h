@@ -304,6 +304,33 @@ struct FakeSenseTranslator : SenseTranslator
     }
 };
 
+struct FixedSelection : SelectionSource
+{
+    std::optional<QString> text;
+    mutable int reads = 0;
+    std::optional<QString> selectedText() const override
+    {
+        ++reads;
+        return text;
+    }
+};
+
+struct FakeChip : SelectionChip
+{
+    std::optional<QPointF> shownAt;
+    std::function<void()> fire;
+    void show(QPointF point, std::function<void()> f) override
+    {
+        shownAt = point;
+        fire = std::move(f);
+    }
+    void hide() override
+    {
+        shownAt.reset();
+        fire = nullptr;
+    }
+};
+
 struct FixedRecognizer : LanguageRecognizer
 {
     QString lang = QStringLiteral("en");
@@ -331,6 +358,9 @@ struct LookupRig
     std::shared_ptr<FakeKept> kept = std::make_shared<FakeKept>();
     std::shared_ptr<FakeSenseTranslator> translator = std::make_shared<FakeSenseTranslator>();
     std::shared_ptr<FixedRecognizer> recognizer = std::make_shared<FixedRecognizer>();
+    std::shared_ptr<FixedSelection> primary = std::make_shared<FixedSelection>();
+    std::shared_ptr<FixedSelection> accessible = std::make_shared<FixedSelection>();
+    std::shared_ptr<FakeChip> chip = std::make_shared<FakeChip>();
     QStringList logLines;
     std::shared_ptr<Lookup> lookup;
 
@@ -351,6 +381,9 @@ struct LookupRig
         s.kept = kept;
         s.senseTranslator = translator;
         s.recognizer = recognizer;
+        s.primarySelection = primary;
+        s.accessibleSelection = accessible;
+        s.chip = chip;
         s.log = [this](const QString &line) { logLines << line; };
         lookup = Lookup::create(std::move(s));
     }
