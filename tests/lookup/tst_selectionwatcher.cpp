@@ -74,10 +74,15 @@ private slots:
         watcher.mouseUp({100 + drag, 100}, clicks, frontClass);
         rig.clock.advance(200);
         rig.tasks->drain();
-        const bool newBubble = rig.panels->panels.size() != panelsBefore
-                               || (!rig.panels->panels.isEmpty() && !rig.panels->panels.last().result
-                                   && !rig.panels->panels.last().sentence.isEmpty())
-                               || (hoverBubble && rig.panels->panels.last().result->text != u"chat");
+        Q_UNUSED(panelsBefore);
+        // A bubble other than the hover bubble "chat" is on screen.
+        const auto newBubbleShown = [&rig] {
+            for (const auto &panel : std::as_const(rig.panels->panels))
+                if (!panel.sentence.isEmpty() || (panel.result && panel.result->text != u"chat"))
+                    return true;
+            return false;
+        };
+        const bool newBubble = newBubbleShown();
         QCOMPARE(bool(rig.chip->shownAt), expect == u"chip");
         QCOMPARE(newBubble, expect == u"bubble");
         if (expect == u"chip") {
@@ -87,7 +92,7 @@ private slots:
             rig.tasks->drain();
             QVERIFY(!rig.chip->shownAt);
             // The text went on to a bubble, or to the toast of a word not found.
-            QVERIFY(rig.panels->panels.size() > panelsBefore || !rig.toastTexts().isEmpty());
+            QVERIFY(newBubbleShown() || !rig.toastTexts().isEmpty());
         }
         // The selection's text never reaches the log.
         for (const QString &line : std::as_const(rig.logLines))
