@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "defformat.h"
 #include "definitiontranslator.h"
+#include "followups.h"
 #include "keepactions.h"
 #include "loc.h"
 #include "lookup.h"
@@ -175,6 +176,19 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
     };
     const QString word = result.text;
     const QString lang = result.isChinese() ? QStringLiteral("zh") : result.lang;
+    const QString context = result.context;
+    const auto question = [weak, weakModel, word, context, lang](WordQuestions::Kind kind, const QString &extra) {
+        if (const auto lookup = weak.lock())
+            lookup->followUps().ask(kind, weakModel, word, context, lang, extra);
+    };
+    model->askWith = [question](const QString &extra) { question(WordQuestions::Kind::Explain, extra); };
+    model->askAI = [question] { question(WordQuestions::Kind::Explain, QString()); };
+    model->askOrigin = [question] { question(WordQuestions::Kind::Origin, QString()); };
+    model->askConcept = [question] { question(WordQuestions::Kind::Concept, QString()); };
+    model->retryAI = [weak, weakModel, word, context, lang](const QString &remark) {
+        if (const auto lookup = weak.lock())
+            lookup->followUps().retry(weakModel, word, context, lang, remark);
+    };
     QString definition;
     if (result.isChinese()) {
         if (!result.entries.isEmpty())

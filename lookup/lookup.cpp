@@ -5,6 +5,7 @@
 #include "debuglog.h"
 #include "definitiontranslator.h"
 #include "hovertick.h"
+#include "followups.h"
 #include "keepactions.h"
 #include "selectionwatcher.h"
 #include "textrouter.h"
@@ -26,6 +27,7 @@ Lookup::Lookup(LookupServices services)
     m_keep = std::make_unique<KeepActions>(*this);
     m_definitions = std::make_unique<DefinitionTranslator>(*this);
     m_selection = std::make_unique<SelectionWatcher>(*this);
+    m_followUps = std::make_unique<FollowUps>(*this);
 }
 
 Lookup::~Lookup() = default;

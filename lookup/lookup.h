@@ -11,6 +11,7 @@ class TextRouter;
 class KeepActions;
 class DefinitionTranslator;
 class SelectionWatcher;
+class FollowUps;
 
 // The lookup: the pointer-rest tick, the bubble on screen, its history and
 // the routing of picked text, over one shared `LookupState`. Created through
@@ -30,6 +31,7 @@ public:
     KeepActions &keep() { return *m_keep; }
     DefinitionTranslator &definitions() { return *m_definitions; }
     SelectionWatcher &selection() { return *m_selection; }
+    FollowUps &followUps() { return *m_followUps; }
 
     // Closes the live bubble; without `force` a pinned one stays.
     void closeBubble(bool force);
@@ -55,4 +57,5 @@ private:
     std::unique_ptr<KeepActions> m_keep;
     std::unique_ptr<DefinitionTranslator> m_definitions;
     std::unique_ptr<SelectionWatcher> m_selection;
+    std::unique_ptr<FollowUps> m_followUps;
 };

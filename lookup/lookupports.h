@@ -176,6 +176,19 @@ public:
                            std::function<void(std::optional<QStringList>)> done) = 0;
 };
 
+// The AI's questions about a word met while reading. `done` runs once on the
+// main thread, with the answer or none.
+class WordQuestions
+{
+public:
+    enum class Kind { Explain, Origin, Concept };
+    virtual ~WordQuestions() = default;
+    virtual void ask(Kind kind, const QString &word, const QString &sentence, const QString &lang,
+                     const QString &extra, std::function<void(std::optional<QString>)> done) = 0;
+    // The instruction of a corrected re-ask.
+    virtual QString retryNote(const QString &previous, const QString &remark) const = 0;
+};
+
 // The text selected in another application.
 class SelectionSource
 {

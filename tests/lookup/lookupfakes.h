@@ -331,6 +331,32 @@ struct FakeChip : SelectionChip
     }
 };
 
+struct FakeQuestions : WordQuestions
+{
+    struct Asked
+    {
+        Kind kind;
+        QString word, sentence, lang, extra;
+        std::function<void(std::optional<QString>)> done;
+    };
+    std::deque<Asked> pending;
+    void ask(Kind kind, const QString &word, const QString &sentence, const QString &lang, const QString &extra,
+             std::function<void(std::optional<QString>)> done) override
+    {
+        pending.push_back({kind, word, sentence, lang, extra, std::move(done)});
+    }
+    QString retryNote(const QString &previous, const QString &remark) const override
+    {
+        return QStringLiteral("retry[") + previous + QStringLiteral("|") + remark + QStringLiteral("]");
+    }
+    void answerOldest(std::optional<QString> answer)
+    {
+        Asked a = std::move(pending.front());
+        pending.pop_front();
+        a.done(answer);
+    }
+};
+
 struct FixedRecognizer : LanguageRecognizer
 {
     QString lang = QStringLiteral("en");
@@ -361,6 +387,7 @@ struct LookupRig
     std::shared_ptr<FixedSelection> primary = std::make_shared<FixedSelection>();
     std::shared_ptr<FixedSelection> accessible = std::make_shared<FixedSelection>();
     std::shared_ptr<FakeChip> chip = std::make_shared<FakeChip>();
+    std::shared_ptr<FakeQuestions> questions = std::make_shared<FakeQuestions>();
     QStringList logLines;
     std::shared_ptr<Lookup> lookup;
 
@@ -384,6 +411,7 @@ struct LookupRig
         s.primarySelection = primary;
         s.accessibleSelection = accessible;
         s.chip = chip;
+        s.questions = questions;
         s.log = [this](const QString &line) { logLines << line; };
         lookup = Lookup::create(std::move(s));
     }

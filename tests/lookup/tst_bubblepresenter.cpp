@@ -1,5 +1,6 @@
 #include "bubblepresenter.h"
 #include "definitiontranslator.h"
+#include "followups.h"
 #include "loc.h"
 #include "lookupfakes.h"
 #include "testplatform.h"
@@ -239,6 +240,85 @@ private slots:
         rig.translator->answerOldest(); // must touch nothing that was released
         rig.lookup.reset();
         rig.translator->requests.clear();
+    }
+
+    void questionWithoutAnswer_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addRow("explanation") << int(WordQuestions::Kind::Explain);
+        QTest::addRow("origin") << int(WordQuestions::Kind::Origin);
+        QTest::addRow("concept") << int(WordQuestions::Kind::Concept);
+    }
+    void questionWithoutAnswer()
+    {
+        QFETCH(int, kind);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        const auto k = WordQuestions::Kind(kind);
+        (k == WordQuestions::Kind::Explain ? model->askAI : k == WordQuestions::Kind::Origin ? model->askOrigin
+                                                                                              : model->askConcept)();
+        QCOMPARE(rig.questions->pending.size(), size_t(1));
+        QCOMPARE(rig.questions->pending.front().sentence, QStringLiteral("viens"));
+        QVERIFY(model->aiLoading() || model->originLoading() || model->conceptLoading());
+        rig.questions->answerOldest(std::nullopt);
+        const QString failure = Loc::t(QStringLiteral("L'IA n'a pas pu répondre."));
+        QVERIFY(!model->aiLoading() && !model->originLoading() && !model->conceptLoading());
+        const std::optional<QString> shown = k == WordQuestions::Kind::Explain ? model->aiText()
+                                             : k == WordQuestions::Kind::Origin ? model->originText()
+                                                                                  : model->conceptText();
+        QCOMPARE(shown, std::optional<QString>(failure));
+    }
+
+    void originAskedTwice()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        model->askOrigin();
+        model->askOrigin();
+        rig.questions->answerOldest(QStringLiteral("latin venire"));
+        QVERIFY(!model->originLoading());
+        QCOMPARE(model->originText(), std::optional<QString>(QStringLiteral("latin venire")));
+        rig.questions->answerOldest(QStringLiteral("du latin venire"));
+        QCOMPARE(model->originText(), std::optional<QString>(QStringLiteral("du latin venire")));
+    }
+
+    void correctedReask()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        model->retryAI(QStringLiteral("plus court")); // nothing to correct yet
+        QVERIFY(rig.questions->pending.empty());
+        model->askAI();
+        rig.questions->answerOldest(QStringLiteral("impératif"));
+        model->retryAI(QStringLiteral("plus court"));
+        QVERIFY(!model->aiText());
+        QCOMPARE(rig.questions->pending.front().extra, QStringLiteral("retry[impératif|plus court]"));
+    }
+
+    void answersAfterTheBubbleClosed_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::addRow("closed bubble: dropped") << false;
+        QTest::addRow("pinned bubble still receives it") << true;
+    }
+    void answersAfterTheBubbleClosed()
+    {
+        QFETCH(bool, pinned);
+        LookupRig rig;
+        rig.state().pinNext = pinned;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        std::weak_ptr<TranslationModel> model = shownModel(rig);
+        model.lock()->askAI();
+        if (!pinned)
+            rig.lookup->closeAllBubbles();
+        rig.clock.advance(1500);
+        QCOMPARE(model.expired(), !pinned);
+        rig.questions->answerOldest(QStringLiteral("réponse"));
+        if (pinned)
+            QCOMPARE(model.lock()->aiText(), std::optional<QString>(QStringLiteral("réponse")));
     }
 
     void lateTextLookupAfterTheLookupWentAway()
