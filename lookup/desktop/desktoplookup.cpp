@@ -1,6 +1,9 @@
 #include "desktoplookup.h"
 
+#include "aisensetranslator.h"
+#include "aiwordquestions.h"
 #include "cedict.h"
+#include "cld2languagerecognizer.h"
 #include "cedictworddictionary.h"
 #include "hovertick.h"
 #include "lookup.h"
@@ -36,6 +39,9 @@ LookupServices baseServices()
     s.dictionary = std::make_shared<CEDictWordDictionary>(CEDict::shared());
     s.kept = std::make_shared<StoreKeptWords>(WordStore::shared(), WordLog::shared());
     s.primarySelection = std::make_shared<PrimarySelection>();
+    s.questions = std::make_shared<AiWordQuestions>();
+    s.senseTranslator = std::make_shared<AiSenseTranslator>();
+    s.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     return s;
 }
 
@@ -63,6 +69,7 @@ void DesktopLookup::installServices(const LookupServices &extra)
     take(s.panels, extra.panels);
     take(s.terms, extra.terms);
     take(s.senseTranslator, extra.senseTranslator);
+    take(s.questions, extra.questions);
     take(s.recognizer, extra.recognizer);
     take(s.accessibleSelection, extra.accessibleSelection);
     take(s.chip, extra.chip);

@@ -1,3 +1,4 @@
+#include "aisensetranslator.h"
 #include "popuppanelhost.h"
 #include "qttaskrunner.h"
 #include "testplatform.h"
@@ -67,6 +68,26 @@ private slots:
         QVERIFY(!host.isVisible(id));
         QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 10000); // the model goes with the closed panel
         QVERIFY(!host.frame(id));
+    }
+
+    void senseLines_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("one line a sense") << "pleuvoir\nverser\n" << 2 << QStringList{"pleuvoir", "verser"};
+        QTest::addRow("blank lines ignored") << "pleuvoir\n\n  verser " << 2 << QStringList{"pleuvoir", "verser"};
+        QTest::addRow("a line missing: nothing") << "pleuvoir" << 2 << QStringList{};
+        QTest::addRow("a line too many: nothing") << "a\nb\nc" << 2 << QStringList{};
+    }
+    void senseLines()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, count);
+        QFETCH(QStringList, lines);
+        const std::optional<QStringList> got = AiSenseTranslator::lines(answer, count);
+        QCOMPARE(got.value_or(QStringList{}), lines);
+        QVERIFY(!AiSenseTranslator::lines(std::nullopt, count));
     }
 
     void workComesBackToTheMainThread()
