@@ -6,6 +6,7 @@
 #include "definitiontranslator.h"
 #include "followups.h"
 #include "keepactions.h"
+#include "languagerecognizer.h"
 #include "loc.h"
 #include "lookup.h"
 #include "settings.h"
@@ -221,10 +222,21 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
 {
     LookupState &s = m_lookup.state();
     const LookupServices &svc = m_lookup.services();
-    const bool chinese = holdsHan(text);
+    // The sentence's own language is not a translation target.
+    QString src;
+    if (holdsHan(text))
+        src = QStringLiteral("zh");
+    else if (svc.recognizer) {
+        static const QStringList latin = {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("th"),
+                                          QStringLiteral("ja"), QStringLiteral("ru"), QStringLiteral("pl")};
+        const auto found = svc.recognizer->hypotheses(fullLine.isEmpty() ? text : fullLine, latin, 1);
+        if (!found.isEmpty())
+            src = found.first().lang;
+    }
+    const bool chinese = src.startsWith(QLatin1String("zh"));
     QStringList targets;
     for (const QString &code : svc.settings->exampleLanguages()) {
-        if (chinese && code.startsWith(QLatin1String("zh")))
+        if (code == src || (chinese && code.startsWith(QLatin1String("zh"))))
             continue;
         targets << code;
     }
@@ -248,7 +260,7 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
     s.pinned = false;
     applyPinNext();
     s.currentKey.reset();
-    s.currentSpeech = {text, chinese ? QStringLiteral("zh") : QString()};
+    s.currentSpeech = {text, src};
     s.currentShown = ShownBubble{std::nullopt, text, fullLine, paragraph};
 }
 

@@ -118,6 +118,7 @@ struct FakePanels : PanelHost
         std::shared_ptr<TranslationModel> model; // held as the view holds it
         std::optional<HoverResult> result;
         QString sentence;
+        QStringList targets;
         QRectF frame;
         bool visible = true;
         bool pinnedLook = false;
@@ -142,11 +143,12 @@ struct FakePanels : PanelHost
         p.result = result;
         return add(p, anchor, gap);
     }
-    PanelId showSentence(const QString &text, const QString &, const QString &, const QStringList &,
+    PanelId showSentence(const QString &text, const QString &, const QString &, const QStringList &targets,
                          const QString &, QPointF anchor, double gap) override
     {
         Panel p;
         p.sentence = text;
+        p.targets = targets;
         return add(p, anchor, gap);
     }
     bool isVisible(PanelId id) const override { return panels.contains(id) && panels[id].visible; }

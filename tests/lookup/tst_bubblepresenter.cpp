@@ -76,6 +76,37 @@ private slots:
         QCOMPARE(rig.state().history.first().result->text, QStringLiteral("viens"));
     }
 
+    void sentenceTargets_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<QString>("src");
+        QTest::addRow("French sentence") << "Il pleut. Viens vite !" << "fr" << "fr";
+        QTest::addRow("English sentence") << "It rains. Come quickly!" << "en" << "en";
+        QTest::addRow("Chinese sentence") << "我在图书馆看书。" << "en" << "zh";
+    }
+    void sentenceTargets()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, recognised);
+        QFETCH(QString, src);
+        LookupRig rig;
+        for (auto *field : {&rig.settings.exFR, &rig.settings.exEN, &rig.settings.exZHs, &rig.settings.exRU})
+            field->set(true);
+        rig.recognizer->lang = recognised;
+        rig.lookup->bubbles().showSentenceBubble(text, {10, 10}, false, {}, {});
+        const QStringList targets = rig.panels->panels.first().targets;
+        QStringList expected;
+        for (const QString &code : rig.settings.exampleLanguages())
+            if (code != src && !(src == u"zh" && code.startsWith(QLatin1String("zh"))))
+                expected << code;
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(targets, expected);
+        QCOMPARE(rig.state().currentSpeech->second, src);
+        QVERIFY(!rig.state().currentKey);
+        QVERIFY(!rig.state().anchor);
+    }
+
     void pinNextPinsOneBubble_data()
     {
         QTest::addColumn<bool>("sentence");
