@@ -288,8 +288,47 @@ void BubblePresenter::goBack()
 void BubblePresenter::clickLock()
 {
     LookupState &s = m_lookup.state();
-    if (!s.panel)
+    if (!s.panel || s.pinned)
         return;
+    if (m_lookup.services().panels)
+        m_lookup.services().panels->markPinned(*s.panel);
     s.clickLocked = s.panel;
     s.pinned = true;
+}
+
+void BubblePresenter::detach()
+{
+    LookupState &s = m_lookup.state();
+    if (!s.panel)
+        return;
+    if (m_lookup.services().panels)
+        m_lookup.services().panels->markDetached(*s.panel);
+    s.detached.append(*s.panel);
+    s.panel.reset();
+    s.anchor.reset();
+    s.currentKey.reset();
+    s.pinned = false;
+    s.clickLocked.reset();
+}
+
+void BubblePresenter::pinForAnalysis()
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    if (!s.panel || !svc.panels || !svc.pointer || !svc.panels->isVisible(*s.panel))
+        return;
+    const std::optional<QRectF> f = svc.panels->frame(*s.panel);
+    if (!f || !f->adjusted(-8, -8, 8, 8).contains(svc.pointer->state().pos))
+        return;
+    detach();
+    m_lookup.log(QStringLiteral("orlyn épinglée (analyse IA)"));
+}
+
+void BubblePresenter::removeClosed(quint64 panelId)
+{
+    LookupState &s = m_lookup.state();
+    if (s.panel == panelId)
+        m_lookup.closeBubble(true);
+    else
+        s.detached.removeAll(panelId);
 }

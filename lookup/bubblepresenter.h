@@ -31,6 +31,13 @@ public:
     void showNavigated(const HoverResult &result);
     // The bubble that a click inside it locked in place.
     void clickLock();
+    // Detaches the live bubble: it stays where it is and the next read opens a new one.
+    void detach();
+    // Detaches the live bubble when the pointer is on it, so an AI answer
+    // stays on screen while the pointer moves on.
+    void pinForAnalysis();
+    // A bubble that closed itself (Escape, its close button).
+    void removeClosed(quint64 panelId);
 
 private:
     void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool keepPlace);

@@ -1,5 +1,6 @@
 #include "followups.h"
 
+#include "bubblepresenter.h"
 #include "loc.h"
 #include "lookup.h"
 #include "translationmodel.h"
@@ -48,6 +49,7 @@ void FollowUps::ask(Kind kind, const std::weak_ptr<TranslationModel> &model, con
                     const QString &context, const QString &lang, const QString &extra)
 {
     Usage::bump(counterName(kind, extra));
+    m_lookup.bubbles().pinForAnalysis();
     const QString sentence = context.isEmpty() ? word : context;
     if (const auto m = model.lock()) {
         setLoading(*m, kind, true);

@@ -109,6 +109,8 @@ public:
     virtual void moveTopLeft(PanelId id, QPointF topLeft) = 0;
     virtual void close(PanelId id) = 0;
     virtual void markPinned(PanelId id) = 0;
+    // The bubble stays where it is, apart from the live one, until closed.
+    virtual void markDetached(PanelId id) = 0;
     virtual void fitToContent(PanelId id) = 0;
 };
 

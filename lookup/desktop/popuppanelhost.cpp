@@ -127,6 +127,16 @@ void PopupPanelHost::markPinned(PanelId id)
         p->setProperty("orlynPinned", true);
 }
 
+void PopupPanelHost::markDetached(PanelId id)
+{
+    KeyPanel *p = panel(id);
+    if (!p)
+        return;
+    p->setProperty("orlynPinned", true);
+    if (BubbleWindows::shared().current() == p)
+        BubbleWindows::shared().detachCurrent();
+}
+
 void PopupPanelHost::fitToContent(PanelId id)
 {
     if (KeyPanel *p = panel(id))

@@ -30,6 +30,7 @@ public:
     void moveTopLeft(PanelId id, QPointF topLeft) override;
     void close(PanelId id) override;
     void markPinned(PanelId id) override;
+    void markDetached(PanelId id) override;
     void fitToContent(PanelId id) override;
 
     // The plain stand-in content of a word bubble.

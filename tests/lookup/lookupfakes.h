@@ -122,6 +122,7 @@ struct FakePanels : PanelHost
         QRectF frame;
         bool visible = true;
         bool pinnedLook = false;
+        bool detachedLook = false;
         int fits = 0;
     };
     QMap<PanelId, Panel> panels;
@@ -168,6 +169,11 @@ struct FakePanels : PanelHost
     {
         if (panels.contains(id))
             panels[id].pinnedLook = true;
+    }
+    void markDetached(PanelId id) override
+    {
+        if (panels.contains(id))
+            panels[id].detachedLook = true;
     }
     void fitToContent(PanelId id) override
     {

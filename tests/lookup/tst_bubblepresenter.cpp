@@ -340,6 +340,7 @@ private slots:
         QFETCH(bool, pinned);
         LookupRig rig;
         rig.state().pinNext = pinned;
+        rig.moveTo({900, 900}); // the pointer is not on the bubble
         rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
         std::weak_ptr<TranslationModel> model = shownModel(rig);
         model.lock()->askAI();
@@ -350,6 +351,35 @@ private slots:
         rig.questions->answerOldest(QStringLiteral("réponse"));
         if (pinned)
             QCOMPARE(model.lock()->aiText(), std::optional<QString>(QStringLiteral("réponse")));
+    }
+
+    void analysisDetachesTheBubbleUnderThePointer_data()
+    {
+        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<bool>("detached");
+        // The fake panel of a bubble at (10, 10) spans (-10, 22) to (290, 222).
+        QTest::addRow("on the bubble") << QPointF(100, 100) << true;
+        QTest::addRow("7 pt outside") << QPointF(297, 100) << true;
+        QTest::addRow("away") << QPointF(600, 600) << false;
+    }
+    void analysisDetachesTheBubbleUnderThePointer()
+    {
+        QFETCH(QPointF, pointer);
+        QFETCH(bool, detached);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto id = *rig.state().panel;
+        rig.moveTo(pointer);
+        shownModel(rig)->askAI();
+        QCOMPARE(rig.state().detached.contains(id), detached);
+        QCOMPARE(rig.state().panel.has_value(), !detached);
+        QCOMPARE(rig.panels->panels[id].detachedLook, detached);
+        // A detached bubble stays beside the next one, until all are closed.
+        rig.lookup->bubbles().showResult(word(QStringLiteral("vite")), false, {400, 400});
+        QCOMPARE(rig.panels->panels.contains(id), detached);
+        rig.lookup->closeAllBubbles();
+        QVERIFY(rig.panels->panels.isEmpty());
+        QVERIFY(rig.state().detached.isEmpty());
     }
 
     void lateTextLookupAfterTheLookupWentAway()
