@@ -27,6 +27,10 @@ void HoverTick::tick()
     Settings &settings = *svc.settings;
     const QDateTime now = svc.clock->now();
 
+    // A bubble the user closed on the panel itself (Escape, its close button)
+    // is gone for the lookup too; a pin must not outlive it.
+    if (s.panel && svc.panels && !svc.panels->isVisible(*s.panel))
+        m_lookup.closeBubble(true);
     // A bubble pinned by other means than a click suspends reading.
     if (s.pinned && !(s.panel && s.clickLocked == s.panel))
         return;

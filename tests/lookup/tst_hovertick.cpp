@@ -274,6 +274,21 @@ private slots:
         QVERIFY(rig.panels->panels.first().pinnedLook);
     }
 
+    void pinnedBubbleClosedByTheUserResumesReading()
+    {
+        LookupRig rig;
+        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        rig.state().pinNext = true;
+        rig.lookup->bubbles().showResult(frWord(QStringLiteral("épinglé")), true, {100, 100});
+        rig.moveTo({500, 500});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.panels->panels.first().visible = false; // Escape on the panel
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QVERIFY(!rig.state().pinned);
+    }
+
     void clickLockedBubbleGivesWay()
     {
         LookupRig rig;
