@@ -26,6 +26,9 @@
 #include "wikidict.h"
 #include "bubblewindows.h"
 #include "dailyreview.h"
+#include "desktoplookup.h"
+#include "hovertick.h"
+#include "lookup.h"
 #include "usage.h"
 #include "wordlog.h"
 #include "wordstore.h"
@@ -70,8 +73,17 @@ ShellHooks programHooks()
         static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
         speaker->speak(text, language);
     };
-    h.closeBubblePanel = [] { BubbleWindows::shared().closeCurrent(); };
-    h.closeAllBubbles = [] { BubbleWindows::shared().closeAll(); };
+    // The bubble's state lives in the lookup; panels it did not open close too.
+    h.closeBubblePanel = [] {
+        DesktopLookup::shared().closeBubble(true);
+        BubbleWindows::shared().closeCurrent();
+    };
+    h.closeAllBubbles = [] {
+        DesktopLookup::shared().closeAllBubbles();
+        BubbleWindows::shared().closeAll();
+    };
+    h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
+    h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     // Kept words and review: the store and the word log are created at first use.
     WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     Usage::setJournal(WordLog::sharedFigures());

@@ -1,0 +1,334 @@
+#include "bubblepresenter.h"
+
+#include "cedict.h"
+#include "clock.h"
+#include "defformat.h"
+#include "definitiontranslator.h"
+#include "followups.h"
+#include "keepactions.h"
+#include "languagerecognizer.h"
+#include "loc.h"
+#include "lookup.h"
+#include "settings.h"
+#include "textrouter.h"
+#include "translationmodel.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+bool holdsHan(const QString &text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (CEDict::isHan(c))
+            return true;
+    return false;
+}
+
+// The word and language a bubble shows, as the seen-word record and speech see them.
+std::pair<QString, QString> spoken(const HoverResult &result)
+{
+    if (result.isChinese())
+        return {result.text, QStringLiteral("zh")};
+    return {result.text, result.lang};
+}
+
+QStringList essentialsOf(const HoverResult &result)
+{
+    if (result.isChinese() || !result.def)
+        return {};
+    return DefFormat::essentials(*result.def);
+}
+
+} // namespace
+
+void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPointF point)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    QElapsedTimer timer;
+    timer.start();
+
+    std::optional<QPointF> corner;
+    if (s.panel && svc.panels)
+        if (const std::optional<QRectF> f = svc.panels->frame(*s.panel))
+            corner = f->topLeft();
+    s.sentenceBubble = false;
+    if (!keepPlace)
+        s.history.clear();
+    if (s.panel && svc.panels)
+        svc.panels->close(*s.panel);
+    s.panel.reset();
+    s.clickLocked.reset();
+
+    const std::shared_ptr<TranslationModel> model = TranslationModel::create();
+    model->context = result.context;
+    model->lang = result.isChinese() ? QStringLiteral("zh") : result.lang;
+    model->headword = result.text;
+    model->exTargets = svc.settings->exampleLanguages();
+    model->canGoBack = keepPlace && !s.history.isEmpty();
+    if (svc.kept)
+        model->setSaved(svc.kept->isSaved(model->headword, model->lang));
+    setClosures(model, result, keepPlace);
+
+    if (!result.isChinese()) {
+        // Second language the bubble offers to re-read the word in.
+        std::optional<QString> alt;
+        if (result.lang == QLatin1String("fr"))
+            alt = QStringLiteral("en");
+        else if (result.lang == QLatin1String("en"))
+            alt = QStringLiteral("fr");
+        else if (result.lang == QLatin1String("ja") && holdsHan(result.text) && svc.settings->zhMode.get() != 2)
+            alt = QStringLiteral("zh");
+        if (alt) {
+            model->altLang = alt;
+            const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+            model->switchLang = [weak, code = *alt, word = result.text, context = result.context] {
+                if (const auto lookup = weak.lock())
+                    lookup->router().switchLanguage(code, word, context);
+            };
+        }
+    }
+
+    std::optional<PanelHost::PanelId> id;
+    if (svc.panels)
+        id = svc.panels->showWord(model, result, point, kWordGap);
+    if (id) {
+        const std::weak_ptr<PanelHost> host = svc.panels;
+        const PanelHost::PanelId panelId = *id;
+        model->onResize = [host, panelId] {
+            if (const auto h = host.lock())
+                h->fitToContent(panelId);
+        };
+    }
+    const std::pair<QString, QString> speech = spoken(result);
+    s.currentSpeech = speech;
+    s.currentModel = model;
+
+    // The seen-word record holds the model for its 1.2 s, and nothing else.
+    const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+    svc.clock->after(kSeenDelayMs, [weak, model, speech] {
+        const auto lookup = weak.lock();
+        if (!lookup || lookup->state().currentSpeech != speech)
+            return;
+        const auto &kept = lookup->services().kept;
+        if (!kept)
+            return;
+        kept->recordSeen(speech.first, speech.second);
+        if (const std::optional<qint64> n = kept->noteSeen(speech.first, speech.second))
+            model->setSeenCount(int(*n));
+    });
+
+    if (keepPlace) {
+        if (corner && id)
+            svc.panels->moveTopLeft(*id, *corner);
+        s.anchor.reset();
+    } else {
+        s.anchor = point;
+    }
+    s.panel = id;
+    s.pinned = false;
+    applyPinNext();
+    s.lastPoint = point;
+    s.currentResult = result;
+    s.currentShown = ShownBubble{result, {}, {}, {}};
+    s.currentKey = result.key();
+
+    if (svc.settings->autoSpeak.get() && s.currentSpeech && svc.speak)
+        svc.speak(s.currentSpeech->first, s.currentSpeech->second);
+
+    // Senses in another language than the user's: translate them while the bubble is open.
+    if (!result.isChinese())
+        m_lookup.definitions().translate(model, result.text, essentialsOf(result), result.lang);
+
+    const qint64 ms = timer.elapsed();
+    if (ms >= kSlowBubbleMs)
+        m_lookup.log(QStringLiteral("orlyn affichée en %1 ms (%2)").arg(ms).arg(result.key()));
+}
+
+void BubblePresenter::applyPinNext()
+{
+    LookupState &s = m_lookup.state();
+    if (!s.pinNext)
+        return;
+    s.pinNext = false;
+    s.pinned = true;
+    if (s.panel && m_lookup.services().panels)
+        m_lookup.services().panels->markPinned(*s.panel);
+}
+
+void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
+                                  bool keepPlace)
+{
+    Q_UNUSED(keepPlace);
+    const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+    const std::weak_ptr<TranslationModel> weakModel = model;
+    model->open = [weak](const QString &word) {
+        if (const auto lookup = weak.lock())
+            lookup->router().lookupWord(word);
+    };
+    model->goBack = [weak] {
+        if (const auto lookup = weak.lock())
+            lookup->bubbles().goBack();
+    };
+    model->makeSticky = [weak] {
+        if (const auto lookup = weak.lock())
+            lookup->state().anchor.reset();
+    };
+    const QString word = result.text;
+    const QString lang = result.isChinese() ? QStringLiteral("zh") : result.lang;
+    const QString context = result.context;
+    const auto question = [weak, weakModel, word, context, lang](WordQuestions::Kind kind, const QString &extra) {
+        if (const auto lookup = weak.lock())
+            lookup->followUps().ask(kind, weakModel, word, context, lang, extra);
+    };
+    model->askWith = [question](const QString &extra) { question(WordQuestions::Kind::Explain, extra); };
+    model->askAI = [question] { question(WordQuestions::Kind::Explain, QString()); };
+    model->askOrigin = [question] { question(WordQuestions::Kind::Origin, QString()); };
+    model->askConcept = [question] { question(WordQuestions::Kind::Concept, QString()); };
+    model->retryAI = [weak, weakModel, word, context, lang](const QString &remark) {
+        if (const auto lookup = weak.lock())
+            lookup->followUps().retry(weakModel, word, context, lang, remark);
+    };
+    QString definition;
+    if (result.isChinese()) {
+        if (!result.entries.isEmpty())
+            definition = result.entries.first().defs.mid(0, 4).join(QStringLiteral("; "));
+    } else {
+        definition = essentialsOf(result).mid(0, 3).join(QStringLiteral(" / "));
+    }
+    model->save = [weak, weakModel, word, lang, definition, context = result.context] {
+        const auto lookup = weak.lock();
+        const auto m = weakModel.lock();
+        if (lookup && m)
+            lookup->keep().toggle(*m, word, lang, definition, context);
+    };
+    model->bump = [weak, weakModel, word, lang] {
+        const auto lookup = weak.lock();
+        const auto m = weakModel.lock();
+        if (lookup && m)
+            lookup->keep().bump(*m, word, lang);
+    };
+    model->unbump = [weak, weakModel, word, lang] {
+        const auto lookup = weak.lock();
+        const auto m = weakModel.lock();
+        if (lookup && m)
+            lookup->keep().unbump(*m, word, lang);
+    };
+}
+
+void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, bool keepPlace,
+                                         const QString &fullLine, const QString &paragraph)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    // The sentence's own language is not a translation target.
+    QString src;
+    if (holdsHan(text))
+        src = QStringLiteral("zh");
+    else if (svc.recognizer) {
+        static const QStringList latin = {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("th"),
+                                          QStringLiteral("ja"), QStringLiteral("ru"), QStringLiteral("pl")};
+        const auto found = svc.recognizer->hypotheses(fullLine.isEmpty() ? text : fullLine, latin, 1);
+        if (!found.isEmpty())
+            src = found.first().lang;
+    }
+    const bool chinese = src.startsWith(QLatin1String("zh"));
+    QStringList targets;
+    for (const QString &code : svc.settings->exampleLanguages()) {
+        if (code == src || (chinese && code.startsWith(QLatin1String("zh"))))
+            continue;
+        targets << code;
+    }
+    std::optional<QPointF> corner;
+    if (keepPlace && s.panel && svc.panels)
+        if (const std::optional<QRectF> f = svc.panels->frame(*s.panel))
+            corner = f->topLeft();
+    if (s.panel && svc.panels)
+        svc.panels->close(*s.panel);
+    s.panel.reset();
+    s.clickLocked.reset();
+    std::optional<PanelHost::PanelId> id;
+    if (svc.panels)
+        id = svc.panels->showSentence(text, fullLine, paragraph, targets, Loc::t(QStringLiteral("Phrase surlignée")),
+                                      point, kSentenceGap);
+    s.sentenceBubble = true;
+    if (corner && id)
+        svc.panels->moveTopLeft(*id, *corner);
+    s.panel = id;
+    s.anchor.reset();
+    s.pinned = false;
+    applyPinNext();
+    s.currentKey.reset();
+    s.currentSpeech = {text, src};
+    s.currentShown = ShownBubble{std::nullopt, text, fullLine, paragraph};
+}
+
+void BubblePresenter::showNavigated(const HoverResult &result)
+{
+    LookupState &s = m_lookup.state();
+    // The bubble on screen, a sentence included, is what Back returns to.
+    if (s.currentShown)
+        s.history.append(*s.currentShown);
+    showResult(result, true, s.lastPoint);
+}
+
+void BubblePresenter::goBack()
+{
+    LookupState &s = m_lookup.state();
+    if (s.history.isEmpty())
+        return;
+    const ShownBubble previous = s.history.takeLast();
+    if (previous.result)
+        showResult(*previous.result, true, s.lastPoint);
+    else
+        showSentenceBubble(previous.sentence, s.lastPoint, true, previous.fullLine, previous.paragraph);
+}
+
+void BubblePresenter::clickLock()
+{
+    LookupState &s = m_lookup.state();
+    if (!s.panel || s.pinned)
+        return;
+    if (m_lookup.services().panels)
+        m_lookup.services().panels->markPinned(*s.panel);
+    s.clickLocked = s.panel;
+    s.pinned = true;
+}
+
+void BubblePresenter::detach()
+{
+    LookupState &s = m_lookup.state();
+    if (!s.panel)
+        return;
+    if (m_lookup.services().panels)
+        m_lookup.services().panels->markDetached(*s.panel);
+    s.detached.append(*s.panel);
+    s.panel.reset();
+    s.anchor.reset();
+    s.currentKey.reset();
+    s.pinned = false;
+    s.clickLocked.reset();
+}
+
+void BubblePresenter::pinForAnalysis()
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    if (!s.panel || !svc.panels || !svc.pointer || !svc.panels->isVisible(*s.panel))
+        return;
+    const std::optional<QRectF> f = svc.panels->frame(*s.panel);
+    if (!f || !f->adjusted(-8, -8, 8, 8).contains(svc.pointer->state().pos))
+        return;
+    detach();
+    m_lookup.log(QStringLiteral("orlyn épinglée (analyse IA)"));
+}
+
+void BubblePresenter::removeClosed(quint64 panelId)
+{
+    LookupState &s = m_lookup.state();
+    if (s.panel == panelId)
+        m_lookup.closeBubble(true);
+    else
+        s.detached.removeAll(panelId);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "hoverresult.h"
+
+#include <QPointF>
+#include <QStringList>
+
+class Lookup;
+class TranslationModel;
+
+// Turns a result into the bubble on screen: the model with its closures,
+// the panel, the lookup state, the history, and the seen-word record.
+class BubblePresenter
+{
+public:
+    static constexpr qint64 kSeenDelayMs = 1200;
+    static constexpr double kWordGap = 12.0;
+    static constexpr double kSentenceGap = 16.0;
+    static constexpr qint64 kSlowBubbleMs = 61;
+
+    explicit BubblePresenter(Lookup &lookup) : m_lookup(lookup) {}
+
+    // Hover results pass `keepPlace` false (a new bubble anchored at
+    // `point`); every other caller passes true (same corner, history kept).
+    void showResult(const HoverResult &result, bool keepPlace, QPointF point);
+    void showSentenceBubble(const QString &text, QPointF point, bool keepPlace, const QString &fullLine,
+                            const QString &paragraph);
+    // Shows the previous result of the bubble's history.
+    void goBack();
+    // Pushes the result shown onto the history, then shows `result` in place.
+    void showNavigated(const HoverResult &result);
+    // The bubble that a click inside it locked in place.
+    void clickLock();
+    // Detaches the live bubble: it stays where it is and the next read opens a new one.
+    void detach();
+    // Detaches the live bubble when the pointer is on it, so an AI answer
+    // stays on screen while the pointer moves on.
+    void pinForAnalysis();
+    // A bubble that closed itself (Escape, its close button).
+    void removeClosed(quint64 panelId);
+
+private:
+    void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool keepPlace);
+    void applyPinNext();
+
+    Lookup &m_lookup;
+};

@@ -1,0 +1,48 @@
+#include "cedictworddictionary.h"
+
+#include "cedict.h"
+#include "hoverlookup.h"
+
+bool CEDictWordDictionary::loaded() const
+{
+    return m_dict.loaded();
+}
+
+EntryList CEDictWordDictionary::entries(const QString &text) const
+{
+    if (!m_dict.loaded())
+        return {};
+    EntryList found = m_dict.lookup(text);
+    if (found.isEmpty())
+        found = m_dict.lookup(m_dict.convertScript(text, CEDict::Script::Simplified));
+    return found;
+}
+
+EntryList CEDictWordDictionary::longestMatchEntries(const QString &text) const
+{
+    if (!m_dict.loaded())
+        return {};
+    const std::optional<CEDict::Match> match = m_dict.longestMatch(text);
+    return match ? match->entries : EntryList();
+}
+
+std::optional<HoverResult> CEDictWordDictionary::result(const QString &text, const Snapshot &snapshot) const
+{
+    return HoverLookup::result(text, 0, m_dict, snapshot);
+}
+
+std::optional<HoverResult> CEDictWordDictionary::resultForWord(const QString &word, const QString &context,
+                                                               const QString &lang, const Snapshot &snapshot) const
+{
+    return HoverLookup::resultForWord(word, context, lang, m_dict, snapshot);
+}
+
+std::optional<QString> CEDictWordDictionary::enOrFr(const QString &word) const
+{
+    return HoverLookup::enOrFr(word);
+}
+
+bool CEDictWordDictionary::readsAsPolish(const QString &text) const
+{
+    return HoverLookup::hasPolishLetters(text) || HoverLookup::isPolishWord(text, 0);
+}

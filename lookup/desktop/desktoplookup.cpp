@@ -1,0 +1,92 @@
+#include "desktoplookup.h"
+
+#include "aisensetranslator.h"
+#include "aiwordquestions.h"
+#include "cedict.h"
+#include "cld2languagerecognizer.h"
+#include "cedictworddictionary.h"
+#include "hovertick.h"
+#include "lookup.h"
+#include "platform.h"
+#include "popuppanelhost.h"
+#include "primaryselection.h"
+#include "qtscreenlist.h"
+#include "qttaskrunner.h"
+#include "settings.h"
+#include "storekeptwords.h"
+#include "wordlog.h"
+#include "wordstore.h"
+
+#include <QTimer>
+
+namespace {
+
+std::shared_ptr<Lookup> &instance()
+{
+    static std::shared_ptr<Lookup> lookup;
+    return lookup;
+}
+
+LookupServices baseServices()
+{
+    LookupServices s;
+    s.clock = Platform::get().clock.get();
+    s.settings = &Settings::shared();
+    s.toasts = Platform::get().toasts;
+    s.screens = std::make_shared<QtScreenList>();
+    s.tasks = std::make_shared<QtTaskRunner>();
+    s.panels = std::make_shared<PopupPanelHost>();
+    s.dictionary = std::make_shared<CEDictWordDictionary>(CEDict::shared());
+    s.kept = std::make_shared<StoreKeptWords>(WordStore::shared(), WordLog::shared());
+    s.primarySelection = std::make_shared<PrimarySelection>();
+    s.questions = std::make_shared<AiWordQuestions>();
+    s.senseTranslator = std::make_shared<AiSenseTranslator>();
+    s.recognizer = std::make_shared<Cld2LanguageRecognizer>();
+    return s;
+}
+
+} // namespace
+
+Lookup &DesktopLookup::shared()
+{
+    std::shared_ptr<Lookup> &lookup = instance();
+    if (!lookup)
+        lookup = Lookup::create(baseServices());
+    return *lookup;
+}
+
+void DesktopLookup::installServices(const LookupServices &extra)
+{
+    LookupServices s = shared().services();
+    const auto take = [](auto &into, const auto &from) {
+        if (from)
+            into = from;
+    };
+    take(s.pointer, extra.pointer);
+    take(s.stacking, extra.stacking);
+    take(s.screens, extra.screens);
+    take(s.reader, extra.reader);
+    take(s.panels, extra.panels);
+    take(s.terms, extra.terms);
+    take(s.senseTranslator, extra.senseTranslator);
+    take(s.questions, extra.questions);
+    take(s.recognizer, extra.recognizer);
+    take(s.accessibleSelection, extra.accessibleSelection);
+    take(s.chip, extra.chip);
+    take(s.speak, extra.speak);
+    // A fresh lookup over the new services; the bubble on screen is closed
+    // first so no panel is left that the new state does not know.
+    shared().closeAllBubbles();
+    instance() = Lookup::create(s);
+}
+
+void DesktopLookup::startTick()
+{
+    static QTimer *timer = nullptr;
+    if (timer)
+        return;
+    timer = new QTimer;
+    timer->setInterval(int(HoverTick::kIntervalMs));
+    QObject::connect(timer, &QTimer::timeout, [] { shared().tick().tick(); });
+    timer->start();
+}

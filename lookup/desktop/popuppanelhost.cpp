@@ -1,0 +1,144 @@
+#include "popuppanelhost.h"
+
+#include "bubblewindows.h"
+#include "keypanel.h"
+#include "pinyin.h"
+#include "popup.h"
+#include "translationmodel.h"
+
+#include <QLabel>
+
+namespace {
+
+// Keeps the model alive as long as the content that shows it.
+class ModelHolder : public QObject
+{
+public:
+    ModelHolder(std::shared_ptr<TranslationModel> model, QObject *parent)
+        : QObject(parent)
+        , m_model(std::move(model))
+    {
+    }
+
+private:
+    std::shared_ptr<TranslationModel> m_model;
+};
+
+QLabel *plainLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMargin(10);
+    label->setMaximumWidth(420);
+    return label;
+}
+
+} // namespace
+
+QString PopupPanelHost::plainText(const HoverResult &result)
+{
+    QStringList lines{result.text};
+    if (result.isChinese()) {
+        for (const Entry &e : result.entries.mid(0, 3)) {
+            lines << Pinyin::marked(e.pinyin);
+            lines << e.defs.mid(0, 4).join(QStringLiteral("; "));
+        }
+    } else if (result.def) {
+        if (!result.def->header.isEmpty())
+            lines << result.def->header;
+        lines << result.def->senses.mid(0, 5);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+PanelHost::PanelId PopupPanelHost::present(QWidget *content, QPointF anchor, double gap)
+{
+    KeyPanel *panel = Popup::show(content, Popup::anchorFromWindow(anchor), gap);
+    if (!panel)
+        return 0;
+    BubbleWindows::shared().setCurrent(panel);
+    panel->show();
+    const PanelId id = m_next++;
+    m_panels.insert(id, panel);
+    return id;
+}
+
+PanelHost::PanelId PopupPanelHost::showWord(const std::shared_ptr<TranslationModel> &model,
+                                            const HoverResult &result, QPointF anchor, double gap)
+{
+    QWidget *content = m_wordView ? m_wordView(model, result) : nullptr;
+    if (!content)
+        content = plainLabel(plainText(result));
+    new ModelHolder(model, content);
+    return present(content, anchor, gap);
+}
+
+PanelHost::PanelId PopupPanelHost::showSentence(const QString &text, const QString &fullLine,
+                                                const QString &paragraph, const QStringList &targets,
+                                                const QString &title, QPointF anchor, double gap)
+{
+    QWidget *content = m_sentenceView ? m_sentenceView(text, fullLine, paragraph, targets) : nullptr;
+    if (!content)
+        content = plainLabel(title + QStringLiteral("\n\n") + text);
+    return present(content, anchor, gap);
+}
+
+KeyPanel *PopupPanelHost::panel(PanelId id) const
+{
+    return m_panels.value(id).data();
+}
+
+bool PopupPanelHost::isVisible(PanelId id) const
+{
+    const KeyPanel *p = panel(id);
+    return p && p->isVisible();
+}
+
+std::optional<QRectF> PopupPanelHost::frame(PanelId id) const
+{
+    const KeyPanel *p = panel(id);
+    if (!p)
+        return std::nullopt;
+    return QRectF(p->frameGeometry());
+}
+
+void PopupPanelHost::moveTopLeft(PanelId id, QPointF topLeft)
+{
+    if (KeyPanel *p = panel(id))
+        p->move(topLeft.toPoint());
+}
+
+void PopupPanelHost::close(PanelId id)
+{
+    if (KeyPanel *p = panel(id)) {
+        if (BubbleWindows::shared().current() == p)
+            BubbleWindows::shared().closeCurrent();
+        else
+            p->close();
+    }
+    m_panels.remove(id);
+}
+
+void PopupPanelHost::markPinned(PanelId id)
+{
+    // The pinned look belongs to the bubble's controls; the panel is only tagged.
+    if (KeyPanel *p = panel(id))
+        p->setProperty("orlynPinned", true);
+}
+
+void PopupPanelHost::markDetached(PanelId id)
+{
+    KeyPanel *p = panel(id);
+    if (!p)
+        return;
+    p->setProperty("orlynPinned", true);
+    if (BubbleWindows::shared().current() == p)
+        BubbleWindows::shared().detachCurrent();
+}
+
+void PopupPanelHost::fitToContent(PanelId id)
+{
+    if (KeyPanel *p = panel(id))
+        p->fitToContent();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lookupports.h"
+
+#include <QHash>
+#include <QPointer>
+
+class KeyPanel;
+class QWidget;
+
+// Bubbles as floating panels built by Popup::show. The content of a word
+// bubble comes from the installed view factory; without one, a plain text
+// of the headword, its reading and its senses stands in. Main thread.
+class PopupPanelHost : public PanelHost
+{
+public:
+    using WordView = std::function<QWidget *(const std::shared_ptr<TranslationModel> &, const HoverResult &)>;
+    using SentenceView = std::function<QWidget *(const QString &text, const QString &fullLine,
+                                                 const QString &paragraph, const QStringList &targets)>;
+
+    void setWordView(WordView view) { m_wordView = std::move(view); }
+    void setSentenceView(SentenceView view) { m_sentenceView = std::move(view); }
+
+    PanelId showWord(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, QPointF anchor,
+                     double gap) override;
+    PanelId showSentence(const QString &text, const QString &fullLine, const QString &paragraph,
+                         const QStringList &targets, const QString &title, QPointF anchor, double gap) override;
+    bool isVisible(PanelId id) const override;
+    std::optional<QRectF> frame(PanelId id) const override;
+    void moveTopLeft(PanelId id, QPointF topLeft) override;
+    void close(PanelId id) override;
+    void markPinned(PanelId id) override;
+    void markDetached(PanelId id) override;
+    void fitToContent(PanelId id) override;
+
+    // The plain stand-in content of a word bubble.
+    static QString plainText(const HoverResult &result);
+
+private:
+    PanelId present(QWidget *content, QPointF anchor, double gap);
+    KeyPanel *panel(PanelId id) const;
+
+    WordView m_wordView;
+    SentenceView m_sentenceView;
+    QHash<PanelId, QPointer<KeyPanel>> m_panels;
+    PanelId m_next = 1;
+};

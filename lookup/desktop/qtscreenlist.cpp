@@ -1,0 +1,12 @@
+#include "qtscreenlist.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+std::optional<double> QtScreenList::scaleAt(QPointF p) const
+{
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (QRectF(screen->geometry()).contains(p))
+            return screen->devicePixelRatio();
+    return std::nullopt;
+}

@@ -1,0 +1,84 @@
+#include "followups.h"
+
+#include "bubblepresenter.h"
+#include "loc.h"
+#include "lookup.h"
+#include "translationmodel.h"
+#include "usage.h"
+
+namespace {
+
+using Kind = WordQuestions::Kind;
+
+void setLoading(TranslationModel &m, Kind kind, bool on)
+{
+    switch (kind) {
+    case Kind::Explain: m.setAiLoading(on); break;
+    case Kind::Origin: m.setOriginLoading(on); break;
+    case Kind::Concept: m.setConceptLoading(on); break;
+    }
+}
+
+void setAnswer(TranslationModel &m, Kind kind, const QString &text)
+{
+    switch (kind) {
+    case Kind::Explain: m.setAiText(text); break;
+    case Kind::Origin: m.setOriginText(text); break;
+    case Kind::Concept: m.setConceptText(text); break;
+    }
+}
+
+QString counterName(Kind kind, const QString &extra)
+{
+    switch (kind) {
+    case Kind::Explain: return extra.isEmpty() ? QStringLiteral("décortiquer") : QStringLiteral("redemander");
+    case Kind::Origin: return QStringLiteral("origine");
+    case Kind::Concept: return QStringLiteral("c'est quoi");
+    }
+    return {};
+}
+
+} // namespace
+
+QString FollowUps::failureText()
+{
+    return Loc::t(QStringLiteral("L'IA n'a pas pu répondre."));
+}
+
+void FollowUps::ask(Kind kind, const std::weak_ptr<TranslationModel> &model, const QString &word,
+                    const QString &context, const QString &lang, const QString &extra)
+{
+    Usage::bump(counterName(kind, extra));
+    m_lookup.bubbles().pinForAnalysis();
+    const QString sentence = context.isEmpty() ? word : context;
+    if (const auto m = model.lock()) {
+        setLoading(*m, kind, true);
+        m->setAiSentence(sentence);
+    }
+    const auto publish = [model, kind](std::optional<QString> answer) {
+        const auto m = model.lock();
+        if (!m)
+            return;
+        setLoading(*m, kind, false);
+        setAnswer(*m, kind, answer ? *answer : failureText());
+        m->onResize();
+    };
+    const auto &questions = m_lookup.services().questions;
+    if (!questions) {
+        publish(std::nullopt);
+        return;
+    }
+    questions->ask(kind, word, sentence, lang, extra, publish);
+}
+
+void FollowUps::retry(const std::weak_ptr<TranslationModel> &model, const QString &word, const QString &context,
+                      const QString &lang, const QString &remark)
+{
+    const auto m = model.lock();
+    const auto &questions = m_lookup.services().questions;
+    if (!m || !m->aiText() || !questions)
+        return;
+    const QString previous = *m->aiText();
+    m->setAiText(std::nullopt);
+    ask(Kind::Explain, model, word, context, lang, questions->retryNote(previous, remark));
+}

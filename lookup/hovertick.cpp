@@ -1,0 +1,254 @@
+#include "hovertick.h"
+
+#include "bubblepresenter.h"
+#include "clock.h"
+#include "loc.h"
+#include "lookup.h"
+#include "settings.h"
+
+#include <QLineF>
+
+namespace {
+
+double distance(QPointF a, QPointF b)
+{
+    return QLineF(a, b).length();
+}
+
+// The hold key's value that means Super, which alone otherwise closes the bubble.
+constexpr qint64 kSuperHoldKey = 3;
+
+} // namespace
+
+void HoverTick::tick()
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    Settings &settings = *svc.settings;
+    const QDateTime now = svc.clock->now();
+
+    // A bubble the user closed on the panel itself (Escape, its close button)
+    // is gone for the lookup too; a pin must not outlive it.
+    if (s.panel && svc.panels && !svc.panels->isVisible(*s.panel))
+        m_lookup.closeBubble(true);
+    // A bubble pinned by other means than a click suspends reading.
+    if (s.pinned && !(s.panel && s.clickLocked == s.panel))
+        return;
+    if (!svc.pointer)
+        return;
+    const PointerState pointer = svc.pointer->state();
+    const QPointF p = pointer.pos;
+
+    if (s.busy && s.busySince.msecsTo(now) > kGiveUpMs) {
+        // A reader that hangs must not pile up reads: while one given-up read
+        // is still out, the current one is waited for instead.
+        if (!s.abandonedGen) {
+            s.abandonedGen = s.lookupGen;
+            s.busy = false;
+            ++s.lookupGen;
+            m_lookup.log(QStringLiteral("survol : recherche sans réponse depuis 4 s → on repart"));
+        }
+    }
+
+    if (s.selectionHold) {
+        bool outside = true;
+        if (s.panel && svc.panels && svc.panels->isVisible(*s.panel)) {
+            const std::optional<QRectF> f = svc.panels->frame(*s.panel);
+            if (f && f->adjusted(-120, -120, 120, 120).contains(p))
+                outside = false;
+        }
+        if (s.selectionHoldTime.msecsTo(now) <= 1500 || !outside)
+            return;
+        s.selectionHold = false;
+    }
+
+    if (pointer.anyButton)
+        return;
+
+    const Qt::KeyboardModifiers mods = pointer.modifiers & (Qt::ShiftModifier | Qt::ControlModifier
+                                                            | Qt::AltModifier | Qt::MetaModifier);
+    if (mods == Qt::MetaModifier && settings.modifier.get() != kSuperHoldKey) {
+        if (s.panel && s.anchor)
+            m_lookup.closeBubble(true);
+        return;
+    }
+
+    if (ownWindowAtPoint(p))
+        return;
+
+    const Qt::KeyboardModifiers holdFlags = settings.modifierFlags();
+    const bool holdDown = (pointer.modifiers & holdFlags) == holdFlags;
+    if (holdDown != s.lastModifierHeld) {
+        s.lastModifierHeld = holdDown;
+        if (holdDown)
+            s.lastLookupPoint.reset();
+    }
+
+    const double delay = settings.delay.get();
+    if (distance(p, s.lastMouse) > kMoveSlop) {
+        s.lastMouse = p;
+        s.lastMoveTime = now;
+        if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))
+            m_lookup.closeBubble(false);
+        if (delay > 0.02)
+            return;
+    }
+
+    if (s.anchor && distance(p, *s.anchor) > kKeepRadius && pointerInBubble(p, *s.anchor))
+        return;
+    if (s.busy)
+        return;
+    if (!svc.dictionary || !svc.dictionary->loaded())
+        return;
+    if (s.lastMoveTime.msecsTo(now) < qint64(delay * 1000))
+        return;
+    if (s.lastLookupPoint && distance(p, *s.lastLookupPoint) < kSamePoint)
+        return;
+    startRead(p, holdDown);
+}
+
+void HoverTick::startRead(QPointF p, bool holdDown)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+
+    ReadRequest request;
+    request.point = p;
+    request.scale = scaleAt(p);
+    request.snapshot = svc.settings->snapshot(holdDown);
+    if (!request.snapshot.anyLanguageOn()) {
+        if (s.anchor)
+            m_lookup.closeBubble(false);
+        return;
+    }
+    if (!svc.reader)
+        return;
+    s.lastLookupPoint = p;
+    s.busy = true;
+    s.busySince = svc.clock->now();
+    request.generation = ++s.lookupGen;
+    request.app = svc.stacking ? svc.stacking->frontAppName() : QString();
+    if (request.app.isEmpty())
+        request.app = QStringLiteral("?");
+
+    const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+    const quint64 gen = request.generation;
+    svc.reader->read(request, [weak, gen, p](ReadAnswer answer) {
+        const std::shared_ptr<Lookup> lookup = weak.lock();
+        if (!lookup)
+            return;
+        LookupState &st = lookup->state();
+        if (st.abandonedGen == gen)
+            st.abandonedGen.reset();
+        if (st.lookupGen != gen)
+            return;
+        lookup->tick().handleResult(answer, p);
+    });
+}
+
+void HoverTick::handleResult(const ReadAnswer &answer, QPointF readPoint)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    s.busy = false;
+    if (s.selectionHold)
+        return;
+    if (svc.pointer && distance(svc.pointer->state().pos, readPoint) >= kResultDrift)
+        return;
+    const bool panelVisible = s.panel && svc.panels && svc.panels->isVisible(*s.panel);
+    // A bubble pinned while this read ran (not by a click) stays until closed.
+    if (s.pinned && panelVisible && s.clickLocked != s.panel)
+        return;
+
+    if (!answer.result) {
+        if (s.panel && s.anchor)
+            m_lookup.closeBubble(false);
+        if (!s.warnedScreen && svc.screens && !svc.screens->captureAllowed()) {
+            s.warnedScreen = true;
+            m_lookup.toast(Loc::t(QStringLiteral("Orlyn : autorise l'« Enregistrement de l'écran » (Réglages)")));
+        }
+        showLanguageHint(answer.unlistedLang);
+        return;
+    }
+
+    const HoverResult &result = *answer.result;
+    if (s.currentKey && *s.currentKey == result.key() && panelVisible) {
+        s.anchor = readPoint;
+        return;
+    }
+    if (s.pinned && s.panel && s.clickLocked == s.panel)
+        s.pinned = false;
+    m_lookup.bubbles().showResult(result, false, readPoint);
+}
+
+bool HoverTick::ownWindowAtPoint(QPointF p) const
+{
+    const LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    if (svc.stacking && svc.stacking->ownWindowAt(p))
+        return true;
+    if (!s.panel || !svc.panels || !svc.panels->isVisible(*s.panel))
+        return false;
+    const std::optional<QRectF> f = svc.panels->frame(*s.panel);
+    return f && f->adjusted(-kOwnMargin, -kOwnMargin, kOwnMargin, kOwnMargin).contains(p);
+}
+
+bool HoverTick::pointerInBubble(QPointF p, QPointF a) const
+{
+    const LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    if (!s.panel || !svc.panels || !svc.panels->isVisible(*s.panel))
+        return false;
+    const std::optional<QRectF> frame = svc.panels->frame(*s.panel);
+    if (!frame)
+        return false;
+    const QRectF f = *frame;
+    if (f.adjusted(-40, -40, 40, 40).contains(p))
+        return true;
+    if (QRectF(a.x() - 30, a.y() - 30, 60, 60).contains(p))
+        return true;
+    // The gap between the word and the bubble's top edge, padded by 4 on each side.
+    const double top = f.top();
+    const QRectF corridor(f.left(), std::min(a.y(), top) - 4, f.width(), std::abs(a.y() - top) + 8);
+    return corridor.contains(p);
+}
+
+double HoverTick::scaleAt(QPointF p) const
+{
+    const LookupServices &svc = m_lookup.services();
+    if (svc.screens)
+        if (const std::optional<double> scale = svc.screens->scaleAt(p))
+            return *scale;
+    return kNoScreenScale;
+}
+
+void HoverTick::showLanguageHint(std::optional<QString> lang)
+{
+    if (!lang)
+        return;
+    LookupState &s = m_lookup.state();
+    if (s.hintedLangs.contains(*lang))
+        return;
+    Settings &settings = *m_lookup.services().settings;
+    const Setting<qint64> *field = settings.modeField(*lang);
+    const qint64 mode = field ? field->get() : 2;
+    if (*lang == Loc::lang() && mode != 1)
+        return;
+    s.hintedLangs.insert(*lang);
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("zh"), QStringLiteral("Le chinois")}, {QStringLiteral("th"), QStringLiteral("Le thaï")},
+        {QStringLiteral("ru"), QStringLiteral("Le russe")},   {QStringLiteral("pl"), QStringLiteral("Le polonais")},
+        {QStringLiteral("fr"), QStringLiteral("Le français")}, {QStringLiteral("en"), QStringLiteral("L'anglais")},
+    };
+    const QString name = Loc::t(names.value(*lang, *lang));
+    if (mode == 2)
+        m_lookup.toast(QStringLiteral("🫧 ") + name + QLatin1Char(' ')
+                           + Loc::t(QStringLiteral("n'est pas dans « Tes langues » : Réglages → Langues")),
+                       5.0);
+    else if (mode == 1)
+        m_lookup.toast(QStringLiteral("🫧 ") + name + QLatin1Char(' ')
+                           + Loc::t(QStringLiteral("se lit en maintenant la touche")) + QLatin1Char(' ')
+                           + settings.modifierSymbol() + QStringLiteral(" · ")
+                           + Loc::t(QStringLiteral("Réglages → Langues")),
+                       5.0);
+}

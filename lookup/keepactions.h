@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class Lookup;
+class TranslationModel;
+
+// The bubble's keep actions on the kept-word store, with their toasts.
+class KeepActions
+{
+public:
+    explicit KeepActions(Lookup &lookup) : m_lookup(lookup) {}
+
+    // The star: keeps the word when the bubble shows it as not kept, stops
+    // keeping it when the bubble shows it as kept. The store is asked again
+    // first, so a bubble that is out of date never removes a word it did not
+    // know was kept.
+    void toggle(TranslationModel &model, const QString &word, const QString &lang, const QString &definition,
+                const QString &context);
+    void bump(TranslationModel &model, const QString &word, const QString &lang);
+    void unbump(TranslationModel &model, const QString &word, const QString &lang);
+
+private:
+    Lookup &m_lookup;
+};

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "entry.h"
+#include "hoverresult.h"
+#include "snapshot.h"
+
+#include <QHash>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TranslationModel;
+
+// The small services the lookup works over. Each has a real implementation
+// on the desktop and a fake in the tests; a service that is not installed
+// answers nothing (the lookup checks for a null pointer and goes on).
+
+// Where the pointer is and what is held down, read in one go.
+struct PointerState
+{
+    QPointF pos; // global screen coordinates, y downwards
+    bool anyButton = false;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class PointerSource
+{
+public:
+    virtual ~PointerSource() = default;
+    virtual PointerState state() const = 0;
+};
+
+// The window system's view of the program's own windows.
+class WindowStacking
+{
+public:
+    virtual ~WindowStacking() = default;
+    // Whether the topmost window at `p` is one of the program's visible windows.
+    virtual bool ownWindowAt(QPointF p) const = 0;
+    // The name of the application in front; empty when the desktop cannot tell.
+    virtual QString frontAppName() const = 0;
+};
+
+// The screens: their scale factors and whether their content may be captured.
+class ScreenList
+{
+public:
+    virtual ~ScreenList() = default;
+    // The scale of the first screen holding `p`; none when no screen does.
+    virtual std::optional<double> scaleAt(QPointF p) const = 0;
+    virtual bool captureAllowed() const { return true; }
+};
+
+// One hover read's question and answer.
+struct ReadRequest
+{
+    QPointF point;
+    double scale = 2.0;
+    Snapshot snapshot;
+    QString app;
+    quint64 generation = 0;
+};
+
+struct ReadAnswer
+{
+    std::optional<HoverResult> result;
+    // A language recognised under the pointer while it is not being read.
+    std::optional<QString> unlistedLang;
+};
+
+// Reads the screen at a point. `done` runs once, on the main thread; a
+// reader that hangs may never call it.
+class ScreenReader
+{
+public:
+    virtual ~ScreenReader() = default;
+    virtual void read(const ReadRequest &request, std::function<void(ReadAnswer)> done) = 0;
+};
+
+// Background work: `job` runs off the main thread and returns the step that
+// then runs on the main thread.
+class TaskRunner
+{
+public:
+    virtual ~TaskRunner() = default;
+    virtual void run(std::function<std::function<void()>()> job) = 0;
+};
+
+// Shows and closes bubbles. Identifiers are never reused; an identifier of a
+// closed bubble answers "not visible".
+class PanelHost
+{
+public:
+    using PanelId = quint64;
+    virtual ~PanelHost() = default;
+
+    // A word or Chinese bubble for `model`, placed beside `anchor` with `gap`.
+    virtual PanelId showWord(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
+                             QPointF anchor, double gap) = 0;
+    // A sentence bubble titled `title`.
+    virtual PanelId showSentence(const QString &text, const QString &fullLine, const QString &paragraph,
+                                 const QStringList &targets, const QString &title, QPointF anchor, double gap) = 0;
+    virtual bool isVisible(PanelId id) const = 0;
+    virtual std::optional<QRectF> frame(PanelId id) const = 0;
+    virtual void moveTopLeft(PanelId id, QPointF topLeft) = 0;
+    virtual void close(PanelId id) = 0;
+    virtual void markPinned(PanelId id) = 0;
+    // The bubble stays where it is, apart from the live one, until closed.
+    virtual void markDetached(PanelId id) = 0;
+    virtual void fitToContent(PanelId id) = 0;
+};
+
+// The dictionaries as the text routing and the tick need them.
+class WordDictionary
+{
+public:
+    virtual ~WordDictionary() = default;
+    // The Chinese dictionary is ready.
+    virtual bool loaded() const = 0;
+    // Entries of the Chinese headword as written, then in simplified script.
+    virtual EntryList entries(const QString &text) const = 0;
+    // Entries of the longest Chinese word at the start of `text`.
+    virtual EntryList longestMatchEntries(const QString &text) const = 0;
+    virtual std::optional<HoverResult> result(const QString &text, const Snapshot &snapshot) const = 0;
+    virtual std::optional<HoverResult> resultForWord(const QString &word, const QString &context,
+                                                     const QString &lang, const Snapshot &snapshot) const = 0;
+    // "fr" or "en" when the word lists place the word in one of them.
+    virtual std::optional<QString> enOrFr(const QString &word) const = 0;
+    virtual bool readsAsPolish(const QString &text) const = 0;
+};
+
+// A term of a work the user is reading (absent while no work is known).
+struct WorkTerm
+{
+    QString term;
+    QString official;
+    QString work;
+};
+
+class TermIndex
+{
+public:
+    virtual ~TermIndex() = default;
+    virtual std::optional<WorkTerm> lookup(const QString &text) const = 0;
+};
+
+// The kept words and the journal of seen words.
+class KeptWords
+{
+public:
+    virtual ~KeptWords() = default;
+    virtual bool isSaved(const QString &word, const QString &lang) const = 0;
+    // Keeps the word; false when nothing was kept.
+    virtual bool keep(const QString &word, const QString &lang, const QString &definition,
+                      const QHash<QString, QString> &translations, const QString &context) = 0;
+    // Stops keeping the word; false when it was not kept.
+    virtual bool forget(const QString &word, const QString &lang) = 0;
+    virtual std::optional<qint64> bump(const QString &word, const QString &lang) = 0;
+    virtual qint64 unstar(const QString &word, const QString &lang) = 0;
+    virtual std::optional<qint64> noteSeen(const QString &word, const QString &lang) = 0;
+    virtual void recordSeen(const QString &word, const QString &lang) = 0;
+    // The daily-goal line added to the keep toast; empty without a goal.
+    virtual QString goalMessage() const { return {}; }
+};
+
+// Translating dictionary senses with the AI, all senses of a word in one
+// request. `done` runs on the main thread with one text per sense, or none.
+class SenseTranslator
+{
+public:
+    virtual ~SenseTranslator() = default;
+    virtual bool configured() const = 0;
+    virtual void translate(const QStringList &senses, const QString &source, const QString &target,
+                           std::function<void(std::optional<QStringList>)> done) = 0;
+};
+
+// The AI's questions about a word met while reading. `done` runs once on the
+// main thread, with the answer or none.
+class WordQuestions
+{
+public:
+    enum class Kind { Explain, Origin, Concept };
+    virtual ~WordQuestions() = default;
+    virtual void ask(Kind kind, const QString &word, const QString &sentence, const QString &lang,
+                     const QString &extra, std::function<void(std::optional<QString>)> done) = 0;
+    // The instruction of a corrected re-ask.
+    virtual QString retryNote(const QString &previous, const QString &remark) const = 0;
+};
+
+// The text selected in another application.
+class SelectionSource
+{
+public:
+    virtual ~SelectionSource() = default;
+    // The selection, or none when this source cannot tell.
+    virtual std::optional<QString> selectedText() const = 0;
+};
+
+// The small button offered next to a selection.
+class SelectionChip
+{
+public:
+    virtual ~SelectionChip() = default;
+    // Shows the chip at `point`; `fire` runs when it is clicked.
+    virtual void show(QPointF point, std::function<void()> fire) = 0;
+    virtual void hide() = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "hoverresult.h"
+#include "lookupports.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointF>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class TranslationModel;
+
+// One bubble as the back action finds it again: a looked-up result, or a
+// sentence with the line and paragraph it came from.
+struct ShownBubble
+{
+    std::optional<HoverResult> result;
+    QString sentence;
+    QString fullLine;
+    QString paragraph;
+    bool operator==(const ShownBubble &) const = default;
+};
+
+// What the pointer-rest tick, the bubble on screen and its history share.
+// One instance, owned by `Lookup`; main thread only.
+struct LookupState
+{
+    using PanelId = PanelHost::PanelId;
+
+    // The live bubble (the one that follows the pointer).
+    std::optional<PanelId> panel;
+    QPointF lastMouse;
+    QDateTime lastMoveTime;
+    // Where the last hover read started; none forces the next read.
+    std::optional<QPointF> lastLookupPoint;
+    bool lastModifierHeld = false;
+    bool busy = false;
+    QDateTime busySince;
+    quint64 lookupGen = 0;
+    // Generation of a read given up while still running, until it answers.
+    std::optional<quint64> abandonedGen;
+    // The point the live bubble belongs to; none leaves it when the pointer goes.
+    std::optional<QPointF> anchor;
+    std::optional<QString> currentKey;
+    std::optional<std::pair<QString, QString>> currentSpeech; // (text, language)
+    std::weak_ptr<TranslationModel> currentModel;
+    bool warnedScreen = false;
+    QList<ShownBubble> history;
+    std::optional<HoverResult> currentResult;
+    // What the bubble on screen shows, pushed onto `history` by a navigation.
+    std::optional<ShownBubble> currentShown;
+    QPointF lastPoint;
+    QSet<QString> hintedLangs;
+    // The bubble that a click inside it locked in place.
+    std::optional<PanelId> clickLocked;
+    bool pinned = false;
+    QList<PanelId> detached;
+    bool pinNext = false;
+    bool sentenceBubble = false;
+    bool selectionHold = false;
+    QDateTime selectionHoldTime;
+    // Generation of text lookups: a slow one is dropped once a newer one started.
+    quint64 textGen = 0;
+};

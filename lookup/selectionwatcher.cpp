@@ -1,0 +1,159 @@
+#include "selectionwatcher.h"
+
+#include "bubblepresenter.h"
+#include "cedict.h"
+#include "clock.h"
+#include "lookup.h"
+#include "settings.h"
+#include "textrouter.h"
+
+#include <QLineF>
+
+namespace {
+
+QString trimmedSelection(const QString &text)
+{
+    qsizetype a = 0, b = text.size();
+    while (a < b && (text.at(a).isSpace() || text.at(a).isPunct()))
+        ++a;
+    while (b > a && (text.at(b - 1).isSpace() || text.at(b - 1).isPunct()))
+        --b;
+    return text.mid(a, b - a);
+}
+
+} // namespace
+
+bool SelectionWatcher::isFileManager(const QString &wmClass)
+{
+    static const QStringList managers = {QStringLiteral("nautilus"), QStringLiteral("org.gnome.nautilus"),
+                                         QStringLiteral("thunar"),   QStringLiteral("nemo"),
+                                         QStringLiteral("caja"),     QStringLiteral("pcmanfm"),
+                                         QStringLiteral("pcmanfm-qt"), QStringLiteral("dolphin"),
+                                         QStringLiteral("org.kde.dolphin")};
+    return managers.contains(wmClass.toLower());
+}
+
+void SelectionWatcher::mouseDown(QPointF p)
+{
+    LookupState &s = m_lookup.state();
+    if (!m_lookup.services().settings->enabled.get())
+        return;
+    m_downPoint = p;
+    hideChip();
+    s.selectionHold = false;
+    // A bubble locked by a click inside it ends at a click elsewhere.
+    if (s.pinned && s.panel && s.clickLocked == s.panel)
+        m_lookup.closeBubble(true);
+}
+
+void SelectionWatcher::mouseUp(QPointF p, int clickCount, const QString &frontClass)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    if (!svc.settings->enabled.get())
+        return;
+    if (QLineF(p, m_downPoint).length() <= kClickSlop && clickCount < 2)
+        return;
+    m_byDoubleClick = clickCount > 1;
+    if (svc.settings->selectChip.get()) {
+        s.selectionHold = true;
+        s.selectionHoldTime = svc.clock->now();
+    }
+    const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+    svc.clock->after(kCheckDelayMs, [weak, p, frontClass] {
+        if (const auto lookup = weak.lock())
+            lookup->selection().checkSelection(p, frontClass);
+    });
+}
+
+void SelectionWatcher::checkSelection(QPointF p, const QString &frontClass)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    const bool multiple = m_byDoubleClick;
+    m_byDoubleClick = false;
+    if (!svc.settings->selectChip.get() || !svc.settings->enabled.get())
+        return;
+    if (isFileManager(frontClass)) {
+        s.selectionHold = false;
+        return;
+    }
+    s.selectionHold = true;
+    s.selectionHoldTime = svc.clock->now();
+    QString text;
+    for (const auto &source : {svc.primarySelection, svc.accessibleSelection}) {
+        if (!source)
+            continue;
+        if (const std::optional<QString> got = source->selectedText())
+            text = trimmedSelection(*got);
+        if (!text.isEmpty())
+            break;
+    }
+    if (text.isEmpty() || text.size() > kMaxChars) {
+        s.selectionHold = false;
+        // The selection's text is the user's: only its length goes to the log.
+        m_lookup.log(QStringLiteral("sélection : rien lu (%1 caractères) · %2").arg(text.size()).arg(frontClass));
+        return;
+    }
+    showChip(text, p, multiple);
+}
+
+void SelectionWatcher::showChip(const QString &text, QPointF p, bool multipleClick)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    if (multipleClick || !svc.settings->selectIcon.get()) {
+        hideChip();
+        analyze(text, p);
+        return;
+    }
+    qsizetype han = 0;
+    for (const char32_t c : text.toUcs4())
+        han += CEDict::isHan(c) ? 1 : 0;
+    if (s.panel && han == text.toUcs4().size() && han >= 2 && han <= 8) {
+        hideChip();
+        m_lookup.closeBubble(true);
+        m_lookup.log(QStringLiteral("sélection de %1 caractères prioritaire sur la orlyn de survol").arg(han));
+        analyze(text, p);
+        return;
+    }
+    hideChip();
+    m_chipText = text;
+    s.selectionHold = false;
+    if (!svc.chip)
+        return;
+    const quint64 gen = ++m_chipGen;
+    const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+    svc.chip->show(QPointF(p.x() + 6, p.y() + 4), [weak, text, p] {
+        // Hiding the chip may destroy this closure: take what it holds first.
+        const auto lookup = weak.lock();
+        const QString selected = text;
+        const QPointF at = p;
+        if (!lookup)
+            return;
+        lookup->selection().hideChip();
+        lookup->selection().analyze(selected, at);
+    });
+    svc.clock->after(kChipLifeMs, [weak, gen] {
+        if (const auto lookup = weak.lock())
+            if (lookup->selection().m_chipGen == gen && !lookup->selection().m_chipText.isEmpty())
+                lookup->selection().hideChip();
+    });
+}
+
+void SelectionWatcher::hideChip()
+{
+    if (m_chipText.isEmpty())
+        return;
+    ++m_chipGen;
+    m_chipText.clear();
+    if (const auto &chip = m_lookup.services().chip)
+        chip->hide();
+}
+
+void SelectionWatcher::analyze(const QString &text, QPointF p)
+{
+    // The sentence around a selection needs the screen reader's context
+    // capture; without it the text goes on alone.
+    m_lookup.router().showTextBubble(text, false, QString(), QString(), p);
+}

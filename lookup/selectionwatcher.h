@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class Lookup;
+
+// Selections made in other applications: after a drag or a multiple click,
+// reads the selected text (the PRIMARY selection first, Accessibility
+// second; never a copy keystroke sent to the other application), offers the
+// chip or analyses it at once, and routes it to a bubble.
+class SelectionWatcher
+{
+public:
+    static constexpr double kClickSlop = 6.0;
+    static constexpr qint64 kCheckDelayMs = 150;
+    static constexpr qint64 kChipLifeMs = 6000;
+    static constexpr qsizetype kMaxChars = 600;
+
+    explicit SelectionWatcher(Lookup &lookup) : m_lookup(lookup) {}
+
+    // The outside mouse monitor's left button events; `frontClass` is the
+    // WM_CLASS of the application in front.
+    void mouseDown(QPointF p);
+    void mouseUp(QPointF p, int clickCount, const QString &frontClass);
+
+    void checkSelection(QPointF p, const QString &frontClass);
+    void showChip(const QString &text, QPointF p, bool multipleClick);
+    void hideChip();
+    void analyze(const QString &text, QPointF p);
+
+    // File managers: their selections are files, not text to read.
+    static bool isFileManager(const QString &wmClass);
+    const QString &chipText() const { return m_chipText; }
+
+private:
+    Lookup &m_lookup;
+    QPointF m_downPoint;
+    bool m_byDoubleClick = false;
+    QString m_chipText;
+    quint64 m_chipGen = 0;
+};

@@ -1,0 +1,109 @@
+#include "aisensetranslator.h"
+#include "popuppanelhost.h"
+#include "qttaskrunner.h"
+#include "testplatform.h"
+#include "translationmodel.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QThread>
+
+Q_DECLARE_METATYPE(HoverResult)
+
+// The desktop side of the lookup: bubbles as panels, work coming back to
+// the main thread.
+class PopupPanelHostTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform platform;
+
+private slots:
+    void initTestCase() { platform.install(); }
+
+    void plainText_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("Chinese: marked pinyin and senses")
+            << HoverResult::chinese(QStringLiteral("图书馆"),
+                                    {Entry{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                                           {QStringLiteral("library"), QStringLiteral("CL:家[jia1]")}}},
+                                    QStringLiteral("我在图书馆看书。"))
+            << QStringList{"图书馆", "tú shū guǎn", "library; CL:家[jia1]"};
+        QTest::addRow("word: header and senses")
+            << HoverResult::word(QStringLiteral("viens"), QStringLiteral("fr"),
+                                 ParsedDef{QStringLiteral("venir v."), {QStringLiteral("1. se déplacer")}},
+                                 std::nullopt, std::nullopt, QStringLiteral("Viens vite !"))
+            << QStringList{"viens", "venir v.", "1. se déplacer"};
+        QTest::addRow("word without definition")
+            << HoverResult::word(QStringLiteral("vite"), QStringLiteral("fr"), std::nullopt, std::nullopt,
+                                 std::nullopt, QString())
+            << QStringList{"vite"};
+    }
+    void plainText()
+    {
+        QFETCH(HoverResult, result);
+        QFETCH(QStringList, lines);
+        QCOMPARE(PopupPanelHost::plainText(result).split(QLatin1Char('\n')), lines);
+    }
+
+    void panelLifecycle()
+    {
+        PopupPanelHost host;
+        auto model = TranslationModel::create();
+        std::weak_ptr<TranslationModel> weak = model;
+        const auto id = host.showWord(model, HoverResult::word(QStringLiteral("viens"), QStringLiteral("fr"),
+                                                               std::nullopt, std::nullopt, std::nullopt, QString()),
+                                      QPointF(200, 200), 12);
+        model.reset();
+        QVERIFY(id != 0);
+        QVERIFY(host.isVisible(id));
+        QVERIFY(!weak.expired()); // the panel's content holds the model
+        const std::optional<QRectF> frame = host.frame(id);
+        QVERIFY(frame && frame->width() > 0);
+        host.moveTopLeft(id, QPointF(50, 60));
+        QCOMPARE(host.frame(id)->topLeft(), QPointF(50, 60));
+        host.close(id);
+        QVERIFY(!host.isVisible(id));
+        QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 10000); // the model goes with the closed panel
+        QVERIFY(!host.frame(id));
+    }
+
+    void senseLines_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("one line a sense") << "pleuvoir\nverser\n" << 2 << QStringList{"pleuvoir", "verser"};
+        QTest::addRow("blank lines ignored") << "pleuvoir\n\n  verser " << 2 << QStringList{"pleuvoir", "verser"};
+        QTest::addRow("a line missing: nothing") << "pleuvoir" << 2 << QStringList{};
+        QTest::addRow("a line too many: nothing") << "a\nb\nc" << 2 << QStringList{};
+    }
+    void senseLines()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, count);
+        QFETCH(QStringList, lines);
+        const std::optional<QStringList> got = AiSenseTranslator::lines(answer, count);
+        QCOMPARE(got.value_or(QStringList{}), lines);
+        QVERIFY(!AiSenseTranslator::lines(std::nullopt, count));
+    }
+
+    void workComesBackToTheMainThread()
+    {
+        QtTaskRunner runner;
+        QThread *worker = nullptr;
+        QThread *after = nullptr;
+        runner.run([&]() -> std::function<void()> {
+            worker = QThread::currentThread();
+            return [&] { after = QThread::currentThread(); };
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(after != nullptr, 20000);
+        QCOMPARE(after, QThread::currentThread());
+        QVERIFY(worker != QThread::currentThread());
+    }
+};
+
+QTEST_MAIN(PopupPanelHostTest)
+#include "tst_popuppanelhost.moc"

@@ -1,0 +1,399 @@
+#include "bubblepresenter.h"
+#include "definitiontranslator.h"
+#include "followups.h"
+#include "loc.h"
+#include "lookupfakes.h"
+#include "testplatform.h"
+#include "textrouter.h"
+
+#include <QTest>
+
+// A result becoming the bubble: history, pinning, keep actions, the seen
+// record and the late steps that publish into the model.
+class BubblePresenterTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform platform;
+
+    static HoverResult word(const QString &w, const QString &lang = QStringLiteral("fr"),
+                            QStringList senses = {QStringLiteral("sense")})
+    {
+        return HoverResult::word(w, lang, ParsedDef{QString(), senses}, std::nullopt, std::nullopt, w);
+    }
+    static std::shared_ptr<TranslationModel> shownModel(LookupRig &rig)
+    {
+        return rig.state().currentModel.lock();
+    }
+
+private slots:
+    void initTestCase() { platform.install(); }
+
+    void historyAndBack()
+    {
+        LookupRig rig;
+        auto &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(word(QStringLiteral("viens")), false, {100, 100});
+        QVERIFY(!shownModel(rig)->canGoBack);
+        const QPointF corner = rig.panels->panels.first().frame.topLeft();
+        rig.dictionary->words[QStringLiteral("fr")].insert(QStringLiteral("vite"), word(QStringLiteral("vite")));
+        shownModel(rig)->open(QStringLiteral("vite"));
+        rig.tasks->drain();
+        QVERIFY(shownModel(rig)->canGoBack);
+        QCOMPARE(shownModel(rig)->headword, QStringLiteral("vite"));
+        QCOMPARE(rig.panels->panels.first().frame.topLeft(), corner); // same place
+        QVERIFY(!rig.state().anchor);
+        shownModel(rig)->goBack();
+        QCOMPARE(shownModel(rig)->headword, QStringLiteral("viens"));
+        QVERIFY(!shownModel(rig)->canGoBack);
+        shownModel(rig)->goBack(); // nothing further back
+        QCOMPARE(shownModel(rig)->headword, QStringLiteral("viens"));
+        QCOMPARE(rig.panels->panels.size(), 1);
+        // A new hover bubble clears the history.
+        shownModel(rig)->open(QStringLiteral("vite"));
+        rig.tasks->drain();
+        bubbles.showResult(word(QStringLiteral("pleut")), false, {300, 300});
+        QVERIFY(rig.state().history.isEmpty());
+        QCOMPARE(rig.state().anchor, std::optional<QPointF>(QPointF(300, 300)));
+    }
+
+    void backFromAWordOfASentenceShowsTheSentence()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {100, 100});
+        rig.lookup->router().showTextBubble(QStringLiteral("Il pleut. Viens vite !"), true, QString(), QString(),
+                                            {100, 100});
+        QVERIFY(rig.state().sentenceBubble);
+        rig.dictionary->words[QStringLiteral("fr")].insert(QStringLiteral("pleut"), word(QStringLiteral("pleut")));
+        rig.lookup->router().showTextBubble(QStringLiteral("pleut"), true, QStringLiteral("Il pleut."), QString(),
+                                            {100, 100});
+        rig.tasks->drain();
+        QCOMPARE(shownModel(rig)->headword, QStringLiteral("pleut"));
+        shownModel(rig)->goBack();
+        QVERIFY(rig.state().sentenceBubble);
+        QCOMPARE(rig.panels->panels.first().sentence, QStringLiteral("Il pleut. Viens vite !"));
+        QCOMPARE(rig.state().history.size(), 1);
+        QCOMPARE(rig.state().history.first().result->text, QStringLiteral("viens"));
+    }
+
+    void sentenceTargets_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<QString>("src");
+        QTest::addRow("French sentence") << "Il pleut. Viens vite !" << "fr" << "fr";
+        QTest::addRow("English sentence") << "It rains. Come quickly!" << "en" << "en";
+        QTest::addRow("Chinese sentence") << "我在图书馆看书。" << "en" << "zh";
+    }
+    void sentenceTargets()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, recognised);
+        QFETCH(QString, src);
+        LookupRig rig;
+        for (auto *field : {&rig.settings.exFR, &rig.settings.exEN, &rig.settings.exZHs, &rig.settings.exRU})
+            field->set(true);
+        rig.recognizer->lang = recognised;
+        rig.lookup->bubbles().showSentenceBubble(text, {10, 10}, false, {}, {});
+        const QStringList targets = rig.panels->panels.first().targets;
+        QStringList expected;
+        for (const QString &code : rig.settings.exampleLanguages())
+            if (code != src && !(src == u"zh" && code.startsWith(QLatin1String("zh"))))
+                expected << code;
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(targets, expected);
+        QCOMPARE(rig.state().currentSpeech->second, src);
+        QVERIFY(!rig.state().currentKey);
+        QVERIFY(!rig.state().anchor);
+    }
+
+    void pinNextPinsOneBubble_data()
+    {
+        QTest::addColumn<bool>("sentence");
+        QTest::addRow("word bubble") << false;
+        QTest::addRow("sentence bubble") << true;
+    }
+    void pinNextPinsOneBubble()
+    {
+        QFETCH(bool, sentence);
+        LookupRig rig;
+        rig.state().pinNext = true;
+        if (sentence)
+            rig.lookup->bubbles().showSentenceBubble(QStringLiteral("Il pleut."), {10, 10}, false, {}, {});
+        else
+            rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        QVERIFY(rig.state().pinned);
+        QVERIFY(!rig.state().pinNext);
+        QVERIFY(rig.panels->panels.first().pinnedLook);
+        rig.lookup->bubbles().showResult(word(QStringLiteral("vite")), false, {10, 10});
+        QVERIFY(!rig.state().pinned);
+        QVERIFY(!rig.panels->panels.first().pinnedLook);
+    }
+
+    void seenRecordAfterOneSecond_data()
+    {
+        QTest::addColumn<QString>("next");     // word shown 0.5 s later; empty: none
+        QTest::addColumn<QStringList>("seen"); // journal lines
+        QTest::addColumn<int>("count");        // kept word's seen count at the end
+        QTest::addRow("left alone") << "" << QStringList{"viens|fr"} << 2;
+        QTest::addRow("replaced by another word") << "vite" << QStringList{"vite|fr"} << 1;
+        QTest::addRow("replaced by the same word") << "viens" << QStringList{"viens|fr", "viens|fr"} << 3;
+    }
+    void seenRecordAfterOneSecond()
+    {
+        QFETCH(QString, next);
+        QFETCH(QStringList, seen);
+        QFETCH(int, count);
+        LookupRig rig;
+        rig.kept->counts.insert(QStringLiteral("viens|fr"), 1);
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const std::weak_ptr<TranslationModel> first = shownModel(rig);
+        rig.clock.advance(500);
+        if (!next.isEmpty())
+            rig.lookup->bubbles().showResult(word(next), false, {10, 10});
+        rig.clock.advance(650);
+        QVERIFY(rig.kept->seenLog.isEmpty()); // not before 1.2 s
+        rig.clock.advance(1000);
+        QCOMPARE(rig.kept->seenLog, seen);
+        QCOMPARE(rig.kept->counts.value(QStringLiteral("viens|fr")), count);
+        QVERIFY(first.expired() == !next.isEmpty()); // the record held the replaced model only for its 1.2 s
+    }
+
+    void starSequences_data()
+    {
+        QTest::addColumn<bool>("keptBefore");     // the store holds the word when the bubble opens
+        QTest::addColumn<bool>("keptMeanwhile");  // kept elsewhere after the bubble opened
+        QTest::addColumn<QString>("actions");     // s = save, b = bump, u = unbump
+        QTest::addColumn<bool>("savedAfter");
+        QTest::addColumn<qint64>("storeCount");   // 0: not kept
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addRow("keep") << false << false << "s" << true << qint64(1) << QStringList{"☆  « viens » enregistré"};
+        QTest::addRow("keep then remove") << false << false << "ss" << false << qint64(0)
+                                          << QStringList{"☆  « viens » enregistré", "« viens » retiré"};
+        QTest::addRow("stale outline star only adds") << false << true << "s" << true << qint64(1)
+                                                      << QStringList{"☆  « viens » enregistré"};
+        QTest::addRow("bump and unbump") << true << false << "bbu" << true << qint64(2)
+                                         << QStringList{"★  « viens » × 2", "★  « viens » × 3", "☆  « viens » × 2"};
+        QTest::addRow("unbump to nothing") << true << false << "u" << false << qint64(0)
+                                           << QStringList{"« viens » retiré"};
+        QTest::addRow("bump a word not kept") << false << false << "b" << false << qint64(0) << QStringList{};
+    }
+    void starSequences()
+    {
+        QFETCH(bool, keptBefore);
+        QFETCH(bool, keptMeanwhile);
+        QFETCH(QString, actions);
+        QFETCH(bool, savedAfter);
+        QFETCH(qint64, storeCount);
+        QFETCH(QStringList, toasts);
+        LookupRig rig;
+        if (keptBefore)
+            rig.kept->counts.insert(QStringLiteral("viens|fr"), 1);
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        QCOMPARE(model->saved(), keptBefore);
+        if (keptMeanwhile)
+            rig.kept->counts.insert(QStringLiteral("viens|fr"), 1);
+        for (const QChar a : actions) {
+            if (a == u's')
+                model->save();
+            else if (a == u'b')
+                model->bump();
+            else
+                model->unbump();
+        }
+        QCOMPARE(model->saved(), savedAfter);
+        QCOMPARE(rig.kept->counts.value(QStringLiteral("viens|fr")), storeCount);
+        QCOMPARE(rig.toastTexts(), toasts);
+        if (keptMeanwhile)
+            QCOMPARE(rig.kept->removals, 0);
+    }
+
+    void menuStarKeepsOnly()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        QVERIFY(rig.lookup->keepShownWord());
+        QVERIFY(rig.lookup->keepShownWord());
+        QVERIFY(rig.kept->counts.contains(QStringLiteral("viens|fr")));
+        QCOMPARE(rig.kept->removals, 0);
+        rig.lookup->closeAllBubbles();
+        QVERIFY(!rig.lookup->keepShownWord());
+    }
+
+    void definitionTranslation_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<int>("requests");
+        QTest::addRow("English senses for a French reader") << "en" << "en" << true << 1;
+        QTest::addRow("no AI provider configured") << "en" << "en" << false << 0;
+        QTest::addRow("senses already in the definition language") << "en" << "fr" << true << 0;
+        QTest::addRow("language not recognised") << "en" << "" << true << 0;
+    }
+    void definitionTranslation()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, recognised);
+        QFETCH(bool, configured);
+        QFETCH(int, requests);
+        LookupRig rig;
+        rig.recognizer->lang = recognised;
+        rig.translator->isConfigured = configured;
+        const QStringList senses{QStringLiteral("to rain"), QStringLiteral("to pour"), QStringLiteral("to fall")};
+        rig.lookup->bubbles().showResult(word(QStringLiteral("rain"), lang, senses), false, {10, 10});
+        QVERIFY(Loc::definitionLang(lang)); // a French reader reads English senses in French
+        QCOMPARE(rig.translator->requests.size(), requests);
+        if (!requests)
+            return;
+        QCOMPARE(rig.translator->requests.first(), senses); // all senses in one request
+        const auto model = shownModel(rig);
+        QVERIFY(model->defTrans().isEmpty());
+        rig.translator->answerOldest();
+        QCOMPARE(model->defTrans(), (QStringList{"T:to rain", "T:to pour", "T:to fall"}));
+        QCOMPARE(model->defFrom(), std::optional<QString>(QStringLiteral("en")));
+        // The same word again is served from memory.
+        rig.lookup->bubbles().showResult(word(QStringLiteral("rain"), lang, senses), false, {10, 10});
+        QCOMPARE(rig.translator->requests.size(), 1);
+        QCOMPARE(shownModel(rig)->defTrans().size(), 3);
+    }
+
+    void lateTranslationAfterTheBubbleWentAway()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("rain"), QStringLiteral("en")), false, {10, 10});
+        QCOMPARE(rig.translator->requests.size(), 1);
+        std::weak_ptr<TranslationModel> model = shownModel(rig);
+        rig.lookup->closeAllBubbles();
+        rig.clock.advance(1500); // the seen record lets go of the model
+        QVERIFY(model.expired());
+        rig.translator->answerOldest(); // must touch nothing that was released
+        rig.lookup.reset();
+        rig.translator->requests.clear();
+    }
+
+    void questionWithoutAnswer_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addRow("explanation") << int(WordQuestions::Kind::Explain);
+        QTest::addRow("origin") << int(WordQuestions::Kind::Origin);
+        QTest::addRow("concept") << int(WordQuestions::Kind::Concept);
+    }
+    void questionWithoutAnswer()
+    {
+        QFETCH(int, kind);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        const auto k = WordQuestions::Kind(kind);
+        (k == WordQuestions::Kind::Explain ? model->askAI : k == WordQuestions::Kind::Origin ? model->askOrigin
+                                                                                              : model->askConcept)();
+        QCOMPARE(rig.questions->pending.size(), size_t(1));
+        QCOMPARE(rig.questions->pending.front().sentence, QStringLiteral("viens"));
+        QVERIFY(model->aiLoading() || model->originLoading() || model->conceptLoading());
+        rig.questions->answerOldest(std::nullopt);
+        const QString failure = Loc::t(QStringLiteral("L'IA n'a pas pu répondre."));
+        QVERIFY(!model->aiLoading() && !model->originLoading() && !model->conceptLoading());
+        const std::optional<QString> shown = k == WordQuestions::Kind::Explain ? model->aiText()
+                                             : k == WordQuestions::Kind::Origin ? model->originText()
+                                                                                  : model->conceptText();
+        QCOMPARE(shown, std::optional<QString>(failure));
+    }
+
+    void originAskedTwice()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        model->askOrigin();
+        model->askOrigin();
+        rig.questions->answerOldest(QStringLiteral("latin venire"));
+        QVERIFY(!model->originLoading());
+        QCOMPARE(model->originText(), std::optional<QString>(QStringLiteral("latin venire")));
+        rig.questions->answerOldest(QStringLiteral("du latin venire"));
+        QCOMPARE(model->originText(), std::optional<QString>(QStringLiteral("du latin venire")));
+    }
+
+    void correctedReask()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        model->retryAI(QStringLiteral("plus court")); // nothing to correct yet
+        QVERIFY(rig.questions->pending.empty());
+        model->askAI();
+        rig.questions->answerOldest(QStringLiteral("impératif"));
+        model->retryAI(QStringLiteral("plus court"));
+        QVERIFY(!model->aiText());
+        QCOMPARE(rig.questions->pending.front().extra, QStringLiteral("retry[impératif|plus court]"));
+    }
+
+    void answersAfterTheBubbleClosed_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::addRow("closed bubble: dropped") << false;
+        QTest::addRow("pinned bubble still receives it") << true;
+    }
+    void answersAfterTheBubbleClosed()
+    {
+        QFETCH(bool, pinned);
+        LookupRig rig;
+        rig.state().pinNext = pinned;
+        rig.moveTo({900, 900}); // the pointer is not on the bubble
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        std::weak_ptr<TranslationModel> model = shownModel(rig);
+        model.lock()->askAI();
+        if (!pinned)
+            rig.lookup->closeAllBubbles();
+        rig.clock.advance(1500);
+        QCOMPARE(model.expired(), !pinned);
+        rig.questions->answerOldest(QStringLiteral("réponse"));
+        if (pinned)
+            QCOMPARE(model.lock()->aiText(), std::optional<QString>(QStringLiteral("réponse")));
+    }
+
+    void analysisDetachesTheBubbleUnderThePointer_data()
+    {
+        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<bool>("detached");
+        // The fake panel of a bubble at (10, 10) spans (-10, 22) to (290, 222).
+        QTest::addRow("on the bubble") << QPointF(100, 100) << true;
+        QTest::addRow("7 pt outside") << QPointF(297, 100) << true;
+        QTest::addRow("away") << QPointF(600, 600) << false;
+    }
+    void analysisDetachesTheBubbleUnderThePointer()
+    {
+        QFETCH(QPointF, pointer);
+        QFETCH(bool, detached);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto id = *rig.state().panel;
+        rig.moveTo(pointer);
+        shownModel(rig)->askAI();
+        QCOMPARE(rig.state().detached.contains(id), detached);
+        QCOMPARE(rig.state().panel.has_value(), !detached);
+        QCOMPARE(rig.panels->panels[id].detachedLook, detached);
+        // A detached bubble stays beside the next one, until all are closed.
+        rig.lookup->bubbles().showResult(word(QStringLiteral("vite")), false, {400, 400});
+        QCOMPARE(rig.panels->panels.contains(id), detached);
+        rig.lookup->closeAllBubbles();
+        QVERIFY(rig.panels->panels.isEmpty());
+        QVERIFY(rig.state().detached.isEmpty());
+    }
+
+    void lateTextLookupAfterTheLookupWentAway()
+    {
+        LookupRig rig;
+        rig.dictionary->words[QStringLiteral("fr")].insert(QStringLiteral("vite"), word(QStringLiteral("vite")));
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        shownModel(rig)->open(QStringLiteral("vite"));
+        rig.lookup.reset();
+        rig.tasks->drain();
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("viens"));
+    }
+};
+
+QTEST_GUILESS_MAIN(BubblePresenterTest)
+#include "tst_bubblepresenter.moc"

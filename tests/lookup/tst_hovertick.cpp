@@ -1,0 +1,409 @@
+#include "bubblepresenter.h"
+#include "loc.h"
+#include "lookupfakes.h"
+#include "testplatform.h"
+
+#include <QTest>
+
+// The pointer-rest tick over a scripted screen and a fake clock.
+class HoverTickTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform platform;
+
+    static void placeWord(LookupRig &rig, QRectF where, const HoverResult &result)
+    {
+        rig.reader->words.append({where, result});
+    }
+
+private slots:
+    void initTestCase() { platform.install(); }
+
+    void readStartsAfterRest_data()
+    {
+        QTest::addColumn<double>("delay");
+        QTest::addColumn<int>("readTick"); // 1-based tick of the first read
+        QTest::addRow("0.1 s: first pass at least 0.1 s after the move") << 0.1 << 5;
+        QTest::addRow("0.05 s") << 0.05 << 3;
+        QTest::addRow("0.02 s: the pass after the move") << 0.02 << 2;
+        QTest::addRow("0 s: the moving pass itself") << 0.0 << 1;
+    }
+    void readStartsAfterRest()
+    {
+        QFETCH(double, delay);
+        QFETCH(int, readTick);
+        LookupRig rig;
+        rig.settings.delay.set(delay);
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        int firstRead = 0;
+        for (int tick = 1; tick <= 20 && !firstRead; ++tick) {
+            rig.run(HoverTick::kIntervalMs);
+            if (!rig.reader->requests.isEmpty())
+                firstRead = tick;
+        }
+        QCOMPARE(firstRead, readTick);
+        rig.run(1000);
+        QCOMPARE(rig.reader->requests.size(), 1); // the same point is not read twice
+        QVERIFY(rig.state().panel);
+        QCOMPARE(rig.state().anchor, std::optional<QPointF>(QPointF(100, 100)));
+        QCOMPARE(rig.reader->requests.first().app, QStringLiteral("gedit"));
+    }
+
+    void holdKeyRereadsAtRest()
+    {
+        LookupRig rig;
+        rig.moveTo({100, 100});
+        rig.run(600);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        rig.pointer->now.modifiers = Qt::AltModifier; // the default hold key
+        rig.run(60);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        rig.run(600);
+        QCOMPARE(rig.reader->requests.size(), 2);
+    }
+
+    void noRead_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addRow("own window") << "own";
+        QTest::addRow("within 4 pt of the bubble") << "nearPanel";
+        QTest::addRow("button held") << "button";
+        QTest::addRow("dictionary still loading") << "loading";
+        QTest::addRow("pinned bubble") << "pinned";
+        QTest::addRow("selection hold, early") << "hold";
+        QTest::addRow("no reader installed") << "noReader";
+    }
+    void noRead()
+    {
+        QFETCH(QString, situation);
+        LookupRig rig;
+        const QPointF p(500, 500);
+        if (situation == u"own")
+            rig.stacking->ownWindows << QRectF(450, 450, 100, 100);
+        if (situation == u"nearPanel" || situation == u"pinned") {
+            rig.lookup->bubbles().showResult(frWord(QStringLiteral("chat")), true, {300, 300});
+            rig.panels->panels.first().frame = QRectF(503, 400, 200, 200); // 3 pt right of p
+            rig.state().pinned = situation == u"pinned";
+        }
+        if (situation == u"button")
+            rig.pointer->now.anyButton = true;
+        if (situation == u"loading")
+            rig.dictionary->isLoaded = false;
+        if (situation == u"hold") {
+            rig.state().selectionHold = true;
+            rig.state().selectionHoldTime = rig.clock.now().addMSecs(600);
+        }
+        if (situation == u"noReader") {
+            LookupServices s = rig.lookup->services();
+            s.reader = nullptr;
+            rig.lookup = Lookup::create(s);
+        }
+        rig.moveTo(p);
+        rig.run(2000);
+        QCOMPARE(rig.reader->requests.size(), 0);
+    }
+
+    void selectionHoldEndsAwayFromBubble()
+    {
+        LookupRig rig;
+        rig.state().selectionHold = true;
+        rig.state().selectionHoldTime = rig.clock.now();
+        rig.moveTo({700, 700});
+        rig.run(1200);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.run(600);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QVERIFY(!rig.state().selectionHold);
+    }
+
+    void hungReaderIsGivenUpOnce()
+    {
+        LookupRig rig;
+        rig.reader->hang = true;
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        rig.run(4000);
+        QCOMPARE(rig.logLines.count(QStringLiteral("survol : recherche sans réponse depuis 4 s → on repart")), 1);
+        // The pointer still rests at the same point: the give-up lets one new read start
+        // only when the pointer moved or the point was forgotten.
+        rig.moveTo({104, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        // The second read hangs too: while the first is still out, no third read piles up.
+        rig.moveTo({110, 100});
+        rig.run(9000);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        QCOMPARE(rig.logLines.size(), 1);
+        // The late answer of the first read is ignored.
+        rig.reader->releaseOldest();
+        QVERIFY(!rig.state().panel);
+        QVERIFY(!rig.state().abandonedGen);
+        // Now the waiting read may be given up and a new one starts.
+        rig.run(300);
+        QCOMPARE(rig.logLines.size(), 2);
+        QCOMPARE(rig.reader->requests.size(), 3);
+        rig.reader->releaseOldest(); // second: given up, ignored
+        QVERIFY(!rig.state().panel);
+        rig.reader->releaseOldest(); // third: current
+        QVERIFY(rig.state().panel);
+    }
+
+    void resultAfterDrift_data()
+    {
+        QTest::addColumn<double>("drift");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("7.9 pt") << 7.9 << true;
+        QTest::addRow("8 pt") << 8.0 << false;
+        QTest::addRow("30 pt") << 30.0 << false;
+    }
+    void resultAfterDrift()
+    {
+        QFETCH(double, drift);
+        QFETCH(bool, shown);
+        LookupRig rig;
+        rig.reader->hang = true;
+        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        rig.moveTo({100 + drift, 100});
+        rig.reader->releaseOldest();
+        QCOMPARE(bool(rig.state().panel), shown);
+        QVERIFY(!rig.state().busy);
+    }
+
+    void sameWordOnlyReanchors()
+    {
+        LookupRig rig;
+        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        const auto panel = rig.state().panel;
+        QVERIFY(panel);
+        rig.moveTo({106, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        QCOMPARE(rig.state().panel, panel);
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QCOMPARE(rig.state().anchor, std::optional<QPointF>(QPointF(106, 100)));
+    }
+
+    void newWordReplacesAndMovingAwayCloses()
+    {
+        LookupRig rig;
+        placeWord(rig, QRectF(0, 0, 200, 200), frWord(QStringLiteral("pleut")));
+        placeWord(rig, QRectF(0, 0, 200, 50), frWord(QStringLiteral("viens")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("pleut"));
+        rig.moveTo({100, 20});
+        rig.run(300);
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("viens"));
+        rig.moveTo({1500, 900}); // far from the anchor and the bubble
+        rig.run(60);
+        QVERIFY(!rig.state().panel);
+        QVERIFY(rig.panels->panels.isEmpty());
+        QVERIFY(!rig.state().currentKey);
+    }
+
+    void captureWarningOnce()
+    {
+        LookupRig rig;
+        rig.screens->allowed = false;
+        rig.moveTo({100, 100});
+        rig.run(300);
+        rig.moveTo({300, 300});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        QCOMPARE(rig.toastTexts(),
+                 QStringList{Loc::t(QStringLiteral("Orlyn : autorise l'« Enregistrement de l'écran » (Réglages)"))});
+    }
+
+    void languageHint_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<qint64>("mode");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addRow("Russian off")
+            << "ru" << qint64(2)
+            << QStringList{QStringLiteral("🫧 Le russe n'est pas dans « Tes langues » : Réglages → Langues")};
+        QTest::addRow("Russian on the hold key")
+            << "ru" << qint64(1)
+            << QStringList{QStringLiteral("🫧 Le russe se lit en maintenant la touche ⌥ · Réglages → Langues")};
+        QTest::addRow("Russian read on rest: nothing to say") << "ru" << qint64(0) << QStringList{};
+        QTest::addRow("interface language off: no hint") << "fr" << qint64(2) << QStringList{};
+        QTest::addRow("unknown language") << "xx" << qint64(0)
+            << QStringList{QStringLiteral("🫧 xx n'est pas dans « Tes langues » : Réglages → Langues")};
+    }
+    void languageHint()
+    {
+        QFETCH(QString, lang);
+        QFETCH(qint64, mode);
+        QFETCH(QStringList, toasts);
+        LookupRig rig;
+        if (const Setting<qint64> *field = rig.settings.modeField(lang))
+            const_cast<Setting<qint64> *>(field)->set(mode);
+        rig.reader->unlisted = lang;
+        for (int i = 0; i < 3; ++i) {
+            rig.moveTo({100.0 + 100 * i, 100});
+            rig.run(300);
+        }
+        QCOMPARE(rig.reader->requests.size(), 3);
+        QCOMPARE(rig.toastTexts(), toasts);
+    }
+
+    void pinnedBubbleIsNotReplacedByALateResult()
+    {
+        LookupRig rig;
+        rig.reader->hang = true;
+        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        // Meanwhile the next bubble was asked to open pinned, and opened.
+        rig.state().pinNext = true;
+        rig.lookup->bubbles().showResult(frWord(QStringLiteral("épinglé")), true, {100, 100});
+        QVERIFY(rig.state().pinned);
+        rig.reader->releaseOldest();
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("épinglé"));
+        QVERIFY(rig.panels->panels.first().pinnedLook);
+    }
+
+    void pinnedBubbleClosedByTheUserResumesReading()
+    {
+        LookupRig rig;
+        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        rig.state().pinNext = true;
+        rig.lookup->bubbles().showResult(frWord(QStringLiteral("épinglé")), true, {100, 100});
+        rig.moveTo({500, 500});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.panels->panels.first().visible = false; // Escape on the panel
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QVERIFY(!rig.state().pinned);
+    }
+
+    void clickLockedBubbleGivesWay()
+    {
+        LookupRig rig;
+        placeWord(rig, QRectF(0, 0, 200, 200), frWord(QStringLiteral("pleut")));
+        placeWord(rig, QRectF(600, 600, 200, 200), frWord(QStringLiteral("viens")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        rig.lookup->bubbles().clickLock();
+        rig.moveTo({700, 700});
+        rig.run(300);
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("viens"));
+        QVERIFY(!rig.state().pinned);
+    }
+
+    void readingOffClosesWithoutForce_data()
+    {
+        QTest::addColumn<bool>("clickLocked");
+        QTest::addRow("anchored bubble closes") << false;
+        QTest::addRow("click-locked bubble stays") << true;
+    }
+    void readingOffClosesWithoutForce()
+    {
+        QFETCH(bool, clickLocked);
+        LookupRig rig;
+        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        if (clickLocked)
+            rig.lookup->bubbles().clickLock();
+        rig.settings.enabled.set(false);
+        rig.moveTo({105, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QCOMPARE(bool(rig.state().panel), clickLocked);
+    }
+
+    void superAloneCloses_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<qint64>("holdKey");
+        QTest::addColumn<bool>("closed");
+        QTest::addRow("Super alone") << int(Qt::MetaModifier) << qint64(0) << true;
+        QTest::addRow("Super with Shift") << int(Qt::MetaModifier | Qt::ShiftModifier) << qint64(0) << false;
+        QTest::addRow("Super is the hold key") << int(Qt::MetaModifier) << qint64(3) << false;
+    }
+    void superAloneCloses()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(qint64, holdKey);
+        QFETCH(bool, closed);
+        LookupRig rig;
+        rig.settings.modifier.set(holdKey);
+        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        rig.lookup->bubbles().clickLock(); // even a click-locked bubble
+        rig.pointer->now.modifiers = Qt::KeyboardModifiers(modifiers);
+        rig.run(60);
+        QCOMPARE(!rig.state().panel, closed);
+    }
+
+    void bubbleZone_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("inside");
+        // Panel frame (100, 220, 300 x 200); anchor (120, 200), y downwards.
+        QTest::addRow("inside the panel") << QPointF(200, 300) << true;
+        QTest::addRow("40 pt left of the panel") << QPointF(61, 300) << true;
+        QTest::addRow("41 pt left of the panel") << QPointF(59, 300) << false;
+        QTest::addRow("in the square round the anchor") << QPointF(149, 171) << true;
+        QTest::addRow("corridor, 3.5 pt above the anchor") << QPointF(380, 196.5) << true;
+        QTest::addRow("above the corridor and the margin") << QPointF(380, 170) << false;
+        QTest::addRow("below the panel's margin") << QPointF(200, 461) << false;
+        QTest::addRow("far away") << QPointF(900, 900) << false;
+    }
+    void bubbleZone()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(bool, inside);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(frWord(QStringLiteral("chat")), false, {120, 200});
+        rig.panels->panels.first().frame = QRectF(100, 220, 300, 200);
+        QCOMPARE(rig.lookup->tick().pointerInBubble(point, {120, 200}), inside);
+    }
+
+    void corridorJoinsAnchorAndFarPanel()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(frWord(QStringLiteral("chat")), false, {120, 100});
+        rig.panels->panels.first().frame = QRectF(100, 300, 300, 200); // 200 pt below the word
+        QVERIFY(rig.lookup->tick().pointerInBubble({380, 180}, {120, 100}));
+        QVERIFY(!rig.lookup->tick().pointerInBubble({420, 180}, {120, 100}));
+    }
+
+    void screenScale_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<double>("scale");
+        QTest::addRow("first screen") << QPointF(100, 100) << 1.0;
+        QTest::addRow("second screen") << QPointF(2000, 100) << 1.5;
+        QTest::addRow("no screen") << QPointF(-500, -500) << 2.0;
+    }
+    void screenScale()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(double, scale);
+        LookupRig rig;
+        rig.screens->screens.append({QRectF(1920, 0, 1920, 1080), 1.5});
+        rig.moveTo(point);
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QCOMPARE(rig.reader->requests.first().scale, scale);
+    }
+};
+
+QTEST_GUILESS_MAIN(HoverTickTest)
+#include "tst_hovertick.moc"
