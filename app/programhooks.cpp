@@ -14,6 +14,10 @@
 #include "hoverservices.h"
 #include "libsecretstore.h"
 #include "hunspelltagger.h"
+#include "inputfollowsbubble.h"
+#include "keptwords.h"
+#include "ocrcache.h"
+#include "storedkeptwords.h"
 #include "languagewordtagger.h"
 #include "mecabtagger.h"
 #include "mecabtranscriber.h"
@@ -114,6 +118,12 @@ ShellHooks programHooks()
     h.toggleSubtitleBand = [band] { band->toggle(); };
     h.subtitleBandShown = [band] { return band->isShown(); };
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [band] { delete band; });
+    // The bubble's stars keep into the store; the shield and the gestures
+    // follow each bubble shown; a click or a scroll elsewhere forgets what
+    // was read from the screen.
+    KeptWords::install(std::make_shared<StoredKeptWords>());
+    BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
+    h.clearScreenCache = [] { OCRCache::shared().clear(); };
     return h;
 }
 

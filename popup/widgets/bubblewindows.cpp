@@ -2,6 +2,27 @@
 
 #include "keypanel.h"
 
+#include <QWindow>
+
+namespace {
+std::shared_ptr<BubbleWindows::Observer> &observer()
+{
+    static std::shared_ptr<BubbleWindows::Observer> installed;
+    return installed;
+}
+}
+
+void BubbleWindows::setObserver(std::shared_ptr<Observer> o)
+{
+    observer() = std::move(o);
+}
+
+void BubbleWindows::panelShown(KeyPanel *panel)
+{
+    if (const std::shared_ptr<Observer> o = observer(); o && panel && panel->windowHandle())
+        o->bubbleShown(panel->windowHandle(), panel->wordRect);
+}
+
 BubbleWindows &BubbleWindows::shared()
 {
     static BubbleWindows windows;

@@ -2,14 +2,32 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRectF>
+#include <memory>
+#include <optional>
 
 #include "keypanel.h"
+
+class QWindow;
 
 // The bubble panels on screen: the current one and those the user detached.
 // Main thread.
 class BubbleWindows
 {
 public:
+    // Who follows the bubble on screen (the click shield and the gestures):
+    // told each time a bubble panel comes on screen, with its window and
+    // where its word was read.
+    class Observer
+    {
+    public:
+        virtual ~Observer() = default;
+        virtual void bubbleShown(QWindow *bubble, std::optional<QRectF> wordRect) = 0;
+    };
+    static void setObserver(std::shared_ptr<Observer> observer);
+    // A panel's window came on screen.
+    static void panelShown(KeyPanel *panel);
+
     static BubbleWindows &shared();
 
     // The bubble now on screen; the one it replaces is closed.

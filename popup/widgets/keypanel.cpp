@@ -1,5 +1,6 @@
 #include "keypanel.h"
 
+#include "bubblewindows.h"
 #include "panelgeometry.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 double firstScreenHeight()
@@ -52,6 +54,22 @@ KeyPanel::KeyPanel(QWidget *content, double strip, const PanelLook &look)
     // Shown without the focus; a click anywhere in it gives it the focus, so
     // that Escape then reaches it.
     qApp->installEventFilter(this);
+}
+
+void KeyPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The widget hears of its showing before its window is on screen; those
+    // who follow the bubble need the window visible, so they hear it from
+    // the window itself, each time it comes back on screen.
+    QWindow *window = windowHandle();
+    if (m_followsWindow || !window)
+        return;
+    m_followsWindow = true;
+    connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible)
+            BubbleWindows::panelShown(this);
+    });
 }
 
 QSizeF KeyPanel::fittingSize() const

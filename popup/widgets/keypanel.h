@@ -3,8 +3,10 @@
 #include "panellook.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 
@@ -25,6 +27,9 @@ public:
     double minHeight = 0;
     // Last content height reported by the displayed content.
     double shownHeight = 0;
+    // Where the word the bubble shows was read (screen pixels, origin top
+    // left), if known; told to whoever follows the bubble on screen.
+    std::optional<QRectF> wordRect;
 
     double margin() const { return m_strip; }
     QWidget *content() const { return m_content; }
@@ -46,6 +51,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -59,4 +65,5 @@ private:
     double m_strip;
     PanelLook m_look;
     bool m_reportPending = false;
+    bool m_followsWindow = false;
 };

@@ -92,8 +92,8 @@ KeyPanel *show(QWidget *content, QPointF anchor, double gap)
     panel->maxHeight = limits.maxHeight;
     panel->minHeight = std::min(limits.minHeight, limits.maxHeight);
 
-    const QPointF origin =
-        PanelGeometry::place(anchor, QSizeF(w, h0), visible, P, HoverLookup::lastWordRect(), gap);
+    panel->wordRect = HoverLookup::lastWordRect();
+    const QPointF origin = PanelGeometry::place(anchor, QSizeF(w, h0), visible, P, panel->wordRect, gap);
     panel->setGeometry(PanelGeometry::toWindow(QRectF(origin, QSizeF(w, h0)), P).toRect());
 
     // Late re-fits catch content that grows after the first layout (fonts,

@@ -1,0 +1,117 @@
+#include "bubblewindows.h"
+#include "clickshield.h"
+#include "globalinput.h"
+#include "hoverlookup.h"
+#include "inputfakes.h"
+#include "inputfollowsbubble.h"
+#include "keypanel.h"
+#include "popup.h"
+#include "screenzoom.h"
+#include "testplatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+// A bubble panel as the lookups make it, around a plain label.
+QPointer<KeyPanel> showBubble(QPointF windowPoint)
+{
+    QPointer<KeyPanel> panel = Popup::show(new QLabel(QStringLiteral("bubble")), Popup::anchorFromWindow(windowPoint), 12);
+    BubbleWindows::shared().setCurrent(panel);
+    panel->show();
+    return panel;
+}
+}
+
+// The program's bubble windows tell the desktop input when they are on
+// screen: the click shield covers the screens around them and goes with them.
+class InputFollowsBubbleTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform m_platform;
+    std::shared_ptr<FakeClickShieldWindow> m_shield = std::make_shared<FakeClickShieldWindow>();
+    std::unique_ptr<GlobalInput> m_input;
+
+private slots:
+    void initTestCase()
+    {
+        m_platform.install();
+        ScreenZoom::installMagnifier(nullptr);
+        m_input = std::make_unique<GlobalInput>(GlobalInput::Services{
+            std::make_shared<FakeKeyGrabber>(), std::make_shared<FakeInputMonitor>(), m_shield,
+            std::make_shared<FakeTouchpadWatcher>()});
+        BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
+    }
+
+    void cleanup()
+    {
+        BubbleWindows::shared().closeAll();
+        QTRY_VERIFY(!m_shield->covers());
+    }
+
+    void cleanupTestCase()
+    {
+        BubbleWindows::setObserver(nullptr);
+        m_input.reset();
+    }
+
+    void shieldFollowsTheBubble_data()
+    {
+        QTest::addColumn<std::optional<QRectF>>("word");
+        QTest::addRow("word read at a known place") << std::optional<QRectF>(QRectF(300, 200, 40, 18));
+        QTest::addRow("word place unknown") << std::optional<QRectF>();
+    }
+
+    void shieldFollowsTheBubble()
+    {
+        QFETCH(std::optional<QRectF>, word);
+        HoverLookup::setLastWordRect(word);
+        QVERIFY(!m_shield->covers());
+
+        QPointer<KeyPanel> panel = showBubble({320, 220});
+        QTRY_VERIFY(m_shield->covers());
+        QVERIFY(m_input->bubbleIsShown());
+        const QRect panelRect = panel->windowHandle()->frameGeometry();
+        QVERIFY(m_shield->holes().contains(panelRect));
+        if (word)
+            QVERIFY(m_shield->holes().contains(ClickShield::grownWordRect(*word)));
+        else
+            QCOMPARE(m_shield->holes().size(), 1);
+
+        // Hidden and shown again: the shield comes back with it.
+        panel->hide();
+        QTRY_VERIFY(!m_shield->covers());
+        panel->show();
+        QTRY_VERIFY(m_shield->covers());
+
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(panel.isNull());
+        QVERIFY(!m_shield->covers());
+        QVERIFY(!m_input->bubbleIsShown());
+    }
+
+    // A bubble kept apart on screen closing must not take the shield away
+    // from the newer bubble.
+    void shieldStaysWithTheNewestBubble()
+    {
+        HoverLookup::setLastWordRect(std::nullopt);
+        QPointer<KeyPanel> first = showBubble({200, 200});
+        QTRY_VERIFY(m_shield->covers());
+        BubbleWindows::shared().detachCurrent();
+        QPointer<KeyPanel> second = showBubble({600, 300});
+        QTRY_VERIFY(m_shield->holes().contains(second->windowHandle()->frameGeometry()));
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(m_shield->covers());
+        QVERIFY(m_input->bubbleIsShown());
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(!m_shield->covers());
+    }
+};
+
+QTEST_MAIN(InputFollowsBubbleTest)
+#include "tst_inputfollowsbubble.moc"
