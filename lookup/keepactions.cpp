@@ -18,7 +18,7 @@ QString quoted(const QString &word)
 void KeepActions::toggle(TranslationModel &model, const QString &word, const QString &lang,
                          const QString &definition, const QString &context)
 {
-    KeptWords *kept = m_lookup.services().kept.get();
+    WordKeeper *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
     const bool inStore = kept->isSaved(word, lang);
@@ -47,7 +47,7 @@ void KeepActions::toggle(TranslationModel &model, const QString &word, const QSt
 
 void KeepActions::bump(TranslationModel &model, const QString &word, const QString &lang)
 {
-    KeptWords *kept = m_lookup.services().kept.get();
+    WordKeeper *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
     const std::optional<qint64> n = kept->bump(word, lang);
@@ -59,7 +59,7 @@ void KeepActions::bump(TranslationModel &model, const QString &word, const QStri
 
 void KeepActions::unbump(TranslationModel &model, const QString &word, const QString &lang)
 {
-    KeptWords *kept = m_lookup.services().kept.get();
+    WordKeeper *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
     const qint64 n = kept->unstar(word, lang);

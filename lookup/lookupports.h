@@ -149,10 +149,10 @@ public:
 };
 
 // The kept words and the journal of seen words.
-class KeptWords
+class WordKeeper
 {
 public:
-    virtual ~KeptWords() = default;
+    virtual ~WordKeeper() = default;
     virtual bool isSaved(const QString &word, const QString &lang) const = 0;
     // Keeps the word; false when nothing was kept.
     virtual bool keep(const QString &word, const QString &lang, const QString &definition,
@@ -201,10 +201,10 @@ public:
 };
 
 // The small button offered next to a selection.
-class SelectionChip
+class SelectionChipHost
 {
 public:
-    virtual ~SelectionChip() = default;
+    virtual ~SelectionChipHost() = default;
     // Shows the chip at `point`; `fire` runs when it is clicked.
     virtual void show(QPointF point, std::function<void()> fire) = 0;
     virtual void hide() = 0;

@@ -24,14 +24,14 @@ struct LookupServices
     std::shared_ptr<ToastSink> toasts;
     std::shared_ptr<WordDictionary> dictionary;
     std::shared_ptr<TermIndex> terms;
-    std::shared_ptr<KeptWords> kept;
+    std::shared_ptr<WordKeeper> kept;
     std::shared_ptr<SenseTranslator> senseTranslator;
     std::shared_ptr<WordQuestions> questions;
     std::shared_ptr<LanguageRecognizer> recognizer;
     // Read in this order: the PRIMARY selection, then Accessibility.
     std::shared_ptr<SelectionSource> primarySelection;
     std::shared_ptr<SelectionSource> accessibleSelection;
-    std::shared_ptr<SelectionChip> chip;
+    std::shared_ptr<SelectionChipHost> chip;
     std::function<void(const QString &text, const QString &lang)> speak;
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;

@@ -6,7 +6,7 @@ class WordStore;
 class WordLog;
 
 // The kept words and the journal, over the program's stores. Main thread.
-class StoreKeptWords : public KeptWords
+class StoreKeptWords : public WordKeeper
 {
 public:
     StoreKeptWords(WordStore &store, WordLog &log) : m_store(store), m_log(log) {}

@@ -244,7 +244,7 @@ struct FakeTerms : TermIndex
 };
 
 // The kept-word store's behaviour in memory: seen counts per word.
-struct FakeKept : KeptWords
+struct FakeKept : WordKeeper
 {
     QHash<QString, qint64> counts; // "word|lang" -> seen count
     QStringList seenLog;
@@ -323,7 +323,7 @@ struct FixedSelection : SelectionSource
     }
 };
 
-struct FakeChip : SelectionChip
+struct FakeChip : SelectionChipHost
 {
     std::optional<QPointF> shownAt;
     std::function<void()> fire;
