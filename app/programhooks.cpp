@@ -21,6 +21,7 @@
 #include "languagewordtagger.h"
 #include "mecabtagger.h"
 #include "mecabtranscriber.h"
+#include "ocrbandreader.h"
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
 #include "settings.h"
@@ -50,6 +51,45 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThreadPool>
+
+namespace {
+
+// The subtitle band's reader, made with the hover read's recogniser and
+// capture before the band exists.
+std::shared_ptr<BandReader> &bandReader()
+{
+    static std::shared_ptr<BandReader> reader;
+    return reader;
+}
+
+// The recognition languages of the languages read (switched off ones left
+// out), the user's Chinese script first.
+QStringList languagesRead()
+{
+    const Snapshot s = Settings::shared().snapshot(true);
+    QStringList languages;
+    if (s.zh) {
+        const bool hant = Settings::shared().chineseScript() == u"zh-Hant";
+        languages << QStringLiteral("zh-Hans") << QStringLiteral("zh-Hant");
+        if (hant)
+            languages.swapItemsAt(0, 1);
+    }
+    if (s.th)
+        languages << QStringLiteral("th-TH");
+    if (s.ja)
+        languages << QStringLiteral("ja-JP");
+    if (s.ru)
+        languages << QStringLiteral("ru-RU");
+    if (s.fr)
+        languages << QStringLiteral("fr-FR");
+    if (s.en)
+        languages << QStringLiteral("en-US");
+    if (s.pl)
+        languages << QStringLiteral("pl-PL");
+    return languages;
+}
+
+} // namespace
 
 ShellHooks programHooks()
 {
@@ -105,12 +145,13 @@ ShellHooks programHooks()
     auto *input = new GlobalInput(GlobalInput::desktopServices());
     input->fillHooks(h);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [input] { delete input; });
-    // The subtitle band; its reader and the sentence bubble join when they exist.
+    // The subtitle band; the sentence bubble joins when it exists.
     SubtitleBandServices bandServices;
     bandServices.defaults = Platform::get().defaults;
     bandServices.windows = std::make_shared<X11FloatingWindows>();
     bandServices.grabber = std::make_shared<X11ButtonGrabber>();
     bandServices.monitor = std::make_shared<X11InputMonitor>();
+    bandServices.reader = bandReader();
     auto *band = new SubtitleBand(bandServices);
     const auto hotKeyLabel = h.hotKeyLabel;
     band->shortcutLabel = [hotKeyLabel] { return hotKeyLabel ? hotKeyLabel(HotKey::SubtitleBand) : QString(); };
@@ -176,23 +217,11 @@ void installScreenRecognition()
     OcrStage::install(std::make_shared<OcrPasses>(recognizer, capture, OCRCache::shared(),
                                                   [] { return Settings::shared().chineseScript(); }));
 
+    // The subtitle band reads on the same engines, in the languages read.
+    bandReader() = std::make_shared<OcrBandReader>(recognizer, capture, languagesRead);
+
     // Loading a model takes up to a tenth of a second and tens of megabytes:
     // only those of the languages read, once, away from the main thread.
-    const Snapshot s = Settings::shared().snapshot(true);
-    QStringList languages;
-    if (s.zh)
-        languages << QStringLiteral("zh-Hans") << QStringLiteral("zh-Hant");
-    if (s.th)
-        languages << QStringLiteral("th-TH");
-    if (s.ja)
-        languages << QStringLiteral("ja-JP");
-    if (s.ru)
-        languages << QStringLiteral("ru-RU");
-    if (s.fr)
-        languages << QStringLiteral("fr-FR");
-    if (s.en)
-        languages << QStringLiteral("en-US");
-    if (s.pl)
-        languages << QStringLiteral("pl-PL");
+    const QStringList languages = languagesRead();
     QThreadPool::globalInstance()->start([recognizer, languages] { recognizer->warmUp(languages); });
 }

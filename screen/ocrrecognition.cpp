@@ -35,13 +35,18 @@ QStringList OcrRecognition::languagesOf(const QString &pass, const QSet<QString>
 QList<OCRLine> OcrRecognition::recognize(const TextRecognizer &recognizer, const QImage &image, const QString &pass,
                                          const QRectF &rect, QPointF point, const Reader &reader)
 {
+    return recognizeIn(recognizer, image, languagesOf(pass, recognizer.languages(), reader), rect, point);
+}
+
+QList<OCRLine> OcrRecognition::recognizeIn(const TextRecognizer &recognizer, const QImage &image,
+                                           const QStringList &languages, const QRectF &rect, QPointF point)
+{
     QList<OCRLine> out;
     if (image.isNull() || rect.isEmpty())
         return out;
     const double sx = image.width() / rect.width();
     const double sy = image.height() / rect.height();
     const QPointF focus((point.x() - rect.left()) * sx, (point.y() - rect.top()) * sy);
-    const QStringList languages = languagesOf(pass, recognizer.languages(), reader);
     for (const TextRecognizer::Line &line : recognizer.recognize(image, languages, focus)) {
         const std::optional<OcrLineBuilder::Built> built = OcrLineBuilder::build(line, image.size());
         if (!built || TextCuts::count(built->text) == 0)

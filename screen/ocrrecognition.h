@@ -32,4 +32,7 @@ public:
     // `point` (screen space), with one box per character.
     static QList<OCRLine> recognize(const TextRecognizer &recognizer, const QImage &image, const QString &pass,
                                     const QRectF &rect, QPointF point, const Reader &reader = {});
+    // The same, read with these recognition languages (in order of preference).
+    static QList<OCRLine> recognizeIn(const TextRecognizer &recognizer, const QImage &image,
+                                      const QStringList &languages, const QRectF &rect, QPointF point);
 };

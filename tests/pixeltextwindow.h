@@ -84,6 +84,16 @@ inline int runPixelTextChild(int argc, char *argv[])
     return app.exec();
 }
 
+// Whether an image of the screen shows any dark pixel: text drawn there.
+inline bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
 // Starts the child and reads where its texts lie; empty on failure.
 inline QHash<QString, QPointF> startPixelTextChild(QProcess &child)
 {

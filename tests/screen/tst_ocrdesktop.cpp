@@ -48,15 +48,6 @@ protected:
     }
 };
 
-bool hasInk(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100)
-                return true;
-    return false;
-}
-
 } // namespace
 
 // Text that is only pixels, in another program's window, read through the
