@@ -1,6 +1,5 @@
-#include "cedict.h"
 #include "ocrpasses.h"
-#include "pixeltextwindow.h"
+#include "pixeltextreading.h"
 #include "screenfixture.h"
 #include "tesseractrecognizer.h"
 #include "x11screencapture.h"
@@ -8,7 +7,6 @@
 #include <QGuiApplication>
 #include <QRasterWindow>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 
@@ -57,10 +55,7 @@ class OcrDesktopTest : public QObject
     Q_OBJECT
 
     ScreenFixture f;
-    CEDict dict;
-    QTemporaryDir dir;
-    QProcess child;
-    QHash<QString, QPointF> where;
+    PixelTextReading pixels;
     std::shared_ptr<X11ScreenCapture> x11;
     std::shared_ptr<CountingCapture> capture;
     std::shared_ptr<TesseractRecognizer> recognizer;
@@ -68,39 +63,29 @@ class OcrDesktopTest : public QObject
     OcrStage::Outcome read(const QStringList &passes, QPointF point, const Snapshot &s)
     {
         OcrPasses stage(recognizer, capture);
-        return stage.lookupOCR(passes, point, 1.0, dict, s);
+        return stage.lookupOCR(passes, point, 1.0, pixels.dict, s);
     }
 
 private slots:
     void initTestCase()
     {
         f.install();
-        QFile d(dir.filePath("cedict.txt"));
-        QVERIFY(d.open(QIODevice::WriteOnly));
-        d.write("圖書館 图书馆 [tu2 shu1 guan3] /library/\n圖 图 [tu2] /picture/\n書 书 [shu1] /book/\n"
-                "館 馆 [guan3] /building/\n");
-        d.close();
-        dict.load(d.fileName(), dir.filePath("absent-unihan.tsv"));
-        QVERIFY(dict.loaded());
-
-        where = startPixelTextChild(child);
-        QVERIFY2(where.contains("maison") && where.contains(QString::fromUtf8("图书馆")),
-                 "the window of pixel text did not show");
+        const QString failed = pixels.start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         x11 = std::make_shared<X11ScreenCapture>();
         QVERIFY(x11->captureAllowed());
         capture = std::make_shared<CountingCapture>(x11);
         recognizer = std::make_shared<TesseractRecognizer>();
         recognizer->warmUp({"zh-Hans", "zh-Hant", "fr-FR"});
         // Drawn once the X server holds the window's pixels.
-        const QPointF m = where.value("maison");
+        const QPointF m = pixels.where.value("maison");
         QTRY_VERIFY_WITH_TIMEOUT(hasInk(x11->capture(QRectF(m - QPointF(30, 10), QSizeF(60, 20)), 1.0)), 30000);
         QCOMPARE(capture->count.load(), 0);
     }
 
     void cleanupTestCase()
     {
-        child.kill();
-        child.waitForFinished(5000);
+        pixels.stop();
     }
 
     void init() { OCRCache::shared().clear(); }
@@ -121,7 +106,7 @@ private slots:
         QFETCH(QString, step);
         Snapshot s;
         s.zh = s.fr = true;
-        const OcrStage::Outcome out = read({"zh", "latin"}, where.value(word), s);
+        const OcrStage::Outcome out = read({"zh", "latin"}, pixels.where.value(word), s);
         QVERIFY2(out.result, qPrintable(out.step));
         QCOMPARE(out.result->key(), key);
         QVERIFY2(QRegularExpression(step).match(out.step).hasMatch(), qPrintable(out.step));
@@ -132,7 +117,7 @@ private slots:
     {
         Snapshot s;
         s.fr = true;
-        const QPointF m = where.value("maison");
+        const QPointF m = pixels.where.value("maison");
         QCOMPARE(read({"latin"}, m, s).result->key(), "fr:maison");
         QCOMPARE(capture->count.load(), 1);
         QCOMPARE(read({"latin"}, m + QPointF(2, 1), s).result->key(), "fr:maison");
@@ -144,7 +129,7 @@ private slots:
 
     void theBubbleIsNotRead()
     {
-        const QPointF m = where.value("maison");
+        const QPointF m = pixels.where.value("maison");
         Bubble bubble;
         bubble.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
         bubble.setGeometry(QRect((m - QPointF(60, 25)).toPoint(), QSize(160, 50)));
