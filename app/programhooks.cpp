@@ -32,6 +32,8 @@
 #include "bubblewindows.h"
 #include "dailyreview.h"
 #include "desktoplookup.h"
+#include "bubbleviews.h"
+#include "popuppanelhost.h"
 #include "desktoppointer.h"
 #include "desktopwindowstacking.h"
 #include "hoverscreenreader.h"
@@ -136,6 +138,9 @@ ShellHooks programHooks()
     lookupServices.pointer = std::make_shared<DesktopPointer>();
     lookupServices.stacking = std::make_shared<DesktopWindowStacking>();
     lookupServices.reader = std::make_shared<HoverScreenReader>(CEDict::shared());
+    auto panels = std::make_shared<PopupPanelHost>();
+    panels->setWordView(BubbleViews::wordView(h.speak));
+    lookupServices.panels = panels;
     DesktopLookup::installServices(lookupServices);
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
