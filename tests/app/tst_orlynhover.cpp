@@ -46,11 +46,28 @@ class OrlynHoverTest : public QObject
     Q_OBJECT
 
 private slots:
+    void restingOnAWordShowsItsEntry_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("read");
+        // On 图, the longest word there.
+        QTest::addRow("Chinese") << QStringLiteral("我在图书馆看书。") << 2 << QStringLiteral("→ zh:图书馆");
+        // On "pleut": the text read around it, whatever language it is taken for.
+        QTest::addRow("French") << QStringLiteral("Il pleut. Viens vite !") << 4
+                                << QStringLiteral("AX «l pleut. V» → ");
+    }
+
     void restingOnAWordShowsItsEntry()
     {
+        QFETCH(QString, line);
+        QFETCH(int, index);
+        QFETCH(QString, read);
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // The session of an earlier row left its named connection behind.
+        QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
         AtspiSession atspi;
         const QString noBus = atspi.start(desktop);
         QVERIFY2(noBus.isEmpty(), qPrintable(noBus));
@@ -66,8 +83,8 @@ private slots:
         }
         const QString log = desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
 
-        const AtspiSession::Window text = atspi.openGtkWindow(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")});
-        QVERIFY2(text.process && text.chars.size() >= 8, "the text window did not show");
+        const AtspiSession::Window text = atspi.openGtkWindow(QPoint(40, 40), {line});
+        QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
 
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
@@ -83,16 +100,16 @@ private slots:
         }
         QVERIFY2(err.contains("Orlyn: started"), err.constData());
 
-        // Resting on 图 reads 图书馆, the longest word there, and shows it
-        // in a bubble of the program beside the word.
-        const QByteArray read = QStringLiteral("→ zh:图书馆").toUtf8();
+        // Resting on the word reads it and shows it in a bubble of the
+        // program beside the word.
+        const QByteArray expected = read.toUtf8();
         const QDeadlineTimer shown(60000);
-        while (!readAll(log).contains(read) && !shown.hasExpired()) {
-            QVERIFY(restPointerAt(desktop, text.centreOf(2)));
+        while (!readAll(log).contains(expected) && !shown.hasExpired()) {
+            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
             orlyn.waitForReadyRead(2000);
             err += orlyn.readAllStandardError();
         }
-        QVERIFY2(readAll(log).contains(read), (readAll(log) + err).constData());
+        QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());
         const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                  QString::number(orlyn.processId())};
         const auto bubbles = [&] {
@@ -111,7 +128,7 @@ private slots:
             }
             return found;
         };
-        const QPointF word = text.centreOf(2);
+        const QPointF word = text.centreOf(index);
         const auto nearWord = [&] {
             for (const QRect &r : bubbles())
                 if (r.adjusted(-150, -150, 150, 150).contains(word.toPoint()) && !r.contains(word.toPoint()))
