@@ -32,6 +32,12 @@
 #include "bubblewindows.h"
 #include "dailyreview.h"
 #include "desktoplookup.h"
+#include "bubbleviews.h"
+#include "popuppanelhost.h"
+#include "desktoppointer.h"
+#include "desktopwindowstacking.h"
+#include "hoverscreenreader.h"
+#include "lookupservices.h"
 #include "hovertick.h"
 #include "lookup.h"
 #include "usage.h"
@@ -126,6 +132,16 @@ ShellHooks programHooks()
         DesktopLookup::shared().closeAllBubbles();
         BubbleWindows::shared().closeAll();
     };
+    // The lookup reads the pointer, the stacking of our windows and the
+    // screen through this desktop's services.
+    LookupServices lookupServices;
+    lookupServices.pointer = std::make_shared<DesktopPointer>();
+    lookupServices.stacking = std::make_shared<DesktopWindowStacking>();
+    lookupServices.reader = std::make_shared<HoverScreenReader>(CEDict::shared());
+    auto panels = std::make_shared<PopupPanelHost>();
+    panels->setWordView(BubbleViews::wordView(h.speak));
+    lookupServices.panels = panels;
+    DesktopLookup::installServices(lookupServices);
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     // Kept words and review: the store and the word log are created at first use.

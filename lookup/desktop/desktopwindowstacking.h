@@ -1,0 +1,21 @@
+#pragma once
+
+#include "lookupports.h"
+
+#include <memory>
+
+class X11Windows;
+
+// The program's own windows as the X server stacks them: the window on top at
+// a point is ours when it names this process. Main thread (one connection).
+class DesktopWindowStacking : public WindowStacking
+{
+public:
+    DesktopWindowStacking();
+    ~DesktopWindowStacking() override;
+    bool ownWindowAt(QPointF p) const override;
+    QString frontAppName() const override;
+
+private:
+    std::unique_ptr<X11Windows> m_windows;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+// Where the pointer is on the whole desktop and what is held down, asked of
+// the X server in one round trip over the toolkit's connection. Main thread.
+class X11Pointer
+{
+public:
+    struct State
+    {
+        QPoint pos; // root pixels
+        bool anyButton = false;
+        Qt::KeyboardModifiers modifiers;
+    };
+    // None-like default (origin, nothing held) when there is no X connection.
+    static State query();
+};
