@@ -4,14 +4,9 @@
 
 namespace SenseMatching {
 
-namespace {
-bool trimmable(QChar c)
+QString trimPunctuation(const QString &s)
 {
-    return c.isSpace() || c.isPunct();
-}
-
-QString trimmed(const QString &s)
-{
+    const auto trimmable = [](QChar c) { return c.isSpace() || c.isPunct(); };
     qsizetype from = 0;
     qsizetype to = s.size();
     while (from < to && trimmable(s.at(from)))
@@ -21,6 +16,7 @@ QString trimmed(const QString &s)
     return s.mid(from, to - from);
 }
 
+namespace {
 void moveFirstMatchToFront(QStringList &senses, const std::function<bool(const QString &)> &match)
 {
     for (qsizetype i = 0; i < senses.size(); ++i) {
@@ -36,7 +32,7 @@ void moveFirstMatchToFront(QStringList &senses, const std::function<bool(const Q
 std::optional<QString> glossKey(const TranslationModel::Item &item)
 {
     const QString source = item.candidates.isEmpty() ? item.text : item.candidates.first();
-    const QString key = trimmed(source.toLower());
+    const QString key = trimPunctuation(source.toLower());
     if (key.size() < 2 || key == QStringLiteral("…"))
         return std::nullopt;
     return key;

@@ -16,6 +16,8 @@ namespace SenseMatching {
 std::optional<QString> glossKey(const TranslationModel::Item &item);
 // The keys of every item that has one, in item order.
 QStringList matchKeys(const QList<TranslationModel::Item> &items);
+// The text without blanks and punctuation at either end.
+QString trimPunctuation(const QString &s);
 // The text before the first ". ", or the whole text.
 QString firstSentence(const QString &text);
 // The key stands in the text as a whole word, letter case ignored.

@@ -14,6 +14,7 @@
 #include "miniword.h"
 #include "platform.h"
 #include "selectionchip.h"
+#include "sensematching.h"
 #include "settings.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -27,22 +28,6 @@
 #include <cmath>
 
 namespace {
-bool trimmable(QChar c)
-{
-    return c.isSpace() || c.isPunct();
-}
-
-QString trimmedText(const QString &s)
-{
-    qsizetype from = 0;
-    qsizetype to = s.size();
-    while (from < to && trimmable(s.at(from)))
-        ++from;
-    while (to > from && trimmable(s.at(to - 1)))
-        --to;
-    return s.mid(from, to - from);
-}
-
 bool startsWithHan(QStringView text)
 {
     return !text.isEmpty() && CEDict::isHan(text);
@@ -334,7 +319,7 @@ bool HoverTextView::tap(QPoint p)
     }
     if (length < 1)
         return false;
-    const QString word = trimmedText(text.mid(start, length));
+    const QString word = SenseMatching::trimPunctuation(text.mid(start, length));
     if (word.isEmpty())
         return false;
     showWordPopover(Hit{word, start, length});
@@ -343,7 +328,7 @@ bool HoverTextView::tap(QPoint p)
 
 QString HoverTextView::trimmedSelection() const
 {
-    return trimmedText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    return SenseMatching::trimPunctuation(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
 }
 
 void HoverTextView::selectionReleased()
