@@ -16,6 +16,8 @@
 #include "hunspelltagger.h"
 #include "inputfollowsbubble.h"
 #include "keptwords.h"
+#include "hotkeyprefs.h"
+#include "listenshortcut.h"
 #include "ocrcache.h"
 #include "storedkeptwords.h"
 #include "languagewordtagger.h"
@@ -94,6 +96,13 @@ QStringList languagesRead()
         languages << QStringLiteral("pl-PL");
     return languages;
 }
+
+// The bubble's listen buttons name the hot key that speaks the shown word.
+class HotKeyListenShortcut : public ListenShortcut
+{
+public:
+    QString label() const override { return HotKeyPrefs::label(HotKey::SpeakShown); }
+};
 
 } // namespace
 
@@ -179,6 +188,7 @@ ShellHooks programHooks()
     // follow each bubble shown; a click or a scroll elsewhere forgets what
     // was read from the screen.
     KeptWords::install(std::make_shared<StoredKeptWords>());
+    ListenShortcut::install(std::make_shared<HotKeyListenShortcut>());
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
     return h;

@@ -1,6 +1,7 @@
 #include "dicthtml.h"
 
 #include "bubblecolors.h"
+#include "fontsize.h"
 #include "graphemes.h"
 #include "poslabel.h"
 #include "safetextdocument.h"
@@ -214,7 +215,7 @@ std::unique_ptr<QTextDocument> render(const QString &html, double scale)
             size = f.hasProperty(QTextFormat::FontPixelSize) ? f.intProperty(QTextFormat::FontPixelSize)
                                                              : defaultSize;
         f.clearProperty(QTextFormat::FontPixelSize);
-        f.setFontPointSize(size * scale * 1.08);
+        f.setFontPointSize(FontSize::points(size * scale * 1.08));
         f.setForeground(colors.label);
         f.clearBackground();
         setFormat(*doc, r.start, r.length, f);
@@ -302,7 +303,7 @@ void partsOfSpeech(double scale, QTextDocument &doc)
         const int length = int(m.capturedLength(2));
         if (!formatAt(doc, start).hasProperty(QTextFormat::FontPointSize)) {
             QTextCharFormat sized = label;
-            sized.setFontPointSize(13 * scale);
+            sized.setFontPointSize(FontSize::points(13 * scale));
             mergeFormat(doc, start, length, sized);
         } else {
             mergeFormat(doc, start, length, label);

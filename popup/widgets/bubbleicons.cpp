@@ -17,6 +17,8 @@ QString themeName(Symbol symbol)
     case Symbol::Speaker: return QStringLiteral("audio-volume-high");
     case Symbol::ChevronLeft: return QStringLiteral("go-previous");
     case Symbol::Play: return QStringLiteral("media-playback-start");
+    case Symbol::ChevronRight: return QStringLiteral("go-next");
+    case Symbol::ChevronDown: return QStringLiteral("go-down");
     case Symbol::Star:
     case Symbol::StarFill: return {};
     }
@@ -33,6 +35,8 @@ QString resourcePath(Symbol symbol)
     case Symbol::Speaker: return QStringLiteral(":/bubble/icons/speaker.svg");
     case Symbol::ChevronLeft: return QStringLiteral(":/bubble/icons/chevron-left.svg");
     case Symbol::Play: return QStringLiteral(":/bubble/icons/play.svg");
+    case Symbol::ChevronRight: return QStringLiteral(":/bubble/icons/chevron-right.svg");
+    case Symbol::ChevronDown: return QStringLiteral(":/bubble/icons/chevron-down.svg");
     }
     return {};
 }

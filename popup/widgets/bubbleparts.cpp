@@ -1,6 +1,7 @@
 #include "bubbleparts.h"
 
 #include "bubblecolors.h"
+#include "fontsize.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -13,10 +14,15 @@
 
 namespace BubbleParts {
 
+double pixelSize(const QFont &font)
+{
+    return FontSize::pixels(font);
+}
+
 QFont font(double size, QFont::Weight weight, bool italic)
 {
     QFont f = QApplication::font();
-    f.setPointSizeF(std::max(1.0, size));
+    f.setPointSizeF(FontSize::points(std::max(1.0, size)));
     f.setWeight(weight);
     f.setItalic(italic);
     return f;
@@ -26,6 +32,11 @@ QColor faded(QColor color, double opacity)
 {
     color.setAlphaF(color.alphaF() * opacity);
     return color;
+}
+
+int baselineGap(const QFont &text, const QFont &smaller)
+{
+    return std::max(0, QFontMetrics(text).ascent() - QFontMetrics(smaller).ascent());
 }
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color, const QString &name)
@@ -97,6 +108,8 @@ QWidget *seam(const QString &name)
     w->setObjectName(name);
     w->setFixedHeight(0);
     w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Hidden, so that the layouts give it no gap either.
+    w->hide();
     return w;
 }
 

@@ -21,8 +21,16 @@ class QWidget;
 // deferred re-fit of the panel after a view changed what it shows.
 namespace BubbleParts {
 
+// The system font `size` logical pixels high: the bubble's sizes are
+// measured in the same unit as its width, so text keeps its proportions
+// whatever the desktop's font resolution.
 QFont font(double size, QFont::Weight weight = QFont::Normal, bool italic = false);
+// The logical pixels of a font's size.
+double pixelSize(const QFont &font);
 QColor faded(QColor color, double opacity);
+// How much lower a text in `smaller` starts than one in `text`, so that both
+// stand on one baseline when their tops are aligned.
+int baselineGap(const QFont &text, const QFont &smaller);
 QLabel *label(const QString &text, const QFont &font, const QColor &color, const QString &name = {});
 QHBoxLayout *row(int spacing);
 QVBoxLayout *column(int spacing);
@@ -32,7 +40,8 @@ QToolButton *symbolButton(BubbleIcons::Symbol symbol, double size, const QColor 
 void setSymbol(QToolButton *button, BubbleIcons::Symbol symbol, double size, const QColor &color);
 // A button drawn as a link: accent-coloured text without a frame.
 QPushButton *linkButton(const QString &title, double size, const QString &name = {});
-// A zero-height stand-in for a view another part of the program provides.
+// A zero-height stand-in for a view another part of the program provides;
+// hidden, it takes neither room nor a gap in its layout.
 QWidget *seam(const QString &name);
 // Removes and deletes (later) every item of a layout.
 void clear(QBoxLayout *layout);

@@ -1,48 +1,43 @@
 #include "candidatesline.h"
 
 #include "bubblecolors.h"
+#include "bubbleparts.h"
 #include "candidatemarks.h"
+#include "flowbox.h"
+#include "hovertextview.h"
 #include "loc.h"
+#include "tapword.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
+
+using BubbleIcons::Symbol;
+using BubbleParts::faded;
 
 namespace {
-QFont sized(const QFont &base, double size, QFont::Weight weight)
+// A host of a wrapping row whose height follows its width.
+QWidget *flowHost(const QString &name, FlowBox *&flow, int spacing, int lineSpacing)
 {
-    QFont f = base;
-    f.setPointSizeF(size);
-    f.setWeight(weight);
-    return f;
+    auto *host = new QWidget;
+    host->setObjectName(name);
+    flow = new FlowBox(FlowBox::Kind::Wrap, spacing, lineSpacing, host);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    host->setSizePolicy(policy);
+    return host;
 }
 
-QColor faded(QColor c, double opacity)
+TapWord *wrappingWord(const QString &text, const QFont &f, const QColor &color,
+                      const std::shared_ptr<TranslationModel> &model, const QString &name)
 {
-    c.setAlphaF(c.alphaF() * opacity);
-    return c;
-}
-
-QLabel *label(const QString &text, const QFont &font, const QColor &color, const QString &name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    return l;
-}
-
-QHBoxLayout *row(int spacing)
-{
-    auto *h = new QHBoxLayout;
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(spacing);
-    return h;
+    auto *w = new TapWord(text, f, color, model);
+    w->setObjectName(name);
+    w->setWraps(true);
+    return w;
 }
 }
 
@@ -52,55 +47,68 @@ CandidatesLine::CandidatesLine(const TranslationModel::Item &item, double size,
       m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(4);
+    m_layout->setSpacing(kRowGap);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     build();
     if (m_model)
         connect(m_model.get(), &TranslationModel::savedChanged, this, &CandidatesLine::refreshStars);
 }
 
-QToolButton *CandidatesLine::star(const QString &help, double fontSize, const QColor &color)
+QToolButton *CandidatesLine::star(const QString &help, double fontSize, const QColor &color, bool filled)
 {
-    auto *b = new QToolButton;
-    b->setAutoRaise(true);
-    b->setFont(sized(font(), fontSize, QFont::Normal));
-    b->setText(QStringLiteral("☆"));
-    b->setToolTip(help);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, color);
-    b->setPalette(p);
+    QToolButton *b = BubbleParts::symbolButton(filled ? Symbol::StarFill : Symbol::Star, fontSize, color, help);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The text is not drawn; it names the star's state for the accessibility tools.
+    b->setText(filled ? QStringLiteral("★") : QStringLiteral("☆"));
     return b;
+}
+
+QWidget *CandidatesLine::withStar(QWidget *word, const QFont &f, QToolButton *star, int spacing, const QString &name)
+{
+    auto *group = new QWidget;
+    group->setObjectName(name);
+    QHBoxLayout *h = BubbleParts::row(spacing);
+    group->setLayout(h);
+    h->addWidget(word, 0, Qt::AlignTop);
+    // The star sits on the middle of the word's first line.
+    auto *starColumn = new QVBoxLayout;
+    starColumn->setContentsMargins(0, 0, 0, 0);
+    starColumn->setSpacing(0);
+    starColumn->addSpacing(std::max(0, (QFontMetrics(f).height() - star->sizeHint().height()) / 2));
+    starColumn->addWidget(star);
+    starColumn->addStretch(1);
+    h->addLayout(starColumn);
+    h->addStretch(0);
+    return group;
 }
 
 void CandidatesLine::build()
 {
     const BubbleColors colors = BubbleColors::current();
     if (m_item.candidates.isEmpty()) {
-        m_layout->addWidget(label(m_item.text, sized(font(), m_size, QFont::Medium), colors.label,
-                                  QStringLiteral("text")));
+        auto *text = new HoverTextView;
+        text->setObjectName(QStringLiteral("text"));
+        text->setPlain(m_item.text, m_size, colors.label, QFont::Medium);
+        m_layout->addWidget(text);
         return;
     }
 
-    m_row = new QWidget;
-    m_row->setObjectName(QStringLiteral("candidates"));
+    FlowBox *candidates = nullptr;
+    m_row = flowHost(QStringLiteral("candidates"), candidates, kCandidateGap, kRowGap);
     m_row->installEventFilter(this);
-    QHBoxLayout *candidates = row(12);
-    m_row->setLayout(candidates);
     const bool main = CandidateMarks::isMainLanguage(m_item.id);
+    const QString help = main ? Loc::t(QStringLiteral("C'est la bonne traduction : la mettre en premier et "
+                                                      "garder le mot (c'est celle de Ruzera)"))
+                              : Loc::t(QStringLiteral("Traduction secondaire : la mettre en premier et garder "
+                                                      "le mot"));
     const int count = int(m_item.candidates.size());
     for (int i = 0; i < count; ++i) {
         const QString c = m_item.candidates[i];
         const double opacity = i == 0 ? 1.0 : 0.8;
-        QHBoxLayout *one = row(3);
-        const QString marker = CandidateMarks::numberMarker(i, count);
-        if (!marker.isEmpty())
-            one->addWidget(label(marker, sized(font(), 0.75 * m_size, QFont::Normal),
-                                 faded(colors.secondaryLabel, opacity), QStringLiteral("marker")));
-        one->addWidget(label(c, sized(font(), m_size, i == 0 ? QFont::DemiBold : QFont::Medium),
-                             faded(colors.label, opacity), QStringLiteral("candidate")));
-        const QString help = main ? Loc::t(QStringLiteral("C'est la bonne traduction : la mettre en premier et "
-                                                          "garder le mot (c'est celle de Ruzera)"))
-                                  : Loc::t(QStringLiteral("Traduction secondaire : la mettre en premier et garder "
-                                                          "le mot"));
+        const QFont wordFont = BubbleParts::font(m_size, i == 0 ? QFont::DemiBold : QFont::Medium);
+        TapWord *word = wrappingWord(c, wordFont, faded(colors.label, opacity), m_model, QStringLiteral("candidate"));
         QToolButton *s = star(help, (main ? 0.8 : 0.6) * m_size, main ? colors.orange : colors.secondaryLabel);
         s->setObjectName(QStringLiteral("candidateStar"));
         connect(s, &QToolButton::clicked, this, [this, c] {
@@ -108,28 +116,36 @@ void CandidatesLine::build()
                 m_choose(c, m_item.id);
         });
         m_candidateStars.append(s);
-        one->addWidget(s);
-        candidates->addLayout(one);
+        QWidget *group = withStar(word, wordFont, s, 3, QStringLiteral("candidateGroup"));
+        const QString marker = CandidateMarks::numberMarker(i, count);
+        if (!marker.isEmpty()) {
+            const QFont markerFont = BubbleParts::font(0.75 * m_size);
+            QLabel *m = BubbleParts::label(marker, markerFont, faded(colors.secondaryLabel, opacity),
+                                           QStringLiteral("marker"));
+            m->setContentsMargins(0, BubbleParts::baselineGap(wordFont, markerFont), 0, 0);
+            static_cast<QHBoxLayout *>(group->layout())->insertWidget(0, m, 0, Qt::AlignTop);
+        }
+        candidates->addWidget(group);
     }
     if (m_item.phrase || !m_item.more.isEmpty()) {
-        auto *chevron = new QToolButton;
-        chevron->setObjectName(QStringLiteral("chevron"));
-        chevron->setAutoRaise(true);
-        chevron->setFont(sized(font(), 0.55 * m_size, QFont::DemiBold));
-        chevron->setText(QStringLiteral("›"));
-        chevron->setToolTip(Loc::t(QStringLiteral("Autres traductions")));
-        QPalette p = chevron->palette();
-        p.setColor(QPalette::ButtonText, colors.secondaryLabel);
-        chevron->setPalette(p);
-        connect(chevron, &QToolButton::clicked, this, [this, chevron] {
-            setShowMore(!m_showMore);
-            chevron->setText(m_showMore ? QStringLiteral("⌄") : QStringLiteral("›"));
-        });
-        candidates->addWidget(chevron);
+        m_chevron = BubbleParts::symbolButton(Symbol::ChevronRight, 0.55 * m_size, colors.secondaryLabel,
+                                              Loc::t(QStringLiteral("Autres traductions")), QStringLiteral("chevron"));
+        // Level with the candidates' first line.
+        const int lineHeight = QFontMetrics(BubbleParts::font(m_size)).height();
+        const int iconHeight = m_chevron->sizeHint().height();
+        m_chevron->setFixedHeight(std::max(lineHeight, iconHeight));
+        connect(m_chevron, &QToolButton::clicked, this, [this] { setShowMore(!m_showMore); });
+        candidates->addWidget(m_chevron);
     }
-    candidates->addStretch(1);
     m_layout->addWidget(m_row);
     refreshStars();
+}
+
+void CandidatesLine::setChevron()
+{
+    if (m_chevron)
+        BubbleParts::setSymbol(m_chevron, m_showMore ? Symbol::ChevronDown : Symbol::ChevronRight, 0.55 * m_size,
+                               BubbleColors::current().secondaryLabel);
 }
 
 void CandidatesLine::setShowMore(bool on)
@@ -137,7 +153,9 @@ void CandidatesLine::setShowMore(bool on)
     if (on == m_showMore)
         return;
     m_showMore = on;
+    setChevron();
     if (m_moreArea) {
+        m_moreArea->hide();
         m_moreArea->deleteLater();
         m_moreArea = nullptr;
     }
@@ -145,54 +163,52 @@ void CandidatesLine::setShowMore(bool on)
         const BubbleColors colors = BubbleColors::current();
         const QColor ink = AccentInk::color();
         m_moreArea = new QWidget;
-        m_moreArea->setObjectName(QStringLiteral("more"));
+        m_moreArea->setObjectName(QStringLiteral("moreArea"));
         auto *area = new QVBoxLayout(m_moreArea);
         area->setContentsMargins(0, 0, 0, 0);
-        area->setSpacing(4);
+        area->setSpacing(kRowGap);
         auto chooseHere = [this](const QString &translation) {
             if (m_choose)
                 m_choose(translation, m_item.id);
             setShowMore(false);
         };
         if (m_item.phrase) {
-            QHBoxLayout *line = row(6);
-            line->addWidget(label(QStringLiteral("« … »"), sized(font(), 0.6 * m_size, QFont::DemiBold),
-                                  colors.secondaryLabel, QStringLiteral("phraseMarker")));
-            line->addWidget(label(*m_item.phrase, sized(font(), 0.9 * m_size, QFont::Medium), colors.label,
-                                  QStringLiteral("phrase")));
+            FlowBox *line = nullptr;
+            QWidget *host = flowHost(QStringLiteral("phraseLine"), line, 6, kRowGap);
+            const QFont phraseFont = BubbleParts::font(0.9 * m_size, QFont::Medium);
+            const QFont markerFont = BubbleParts::font(0.6 * m_size, QFont::DemiBold);
+            QLabel *marker = BubbleParts::label(QStringLiteral("« … »"), markerFont, colors.secondaryLabel,
+                                                QStringLiteral("phraseMarker"));
+            marker->setContentsMargins(0, BubbleParts::baselineGap(phraseFont, markerFont), 0, 0);
+            line->addWidget(marker);
             QToolButton *s = star(Loc::t(QStringLiteral("C'est la bonne traduction : la mettre en premier et "
                                                         "garder le mot")),
                                   0.6 * m_size, ink);
             s->setObjectName(QStringLiteral("moreStar"));
             const QString phrase = *m_item.phrase;
             connect(s, &QToolButton::clicked, this, [chooseHere, phrase] { chooseHere(phrase); });
-            line->addWidget(s);
-            line->addStretch(1);
-            area->addLayout(line);
+            line->addWidget(withStar(wrappingWord(phrase, phraseFont, colors.label, m_model, QStringLiteral("phrase")),
+                                     phraseFont, s, 6, QStringLiteral("phraseGroup")));
+            area->addWidget(host);
         }
         if (!m_item.more.isEmpty()) {
-            QHBoxLayout *line = row(10);
+            FlowBox *line = nullptr;
+            QWidget *host = flowHost(QStringLiteral("moreLine"), line, 10, kRowGap);
+            const QFont moreFont = BubbleParts::font(0.85 * m_size);
             for (const QString &t : m_item.more) {
-                QHBoxLayout *one = row(3);
-                one->addWidget(label(t, sized(font(), 0.85 * m_size, QFont::Normal), faded(colors.label, 0.85),
-                                     QStringLiteral("more")));
                 QToolButton *s = star(QString(), 0.6 * m_size, faded(ink, 0.85));
                 s->setObjectName(QStringLiteral("moreStar"));
                 connect(s, &QToolButton::clicked, this, [chooseHere, t] { chooseHere(t); });
-                one->addWidget(s);
-                line->addLayout(one);
+                line->addWidget(withStar(wrappingWord(t, moreFont, faded(colors.label, 0.85), m_model,
+                                                      QStringLiteral("more")),
+                                         moreFont, s, 3, QStringLiteral("moreGroup")));
             }
-            line->addStretch(1);
-            area->addLayout(line);
+            area->addWidget(host);
         }
         m_layout->addWidget(m_moreArea);
     }
     // The panel follows once the line has its new height.
-    std::weak_ptr<TranslationModel> model = m_model;
-    QTimer::singleShot(0, this, [model] {
-        if (const auto m = model.lock())
-            m->onResize();
-    });
+    BubbleParts::resizeLater(m_model);
 }
 
 void CandidatesLine::setRowHover(bool on)
@@ -212,10 +228,9 @@ void CandidatesLine::refreshStars()
         QToolButton *s = m_candidateStars[i];
         s->setText(chosen ? QStringLiteral("★") : QStringLiteral("☆"));
         s->setProperty("chosen", chosen);
-        QPalette p = s->palette();
-        p.setColor(QPalette::ButtonText,
-                   faded(main ? colors.orange : colors.secondaryLabel, m_rowHover || chosen ? 1.0 : 0.3));
-        s->setPalette(p);
+        const QColor ink = faded(main ? colors.orange : colors.secondaryLabel, m_rowHover || chosen ? 1.0 : 0.3);
+        s->setProperty("ink", ink);
+        BubbleParts::setSymbol(s, chosen ? Symbol::StarFill : Symbol::Star, (main ? 0.8 : 0.6) * m_size, ink);
     }
 }
 

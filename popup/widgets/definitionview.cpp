@@ -10,6 +10,7 @@
 #include "hovertextview.h"
 #include "itemlabel.h"
 #include "langswitchbutton.h"
+#include "listenshortcut.h"
 #include "loc.h"
 #include "screenzoom.h"
 #include "sensechoice.h"
@@ -137,7 +138,7 @@ void DefinitionView::addHeaderRow()
     flow->addWidget(BubbleParts::seam(QStringLiteral("captureButton")));
     flow->addWidget(new CopyButton(m_in.word, 14 * s));
     QToolButton *listen = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 17 * s, colors.label,
-                                                    Loc::t(QStringLiteral("Écouter")), QStringLiteral("listen"));
+                                                    ListenShortcut::headerTooltip(), QStringLiteral("listen"));
     connect(listen, &QToolButton::clicked, this, [this] {
         if (m_speak)
             m_speak();
@@ -147,7 +148,7 @@ void DefinitionView::addHeaderRow()
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     actions->setSizePolicy(policy);
-    row->addWidget(actions, 1);
+    row->addWidget(actions, 1, Qt::AlignVCenter);
     m_root->addLayout(row);
 }
 
@@ -161,6 +162,8 @@ void DefinitionView::addItems()
         QHBoxLayout *line = BubbleParts::row(8);
         auto *label = new ItemLabel(item.label, s);
         label->setFixedWidth(int(std::lround(70 * s)));
+        label->setContentsMargins(0, BubbleParts::baselineGap(BubbleParts::font(17 * s, QFont::DemiBold), label->font()),
+                                  0, 0);
         line->addWidget(label, 0, Qt::AlignTop);
         line->addWidget(new CandidatesLine(item, 17 * s, m_model,
                                            [m = std::weak_ptr<TranslationModel>(m_model)](const QString &t,
@@ -254,6 +257,8 @@ void DefinitionView::addMainContent()
         break;
     }
     case Form::Rich: {
+        // The text and its link stand in the view's own column.
+        v->setSpacing(int(std::lround(8 * s)));
         auto *text = new HoverTextView;
         text->setRich(*m_in.rich);
         v->addWidget(text);

@@ -32,11 +32,21 @@ QLayoutItem *FlowBox::takeAt(int index)
     return item;
 }
 
+// Hidden widgets (the places of views not shown) take neither room nor a gap.
+QList<QLayoutItem *> FlowBox::shown() const
+{
+    QList<QLayoutItem *> out;
+    for (QLayoutItem *item : m_items)
+        if (!item->isEmpty())
+            out.append(item);
+    return out;
+}
+
 QList<QSizeF> FlowBox::sizes() const
 {
     QList<QSizeF> out;
-    for (QLayoutItem *item : m_items)
-        out.append(item->isEmpty() ? QSizeF(0, 0) : QSizeF(item->sizeHint()));
+    for (QLayoutItem *item : shown())
+        out.append(QSizeF(item->sizeHint()));
     return out;
 }
 
@@ -60,7 +70,7 @@ QSizeF FlowBox::measure(std::optional<double> width) const
     case Kind::Flow: return FlowLayout{m_spacing}.sizeThatFits(s, width);
     case Kind::Trailing: return TrailingFlow{m_spacing}.sizeThatFits(s, width);
     case Kind::Seg: return SegFlow{}.sizeThatFits(s, width);
-    case Kind::Wrap: return wrapFor(m_items, m_spacing, m_lineSpacing).sizeThatFits(s, width);
+    case Kind::Wrap: return wrapFor(shown(), m_spacing, m_lineSpacing).sizeThatFits(s, width);
     }
     return {};
 }
@@ -79,7 +89,7 @@ QSize FlowBox::sizeHint() const
 QSize FlowBox::minimumSize() const
 {
     QSize m(0, 0);
-    for (QLayoutItem *item : m_items)
+    for (QLayoutItem *item : shown())
         m = m.expandedTo(QSize(item->minimumSize().width(), 0));
     return m;
 }
@@ -87,6 +97,7 @@ QSize FlowBox::minimumSize() const
 void FlowBox::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
+    const QList<QLayoutItem *> items = shown();
     const QList<QSizeF> s = sizes();
     const QRectF bounds(rect);
     QList<QRectF> frames;
@@ -94,8 +105,8 @@ void FlowBox::setGeometry(const QRect &rect)
     case Kind::Flow: frames = FlowLayout{m_spacing}.place(s, bounds); break;
     case Kind::Trailing: frames = TrailingFlow{m_spacing}.place(s, bounds); break;
     case Kind::Seg: frames = SegFlow{}.place(s, bounds); break;
-    case Kind::Wrap: frames = wrapFor(m_items, m_spacing, m_lineSpacing).place(s, bounds); break;
+    case Kind::Wrap: frames = wrapFor(items, m_spacing, m_lineSpacing).place(s, bounds); break;
     }
-    for (int i = 0; i < m_items.size() && i < frames.size(); ++i)
-        m_items[i]->setGeometry(frames[i].toRect());
+    for (int i = 0; i < items.size() && i < frames.size(); ++i)
+        items[i]->setGeometry(frames[i].toRect());
 }

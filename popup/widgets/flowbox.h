@@ -30,6 +30,7 @@ public:
 
 private:
     QSizeF measure(std::optional<double> width) const;
+    QList<QLayoutItem *> shown() const;
     QList<QSizeF> sizes() const;
 
     Kind m_kind;

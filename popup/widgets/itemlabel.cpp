@@ -1,12 +1,11 @@
 #include "itemlabel.h"
 
 #include "bubblecolors.h"
+#include "bubbleparts.h"
 
 ItemLabel::ItemLabel(const QString &text, double scale, QWidget *parent) : QLabel(text.toUpper(), parent)
 {
-    QFont f = font();
-    f.setPointSizeF(10.5 * scale);
-    f.setBold(true);
+    QFont f = BubbleParts::font(10.5 * scale, QFont::Bold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     setFont(f);
     QPalette p = palette();

@@ -3,6 +3,7 @@
 #include "bubblecolors.h"
 #include "bubbleparts.h"
 #include "candidatesline.h"
+#include "elidedlabel.h"
 #include "itemlabel.h"
 #include "loc.h"
 #include "screenzoom.h"
@@ -64,8 +65,13 @@ void LookupView::rebuild()
         m_root->addWidget(BubbleParts::seam(QStringLiteral("workTerms")));
     if (!m_compact) {
         QHBoxLayout *header = BubbleParts::row(6);
-        QLabel *text = BubbleParts::label(WordRowLogic::listHeader(m_text), BubbleParts::font(13 * s),
-                                          colors.secondaryLabel, QStringLiteral("listHeader"));
+        // One line: what the bubble's width cannot hold ends in "…".
+        auto *text = new ElidedLabel(WordRowLogic::listHeader(m_text));
+        text->setObjectName(QStringLiteral("listHeader"));
+        text->setFont(BubbleParts::font(13 * s));
+        QPalette p = text->palette();
+        p.setColor(QPalette::WindowText, colors.secondaryLabel);
+        text->setPalette(p);
         header->addWidget(text);
         header->addStretch(1);
         if (!m_words.isEmpty()) {
@@ -111,7 +117,10 @@ void LookupView::rebuild()
         if (i == 0 && m_compact) {
             for (const TranslationModel::Item &item : m_model->items()) {
                 QHBoxLayout *line = BubbleParts::row(8);
-                line->addWidget(new ItemLabel(item.label, s), 0, Qt::AlignTop);
+                auto *label = new ItemLabel(item.label, s);
+                label->setContentsMargins(
+                    0, BubbleParts::baselineGap(BubbleParts::font(16 * s, QFont::DemiBold), label->font()), 0, 0);
+                line->addWidget(label, 0, Qt::AlignTop);
                 line->addWidget(
                     new CandidatesLine(item, 16 * s, m_model,
                                        [m = std::weak_ptr<TranslationModel>(m_model)](const QString &t,

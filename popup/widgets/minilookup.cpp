@@ -15,6 +15,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The card is 300 wide: a long gloss goes on to further lines.
+QLabel *wrapped(QLabel *label)
+{
+    label->setWordWrap(true);
+    return label;
+}
+}
+
 MiniLookup::MiniLookup(const QString &word, std::function<void()> open, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("miniLookup"));
@@ -49,21 +58,22 @@ MiniLookup::MiniLookup(const QString &word, std::function<void()> open, QWidget 
     if (!entries.isEmpty()) {
         QStringList defs = entries.first().defs;
         defs.removeIf([](const QString &d) { return d.startsWith(QStringLiteral("CL:")); });
-        v->addWidget(BubbleParts::label(defs.mid(0, 3).join(QStringLiteral(" ; ")), BubbleParts::font(13),
-                                        colors.label, QStringLiteral("gloss")));
+        v->addWidget(wrapped(BubbleParts::label(defs.mid(0, 3).join(QStringLiteral(" ; ")), BubbleParts::font(13),
+                                                colors.label, QStringLiteral("gloss"))));
     } else if (!roots.isEmpty() && !roots.first().meaning.isEmpty()) {
-        v->addWidget(BubbleParts::label(roots.first().meaning, BubbleParts::font(13), colors.label,
-                                        QStringLiteral("gloss")));
+        v->addWidget(wrapped(BubbleParts::label(roots.first().meaning, BubbleParts::font(13), colors.label,
+                                                QStringLiteral("gloss"))));
     } else {
-        v->addWidget(BubbleParts::label(Loc::t(QStringLiteral("Composant graphique (pas un mot à lui seul).")),
-                                        BubbleParts::font(13), colors.secondaryLabel, QStringLiteral("note")));
+        v->addWidget(wrapped(BubbleParts::label(Loc::t(QStringLiteral("Composant graphique (pas un mot à lui seul).")),
+                                                BubbleParts::font(13), colors.secondaryLabel, QStringLiteral("note"))));
     }
     if (word.toUcs4().size() == 1 && !roots.isEmpty() && !roots.first().components.isEmpty()) {
         QStringList parts;
         for (const auto &c : roots.first().components)
             parts.append(c.first);
-        v->addWidget(BubbleParts::label(Loc::t(QStringLiteral("Composants : ")) + parts.join(QStringLiteral(" + ")),
-                                        BubbleParts::font(12), colors.secondaryLabel, QStringLiteral("components")));
+        v->addWidget(wrapped(BubbleParts::label(Loc::t(QStringLiteral("Composants : ")) + parts.join(QStringLiteral(" + ")),
+                                                BubbleParts::font(12), colors.secondaryLabel,
+                                                QStringLiteral("components"))));
     }
     if (!entries.isEmpty() || !roots.isEmpty()) {
         QPushButton *link = BubbleParts::linkButton(

@@ -26,6 +26,23 @@ TapWord::TapWord(const QString &word, const QFont &font, const QColor &color, st
     connect(&m_tapDelay, &QTimer::timeout, this, &TapWord::tap);
 }
 
+void TapWord::setWraps(bool on)
+{
+    setWordWrap(on);
+    updateGeometry();
+}
+
+QSize TapWord::sizeHint() const
+{
+    if (!wordWrap())
+        return QLabel::sizeHint();
+    // A wrapping label would ask for a narrow, several-line shape; this one
+    // asks for its one line and wraps only when offered less.
+    const QMargins m = contentsMargins();
+    const int width = fontMetrics().horizontalAdvance(text()) + 1 + m.left() + m.right() + 2 * margin();
+    return {width, heightForWidth(width)};
+}
+
 const QStringList &TapWord::countLanguages()
 {
     static const QStringList langs{"fr", "en", "ja", "ru", "th", "pl"};

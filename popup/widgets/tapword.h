@@ -19,6 +19,10 @@ public:
             QWidget *parent = nullptr);
 
     QString word() const { return m_word; }
+    // A word that may be longer than its line wraps inside itself when
+    // offered less than its one-line width.
+    void setWraps(bool on);
+    QSize sizeHint() const override;
     // The languages a non-Chinese word is counted in, tried in this order.
     static const QStringList &countLanguages();
     // Counts the word once more in the kept words, in the first language

@@ -10,6 +10,7 @@
 #include "flowbox.h"
 #include "hovertextview.h"
 #include "langswitchbutton.h"
+#include "listenshortcut.h"
 #include "loc.h"
 #include "pinyin.h"
 #include "screenzoom.h"
@@ -122,9 +123,9 @@ void WordRow::addHeader(QVBoxLayout *block)
             const CleanEntry &r = m_readings.at(i);
             html.append(QStringLiteral("<span style=\"font-size:%1pt; font-weight:600; color:%2\">%3&nbsp;&nbsp;</span>"
                                        "<span style=\"font-size:%4pt\">%5</span>")
-                            .arg(18 * m_r)
+                            .arg(BubbleParts::font(18 * m_r).pointSizeF())
                             .arg(Pinyin::toneColor(firstTone(r.pinyin)).name(), Pinyin::marked(r.pinyin).toHtmlEscaped())
-                            .arg(15 * m_r)
+                            .arg(BubbleParts::font(15 * m_r).pointSizeF())
                             .arg(m_senseLists.value(i).join(QStringLiteral(" ; ")).toHtmlEscaped()));
         }
         lines->setText(html.join(QStringLiteral("<br>")));
@@ -149,10 +150,14 @@ void WordRow::addHeader(QVBoxLayout *block)
             flow->addWidget(new LangSwitchButton(m_model));
             if (m_model->saved())
                 flow->addWidget(BubbleParts::seam(QStringLiteral("masteryDot")));
+            // The kept passages and the idioms journal bring these badges.
+            flow->addWidget(BubbleParts::seam(QStringLiteral("passageBadge")));
+            if (m_model->isChengyu)
+                flow->addWidget(BubbleParts::seam(QStringLiteral("chengyuBadge")));
         }
         flow->addWidget(new CopyButton(m_mainForm, 14 * m_r));
         QToolButton *listen = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 17 * m_r, colors.label,
-                                                        Loc::t(QStringLiteral("Écouter")), QStringLiteral("listen"));
+                                                        ListenShortcut::rowTooltip(), QStringLiteral("listen"));
         connect(listen, &QToolButton::clicked, this, [this] {
             if (m_speak)
                 m_speak(m_word);
@@ -163,7 +168,7 @@ void WordRow::addHeader(QVBoxLayout *block)
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         actions->setSizePolicy(policy);
-        h->addWidget(actions, 1);
+        h->addWidget(actions, 1, Qt::AlignVCenter);
     }
     block->addLayout(h);
 }

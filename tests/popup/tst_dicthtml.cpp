@@ -1,5 +1,6 @@
 #include "bubblecolors.h"
 #include "dicthtml.h"
+#include "fontsize.h"
 #include "poslabel.h"
 #include "testplatform.h"
 
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(formatOf(*doc, QStringLiteral("noun")).foreground().color(), c.orange); // italic label
         // After a roman sense number a name is not looked for.
         QVERIFY(formatOf(*doc, QStringLiteral("plural noun")).foreground().color() != c.orange);
-        QCOMPARE(formatOf(*doc, QStringLiteral("building")).fontPointSize(), 13 * 2.0 * 1.08);
+        QCOMPARE(FontSize::pixelsOfPoints(formatOf(*doc, QStringLiteral("building")).fontPointSize()), 13 * 2.0 * 1.08);
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
             QCOMPARE(b.blockFormat().bottomMargin(), 24.0);
             QVERIFY(!b.blockFormat().hasProperty(QTextFormat::BackgroundBrush));

@@ -110,7 +110,10 @@ private:
         }
         if (bubble == QStringLiteral("english")) {
             model->headword = QStringLiteral("library");
-            model->setItems({{"fr", "Français", {}, {"bibliothèque", "médiathèque"}, {}, std::nullopt}});
+            // Candidates enough to go on to a second row.
+            model->setItems({{"fr", "Français", {}, {"bibliothèque", "médiathèque", "bibliothèque municipale",
+                                                      "bibliothèque logicielle", "collection d'ouvrages"},
+                              {"fonds documentaire"}, std::nullopt}});
             DefinitionView::Input in;
             in.word = QStringLiteral("library");
             in.lang = QStringLiteral("en");

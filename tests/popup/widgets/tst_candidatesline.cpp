@@ -1,3 +1,4 @@
+#include "bubbleparts.h"
 #include "candidatesline.h"
 #include "chosentranslation.h"
 #include "itemlabel.h"
@@ -5,16 +6,48 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 QStringList texts(const QWidget &w, const QString &name)
 {
     QStringList out;
-    for (const QLabel *l : w.findChildren<QLabel *>(name))
-        out.append(l->text());
+    for (const QWidget *child : w.findChildren<QWidget *>(name)) {
+        if (const auto *l = qobject_cast<const QLabel *>(child))
+            out.append(l->text());
+        else if (const auto *t = qobject_cast<const QTextEdit *>(child))
+            out.append(t->toPlainText());
+    }
     return out;
 }
+
+// A line laid out in a column of the given width, as a bubble lays it out.
+struct Hosted
+{
+    QWidget host;
+    CandidatesLine *line;
+
+    Hosted(CandidatesLine *l, int width) : line(l)
+    {
+        auto *v = new QVBoxLayout(&host);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(line);
+        v->addStretch(1);
+        host.setFixedWidth(width);
+        host.show();
+        relayout();
+    }
+    void relayout()
+    {
+        // Widgets added to a shown line show on the next turn of the event loop.
+        QCoreApplication::processEvents();
+        host.resize(host.width(), host.heightForWidth(host.width()) + 50);
+        host.layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+};
 
 TranslationModel::Item item(const QString &id, const QStringList &candidates, const QStringList &more = {},
                             std::optional<QString> phrase = std::nullopt)
@@ -116,17 +149,74 @@ private slots:
     {
         CandidatesLine line(item("th", {"บ้าน"}), 17, TranslationModel::create(), {});
         QToolButton *star = line.findChild<QToolButton *>(QStringLiteral("candidateStar"));
-        const double idle = star->palette().color(QPalette::ButtonText).alphaF();
+        const double idle = star->property("ink").value<QColor>().alphaF();
         line.setRowHover(true);
-        const double hovered = star->palette().color(QPalette::ButtonText).alphaF();
+        const double hovered = star->property("ink").value<QColor>().alphaF();
         QVERIFY(hovered > idle * 3 - 0.01);
+    }
+
+    // Every word of the line stays whole inside the line's width: the
+    // candidates go on to further rows, and one longer than a row wraps
+    // inside itself; the line grows to hold them.
+    void wrapsWithinItsWidth_data()
+    {
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QStringList>("more");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("severalRows");
+        QTest::addRow("short candidates: one row") << QStringList{"maison", "foyer"} << QStringList{} << 400 << false;
+        QTest::addRow("five long French candidates")
+            << QStringList{"bibliothèque municipale", "établissement de prêt de livres", "salle de lecture publique",
+                           "centre de documentation", "médiathèque de quartier"}
+            << QStringList{"bibliothèque universitaire", "cabinet de lecture", "fonds documentaire"} << 300 << true;
+        QTest::addRow("one candidate longer than the line")
+            << QStringList{"établissement public de prêt de livres et de documents sonores"}
+            << QStringList{"ensemble des ouvrages rassemblés par une même personne ou une institution"} << 200
+            << true;
+    }
+    void wrapsWithinItsWidth()
+    {
+        QFETCH(QStringList, candidates);
+        QFETCH(QStringList, more);
+        QFETCH(int, width);
+        QFETCH(bool, severalRows);
+        const double size = 17;
+        Hosted hosted(new CandidatesLine(item("fr", candidates, more), size, TranslationModel::create(), {}), width);
+        CandidatesLine *line = hosted.line;
+        if (!more.isEmpty()) {
+            line->setShowMore(true);
+            hosted.relayout();
+        }
+        QCOMPARE(line->width(), width);
+        // The line is given the height its rows need.
+        QVERIFY(line->height() >= line->heightForWidth(width));
+        QStringList seen;
+        for (const char *name : {"candidate", "more"}) {
+            for (QLabel *word : line->findChildren<QLabel *>(QString::fromLatin1(name))) {
+                QVERIFY2(word->isVisible(), qPrintable(word->text()));
+                const QRect r(word->mapTo(line, QPoint(0, 0)), word->size());
+                QVERIFY2(r.left() >= 0 && r.right() < width, qPrintable(word->text()));
+                QVERIFY2(r.bottom() < line->height(), qPrintable(word->text()));
+                // Tall enough for every line of its text at its width.
+                QVERIFY2(word->height() >= word->heightForWidth(word->width()), qPrintable(word->text()));
+                // Never narrower than its text asks when the text fits on one row.
+                const int natural = word->fontMetrics().horizontalAdvance(word->text());
+                if (natural < width - 60)
+                    QVERIFY2(word->width() >= natural, qPrintable(word->text()));
+                seen << word->text();
+            }
+        }
+        QCOMPARE(seen, candidates + more);
+        const int oneRow = QFontMetrics(BubbleParts::font(size, QFont::DemiBold)).height();
+        const int candidatesHeight = line->findChild<QWidget *>(QStringLiteral("candidates"))->height();
+        QCOMPARE(candidatesHeight > oneRow * 3 / 2, severalRows);
     }
 
     void itemLabelIsCapitalised()
     {
         ItemLabel l(QStringLiteral("anglais"), 2.0);
         QCOMPARE(l.text(), QStringLiteral("ANGLAIS"));
-        QCOMPARE(l.font().pointSizeF(), 21.0);
+        QCOMPARE(BubbleParts::pixelSize(l.font()), 21.0);
         QVERIFY(l.font().bold());
     }
 

@@ -1,7 +1,10 @@
+#include "bubblefixturewords.h"
 #include "definitionforms.h"
 #include "definitionview.h"
+#include "listenshortcut.h"
 #include "settings.h"
 #include "testplatform.h"
+#include "wordrow.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +28,12 @@ DefinitionForms::Form formOf(const QWidget &view)
     const QWidget *content = shown<QWidget>(view, QStringLiteral("mainContent"));
     return content ? DefinitionForms::Form(content->property("form").toInt()) : DefinitionForms::Form::Nothing;
 }
+
+struct FixedShortcut : ListenShortcut
+{
+    QString value;
+    QString label() const override { return value; }
+};
 
 DefinitionView::Input maison(bool essentials, bool rich, bool def)
 {
@@ -126,6 +135,35 @@ private slots:
         DefinitionView view(maison(true, false, false), model, {});
         shown<QToolButton>(view, QStringLiteral("back"))->click();
         QCOMPARE(back, 1);
+    }
+
+    // The listen buttons name the hot key that speaks the shown word; the
+    // word bubble's drops the parentheses when the hot key is off, a
+    // dictionary row's keeps them.
+    void listenTooltipNamesTheHotKey_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("row");
+        QTest::addRow("hot key on") << "Alt+L" << "Écouter (Alt+L)" << "Écouter (Alt+L)";
+        QTest::addRow("hot key off") << "" << "Écouter" << "Écouter ()";
+    }
+    void listenTooltipNamesTheHotKey()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, header);
+        QFETCH(QString, row);
+        auto shortcut = std::make_shared<FixedShortcut>();
+        shortcut->value = label;
+        ListenShortcut::install(shortcut);
+        DefinitionView view(maison(true, false, false), TranslationModel::create(), {});
+        QCOMPARE(shown<QToolButton>(view, QStringLiteral("listen"))->toolTip(), header);
+        const auto word = tushuguanWord().first();
+        WordRow wordRow(word.first, word.second, false, TranslationModel::create(), {});
+        QCOMPARE(shown<QToolButton>(wordRow, QStringLiteral("listen"))->toolTip(), row);
+        ListenShortcut::install(nullptr);
+        DefinitionView without(maison(true, false, false), TranslationModel::create(), {});
+        QCOMPARE(shown<QToolButton>(without, QStringLiteral("listen"))->toolTip(), QStringLiteral("Écouter"));
     }
 
     // A choice in the further translations goes through the sense choice and

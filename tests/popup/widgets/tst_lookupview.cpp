@@ -1,6 +1,7 @@
 #include "bubblefixturewords.h"
 #include "candidatesline.h"
 #include "chosentranslation.h"
+#include "elidedlabel.h"
 #include "sensechip.h"
 #include "tapword.h"
 #include "lookupview.h"
@@ -43,6 +44,23 @@ private slots:
         view.findChild<QToolButton *>(QStringLiteral("readAll"))->click();
         QCOMPARE(spoken, QStringList{text}); // the whole text, not only the words
         QCOMPARE(view.width(), 500);
+    }
+
+    // The header stays on one line: a text wider than the bubble ends in
+    // "…" and leaves room for "Tout lire".
+    void longHeaderIsElided()
+    {
+        const QString text = QStringLiteral("我今天去图书馆看书，然后和朋友一起吃饭，晚上回家写作业。还要复习明天的课。");
+        LookupView view(text, sentenceWords(), {}, std::nullopt, false, TranslationModel::create(), {}, {}, {});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *header = view.findChild<ElidedLabel *>(QStringLiteral("listHeader"));
+        auto *readAll = view.findChild<QToolButton *>(QStringLiteral("readAll"));
+        QCOMPARE(header->text(), text);
+        QVERIFY(header->shownText().endsWith(QStringLiteral("…")));
+        QVERIFY(header->fontMetrics().horizontalAdvance(header->shownText()) <= header->width());
+        QVERIFY(header->geometry().right() < readAll->geometry().left());
+        QVERIFY(readAll->geometry().right() < view.width());
     }
 
     void compactAndListUses_data()

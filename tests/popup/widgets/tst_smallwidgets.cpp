@@ -1,9 +1,25 @@
+#include "bubblecolors.h"
+#include "bubbleparts.h"
+#include "chipframe.h"
 #include "deftransnote.h"
 #include "langswitchbutton.h"
+#include "segdivider.h"
+#include "seglabel.h"
 #include "testplatform.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QtMath>
 #include <QTest>
+
+namespace {
+// Colours keep their alpha in 16 bits.
+bool near(double a, double b)
+{
+    return qAbs(a - b) < 0.002;
+}
+}
 
 class SmallWidgetsTest : public QObject
 {
@@ -80,6 +96,57 @@ private slots:
             return;
         b.click();
         QCOMPARE(switched, 1);
+    }
+
+    void segLabel_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<double>("k");
+        QTest::addRow("on, k 1") << true << 1.0;
+        QTest::addRow("off, k 1") << false << 1.0;
+        QTest::addRow("on, k 1.5") << true << 1.5;
+        QTest::addRow("off, k 1.5") << false << 1.5;
+    }
+    void segLabel()
+    {
+        QFETCH(bool, on);
+        QFETCH(double, k);
+        SegLabel seg(QStringLiteral("Conjugaison"), QIcon(), on, k);
+        QCOMPARE(seg.text(), QStringLiteral("Conjugaison")); // shown as given
+        QCOMPARE(BubbleParts::pixelSize(seg.titleFont()), 13 * k);
+        QCOMPARE(seg.titleFont().weight(), on ? QFont::DemiBold : QFont::Normal);
+        const QColor primary = BubbleColors::current().label;
+        QVERIFY(near(seg.titleColor().alphaF(), on ? primary.alphaF() : primary.alphaF() * 0.8));
+        QVERIFY(near(seg.fillColor().alphaF(), on ? primary.alphaF() * 0.17 : 0.0));
+        QCOMPARE(seg.cornerRadius(), 6 * k);
+        QCOMPARE(seg.padding(), QMargins(qRound(8 * k), qRound(4 * k), qRound(8 * k), qRound(4 * k)));
+        const QFontMetrics fm(seg.titleFont());
+        QCOMPARE(seg.sizeHint(), QSize(fm.horizontalAdvance(seg.text()) + qRound(16 * k), fm.height() + qRound(8 * k)));
+        // The segment is its own button; which one is on is the bar's to say.
+        QSignalSpy clicked(&seg, &SegLabel::clicked);
+        seg.click();
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(seg.isOn(), on);
+        seg.setOn(!on);
+        QCOMPARE(seg.titleFont().weight(), on ? QFont::Normal : QFont::DemiBold);
+    }
+
+    void segDividerAndChipFrame()
+    {
+        for (const double k : {1.0, 1.5}) {
+            SegDivider divider(k);
+            QCOMPARE(divider.barHeight(), 14 * k);
+            QCOMPARE(divider.sizeHint(), QSize(3, qCeil(14 * k))); // a bar 1 wide with 1 on either side
+            QCOMPARE(divider.maximumHeight(), qCeil(14 * k));
+            QVERIFY(near(divider.barColor().alphaF(), BubbleColors::current().secondaryLabel.alphaF() * 0.3));
+        }
+        auto *content = new QLabel(QStringLiteral("abc"));
+        ChipFrame chip(content);
+        chip.adjustSize();
+        QCOMPARE(chip.size(), content->sizeHint() + QSize(4, 4));
+        const QColor secondary = BubbleColors::current().secondaryLabel;
+        QVERIFY(near(chip.fillColor().alphaF(), secondary.alphaF() * 0.11));
+        QVERIFY(near(chip.outlineColor().alphaF(), secondary.alphaF() * 0.22));
     }
 
 private:
