@@ -19,6 +19,7 @@ QString themeName(Symbol symbol)
     case Symbol::Play: return QStringLiteral("media-playback-start");
     case Symbol::ChevronRight: return QStringLiteral("go-next");
     case Symbol::ChevronDown: return QStringLiteral("go-down");
+    case Symbol::OpenNew: return QStringLiteral("window-new");
     case Symbol::Star:
     case Symbol::StarFill: return {};
     }
@@ -37,6 +38,7 @@ QString resourcePath(Symbol symbol)
     case Symbol::Play: return QStringLiteral(":/bubble/icons/play.svg");
     case Symbol::ChevronRight: return QStringLiteral(":/bubble/icons/chevron-right.svg");
     case Symbol::ChevronDown: return QStringLiteral(":/bubble/icons/chevron-down.svg");
+    case Symbol::OpenNew: return QStringLiteral(":/bubble/icons/open-new.svg");
     }
     return {};
 }

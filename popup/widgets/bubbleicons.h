@@ -10,7 +10,7 @@
 // program, so the bubble looks the same on a desktop without an icon theme.
 namespace BubbleIcons {
 
-enum class Symbol { Star, StarFill, MinusCircle, Copy, Speaker, ChevronLeft, Play, ChevronRight, ChevronDown };
+enum class Symbol { Star, StarFill, MinusCircle, Copy, Speaker, ChevronLeft, Play, ChevronRight, ChevronDown, OpenNew };
 
 // The freedesktop icon name tried first; empty for the stars.
 QString themeName(Symbol symbol);

@@ -53,9 +53,13 @@ MiniWord::MiniWord(const QString &word, const QString &context, std::function<vo
         v->addWidget(BubbleParts::label(Loc::t(QStringLiteral("Pas de définition trouvée.")), BubbleParts::font(13),
                                         colors.secondaryLabel, QStringLiteral("sense")));
     } else {
-        for (int i = 0; i < std::min<qsizetype>(2, senses.size()); ++i)
-            v->addWidget(BubbleParts::label(QString::number(i + 1) + QStringLiteral(". ") + senses.at(i),
-                                            BubbleParts::font(13), colors.label, QStringLiteral("sense")));
+        for (int i = 0; i < std::min<qsizetype>(2, senses.size()); ++i) {
+            // The card is 300 wide: a long sense goes on to further lines.
+            QLabel *sense = BubbleParts::label(QString::number(i + 1) + QStringLiteral(". ") + senses.at(i),
+                                               BubbleParts::font(13), colors.label, QStringLiteral("sense"));
+            sense->setWordWrap(true);
+            v->addWidget(sense);
+        }
     }
     QPushButton *link = BubbleParts::linkButton(
         Loc::t(QStringLiteral("Ouvrir")) + QStringLiteral(" « ") + word + QStringLiteral(" » →"), 13,

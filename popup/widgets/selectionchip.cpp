@@ -73,7 +73,7 @@ SelectionChip *SelectionChip::forSelection(const QString &text)
               [text, lang] { BubbleSpeech::speak(text, lang); });
     chip->add(int(Symbol::Copy), 15, ink, QStringLiteral("Copier"), QStringLiteral("copy"),
               [text] { copyAndClose(text); });
-    chip->add(int(Symbol::Play), 15, ink, QStringLiteral("Ouvrir une nouvelle fiche"), QStringLiteral("open"), [text] {
+    chip->add(int(Symbol::OpenNew), 15, ink, QStringLiteral("Ouvrir une nouvelle fiche"), QStringLiteral("open"), [text] {
         BubblePopover::close();
         if (HoverTextHost *host = HoverTextHost::get())
             host->showTextBubble(text, QCursor::pos());
@@ -101,7 +101,7 @@ SelectionChip *SelectionChip::forKeeping(const QString &text, bool structure)
               });
     chip->add(int(Symbol::Copy), 14, colors.label, QStringLiteral("Copier"), QStringLiteral("copy"),
               [text] { copyAndClose(text); });
-    chip->add(int(Symbol::Play), 15, colors.label, QStringLiteral("Ouvrir une nouvelle fiche"), QStringLiteral("open"),
+    chip->add(int(Symbol::OpenNew), 15, colors.label, QStringLiteral("Ouvrir une nouvelle fiche"), QStringLiteral("open"),
               [text] {
                   BubblePopover::close();
                   const QString t = openableText(text);

@@ -97,6 +97,7 @@ private:
                              {"zh-Hans", "Chinois", {}, {"房子"}, {}, std::nullopt}});
             model->setSaved(true);
             model->setSeenCount(3);
+            model->altLang = QStringLiteral("en");
             DefinitionView::Input in;
             in.word = QStringLiteral("maisons");
             in.lang = QStringLiteral("fr");
@@ -126,6 +127,7 @@ private:
         }
         if (bubble == QStringLiteral("japanese")) {
             model->headword = QStringLiteral("食べる");
+            model->canGoBack = true; // looked up from another bubble
             model->setItems({{"fr", "Français", {}, {"a mangé", "mangé"}, {}, std::nullopt}});
             DefinitionView::Input in;
             in.word = QStringLiteral("食べた");
