@@ -30,3 +30,8 @@ double pixels(const QFont &font)
 }
 
 }
+
+double baseFontSize()
+{
+    return 13.0;
+}

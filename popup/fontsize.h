@@ -15,3 +15,7 @@ double pixels(const QFont &font);
 double pixelsOfPoints(double points);
 
 }
+
+// The base size, in logical pixels, given to the small views that other
+// parts of the program place in the bubble.
+double baseFontSize();

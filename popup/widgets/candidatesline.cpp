@@ -80,7 +80,6 @@ QWidget *CandidatesLine::withStar(QWidget *word, const QFont &f, QToolButton *st
     starColumn->addWidget(star);
     starColumn->addStretch(1);
     h->addLayout(starColumn);
-    h->addStretch(0);
     return group;
 }
 
@@ -135,7 +134,10 @@ void CandidatesLine::build()
         const int iconHeight = m_chevron->sizeHint().height();
         m_chevron->setFixedHeight(std::max(lineHeight, iconHeight));
         connect(m_chevron, &QToolButton::clicked, this, [this] { setShowMore(!m_showMore); });
-        candidates->addWidget(m_chevron);
+        // It goes with the last candidate, so that it never starts a row alone.
+        auto *last = static_cast<QHBoxLayout *>(candidates->itemAt(candidates->count() - 1)->widget()->layout());
+        last->addSpacing(kCandidateGap - 3);
+        last->addWidget(m_chevron, 0, Qt::AlignTop);
     }
     m_layout->addWidget(m_row);
     refreshStars();
