@@ -1,6 +1,7 @@
 #include "markdownish.h"
 
 #include "bubblecolors.h"
+#include "fontsize.h"
 #include "linkpolicy.h"
 #include "trim.h"
 
@@ -19,7 +20,7 @@ namespace {
 QFont systemFont(double size, QFont::Weight weight)
 {
     QFont f = QGuiApplication::font();
-    f.setPointSizeF(size);
+    f.setPointSizeF(FontSize::points(size));
     f.setWeight(weight);
     return f;
 }

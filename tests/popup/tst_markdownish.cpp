@@ -1,4 +1,5 @@
 #include "bubblecolors.h"
+#include "fontsize.h"
 #include "markdownish.h"
 
 #include <QGuiApplication>
@@ -28,8 +29,9 @@ QStringList describe(const QTextDocument &doc, double size)
                 d += u'A';
             if (c.background().color() == AccentInk::highlight())
                 d += u'W';
-            if (!qFuzzyCompare(c.fontPointSize(), size))
-                d += QStringLiteral("@%1").arg(c.fontPointSize() / size);
+            const double pixels = FontSize::pixelsOfPoints(c.fontPointSize());
+            if (qAbs(pixels - size) > 1e-6)
+                d += QStringLiteral("@%1").arg(QString::number(pixels / size, 'g', 6));
             if (c.isAnchor())
                 d += QStringLiteral("->") + c.anchorHref();
             out.append(d);
