@@ -6,6 +6,7 @@
 #include "copybutton.h"
 #include "definitionforms.h"
 #include "deftransnote.h"
+#include "elidedlabel.h"
 #include "flowbox.h"
 #include "hovertextview.h"
 #include "itemlabel.h"
@@ -85,10 +86,13 @@ void DefinitionView::rebuild()
     // The pronunciation line comes from the word-information services.
     m_root->addWidget(BubbleParts::seam(QStringLiteral("pronunciationLine")));
     if (!m_in.header.isEmpty()) {
-        QLabel *h = BubbleParts::label(m_in.header, BubbleParts::font(13 * s, QFont::Normal, true),
-                                       colors.secondaryLabel, QStringLiteral("headerLine"));
-        h->setWordWrap(true);
-        h->setMaximumHeight(2 * h->fontMetrics().lineSpacing() + 2);
+        // At most two lines, the second cut with "…".
+        auto *h = new ElidedLabel(m_in.header, 2);
+        h->setObjectName(QStringLiteral("headerLine"));
+        h->setFont(BubbleParts::font(13 * s, QFont::Normal, true));
+        QPalette p = h->palette();
+        p.setColor(QPalette::WindowText, colors.secondaryLabel);
+        h->setPalette(p);
         m_root->addWidget(h);
     }
     addItems();

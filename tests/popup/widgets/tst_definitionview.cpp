@@ -1,6 +1,7 @@
 #include "bubblefixturewords.h"
 #include "definitionforms.h"
 #include "definitionview.h"
+#include "elidedlabel.h"
 #include "listenshortcut.h"
 #include "settings.h"
 #include "testplatform.h"
@@ -135,6 +136,38 @@ private slots:
         DefinitionView view(maison(true, false, false), model, {});
         shown<QToolButton>(view, QStringLiteral("back"))->click();
         QCOMPARE(back, 1);
+    }
+
+    // The italic header line holds at most two lines; a longer one ends in
+    // "…" on the second.
+    void headerLineAtMostTwoLines_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("cut");
+        QTest::addRow("short") << "maison, nom féminin" << 1 << false;
+        QTest::addRow("long") << QStringLiteral("maison, nom féminin ; ").repeated(20) << 2 << true;
+    }
+    void headerLineAtMostTwoLines()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, lines);
+        QFETCH(bool, cut);
+        DefinitionView::Input in = maison(true, false, false);
+        in.header = header;
+        DefinitionView view(in, TranslationModel::create(), {});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.resize(view.width(), view.heightForWidth(view.width()));
+        QCoreApplication::processEvents();
+        auto *line = shown<ElidedLabel>(view, QStringLiteral("headerLine"));
+        const QStringList drawn = line->shownText().split(u'\n');
+        QCOMPARE(drawn.size(), lines);
+        QCOMPARE(drawn.last().endsWith(QStringLiteral("…")), cut);
+        for (const QString &l : drawn)
+            QVERIFY(line->fontMetrics().horizontalAdvance(l) <= line->width());
+        QVERIFY(line->height() >= lines * line->fontMetrics().lineSpacing());
+        QCOMPARE(line->text(), header);
     }
 
     // The listen buttons name the hot key that speaks the shown word; the
