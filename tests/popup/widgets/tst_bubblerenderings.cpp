@@ -1,5 +1,10 @@
 #include "bubblecolors.h"
 #include "bubblefixturewords.h"
+#include "bubbleicons.h"
+#include "chipframe.h"
+#include "flowbox.h"
+#include "segdivider.h"
+#include "seglabel.h"
 #include "dicthtml.h"
 #include "definitionview.h"
 #include "lookupview.h"
@@ -40,6 +45,7 @@ private slots:
             QTest::addRow("japanese-%s", look) << "japanese" << dark << 540;
             QTest::addRow("chinese-%s", look) << "chinese" << dark << 460;
             QTest::addRow("wordlist-%s", look) << "wordlist" << dark << 500;
+            QTest::addRow("segments-%s", look) << "segments" << dark << 460;
         }
     }
     void render()
@@ -142,8 +148,38 @@ private:
             return new LookupView(QStringLiteral("图书馆"), tushuguanWord(), tushuguanCharacters(), std::nullopt, true,
                                   model, {}, {}, {});
         }
+        if (bubble == QStringLiteral("segments"))
+            return segmentedBar();
         return new LookupView(QStringLiteral("我今天去图书馆看书，然后和朋友一起吃饭，晚上回家写作业。还要复习明天的课。"),
                               sentenceWords(), {}, std::nullopt, false, model, {}, {}, {});
+    }
+
+    // A tab bar of four segments, the second on, on a chip, narrow enough
+    // to wrap.
+    static QWidget *segmentedBar()
+    {
+        auto *page = new QWidget;
+        page->setFixedWidth(460);
+        auto *v = new QVBoxLayout(page);
+        v->setContentsMargins(14, 14, 14, 14);
+        auto *bar = new QWidget;
+        auto *flow = new FlowBox(FlowBox::Kind::Seg, 0, 0, bar);
+        const QColor ink = BubbleColors::current().label;
+        const QList<std::pair<QString, BubbleIcons::Symbol>> tabs{{"Conjugaison", BubbleIcons::Symbol::Play},
+                                                                  {"Exemples", BubbleIcons::Symbol::Copy},
+                                                                  {"Grammaire", BubbleIcons::Symbol::Star},
+                                                                  {"Mots de la même famille", BubbleIcons::Symbol::Speaker}};
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (i > 0)
+                flow->addWidget(new SegDivider(1.0));
+            flow->addWidget(new SegLabel(tabs[i].first, BubbleIcons::icon(tabs[i].second, ink, 13), i == 1, 1.0));
+        }
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        bar->setSizePolicy(policy);
+        v->addWidget(new ChipFrame(bar));
+        v->addSpacing(90); // the pictures are at least 100 high
+        return page;
     }
 
     std::unique_ptr<TestPlatform> m_platform;
