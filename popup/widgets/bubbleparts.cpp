@@ -4,6 +4,7 @@
 #include "fontsize.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -100,6 +101,18 @@ QPushButton *linkButton(const QString &title, double size, const QString &name)
                          .arg(accent.name()));
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return b;
+}
+
+QFrame *divider()
+{
+    auto *line = new QFrame;
+    line->setObjectName(QStringLiteral("divider"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette p = line->palette();
+    p.setColor(QPalette::WindowText, faded(BubbleColors::current().secondaryLabel, 0.3));
+    line->setPalette(p);
+    return line;
 }
 
 QWidget *seam(const QString &name)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QBoxLayout;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -40,6 +41,8 @@ QToolButton *symbolButton(BubbleIcons::Symbol symbol, double size, const QColor 
 void setSymbol(QToolButton *button, BubbleIcons::Symbol symbol, double size, const QColor &color);
 // A button drawn as a link: accent-coloured text without a frame.
 QPushButton *linkButton(const QString &title, double size, const QString &name = {});
+// A thin horizontal rule between parts of a bubble.
+QFrame *divider();
 // A zero-height stand-in for a view another part of the program provides;
 // hidden, it takes neither room nor a gap in its layout.
 QWidget *seam(const QString &name);

@@ -28,20 +28,6 @@
 
 using DefinitionForms::Form;
 
-namespace {
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setObjectName(QStringLiteral("divider"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette p = line->palette();
-    p.setColor(QPalette::WindowText, BubbleParts::faded(BubbleColors::current().secondaryLabel, 0.3));
-    line->setPalette(p);
-    return line;
-}
-}
-
 DefinitionView::DefinitionView(Input input, std::shared_ptr<TranslationModel> model, std::function<void()> speak,
                                QWidget *parent)
     : QWidget(parent), m_in(std::move(input)), m_model(std::move(model)), m_speak(std::move(speak)),
@@ -179,7 +165,7 @@ void DefinitionView::addItems()
         items->addLayout(line);
     }
     m_root->addLayout(items);
-    m_root->addWidget(divider());
+    m_root->addWidget(BubbleParts::divider());
 }
 
 QWidget *DefinitionView::numberedRow(int number, const QString &text, double textSize)

@@ -18,20 +18,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace {
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setObjectName(QStringLiteral("divider"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette p = line->palette();
-    p.setColor(QPalette::WindowText, BubbleParts::faded(BubbleColors::current().secondaryLabel, 0.3));
-    line->setPalette(p);
-    return line;
-}
-}
-
 LookupView::LookupView(const QString &text, const Words &words, const Words &parts,
                        const std::optional<QString> &message, bool compact, std::shared_ptr<TranslationModel> model,
                        const QStringList &, const QList<RootInfo> &, Speak speak, QWidget *parent)
@@ -89,7 +75,7 @@ void LookupView::rebuild()
             header->addWidget(readAll);
         }
         m_root->addLayout(header);
-        m_root->addWidget(divider());
+        m_root->addWidget(BubbleParts::divider());
     }
     if (m_compact && m_model->canGoBack) {
         auto *back = new QToolButton;
@@ -133,10 +119,10 @@ void LookupView::rebuild()
             }
         }
         if (i + 1 < m_words.size())
-            m_root->addWidget(divider());
+            m_root->addWidget(BubbleParts::divider());
     }
     if (!m_parts.isEmpty()) {
-        m_root->addWidget(divider());
+        m_root->addWidget(BubbleParts::divider());
         for (const auto &part : m_parts)
             m_root->addWidget(new WordRow(part.first, part.second, true, rowModel, m_speak));
     }
