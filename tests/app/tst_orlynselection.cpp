@@ -96,6 +96,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.windows().isEmpty(), 30000);
     }
 
+    // Starts the program again as a desktop shortcut would; true when it
+    // handed the request to the running one.
+    bool shortcut() const
+    {
+        QProcess later;
+        later.setProcessEnvironment(s.orlyn.processEnvironment());
+        later.start(QStringLiteral(ORLYN_PROGRAM), {QStringLiteral("--lookup-selection")});
+        return later.waitForFinished(60000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0
+               && later.readAllStandardError().contains("look up the selection");
+    }
     void cleanupTestCase()
     {
         QVERIFY(s.stopProgram());
@@ -150,6 +160,31 @@ private slots:
                            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
         QTRY_VERIFY_WITH_TIMEOUT(bubbleNear(word).has_value(), 30000);
         QVERIFY(!anyChip());
+    }
+
+    // The desktop shortcut's entry: Chinese text gives the word list, other
+    // text the sentence bubble, beside the pointer.
+    void desktopShortcutLooksUpTheSelection()
+    {
+        const QPointF pointer(300, 450);
+        // The double click before left 我在图书馆看书 selected.
+        QVERIFY(s.moveTo(pointer));
+        QVERIFY(shortcut());
+        std::optional<OrlynSession::Shown> list;
+        QTRY_VERIFY_WITH_TIMEOUT((list = bubbleNear(pointer)).has_value(), 30000);
+        QVERIFY(list->title != QStringLiteral("Phrase surlignée"));
+        clickElsewhere();
+        QTRY_VERIFY_WITH_TIMEOUT(s.windows().isEmpty(), 30000);
+
+        const QRectF first = s.text.chars.first();
+        const QRectF last = s.text.chars.at(kFrench.size() - 1);
+        QVERIFY(drag(QPointF(first.left() + 1, first.center().y()), QPointF(last.right() + 30, last.center().y())));
+        QVERIFY(s.moveTo(pointer));
+        QVERIFY(shortcut());
+        std::optional<OrlynSession::Shown> sentence;
+        QTRY_VERIFY_WITH_TIMEOUT((sentence = bubbleNear(pointer)).has_value() && !isChip(*sentence)
+                                     && sentence->title == QStringLiteral("Phrase surlignée"),
+                                 30000);
     }
 };
 
