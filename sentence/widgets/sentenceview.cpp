@@ -3,6 +3,7 @@
 #include "bubblecolors.h"
 #include "bubbleparts.h"
 #include "hovertextview.h"
+#include "loc.h"
 #include "sentencemodel.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ SentenceView::SentenceView(std::shared_ptr<SentenceModel> model, Speak speak, QW
     text->setPlain(m_model->text, 15, colors.label);
     top->addWidget(text, 1);
     QToolButton *say = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 15, colors.label,
-                                                 QStringLiteral("Écouter"), QStringLiteral("speak"));
+                                                 Loc::t(QStringLiteral("Écouter")), QStringLiteral("speak"));
     connect(say, &QToolButton::clicked, this, [speak = std::move(speak)] {
         if (speak)
             speak();

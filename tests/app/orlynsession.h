@@ -60,6 +60,10 @@ public:
     {
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        // No user language: the interface in its source language, French,
+        // whatever the machine's.
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LANGUAGE"));
         orlyn.setProcessEnvironment(env);
         orlyn.start(QStringLiteral(ORLYN_PROGRAM), args);
         if (!orlyn.waitForStarted(10000))
