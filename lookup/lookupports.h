@@ -207,8 +207,10 @@ class SelectionSource
 {
 public:
     virtual ~SelectionSource() = default;
-    // The selection, or none when this source cannot tell.
-    virtual std::optional<QString> selectedText() const = 0;
+    // The selection made near `point` (global screen coordinates; a source
+    // that knows one selection only ignores it), or none when this source
+    // cannot tell.
+    virtual std::optional<QString> selectedText(QPointF point) const = 0;
     // Moves each time the selection changes hands; none when this source
     // cannot tell, and its text is then taken as new.
     virtual std::optional<quint64> changeCount() const { return std::nullopt; }

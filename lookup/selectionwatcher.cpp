@@ -92,7 +92,7 @@ void SelectionWatcher::checkSelection(QPointF p, const QString &frontClass)
         // PRIMARY still held since the press: this drag selected nothing new.
         if (source == svc.primarySelection && m_primaryAtDown && source->changeCount() == m_primaryAtDown)
             continue;
-        if (const std::optional<QString> got = source->selectedText())
+        if (const std::optional<QString> got = source->selectedText(p))
             text = trimmedSelection(*got);
         if (!text.isEmpty())
             break;
@@ -196,7 +196,7 @@ void SelectionWatcher::lookupSelection()
     for (const auto &source : {svc.primarySelection, svc.accessibleSelection}) {
         if (!source)
             continue;
-        if (const std::optional<QString> got = source->selectedText(); got && !got->trimmed().isEmpty()) {
+        if (const std::optional<QString> got = source->selectedText(p); got && !got->trimmed().isEmpty()) {
             text = *got;
             break;
         }

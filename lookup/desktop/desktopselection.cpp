@@ -1,5 +1,6 @@
 #include "desktopselection.h"
 
+#include "accessibleselection.h"
 #include "debuglog.h"
 #include "desktoplookup.h"
 #include "lookup.h"
@@ -16,6 +17,8 @@
 void DesktopSelection::fill(LookupServices &services)
 {
     services.chip = std::make_shared<SelectionChipWindow>();
+    // Read when PRIMARY holds nothing new: an element's own selection.
+    services.accessibleSelection = std::make_shared<AccessibleSelection>();
     services.selectionContext = std::make_shared<ScreenSelectionContext>();
     // Words and selections in the sentence view open through the lookup.
     if (!HoverTextHost::get())

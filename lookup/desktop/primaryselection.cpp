@@ -13,8 +13,9 @@ PrimarySelection::PrimarySelection()
                      [changes = m_changes] { changes->fetch_add(1); });
 }
 
-std::optional<QString> PrimarySelection::selectedText() const
+std::optional<QString> PrimarySelection::selectedText(QPointF point) const
 {
+    Q_UNUSED(point);
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard || !clipboard->supportsSelection() || clipboard->ownsSelection())
         return std::nullopt;

@@ -15,7 +15,7 @@ class PrimarySelection : public SelectionSource
 public:
     PrimarySelection();
 
-    std::optional<QString> selectedText() const override;
+    std::optional<QString> selectedText(QPointF point) const override;
     std::optional<quint64> changeCount() const override;
 
 private:

@@ -350,7 +350,7 @@ struct FixedSelection : SelectionSource
     std::optional<QString> text;
     std::optional<quint64> count; // none: the source cannot tell
     mutable int reads = 0;
-    std::optional<QString> selectedText() const override
+    std::optional<QString> selectedText(QPointF) const override
     {
         ++reads;
         return text;

@@ -41,15 +41,15 @@ private slots:
 
         QVERIFY(selectElsewhere("Il pleut."));
         QTRY_VERIFY_WITH_TIMEOUT(*primary.changeCount() > start, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(primary.selectedText().value_or(QString()), QStringLiteral("Il pleut."), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(primary.selectedText({}).value_or(QString()), QStringLiteral("Il pleut."), 30000);
         const quint64 first = *primary.changeCount();
 
         // Reading changes nothing; a new selection moves the count again.
-        QCOMPARE(primary.selectedText().value_or(QString()), QStringLiteral("Il pleut."));
+        QCOMPARE(primary.selectedText({}).value_or(QString()), QStringLiteral("Il pleut."));
         QCOMPARE(*primary.changeCount(), first);
         QVERIFY(selectElsewhere("Viens vite !"));
         QTRY_VERIFY_WITH_TIMEOUT(*primary.changeCount() > first, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(primary.selectedText().value_or(QString()), QStringLiteral("Viens vite !"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(primary.selectedText({}).value_or(QString()), QStringLiteral("Viens vite !"), 30000);
     }
 
     // Text the program itself selected is not another application's.
@@ -58,9 +58,9 @@ private slots:
         PrimarySelection primary;
         QApplication::clipboard()->setText(QStringLiteral("dans la bulle"), QClipboard::Selection);
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::clipboard()->ownsSelection(), 30000);
-        QVERIFY(!primary.selectedText());
+        QVERIFY(!primary.selectedText({}));
         QVERIFY(selectElsewhere("ailleurs"));
-        QTRY_COMPARE_WITH_TIMEOUT(primary.selectedText().value_or(QString()), QStringLiteral("ailleurs"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(primary.selectedText({}).value_or(QString()), QStringLiteral("ailleurs"), 30000);
     }
 };
 
