@@ -33,10 +33,10 @@ int main(int argc, char *argv[])
     // A tray program: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Before anything reads or writes the preferences: a second copy would
-    // overwrite the first one's settings and add a second tray icon.
     // "--lookup-selection": the entry a desktop keyboard shortcut runs.
     const bool lookupSelection = QCoreApplication::arguments().contains(QStringLiteral("--lookup-selection"));
+    // Before anything reads or writes the preferences: a second copy would
+    // overwrite the first one's settings and add a second tray icon.
     SingleInstance instance;
     switch (instance.claim(lookupSelection ? SingleInstance::Request::LookupSelection
                                            : SingleInstance::Request::Reopen)) {
