@@ -6,9 +6,9 @@
 #include "definitiontranslator.h"
 #include "followups.h"
 #include "keepactions.h"
-#include "languagerecognizer.h"
 #include "loc.h"
 #include "lookup.h"
+#include "sentencelanguage.h"
 #include "sentencemodel.h"
 #include "settings.h"
 #include "textrouter.h"
@@ -226,16 +226,7 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
     const LookupServices &svc = m_lookup.services();
     Usage::bump(QStringLiteral("phrases"));
     // The sentence's own language is not a translation target.
-    QString src;
-    if (holdsHan(text))
-        src = QStringLiteral("zh");
-    else if (svc.recognizer) {
-        static const QStringList latin = {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("th"),
-                                          QStringLiteral("ja"), QStringLiteral("ru"), QStringLiteral("pl")};
-        const auto found = svc.recognizer->hypotheses(fullLine.isEmpty() ? text : fullLine, latin, 1);
-        if (!found.isEmpty())
-            src = found.first().lang;
-    }
+    const QString src = sentenceLanguage(text, fullLine, *svc.settings, svc.recognizer.get());
     const QStringList targets = SentenceModel::targetsFor(src, svc.settings->exampleLanguages());
     std::optional<QPointF> corner;
     if (keepPlace && s.panel && svc.panels)

@@ -1,5 +1,6 @@
 #include "bubblepresenter.h"
 #include "lookupfakes.h"
+#include "sentencelanguage.h"
 #include "testplatform.h"
 
 #include <QTest>
@@ -60,6 +61,36 @@ private slots:
         QVERIFY(rig.kept->seenLog.isEmpty());
         rig.clock.advance(5000);
         QVERIFY2(rig.kept->seenLog.isEmpty(), "a sentence bubble records no seen word");
+    }
+
+    // The script decides before the recogniser, kana before Han.
+    void language_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<qint64>("plMode");
+        QTest::addColumn<QString>("lang");
+        QTest::addRow("Japanese with Han") << "日本語を読みます。" << "en" << qint64(1) << "ja";
+        QTest::addRow("Chinese") << "我在图书馆看书。" << "en" << qint64(1) << "zh";
+        QTest::addRow("Russian") << "Я читаю книгу." << "en" << qint64(1) << "ru";
+        QTest::addRow("Thai") << "ฉันอ่านหนังสือ" << "en" << qint64(1) << "th";
+        QTest::addRow("Polish letters") << "Zażółć gęślą jaźń." << "en" << qint64(1) << "pl";
+        QTest::addRow("Polish switched off") << "Zażółć gęślą jaźń." << "en" << qint64(2) << "en";
+        QTest::addRow("French, recognised") << "Il pleut. Viens vite !" << "fr" << qint64(1) << "fr";
+        QTest::addRow("nothing recognised") << "Il pleut." << "" << qint64(1) << "";
+    }
+    void language()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, recognised);
+        QFETCH(qint64, plMode);
+        QFETCH(QString, lang);
+        LookupRig rig;
+        rig.settings.plMode.set(plMode);
+        rig.recognizer->lang = recognised;
+        QCOMPARE(sentenceLanguage(text, {}, rig.settings, rig.recognizer.get()), lang);
+        rig.lookup->bubbles().showSentenceBubble(text, {10, 10}, false, {}, {});
+        QCOMPARE(rig.panels->panels.first().src, lang);
     }
 };
 
