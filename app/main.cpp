@@ -2,6 +2,7 @@
 // delegate and keeps Orlyn in the tray until the user quits.
 #include "appdelegate.h"
 #include "debuglog.h"
+#include "desktopselection.h"
 #include "desktopurlopener.h"
 #include "messageboxalertsink.h"
 #include "platform.h"
@@ -32,13 +33,19 @@ int main(int argc, char *argv[])
     // A tray program: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // "--lookup-selection": the entry a desktop keyboard shortcut runs.
+    const bool lookupSelection = QCoreApplication::arguments().contains(QStringLiteral("--lookup-selection"));
     // Before anything reads or writes the preferences: a second copy would
     // overwrite the first one's settings and add a second tray icon.
     SingleInstance instance;
-    switch (instance.claim()) {
+    switch (instance.claim(lookupSelection ? SingleInstance::Request::LookupSelection
+                                           : SingleInstance::Request::Reopen)) {
     case SingleInstance::Claim::Running: break;
     case SingleInstance::Claim::HandedOver:
-        qInfo("Orlyn: already running; asked it to show itself");
+        if (lookupSelection)
+            qInfo("Orlyn: already running; asked it to look up the selection");
+        else
+            qInfo("Orlyn: already running; asked it to show itself");
         return 0;
     case SingleInstance::Claim::Unreachable:
         qWarning("Orlyn: already running, but it does not answer");
@@ -64,6 +71,8 @@ int main(int argc, char *argv[])
         qInfo("Orlyn: started again while running");
         delegate.applicationShouldHandleReopen();
     });
+    QObject::connect(&instance, &SingleInstance::lookupSelectionRequested, &delegate,
+                     [] { DesktopSelection::lookupSelection(); });
 
     QTimer::singleShot(0, &delegate, [&delegate] {
         delegate.applicationDidFinishLaunching();

@@ -34,6 +34,7 @@
 #include "bubblewindows.h"
 #include "dailyreview.h"
 #include "desktoplookup.h"
+#include "desktopselection.h"
 #include "bubbleviews.h"
 #include "popuppanelhost.h"
 #include "desktoppointer.h"
@@ -150,7 +151,12 @@ ShellHooks programHooks()
     auto panels = std::make_shared<PopupPanelHost>();
     panels->setWordView(BubbleViews::wordView(h.speak));
     lookupServices.panels = panels;
+    // Selections elsewhere: the chip, the sentence around them and their bubbles.
+    panels->setSentenceView(BubbleViews::sentenceView(h.speak));
+    panels->setWordListView(BubbleViews::wordListView(h.speak));
+    DesktopSelection::fill(lookupServices);
     DesktopLookup::installServices(lookupServices);
+    DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     // Kept words and review: the store and the word log are created at first use.

@@ -9,7 +9,10 @@
 
 namespace {
 const QByteArray kReopen = "reopen\n";
+const QByteArray kLookupSelection = "lookup-selection\n";
 const QByteArray kDone = "ok\n";
+// The longest request accepted: anything longer is dropped unread.
+const qsizetype kLongestRequest = std::max(kReopen.size(), kLookupSelection.size());
 }
 
 SingleInstance::SingleInstance(QString folder, QObject *parent) : QObject(parent), m_folder(std::move(folder)) {}
@@ -25,7 +28,7 @@ QString SingleInstance::defaultFolder()
     return dir;
 }
 
-SingleInstance::Claim SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim(Request request)
 {
     QDir().mkpath(m_folder);
     m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/orlyn.lock"));
@@ -41,7 +44,7 @@ SingleInstance::Claim SingleInstance::claim()
         return Claim::Running;
     }
     m_lock.reset();
-    return handOver() ? Claim::HandedOver : Claim::Unreachable;
+    return handOver(request) ? Claim::HandedOver : Claim::Unreachable;
 }
 
 void SingleInstance::release()
@@ -65,17 +68,20 @@ bool SingleInstance::listen()
         while (QLocalSocket *peer = m_server->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                // One fixed request; anything else is dropped unanswered.
+                // Fixed requests only; anything else is dropped unanswered.
                 if (!peer->canReadLine()) {
-                    if (peer->bytesAvailable() > kReopen.size())
+                    if (peer->bytesAvailable() > kLongestRequest)
                         peer->abort();
                     return;
                 }
-                const QByteArray line = peer->readLine(kReopen.size() + 1);
-                if (line == kReopen) {
+                const QByteArray line = peer->readLine(kLongestRequest + 1);
+                if (line == kReopen || line == kLookupSelection) {
                     peer->write(kDone);
                     peer->flush();
-                    emit reopenRequested();
+                    if (line == kReopen)
+                        emit reopenRequested();
+                    else
+                        emit lookupSelectionRequested();
                 }
                 peer->disconnectFromServer();
             });
@@ -84,7 +90,7 @@ bool SingleInstance::listen()
     return true;
 }
 
-bool SingleInstance::handOver() const
+bool SingleInstance::handOver(Request request) const
 {
     const QString name = m_folder + QStringLiteral("/orlyn.socket");
     // The running instance may be starting still: it listens only once its
@@ -94,7 +100,7 @@ bool SingleInstance::handOver() const
         QLocalSocket socket;
         socket.connectToServer(name);
         if (socket.waitForConnected(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
-            socket.write(kReopen);
+            socket.write(request == Request::LookupSelection ? kLookupSelection : kReopen);
             if (!socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline.remainingTime()))))
                 return false;
             QByteArray answer;

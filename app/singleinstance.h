@@ -8,8 +8,9 @@ class QLocalServer;
 
 // One running Orlyn per user session. The first start holds a lock file and
 // listens on a local socket, both in the user's runtime folder; a later start
-// hands its request ("reopen") to the running one and ends, so that two
-// programs never share the preference file or the tray.
+// hands its request ("reopen", or "lookup-selection" from a desktop shortcut)
+// to the running one and ends, so that two programs never share the
+// preference file or the tray.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
         Unreachable // another instance holds the lock but does not answer
     };
 
+    // What a later start asks of the running one.
+    enum class Request { Reopen, LookupSelection };
+
     // How long a later start waits for the running one to answer.
     static constexpr int kAnswerMs = 5000;
 
@@ -28,7 +32,8 @@ public:
     explicit SingleInstance(QString folder = defaultFolder(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    Claim claim();
+    // `request` is handed over when another instance runs.
+    Claim claim(Request request = Request::Reopen);
     // Stops listening and frees the lock: a new instance may run from now on.
     void release();
     static QString defaultFolder();
@@ -36,10 +41,12 @@ public:
 signals:
     // A later start asked this instance to show itself.
     void reopenRequested();
+    // A later start asked this instance to look up the selected text.
+    void lookupSelectionRequested();
 
 private:
     bool listen();
-    bool handOver() const;
+    bool handOver(Request request) const;
 
     const QString m_folder;
     std::unique_ptr<QLockFile> m_lock;

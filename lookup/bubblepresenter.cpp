@@ -6,12 +6,14 @@
 #include "definitiontranslator.h"
 #include "followups.h"
 #include "keepactions.h"
-#include "languagerecognizer.h"
 #include "loc.h"
 #include "lookup.h"
+#include "sentencelanguage.h"
+#include "sentencemodel.h"
 #include "settings.h"
 #include "textrouter.h"
 #include "translationmodel.h"
+#include "usage.h"
 
 #include <QElapsedTimer>
 
@@ -222,24 +224,10 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
 {
     LookupState &s = m_lookup.state();
     const LookupServices &svc = m_lookup.services();
+    Usage::bump(QStringLiteral("phrases"));
     // The sentence's own language is not a translation target.
-    QString src;
-    if (holdsHan(text))
-        src = QStringLiteral("zh");
-    else if (svc.recognizer) {
-        static const QStringList latin = {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("th"),
-                                          QStringLiteral("ja"), QStringLiteral("ru"), QStringLiteral("pl")};
-        const auto found = svc.recognizer->hypotheses(fullLine.isEmpty() ? text : fullLine, latin, 1);
-        if (!found.isEmpty())
-            src = found.first().lang;
-    }
-    const bool chinese = src.startsWith(QLatin1String("zh"));
-    QStringList targets;
-    for (const QString &code : svc.settings->exampleLanguages()) {
-        if (code == src || (chinese && code.startsWith(QLatin1String("zh"))))
-            continue;
-        targets << code;
-    }
+    const QString src = sentenceLanguage(text, fullLine, *svc.settings, svc.recognizer.get());
+    const QStringList targets = SentenceModel::targetsFor(src, svc.settings->exampleLanguages());
     std::optional<QPointF> corner;
     if (keepPlace && s.panel && svc.panels)
         if (const std::optional<QRectF> f = svc.panels->frame(*s.panel))
@@ -250,8 +238,8 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
     s.clickLocked.reset();
     std::optional<PanelHost::PanelId> id;
     if (svc.panels)
-        id = svc.panels->showSentence(text, fullLine, paragraph, targets, Loc::t(QStringLiteral("Phrase surlignée")),
-                                      point, kSentenceGap);
+        id = svc.panels->showSentence(text, src, fullLine, paragraph, targets,
+                                      Loc::t(QStringLiteral("Phrase surlignée")), point, kSentenceGap);
     s.sentenceBubble = true;
     if (corner && id)
         svc.panels->moveTopLeft(*id, *corner);
@@ -260,7 +248,7 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
     s.pinned = false;
     applyPinNext();
     s.currentKey.reset();
-    s.currentSpeech = {text, src};
+    s.currentSpeech = {text, SentenceModel::speechLanguage(src)};
     s.currentShown = ShownBubble{std::nullopt, text, fullLine, paragraph};
 }
 

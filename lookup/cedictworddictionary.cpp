@@ -46,3 +46,11 @@ bool CEDictWordDictionary::readsAsPolish(const QString &text) const
 {
     return HoverLookup::hasPolishLetters(text) || HoverLookup::isPolishWord(text, 0);
 }
+
+QList<QPair<QString, EntryList>> CEDictWordDictionary::wordsIn(const QString &text) const
+{
+    QList<QPair<QString, EntryList>> words;
+    for (const CEDict::Match &m : m_dict.wordsIn(text))
+        words.append({m.word, m.entries});
+    return words;
+}

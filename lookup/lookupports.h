@@ -101,8 +101,9 @@ public:
     // A word or Chinese bubble for `model`, placed beside `anchor` with `gap`.
     virtual PanelId showWord(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
                              QPointF anchor, double gap) = 0;
-    // A sentence bubble titled `title`.
-    virtual PanelId showSentence(const QString &text, const QString &fullLine, const QString &paragraph,
+    // A bubble for a sentence in language `src`, titled `title`.
+    virtual PanelId showSentence(const QString &text, const QString &src, const QString &fullLine,
+                                 const QString &paragraph,
                                  const QStringList &targets, const QString &title, QPointF anchor, double gap) = 0;
     virtual bool isVisible(PanelId id) const = 0;
     virtual std::optional<QRectF> frame(PanelId id) const = 0;
@@ -112,6 +113,10 @@ public:
     // The bubble stays where it is, apart from the live one, until closed.
     virtual void markDetached(PanelId id) = 0;
     virtual void fitToContent(PanelId id) = 0;
+    // The Chinese words of a selection, or `message` instead of them.
+    using WordList = QList<QPair<QString, EntryList>>;
+    virtual PanelId showWordList(const QString &text, const WordList &words, const std::optional<QString> &message,
+                                 QPointF anchor, double gap) = 0;
 };
 
 // The dictionaries as the text routing and the tick need them.
@@ -131,6 +136,12 @@ public:
     // "fr" or "en" when the word lists place the word in one of them.
     virtual std::optional<QString> enOrFr(const QString &word) const = 0;
     virtual bool readsAsPolish(const QString &text) const = 0;
+    // The Chinese words found in `text`, each with its entries, in order.
+    virtual QList<QPair<QString, EntryList>> wordsIn(const QString &text) const
+    {
+        Q_UNUSED(text);
+        return {};
+    }
 };
 
 // A term of a work the user is reading (absent while no work is known).
@@ -196,8 +207,13 @@ class SelectionSource
 {
 public:
     virtual ~SelectionSource() = default;
-    // The selection, or none when this source cannot tell.
-    virtual std::optional<QString> selectedText() const = 0;
+    // The selection made near `point` (global screen coordinates; a source
+    // that knows one selection only ignores it), or none when this source
+    // cannot tell.
+    virtual std::optional<QString> selectedText(QPointF point) const = 0;
+    // Moves each time the selection changes hands; none when this source
+    // cannot tell, and its text is then taken as new.
+    virtual std::optional<quint64> changeCount() const { return std::nullopt; }
 };
 
 // The small button offered next to a selection.
@@ -208,4 +224,22 @@ public:
     // Shows the chip at `point`; `fire` runs when it is clicked.
     virtual void show(QPointF point, std::function<void()> fire) = 0;
     virtual void hide() = 0;
+};
+
+// The sentence and the paragraph around a selection on screen, with the
+// selection snapped to whole words.
+struct SelectionAround
+{
+    QString text;
+    QString sentence;
+    QString paragraph;
+};
+
+class SelectionContextReader
+{
+public:
+    virtual ~SelectionContextReader() = default;
+    // Blocks while it reads the screen: never called on the main thread.
+    // `point` in global screen coordinates, y downwards.
+    virtual SelectionAround around(const QString &selection, QPointF point) = 0;
 };

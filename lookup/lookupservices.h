@@ -32,6 +32,7 @@ struct LookupServices
     std::shared_ptr<SelectionSource> primarySelection;
     std::shared_ptr<SelectionSource> accessibleSelection;
     std::shared_ptr<SelectionChipHost> chip;
+    std::shared_ptr<SelectionContextReader> selectionContext;
     std::function<void(const QString &text, const QString &lang)> speak;
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;

@@ -3,7 +3,10 @@
 #include "bubblepresenter.h"
 #include "cedict.h"
 #include "clock.h"
+#include "graphemes.h"
+#include "loc.h"
 #include "lookup.h"
+#include "platform.h"
 #include "settings.h"
 #include "textrouter.h"
 
@@ -36,9 +39,11 @@ bool SelectionWatcher::isFileManager(const QString &wmClass)
 void SelectionWatcher::mouseDown(QPointF p)
 {
     LookupState &s = m_lookup.state();
-    if (!m_lookup.services().settings->enabled.get())
+    const LookupServices &svc = m_lookup.services();
+    if (!svc.settings->enabled.get())
         return;
     m_downPoint = p;
+    m_primaryAtDown = svc.primarySelection ? svc.primarySelection->changeCount() : std::nullopt;
     hideChip();
     s.selectionHold = false;
     // A bubble locked by a click inside it ends at a click elsewhere.
@@ -84,7 +89,10 @@ void SelectionWatcher::checkSelection(QPointF p, const QString &frontClass)
     for (const auto &source : {svc.primarySelection, svc.accessibleSelection}) {
         if (!source)
             continue;
-        if (const std::optional<QString> got = source->selectedText())
+        // PRIMARY still held since the press: this drag selected nothing new.
+        if (source == svc.primarySelection && m_primaryAtDown && source->changeCount() == m_primaryAtDown)
+            continue;
+        if (const std::optional<QString> got = source->selectedText(p))
             text = trimmedSelection(*got);
         if (!text.isEmpty())
             break;
@@ -153,7 +161,95 @@ void SelectionWatcher::hideChip()
 
 void SelectionWatcher::analyze(const QString &text, QPointF p)
 {
-    // The sentence around a selection needs the screen reader's context
-    // capture; without it the text goes on alone.
-    m_lookup.router().showTextBubble(text, false, QString(), QString(), p);
+    const LookupServices &svc = m_lookup.services();
+    const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+    const auto route = [weak, text, p](const SelectionAround &around) {
+        const auto lookup = weak.lock();
+        if (!lookup)
+            return;
+        if (around.text != text || !around.sentence.isEmpty())
+            // The selection and its sentence are the user's: only their lengths are logged.
+            lookup->log(QStringLiteral("sélection : %1 → %2 caractères · phrase de %3 caractères")
+                            .arg(text.size())
+                            .arg(around.text.size())
+                            .arg(around.sentence.size()));
+        lookup->router().showTextBubble(around.text.isEmpty() ? text : around.text, false, around.sentence,
+                                        around.paragraph, p);
+    };
+    if (!svc.selectionContext || !svc.tasks) {
+        route({text, {}, {}});
+        return;
+    }
+    // Reading the screen around the selection blocks: off the main thread.
+    const std::shared_ptr<SelectionContextReader> reader = svc.selectionContext;
+    svc.tasks->run([reader, text, p, route]() -> std::function<void()> {
+        const SelectionAround around = reader->around(text, p);
+        return [route, around] { route(around); };
+    });
+}
+
+void SelectionWatcher::lookupSelection()
+{
+    const LookupServices &svc = m_lookup.services();
+    const QPointF p = svc.pointer ? svc.pointer->state().pos : m_lookup.state().lastPoint;
+    QString text;
+    for (const auto &source : {svc.primarySelection, svc.accessibleSelection}) {
+        if (!source)
+            continue;
+        if (const std::optional<QString> got = source->selectedText(p); got && !got->trimmed().isEmpty()) {
+            text = *got;
+            break;
+        }
+    }
+    showSelectionResult(text, p);
+}
+
+void SelectionWatcher::showSelectionResult(const QString &text, QPointF p)
+{
+    const QString t = text.trimmed();
+    const QList<uint> scalars = t.toUcs4();
+    const bool han = std::any_of(scalars.cbegin(), scalars.cend(), [](uint c) { return CEDict::isHan(char32_t(c)); });
+    if (!t.isEmpty() && !han)
+        m_lookup.bubbles().showSentenceBubble(t, p, true, QString(), QString());
+    else
+        showChineseWordList(t, p);
+}
+
+void SelectionWatcher::showChineseWordList(const QString &text, QPointF p)
+{
+    LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    const QString t = Graphemes::characters(text.trimmed()).mid(0, kWordListChars).join(QString());
+    PanelHost::WordList words;
+    std::optional<QString> message;
+    if (t.isEmpty()) {
+        const auto &access = Platform::get().accessibility;
+        message = access && !access->isTrusted()
+                      ? Loc::t(QStringLiteral("Orlyn a besoin de l'accès « Accessibilité » (Réglages)."))
+                      : Loc::t(QStringLiteral("Aucun texte sélectionné."));
+    } else if (!svc.dictionary || !svc.dictionary->loaded()) {
+        message = Loc::t(QStringLiteral("Dictionnaire en cours de chargement… réessaie dans une seconde."));
+    } else {
+        words = svc.dictionary->wordsIn(t);
+        if (words.isEmpty())
+            message = Loc::t(QStringLiteral("Aucun mot chinois trouvé."));
+    }
+    m_lookup.closeBubble(true);
+    if (svc.panels)
+        s.panel = svc.panels->showWordList(t, words, message, p, BubblePresenter::kWordGap);
+    s.anchor.reset();
+    s.currentKey.reset();
+    s.pinned = false;
+    s.sentenceBubble = false;
+    s.currentShown.reset();
+    if (s.pinNext) {
+        s.pinNext = false;
+        if (s.panel && svc.panels)
+            svc.panels->markPinned(*s.panel);
+        s.pinned = s.panel.has_value();
+    }
+    if (words.isEmpty())
+        s.currentSpeech.reset();
+    else
+        s.currentSpeech = std::pair{t, QStringLiteral("zh")};
 }

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Lookup;
 
@@ -30,6 +31,13 @@ public:
     void hideChip();
     void analyze(const QString &text, QPointF p);
 
+    // The selection looked up on demand (a desktop shortcut): Chinese text,
+    // or nothing, gives the word list; other text the sentence bubble.
+    void lookupSelection();
+    void showSelectionResult(const QString &text, QPointF p);
+    void showChineseWordList(const QString &text, QPointF p);
+    static constexpr qsizetype kWordListChars = 300;
+
     // File managers: their selections are files, not text to read.
     static bool isFileManager(const QString &wmClass);
     const QString &chipText() const { return m_chipText; }
@@ -40,4 +48,7 @@ private:
     bool m_byDoubleClick = false;
     QString m_chipText;
     quint64 m_chipGen = 0;
+    // The PRIMARY selection's change count at the last mouse-down: a drag
+    // that selected nothing leaves it where it was.
+    std::optional<quint64> m_primaryAtDown;
 };

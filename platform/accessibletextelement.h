@@ -35,4 +35,7 @@ public:
     virtual std::optional<QString> text(int start, int end) = 0;
     // The visual line that holds the character at `offset`.
     virtual std::optional<Line> lineAt(int offset) = 0;
+    // The text the user selected in the element (its first selection); none
+    // when nothing is selected or the element cannot tell.
+    virtual std::optional<QString> selectedText() { return std::nullopt; }
 };

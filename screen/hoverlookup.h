@@ -127,6 +127,11 @@ public:
     static void lookup(QPointF point, const CEDict &dict, double scale, const Snapshot &snapshot,
                        std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done);
 
+    // Runs `job` on the reading thread with its accessibility reader (null
+    // when there is none): the desktop's accessibility library serves one
+    // thread only.
+    static void onReadingThread(std::function<void(AccessibleDesktop *desktop)> job);
+
     static constexpr qsizetype kLongSentence = 261;   // characters
     static constexpr qsizetype kContextBefore = 120;  // UTF-16 units
     static constexpr qsizetype kContextFromWord = 140; // UTF-16 units

@@ -113,6 +113,11 @@ std::optional<HoverResult> HoverLookup::read(QPointF rest, const CEDict &dict, d
     return logTrace(std::move(outcome.result), outcome.step, trace, start);
 }
 
+void HoverLookup::onReadingThread(std::function<void(AccessibleDesktop *desktop)> job)
+{
+    ReadingThread::shared().post([job = std::move(job)] { job(ReadingThread::shared().desktop()); });
+}
+
 void HoverLookup::lookup(QPointF point, const CEDict &dict, double scale, const Snapshot &snapshot,
                          std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done)
 {

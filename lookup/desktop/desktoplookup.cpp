@@ -73,6 +73,7 @@ void DesktopLookup::installServices(const LookupServices &extra)
     take(s.recognizer, extra.recognizer);
     take(s.accessibleSelection, extra.accessibleSelection);
     take(s.chip, extra.chip);
+    take(s.selectionContext, extra.selectionContext);
     take(s.speak, extra.speak);
     // A fresh lookup over the new services; the bubble on screen is closed
     // first so no panel is left that the new state does not know.

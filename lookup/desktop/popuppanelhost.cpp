@@ -1,12 +1,21 @@
 #include "popuppanelhost.h"
 
 #include "bubblewindows.h"
+#include "desktoplookup.h"
+#include "draghandle.h"
 #include "keypanel.h"
+#include "loc.h"
+#include "lookup.h"
+#include "bubblepresenter.h"
+#include "sentencemodel.h"
+#include "sentenceview.h"
 #include "pinyin.h"
 #include "popup.h"
 #include "translationmodel.h"
 
 #include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -74,14 +83,75 @@ PanelHost::PanelId PopupPanelHost::showWord(const std::shared_ptr<TranslationMod
     return present(content, anchor, gap);
 }
 
-PanelHost::PanelId PopupPanelHost::showSentence(const QString &text, const QString &fullLine,
+PanelHost::PanelId PopupPanelHost::showSentence(const QString &text, const QString &src, const QString &fullLine,
                                                 const QString &paragraph, const QStringList &targets,
                                                 const QString &title, QPointF anchor, double gap)
 {
-    QWidget *content = m_sentenceView ? m_sentenceView(text, fullLine, paragraph, targets) : nullptr;
+    QWidget *content = m_sentenceView ? m_sentenceView(text, src, fullLine, paragraph, targets) : nullptr;
     if (!content)
-        content = plainLabel(title + QStringLiteral("\n\n") + text);
-    return present(content, anchor, gap);
+        content = plainLabel(text);
+    const PanelId id = present(withControls(content, title), anchor, gap);
+    if (KeyPanel *shown = panel(id))
+        shown->setWindowTitle(title);
+    // The panel follows the sentence view's height as translations arrive.
+    if (auto *view = qobject_cast<::SentenceView *>(content)) {
+        QPointer<KeyPanel> shown(panel(id));
+        view->model()->onResize = [shown] {
+            if (shown)
+                shown->fitToContent();
+        };
+    }
+    return id;
+}
+
+PanelHost::PanelId PopupPanelHost::showWordList(const QString &text, const WordList &words,
+                                                const std::optional<QString> &message, QPointF anchor, double gap)
+{
+    QWidget *content = m_wordListView ? m_wordListView(text, words, message) : nullptr;
+    if (!content) {
+        QStringList lines;
+        for (const auto &w : words)
+            lines << w.first;
+        content = plainLabel(message.value_or(lines.join(QLatin1Char('\n'))));
+    }
+    return present(withControls(content, QString()), anchor, gap);
+}
+
+QWidget *PopupPanelHost::withControls(QWidget *content, const QString &title)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *strip = new QHBoxLayout;
+    strip->setContentsMargins(0, 0, 4, 0);
+    auto *handle = new DragHandle;
+    handle->setObjectName(QStringLiteral("orlyn.drag"));
+    handle->setTitle(title);
+    handle->setFixedHeight(22);
+    strip->addWidget(handle, 1);
+    auto *close = new QToolButton;
+    close->setObjectName(QStringLiteral("orlyn.close"));
+    close->setAutoRaise(true);
+    close->setText(QStringLiteral("✕"));
+    close->setToolTip(Loc::t(QStringLiteral("Fermer")));
+    QObject::connect(close, &QToolButton::clicked, box, [box] {
+        // The lookup forgets the bubble first, then its window goes.
+        const QPointer<QWidget> window(box->window());
+        Lookup &lookup = DesktopLookup::shared();
+        if (auto *host = dynamic_cast<PopupPanelHost *>(lookup.services().panels.get()))
+            for (auto it = host->m_panels.cbegin(); it != host->m_panels.cend(); ++it)
+                if (it.value() == window) {
+                    lookup.bubbles().removeClosed(it.key());
+                    break;
+                }
+        if (window)
+            window->close();
+    });
+    strip->addWidget(close);
+    column->addLayout(strip);
+    column->addWidget(content);
+    return box;
 }
 
 KeyPanel *PopupPanelHost::panel(PanelId id) const

@@ -15,16 +15,22 @@ class PopupPanelHost : public PanelHost
 {
 public:
     using WordView = std::function<QWidget *(const std::shared_ptr<TranslationModel> &, const HoverResult &)>;
-    using SentenceView = std::function<QWidget *(const QString &text, const QString &fullLine,
-                                                 const QString &paragraph, const QStringList &targets)>;
+    using SentenceContent = std::function<QWidget *(const QString &text, const QString &src,
+                                                    const QString &fullLine, const QString &paragraph,
+                                                    const QStringList &targets)>;
+    using WordListContent = std::function<QWidget *(const QString &text, const WordList &words,
+                                                    const std::optional<QString> &message)>;
 
     void setWordView(WordView view) { m_wordView = std::move(view); }
-    void setSentenceView(SentenceView view) { m_sentenceView = std::move(view); }
+    void setSentenceView(SentenceContent view) { m_sentenceView = std::move(view); }
+    void setWordListView(WordListContent view) { m_wordListView = std::move(view); }
 
     PanelId showWord(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, QPointF anchor,
                      double gap) override;
-    PanelId showSentence(const QString &text, const QString &fullLine, const QString &paragraph,
+    PanelId showSentence(const QString &text, const QString &src, const QString &fullLine, const QString &paragraph,
                          const QStringList &targets, const QString &title, QPointF anchor, double gap) override;
+    PanelId showWordList(const QString &text, const WordList &words, const std::optional<QString> &message,
+                         QPointF anchor, double gap) override;
     bool isVisible(PanelId id) const override;
     std::optional<QRectF> frame(PanelId id) const override;
     void moveTopLeft(PanelId id, QPointF topLeft) override;
@@ -38,10 +44,14 @@ public:
 
 private:
     PanelId present(QWidget *content, QPointF anchor, double gap);
+    // The content under a strip with the bubble's title, by which it is
+    // dragged, and its close button.
+    QWidget *withControls(QWidget *content, const QString &title);
     KeyPanel *panel(PanelId id) const;
 
     WordView m_wordView;
-    SentenceView m_sentenceView;
+    SentenceContent m_sentenceView;
+    WordListContent m_wordListView;
     QHash<PanelId, QPointer<KeyPanel>> m_panels;
     PanelId m_next = 1;
 };

@@ -151,6 +151,25 @@ public:
         return line;
     }
 
+    std::optional<QString> selectedText() override
+    {
+        GError *error = nullptr;
+        const gint count = atspi_text_get_n_selections(m_text.p, &error);
+        if (failed(error) || count <= 0)
+            return std::nullopt;
+        AtspiRange *range = atspi_text_get_selection(m_text.p, 0, &error);
+        if (failed(error) || !range) {
+            g_free(range);
+            return std::nullopt;
+        }
+        const int start = range->start_offset;
+        const int end = range->end_offset;
+        g_free(range);
+        if (start < 0 || end <= start)
+            return std::nullopt;
+        return text(start, end);
+    }
+
 private:
     Ref<AtspiText> m_text;
     double m_scale;

@@ -14,10 +14,11 @@ namespace {
 
 // A later start, on a thread of its own: the running instance answers from
 // this thread's event loop meanwhile.
-SingleInstance::Claim claimElsewhere(const QString &folder)
+SingleInstance::Claim claimElsewhere(const QString &folder,
+                                     SingleInstance::Request request = SingleInstance::Request::Reopen)
 {
     std::atomic<int> result{-1};
-    QThread *later = QThread::create([&] { result = int(SingleInstance(folder).claim()); });
+    QThread *later = QThread::create([&] { result = int(SingleInstance(folder).claim(request)); });
     later->start();
     while (!later->wait(10))
         QCoreApplication::processEvents();
@@ -55,12 +56,29 @@ private slots:
         QCOMPARE(next.claim(), SingleInstance::Claim::Running);
     }
 
+    // The desktop shortcut's start asks the running one to look up the selection.
+    void lookupSelectionIsHandedOver()
+    {
+        QTemporaryDir dir;
+        SingleInstance running(dir.path());
+        QCOMPARE(running.claim(), SingleInstance::Claim::Running);
+        QSignalSpy reopened(&running, &SingleInstance::reopenRequested);
+        QSignalSpy lookups(&running, &SingleInstance::lookupSelectionRequested);
+        QCOMPARE(claimElsewhere(dir.path(), SingleInstance::Request::LookupSelection),
+                 SingleInstance::Claim::HandedOver);
+        QCOMPARE(lookups.count(), 1);
+        QCOMPARE(reopened.count(), 0);
+    }
+
     // A peer that says anything else gets no answer and changes nothing.
     void otherRequestsAreDropped_data()
     {
         QTest::addColumn<QByteArray>("request");
         QTest::addRow("another word") << QByteArray("quit\n");
         QTest::addRow("a long line") << QByteArray(4096, 'a');
+        QTest::addRow("the lookup with more") << QByteArray("lookup-selection now\n");
+        QTest::addRow("the lookup run on") << QByteArray("lookup-selectionreopen\n");
+        QTest::addRow("the lookup in capitals") << QByteArray("LOOKUP-SELECTION\n");
     }
     void otherRequestsAreDropped()
     {
@@ -69,6 +87,7 @@ private slots:
         SingleInstance running(dir.path());
         QCOMPARE(running.claim(), SingleInstance::Claim::Running);
         QSignalSpy reopened(&running, &SingleInstance::reopenRequested);
+        QSignalSpy lookups(&running, &SingleInstance::lookupSelectionRequested);
         QLocalSocket peer;
         peer.connectToServer(dir.filePath(QStringLiteral("orlyn.socket")));
         QVERIFY(peer.waitForConnected(10000));
@@ -76,6 +95,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 30000);
         QCOMPARE(peer.readAll(), QByteArray());
         QCOMPARE(reopened.count(), 0);
+        QCOMPARE(lookups.count(), 0);
     }
 
     // A lock left by an instance that crashed does not keep the program from

@@ -118,7 +118,12 @@ struct FakePanels : PanelHost
         std::shared_ptr<TranslationModel> model; // held as the view holds it
         std::optional<HoverResult> result;
         QString sentence;
+        QString src;
         QStringList targets;
+        bool wordList = false;
+        QString listText;
+        WordList words;
+        std::optional<QString> message;
         QRectF frame;
         bool visible = true;
         bool pinnedLook = false;
@@ -144,12 +149,23 @@ struct FakePanels : PanelHost
         p.result = result;
         return add(p, anchor, gap);
     }
-    PanelId showSentence(const QString &text, const QString &, const QString &, const QStringList &targets,
-                         const QString &, QPointF anchor, double gap) override
+    PanelId showSentence(const QString &text, const QString &src, const QString &, const QString &,
+                         const QStringList &targets, const QString &, QPointF anchor, double gap) override
     {
         Panel p;
         p.sentence = text;
+        p.src = src;
         p.targets = targets;
+        return add(p, anchor, gap);
+    }
+    PanelId showWordList(const QString &text, const WordList &words, const std::optional<QString> &message,
+                         QPointF anchor, double gap) override
+    {
+        Panel p;
+        p.wordList = true;
+        p.listText = text;
+        p.words = words;
+        p.message = message;
         return add(p, anchor, gap);
     }
     bool isVisible(PanelId id) const override { return panels.contains(id) && panels[id].visible; }
@@ -230,6 +246,23 @@ struct FakeDictionary : WordDictionary
         return std::nullopt;
     }
     bool readsAsPolish(const QString &) const override { return false; }
+    // The longest headword at each place, left to right.
+    QList<QPair<QString, EntryList>> wordsIn(const QString &text) const override
+    {
+        QList<QPair<QString, EntryList>> found;
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype n = text.size() - i;
+            while (n > 0 && !chinese.contains(text.mid(i, n)))
+                --n;
+            if (n == 0) {
+                ++i;
+                continue;
+            }
+            found.append({text.mid(i, n), chinese.value(text.mid(i, n))});
+            i += n;
+        }
+        return found;
+    }
 };
 
 struct FakeTerms : TermIndex
@@ -315,11 +348,26 @@ struct FakeSenseTranslator : SenseTranslator
 struct FixedSelection : SelectionSource
 {
     std::optional<QString> text;
+    std::optional<quint64> count; // none: the source cannot tell
     mutable int reads = 0;
-    std::optional<QString> selectedText() const override
+    std::optional<QString> selectedText(QPointF) const override
     {
         ++reads;
         return text;
+    }
+    std::optional<quint64> changeCount() const override { return count; }
+};
+
+// Answers each selection with what the test scripted for it, else the
+// selection alone.
+struct FakeSelectionContext : SelectionContextReader
+{
+    QHash<QString, SelectionAround> scripted;
+    QList<QPointF> askedAt;
+    SelectionAround around(const QString &selection, QPointF point) override
+    {
+        askedAt << point;
+        return scripted.value(selection, SelectionAround{selection, {}, {}});
     }
 };
 
@@ -395,6 +443,7 @@ struct LookupRig
     std::shared_ptr<FixedSelection> primary = std::make_shared<FixedSelection>();
     std::shared_ptr<FixedSelection> accessible = std::make_shared<FixedSelection>();
     std::shared_ptr<FakeChip> chip = std::make_shared<FakeChip>();
+    std::shared_ptr<FakeSelectionContext> context = std::make_shared<FakeSelectionContext>();
     std::shared_ptr<FakeQuestions> questions = std::make_shared<FakeQuestions>();
     QStringList logLines;
     std::shared_ptr<Lookup> lookup;
@@ -419,6 +468,7 @@ struct LookupRig
         s.primarySelection = primary;
         s.accessibleSelection = accessible;
         s.chip = chip;
+        s.selectionContext = context;
         s.questions = questions;
         s.log = [this](const QString &line) { logLines << line; };
         lookup = Lookup::create(std::move(s));

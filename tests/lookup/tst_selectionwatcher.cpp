@@ -1,4 +1,5 @@
 #include "bubblepresenter.h"
+#include "loc.h"
 #include "lookupfakes.h"
 #include "selectionwatcher.h"
 #include "testplatform.h"
@@ -123,6 +124,163 @@ private slots:
         QVERIFY(rig.chip->shownAt);
         rig.clock.advance(200);
         QVERIFY(!rig.chip->shownAt);
+    }
+
+    // PRIMARY is read only when it changed hands since the press: a drag
+    // that selected nothing (a window moved, a slider) leaves the old one.
+    void primaryMustHaveChangedSinceThePress_data()
+    {
+        QTest::addColumn<std::optional<quint64>>("before");
+        QTest::addColumn<std::optional<quint64>>("after");
+        QTest::addColumn<QString>("accessible");
+        QTest::addColumn<QString>("chip"); // text on the chip; empty: none
+        QTest::addRow("changed") << std::optional<quint64>(5) << std::optional<quint64>(6) << "second" << "premier";
+        QTest::addRow("unchanged: Accessibility read") << std::optional<quint64>(5) << std::optional<quint64>(5)
+                                                       << "second" << "second";
+        QTest::addRow("unchanged, nothing else") << std::optional<quint64>(5) << std::optional<quint64>(5) << ""
+                                                 << "";
+        QTest::addRow("source cannot tell") << std::optional<quint64>() << std::optional<quint64>() << "second"
+                                            << "premier";
+    }
+    void primaryMustHaveChangedSinceThePress()
+    {
+        QFETCH(std::optional<quint64>, before);
+        QFETCH(std::optional<quint64>, after);
+        QFETCH(QString, accessible);
+        QFETCH(QString, chip);
+        LookupRig rig;
+        rig.primary->text = QStringLiteral("premier");
+        rig.accessible->text = accessible;
+        rig.primary->count = before;
+        rig.lookup->selection().mouseDown({0, 0});
+        rig.primary->count = after;
+        rig.lookup->selection().mouseUp({50, 0}, 1, QStringLiteral("gedit"));
+        rig.clock.advance(200);
+        QCOMPARE(rig.lookup->selection().chipText(), chip);
+        QCOMPARE(bool(rig.chip->shownAt), !chip.isEmpty());
+        if (chip.isEmpty())
+            QVERIFY(!rig.state().selectionHold);
+    }
+
+    // The analysis reads the sentence around the selection off the main
+    // thread and routes what it found; the log gets lengths only.
+    void analysisRoutesTheSentenceAround()
+    {
+        LookupRig rig;
+        rig.primary->text = QStringLiteral("pleut");
+        rig.context->scripted.insert(QStringLiteral("pleut"),
+                                     {QStringLiteral("Il pleut."), QStringLiteral("Il pleut."),
+                                      QStringLiteral("Il pleut. Viens vite !")});
+        rig.lookup->selection().mouseDown({100, 100});
+        rig.lookup->selection().mouseUp({100, 100}, 2, QStringLiteral("gedit"));
+        rig.clock.advance(200);
+        QVERIFY(rig.context->askedAt.isEmpty()); // not on the main thread
+        QVERIFY(rig.panels->panels.isEmpty());
+        rig.tasks->drain();
+        QCOMPARE(rig.context->askedAt, QList<QPointF>{QPointF(100, 100)});
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QCOMPARE(rig.panels->panels.first().sentence, QStringLiteral("Il pleut."));
+        QVERIFY(!rig.logLines.isEmpty());
+        for (const QString &line : std::as_const(rig.logLines))
+            QVERIFY2(!line.contains(QStringLiteral("pleut")), qPrintable(line));
+    }
+
+    // A lookup that ends after the lookup itself went away does nothing.
+    void analysisAfterTheLookupIsGone()
+    {
+        LookupRig rig;
+        rig.primary->text = QStringLiteral("pleut");
+        rig.lookup->selection().mouseDown({100, 100});
+        rig.lookup->selection().mouseUp({100, 100}, 2, QStringLiteral("gedit"));
+        rig.clock.advance(200);
+        rig.lookup.reset();
+        rig.tasks->drain();
+        QVERIFY(rig.panels->panels.isEmpty());
+    }
+
+    // The selection looked up on demand: other text opens the sentence
+    // bubble; Chinese text, or nothing, the word list.
+    void lookupSelection_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("sentence"); // the sentence bubble's text; empty: the word list
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::addRow("Latin text") << "  Il pleut. Viens vite !\n" << true << true << "Il pleut. Viens vite !"
+                                    << QStringList() << none;
+        QTest::addRow("one Latin word") << "viens" << true << true << "viens" << QStringList() << none;
+        QTest::addRow("Chinese text") << "我在图书馆看书。" << true << true << ""
+                                      << QStringList{"我", "在", "图书馆", "看书"} << none;
+        QTest::addRow("Latin with one Han character") << "Il lit 书" << true << true << "" << QStringList{"书"}
+                                                      << none;
+        QTest::addRow("nothing selected") << "" << true << true << "" << QStringList()
+                                          << Loc::t(QStringLiteral("Aucun texte sélectionné."));
+        QTest::addRow("nothing, accessibility off")
+            << "" << false << true << "" << QStringList()
+            << Loc::t(QStringLiteral("Orlyn a besoin de l'accès « Accessibilité » (Réglages)."));
+        QTest::addRow("dictionary loading") << "图书馆" << true << false << "" << QStringList()
+                                            << Loc::t(QStringLiteral(
+                                                   "Dictionnaire en cours de chargement… réessaie dans une seconde."));
+        QTest::addRow("no Chinese word") << "鼎鼐" << true << true << "" << QStringList()
+                                         << Loc::t(QStringLiteral("Aucun mot chinois trouvé."));
+    }
+    void lookupSelection()
+    {
+        QFETCH(QString, selected);
+        QFETCH(bool, trusted);
+        QFETCH(bool, loaded);
+        QFETCH(QString, sentence);
+        QFETCH(QStringList, words);
+        QFETCH(QString, message);
+        platform.accessibility->trusted = trusted;
+        LookupRig rig;
+        rig.pointer->now.pos = QPointF(300, 200);
+        if (!selected.isEmpty())
+            rig.primary->text = selected;
+        rig.dictionary->isLoaded = loaded;
+        for (const QString &w : QStringList{"我", "在", "图书馆", "看书", "书"})
+            rig.dictionary->chinese.insert(w, {Entry{w, w, "x1", {"sense"}}});
+        // A word bubble was on screen: the new bubble takes its place.
+        rig.lookup->bubbles().showResult(HoverResult::word("chat", "fr", std::nullopt, std::nullopt, std::nullopt,
+                                                           "chat"),
+                                         false, {10, 10});
+        rig.lookup->selection().lookupSelection();
+        platform.accessibility->trusted = true;
+        QCOMPARE(rig.panels->panels.size(), 1);
+        const FakePanels::Panel &shown = rig.panels->panels.first();
+        QCOMPARE(rig.state().panel, shown.id);
+        QVERIFY(!rig.state().anchor);
+        QVERIFY(!rig.state().currentKey);
+        if (!sentence.isEmpty()) {
+            QCOMPARE(shown.sentence, sentence);
+            QVERIFY(!shown.wordList);
+            return;
+        }
+        QVERIFY(shown.wordList);
+        QStringList found;
+        for (const auto &w : shown.words)
+            found << w.first;
+        QCOMPARE(found, words);
+        QCOMPARE(shown.message.value_or(QString()), message);
+        QCOMPARE(rig.state().currentSpeech.has_value(), !words.isEmpty());
+        if (!words.isEmpty())
+            QCOMPARE(rig.state().currentSpeech->second, QStringLiteral("zh"));
+    }
+
+    void wordListKeepsThreeHundredCharactersAndPinNext()
+    {
+        LookupRig rig;
+        rig.dictionary->chinese.insert(QStringLiteral("书"), {Entry{"書", "书", "shu1", {"book"}}});
+        rig.state().pinNext = true;
+        rig.lookup->selection().showChineseWordList(QString(400, QChar(0x4E66)), {10, 10});
+        const FakePanels::Panel &shown = rig.panels->panels.first();
+        QCOMPARE(shown.listText.size(), 300);
+        QVERIFY(shown.pinnedLook);
+        QVERIFY(rig.state().pinned);
+        QVERIFY(!rig.state().pinNext);
     }
 
     void clickElsewhereEndsAClickLockedBubble()

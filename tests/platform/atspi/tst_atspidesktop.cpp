@@ -283,6 +283,40 @@ private slots:
         QVERIFY(HoverLookup::lastWordRect()->adjusted(-2, -2, 2, 2).contains(point));
     }
 
+    // The selection the user made in an element, read at a point of it.
+    // (Qt 6.4's bridge answers a selection's range in other units; its
+    // selections reach the program through PRIMARY.)
+    void selectedTextOfTheElement()
+    {
+        const AtspiSession::Window &w = m_gtk;
+        // Read once its text is known to answer.
+        QVERIFY(readWhenRegistered(w.centreOf(4)));
+        const auto before = m_reader->textElementAt(w.centreOf(4));
+        QVERIFY(before);
+        QVERIFY(!before->selectedText());
+
+        // "pleut" dragged over with the mouse.
+        const QPointF from(w.chars.at(3).left() + 1, w.chars.at(3).center().y());
+        const QPointF to(w.chars.at(7).right() - 1, w.chars.at(7).center().y());
+        const auto xdotool = [this](const QStringList &args) {
+            QProcess p;
+            p.setProcessEnvironment(m_desktop.environment());
+            p.start(QStringLiteral("xdotool"), args);
+            return p.waitForFinished(30000) && p.exitCode() == 0;
+        };
+        const auto at = [](QPointF p) { return QStringList{QString::number(qRound(p.x())), QString::number(qRound(p.y()))}; };
+        QVERIFY(xdotool(QStringList{QStringLiteral("mousemove")} + at(from)));
+        QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(xdotool(QStringList{QStringLiteral("mousemove")} + at(from + (to - from) * (i / 6.0))));
+        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_reader->textElementAt(w.centreOf(4))->selectedText().value_or(QString()),
+                                  QStringLiteral("pleut"), 30000);
+        // A click ends the selection.
+        QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_reader->textElementAt(w.centreOf(4))->selectedText(), 30000);
+    }
+
     void cleanupTestCase()
     {
         m_desktop.stop();

@@ -1,0 +1,147 @@
+#pragma once
+
+// The real program under a private desktop with the accessibility bus, its
+// diagnostic log on and the small dictionary of the accessibility fixtures,
+// beside GTK text windows; and the desktop's tools the tests drive it with.
+
+#include "atspisession.h"
+#include "headlessdesktop.h"
+#include "jsonuserdefaults.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRect>
+#include <csignal>
+
+class OrlynSession
+{
+public:
+    struct Shown
+    {
+        QByteArray id;
+        QRect frame;
+        QString title;
+    };
+
+    ~OrlynSession() { stop(); }
+
+    // Empty when the desktop, its accessibility bus and a text window of
+    // `lines` at `at` are up, else what is missing. `preferences` are stored
+    // before the program starts.
+    QString startDesktop(QPoint at, const QStringList &lines, const QVariantMap &preferences = {})
+    {
+        if (QString missing = desktop.start(false); !missing.isEmpty())
+            return missing;
+        // The session of an earlier test left its named connection behind.
+        QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
+        if (QString noBus = atspi.start(desktop); !noBus.isEmpty())
+            return noBus;
+        if (!QDir(desktop.home()).mkpath(QStringLiteral("Applications/Orlyn"))
+            || !QDir(desktop.home()).mkpath(QStringLiteral(".config/Orlyn")))
+            return QStringLiteral("cannot make the program's folders");
+        {
+            JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.setObject(QStringLiteral("debugLog"), true);
+            for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
+                defaults.setObject(it.key(), it.value());
+            defaults.flush();
+        }
+        text = atspi.openGtkWindow(at, lines);
+        if (!text.process)
+            return QStringLiteral("the text window did not show");
+        return {};
+    }
+
+    // Empty once the program says it started, else its output.
+    QString startProgram(const QStringList &args = {})
+    {
+        QProcessEnvironment env = atspi.environment();
+        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        // No user language: the interface in its source language, French,
+        // whatever the machine's.
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        orlyn.setProcessEnvironment(env);
+        orlyn.start(QStringLiteral(ORLYN_PROGRAM), args);
+        if (!orlyn.waitForStarted(10000))
+            return orlyn.errorString();
+        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
+        while (!err.contains("Orlyn: started") && orlyn.state() == QProcess::Running && !started.hasExpired()) {
+            orlyn.waitForReadyRead(1000);
+            err += orlyn.readAllStandardError();
+        }
+        return err.contains("Orlyn: started") ? QString() : QString::fromUtf8(err);
+    }
+
+    // Runs a tool of the session; its standard output, or none when it failed.
+    std::optional<QByteArray> run(const QString &program, const QStringList &args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(desktop.environment());
+        p.start(program, args);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return std::nullopt;
+        return p.readAllStandardOutput();
+    }
+    bool xdotool(const QStringList &args) const { return run(QStringLiteral("xdotool"), args).has_value(); }
+    bool moveTo(QPointF p) const
+    {
+        return xdotool({QStringLiteral("mousemove"), QString::number(qRound(p.x())), QString::number(qRound(p.y()))});
+    }
+
+    // The program's windows on screen.
+    QList<Shown> windows() const
+    {
+        QList<Shown> found;
+        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                 QString::number(orlyn.processId())};
+        for (const QByteArray &line : run(QStringLiteral("xdotool"), search).value_or(QByteArray()).split('\n')) {
+            const QByteArray id = line.trimmed();
+            if (id.isEmpty())
+                continue;
+            const QByteArray shape = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                                     QStringLiteral("--shell"), QString::fromLatin1(id)})
+                                         .value_or(QByteArray());
+            QHash<QByteArray, int> v;
+            for (const QByteArray &l : shape.split('\n'))
+                if (const qsizetype eq = l.indexOf('='); eq > 0)
+                    v.insert(l.left(eq), l.mid(eq + 1).toInt());
+            const QByteArray name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"),
+                                                                    QString::fromLatin1(id)})
+                                        .value_or(QByteArray());
+            found << Shown{id, QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT")),
+                           QString::fromUtf8(name).trimmed()};
+        }
+        return found;
+    }
+
+    QByteArray log() const
+    {
+        QFile f(desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Ends the program; false when it did not end.
+    bool stopProgram()
+    {
+        if (orlyn.state() != QProcess::Running)
+            return true;
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        return orlyn.waitForFinished(15000);
+    }
+
+    void stop()
+    {
+        stopProgram();
+        desktop.stop();
+    }
+
+    HeadlessDesktop desktop;
+    AtspiSession atspi;
+    AtspiSession::Window text;
+    QProcess orlyn;
+    QByteArray err;
+};
