@@ -1,5 +1,7 @@
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
+#include "tesseractrecognizer.h"
+#include "x11screencapture.h"
 #include "xdotoolsession.h"
 
 #include <QDeadlineTimer>
@@ -114,6 +116,22 @@ class OrlynRegionTest : public QObject
         const QList<QRect> shown = windows();
         return std::any_of(shown.cbegin(), shown.cend(), [](const QRect &r) { return r.width() >= 1280 && r.height() >= 800; });
     }
+    // The text of the one bubble shown, as the screen shows it.
+    QString bubbleText()
+    {
+        const QList<QRect> shown = bubbles();
+        if (shown.size() != 1)
+            return {};
+        static X11ScreenCapture screen;
+        static TesseractRecognizer recognizer;
+        QStringList words;
+        const TextRecognizer::Block block =
+            recognizer.recognizeBlock(screen.capture(QRectF(shown.first()), 1.0), {QStringLiteral("fr-FR")});
+        for (const TextRecognizer::Line &line : block.lines)
+            for (const TextRecognizer::Word &w : line.words)
+                words << w.text;
+        return words.join(QLatin1Char(' ')).toLower();
+    }
     QList<QRect> bubbles()
     {
         QList<QRect> found = windows();
@@ -156,6 +174,8 @@ private slots:
     {
         const QString missing = m_desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // This test reads the session's screen too.
+        qputenv("DISPLAY", m_desktop.display().toLocal8Bit());
 
         // The user's clipboard, held by another program.
         m_holder = m_desktop.startProcess(QStringLiteral("xclip"),
@@ -240,13 +260,15 @@ private slots:
     {
         QTest::addColumn<int>("shown");
         QTest::addColumn<QByteArray>("read");
-        QTest::addRow("a word") << 0 << QByteArray("zone : lu 7 car. « Bonjour »");
-        QTest::addRow("a sentence") << 1 << QByteArray("zone : lu 22 car. « Bonjour Ma »");
+        QTest::addColumn<QString>("inBubble");
+        QTest::addRow("a word") << 0 << QByteArray("zone : lu 7 car. « Bonjour »") << "bonjour";
+        QTest::addRow("a sentence") << 1 << QByteArray("zone : lu 22 car. « Bonjour Ma »") << "marie, ça va";
     }
     void dragOverPixelText()
     {
         QFETCH(int, shown);
         QFETCH(QByteArray, read);
+        QFETCH(QString, inBubble);
         const QByteArray logBefore = readAll(m_log);
         // The capture begins with the pointer on a blank part of the screen.
         const QPoint start(900, 600);
@@ -260,6 +282,8 @@ private slots:
             return shownNow.size() == 1 && shownNow.first().adjusted(-150, -150, 150, 150).contains(start);
         };
         QTRY_VERIFY_WITH_TIMEOUT(besideStart(), 60000);
+        // What the bubble shows, read off the screen.
+        QTRY_VERIFY2_WITH_TIMEOUT(bubbleText().contains(inBubble), qPrintable(bubbleText()), 30000);
         if (shown == 0) {
             // The entry's bubble stays long enough to count the word as seen.
             QTRY_VERIFY_WITH_TIMEOUT(readAll(m_journal).toLower().contains("bonjour"), 30000);
