@@ -35,6 +35,7 @@
 #include "dailyreview.h"
 #include "desktoplookup.h"
 #include "desktopselection.h"
+#include "desktopregionrecognizer.h"
 #include "bubbleviews.h"
 #include "popuppanelhost.h"
 #include "desktoppointer.h"
@@ -248,6 +249,10 @@ void installScreenRecognition()
     auto capture = std::make_shared<X11ScreenCapture>();
     OcrStage::install(std::make_shared<OcrPasses>(recognizer, capture, OCRCache::shared(),
                                                   [] { return Settings::shared().chineseScript(); }));
+
+    // A region the user chooses is read on the same engines and captures.
+    RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(
+        recognizer, capture, [] { return Settings::shared().chineseScript(); }));
 
     // The subtitle band reads on the same engines, in the languages read.
     bandReader() = std::make_shared<OcrBandReader>(recognizer, capture, languagesRead);

@@ -1,22 +1,26 @@
 // From the release of the drag to the bubble's content: the region's text
-// read, cleaned, its line found and routed. The recogniser here answers at
-// once, so the figures are the program's own share of the 400 ms (p95)
-// allowed for a 600x80 region of one language; the recogniser's time adds to
-// them.
+// read, cleaned, its line found and routed (target p95 400 ms for a 600x80
+// region of one language). Measured twice: with the desktop's recogniser
+// (Tesseract, every language the program reads by default, the line band
+// captured from memory), and with a recogniser that answers at once, which
+// leaves the program's own share.
 #include "benchsetup.h"
 #include "cedict.h"
+#include "desktopregionrecognizer.h"
+#include "recognitionfakes.h"
 #include "recordingregionsink.h"
 #include "regionrecognition.h"
 #include "regionroute.h"
 #include "screen/fakeregionrecognizer.h"
+#include "tesseractrecognizer.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
 
 CEDict &dict()
 {
-    benchPlatform();
     static CEDict d;
     static bool loaded = [] {
         d.load(QStringLiteral(ORLYN_TEST_DATA "/region/cedict.txt"), QStringLiteral(ORLYN_TEST_DATA "/region/absent.tsv"));
@@ -26,47 +30,101 @@ CEDict &dict()
     return d;
 }
 
-QImage region()
+double p95(const std::vector<double> &v)
 {
-    QImage image(600, 80, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    std::vector<double> s(v);
+    std::sort(s.begin(), s.end());
+    return s[std::min(s.size() - 1, size_t(double(s.size()) * 0.95))];
+}
+
+// One line of text as a screen shows it, left in the image.
+QImage drawn(QSize size, const QString &text, int y)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0xfb, 0xfb, 0xfa));
     QPainter p(&image);
-    for (int x = 40; x < 560; x += 14) // letter-sized strokes
-        p.fillRect(QRect(x, 28, 8, 24), Qt::black);
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.setPen(QColor(0x1a, 0x1a, 0x1a));
+    p.drawText(QPointF(40, y), text);
     return image;
 }
 
-void BM_RegionToBubble(benchmark::State &state)
+// The region's text and the sentence it stands in.
+const QString kLine = QStringLiteral("Il lui dit : Bonjour Marie, ça va ? Elle répond que oui.");
+
+void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const QString &shown)
 {
     const CEDict &d = dict();
-    FakeRegionRecognizer recognizer;
-    recognizer.readings.insert(QStringLiteral("fr-FR"), {{QStringLiteral("Bonjour"), QStringLiteral("Marie")}, 90});
-    recognizer.answerLines = {{QStringLiteral("Bonjour Marie, ça va ?"), QRectF(100, 300, 600, 40)}};
-    const QImage image = region();
-    const QStringList languages = RegionRecognition::regionLanguages(2, 2, 2, 2);
+    const QImage region = drawn(QSize(600, 80), shown, 45);
+    // Every language the program reads unless switched off.
+    const QStringList languages = RegionRecognition::regionLanguages(0, 0, 0, 0);
+    const QPointF release(400, 320);
+    QString text;
     for (auto _ : state) {
-        recognizer.askedLanguages.clear();
-        recognizer.askedPasses.clear();
-        recognizer.capturedRects.clear();
         RecordingRegionSink sink;
-        const QImage padded = RegionRecognition::padSmallImage(image);
-        const QString text =
-            RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(padded, recognizer, d, languages));
-        const QString line = RegionRecognition::lineAround(text, QPointF(400, 320), recognizer);
-        RegionRoute::showRegionText(sink, text, line, QPointF(400, 320), d);
+        const QImage padded = RegionRecognition::padSmallImage(region);
+        text = RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(padded, recognizer, d, languages));
+        const QString line = text.isEmpty() ? QString() : RegionRecognition::lineAround(text, release, recognizer);
+        RegionRoute::showRegionText(sink, text, line, release, d);
         benchmark::DoNotOptimize(sink.calls);
     }
+    state.SetLabel(text.toStdString());
 }
-BENCHMARK(BM_RegionToBubble)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics(
-    "p95", [](const std::vector<double> &v) {
-        std::vector<double> s(v);
-        std::sort(s.begin(), s.end());
-        return s[std::min(s.size() - 1, size_t(double(s.size()) * 0.95))];
-    });
+
+std::shared_ptr<TesseractRecognizer> tesseract()
+{
+    static auto recognizer = [] {
+        auto r = std::make_shared<TesseractRecognizer>();
+        r->warmUp(RegionRecognition::regionLanguages(0, 0, 0, 0));
+        return r;
+    }();
+    return recognizer;
+}
+
+// A word: its region, then the band of the line around the pointer.
+void wordWithItsLine(benchmark::State &state)
+{
+    auto screen = std::make_shared<MemoryScreenCapture>();
+    screen->image = drawn(QSize(1280, 150), kLine, 115);
+    DesktopRegionRecognizer recognizer(tesseract(), screen);
+    regionToBubble(state, recognizer, QStringLiteral("Bonjour"));
+}
+
+// A sentence: too long for a line to be looked for.
+void sentence(benchmark::State &state)
+{
+    auto screen = std::make_shared<MemoryScreenCapture>();
+    DesktopRegionRecognizer recognizer(tesseract(), screen);
+    regionToBubble(state, recognizer, QStringLiteral("Bonjour Marie, ça va ? Elle répond que oui."));
+}
+
+// The program's own share: a recogniser that answers at once.
+void programShare(benchmark::State &state)
+{
+    FakeRegionRecognizer recognizer;
+    for (const QString &l : RegionRecognition::regionLanguages(0, 0, 0, 0))
+        recognizer.readings.insert(l, {{QStringLiteral("Bonjour")}, l == u"fr-FR" ? 90.0 : 40.0});
+    recognizer.answerLines = {{kLine, QRectF(40, 300, 600, 40)}};
+    regionToBubble(state, recognizer, QStringLiteral("Bonjour"));
+}
 
 } // namespace
 
+BENCHMARK(wordWithItsLine)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
+BENCHMARK(sentence)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
+BENCHMARK(programShare)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char **argv)
 {
-    return runBenchmarks(argc, argv);
+    TesseractRecognizer::restartWithOneMathThread(argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchPlatform();
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
 }

@@ -37,4 +37,15 @@ public:
     virtual QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const = 0;
     // The recognition languages whose models are installed.
     virtual QSet<QString> languages() const = 0;
+
+    // Every line of the whole image, read as one block of text with the
+    // models of `languages` (in order of preference), and how sure the
+    // recogniser is of that reading, 0 to 100. A recogniser that reads only
+    // lines under a point reads nothing here.
+    struct Block
+    {
+        QList<Line> lines; // top to bottom
+        double confidence = 0;
+    };
+    virtual Block recognizeBlock(const QImage & /*image*/, const QStringList & /*languages*/) const { return {}; }
 };

@@ -142,8 +142,7 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
 
     QString first;
     double confidence = -1.0;
-    for (const QStringList &pass : std::as_const(passes)) {
-        const RegionRecognizer::Reading reading = recognizer.recognize(image, pass, true);
+    for (const RegionRecognizer::Reading &reading : recognizer.recognizeEach(image, passes, true)) {
         const QString text = joinPieces(reading.pieces);
         if (!text.isEmpty() && reading.confidence > confidence) {
             first = text;
@@ -155,8 +154,9 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
 
     QString best = first;
     int score = chineseScore(first, dict);
-    for (const QString &script : {QStringLiteral("zh-Hant"), QStringLiteral("zh-Hans")}) {
-        const QString text = joinPieces(recognizer.recognize(image, {script}, false).pieces);
+    const QList<QStringList> scripts{{QStringLiteral("zh-Hant")}, {QStringLiteral("zh-Hans")}};
+    for (const RegionRecognizer::Reading &reading : recognizer.recognizeEach(image, scripts, false)) {
+        const QString text = joinPieces(reading.pieces);
         const int s = chineseScore(text, dict);
         if (s > score) {
             best = text;

@@ -10,6 +10,15 @@ std::atomic<std::shared_ptr<RegionRecognizer>> &slot()
 }
 } // namespace
 
+QList<RegionRecognizer::Reading> RegionRecognizer::recognizeEach(const QImage &image, const QList<QStringList> &passes,
+                                                                 bool correction)
+{
+    QList<Reading> readings;
+    for (const QStringList &languages : passes)
+        readings << recognize(image, languages, correction);
+    return readings;
+}
+
 std::shared_ptr<RegionRecognizer> RegionRecognizer::installed()
 {
     return slot().load();

@@ -42,6 +42,9 @@ public:
     virtual ~RegionRecognizer() = default;
 
     virtual Reading recognize(const QImage &image, const QStringList &languages, bool correction) = 0;
+    // One reading per pass (a list of languages), in the passes' order; a
+    // recogniser that can reads them side by side.
+    virtual QList<Reading> recognizeEach(const QImage &image, const QList<QStringList> &passes, bool correction);
     // The lines of a capture of `rect` read with one pass ("zh", "latin" …),
     // in the recogniser's order.
     virtual QList<RegionLine> lines(const QImage &image, const QString &pass, const QRectF &rect) = 0;

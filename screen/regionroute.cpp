@@ -64,7 +64,7 @@ void RegionRoute::showRegionText(RegionTextSink &sink, const QString &text, cons
     const bool han = std::any_of(chars.cbegin(), chars.cend(), [](const QString &c) { return CEDict::isHan(c); });
     const bool oneEntry = han ? (!map.isEmpty() && map.contains(word)) : !word.contains(QLatin1Char(' '));
     if (oneEntry)
-        sink.lookupText(word);
+        sink.lookupText(word, start);
     else
         sink.showSentenceBubble(word, line, start);
 }

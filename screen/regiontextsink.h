@@ -14,7 +14,9 @@ public:
     virtual void closeUnpinnedBubble() = 0;
     // Closes the bubble on screen, pinned or not, and pins the next one.
     virtual void closeBubbleAndPinNext() = 0;
-    virtual void lookupText(const QString &word) = 0;
+    // The word bubble, beside `start` (where the pointer was when the
+    // capture began).
+    virtual void lookupText(const QString &word, QPointF start) = 0;
     // `line` the recognised line around the pointer as the sentence's
     // context; `start` where the pointer was when the capture began
     // (desktop coordinates, origin top-left).

@@ -4,6 +4,7 @@
 #include "cedict.h"
 #include "graphemes.h"
 #include "hoverlookup.h"
+#include "hoverservices.h"
 
 #include <algorithm>
 
@@ -179,6 +180,17 @@ SelectionContext::Result SelectionContext::cut(const QString &sel, const QString
         && sentenceLength <= kMaxWholeSentence)
         chosen = sentence;
     return {chosen, sentence, paragraph};
+}
+
+SelectionContext::Result SelectionContext::capture(const QString &selection, QPointF point)
+{
+    const std::shared_ptr<const HoverServices> services = HoverServices::get();
+    std::unique_ptr<AccessibleDesktop> desktop;
+    if (services && services->accessibleDesktop && *services->accessibleDesktop)
+        desktop = (*services->accessibleDesktop)();
+    const std::shared_ptr<RegionRecognizer> recognizer = RegionRecognizer::installed();
+    const CEDict &dict = CEDict::shared();
+    return capture(selection, point, {desktop.get(), recognizer.get(), dict.loaded() ? &dict : nullptr});
 }
 
 SelectionContext::Result SelectionContext::capture(const QString &selection, QPointF point, const Readers &readers)

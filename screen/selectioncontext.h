@@ -40,6 +40,10 @@ public:
     // screen, y upwards). Never fails: without context the result is the
     // trimmed selection with an empty sentence and paragraph.
     static Result capture(const QString &selection, QPointF point, const Readers &readers);
+    // The same with the program's readers: the accessibility reader of the
+    // installed screen services, made on the calling thread, the installed
+    // region recogniser and the shared Chinese dictionary once loaded.
+    static Result capture(const QString &selection, QPointF point);
 
     // The text on screen around `point` (window-system space) that holds the
     // sample, whitespace ignored; "".

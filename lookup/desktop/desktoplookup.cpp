@@ -7,6 +7,7 @@
 #include "cedictworddictionary.h"
 #include "hovertick.h"
 #include "lookup.h"
+#include "lookupregionsink.h"
 #include "platform.h"
 #include "popuppanelhost.h"
 #include "primaryselection.h"
@@ -50,8 +51,11 @@ LookupServices baseServices()
 Lookup &DesktopLookup::shared()
 {
     std::shared_ptr<Lookup> &lookup = instance();
-    if (!lookup)
+    if (!lookup) {
         lookup = Lookup::create(baseServices());
+        // The text read in a chosen screen region goes to the current lookup.
+        RegionTextSink::install(std::make_shared<LookupRegionSink>(&DesktopLookup::shared));
+    }
     return *lookup;
 }
 

@@ -87,11 +87,12 @@ QList<std::pair<int, int>> LineBand::inkColumns() const
     return out;
 }
 
-std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int smallBand)
+namespace {
+
+// Grey levels, dark text on a light ground; the frame columns marked; the
+// runs of rows that hold ink, marks joined to their lines.
+QList<Run> measure(const QImage &capture, LineBand &band)
 {
-    if (capture.isNull() || capture.width() < 2 || capture.height() < 2)
-        return std::nullopt;
-    LineBand band;
     band.luma = capture.convertToFormat(QImage::Format_Grayscale8);
     band.background = histogramMode(band.luma);
     if (band.background < 128) {
@@ -126,9 +127,21 @@ std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int
             start = -1;
         }
     }
-    runs = mergeMarks(runs);
+    return mergeMarks(runs);
+}
+
+} // namespace
+
+std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int smallBand)
+{
+    if (capture.isNull() || capture.width() < 2 || capture.height() < 2)
+        return std::nullopt;
+    LineBand band;
+    const QList<Run> runs = measure(capture, band);
     if (runs.isEmpty())
         return std::nullopt;
+    const int w = band.luma.width();
+    const int h = band.luma.height();
 
     const int fy = std::clamp(int(std::floor(focus.y())), 0, h - 1);
     std::optional<Run> chosen;
@@ -174,5 +187,25 @@ std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int
         padded = padded.scaled(padded.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     band.prepared = padded;
+    return band;
+}
+
+std::optional<LineBand> LineBand::whole(const QImage &capture, int smallText)
+{
+    if (capture.isNull() || capture.width() < 2 || capture.height() < 2)
+        return std::nullopt;
+    LineBand band;
+    QList<Run> runs = measure(capture, band);
+    if (runs.isEmpty())
+        return std::nullopt;
+    band.wholeCapture = true;
+    band.ink = QRect(0, 0, band.luma.width(), band.luma.height());
+    band.prepared = band.luma;
+    // The typical line decides: a stray tall picture or a thin rule does not.
+    std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.height() < b.height(); });
+    if (runs.at(runs.size() / 2).height() < smallText) {
+        band.upscale = 2;
+        band.prepared = band.luma.scaled(band.luma.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return band;
 }

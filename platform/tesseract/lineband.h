@@ -28,6 +28,11 @@ struct LineBand
     static std::optional<LineBand> find(const QImage &capture, QPointF focus, int smallBand = 16);
     bool wholeCapture = false;
 
+    // The whole capture as one block of lines (`wholeCapture` set), enlarged
+    // twice when its typical line is less than `smallText` pixels high. None
+    // when it holds no ink.
+    static std::optional<LineBand> whole(const QImage &capture, int smallText = 20);
+
     // Columns of the band that hold ink, as half-open ranges of x.
     QList<std::pair<int, int>> inkColumns() const;
 

@@ -100,17 +100,10 @@ TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, con
     return out;
 }
 
-QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, const QStringList &languages,
-                                                           QPointF focus) const
+TesseractRecognizer::Reading TesseractRecognizer::readBand(const LineBand &band, const QStringList &languages) const
 {
-    // Small text is read better enlarged; a Thai band also holds the marks
-    // above and below its letters, so its letters are small in a taller band.
-    const bool thai = !languages.isEmpty() && languages.first() == u"th-TH";
-    const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16);
-    if (!band)
-        return {};
     // The capture is in device pixels: 96 per logical inch on a plain screen.
-    const double resolution = 96.0 * band->upscale;
+    const double resolution = 96.0 * band.upscale;
 
     // The languages of a read are read side by side; English behind another
     // language is only a fallback, for when that language is unsure.
@@ -124,11 +117,11 @@ QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, 
         std::vector<std::future<Reading>> reads;
         for (qsizetype i = 1; i < list.size(); ++i)
             reads.push_back(std::async(std::launch::async, [this, &band, &list, i, resolution] {
-                return read(modelOf(list[i]), band->prepared, band->wholeCapture, resolution);
+                return read(modelOf(list[i]), band.prepared, band.wholeCapture, resolution);
             }));
         QList<Reading> readings;
         if (!list.isEmpty())
-            readings << read(modelOf(list.first()), band->prepared, band->wholeCapture, resolution);
+            readings << read(modelOf(list.first()), band.prepared, band.wholeCapture, resolution);
         for (auto &f : reads)
             readings << f.get();
         // The first language stands unless another is clearly surer: the
@@ -145,15 +138,36 @@ QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, 
     readAll(together, best);
     if (best.confidence < kSure && !fallback.isEmpty())
         readAll(fallback, best);
+    return best;
+}
+
+QList<TextRecognizer::Line> TesseractRecognizer::placed(Reading reading, const LineBand &band)
+{
     QList<Line> out;
-    for (QList<Word> &words : best.lines) {
+    for (QList<Word> &words : reading.lines) {
         Line line;
         for (Word &w : words) {
-            w.box = QRectF(band->toCapture(w.box.topLeft()), band->toCapture(w.box.bottomRight()));
+            w.box = QRectF(band.toCapture(w.box.topLeft()), band.toCapture(w.box.bottomRight()));
             line.box = line.box.isNull() ? w.box : line.box.united(w.box);
         }
         line.words = std::move(words);
-        if (!band->wholeCapture) {
+        out.append(std::move(line));
+    }
+    return out;
+}
+
+QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, const QStringList &languages,
+                                                           QPointF focus) const
+{
+    // Small text is read better enlarged; a Thai band also holds the marks
+    // above and below its letters, so its letters are small in a taller band.
+    const bool thai = !languages.isEmpty() && languages.first() == u"th-TH";
+    const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16);
+    if (!band)
+        return {};
+    QList<Line> out = placed(readBand(*band, languages), *band);
+    if (!band->wholeCapture) {
+        for (Line &line : out) {
             for (const auto &[from, to] : band->inkColumns())
                 line.inkRuns.append({double(from), double(to)});
             // The band's rows are the line's height: a word's box leaves out
@@ -161,7 +175,18 @@ QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, 
             line.box.setTop(band->ink.top());
             line.box.setBottom(band->ink.bottom() + 1);
         }
-        out.append(std::move(line));
     }
     return out;
+}
+
+TextRecognizer::Block TesseractRecognizer::recognizeBlock(const QImage &image, const QStringList &languages) const
+{
+    const std::optional<LineBand> band = LineBand::whole(image);
+    if (!band)
+        return {};
+    Reading reading = readBand(*band, languages);
+    Block block;
+    block.confidence = reading.confidence;
+    block.lines = placed(std::move(reading), *band);
+    return block;
 }

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+struct LineBand;
+
 // Text recognition with Tesseract 5 (LSTM models of Debian's tesseract-ocr-*
 // packages). Each language is its own model on its own engine: combined
 // models are slower and read CJK worse. The languages of one read are read
@@ -24,6 +26,7 @@ public:
 
     QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override;
     QSet<QString> languages() const override;
+    Block recognizeBlock(const QImage &image, const QStringList &languages) const override;
 
     // Loads and warms the models of these languages (start-up, off the main
     // thread).
@@ -44,6 +47,10 @@ private:
         double confidence = 0;
     };
     Reading read(const QString &model, const QImage &prepared, bool wholeCapture, double resolution) const;
+    // The band read with the languages' models, the surest reading kept.
+    Reading readBand(const LineBand &band, const QStringList &languages) const;
+    // The reading's boxes in capture pixels.
+    static QList<Line> placed(Reading reading, const LineBand &band);
 
     mutable TesseractEngines m_engines;
     QSet<QString> m_languages;

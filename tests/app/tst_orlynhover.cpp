@@ -1,6 +1,7 @@
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
+#include "xdotoolsession.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,17 +10,6 @@
 #include <csignal>
 
 namespace {
-
-// Runs xdotool in the session; its standard output, or none when it failed.
-std::optional<QByteArray> xdotool(const HeadlessDesktop &desktop, const QStringList &args)
-{
-    QProcess p;
-    p.setProcessEnvironment(desktop.environment());
-    p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return p.readAllStandardOutput();
-}
 
 // Moves the pointer onto `point`, then a pixel aside, so the program sees
 // motion and a rest.
@@ -110,24 +100,7 @@ private slots:
             err += orlyn.readAllStandardError();
         }
         QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());
-        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                 QString::number(orlyn.processId())};
-        const auto bubbles = [&] {
-            QList<QRect> found;
-            for (const QByteArray &id : xdotool(desktop, search).value_or(QByteArray()).split('\n')) {
-                if (id.trimmed().isEmpty())
-                    continue;
-                const QByteArray shape = xdotool(desktop, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                                           QString::fromLatin1(id.trimmed())})
-                                             .value_or(QByteArray());
-                QHash<QByteArray, int> v;
-                for (const QByteArray &line : shape.split('\n'))
-                    if (const qsizetype eq = line.indexOf('='); eq > 0)
-                        v.insert(line.left(eq), line.mid(eq + 1).toInt());
-                found << QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT"));
-            }
-            return found;
-        };
+        const auto bubbles = [&] { return visibleWindowsOf(desktop, orlyn.processId()); };
         const QPointF word = text.centreOf(index);
         const auto nearWord = [&] {
             for (const QRect &r : bubbles())

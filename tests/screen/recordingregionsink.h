@@ -14,7 +14,11 @@ public:
 
     void closeUnpinnedBubble() override { calls << QStringLiteral("close unpinned"); }
     void closeBubbleAndPinNext() override { calls << QStringLiteral("close, pin next"); }
-    void lookupText(const QString &word) override { calls << QStringLiteral("word: ") + word; }
+    void lookupText(const QString &word, QPointF from) override
+    {
+        calls << QStringLiteral("word: ") + word;
+        start = from;
+    }
     void showSentenceBubble(const QString &text, const QString &line, QPointF from) override
     {
         calls << QStringLiteral("sentence: %1 | %2").arg(text, line);

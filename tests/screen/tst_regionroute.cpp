@@ -71,7 +71,8 @@ private slots:
         RecordingRegionSink sink;
         RegionRoute::showRegionText(sink, text, line, QPointF(12, 34), dict);
         QCOMPARE(sink.calls, calls);
-        if (calls.last().startsWith(QLatin1String("sentence")))
+        // Either bubble opens beside where the capture began.
+        if (!calls.last().startsWith(QLatin1String("toast")))
             QCOMPARE(sink.start, QPointF(12, 34));
     }
 

@@ -1,12 +1,37 @@
 #include "atspidesktop.h"
 #include "atspisession.h"
 #include "cedict.h"
+#include "desktopregionrecognizer.h"
 #include "hoverservices.h"
 #include "screen/fakeregionrecognizer.h"
 #include "selectioncontext.h"
+#include "tesseractrecognizer.h"
+#include "x11screencapture.h"
 
 #include <QTest>
 #include <QThread>
+
+namespace {
+
+// The session's screen as the program captures it; the one screen of the
+// session, which this test has no toolkit connection to follow.
+class SessionScreen : public ScreenCapture
+{
+public:
+    std::atomic<int> captures{0};
+    bool captureAllowed() const override { return m_x11.captureAllowed(); }
+    QList<QRectF> displays() const override { return {QRectF(0, 0, 1280, 800)}; }
+    QImage capture(const QRectF &rect, double scale) override
+    {
+        ++captures;
+        return m_x11.capture(rect, scale);
+    }
+
+private:
+    X11ScreenCapture m_x11;
+};
+
+} // namespace
 
 // The sentence and paragraph of a selection in a real GTK 3 window of a
 // private desktop: read through the accessibility bus, or, with that off,
@@ -103,6 +128,49 @@ private slots:
         QCOMPARE(result.sentence, QStringLiteral("Nous partons demain matin."));
         QCOMPARE(result.paragraph, QStringLiteral("Il fait beau. Nous partons demain matin. Au revoir."));
         QCOMPARE(recognizer.capturedRects.isEmpty(), accessibility);
+    }
+
+    // The program's own readers, as the selection lookup gets them: the
+    // accessibility reader of the screen services, else the screen captured
+    // and read by the real recogniser.
+    void programReaders_data()
+    {
+        QTest::addColumn<bool>("accessibility");
+        QTest::addRow("through accessibility") << true;
+        QTest::addRow("accessibility off: the band read on screen") << false;
+    }
+    void programReaders()
+    {
+        QFETCH(bool, accessibility);
+        auto screen = std::make_shared<SessionScreen>();
+        RegionRecognizer::install(
+            std::make_shared<DesktopRegionRecognizer>(std::make_shared<TesseractRecognizer>(), screen));
+        HoverServices::update([accessibility](HoverServices &s) {
+            s.accessibleDesktop = std::make_shared<const HoverServices::DesktopFactory>(
+                [accessibility]() -> std::unique_ptr<AccessibleDesktop> {
+                    if (!accessibility)
+                        return nullptr;
+                    return std::make_unique<AtspiDesktop>();
+                });
+        });
+        const QPointF point = windowSystemPoint(25) + QPointF(3, 0);
+        SelectionContext::Result result;
+        QElapsedTimer waited;
+        waited.start();
+        while (result.sentence.isEmpty() && waited.elapsed() < 30000) {
+            screen->captures = 0;
+            std::unique_ptr<QThread> thread(QThread::create(
+                [&] { result = SelectionContext::capture(QStringLiteral("partons"), point); }));
+            thread->start();
+            thread->wait();
+            if (result.sentence.isEmpty())
+                QTest::qWait(100);
+        }
+        RegionRecognizer::install(nullptr);
+        QCOMPARE(result.text, QStringLiteral("partons"));
+        QCOMPARE(result.sentence, QStringLiteral("Nous partons demain matin."));
+        QCOMPARE(result.paragraph, QStringLiteral("Il fait beau. Nous partons demain matin. Au revoir."));
+        QCOMPARE(screen->captures == 0, accessibility);
     }
 
     void cleanupTestCase() { m_desktop.stop(); }

@@ -1,0 +1,95 @@
+#include "desktopregionrecognizer.h"
+
+#include "ocrlinebuilder.h"
+#include "ocrrecognition.h"
+
+#include <QGuiApplication>
+#include <future>
+#include <vector>
+
+DesktopRegionRecognizer::DesktopRegionRecognizer(std::shared_ptr<const TextRecognizer> recognizer,
+                                                 std::shared_ptr<ScreenCapture> capture,
+                                                 std::function<QString()> chineseScript)
+    : m_recognizer(std::move(recognizer)), m_capture(std::move(capture)), m_chineseScript(std::move(chineseScript))
+{
+    // The X server scales every screen alike; the factor is fixed at start.
+    if (qGuiApp)
+        m_scale = qGuiApp->devicePixelRatio();
+    m_captures.setMaxThreadCount(2);
+}
+
+DesktopRegionRecognizer::~DesktopRegionRecognizer()
+{
+    m_captures.waitForDone();
+}
+
+RegionRecognizer::Reading DesktopRegionRecognizer::recognize(const QImage &image, const QStringList &languages, bool)
+{
+    const TextRecognizer::Block block = m_recognizer->recognizeBlock(image, languages);
+    Reading reading;
+    reading.confidence = block.confidence;
+    for (const TextRecognizer::Line &line : block.lines) {
+        if (const auto built = OcrLineBuilder::build(line, image.size()))
+            reading.pieces << built->text;
+    }
+    return reading;
+}
+
+QList<RegionRecognizer::Reading> DesktopRegionRecognizer::recognizeEach(const QImage &image,
+                                                                         const QList<QStringList> &passes,
+                                                                         bool correction)
+{
+    std::vector<std::future<Reading>> reads;
+    for (const QStringList &languages : passes)
+        reads.push_back(std::async(std::launch::async,
+                                   [this, &image, languages, correction] { return recognize(image, languages, correction); }));
+    QList<Reading> readings;
+    for (auto &read : reads)
+        readings << read.get();
+    return readings;
+}
+
+QList<RegionLine> DesktopRegionRecognizer::lines(const QImage &image, const QString &pass, const QRectF &rect)
+{
+    if (image.isNull() || rect.isEmpty())
+        return {};
+    OcrRecognition::Reader reader;
+    if (m_chineseScript && !m_chineseScript().isEmpty())
+        reader.chineseScript = m_chineseScript();
+    const QStringList languages = OcrRecognition::languagesOf(pass, m_recognizer->languages(), reader);
+    const double sx = rect.width() / image.width();
+    const double sy = rect.height() / image.height();
+    QList<RegionLine> out;
+    for (const TextRecognizer::Line &line : m_recognizer->recognizeBlock(image, languages).lines) {
+        const auto built = OcrLineBuilder::build(line, image.size());
+        if (!built)
+            continue;
+        const QRectF box = built->box;
+        out << RegionLine{built->text, QRectF(rect.left() + box.left() * sx, rect.top() + box.top() * sy,
+                                              box.width() * sx, box.height() * sy)};
+    }
+    return out;
+}
+
+void DesktopRegionRecognizer::capture(const QRectF &rect, double scale, std::function<void(std::optional<QImage>)> done)
+{
+    std::shared_ptr<ScreenCapture> capture = m_capture;
+    m_captures.start([capture, rect, scale, done = std::move(done)] {
+        if (!capture || !capture->captureAllowed()) {
+            done(std::nullopt);
+            return;
+        }
+        const QImage image = capture->capture(rect, scale);
+        done(image.isNull() ? std::nullopt : std::optional<QImage>(image));
+    });
+}
+
+QList<RegionDisplay> DesktopRegionRecognizer::displays()
+{
+    QList<RegionDisplay> out;
+    if (m_capture) {
+        for (const QRectF &bounds : m_capture->displays())
+            out << RegionDisplay{bounds, m_scale};
+    }
+    return out;
+}

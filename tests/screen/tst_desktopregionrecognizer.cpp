@@ -1,0 +1,163 @@
+#include "cedict.h"
+#include "desktopregionrecognizer.h"
+#include "recognitionfakes.h"
+#include "regionrecognition.h"
+#include "tesseractrecognizer.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// Text drawn as a screen shows it, dark on a light ground or light on dark.
+QImage drawn(QSize size, const QStringList &lines, const QString &family, int pixels, bool dark = false)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(dark ? QColor(0x1e, 0x1f, 0x22) : QColor(0xfb, 0xfb, 0xfa));
+    QPainter p(&image);
+    QFont font(family);
+    font.setPixelSize(pixels);
+    p.setFont(font);
+    p.setPen(dark ? QColor(0xe8, 0xe8, 0xe6) : QColor(0x1a, 0x1a, 0x1a));
+    const double pitch = QFontMetricsF(font).height() * 1.6;
+    double baseline = (size.height() - pitch * (lines.size() - 1)) / 2 + pixels / 3.0;
+    for (const QString &line : lines) {
+        p.drawText(QPointF(30, baseline), line);
+        baseline += pitch;
+    }
+    return image;
+}
+
+} // namespace
+
+// A region read on this desktop's recogniser: the region's own text in
+// every language read, the lines of a band placed on screen, and captures
+// handed over from a thread of their own.
+class DesktopRegionRecognizerTest : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<TesseractRecognizer> m_tesseract;
+    std::shared_ptr<MemoryScreenCapture> m_screen;
+    std::unique_ptr<DesktopRegionRecognizer> m_recognizer;
+    CEDict m_dict;
+
+private slots:
+    void initTestCase()
+    {
+        m_tesseract = std::make_shared<TesseractRecognizer>();
+        for (const QString &l : RegionRecognition::regionLanguages(0, 0, 0, 0))
+            QVERIFY2(m_tesseract->languages().contains(l), qPrintable(l + " model missing (tesseract-ocr-*)"));
+        m_screen = std::make_shared<MemoryScreenCapture>();
+        m_recognizer = std::make_unique<DesktopRegionRecognizer>(m_tesseract, m_screen);
+        m_dict.load(QStringLiteral(ORLYN_TEST_DATA "/region/cedict.txt"),
+                    QStringLiteral(ORLYN_TEST_DATA "/region/absent.tsv"));
+    }
+
+    // Every language read is a pass of its own; the surest reading is the
+    // region's text, whatever its script and ground.
+    void readsTheRegion_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("expected");
+        const QString sans = QStringLiteral("Noto Sans");
+        QTest::addRow("a word") << QStringList{"Bonjour"} << sans << 16 << false << "Bonjour";
+        QTest::addRow("a sentence") << QStringList{"Bonjour Marie, ça va ?"} << sans << 15 << false
+                                    << "Bonjour Marie, ça va ?";
+        QTest::addRow("on a dark ground") << QStringList{"Bonjour Marie, ça va ?"} << sans << 15 << true
+                                          << "Bonjour Marie, ça va ?";
+        QTest::addRow("two lines joined") << QStringList{"Il fait beau.", "Nous partons demain."} << sans << 16
+                                          << false << "Il fait beau. Nous partons demain.";
+        QTest::addRow("Chinese") << QStringList{QString::fromUtf8("他见多识广")} << "Noto Sans CJK SC" << 18
+                                 << false << QString::fromUtf8("他见多识广");
+    }
+    void readsTheRegion()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, dark);
+        QFETCH(QString, expected);
+        const QImage image = RegionRecognition::padSmallImage(drawn(QSize(600, 80), lines, family, pixels, dark));
+        const QString text = RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(
+            image, *m_recognizer, m_dict, RegionRecognition::regionLanguages(0, 0, 0, 0)));
+        QCOMPARE(text, expected);
+    }
+
+    // The band's lines in display coordinates, the one around the pointer
+    // found by the words read in the region.
+    void linesOfTheBand()
+    {
+        const QStringList shown{"Titre de la page", "Bonjour Marie, ça va ?", "Au revoir."};
+        m_screen->image = drawn(QSize(1280, 150), shown, QStringLiteral("Noto Sans"), 15);
+        const QRectF band(0, 290, 1280, 150);
+        const QList<RegionLine> lines = m_recognizer->lines(m_screen->image, QStringLiteral("latin"), band);
+        QStringList texts;
+        for (const RegionLine &l : lines) {
+            texts << l.text;
+            QVERIFY2(band.contains(l.rect), qPrintable(l.text));
+            QVERIFY(l.rect.left() >= 25 && l.rect.left() < 45);
+        }
+        QCOMPARE(texts, shown);
+        QVERIFY(lines.at(0).rect.bottom() < lines.at(1).rect.top());
+        QCOMPARE(RegionRecognition::lineAround(QStringLiteral("Marie,"), QPointF(300, 400), *m_recognizer),
+                 QStringLiteral("Bonjour Marie, ça va ?"));
+        QCOMPARE(m_screen->rects().last(), band);
+    }
+
+    // A capture lands on another thread; a refused or failed one gives nothing.
+    void captures_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("image");
+        QTest::addRow("captured") << true << false << true;
+        QTest::addRow("refused by the session") << false << false << false;
+        QTest::addRow("failed") << true << true << false;
+    }
+    void captures()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(bool, fails);
+        QFETCH(bool, image);
+        auto screen = std::make_shared<MemoryScreenCapture>();
+        screen->allowed = allowed;
+        if (fails)
+            screen->image = QImage();
+        DesktopRegionRecognizer recognizer(m_tesseract, screen);
+        QCOMPARE(recognizer.displays().size(), 1);
+        QCOMPARE(recognizer.displays().first().bounds, QRectF(0, 0, 1280, 800));
+        struct Landed
+        {
+            QMutex mutex;
+            std::optional<std::optional<QImage>> image;
+            QThread *thread = nullptr;
+        };
+        auto landed = std::make_shared<Landed>();
+        recognizer.capture(QRectF(10, 20, 300, 40), 1.0, [landed](std::optional<QImage> i) {
+            QMutexLocker lock(&landed->mutex);
+            landed->image = std::move(i);
+            landed->thread = QThread::currentThread();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT([&] { QMutexLocker l(&landed->mutex); return landed->image.has_value(); }(), 20000);
+        QMutexLocker lock(&landed->mutex);
+        QCOMPARE(landed->image->has_value(), image);
+        QVERIFY(landed->thread != QThread::currentThread());
+        QCOMPARE(screen->captures(), allowed ? 1 : 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    DesktopRegionRecognizerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopregionrecognizer.moc"
