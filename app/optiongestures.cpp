@@ -9,6 +9,10 @@ void OptionGestures::handle(ModifierKeys m, qint64 nowMs)
 {
     const ModifierKeys alt = ModifierKey::Alt;
     const ModifierKeys super = ModifierKey::Super;
+    // A tap is Alt pressed on its own: Alt left over after letting go of
+    // Ctrl in a Ctrl+Alt shortcut must not close the bubble a moment later.
+    const bool fromNothing = m_previous == ModifierKeys();
+    m_previous = m;
     if (m == ModifierKeys() && m_clean) {
         m_clean = false;
         const bool chord = m_chord;
@@ -24,7 +28,7 @@ void OptionGestures::handle(ModifierKeys m, qint64 nowMs)
         m_chord = true;
         return;
     }
-    if (m == alt && !m_chord) {
+    if (m == alt && !m_chord && fromNothing) {
         m_downAt = nowMs;
         m_clean = true;
         return;

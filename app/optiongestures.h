@@ -24,6 +24,7 @@ public:
 
 private:
     qint64 m_downAt = 0;
+    ModifierKeys m_previous;
     bool m_clean = false;
     bool m_chord = false;
     std::function<void()> m_onClose;

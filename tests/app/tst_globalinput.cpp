@@ -149,6 +149,10 @@ private slots:
         QTest::addRow("Alt, Super, released at 1.5 s: nothing")
             << QStringList{"0 A", "300 AW", "590 A", "595 AW", "1500 -"} << QVariantMap{{"gesture.hold", false}} << true
             << QStringList();
+        QTest::addRow("Ctrl+Alt, Ctrl released first: no tap")
+            << QStringList{"0 C", "50 AC", "150 A", "200 -"} << none << true << QStringList();
+        QTest::addRow("Super released before Alt: no tap")
+            << QStringList{"0 W", "50 AW", "150 A", "200 -"} << none << true << QStringList();
         QTest::addRow("Super before Alt: no chord") << QStringList{"0 W", "100 AW", "300 -"} << none << true << QStringList();
         QTest::addRow("a key typed while Alt is down: nothing")
             << QStringList{"0 A", "100 key", "200 -"} << none << true << QStringList();
