@@ -40,6 +40,7 @@
 #include "lookupservices.h"
 #include "hovertick.h"
 #include "lookup.h"
+#include "lookuphooks.h"
 #include "usage.h"
 #include "wordlog.h"
 #include "wordstore.h"
@@ -144,6 +145,7 @@ ShellHooks programHooks()
     DesktopLookup::installServices(lookupServices);
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
+    fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
     // Kept words and review: the store and the word log are created at first use.
     WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     Usage::setJournal(WordLog::sharedFigures());
@@ -199,9 +201,13 @@ void installTextServices()
     // Japanese lemmas from MeCab, those of the languages Hunspell knows from its stems.
     auto tagger = std::make_shared<LanguageWordTagger>();
     tagger->set({QStringLiteral("ja")}, std::make_shared<MecabTagger>());
-    tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")},
-                std::make_shared<HunspellTagger>());
+    auto hunspell = std::make_shared<HunspellTagger>();
+    tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
     services.tagger = tagger;
+    // Whether English or French holds a Latin word: the same dictionaries' word
+    // lists, so a short sentence the recogniser cannot place is still read right.
+    services.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
+    services.frenchLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
     services.firstScreenHeight = []() -> std::optional<double> {
         const QList<QScreen *> screens = QGuiApplication::screens();
         if (screens.isEmpty())

@@ -9,11 +9,13 @@
 #include "languagerecognizer.h"
 #include "loc.h"
 #include "lookup.h"
+#include "sensematching.h"
 #include "settings.h"
 #include "textrouter.h"
 #include "translationmodel.h"
 
 #include <QElapsedTimer>
+#include <cmath>
 
 namespace {
 
@@ -294,6 +296,7 @@ void BubblePresenter::clickLock()
         m_lookup.services().panels->markPinned(*s.panel);
     s.clickLocked = s.panel;
     s.pinned = true;
+    m_lookup.log(QStringLiteral("orlyn épinglée (clic)"));
 }
 
 void BubblePresenter::detach()
@@ -331,4 +334,38 @@ void BubblePresenter::removeClosed(quint64 panelId)
         m_lookup.closeBubble(true);
     else
         s.detached.removeAll(panelId);
+}
+
+void BubblePresenter::pressed(quint64 panelId, QPointF p)
+{
+    LookupState &s = m_lookup.state();
+    s.bubbleDown = p;
+    if (s.panel == panelId && !s.pinned)
+        clickLock();
+}
+
+bool BubblePresenter::releaseSelects(QPointF p, int clicks) const
+{
+    constexpr double kClickSlop = 4.0;
+    const QPointF d = p - m_lookup.state().bubbleDown;
+    return clicks >= 2 || std::hypot(d.x(), d.y()) > kClickSlop;
+}
+
+void BubblePresenter::lookupOwnSelection(quint64 panelId, const QString &text, QPointF p)
+{
+    LookupState &s = m_lookup.state();
+    // The sentence bubble looks up its own words.
+    if (s.panel == panelId && s.sentenceBubble)
+        return;
+    const QString trimmed = SenseMatching::trimPunctuation(text);
+    if (trimmed.isEmpty() || trimmed.size() > kOwnSelectionLimit)
+        return;
+    const QDateTime now = m_lookup.services().clock->now();
+    if (trimmed == s.lastBubbleSel && s.lastBubbleSelTime.isValid() && s.lastBubbleSelTime.msecsTo(now) < 1000)
+        return;
+    s.lastBubbleSel = trimmed;
+    s.lastBubbleSelTime = now;
+    // Its length only: what the user selects is theirs.
+    m_lookup.log(QStringLiteral("sélection dans la orlyn (%1 caractères)").arg(trimmed.size()));
+    m_lookup.router().showTextBubble(trimmed, true, QString(), QString(), p);
 }

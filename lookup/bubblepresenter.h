@@ -38,6 +38,18 @@ public:
     void pinForAnalysis();
     // A bubble that closed itself (Escape, its close button).
     void removeClosed(quint64 panelId);
+    // A left press at `p` inside the bubble `panelId`: the live bubble, not
+    // pinned yet, is click-locked.
+    void pressed(quint64 panelId, QPointF p);
+    // Whether a release at `p` (the `clicks`-th click of a series) ends a
+    // selection inside a bubble, to be looked up a moment later.
+    bool releaseSelects(QPointF p, int clicks) const;
+    // Text the user selected inside the bubble `panelId`, released at `p`:
+    // looked up in place, as a word or a sentence.
+    void lookupOwnSelection(quint64 panelId, const QString &text, QPointF p);
+
+    static constexpr qint64 kOwnSelectionDelayMs = 80;
+    static constexpr qsizetype kOwnSelectionLimit = 600;
 
 private:
     void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool keepPlace);

@@ -2,6 +2,7 @@
 
 #include "aisensetranslator.h"
 #include "aiwordquestions.h"
+#include "bubblemouse.h"
 #include "cedict.h"
 #include "cld2languagerecognizer.h"
 #include "cedictworddictionary.h"
@@ -78,6 +79,8 @@ void DesktopLookup::installServices(const LookupServices &extra)
     // first so no panel is left that the new state does not know.
     shared().closeAllBubbles();
     instance() = Lookup::create(s);
+    // Presses and selections inside the bubbles reach the lookup.
+    BubbleMouse::install();
 }
 
 void DesktopLookup::startTick()

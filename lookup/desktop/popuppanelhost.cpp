@@ -142,3 +142,21 @@ void PopupPanelHost::fitToContent(PanelId id)
     if (KeyPanel *p = panel(id))
         p->fitToContent();
 }
+
+std::optional<PanelHost::PanelId> PopupPanelHost::idOf(const QWidget *window) const
+{
+    if (!window)
+        return std::nullopt;
+    for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it)
+        if (it.value() == window)
+            return it.key();
+    return std::nullopt;
+}
+
+std::optional<PanelHost::PanelId> PopupPanelHost::idAt(QPointF global) const
+{
+    for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it)
+        if (it.value() && it.value()->isVisible() && QRectF(it.value()->frameGeometry()).contains(global))
+            return it.key();
+    return std::nullopt;
+}

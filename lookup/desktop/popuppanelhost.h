@@ -33,6 +33,11 @@ public:
     void markDetached(PanelId id) override;
     void fitToContent(PanelId id) override;
 
+    // The bubble shown in `window`; none for other windows.
+    std::optional<PanelId> idOf(const QWidget *window) const;
+    // The visible bubble whose frame holds `global`; none when none does.
+    std::optional<PanelId> idAt(QPointF global) const;
+
     // The plain stand-in content of a word bubble.
     static QString plainText(const HoverResult &result);
 

@@ -382,6 +382,92 @@ private slots:
         QVERIFY(rig.state().detached.isEmpty());
     }
 
+    void pressInsideClickLocksTheLiveBubble()
+    {
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        const auto first = *rig.state().panel;
+        bubbles.detach();
+        bubbles.showResult(frWord(QStringLiteral("maison")), false, {100, 100});
+        const auto live = *rig.state().panel;
+        bubbles.pressed(first, {110, 150}); // a detached bubble: not the live one
+        QVERIFY(!rig.state().pinned);
+        bubbles.pressed(live, {110, 150});
+        QVERIFY(rig.state().pinned);
+        QCOMPARE(rig.state().clickLocked, std::optional(live));
+        QVERIFY(rig.panels->panels[live].pinnedLook);
+        bubbles.pressed(live, {120, 160}); // a second click changes nothing more
+        QCOMPARE(rig.logLines.count(QStringLiteral("orlyn épinglée (clic)")), 1);
+        // Moving away leaves it; closing without force too.
+        rig.moveTo({900, 900});
+        rig.run(300);
+        QCOMPARE(rig.state().panel, std::optional(live));
+    }
+
+    void releaseSelects_data()
+    {
+        QTest::addColumn<QPointF>("up");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("selects");
+        QTest::addRow("plain click") << QPointF(102, 103) << 1 << false;
+        QTest::addRow("4 pt away") << QPointF(104, 100) << 1 << false;
+        QTest::addRow("dragged over text") << QPointF(130, 100) << 1 << true;
+        QTest::addRow("double click in place") << QPointF(100, 100) << 2 << true;
+    }
+    void releaseSelects()
+    {
+        QFETCH(QPointF, up);
+        QFETCH(int, clicks);
+        LookupRig rig;
+        rig.lookup->bubbles().pressed(42, {100, 100});
+        QTEST(rig.lookup->bubbles().releaseSelects(up, clicks), "selects");
+    }
+
+    void ownSelectionIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("bubble"); // "word" or "sentence"
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lookups");
+        QTest::addRow("a word") << "word" << "« maison »," << 1;
+        QTest::addRow("blanks and punctuation only") << "word" << " ,. " << 0;
+        QTest::addRow("600 characters") << "word" << QString(600, u'a') << 1;
+        QTest::addRow("601 characters") << "word" << QString(601, u'a') << 0;
+        QTest::addRow("in a sentence bubble") << "sentence" << "maison" << 0;
+    }
+    void ownSelectionIsLookedUp()
+    {
+        QFETCH(QString, bubble);
+        QFETCH(QString, text);
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        if (bubble == u"word")
+            bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        else
+            bubbles.showSentenceBubble(QStringLiteral("Le chat dort."), {100, 100}, false, QString(), QString());
+        const auto panel = *rig.state().panel;
+        bubbles.lookupOwnSelection(panel, text, {150, 150});
+        QTEST(int(rig.tasks->jobs.size()), "lookups");
+        for (const QString &line : std::as_const(rig.logLines))
+            QVERIFY2(!line.contains(u"maison"), qPrintable(line)); // its length only is logged
+    }
+
+    void sameOwnSelectionOncePerSecond()
+    {
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        const auto panel = *rig.state().panel;
+        bubbles.lookupOwnSelection(panel, QStringLiteral("maison"), {150, 150});
+        rig.clock.advance(999);
+        bubbles.lookupOwnSelection(panel, QStringLiteral("maison"), {150, 150});
+        QCOMPARE(rig.tasks->jobs.size(), size_t(1));
+        bubbles.lookupOwnSelection(panel, QStringLiteral("jardin"), {150, 150});
+        rig.clock.advance(1000);
+        bubbles.lookupOwnSelection(panel, QStringLiteral("jardin"), {150, 150});
+        QCOMPARE(rig.tasks->jobs.size(), size_t(3));
+    }
+
     void lateTextLookupAfterTheLookupWentAway()
     {
         LookupRig rig;
