@@ -13,6 +13,8 @@
 #include "settings.h"
 #include "textrouter.h"
 #include "translationmodel.h"
+#include "usage.h"
+#include "langrule.h"
 
 #include <QElapsedTimer>
 #include <cmath>
@@ -50,6 +52,7 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     const LookupServices &svc = m_lookup.services();
     QElapsedTimer timer;
     timer.start();
+    Usage::bump(QStringLiteral("fiches"));
 
     std::optional<QPointF> corner;
     if (s.panel && svc.panels)
@@ -73,15 +76,27 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         model->setSaved(svc.kept->isSaved(model->headword, model->lang));
     setClosures(model, result, keepPlace);
 
-    if (!result.isChinese()) {
+    // The translation lines of the user's languages, filled while the bubble is open.
+    if (svc.lineTranslator) {
+        if (result.isChinese())
+            startChineseTranslation(model, result);
+        else
+            svc.lineTranslator->translate(model, result.text, result.lang, result.context, std::nullopt);
+    }
+
+    {
         // Second language the bubble offers to re-read the word in.
         std::optional<QString> alt;
-        if (result.lang == QLatin1String("fr"))
+        if (result.isChinese()) {
+            if (svc.settings->jaMode.get() != 2)
+                alt = QStringLiteral("ja");
+        } else if (result.lang == QLatin1String("fr")) {
             alt = QStringLiteral("en");
-        else if (result.lang == QLatin1String("en"))
+        } else if (result.lang == QLatin1String("en")) {
             alt = QStringLiteral("fr");
-        else if (result.lang == QLatin1String("ja") && holdsHan(result.text) && svc.settings->zhMode.get() != 2)
+        } else if (result.lang == QLatin1String("ja") && holdsHan(result.text) && svc.settings->zhMode.get() != 2) {
             alt = QStringLiteral("zh");
+        }
         if (alt) {
             model->altLang = alt;
             const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
@@ -146,6 +161,37 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     const qint64 ms = timer.elapsed();
     if (ms >= kSlowBubbleMs)
         m_lookup.log(QStringLiteral("orlyn affichée en %1 ms (%2)").arg(ms).arg(result.key()));
+}
+
+void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationModel> &model,
+                                              const HoverResult &result)
+{
+    const LookupServices &svc = m_lookup.services();
+    // Written in traditional characters when its entry says so.
+    const Entry *first = result.entries.isEmpty() ? nullptr : &result.entries.first();
+    const QString script = first && first->trad == result.text && first->simp != result.text
+        ? QStringLiteral("zh-Hant")
+        : QStringLiteral("zh-Hans");
+    QStringList targets;
+    if (svc.settings->zhToFR.get())
+        targets << QStringLiteral("fr");
+    if (svc.settings->zhToTH.get())
+        targets << QStringLiteral("th");
+    const QString mine = LangRule::myContentLang();
+    if (!mine.startsWith(QLatin1String("zh"))) {
+        targets.removeAll(mine);
+        targets.prepend(mine);
+    }
+    svc.lineTranslator->translate(model, result.text, script, result.context, LangRule::filterMineOrLearned(targets));
+    // The line of the user's own language is marked as theirs.
+    QList<TranslationModel::Item> items = model->items();
+    for (TranslationModel::Item &item : items) {
+        if (item.id == mine) {
+            item.label = Loc::t(QStringLiteral("Ici"));
+            model->setItems(items);
+            break;
+        }
+    }
 }
 
 void BubblePresenter::applyPinNext()

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QStringList>
+#include <memory>
 
 class Lookup;
 class TranslationModel;
@@ -54,6 +55,9 @@ public:
 private:
     void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool keepPlace);
     void applyPinNext();
+    // The lines of a Chinese text: French (and Thai) as the settings say, the
+    // user's own language first and labelled as theirs.
+    void startChineseTranslation(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
 
     Lookup &m_lookup;
 };

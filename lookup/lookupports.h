@@ -209,3 +209,16 @@ public:
     virtual void show(QPointF point, std::function<void()> fire) = 0;
     virtual void hide() = 0;
 };
+
+// The bubble's translation lines, one per target language ("…" at once,
+// then the dictionaries', the translation server's and the AI's answers),
+// published into the model while it lives. Main thread.
+class LineTranslator
+{
+public:
+    virtual ~LineTranslator() = default;
+    // `lang` is the word's language; a Chinese text gives its script
+    // ("zh-Hans", "zh-Hant"). `targets` replaces the configured targets.
+    virtual void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
+                           const QString &context, const std::optional<QStringList> &targets) = 0;
+};

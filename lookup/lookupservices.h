@@ -26,6 +26,7 @@ struct LookupServices
     std::shared_ptr<TermIndex> terms;
     std::shared_ptr<WordKeeper> kept;
     std::shared_ptr<SenseTranslator> senseTranslator;
+    std::shared_ptr<LineTranslator> lineTranslator;
     std::shared_ptr<WordQuestions> questions;
     std::shared_ptr<LanguageRecognizer> recognizer;
     // Read in this order: the PRIMARY selection, then Accessibility.

@@ -6,6 +6,7 @@
 #include "cedict.h"
 #include "cld2languagerecognizer.h"
 #include "cedictworddictionary.h"
+#include "glosslinetranslator.h"
 #include "hovertick.h"
 #include "lookup.h"
 #include "platform.h"
@@ -42,6 +43,7 @@ LookupServices baseServices()
     s.primarySelection = std::make_shared<PrimarySelection>();
     s.questions = std::make_shared<AiWordQuestions>();
     s.senseTranslator = std::make_shared<AiSenseTranslator>();
+    s.lineTranslator = std::make_shared<GlossLineTranslator>();
     s.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     return s;
 }
@@ -70,6 +72,7 @@ void DesktopLookup::installServices(const LookupServices &extra)
     take(s.panels, extra.panels);
     take(s.terms, extra.terms);
     take(s.senseTranslator, extra.senseTranslator);
+    take(s.lineTranslator, extra.lineTranslator);
     take(s.questions, extra.questions);
     take(s.recognizer, extra.recognizer);
     take(s.accessibleSelection, extra.accessibleSelection);

@@ -116,6 +116,8 @@ private slots:
             // French and English both read, whatever the session's language.
             defaults.setObject(QStringLiteral("frMode"), qint64(0));
             defaults.setObject(QStringLiteral("enMode"), qint64(0));
+            // No translation server: the bubble's lines stop at the dictionaries.
+            defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
             defaults.flush();
         }
         const QString log = desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");

@@ -448,3 +448,19 @@ inline HoverResult frWord(const QString &w)
     return HoverResult::word(w, QStringLiteral("fr"), ParsedDef{QStringLiteral("h"), {QStringLiteral("sens")}},
                              std::nullopt, std::nullopt, QStringLiteral("ctx ") + w);
 }
+
+// Records each request for translation lines and opens one "…" line per
+// target at once, as the real translation does.
+struct FakeLineTranslator : LineTranslator
+{
+    QStringList calls; // "word|lang|context|targets"
+    void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
+                   const QString &context, const std::optional<QStringList> &targets) override
+    {
+        calls << QStringList{word, lang, context, targets ? targets->join(u',') : QStringLiteral("-")}.join(u'|');
+        QList<TranslationModel::Item> items;
+        for (const QString &t : targets.value_or(QStringList{QStringLiteral("en")}))
+            items.append({t, t.toUpper(), QStringLiteral("…"), {}, {}, std::nullopt});
+        model->setItems(items);
+    }
+};

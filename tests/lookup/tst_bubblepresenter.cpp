@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(HoverResult)
+
 // A result becoming the bubble: history, pinning, keep actions, the seen
 // record and the late steps that publish into the model.
 class BubblePresenterTest : public QObject
@@ -380,6 +382,70 @@ private slots:
         rig.lookup->closeAllBubbles();
         QVERIFY(rig.panels->panels.isEmpty());
         QVERIFY(rig.state().detached.isEmpty());
+    }
+
+    void translationLines_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("hereLine"); // the line labelled as the user's; empty for none
+        const Entry simplified{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                               {QStringLiteral("library")}};
+        QTest::addRow("word") << frWord(QStringLiteral("maison")) << "maison|fr|ctx maison|-" << "";
+        QTest::addRow("Chinese, simplified")
+            << HoverResult::chinese(QStringLiteral("图书馆"), {simplified}, QStringLiteral("我在图书馆看书。"))
+            << QStringLiteral("图书馆|zh-Hans|我在图书馆看书。|fr") << "fr";
+        QTest::addRow("Chinese, traditional")
+            << HoverResult::chinese(QStringLiteral("圖書館"), {simplified}, QStringLiteral("圖書館"))
+            << QStringLiteral("圖書館|zh-Hant|圖書館|fr") << "fr";
+        QTest::addRow("Chinese without entries")
+            << HoverResult::chinese(QStringLiteral("囧"), {}, QStringLiteral("囧")) << QStringLiteral("囧|zh-Hans|囧|fr")
+            << "fr";
+    }
+    void translationLines()
+    {
+        QFETCH(HoverResult, result);
+        QFETCH(QString, hereLine);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        LookupRig rig;
+        auto lines = std::make_shared<FakeLineTranslator>();
+        LookupServices s = rig.lookup->services();
+        s.lineTranslator = lines;
+        rig.lookup = Lookup::create(s);
+        rig.lookup->bubbles().showResult(result, false, {100, 100});
+        QTEST(lines->calls.value(0), "call");
+        QCOMPARE(lines->calls.size(), 1);
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        for (const TranslationModel::Item &item : model->items())
+            QCOMPARE(item.label == Loc::t(QStringLiteral("Ici")), item.id == hereLine);
+    }
+
+    void secondLanguage_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        QTest::addColumn<int>("jaMode");
+        QTest::addColumn<QString>("alt"); // empty: none
+        const HoverResult chinese = HoverResult::chinese(QStringLiteral("学生"), {}, QStringLiteral("学生"));
+        QTest::addRow("Chinese: Japanese") << chinese << 0 << "ja";
+        QTest::addRow("Chinese, Japanese off") << chinese << 2 << "";
+        QTest::addRow("French: English") << frWord(QStringLiteral("chat")) << 2 << "en";
+    }
+    void secondLanguage()
+    {
+        QFETCH(HoverResult, result);
+        QFETCH(int, jaMode);
+        LookupRig rig;
+        rig.settings.jaMode.set(jaMode);
+        rig.lookup->bubbles().showResult(result, false, {100, 100});
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QTEST(model->altLang.value_or(QString()), "alt");
+        if (!model->altLang)
+            return;
+        model->switchLang();
+        rig.tasks->drain();
+        QCOMPARE(rig.dictionary->asked.value(0).section(u':', 0, 0), *model->altLang);
     }
 
     void pressInsideClickLocksTheLiveBubble()
