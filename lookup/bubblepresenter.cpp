@@ -1,6 +1,7 @@
 #include "bubblepresenter.h"
 
 #include "cedict.h"
+#include "cedictclean.h"
 #include "clock.h"
 #include "defformat.h"
 #include "definitiontranslator.h"
@@ -14,6 +15,7 @@
 #include "textrouter.h"
 #include "translationmodel.h"
 #include "usage.h"
+#include "wordcontent.h"
 #include "langrule.h"
 
 #include <QElapsedTimer>
@@ -39,9 +41,7 @@ std::pair<QString, QString> spoken(const HoverResult &result)
 
 QStringList essentialsOf(const HoverResult &result)
 {
-    if (result.isChinese() || !result.def)
-        return {};
-    return DefFormat::essentials(*result.def);
+    return WordContent::of(result, 1.0).essentials;
 }
 
 } // namespace
@@ -74,7 +74,9 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     model->canGoBack = keepPlace && !s.history.isEmpty();
     if (svc.kept)
         model->setSaved(svc.kept->isSaved(model->headword, model->lang));
-    setClosures(model, result, keepPlace);
+    // The senses kept with the word and translated for the user.
+    const QStringList essentials = essentialsOf(result);
+    setClosures(model, result, essentials);
 
     // The translation lines of the user's languages, filled while the bubble is open.
     if (svc.lineTranslator) {
@@ -156,7 +158,9 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
 
     // Senses in another language than the user's: translate them while the bubble is open.
     if (!result.isChinese())
-        m_lookup.definitions().translate(model, result.text, essentialsOf(result), result.lang);
+        m_lookup.definitions().translate(model, result.text, essentials, result.lang);
+    else
+        defineChinese(model, result);
 
     const qint64 ms = timer.elapsed();
     if (ms >= kSlowBubbleMs)
@@ -194,6 +198,35 @@ void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationM
     }
 }
 
+void BubblePresenter::defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result)
+{
+    constexpr qsizetype kReadings = 4;
+    constexpr qsizetype kFrenchSenses = 6;
+    const QString separator = QStringLiteral(" ; ");
+    const QList<CleanEntry> groups = CEDictClean::cleanDefinitions(result.entries).mid(0, kReadings);
+    const auto &dict = m_lookup.services().dictionary;
+    const EntryList french = dict && Loc::definitionLang(QStringLiteral("zh")) == QLatin1String("fr")
+        ? dict->frenchEntries(result.text)
+        : EntryList();
+    QStringList lines;
+    if (french.isEmpty()) {
+        for (const CleanEntry &group : groups)
+            lines << group.defs.join(separator);
+        m_lookup.definitions().translate(model, result.text, lines, QStringLiteral("zh"));
+        return;
+    }
+    // Each reading in French where the French dictionary has it, else its English glosses.
+    for (const CleanEntry &group : groups) {
+        QStringList senses;
+        for (const Entry &e : french)
+            if (e.pinyin.toLower() == group.pinyin.toLower())
+                senses << e.defs;
+        lines << (senses.isEmpty() ? group.defs.join(separator) : senses.mid(0, kFrenchSenses).join(separator));
+    }
+    model->setDefTrans(lines);
+    model->setDefFrom(QStringLiteral("cfdict"));
+}
+
 void BubblePresenter::applyPinNext()
 {
     LookupState &s = m_lookup.state();
@@ -206,9 +239,8 @@ void BubblePresenter::applyPinNext()
 }
 
 void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
-                                  bool keepPlace)
+                                  const QStringList &essentials)
 {
-    Q_UNUSED(keepPlace);
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     const std::weak_ptr<TranslationModel> weakModel = model;
     model->open = [weak](const QString &word) {
@@ -243,7 +275,7 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
         if (!result.entries.isEmpty())
             definition = result.entries.first().defs.mid(0, 4).join(QStringLiteral("; "));
     } else {
-        definition = essentialsOf(result).mid(0, 3).join(QStringLiteral(" / "));
+        definition = essentials.mid(0, 3).join(QStringLiteral(" / "));
     }
     model->save = [weak, weakModel, word, lang, definition, context = result.context] {
         const auto lookup = weak.lock();

@@ -53,11 +53,15 @@ public:
     static constexpr qsizetype kOwnSelectionLimit = 600;
 
 private:
-    void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool keepPlace);
+    void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
+                     const QStringList &essentials);
     void applyPinNext();
     // The lines of a Chinese text: French (and Thai) as the settings say, the
     // user's own language first and labelled as theirs.
     void startChineseTranslation(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
+    // The senses of a Chinese text in the definition language: the French
+    // dictionary's where it has them, else a translation of the English ones.
+    void defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
 
     Lookup &m_lookup;
 };

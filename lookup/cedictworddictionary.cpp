@@ -1,6 +1,7 @@
 #include "cedictworddictionary.h"
 
 #include "cedict.h"
+#include "cfdict.h"
 #include "hoverlookup.h"
 
 bool CEDictWordDictionary::loaded() const
@@ -45,4 +46,9 @@ std::optional<QString> CEDictWordDictionary::enOrFr(const QString &word) const
 bool CEDictWordDictionary::readsAsPolish(const QString &text) const
 {
     return HoverLookup::hasPolishLetters(text) || HoverLookup::isPolishWord(text, 0);
+}
+
+EntryList CEDictWordDictionary::frenchEntries(const QString &text) const
+{
+    return CFDict::shared().lookup(text);
 }

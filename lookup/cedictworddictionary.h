@@ -19,6 +19,7 @@ public:
                                              const Snapshot &snapshot) const override;
     std::optional<QString> enOrFr(const QString &word) const override;
     bool readsAsPolish(const QString &text) const override;
+    EntryList frenchEntries(const QString &text) const override;
 
 private:
     const CEDict &m_dict;

@@ -131,6 +131,12 @@ public:
     // "fr" or "en" when the word lists place the word in one of them.
     virtual std::optional<QString> enOrFr(const QString &word) const = 0;
     virtual bool readsAsPolish(const QString &text) const = 0;
+    // Entries of the Chinese-French dictionary for a Chinese headword.
+    virtual EntryList frenchEntries(const QString &text) const
+    {
+        Q_UNUSED(text);
+        return {};
+    }
 };
 
 // A term of a work the user is reading (absent while no work is known).

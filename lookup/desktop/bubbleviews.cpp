@@ -1,6 +1,7 @@
 #include "bubbleviews.h"
 
-#include "defformat.h"
+#include "screenzoom.h"
+#include "wordcontent.h"
 #include "definitionview.h"
 #include "hoverresult.h"
 #include "lookupview.h"
@@ -16,14 +17,14 @@ PopupPanelHost::WordView BubbleViews::wordView(Speak speak)
                                           speak(text, QStringLiteral("zh"));
                                   });
         }
+        const WordContent content = WordContent::of(result, ScreenZoom::scale());
         DefinitionView::Input input;
         input.word = result.text;
         input.lang = result.lang;
         input.def = result.def;
-        if (result.def) {
-            input.header = result.def->header;
-            input.essentials = DefFormat::essentials(*result.def);
-        }
+        input.rich = content.rich;
+        input.header = content.header;
+        input.essentials = content.essentials;
         const QString word = result.text;
         const QString lang = result.lang;
         return new DefinitionView(input, model, [speak, word, lang] {

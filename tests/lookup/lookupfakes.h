@@ -230,6 +230,8 @@ struct FakeDictionary : WordDictionary
         return std::nullopt;
     }
     bool readsAsPolish(const QString &) const override { return false; }
+    QHash<QString, EntryList> french;
+    EntryList frenchEntries(const QString &text) const override { return french.value(text); }
 };
 
 struct FakeTerms : TermIndex

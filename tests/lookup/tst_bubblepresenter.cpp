@@ -9,6 +9,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(HoverResult)
+Q_DECLARE_METATYPE(QList<Entry>)
 
 // A result becoming the bubble: history, pinning, keep actions, the seen
 // record and the late steps that publish into the model.
@@ -419,6 +420,50 @@ private slots:
         QVERIFY(model);
         for (const TranslationModel::Item &item : model->items())
             QCOMPARE(item.label == Loc::t(QStringLiteral("Ici")), item.id == hereLine);
+    }
+
+    void chineseDefinitions_data()
+    {
+        QTest::addColumn<QString>("defLang");
+        QTest::addColumn<QList<Entry>>("french");
+        QTest::addColumn<QStringList>("defTrans");
+        QTest::addColumn<QString>("defFrom");
+        QTest::addColumn<QList<QStringList>>("asked"); // senses sent for translation
+        const Entry bibliotheque{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                                 {QStringLiteral("bibliothèque"), QStringLiteral("salle de lecture")}};
+        const Entry otherReading{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan4"),
+                                 {QStringLiteral("ailleurs")}};
+        QTest::addRow("French dictionary") << "fr" << QList<Entry>{bibliotheque}
+                                           << QStringList{"bibliothèque ; salle de lecture"} << "cfdict"
+                                           << QList<QStringList>();
+        QTest::addRow("French entries of another reading")
+            << "fr" << QList<Entry>{otherReading} << QStringList{"library ; reading room"} << "cfdict"
+            << QList<QStringList>();
+        QTest::addRow("no French entry: the English senses translated")
+            << "fr" << QList<Entry>() << QStringList{"T:library ; reading room"} << "en"
+            << QList<QStringList>{{"library ; reading room"}};
+        QTest::addRow("definitions as written") << "orig" << QList<Entry>{bibliotheque} << QStringList() << ""
+                                                << QList<QStringList>();
+    }
+    void chineseDefinitions()
+    {
+        QFETCH(QString, defLang);
+        QFETCH(QList<Entry>, french);
+        LookupRig rig;
+        platform.defaults->setString(QStringLiteral("defLang.zh"), defLang);
+        rig.dictionary->french.insert(QStringLiteral("图书馆"), french);
+        const Entry entry{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                          {QStringLiteral("library"), QStringLiteral("reading room")}};
+        rig.lookup->bubbles().showResult(
+            HoverResult::chinese(QStringLiteral("图书馆"), {entry}, QStringLiteral("我在图书馆看书。")), false, {100, 100});
+        QTEST(rig.translator->requests, "asked");
+        while (!rig.translator->pending.empty())
+            rig.translator->answerOldest();
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QTEST(model->defTrans(), "defTrans");
+        QTEST(model->defFrom().value_or(QString()), "defFrom");
+        platform.defaults->remove(QStringLiteral("defLang.zh"));
     }
 
     void secondLanguage_data()
