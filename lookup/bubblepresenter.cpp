@@ -157,10 +157,21 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         svc.speak(s.currentSpeech->first, s.currentSpeech->second);
 
     // Senses in another language than the user's: translate them while the bubble is open.
-    if (!result.isChinese())
-        m_lookup.definitions().translate(model, result.text, essentials, result.lang);
-    else
+    if (!result.isChinese()) {
+        // A bilingual dictionary's equivalents first; failing those, the senses translated.
+        const std::optional<QString> target = Loc::definitionLang(result.lang);
+        const auto direct = target && svc.dictionary
+            ? svc.dictionary->directTranslations(result.text, result.lang, result.context, *target)
+            : std::nullopt;
+        if (direct) {
+            model->directSource = direct->second;
+            model->setDirect(direct->first);
+        } else {
+            m_lookup.definitions().translate(model, result.text, essentials, result.lang);
+        }
+    } else {
         defineChinese(model, result);
+    }
 
     const qint64 ms = timer.elapsed();
     if (ms >= kSlowBubbleMs)

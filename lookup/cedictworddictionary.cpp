@@ -2,6 +2,8 @@
 
 #include "cedict.h"
 #include "cfdict.h"
+#include "baseform.h"
+#include "bilingual.h"
 #include "hoverlookup.h"
 
 bool CEDictWordDictionary::loaded() const
@@ -51,4 +53,15 @@ bool CEDictWordDictionary::readsAsPolish(const QString &text) const
 EntryList CEDictWordDictionary::frenchEntries(const QString &text) const
 {
     return CFDict::shared().lookup(text);
+}
+
+std::optional<std::pair<QStringList, QString>> CEDictWordDictionary::directTranslations(const QString &word,
+                                                                                      const QString &lang,
+                                                                                      const QString &context,
+                                                                                      const QString &target) const
+{
+    const Bilingual::Result r = Bilingual::lookup(word, lang, baseForm(word, lang, context), target);
+    if (r.lines.isEmpty())
+        return std::nullopt;
+    return std::pair(r.lines, r.label);
 }

@@ -131,6 +131,18 @@ public:
     // "fr" or "en" when the word lists place the word in one of them.
     virtual std::optional<QString> enOrFr(const QString &word) const = 0;
     virtual bool readsAsPolish(const QString &text) const = 0;
+    // Equivalents of a word in the definition language `target` from a
+    // bilingual dictionary, and that dictionary's name; none when it has none.
+    virtual std::optional<std::pair<QStringList, QString>> directTranslations(const QString &word, const QString &lang,
+                                                                            const QString &context,
+                                                                            const QString &target) const
+    {
+        Q_UNUSED(word);
+        Q_UNUSED(lang);
+        Q_UNUSED(context);
+        Q_UNUSED(target);
+        return std::nullopt;
+    }
     // Entries of the Chinese-French dictionary for a Chinese headword.
     virtual EntryList frenchEntries(const QString &text) const
     {

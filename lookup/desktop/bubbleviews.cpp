@@ -1,8 +1,12 @@
 #include "bubbleviews.h"
 
 #include "screenzoom.h"
+#include "settings.h"
+#include "textcuts.h"
 #include "wordcontent.h"
+#include "cedict.h"
 #include "definitionview.h"
+#include "hanzidata.h"
 #include "hoverresult.h"
 #include "lookupview.h"
 
@@ -11,7 +15,22 @@ PopupPanelHost::WordView BubbleViews::wordView(Speak speak)
     return [speak](const std::shared_ptr<TranslationModel> &model, const HoverResult &result) -> QWidget * {
         if (result.isChinese()) {
             const LookupView::Words words{{result.text, result.entries}};
-            return new LookupView(result.text, words, {}, std::nullopt, true, model, {}, {},
+            const CEDict &dict = CEDict::shared();
+            // Each character of a longer text with its own entries, once.
+            LookupView::Words parts;
+            const QList<QStringView> characters = TextCuts::characters(result.text);
+            if (Settings::shared().showParts.get() && characters.size() > 1) {
+                QStringList seen;
+                for (const QStringView c : characters) {
+                    if (seen.contains(c.toString()))
+                        continue;
+                    seen << c.toString();
+                    if (const EntryList entries = dict.lookup(c); !entries.isEmpty())
+                        parts.append({c.toString(), entries});
+                }
+            }
+            return new LookupView(result.text, words, parts, std::nullopt, true, model, {},
+                                  HanziData::shared().rootInfo(result.text, dict),
                                   [speak](const QString &text) {
                                       if (speak)
                                           speak(text, QStringLiteral("zh"));

@@ -232,6 +232,16 @@ struct FakeDictionary : WordDictionary
     bool readsAsPolish(const QString &) const override { return false; }
     QHash<QString, EntryList> french;
     EntryList frenchEntries(const QString &text) const override { return french.value(text); }
+    QHash<QString, std::pair<QStringList, QString>> direct; // "word|target" -> lines, source
+    std::optional<std::pair<QStringList, QString>> directTranslations(const QString &word, const QString &,
+                                                                    const QString &,
+                                                                    const QString &target) const override
+    {
+        const QString key = word + QLatin1Char('|') + target;
+        if (!direct.contains(key))
+            return std::nullopt;
+        return direct.value(key);
+    }
 };
 
 struct FakeTerms : TermIndex

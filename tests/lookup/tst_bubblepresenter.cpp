@@ -466,6 +466,34 @@ private slots:
         platform.defaults->remove(QStringLiteral("defLang.zh"));
     }
 
+    void directTranslations_data()
+    {
+        QTest::addColumn<QString>("defLang");
+        QTest::addColumn<QStringList>("direct");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("translations"); // requests to translate the senses
+        QTest::addRow("bilingual dictionary") << "zh-Hans" << QStringList{QStringLiteral("猫")} << "CFDICT" << 0;
+        QTest::addRow("none in that language: senses translated") << "fr" << QStringList() << "" << 1;
+        QTest::addRow("definitions as written") << "orig" << QStringList() << "" << 0;
+    }
+    void directTranslations()
+    {
+        QFETCH(QString, defLang);
+        LookupRig rig;
+        platform.defaults->setString(QStringLiteral("defLang.en"), defLang);
+        rig.dictionary->direct.insert(QStringLiteral("cat|zh-Hans"), {{QStringLiteral("猫")}, QStringLiteral("CFDICT")});
+        const HoverResult cat = HoverResult::word(QStringLiteral("cat"), QStringLiteral("en"),
+                                                  ParsedDef{QString(), {QStringLiteral("1. a small feline")}},
+                                                  std::nullopt, std::nullopt, QStringLiteral("The cat sleeps."));
+        rig.lookup->bubbles().showResult(cat, false, {100, 100});
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QTEST(model->direct(), "direct");
+        QTEST(model->directSource, "source");
+        QTEST(int(rig.translator->requests.size()), "translations");
+        platform.defaults->remove(QStringLiteral("defLang.en"));
+    }
+
     void secondLanguage_data()
     {
         QTest::addColumn<HoverResult>("result");
