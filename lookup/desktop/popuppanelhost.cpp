@@ -2,6 +2,7 @@
 
 #include "bubblewindows.h"
 #include "keypanel.h"
+#include "pinnedborder.h"
 #include "pinyin.h"
 #include "popup.h"
 #include "translationmodel.h"
@@ -122,9 +123,10 @@ void PopupPanelHost::close(PanelId id)
 
 void PopupPanelHost::markPinned(PanelId id)
 {
-    // The pinned look belongs to the bubble's controls; the panel is only tagged.
-    if (KeyPanel *p = panel(id))
+    if (KeyPanel *p = panel(id)) {
         p->setProperty("orlynPinned", true);
+        PinnedBorder::mark(p, PinnedBorder::kPinnedWidth);
+    }
 }
 
 void PopupPanelHost::markDetached(PanelId id)
@@ -133,6 +135,7 @@ void PopupPanelHost::markDetached(PanelId id)
     if (!p)
         return;
     p->setProperty("orlynPinned", true);
+    PinnedBorder::mark(p, PinnedBorder::kDetachedWidth);
     if (BubbleWindows::shared().current() == p)
         BubbleWindows::shared().detachCurrent();
 }
