@@ -1,6 +1,7 @@
 #include "programhooks.h"
 
 #include "aiservices.h"
+#include "appdelegate.h"
 #include "appledict.h"
 #include "atspidesktop.h"
 #include "bilingual.h"
@@ -142,6 +143,14 @@ ShellHooks programHooks()
     auto panels = std::make_shared<PopupPanelHost>();
     panels->setWordView(BubbleViews::wordView(h.speak));
     lookupServices.panels = panels;
+    lookupServices.openSettings = [] {
+        if (AppDelegate *d = AppDelegate::shared())
+            d->openSettings();
+    };
+    lookupServices.openWords = [] {
+        if (AppDelegate *d = AppDelegate::shared())
+            d->openWords();
+    };
     DesktopLookup::installServices(lookupServices);
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };

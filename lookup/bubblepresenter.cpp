@@ -148,6 +148,8 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     s.panel = id;
     s.pinned = false;
     applyPinNext();
+    if (id)
+        svc.panels->addControls(*id, QString());
     s.lastPoint = point;
     s.currentResult = result;
     s.currentShown = ShownBubble{result, {}, {}, {}};
@@ -393,8 +395,10 @@ void BubblePresenter::detach()
     LookupState &s = m_lookup.state();
     if (!s.panel)
         return;
-    if (m_lookup.services().panels)
+    if (m_lookup.services().panels) {
         m_lookup.services().panels->markDetached(*s.panel);
+        m_lookup.services().panels->addControls(*s.panel, QString());
+    }
     s.detached.append(*s.panel);
     s.panel.reset();
     s.anchor.reset();
@@ -414,6 +418,18 @@ void BubblePresenter::pinForAnalysis()
         return;
     detach();
     m_lookup.log(QStringLiteral("orlyn épinglée (analyse IA)"));
+}
+
+void BubblePresenter::closePinned(quint64 panelId)
+{
+    LookupState &s = m_lookup.state();
+    if (s.panel == panelId) {
+        m_lookup.closeBubble(true);
+        return;
+    }
+    s.detached.removeAll(panelId);
+    if (m_lookup.services().panels)
+        m_lookup.services().panels->close(panelId);
 }
 
 void BubblePresenter::removeClosed(quint64 panelId)

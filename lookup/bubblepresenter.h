@@ -39,6 +39,9 @@ public:
     void pinForAnalysis();
     // A bubble that closed itself (Escape, its close button).
     void removeClosed(quint64 panelId);
+    // The close button of a bubble: the live one closes by force, a
+    // detached one goes.
+    void closePinned(quint64 panelId);
     // A left press at `p` inside the bubble `panelId`: the live bubble, not
     // pinned yet, is click-locked.
     void pressed(quint64 panelId, QPointF p);

@@ -112,6 +112,13 @@ public:
     // The bubble stays where it is, apart from the live one, until closed.
     virtual void markDetached(PanelId id) = 0;
     virtual void fitToContent(PanelId id) = 0;
+    // The drag handle and the close, settings and word-list buttons of the
+    // bubble's top strip, once; a non-empty `title` goes on the handle.
+    virtual void addControls(PanelId id, const QString &title)
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(title);
+    }
 };
 
 // The dictionaries as the text routing and the tick need them.

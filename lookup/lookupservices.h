@@ -34,6 +34,9 @@ struct LookupServices
     std::shared_ptr<SelectionSource> accessibleSelection;
     std::shared_ptr<SelectionChipHost> chip;
     std::function<void(const QString &text, const QString &lang)> speak;
+    // The settings window and the kept-word list, from a bubble's buttons.
+    std::function<void()> openSettings;
+    std::function<void()> openWords;
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;
 };

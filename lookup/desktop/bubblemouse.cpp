@@ -2,12 +2,14 @@
 
 #include "bubblepresenter.h"
 #include "desktoplookup.h"
+#include "draghandle.h"
 #include "hovertextview.h"
 #include "lookup.h"
 #include "popuppanelhost.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineF>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -67,12 +69,13 @@ void BubbleMouse::install()
 bool BubbleMouse::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseMove)
         return false;
     // Each press reaches the window once, before any of its widgets.
     auto *window = qobject_cast<QWindow *>(watched);
     auto *mouse = static_cast<QMouseEvent *>(event);
-    if (!window || mouse->button() != Qt::LeftButton)
+    if (!window || (type == QEvent::MouseMove ? !(mouse->buttons() & Qt::LeftButton) : mouse->button() != Qt::LeftButton))
         return false;
     const std::optional<PanelHost::PanelId> bubble = bubbleOf(window);
     if (!bubble)
@@ -80,15 +83,35 @@ bool BubbleMouse::eventFilter(QObject *watched, QEvent *event)
     const QPointF global = mouse->globalPosition();
     BubblePresenter &bubbles = DesktopLookup::shared().bubbles();
     switch (type) {
-    case QEvent::MouseButtonPress:
-        m_doubleClick = false;
-        bubbles.pressed(*bubble, global);
+    case QEvent::MouseMove:
+        // Dragged by its handle beyond a small slip: the live bubble stays where it is dropped.
+        if (m_grip && QLineF(*m_grip, global).length() > kGripSlop) {
+            m_grip.reset();
+            if (DesktopLookup::shared().state().panel == *bubble)
+                bubbles.detach();
+        }
         break;
+    case QEvent::MouseButtonPress: {
+        m_doubleClick = false;
+        // The handle drags the bubble; a press there does not lock it.
+        QWidget *top = QWidget::find(window->winId());
+        QWidget *hit = top ? top->childAt(top->mapFromGlobal(global.toPoint())) : nullptr;
+        for (QWidget *w = hit; w && w != top; w = w->parentWidget())
+            if (qobject_cast<DragHandle *>(w))
+                m_grip = global;
+        if (!m_grip)
+            bubbles.pressed(*bubble, global);
+        break;
+    }
     case QEvent::MouseButtonDblClick:
         m_doubleClick = true;
         bubbles.pressed(*bubble, global);
         break;
     default:
+        if (m_grip) {
+            m_grip.reset();
+            break;
+        }
         if (bubbles.releaseSelects(global, m_doubleClick ? 2 : 1)) {
             // After the view has finished its own selection.
             QPointer<BubbleMouse> self(this);

@@ -2,6 +2,7 @@
 
 #include "aisensetranslator.h"
 #include "aiwordquestions.h"
+#include "bubblepresenter.h"
 #include "bubblemouse.h"
 #include "cedict.h"
 #include "cld2languagerecognizer.h"
@@ -48,13 +49,23 @@ LookupServices baseServices()
     return s;
 }
 
+// The bubbles' strip buttons act on the lookup of the moment.
+void wireControls(const LookupServices &s)
+{
+    if (const auto host = std::dynamic_pointer_cast<PopupPanelHost>(s.panels))
+        host->setControlActions({[](PanelHost::PanelId id) { DesktopLookup::shared().bubbles().closePinned(id); },
+                                 s.openSettings, s.openWords});
+}
+
 } // namespace
 
 Lookup &DesktopLookup::shared()
 {
     std::shared_ptr<Lookup> &lookup = instance();
-    if (!lookup)
+    if (!lookup) {
         lookup = Lookup::create(baseServices());
+        wireControls(lookup->services());
+    }
     return *lookup;
 }
 
@@ -78,10 +89,13 @@ void DesktopLookup::installServices(const LookupServices &extra)
     take(s.accessibleSelection, extra.accessibleSelection);
     take(s.chip, extra.chip);
     take(s.speak, extra.speak);
+    take(s.openSettings, extra.openSettings);
+    take(s.openWords, extra.openWords);
     // A fresh lookup over the new services; the bubble on screen is closed
     // first so no panel is left that the new state does not know.
     shared().closeAllBubbles();
     instance() = Lookup::create(s);
+    wireControls(s);
     // Presses and selections inside the bubbles reach the lookup.
     BubbleMouse::install();
 }

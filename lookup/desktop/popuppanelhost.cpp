@@ -1,5 +1,6 @@
 #include "popuppanelhost.h"
 
+#include "bubblecontrols.h"
 #include "bubblewindows.h"
 #include "keypanel.h"
 #include "pinnedborder.h"
@@ -162,4 +163,18 @@ std::optional<PanelHost::PanelId> PopupPanelHost::idAt(QPointF global) const
         if (it.value() && it.value()->isVisible() && QRectF(it.value()->frameGeometry()).contains(global))
             return it.key();
     return std::nullopt;
+}
+
+void PopupPanelHost::addControls(PanelId id, const QString &title)
+{
+    KeyPanel *p = panel(id);
+    if (!p)
+        return;
+    const ControlActions actions = m_controlActions;
+    BubbleControls::add(p, title,
+                        {[actions, id] {
+                             if (actions.close)
+                                 actions.close(id);
+                         },
+                         actions.settings, actions.words});
 }

@@ -32,6 +32,16 @@ public:
     void markPinned(PanelId id) override;
     void markDetached(PanelId id) override;
     void fitToContent(PanelId id) override;
+    void addControls(PanelId id, const QString &title) override;
+
+    // What the strip's buttons do, for the bubble they sit on.
+    struct ControlActions
+    {
+        std::function<void(PanelId)> close;
+        std::function<void()> settings;
+        std::function<void()> words;
+    };
+    void setControlActions(ControlActions actions) { m_controlActions = std::move(actions); }
 
     // The bubble shown in `window`; none for other windows.
     std::optional<PanelId> idOf(const QWidget *window) const;
@@ -45,6 +55,7 @@ private:
     PanelId present(QWidget *content, QPointF anchor, double gap);
     KeyPanel *panel(PanelId id) const;
 
+    ControlActions m_controlActions;
     WordView m_wordView;
     SentenceView m_sentenceView;
     QHash<PanelId, QPointer<KeyPanel>> m_panels;

@@ -129,7 +129,8 @@ private slots:
         const QByteArray copied = "copié avant " + QByteArray(QTest::currentDataTag());
         QVERIFY(run(desktop, QStringLiteral("xclip"),
                     {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")}, copied));
-        QCOMPARE(clipboard(desktop).value_or(QByteArray()), copied);
+        // xclip keeps serving it from a process of its own, once that has taken the selection.
+        QTRY_COMPARE_WITH_TIMEOUT(clipboard(desktop).value_or(QByteArray()), copied, 20000);
 
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));

@@ -544,6 +544,27 @@ private slots:
         QCOMPARE(rig.state().panel, std::optional(live));
     }
 
+    void closeButton()
+    {
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        const auto detached = *rig.state().panel;
+        bubbles.detach();
+        QVERIFY(rig.panels->panels[detached].detachedLook);
+        bubbles.showResult(frWord(QStringLiteral("maison")), false, {100, 100});
+        const auto live = *rig.state().panel;
+        bubbles.pressed(live, {110, 150});
+        bubbles.closePinned(detached);
+        QVERIFY(!rig.panels->isVisible(detached));
+        QVERIFY(rig.state().detached.isEmpty());
+        QCOMPARE(rig.state().panel, std::optional(live)); // the live one stays
+        bubbles.closePinned(live); // pinned, closed all the same
+        QVERIFY(!rig.state().panel);
+        QVERIFY(!rig.state().pinned);
+        QVERIFY(!rig.panels->isVisible(live));
+    }
+
     void releaseSelects_data()
     {
         QTest::addColumn<QPointF>("up");
