@@ -1,5 +1,6 @@
 #include "lookuphooks.h"
 
+#include "keepactions.h"
 #include "lookup.h"
 
 void fillLookupHooks(ShellHooks &hooks, std::function<Lookup &()> lookup)
@@ -10,4 +11,5 @@ void fillLookupHooks(ShellHooks &hooks, std::function<Lookup &()> lookup)
     };
     hooks.shownSpeech = [lookup] { return lookup().state().currentSpeech; };
     hooks.forgetLastRead = [lookup] { lookup().state().lastLookupPoint.reset(); };
+    hooks.unkeepShownWord = [lookup] { lookup().keep().unkeepShown(); };
 }

@@ -302,6 +302,10 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
         if (lookup && m)
             lookup->keep().bump(*m, word, lang);
     };
+    model->saveStructure = [weak, word, lang, context = result.context](const QString &structure) {
+        const auto lookup = weak.lock();
+        return lookup && lookup->keep().saveStructure(structure, word, lang, context);
+    };
     model->unbump = [weak, weakModel, word, lang] {
         const auto lookup = weak.lock();
         const auto m = weakModel.lock();

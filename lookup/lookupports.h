@@ -190,6 +190,16 @@ public:
     virtual void recordSeen(const QString &word, const QString &lang) = 0;
     // The daily-goal line added to the keep toast; empty without a goal.
     virtual QString goalMessage() const { return {}; }
+    // Keeps a sentence structure met with the word; false when nothing was kept.
+    virtual bool addStructure(const QString &structure, const QString &word, const QString &lang,
+                              const QString &context)
+    {
+        Q_UNUSED(structure);
+        Q_UNUSED(word);
+        Q_UNUSED(lang);
+        Q_UNUSED(context);
+        return false;
+    }
 };
 
 // Translating dictionary senses with the AI, all senses of a word in one

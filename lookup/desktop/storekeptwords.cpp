@@ -53,3 +53,9 @@ QString StoreKeptWords::goalMessage() const
 {
     return m_log.goalMessage();
 }
+
+bool StoreKeptWords::addStructure(const QString &structure, const QString &word, const QString &lang,
+                                  const QString &context)
+{
+    return m_store.addStructure(structure, word, lang, context);
+}

@@ -20,6 +20,8 @@ public:
     std::optional<qint64> noteSeen(const QString &word, const QString &lang) override;
     void recordSeen(const QString &word, const QString &lang) override;
     QString goalMessage() const override;
+    bool addStructure(const QString &structure, const QString &word, const QString &lang,
+                      const QString &context) override;
 
 private:
     WordStore &m_store;

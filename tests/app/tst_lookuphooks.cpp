@@ -2,6 +2,7 @@
 #include "bubblepresenter.h"
 #include "lookupfakes.h"
 #include "lookuphooks.h"
+#include "settings.h"
 #include "testplatform.h"
 
 #include <QTest>
@@ -88,6 +89,40 @@ private slots:
         m_delegate->closeBubble(force);
         QTEST(m_rig->state().panel.has_value(), "stays");
         QTEST(m_rig->panels->isVisible(*panel), "stays");
+    }
+
+    void unkeepTakesAStarOffWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("shown"); // "word" or "sentence"
+        QTest::addColumn<int>("stars");     // 0: not kept
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("left");
+        QTest::addRow("word, not kept") << "word" << 0 << QStringLiteral("★ Pas encore gardé") << 0;
+        QTest::addRow("word, two stars") << "word" << 2 << QStringLiteral("☆  « maison » × 1") << 1;
+        QTest::addRow("word, last star") << "word" << 1 << QStringLiteral("« maison » retiré") << 0;
+        QTest::addRow("sentence, not kept") << "sentence" << 0 << QStringLiteral("★ Pas encore gardé") << 0;
+        QTest::addRow("sentence, two stars") << "sentence" << 2 << QStringLiteral("★ ×1  The cat sleeps.") << 1;
+        QTest::addRow("sentence, last star") << "sentence" << 1 << QStringLiteral("Phrase retirée") << 0;
+    }
+
+    void unkeepTakesAStarOffWhatIsShown()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, stars);
+        QFETCH(int, left);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        const QString key = shown == u"word" ? QStringLiteral("maison|fr") : QStringLiteral("The cat sleeps.|en");
+        if (stars > 0)
+            m_rig->kept->counts.insert(key, stars);
+        BubblePresenter &bubbles = m_rig->lookup->bubbles();
+        if (shown == u"word")
+            bubbles.showResult(frWord(QStringLiteral("maison")), false, {100, 100});
+        else
+            bubbles.showSentenceBubble(QStringLiteral("The cat sleeps."), {100, 100}, false, QString(), QString());
+        m_delegate->hooks().unkeepShownWord();
+        QTEST(m_rig->toastTexts().value(0), "toast");
+        QCOMPARE(m_rig->toastTexts().size(), 1);
+        QCOMPARE(int(m_rig->kept->counts.value(key)), left);
     }
 
     void settingsChangeReadsAgain()

@@ -298,6 +298,12 @@ struct FakeKept : WordKeeper
         return ++counts[k(w, l)];
     }
     void recordSeen(const QString &w, const QString &l) override { seenLog << k(w, l); }
+    QStringList structures; // "structure|word|lang|context"
+    bool addStructure(const QString &structure, const QString &w, const QString &l, const QString &context) override
+    {
+        structures << QStringList{structure, w, l, context}.join(u'|');
+        return true;
+    }
 };
 
 struct FakeSenseTranslator : SenseTranslator

@@ -544,6 +544,20 @@ private slots:
         QCOMPARE(rig.state().panel, std::optional(live));
     }
 
+    void structureKeptInTheWordsSentence()
+    {
+        LookupRig rig;
+        const HoverResult word = HoverResult::word(QStringLiteral("pleut"), QStringLiteral("fr"), std::nullopt,
+                                                   std::nullopt, std::nullopt, QStringLiteral("Il pleut."));
+        rig.lookup->bubbles().showResult(word, false, {100, 100});
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QVERIFY(model->saveStructure(QStringLiteral("il + pleuvoir")));
+        QCOMPARE(rig.kept->structures, QStringList{QStringLiteral("il + pleuvoir|pleut|fr|Il pleut.")});
+        rig.lookup.reset(); // the bubble's lookup gone: nothing kept
+        QVERIFY(!model->saveStructure(QStringLiteral("x")));
+    }
+
     void closeButton()
     {
         LookupRig rig;
