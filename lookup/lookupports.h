@@ -190,6 +190,12 @@ public:
     virtual void recordSeen(const QString &word, const QString &lang) = 0;
     // The daily-goal line added to the keep toast; empty without a goal.
     virtual QString goalMessage() const { return {}; }
+    // The sentence of a kept copy of the word; none when none was kept with one.
+    virtual std::optional<QString> keptSentence(const QString &word) const
+    {
+        Q_UNUSED(word);
+        return std::nullopt;
+    }
     // Keeps a sentence structure met with the word; false when nothing was kept.
     virtual bool addStructure(const QString &structure, const QString &word, const QString &lang,
                               const QString &context)

@@ -59,3 +59,11 @@ bool StoreKeptWords::addStructure(const QString &structure, const QString &word,
 {
     return m_store.addStructure(structure, word, lang, context);
 }
+
+std::optional<QString> StoreKeptWords::keptSentence(const QString &word) const
+{
+    const std::optional<SavedWord> kept = m_store.entryWithSentence(word);
+    if (!kept)
+        return std::nullopt;
+    return kept->context;
+}

@@ -298,6 +298,13 @@ struct FakeKept : WordKeeper
         return ++counts[k(w, l)];
     }
     void recordSeen(const QString &w, const QString &l) override { seenLog << k(w, l); }
+    QHash<QString, QString> sentences; // word -> sentence of a kept copy
+    std::optional<QString> keptSentence(const QString &w) const override
+    {
+        if (!sentences.contains(w))
+            return std::nullopt;
+        return sentences.value(w);
+    }
     QStringList structures; // "structure|word|lang|context"
     bool addStructure(const QString &structure, const QString &w, const QString &l, const QString &context) override
     {

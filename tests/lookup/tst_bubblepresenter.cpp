@@ -544,6 +544,29 @@ private slots:
         QCOMPARE(rig.state().panel, std::optional(live));
     }
 
+    void sentenceForAI_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("kept"); // sentence of a kept copy; empty: none
+        QTest::addColumn<QString>("sent");
+        QTest::addRow("the sentence around the word") << "pleut" << "Il pleut. Viens vite !" << "" << "Il pleut.";
+        QTest::addRow("a sentence barely longer: a kept copy's")
+            << "pleut" << "pleut !" << "Il pleut sur Paris." << "Il pleut sur Paris.";
+        QTest::addRow("a kept copy as short: the sentence") << "pleut" << "pleut !" << "pleut." << "pleut !";
+        QTest::addRow("nothing kept, no sentence") << "pleut" << "" << "" << "";
+    }
+    void sentenceForAI()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, kept);
+        LookupRig rig;
+        if (!kept.isEmpty())
+            rig.kept->sentences.insert(word, kept);
+        QTEST(rig.lookup->followUps().sentenceForAI(word, sentence), "sent");
+    }
+
     void structureKeptInTheWordsSentence()
     {
         LookupRig rig;
