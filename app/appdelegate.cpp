@@ -227,13 +227,11 @@ void AppDelegate::applyActivationPolicy()
 
 void AppDelegate::closeBubble(bool force)
 {
-    if (pinned && !force)
+    // The bubble's state is the lookup's; the shell only asks it.
+    if (!force && m_hooks.bubblePinned && m_hooks.bubblePinned())
         return;
-    pinned = false;
     if (m_hooks.closeBubblePanel)
         m_hooks.closeBubblePanel();
-    anchor.reset();
-    currentKey.reset();
 }
 
 // --- Status item ---
@@ -283,7 +281,8 @@ void AppDelegate::settingsChanged(bool enabled)
             self->updateStatusItem();
             if (!enabled)
                 self->closeBubble(true);
-            self->lastLookupPoint.reset();
+            if (self->m_hooks.forgetLastRead)
+                self->m_hooks.forgetLastRead();
         },
         Qt::QueuedConnection);
 }
@@ -403,8 +402,10 @@ void AppDelegate::toggleAutoSpeak()
 
 void AppDelegate::speakCurrent()
 {
-    if (currentSpeech && m_hooks.speak)
-        m_hooks.speak(currentSpeech->first, currentSpeech->second);
+    if (!m_hooks.speak || !m_hooks.shownSpeech)
+        return;
+    if (const std::optional<std::pair<QString, QString>> speech = m_hooks.shownSpeech())
+        m_hooks.speak(speech->first, speech->second);
 }
 
 void AppDelegate::keepCurrentWord()

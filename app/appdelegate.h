@@ -92,12 +92,6 @@ public:
     // was asked for. Answers whether one was started.
     bool finishRelaunch();
 
-    // Lookup state the shell clears (the lookup fills it).
-    bool pinned = false;
-    std::optional<QPoint> anchor;
-    std::optional<QString> currentKey;
-    std::optional<QPoint> lastLookupPoint;
-    std::optional<std::pair<QString, QString>> currentSpeech; // text, language code
     qint64 notifiedVersion = 0;
 
 private:

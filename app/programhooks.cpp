@@ -1,6 +1,7 @@
 #include "programhooks.h"
 
 #include "aiservices.h"
+#include "appdelegate.h"
 #include "appledict.h"
 #include "atspidesktop.h"
 #include "bilingual.h"
@@ -44,6 +45,7 @@
 #include "lookupservices.h"
 #include "hovertick.h"
 #include "lookup.h"
+#include "lookuphooks.h"
 #include "usage.h"
 #include "wordlog.h"
 #include "wordstore.h"
@@ -156,10 +158,19 @@ ShellHooks programHooks()
     panels->setSentenceView(BubbleViews::sentenceView(h.speak));
     panels->setWordListView(BubbleViews::wordListView(h.speak));
     DesktopSelection::fill(lookupServices);
+    lookupServices.openSettings = [] {
+        if (AppDelegate *d = AppDelegate::shared())
+            d->openSettings();
+    };
+    lookupServices.openWords = [] {
+        if (AppDelegate *d = AppDelegate::shared())
+            d->openWords();
+    };
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
+    fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
     // Kept words and review: the store and the word log are created at first use.
     WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     Usage::setJournal(WordLog::sharedFigures());
@@ -216,9 +227,13 @@ void installTextServices()
     // Japanese lemmas from MeCab, those of the languages Hunspell knows from its stems.
     auto tagger = std::make_shared<LanguageWordTagger>();
     tagger->set({QStringLiteral("ja")}, std::make_shared<MecabTagger>());
-    tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")},
-                std::make_shared<HunspellTagger>());
+    auto hunspell = std::make_shared<HunspellTagger>();
+    tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
     services.tagger = tagger;
+    // Whether English or French holds a Latin word: the same dictionaries' word
+    // lists, so a short sentence the recogniser cannot place is still read right.
+    services.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
+    services.frenchLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
     services.firstScreenHeight = []() -> std::optional<double> {
         const QList<QScreen *> screens = QGuiApplication::screens();
         if (screens.isEmpty())

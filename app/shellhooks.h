@@ -45,6 +45,13 @@ struct ShellHooks
     // false when no bubble shows a word.
     std::function<bool()> keepShownWord;
     std::function<void(const QString &text, const QString &language)> speak;
+    // Whether the bubble on screen is pinned: it stays unless closed by force.
+    std::function<bool()> bubblePinned;
+    // Text and language of the bubble shown, for the speak command; none
+    // while nothing was shown.
+    std::function<std::optional<std::pair<QString, QString>>()> shownSpeech;
+    // Forgets where the pointer was read last, so the word under it is read again.
+    std::function<void()> forgetLastRead;
 
     // --- Input ---
     std::function<void()> registerHotKeys;

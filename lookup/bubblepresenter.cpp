@@ -1,6 +1,7 @@
 #include "bubblepresenter.h"
 
 #include "cedict.h"
+#include "cedictclean.h"
 #include "clock.h"
 #include "defformat.h"
 #include "definitiontranslator.h"
@@ -10,12 +11,16 @@
 #include "lookup.h"
 #include "sentencelanguage.h"
 #include "sentencemodel.h"
+#include "sensematching.h"
 #include "settings.h"
 #include "textrouter.h"
 #include "translationmodel.h"
 #include "usage.h"
+#include "wordcontent.h"
+#include "langrule.h"
 
 #include <QElapsedTimer>
+#include <cmath>
 
 namespace {
 
@@ -37,9 +42,7 @@ std::pair<QString, QString> spoken(const HoverResult &result)
 
 QStringList essentialsOf(const HoverResult &result)
 {
-    if (result.isChinese() || !result.def)
-        return {};
-    return DefFormat::essentials(*result.def);
+    return WordContent::of(result, 1.0).essentials;
 }
 
 } // namespace
@@ -50,6 +53,7 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     const LookupServices &svc = m_lookup.services();
     QElapsedTimer timer;
     timer.start();
+    Usage::bump(QStringLiteral("fiches"));
 
     std::optional<QPointF> corner;
     if (s.panel && svc.panels)
@@ -71,17 +75,31 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     model->canGoBack = keepPlace && !s.history.isEmpty();
     if (svc.kept)
         model->setSaved(svc.kept->isSaved(model->headword, model->lang));
-    setClosures(model, result, keepPlace);
+    // The senses kept with the word and translated for the user.
+    const QStringList essentials = essentialsOf(result);
+    setClosures(model, result, essentials);
 
-    if (!result.isChinese()) {
+    // The translation lines of the user's languages, filled while the bubble is open.
+    if (svc.lineTranslator) {
+        if (result.isChinese())
+            startChineseTranslation(model, result);
+        else
+            svc.lineTranslator->translate(model, result.text, result.lang, result.context, std::nullopt);
+    }
+
+    {
         // Second language the bubble offers to re-read the word in.
         std::optional<QString> alt;
-        if (result.lang == QLatin1String("fr"))
+        if (result.isChinese()) {
+            if (svc.settings->jaMode.get() != 2)
+                alt = QStringLiteral("ja");
+        } else if (result.lang == QLatin1String("fr")) {
             alt = QStringLiteral("en");
-        else if (result.lang == QLatin1String("en"))
+        } else if (result.lang == QLatin1String("en")) {
             alt = QStringLiteral("fr");
-        else if (result.lang == QLatin1String("ja") && holdsHan(result.text) && svc.settings->zhMode.get() != 2)
+        } else if (result.lang == QLatin1String("ja") && holdsHan(result.text) && svc.settings->zhMode.get() != 2) {
             alt = QStringLiteral("zh");
+        }
         if (alt) {
             model->altLang = alt;
             const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
@@ -131,6 +149,8 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     s.panel = id;
     s.pinned = false;
     applyPinNext();
+    if (id)
+        svc.panels->addControls(*id, QString());
     s.lastPoint = point;
     s.currentResult = result;
     s.currentShown = ShownBubble{result, {}, {}, {}};
@@ -140,12 +160,85 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         svc.speak(s.currentSpeech->first, s.currentSpeech->second);
 
     // Senses in another language than the user's: translate them while the bubble is open.
-    if (!result.isChinese())
-        m_lookup.definitions().translate(model, result.text, essentialsOf(result), result.lang);
+    if (!result.isChinese()) {
+        // A bilingual dictionary's equivalents first; failing those, the senses translated.
+        const std::optional<QString> target = Loc::definitionLang(result.lang);
+        const auto direct = target && svc.dictionary
+            ? svc.dictionary->directTranslations(result.text, result.lang, result.context, *target)
+            : std::nullopt;
+        if (direct) {
+            model->directSource = direct->second;
+            model->setDirect(direct->first);
+        } else {
+            m_lookup.definitions().translate(model, result.text, essentials, result.lang);
+        }
+    } else {
+        defineChinese(model, result);
+    }
 
     const qint64 ms = timer.elapsed();
     if (ms >= kSlowBubbleMs)
         m_lookup.log(QStringLiteral("orlyn affichée en %1 ms (%2)").arg(ms).arg(result.key()));
+}
+
+void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationModel> &model,
+                                              const HoverResult &result)
+{
+    const LookupServices &svc = m_lookup.services();
+    // Written in traditional characters when its entry says so.
+    const Entry *first = result.entries.isEmpty() ? nullptr : &result.entries.first();
+    const QString script = first && first->trad == result.text && first->simp != result.text
+        ? QStringLiteral("zh-Hant")
+        : QStringLiteral("zh-Hans");
+    QStringList targets;
+    if (svc.settings->zhToFR.get())
+        targets << QStringLiteral("fr");
+    if (svc.settings->zhToTH.get())
+        targets << QStringLiteral("th");
+    const QString mine = LangRule::myContentLang();
+    if (!mine.startsWith(QLatin1String("zh"))) {
+        targets.removeAll(mine);
+        targets.prepend(mine);
+    }
+    svc.lineTranslator->translate(model, result.text, script, result.context, LangRule::filterMineOrLearned(targets));
+    // The line of the user's own language is marked as theirs.
+    QList<TranslationModel::Item> items = model->items();
+    for (TranslationModel::Item &item : items) {
+        if (item.id == mine) {
+            item.label = Loc::t(QStringLiteral("Ici"));
+            model->setItems(items);
+            break;
+        }
+    }
+}
+
+void BubblePresenter::defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result)
+{
+    constexpr qsizetype kReadings = 4;
+    constexpr qsizetype kFrenchSenses = 6;
+    const QString separator = QStringLiteral(" ; ");
+    const QList<CleanEntry> groups = CEDictClean::cleanDefinitions(result.entries).mid(0, kReadings);
+    const auto &dict = m_lookup.services().dictionary;
+    const EntryList french = dict && Loc::definitionLang(QStringLiteral("zh")) == QLatin1String("fr")
+        ? dict->frenchEntries(result.text)
+        : EntryList();
+    QStringList lines;
+    if (french.isEmpty()) {
+        for (const CleanEntry &group : groups)
+            lines << group.defs.join(separator);
+        m_lookup.definitions().translate(model, result.text, lines, QStringLiteral("zh"));
+        return;
+    }
+    // Each reading in French where the French dictionary has it, else its English glosses.
+    for (const CleanEntry &group : groups) {
+        QStringList senses;
+        for (const Entry &e : french)
+            if (e.pinyin.toLower() == group.pinyin.toLower())
+                senses << e.defs;
+        lines << (senses.isEmpty() ? group.defs.join(separator) : senses.mid(0, kFrenchSenses).join(separator));
+    }
+    model->setDefTrans(lines);
+    model->setDefFrom(QStringLiteral("cfdict"));
 }
 
 void BubblePresenter::applyPinNext()
@@ -160,9 +253,8 @@ void BubblePresenter::applyPinNext()
 }
 
 void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
-                                  bool keepPlace)
+                                  const QStringList &essentials)
 {
-    Q_UNUSED(keepPlace);
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     const std::weak_ptr<TranslationModel> weakModel = model;
     model->open = [weak](const QString &word) {
@@ -197,7 +289,7 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
         if (!result.entries.isEmpty())
             definition = result.entries.first().defs.mid(0, 4).join(QStringLiteral("; "));
     } else {
-        definition = essentialsOf(result).mid(0, 3).join(QStringLiteral(" / "));
+        definition = essentials.mid(0, 3).join(QStringLiteral(" / "));
     }
     model->save = [weak, weakModel, word, lang, definition, context = result.context] {
         const auto lookup = weak.lock();
@@ -210,6 +302,10 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
         const auto m = weakModel.lock();
         if (lookup && m)
             lookup->keep().bump(*m, word, lang);
+    };
+    model->saveStructure = [weak, word, lang, context = result.context](const QString &structure) {
+        const auto lookup = weak.lock();
+        return lookup && lookup->keep().saveStructure(structure, word, lang, context);
     };
     model->unbump = [weak, weakModel, word, lang] {
         const auto lookup = weak.lock();
@@ -282,6 +378,7 @@ void BubblePresenter::clickLock()
         m_lookup.services().panels->markPinned(*s.panel);
     s.clickLocked = s.panel;
     s.pinned = true;
+    m_lookup.log(QStringLiteral("orlyn épinglée (clic)"));
 }
 
 void BubblePresenter::detach()
@@ -289,8 +386,10 @@ void BubblePresenter::detach()
     LookupState &s = m_lookup.state();
     if (!s.panel)
         return;
-    if (m_lookup.services().panels)
+    if (m_lookup.services().panels) {
         m_lookup.services().panels->markDetached(*s.panel);
+        m_lookup.services().panels->addControls(*s.panel, QString());
+    }
     s.detached.append(*s.panel);
     s.panel.reset();
     s.anchor.reset();
@@ -312,6 +411,18 @@ void BubblePresenter::pinForAnalysis()
     m_lookup.log(QStringLiteral("orlyn épinglée (analyse IA)"));
 }
 
+void BubblePresenter::closePinned(quint64 panelId)
+{
+    LookupState &s = m_lookup.state();
+    if (s.panel == panelId) {
+        m_lookup.closeBubble(true);
+        return;
+    }
+    s.detached.removeAll(panelId);
+    if (m_lookup.services().panels)
+        m_lookup.services().panels->close(panelId);
+}
+
 void BubblePresenter::removeClosed(quint64 panelId)
 {
     LookupState &s = m_lookup.state();
@@ -319,4 +430,38 @@ void BubblePresenter::removeClosed(quint64 panelId)
         m_lookup.closeBubble(true);
     else
         s.detached.removeAll(panelId);
+}
+
+void BubblePresenter::pressed(quint64 panelId, QPointF p)
+{
+    LookupState &s = m_lookup.state();
+    s.bubbleDown = p;
+    if (s.panel == panelId && !s.pinned)
+        clickLock();
+}
+
+bool BubblePresenter::releaseSelects(QPointF p, int clicks) const
+{
+    constexpr double kClickSlop = 4.0;
+    const QPointF d = p - m_lookup.state().bubbleDown;
+    return clicks >= 2 || std::hypot(d.x(), d.y()) > kClickSlop;
+}
+
+void BubblePresenter::lookupOwnSelection(quint64 panelId, const QString &text, QPointF p)
+{
+    LookupState &s = m_lookup.state();
+    // The sentence bubble looks up its own words.
+    if (s.panel == panelId && s.sentenceBubble)
+        return;
+    const QString trimmed = SenseMatching::trimPunctuation(text);
+    if (trimmed.isEmpty() || trimmed.size() > kOwnSelectionLimit)
+        return;
+    const QDateTime now = m_lookup.services().clock->now();
+    if (trimmed == s.lastBubbleSel && s.lastBubbleSelTime.isValid() && s.lastBubbleSelTime.msecsTo(now) < 1000)
+        return;
+    s.lastBubbleSel = trimmed;
+    s.lastBubbleSelTime = now;
+    // Its length only: what the user selects is theirs.
+    m_lookup.log(QStringLiteral("sélection dans la orlyn (%1 caractères)").arg(trimmed.size()));
+    m_lookup.router().showTextBubble(trimmed, true, QString(), QString(), p);
 }

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QStringList>
+#include <memory>
 
 class Lookup;
 class TranslationModel;
@@ -38,10 +39,32 @@ public:
     void pinForAnalysis();
     // A bubble that closed itself (Escape, its close button).
     void removeClosed(quint64 panelId);
+    // The close button of a bubble: the live one closes by force, a
+    // detached one goes.
+    void closePinned(quint64 panelId);
+    // A left press at `p` inside the bubble `panelId`: the live bubble, not
+    // pinned yet, is click-locked.
+    void pressed(quint64 panelId, QPointF p);
+    // Whether a release at `p` (the `clicks`-th click of a series) ends a
+    // selection inside a bubble, to be looked up a moment later.
+    bool releaseSelects(QPointF p, int clicks) const;
+    // Text the user selected inside the bubble `panelId`, released at `p`:
+    // looked up in place, as a word or a sentence.
+    void lookupOwnSelection(quint64 panelId, const QString &text, QPointF p);
+
+    static constexpr qint64 kOwnSelectionDelayMs = 80;
+    static constexpr qsizetype kOwnSelectionLimit = 600;
 
 private:
-    void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool keepPlace);
+    void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
+                     const QStringList &essentials);
     void applyPinNext();
+    // The lines of a Chinese text: French (and Thai) as the settings say, the
+    // user's own language first and labelled as theirs.
+    void startChineseTranslation(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
+    // The senses of a Chinese text in the definition language: the French
+    // dictionary's where it has them, else a translation of the English ones.
+    void defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
 
     Lookup &m_lookup;
 };

@@ -1,6 +1,9 @@
 #include "cedictworddictionary.h"
 
 #include "cedict.h"
+#include "cfdict.h"
+#include "baseform.h"
+#include "bilingual.h"
 #include "hoverlookup.h"
 
 bool CEDictWordDictionary::loaded() const
@@ -53,4 +56,20 @@ QList<QPair<QString, EntryList>> CEDictWordDictionary::wordsIn(const QString &te
     for (const CEDict::Match &m : m_dict.wordsIn(text))
         words.append({m.word, m.entries});
     return words;
+}
+
+EntryList CEDictWordDictionary::frenchEntries(const QString &text) const
+{
+    return CFDict::shared().lookup(text);
+}
+
+std::optional<std::pair<QStringList, QString>> CEDictWordDictionary::directTranslations(const QString &word,
+                                                                                      const QString &lang,
+                                                                                      const QString &context,
+                                                                                      const QString &target) const
+{
+    const Bilingual::Result r = Bilingual::lookup(word, lang, baseForm(word, lang, context), target);
+    if (r.lines.isEmpty())
+        return std::nullopt;
+    return std::pair(r.lines, r.label);
 }

@@ -20,6 +20,10 @@ public:
     std::optional<QString> enOrFr(const QString &word) const override;
     bool readsAsPolish(const QString &text) const override;
     QList<QPair<QString, EntryList>> wordsIn(const QString &text) const override;
+    EntryList frenchEntries(const QString &text) const override;
+    std::optional<std::pair<QStringList, QString>> directTranslations(const QString &word, const QString &lang,
+                                                                    const QString &context,
+                                                                    const QString &target) const override;
 
 private:
     const CEDict &m_dict;

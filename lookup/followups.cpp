@@ -1,9 +1,11 @@
 #include "followups.h"
 
 #include "bubblepresenter.h"
+#include "hoverlookup.h"
 #include "loc.h"
 #include "lookup.h"
 #include "translationmodel.h"
+#include "textcuts.h"
 #include "usage.h"
 
 namespace {
@@ -45,12 +47,26 @@ QString FollowUps::failureText()
     return Loc::t(QStringLiteral("L'IA n'a pas pu répondre."));
 }
 
+QString FollowUps::sentenceForAI(const QString &word, const QString &sentence) const
+{
+    const qsizetype n = TextCuts::count(word);
+    const QString cut = HoverLookup::context(word, sentence);
+    if (TextCuts::count(cut) > n + 3)
+        return cut;
+    if (TextCuts::count(sentence) > n + 3)
+        return sentence;
+    if (const auto &kept = m_lookup.services().kept)
+        if (const std::optional<QString> earlier = kept->keptSentence(word); earlier && TextCuts::count(*earlier) > n + 2)
+            return *earlier;
+    return cut.isEmpty() ? sentence : cut;
+}
+
 void FollowUps::ask(Kind kind, const std::weak_ptr<TranslationModel> &model, const QString &word,
                     const QString &context, const QString &lang, const QString &extra)
 {
     Usage::bump(counterName(kind, extra));
     m_lookup.bubbles().pinForAnalysis();
-    const QString sentence = context.isEmpty() ? word : context;
+    const QString sentence = sentenceForAI(word, context);
     if (const auto m = model.lock()) {
         setLoading(*m, kind, true);
         m->setAiSentence(sentence);

@@ -22,6 +22,10 @@ public:
 
     // What a question that got no answer shows, whatever the provider.
     static QString failureText();
+    // The sentence sent with a question about `word`: its cut-out sentence,
+    // unless that is barely longer than the word; then the whole sentence,
+    // or the sentence of a kept copy of the word.
+    QString sentenceForAI(const QString &word, const QString &sentence) const;
 
 private:
     Lookup &m_lookup;

@@ -90,8 +90,10 @@ void HoverTick::tick()
         s.lastMoveTime = now;
         if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))
             m_lookup.closeBubble(false);
-        if (delay > 0.02)
+        if (delay > 0.02) {
+            passWhenRestIsDue(qint64(delay * 1000));
             return;
+        }
     }
 
     if (s.anchor && distance(p, *s.anchor) > kKeepRadius && pointerInBubble(p, *s.anchor))
@@ -105,6 +107,19 @@ void HoverTick::tick()
     if (s.lastLookupPoint && distance(p, *s.lastLookupPoint) < kSamePoint)
         return;
     startRead(p, holdDown);
+}
+
+void HoverTick::passWhenRestIsDue(qint64 delayMs)
+{
+    const quint64 move = ++m_moves;
+    const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+    // A pass that comes early reads nothing; the regular ones still follow.
+    m_lookup.services().clock->after(delayMs + 1, [weak, move] {
+        const std::shared_ptr<Lookup> lookup = weak.lock();
+        // A later movement has its own pass.
+        if (lookup && lookup->tick().m_moves == move)
+            lookup->tick().tick();
+    });
 }
 
 void HoverTick::startRead(QPointF p, bool holdDown)

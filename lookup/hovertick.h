@@ -33,6 +33,10 @@ public:
 
 private:
     void startRead(QPointF p, bool holdDown);
+    // One more pass when the rest delay after the latest movement is due, so
+    // a rest is read then rather than up to one interval later.
+    void passWhenRestIsDue(qint64 delayMs);
 
     Lookup &m_lookup;
+    quint64 m_moves = 0;
 };

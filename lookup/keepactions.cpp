@@ -1,5 +1,6 @@
 #include "keepactions.h"
 
+#include "hoverlookup.h"
 #include "loc.h"
 #include "lookup.h"
 #include "translationmodel.h"
@@ -71,4 +72,45 @@ void KeepActions::unbump(TranslationModel &model, const QString &word, const QSt
     model.setSaved(false);
     model.setSeenCount(0);
     m_lookup.toast(quoted(word) + Loc::t(QStringLiteral("retiré")));
+}
+
+void KeepActions::unkeepShown()
+{
+    const LookupState &s = m_lookup.state();
+    WordKeeper *kept = m_lookup.services().kept.get();
+    const QString notYet = QStringLiteral("★ ") + Loc::t(QStringLiteral("Pas encore gardé"));
+    if (s.sentenceBubble) {
+        if (!s.currentShown || s.currentShown->result || !kept)
+            return;
+        const QString text = s.currentShown->sentence;
+        const QString spoken = s.currentSpeech ? s.currentSpeech->second : QString();
+        const QString lang = spoken.startsWith(QLatin1String("zh")) ? QStringLiteral("zh") : spoken;
+        if (!kept->isSaved(text, lang)) {
+            m_lookup.toast(notYet);
+            return;
+        }
+        const qint64 left = kept->unstar(text, lang);
+        if (left > 0)
+            m_lookup.toast(QStringLiteral("★ ×") + QString::number(left) + QStringLiteral("  ") + text);
+        else
+            m_lookup.toast(Loc::t(QStringLiteral("Phrase retirée")));
+        return;
+    }
+    const std::shared_ptr<TranslationModel> model = s.currentModel.lock();
+    if (!model || !s.panel)
+        return;
+    if (model->saved())
+        model->unbump();
+    else
+        m_lookup.toast(notYet);
+}
+
+bool KeepActions::saveStructure(const QString &structure, const QString &word, const QString &lang,
+                                const QString &context)
+{
+    WordKeeper *kept = m_lookup.services().kept.get();
+    if (!kept)
+        return false;
+    const QString cut = HoverLookup::context(word, context);
+    return kept->addStructure(structure, word, lang, cut.isEmpty() ? context : cut);
 }

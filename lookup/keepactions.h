@@ -19,6 +19,11 @@ public:
                 const QString &context);
     void bump(TranslationModel &model, const QString &word, const QString &lang);
     void unbump(TranslationModel &model, const QString &word, const QString &lang);
+    // Removes one star from what the bubble on screen shows (a sentence or a
+    // word); says so when it is not kept.
+    void unkeepShown();
+    // Keeps a sentence structure met with the word, in the word's sentence.
+    bool saveStructure(const QString &structure, const QString &word, const QString &lang, const QString &context);
 
 private:
     Lookup &m_lookup;

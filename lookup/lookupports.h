@@ -117,6 +117,13 @@ public:
     using WordList = QList<QPair<QString, EntryList>>;
     virtual PanelId showWordList(const QString &text, const WordList &words, const std::optional<QString> &message,
                                  QPointF anchor, double gap) = 0;
+    // The drag handle and the close, settings and word-list buttons of the
+    // bubble's top strip, once; a non-empty `title` goes on the handle.
+    virtual void addControls(PanelId id, const QString &title)
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(title);
+    }
 };
 
 // The dictionaries as the text routing and the tick need them.
@@ -138,6 +145,24 @@ public:
     virtual bool readsAsPolish(const QString &text) const = 0;
     // The Chinese words found in `text`, each with its entries, in order.
     virtual QList<QPair<QString, EntryList>> wordsIn(const QString &text) const
+    {
+        Q_UNUSED(text);
+        return {};
+    }
+    // Equivalents of a word in the definition language `target` from a
+    // bilingual dictionary, and that dictionary's name; none when it has none.
+    virtual std::optional<std::pair<QStringList, QString>> directTranslations(const QString &word, const QString &lang,
+                                                                            const QString &context,
+                                                                            const QString &target) const
+    {
+        Q_UNUSED(word);
+        Q_UNUSED(lang);
+        Q_UNUSED(context);
+        Q_UNUSED(target);
+        return std::nullopt;
+    }
+    // Entries of the Chinese-French dictionary for a Chinese headword.
+    virtual EntryList frenchEntries(const QString &text) const
     {
         Q_UNUSED(text);
         return {};
@@ -176,6 +201,22 @@ public:
     virtual void recordSeen(const QString &word, const QString &lang) = 0;
     // The daily-goal line added to the keep toast; empty without a goal.
     virtual QString goalMessage() const { return {}; }
+    // The sentence of a kept copy of the word; none when none was kept with one.
+    virtual std::optional<QString> keptSentence(const QString &word) const
+    {
+        Q_UNUSED(word);
+        return std::nullopt;
+    }
+    // Keeps a sentence structure met with the word; false when nothing was kept.
+    virtual bool addStructure(const QString &structure, const QString &word, const QString &lang,
+                              const QString &context)
+    {
+        Q_UNUSED(structure);
+        Q_UNUSED(word);
+        Q_UNUSED(lang);
+        Q_UNUSED(context);
+        return false;
+    }
 };
 
 // Translating dictionary senses with the AI, all senses of a word in one
@@ -242,4 +283,17 @@ public:
     // Blocks while it reads the screen: never called on the main thread.
     // `point` in global screen coordinates, y downwards.
     virtual SelectionAround around(const QString &selection, QPointF point) = 0;
+};
+
+// The bubble's translation lines, one per target language ("…" at once,
+// then the dictionaries', the translation server's and the AI's answers),
+// published into the model while it lives. Main thread.
+class LineTranslator
+{
+public:
+    virtual ~LineTranslator() = default;
+    // `lang` is the word's language; a Chinese text gives its script
+    // ("zh-Hans", "zh-Hant"). `targets` replaces the configured targets.
+    virtual void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
+                           const QString &context, const std::optional<QStringList> &targets) = 0;
 };

@@ -26,6 +26,7 @@ struct LookupServices
     std::shared_ptr<TermIndex> terms;
     std::shared_ptr<WordKeeper> kept;
     std::shared_ptr<SenseTranslator> senseTranslator;
+    std::shared_ptr<LineTranslator> lineTranslator;
     std::shared_ptr<WordQuestions> questions;
     std::shared_ptr<LanguageRecognizer> recognizer;
     // Read in this order: the PRIMARY selection, then Accessibility.
@@ -34,6 +35,9 @@ struct LookupServices
     std::shared_ptr<SelectionChipHost> chip;
     std::shared_ptr<SelectionContextReader> selectionContext;
     std::function<void(const QString &text, const QString &lang)> speak;
+    // The settings window and the kept-word list, from a bubble's buttons.
+    std::function<void()> openSettings;
+    std::function<void()> openWords;
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;
 };

@@ -64,4 +64,9 @@ struct LookupState
     QDateTime selectionHoldTime;
     // Generation of text lookups: a slow one is dropped once a newer one started.
     quint64 textGen = 0;
+    // Where the last press inside a bubble was.
+    QPointF bubbleDown;
+    // The last text selected inside a bubble and when, so one selection is looked up once.
+    QString lastBubbleSel;
+    QDateTime lastBubbleSelTime;
 };

@@ -41,6 +41,8 @@ test_pkgs+=(tzdata)
 # The bubble's bundled icons are SVG drawings.
 build_pkgs+=(qt6-svg-dev)
 run_pkgs+=(libqt6svg6)
+# The program's hover test reads the bubble's text back through Accessibility.
+test_pkgs+=(gir1.2-atspi-2.0)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

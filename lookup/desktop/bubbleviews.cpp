@@ -1,7 +1,12 @@
 #include "bubbleviews.h"
 
-#include "defformat.h"
+#include "screenzoom.h"
+#include "settings.h"
+#include "textcuts.h"
+#include "wordcontent.h"
+#include "cedict.h"
 #include "definitionview.h"
+#include "hanzidata.h"
 #include "hoverresult.h"
 #include "lookupview.h"
 #include "sentencemodel.h"
@@ -13,20 +18,35 @@ PopupPanelHost::WordView BubbleViews::wordView(Speak speak)
     return [speak](const std::shared_ptr<TranslationModel> &model, const HoverResult &result) -> QWidget * {
         if (result.isChinese()) {
             const LookupView::Words words{{result.text, result.entries}};
-            return new LookupView(result.text, words, {}, std::nullopt, true, model, {}, {},
+            const CEDict &dict = CEDict::shared();
+            // Each character of a longer text with its own entries, once.
+            LookupView::Words parts;
+            const QList<QStringView> characters = TextCuts::characters(result.text);
+            if (Settings::shared().showParts.get() && characters.size() > 1) {
+                QStringList seen;
+                for (const QStringView c : characters) {
+                    if (seen.contains(c.toString()))
+                        continue;
+                    seen << c.toString();
+                    if (const EntryList entries = dict.lookup(c); !entries.isEmpty())
+                        parts.append({c.toString(), entries});
+                }
+            }
+            return new LookupView(result.text, words, parts, std::nullopt, true, model, {},
+                                  HanziData::shared().rootInfo(result.text, dict),
                                   [speak](const QString &text) {
                                       if (speak)
                                           speak(text, QStringLiteral("zh"));
                                   });
         }
+        const WordContent content = WordContent::of(result, ScreenZoom::scale());
         DefinitionView::Input input;
         input.word = result.text;
         input.lang = result.lang;
         input.def = result.def;
-        if (result.def) {
-            input.header = result.def->header;
-            input.essentials = DefFormat::essentials(*result.def);
-        }
+        input.rich = content.rich;
+        input.header = content.header;
+        input.essentials = content.essentials;
         const QString word = result.text;
         const QString lang = result.lang;
         return new DefinitionView(input, model, [speak, word, lang] {

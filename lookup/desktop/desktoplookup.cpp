@@ -2,9 +2,12 @@
 
 #include "aisensetranslator.h"
 #include "aiwordquestions.h"
+#include "bubblepresenter.h"
+#include "bubblemouse.h"
 #include "cedict.h"
 #include "cld2languagerecognizer.h"
 #include "cedictworddictionary.h"
+#include "glosslinetranslator.h"
 #include "hovertick.h"
 #include "lookup.h"
 #include "lookupregionsink.h"
@@ -42,8 +45,17 @@ LookupServices baseServices()
     s.primarySelection = std::make_shared<PrimarySelection>();
     s.questions = std::make_shared<AiWordQuestions>();
     s.senseTranslator = std::make_shared<AiSenseTranslator>();
+    s.lineTranslator = std::make_shared<GlossLineTranslator>();
     s.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     return s;
+}
+
+// The bubbles' strip buttons act on the lookup of the moment.
+void wireControls(const LookupServices &s)
+{
+    if (const auto host = std::dynamic_pointer_cast<PopupPanelHost>(s.panels))
+        host->setControlActions({[](PanelHost::PanelId id) { DesktopLookup::shared().bubbles().closePinned(id); },
+                                 s.openSettings, s.openWords});
 }
 
 } // namespace
@@ -55,6 +67,7 @@ Lookup &DesktopLookup::shared()
         lookup = Lookup::create(baseServices());
         // The text read in a chosen screen region goes to the current lookup.
         RegionTextSink::install(std::make_shared<LookupRegionSink>(&DesktopLookup::shared));
+        wireControls(lookup->services());
     }
     return *lookup;
 }
@@ -73,16 +86,22 @@ void DesktopLookup::installServices(const LookupServices &extra)
     take(s.panels, extra.panels);
     take(s.terms, extra.terms);
     take(s.senseTranslator, extra.senseTranslator);
+    take(s.lineTranslator, extra.lineTranslator);
     take(s.questions, extra.questions);
     take(s.recognizer, extra.recognizer);
     take(s.accessibleSelection, extra.accessibleSelection);
     take(s.chip, extra.chip);
     take(s.selectionContext, extra.selectionContext);
     take(s.speak, extra.speak);
+    take(s.openSettings, extra.openSettings);
+    take(s.openWords, extra.openWords);
     // A fresh lookup over the new services; the bubble on screen is closed
     // first so no panel is left that the new state does not know.
     shared().closeAllBubbles();
     instance() = Lookup::create(s);
+    wireControls(s);
+    // Presses and selections inside the bubbles reach the lookup.
+    BubbleMouse::install();
 }
 
 void DesktopLookup::startTick()

@@ -1,5 +1,6 @@
 #include "popuppanelhost.h"
 
+#include "bubblecontrols.h"
 #include "bubblewindows.h"
 #include "desktoplookup.h"
 #include "draghandle.h"
@@ -9,6 +10,7 @@
 #include "bubblepresenter.h"
 #include "sentencemodel.h"
 #include "sentenceview.h"
+#include "pinnedborder.h"
 #include "pinyin.h"
 #include "popup.h"
 #include "translationmodel.h"
@@ -192,9 +194,10 @@ void PopupPanelHost::close(PanelId id)
 
 void PopupPanelHost::markPinned(PanelId id)
 {
-    // The pinned look belongs to the bubble's controls; the panel is only tagged.
-    if (KeyPanel *p = panel(id))
+    if (KeyPanel *p = panel(id)) {
         p->setProperty("orlynPinned", true);
+        PinnedBorder::mark(p, PinnedBorder::kPinnedWidth);
+    }
 }
 
 void PopupPanelHost::markDetached(PanelId id)
@@ -203,6 +206,7 @@ void PopupPanelHost::markDetached(PanelId id)
     if (!p)
         return;
     p->setProperty("orlynPinned", true);
+    PinnedBorder::mark(p, PinnedBorder::kDetachedWidth);
     if (BubbleWindows::shared().current() == p)
         BubbleWindows::shared().detachCurrent();
 }
@@ -211,4 +215,36 @@ void PopupPanelHost::fitToContent(PanelId id)
 {
     if (KeyPanel *p = panel(id))
         p->fitToContent();
+}
+
+std::optional<PanelHost::PanelId> PopupPanelHost::idOf(const QWidget *window) const
+{
+    if (!window)
+        return std::nullopt;
+    for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it)
+        if (it.value() == window)
+            return it.key();
+    return std::nullopt;
+}
+
+std::optional<PanelHost::PanelId> PopupPanelHost::idAt(QPointF global) const
+{
+    for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it)
+        if (it.value() && it.value()->isVisible() && QRectF(it.value()->frameGeometry()).contains(global))
+            return it.key();
+    return std::nullopt;
+}
+
+void PopupPanelHost::addControls(PanelId id, const QString &title)
+{
+    KeyPanel *p = panel(id);
+    if (!p)
+        return;
+    const ControlActions actions = m_controlActions;
+    BubbleControls::add(p, title,
+                        {[actions, id] {
+                             if (actions.close)
+                                 actions.close(id);
+                         },
+                         actions.settings, actions.words});
 }

@@ -38,6 +38,21 @@ public:
     void markPinned(PanelId id) override;
     void markDetached(PanelId id) override;
     void fitToContent(PanelId id) override;
+    void addControls(PanelId id, const QString &title) override;
+
+    // What the strip's buttons do, for the bubble they sit on.
+    struct ControlActions
+    {
+        std::function<void(PanelId)> close;
+        std::function<void()> settings;
+        std::function<void()> words;
+    };
+    void setControlActions(ControlActions actions) { m_controlActions = std::move(actions); }
+
+    // The bubble shown in `window`; none for other windows.
+    std::optional<PanelId> idOf(const QWidget *window) const;
+    // The visible bubble whose frame holds `global`; none when none does.
+    std::optional<PanelId> idAt(QPointF global) const;
 
     // The plain stand-in content of a word bubble.
     static QString plainText(const HoverResult &result);
@@ -49,6 +64,7 @@ private:
     QWidget *withControls(QWidget *content, const QString &title);
     KeyPanel *panel(PanelId id) const;
 
+    ControlActions m_controlActions;
     WordView m_wordView;
     SentenceContent m_sentenceView;
     WordListContent m_wordListView;

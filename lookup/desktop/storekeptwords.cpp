@@ -53,3 +53,17 @@ QString StoreKeptWords::goalMessage() const
 {
     return m_log.goalMessage();
 }
+
+bool StoreKeptWords::addStructure(const QString &structure, const QString &word, const QString &lang,
+                                  const QString &context)
+{
+    return m_store.addStructure(structure, word, lang, context);
+}
+
+std::optional<QString> StoreKeptWords::keptSentence(const QString &word) const
+{
+    const std::optional<SavedWord> kept = m_store.entryWithSentence(word);
+    if (!kept)
+        return std::nullopt;
+    return kept->context;
+}

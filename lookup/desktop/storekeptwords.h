@@ -20,6 +20,9 @@ public:
     std::optional<qint64> noteSeen(const QString &word, const QString &lang) override;
     void recordSeen(const QString &word, const QString &lang) override;
     QString goalMessage() const override;
+    std::optional<QString> keptSentence(const QString &word) const override;
+    bool addStructure(const QString &structure, const QString &word, const QString &lang,
+                      const QString &context) override;
 
 private:
     WordStore &m_store;

@@ -38,6 +38,12 @@ public:
         return decodedAll(m_hunspell.stem(encoded(word)));
     }
 
+    bool spell(const QString &word)
+    {
+        std::lock_guard guard(m_lock);
+        return m_hunspell.spell(encoded(word));
+    }
+
     QStringList analyses(const QString &word)
     {
         std::lock_guard guard(m_lock);
@@ -118,6 +124,14 @@ std::optional<QString> HunspellTagger::lemma(const QString &word, const QString 
     if (!stems.isEmpty())
         return stems.first();
     return std::nullopt;
+}
+
+bool HunspellTagger::knows(const QString &word, const QString &lang) const
+{
+    if (word.trimmed().isEmpty())
+        return false;
+    Dictionary *d = dictionary(lang);
+    return d && d->spell(word);
 }
 
 std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const QString &word, const QString &,

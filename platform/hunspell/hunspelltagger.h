@@ -23,6 +23,10 @@ public:
     // The first stem that differs from the word, else the word itself when
     // the dictionary knows it as it stands.
     std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+    // Whether the language's word list holds the word as written (capitals
+    // at a sentence start, inflected forms included); false without a
+    // dictionary for that language.
+    bool knows(const QString &word, const QString &lang) const;
 
 private:
     class Dictionary;

@@ -95,11 +95,13 @@ private slots:
     void speakingNeedsSomethingOffered()
     {
         ShellHooks h;
+        std::optional<std::pair<QString, QString>> shown;
         h.speak = [&](const QString &text, const QString &lang) { m_calls << text + u'/' + lang; };
+        h.shownSpeech = [&] { return shown; };
         auto d = make(h);
         d->speakCurrent();
         QVERIFY(m_calls.isEmpty());
-        d->currentSpeech = std::make_pair(QStringLiteral("你好"), QStringLiteral("zh"));
+        shown = std::make_pair(QStringLiteral("你好"), QStringLiteral("zh"));
         d->perform(MenuAction::SpeakCurrent);
         QCOMPARE(m_calls, QStringList{QStringLiteral("你好/zh")});
     }

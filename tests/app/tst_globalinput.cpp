@@ -50,6 +50,8 @@ class GlobalInputTest : public QObject
 
     TestPlatform m_platform;
     std::unique_ptr<AppDelegate> m_delegate;
+    // Whether the bubble the lookup shows is pinned.
+    bool m_pinned = false;
     std::shared_ptr<FakeInputMonitor> m_monitor = std::make_shared<FakeInputMonitor>();
     std::shared_ptr<FakeClickShieldWindow> m_shield = std::make_shared<FakeClickShieldWindow>();
     std::shared_ptr<FakeTouchpadWatcher> m_touchpad = std::make_shared<FakeTouchpadWatcher>();
@@ -97,7 +99,9 @@ private slots:
         h.closeBubblePanel = [this] {
             m_calls << QStringLiteral("close");
             m_bubble->hide();
+            m_pinned = false; // closing drops the pin, as the lookup does
         };
+        h.bubblePinned = [this] { return m_pinned; };
         h.keepShownWord = [this] {
             m_calls << QStringLiteral("keep");
             return true;
@@ -124,7 +128,7 @@ private slots:
         for (const QString &key : m_platform.defaults->keys())
             if (key.startsWith(QStringLiteral("gesture")) || key == u"clickShield")
                 m_platform.defaults->remove(key);
-        m_delegate->pinned = false;
+        m_pinned = false;
         m_bubble->hide();
         m_bubble->wheels = 0;
         m_startMs += 100000;
@@ -214,7 +218,7 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(QStringList, calls);
         showBubble();
-        m_delegate->pinned = pinned;
+        m_pinned = pinned;
         InputEvent e;
         e.kind = InputEvent::Kind(kind);
         e.button = button;
@@ -310,7 +314,7 @@ private slots:
         QFETCH(QString, modifiers);
         QFETCH(bool, reaches);
         QFETCH(QStringList, calls);
-        m_delegate->pinned = true; // the shield closes even a pinned bubble
+        m_pinned = true; // the shield closes even a pinned bubble
         showBubble(QRectF(100, 200, 40, 16));
         QCOMPARE(m_shield->click(at, modifiersFrom(modifiers)), reaches);
         QTRY_COMPARE(m_calls, calls);
@@ -381,7 +385,7 @@ private slots:
         QFETCH(QStringList, later);
         for (auto it = prefs.cbegin(); it != prefs.cend(); ++it)
             m_platform.defaults->setObject(it.key(), *it);
-        m_delegate->pinned = true; // closed even when pinned
+        m_pinned = true; // closed even when pinned
         showBubble();
         for (const QString &c : contacts.split(u' ')) {
             const QStringList f = c.split(u'@');

@@ -47,6 +47,8 @@ class GlobalInputX11Test : public QObject
     std::unique_ptr<X11TestClient> m_other;
     std::unique_ptr<GlobalInput> m_input;
     std::unique_ptr<AppDelegate> m_delegate;
+    // Whether the bubble the lookup shows is pinned.
+    bool m_pinned = false;
     std::unique_ptr<QWindow> m_bubble;
     QStringList m_calls;
     quint32 m_marker = 1000;
@@ -83,7 +85,9 @@ private slots:
         h.closeBubblePanel = [this] {
             m_calls << QStringLiteral("close");
             m_bubble->hide();
+            m_pinned = false; // closing drops the pin, as the lookup does
         };
+        h.bubblePinned = [this] { return m_pinned; };
         h.clearScreenCache = [this] { m_calls << QStringLiteral("clearCache"); };
         h.closeShortcuts = [this] { m_calls << QStringLiteral("closeShortcuts"); };
         h.applicationActivated = [this](qint64 pid) { m_calls << QStringLiteral("activated %1").arg(pid); };
@@ -103,7 +107,7 @@ private slots:
         waitForInput();
         m_bubble->hide();
         m_platform.defaults->remove(QStringLiteral("clickShield"));
-        m_delegate->pinned = false;
+        m_pinned = false;
     }
 
     void startUpRegistersAndReportsRefusals()

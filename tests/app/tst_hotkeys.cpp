@@ -71,9 +71,10 @@ private slots:
             return true;
         };
         h.speak = [this](const QString &text, const QString &) { m_calls << QStringLiteral("speak ") + text; };
+        // The bubble shown says 你好.
+        h.shownSpeech = [] { return std::optional(std::pair(QStringLiteral("你好"), QStringLiteral("zh"))); };
         m_delegate = std::make_unique<AppDelegate>(h);
         m_delegate->applicationDidFinishLaunching();
-        m_delegate->currentSpeech = std::pair(QStringLiteral("你好"), QStringLiteral("zh"));
     }
 
     void init()

@@ -27,6 +27,37 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Runs a program of the session with `input` on its standard input; its
+// standard output, or none when it failed.
+std::optional<QByteArray> run(const HeadlessDesktop &desktop, const QString &program, const QStringList &args,
+                              const QByteArray &input = {})
+{
+    QProcess p;
+    p.setProcessEnvironment(desktop.environment());
+    p.start(program, args);
+    if (!p.waitForStarted(30000))
+        return std::nullopt;
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+std::optional<QByteArray> clipboard(const HeadlessDesktop &desktop)
+{
+    return run(desktop, QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                   QStringLiteral("-o")});
+}
+
+// The names and texts the program's windows show, as Accessibility reads them.
+QString shownTexts(const HeadlessDesktop &desktop, qint64 pid)
+{
+    return QString::fromUtf8(run(desktop, QStringLiteral("/usr/bin/python3"),
+                                 {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"), QString::number(pid)})
+                                 .value_or(QByteArray()));
+}
+
 } // namespace
 
 // The program's main road on a real desktop: the pointer rests on a word of
@@ -41,11 +72,13 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("read");
-        // On 图, the longest word there.
-        QTest::addRow("Chinese") << QStringLiteral("我在图书馆看书。") << 2 << QStringLiteral("→ zh:图书馆");
-        // On "pleut": the text read around it, whatever language it is taken for.
-        QTest::addRow("French") << QStringLiteral("Il pleut. Viens vite !") << 4
-                                << QStringLiteral("AX «l pleut. V» → ");
+        QTest::addColumn<QStringList>("shown");
+        // On 图, the longest word there, with its reading and an English sense.
+        QTest::addRow("Chinese") << QStringLiteral("我在图书馆看书。") << 2 << QStringLiteral("→ zh:图书馆")
+                                 << QStringList{QStringLiteral("tú shū guǎn"), QStringLiteral("library")};
+        // On "Viens", read in French while English is read too: the entry of venir.
+        QTest::addRow("French") << QStringLiteral("Il pleut. Viens vite !") << 10 << QStringLiteral("→ fr:venir")
+                                << QStringList{QStringLiteral("venir")};
     }
 
     void restingOnAWordShowsItsEntry()
@@ -53,6 +86,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, index);
         QFETCH(QString, read);
+        QFETCH(QStringList, shown);
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
@@ -69,6 +103,11 @@ private slots:
             JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
                                       [](const QString &) { return false; });
             defaults.setObject(QStringLiteral("debugLog"), true);
+            // French and English both read, whatever the session's language.
+            defaults.setObject(QStringLiteral("frMode"), qint64(0));
+            defaults.setObject(QStringLiteral("enMode"), qint64(0));
+            // No translation server: the bubble's lines stop at the dictionaries.
+            defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
             defaults.flush();
         }
         const QString log = desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
@@ -76,8 +115,17 @@ private slots:
         const AtspiSession::Window text = atspi.openGtkWindow(QPoint(40, 40), {line});
         QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
 
+        // What the user copied before stays on the clipboard throughout.
+        const QByteArray copied = "copié avant " + QByteArray(QTest::currentDataTag());
+        QVERIFY(run(desktop, QStringLiteral("xclip"),
+                    {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")}, copied));
+        // xclip keeps serving it from a process of its own, once that has taken the selection.
+        QTRY_COMPARE_WITH_TIMEOUT(clipboard(desktop).value_or(QByteArray()), copied, 20000);
+
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        // The bubble's text is read back through Accessibility.
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         QProcess orlyn;
         orlyn.setProcessEnvironment(env);
         orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
@@ -93,8 +141,8 @@ private slots:
         // Resting on the word reads it and shows it in a bubble of the
         // program beside the word.
         const QByteArray expected = read.toUtf8();
-        const QDeadlineTimer shown(60000);
-        while (!readAll(log).contains(expected) && !shown.hasExpired()) {
+        const QDeadlineTimer readLimit(60000);
+        while (!readAll(log).contains(expected) && !readLimit.hasExpired()) {
             QVERIFY(restPointerAt(desktop, text.centreOf(index)));
             orlyn.waitForReadyRead(2000);
             err += orlyn.readAllStandardError();
@@ -109,10 +157,56 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(nearWord(), 30000);
+        for (const QString &text : std::as_const(shown))
+            QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(desktop, orlyn.processId()).contains(text),
+                                      qPrintable(text + QStringLiteral(" not in: ")
+                                                 + shownTexts(desktop, orlyn.processId())),
+                                      30000);
 
         // Away from the word and the bubble, it closes.
         QVERIFY(restPointerAt(desktop, QPointF(900, 600)));
         QTRY_VERIFY_WITH_TIMEOUT(bubbles().isEmpty(), 30000);
+
+        // Back on the word, then a click into the bubble pins it there.
+        const qsizetype pinsBefore = readAll(log).count("orlyn épinglée (clic)");
+        // A few pixels aside: the very point read before is not read again.
+        bool reopened = false;
+        for (int attempt = 0; attempt < 5 && !reopened; ++attempt) {
+            QVERIFY(restPointerAt(desktop, word + QPointF(3 + attempt, 1)));
+            reopened = QTest::qWaitFor(nearWord, 10000);
+        }
+        QVERIFY(reopened);
+        const QRect bubble = bubbles().value(0);
+        QVERIFY(!bubble.isEmpty());
+        // Its lower left corner: inside the bubble, away from its words and buttons.
+        QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(bubble.left() + 4),
+                                  QString::number(bubble.bottom() - 4)}));
+        QVERIFY(xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).count("orlyn épinglée (clic)") > pinsBefore, 30000);
+
+        // A blank place of the text window, away from the word and the bubble:
+        // the pinned bubble stays while the pointer rests there and reads.
+        // The text window spans 700 x 200 from (40, 40), its line at the top; the
+        // bubble's zone reaches 40 beyond it.
+        QPoint away;
+        for (int y = 220; y >= 100 && away.isNull(); y -= 40)
+            for (int x = 720; x >= 60 && away.isNull(); x -= 60)
+                if (!bubble.adjusted(-45, -45, 45, 45).contains(QPoint(x, y)))
+                    away = QPoint(x, y);
+        QVERIFY2(!away.isNull(), qPrintable(QStringLiteral("the bubble covers the text window: %1,%2 %3x%4")
+                                                .arg(bubble.x())
+                                                .arg(bubble.y())
+                                                .arg(bubble.width())
+                                                .arg(bubble.height())));
+        const qsizetype readsBefore = readAll(log).count('\n');
+        QVERIFY(restPointerAt(desktop, away));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).count('\n') > readsBefore, 30000);
+        QVERIFY2(!bubbles().isEmpty(), readAll(log).constData());
+
+        // A click there closes it.
+        QVERIFY(xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(bubbles().isEmpty(), 30000);
+        QCOMPARE(clipboard(desktop).value_or(QByteArray()), copied);
 
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));

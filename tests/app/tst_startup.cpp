@@ -22,6 +22,11 @@ struct Recorder
     QDateTime start;
     QStringList events;
     int hoverTicks = 0;
+    // The lookup's bubble state as the shell's hooks see it.
+    bool pinned = false;
+    std::optional<QPoint> anchor;
+    std::optional<QString> currentKey;
+    std::optional<QPoint> lastLookupPoint;
 
     void add(const QString &name) { events << name + u'@' + QString::number(start.msecsTo(clock->now())); }
 
@@ -49,7 +54,14 @@ struct Recorder
         h.pingStats = rec("pingStats");
         h.inviteToTips = rec("inviteToTips");
         h.refreshRates = rec("refreshRates");
-        h.closeBubblePanel = rec("closeBubblePanel");
+        h.closeBubblePanel = [this] {
+            add(QStringLiteral("closeBubblePanel"));
+            pinned = false;
+            anchor.reset();
+            currentKey.reset();
+        };
+        h.bubblePinned = [this] { return pinned; };
+        h.forgetLastRead = [this] { lastLookupPoint.reset(); };
         return h;
     }
 };
@@ -241,21 +253,21 @@ private slots:
     {
         AppDelegate &d = launch();
         QVERIFY(!m_rec.events.contains(QStringLiteral("closeBubblePanel@0"))); // subscribing calls nothing
-        d.pinned = true;
-        d.lastLookupPoint = QPoint(10, 10);
-        d.anchor = QPoint(1, 1);
+        m_rec.pinned = true;
+        m_rec.lastLookupPoint = QPoint(10, 10);
+        m_rec.anchor = QPoint(1, 1);
 
         Settings::shared().enabled.set(true);
         QCoreApplication::processEvents();
-        QVERIFY(d.pinned); // switching on closes nothing
-        QVERIFY(!d.lastLookupPoint);
+        QVERIFY(m_rec.pinned); // switching on closes nothing
+        QVERIFY(!m_rec.lastLookupPoint);
 
-        d.lastLookupPoint = QPoint(10, 10);
+        m_rec.lastLookupPoint = QPoint(10, 10);
         Settings::shared().enabled.set(false);
         QCoreApplication::processEvents();
-        QVERIFY(!d.pinned); // switching off closes even a pinned bubble
-        QVERIFY(!d.anchor);
-        QVERIFY(!d.lastLookupPoint);
+        QVERIFY(!m_rec.pinned); // switching off closes even a pinned bubble
+        QVERIFY(!m_rec.anchor);
+        QVERIFY(!m_rec.lastLookupPoint);
         QVERIFY(m_rec.events.contains(QStringLiteral("closeBubblePanel@0")));
         QVERIFY(d.statusItem()->toolTip().startsWith(QStringLiteral("Orlyn : désactivée")));
     }
@@ -276,13 +288,13 @@ private slots:
         QFETCH(bool, force);
         QFETCH(bool, closed);
         AppDelegate &d = launch(false);
-        d.pinned = pinned;
-        d.anchor = QPoint(3, 4);
-        d.currentKey = QStringLiteral("你好");
+        m_rec.pinned = pinned;
+        m_rec.anchor = QPoint(3, 4);
+        m_rec.currentKey = QStringLiteral("你好");
         d.closeBubble(force);
-        QCOMPARE(d.pinned, pinned && !closed);
-        QCOMPARE(d.anchor.has_value(), !closed);
-        QCOMPARE(d.currentKey.has_value(), !closed);
+        QCOMPARE(m_rec.pinned, pinned && !closed);
+        QCOMPARE(m_rec.anchor.has_value(), !closed);
+        QCOMPARE(m_rec.currentKey.has_value(), !closed);
         QCOMPARE(m_rec.events.contains(QStringLiteral("closeBubblePanel@0")), closed);
     }
 

@@ -263,6 +263,18 @@ struct FakeDictionary : WordDictionary
         }
         return found;
     }
+    QHash<QString, EntryList> french;
+    EntryList frenchEntries(const QString &text) const override { return french.value(text); }
+    QHash<QString, std::pair<QStringList, QString>> direct; // "word|target" -> lines, source
+    std::optional<std::pair<QStringList, QString>> directTranslations(const QString &word, const QString &,
+                                                                    const QString &,
+                                                                    const QString &target) const override
+    {
+        const QString key = word + QLatin1Char('|') + target;
+        if (!direct.contains(key))
+            return std::nullopt;
+        return direct.value(key);
+    }
 };
 
 struct FakeTerms : TermIndex
@@ -319,6 +331,19 @@ struct FakeKept : WordKeeper
         return ++counts[k(w, l)];
     }
     void recordSeen(const QString &w, const QString &l) override { seenLog << k(w, l); }
+    QHash<QString, QString> sentences; // word -> sentence of a kept copy
+    std::optional<QString> keptSentence(const QString &w) const override
+    {
+        if (!sentences.contains(w))
+            return std::nullopt;
+        return sentences.value(w);
+    }
+    QStringList structures; // "structure|word|lang|context"
+    bool addStructure(const QString &structure, const QString &w, const QString &l, const QString &context) override
+    {
+        structures << QStringList{structure, w, l, context}.join(u'|');
+        return true;
+    }
 };
 
 struct FakeSenseTranslator : SenseTranslator
@@ -498,3 +523,19 @@ inline HoverResult frWord(const QString &w)
     return HoverResult::word(w, QStringLiteral("fr"), ParsedDef{QStringLiteral("h"), {QStringLiteral("sens")}},
                              std::nullopt, std::nullopt, QStringLiteral("ctx ") + w);
 }
+
+// Records each request for translation lines and opens one "…" line per
+// target at once, as the real translation does.
+struct FakeLineTranslator : LineTranslator
+{
+    QStringList calls; // "word|lang|context|targets"
+    void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
+                   const QString &context, const std::optional<QStringList> &targets) override
+    {
+        calls << QStringList{word, lang, context, targets ? targets->join(u',') : QStringLiteral("-")}.join(u'|');
+        QList<TranslationModel::Item> items;
+        for (const QString &t : targets.value_or(QStringList{QStringLiteral("en")}))
+            items.append({t, t.toUpper(), QStringLiteral("…"), {}, {}, std::nullopt});
+        model->setItems(items);
+    }
+};

@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(HoverResult)
+Q_DECLARE_METATYPE(QList<Entry>)
+
 // A result becoming the bubble: history, pinning, keep actions, the seen
 // record and the late steps that publish into the model.
 class BubblePresenterTest : public QObject
@@ -380,6 +383,286 @@ private slots:
         rig.lookup->closeAllBubbles();
         QVERIFY(rig.panels->panels.isEmpty());
         QVERIFY(rig.state().detached.isEmpty());
+    }
+
+    void translationLines_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("hereLine"); // the line labelled as the user's; empty for none
+        const Entry simplified{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                               {QStringLiteral("library")}};
+        QTest::addRow("word") << frWord(QStringLiteral("maison")) << "maison|fr|ctx maison|-" << "";
+        QTest::addRow("Chinese, simplified")
+            << HoverResult::chinese(QStringLiteral("图书馆"), {simplified}, QStringLiteral("我在图书馆看书。"))
+            << QStringLiteral("图书馆|zh-Hans|我在图书馆看书。|fr") << "fr";
+        QTest::addRow("Chinese, traditional")
+            << HoverResult::chinese(QStringLiteral("圖書館"), {simplified}, QStringLiteral("圖書館"))
+            << QStringLiteral("圖書館|zh-Hant|圖書館|fr") << "fr";
+        QTest::addRow("Chinese without entries")
+            << HoverResult::chinese(QStringLiteral("囧"), {}, QStringLiteral("囧")) << QStringLiteral("囧|zh-Hans|囧|fr")
+            << "fr";
+    }
+    void translationLines()
+    {
+        QFETCH(HoverResult, result);
+        QFETCH(QString, hereLine);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        LookupRig rig;
+        auto lines = std::make_shared<FakeLineTranslator>();
+        LookupServices s = rig.lookup->services();
+        s.lineTranslator = lines;
+        rig.lookup = Lookup::create(s);
+        rig.lookup->bubbles().showResult(result, false, {100, 100});
+        QTEST(lines->calls.value(0), "call");
+        QCOMPARE(lines->calls.size(), 1);
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        for (const TranslationModel::Item &item : model->items())
+            QCOMPARE(item.label == Loc::t(QStringLiteral("Ici")), item.id == hereLine);
+    }
+
+    void chineseDefinitions_data()
+    {
+        QTest::addColumn<QString>("defLang");
+        QTest::addColumn<QList<Entry>>("french");
+        QTest::addColumn<QStringList>("defTrans");
+        QTest::addColumn<QString>("defFrom");
+        QTest::addColumn<QList<QStringList>>("asked"); // senses sent for translation
+        const Entry bibliotheque{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                                 {QStringLiteral("bibliothèque"), QStringLiteral("salle de lecture")}};
+        const Entry otherReading{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan4"),
+                                 {QStringLiteral("ailleurs")}};
+        QTest::addRow("French dictionary") << "fr" << QList<Entry>{bibliotheque}
+                                           << QStringList{"bibliothèque ; salle de lecture"} << "cfdict"
+                                           << QList<QStringList>();
+        QTest::addRow("French entries of another reading")
+            << "fr" << QList<Entry>{otherReading} << QStringList{"library ; reading room"} << "cfdict"
+            << QList<QStringList>();
+        QTest::addRow("no French entry: the English senses translated")
+            << "fr" << QList<Entry>() << QStringList{"T:library ; reading room"} << "en"
+            << QList<QStringList>{{"library ; reading room"}};
+        QTest::addRow("definitions as written") << "orig" << QList<Entry>{bibliotheque} << QStringList() << ""
+                                                << QList<QStringList>();
+    }
+    void chineseDefinitions()
+    {
+        QFETCH(QString, defLang);
+        QFETCH(QList<Entry>, french);
+        LookupRig rig;
+        platform.defaults->setString(QStringLiteral("defLang.zh"), defLang);
+        rig.dictionary->french.insert(QStringLiteral("图书馆"), french);
+        const Entry entry{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                          {QStringLiteral("library"), QStringLiteral("reading room")}};
+        rig.lookup->bubbles().showResult(
+            HoverResult::chinese(QStringLiteral("图书馆"), {entry}, QStringLiteral("我在图书馆看书。")), false, {100, 100});
+        QTEST(rig.translator->requests, "asked");
+        while (!rig.translator->pending.empty())
+            rig.translator->answerOldest();
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QTEST(model->defTrans(), "defTrans");
+        QTEST(model->defFrom().value_or(QString()), "defFrom");
+        platform.defaults->remove(QStringLiteral("defLang.zh"));
+    }
+
+    void directTranslations_data()
+    {
+        QTest::addColumn<QString>("defLang");
+        QTest::addColumn<QStringList>("direct");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("translations"); // requests to translate the senses
+        QTest::addRow("bilingual dictionary") << "zh-Hans" << QStringList{QStringLiteral("猫")} << "CFDICT" << 0;
+        QTest::addRow("none in that language: senses translated") << "fr" << QStringList() << "" << 1;
+        QTest::addRow("definitions as written") << "orig" << QStringList() << "" << 0;
+    }
+    void directTranslations()
+    {
+        QFETCH(QString, defLang);
+        LookupRig rig;
+        platform.defaults->setString(QStringLiteral("defLang.en"), defLang);
+        rig.dictionary->direct.insert(QStringLiteral("cat|zh-Hans"), {{QStringLiteral("猫")}, QStringLiteral("CFDICT")});
+        const HoverResult cat = HoverResult::word(QStringLiteral("cat"), QStringLiteral("en"),
+                                                  ParsedDef{QString(), {QStringLiteral("1. a small feline")}},
+                                                  std::nullopt, std::nullopt, QStringLiteral("The cat sleeps."));
+        rig.lookup->bubbles().showResult(cat, false, {100, 100});
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QTEST(model->direct(), "direct");
+        QTEST(model->directSource, "source");
+        QTEST(int(rig.translator->requests.size()), "translations");
+        platform.defaults->remove(QStringLiteral("defLang.en"));
+    }
+
+    void secondLanguage_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        QTest::addColumn<int>("jaMode");
+        QTest::addColumn<QString>("alt"); // empty: none
+        const HoverResult chinese = HoverResult::chinese(QStringLiteral("学生"), {}, QStringLiteral("学生"));
+        QTest::addRow("Chinese: Japanese") << chinese << 0 << "ja";
+        QTest::addRow("Chinese, Japanese off") << chinese << 2 << "";
+        QTest::addRow("French: English") << frWord(QStringLiteral("chat")) << 2 << "en";
+    }
+    void secondLanguage()
+    {
+        QFETCH(HoverResult, result);
+        QFETCH(int, jaMode);
+        LookupRig rig;
+        rig.settings.jaMode.set(jaMode);
+        rig.lookup->bubbles().showResult(result, false, {100, 100});
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QTEST(model->altLang.value_or(QString()), "alt");
+        if (!model->altLang)
+            return;
+        model->switchLang();
+        rig.tasks->drain();
+        QCOMPARE(rig.dictionary->asked.value(0).section(u':', 0, 0), *model->altLang);
+    }
+
+    void pressInsideClickLocksTheLiveBubble()
+    {
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        const auto first = *rig.state().panel;
+        bubbles.detach();
+        bubbles.showResult(frWord(QStringLiteral("maison")), false, {100, 100});
+        const auto live = *rig.state().panel;
+        bubbles.pressed(first, {110, 150}); // a detached bubble: not the live one
+        QVERIFY(!rig.state().pinned);
+        bubbles.pressed(live, {110, 150});
+        QVERIFY(rig.state().pinned);
+        QCOMPARE(rig.state().clickLocked, std::optional(live));
+        QVERIFY(rig.panels->panels[live].pinnedLook);
+        bubbles.pressed(live, {120, 160}); // a second click changes nothing more
+        QCOMPARE(rig.logLines.count(QStringLiteral("orlyn épinglée (clic)")), 1);
+        // Moving away leaves it; closing without force too.
+        rig.moveTo({900, 900});
+        rig.run(300);
+        QCOMPARE(rig.state().panel, std::optional(live));
+    }
+
+    void sentenceForAI_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("kept"); // sentence of a kept copy; empty: none
+        QTest::addColumn<QString>("sent");
+        QTest::addRow("the sentence around the word") << "pleut" << "Il pleut. Viens vite !" << "" << "Il pleut.";
+        QTest::addRow("a sentence barely longer: a kept copy's")
+            << "pleut" << "pleut !" << "Il pleut sur Paris." << "Il pleut sur Paris.";
+        QTest::addRow("a kept copy as short: the sentence") << "pleut" << "pleut !" << "pleut." << "pleut !";
+        QTest::addRow("nothing kept, no sentence") << "pleut" << "" << "" << "";
+    }
+    void sentenceForAI()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, kept);
+        LookupRig rig;
+        if (!kept.isEmpty())
+            rig.kept->sentences.insert(word, kept);
+        QTEST(rig.lookup->followUps().sentenceForAI(word, sentence), "sent");
+    }
+
+    void structureKeptInTheWordsSentence()
+    {
+        LookupRig rig;
+        const HoverResult word = HoverResult::word(QStringLiteral("pleut"), QStringLiteral("fr"), std::nullopt,
+                                                   std::nullopt, std::nullopt, QStringLiteral("Il pleut."));
+        rig.lookup->bubbles().showResult(word, false, {100, 100});
+        const auto model = rig.state().currentModel.lock();
+        QVERIFY(model);
+        QVERIFY(model->saveStructure(QStringLiteral("il + pleuvoir")));
+        QCOMPARE(rig.kept->structures, QStringList{QStringLiteral("il + pleuvoir|pleut|fr|Il pleut.")});
+        rig.lookup.reset(); // the bubble's lookup gone: nothing kept
+        QVERIFY(!model->saveStructure(QStringLiteral("x")));
+    }
+
+    void closeButton()
+    {
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        const auto detached = *rig.state().panel;
+        bubbles.detach();
+        QVERIFY(rig.panels->panels[detached].detachedLook);
+        bubbles.showResult(frWord(QStringLiteral("maison")), false, {100, 100});
+        const auto live = *rig.state().panel;
+        bubbles.pressed(live, {110, 150});
+        bubbles.closePinned(detached);
+        QVERIFY(!rig.panels->isVisible(detached));
+        QVERIFY(rig.state().detached.isEmpty());
+        QCOMPARE(rig.state().panel, std::optional(live)); // the live one stays
+        bubbles.closePinned(live); // pinned, closed all the same
+        QVERIFY(!rig.state().panel);
+        QVERIFY(!rig.state().pinned);
+        QVERIFY(!rig.panels->isVisible(live));
+    }
+
+    void releaseSelects_data()
+    {
+        QTest::addColumn<QPointF>("up");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("selects");
+        QTest::addRow("plain click") << QPointF(102, 103) << 1 << false;
+        QTest::addRow("4 pt away") << QPointF(104, 100) << 1 << false;
+        QTest::addRow("dragged over text") << QPointF(130, 100) << 1 << true;
+        QTest::addRow("double click in place") << QPointF(100, 100) << 2 << true;
+    }
+    void releaseSelects()
+    {
+        QFETCH(QPointF, up);
+        QFETCH(int, clicks);
+        LookupRig rig;
+        rig.lookup->bubbles().pressed(42, {100, 100});
+        QTEST(rig.lookup->bubbles().releaseSelects(up, clicks), "selects");
+    }
+
+    void ownSelectionIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("bubble"); // "word" or "sentence"
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lookups");
+        QTest::addRow("a word") << "word" << "« maison »," << 1;
+        QTest::addRow("blanks and punctuation only") << "word" << " ,. " << 0;
+        QTest::addRow("600 characters") << "word" << QString(600, u'a') << 1;
+        QTest::addRow("601 characters") << "word" << QString(601, u'a') << 0;
+        QTest::addRow("in a sentence bubble") << "sentence" << "maison" << 0;
+    }
+    void ownSelectionIsLookedUp()
+    {
+        QFETCH(QString, bubble);
+        QFETCH(QString, text);
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        if (bubble == u"word")
+            bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        else
+            bubbles.showSentenceBubble(QStringLiteral("Le chat dort."), {100, 100}, false, QString(), QString());
+        const auto panel = *rig.state().panel;
+        bubbles.lookupOwnSelection(panel, text, {150, 150});
+        QTEST(int(rig.tasks->jobs.size()), "lookups");
+        for (const QString &line : std::as_const(rig.logLines))
+            QVERIFY2(!line.contains(u"maison"), qPrintable(line)); // its length only is logged
+    }
+
+    void sameOwnSelectionOncePerSecond()
+    {
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        const auto panel = *rig.state().panel;
+        bubbles.lookupOwnSelection(panel, QStringLiteral("maison"), {150, 150});
+        rig.clock.advance(999);
+        bubbles.lookupOwnSelection(panel, QStringLiteral("maison"), {150, 150});
+        QCOMPARE(rig.tasks->jobs.size(), size_t(1));
+        bubbles.lookupOwnSelection(panel, QStringLiteral("jardin"), {150, 150});
+        rig.clock.advance(1000);
+        bubbles.lookupOwnSelection(panel, QStringLiteral("jardin"), {150, 150});
+        QCOMPARE(rig.tasks->jobs.size(), size_t(3));
     }
 
     void lateTextLookupAfterTheLookupWentAway()

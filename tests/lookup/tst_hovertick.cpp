@@ -51,6 +51,28 @@ private slots:
         QCOMPARE(rig.reader->requests.first().app, QStringLiteral("gedit"));
     }
 
+    void restIsReadWhenItsDelayIsDue()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.run(HoverTick::kIntervalMs); // the pass that sees the move
+        rig.clock.advance(99);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.clock.advance(2); // no regular pass before 120 ms
+        QCOMPARE(rig.reader->requests.size(), 1);
+        // Moving on before the delay: only the latest rest is read.
+        rig.moveTo({700, 700});
+        rig.run(HoverTick::kIntervalMs);
+        rig.moveTo({710, 700});
+        rig.run(HoverTick::kIntervalMs);
+        rig.clock.advance(75);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        rig.clock.advance(30);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        QCOMPARE(rig.reader->requests.last().point, QPointF(710, 700));
+    }
+
     void holdKeyRereadsAtRest()
     {
         LookupRig rig;

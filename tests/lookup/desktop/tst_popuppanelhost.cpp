@@ -1,10 +1,14 @@
 #include "aisensetranslator.h"
+#include "draghandle.h"
+#include "pinnedborder.h"
 #include "popuppanelhost.h"
 #include "qttaskrunner.h"
 #include "testplatform.h"
 #include "translationmodel.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QToolButton>
 #include <QTest>
 #include <QThread>
 
@@ -68,6 +72,74 @@ private slots:
         QVERIFY(!host.isVisible(id));
         QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 10000); // the model goes with the closed panel
         QVERIFY(!host.frame(id));
+    }
+
+    void pinnedLook()
+    {
+        PopupPanelHost host;
+        const auto id = host.showWord(TranslationModel::create(),
+                                      HoverResult::word(QStringLiteral("viens"), QStringLiteral("fr"), std::nullopt,
+                                                        std::nullopt, std::nullopt, QString()),
+                                      QPointF(200, 200), 12);
+        const auto border = [] {
+            QList<PinnedBorder *> found;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    found << w->findChildren<PinnedBorder *>(QStringLiteral("orlyn.pinned"));
+            return found;
+        };
+        QVERIFY(border().isEmpty());
+        host.markPinned(id);
+        QCOMPARE(border().size(), 1);
+        PinnedBorder *b = border().first();
+        QCOMPARE(b->width(), PinnedBorder::kPinnedWidth);
+        QCOMPARE(b->geometry(), b->parentWidget()->rect());
+        QVERIFY(b->testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks reach the bubble
+        host.markDetached(id);
+        QCOMPARE(border().size(), 1);
+        QCOMPARE(border().first()->width(), PinnedBorder::kDetachedWidth);
+        // The bubble's window is found again by the lookup's mouse handling.
+        QCOMPARE(host.idOf(b->window()), std::optional(id));
+        QCOMPARE(host.idAt(host.frame(id)->center()), std::optional(id));
+        QVERIFY(!host.idAt(QPointF(5000, 5000)));
+        const QPointer<QWidget> window = b->window();
+        host.close(id);
+        QVERIFY(!host.idOf(window.data()));
+    }
+
+    void stripControls()
+    {
+        PopupPanelHost host;
+        QList<PanelHost::PanelId> closed;
+        int settings = 0;
+        host.setControlActions({[&](PanelHost::PanelId id) { closed << id; }, [&] { ++settings; }, {}});
+        const auto id = host.showWord(TranslationModel::create(),
+                                      HoverResult::word(QStringLiteral("viens"), QStringLiteral("fr"), std::nullopt,
+                                                        std::nullopt, std::nullopt, QString()),
+                                      QPointF(200, 200), 12);
+        host.addControls(id, QString());
+        host.addControls(id, QStringLiteral("Titre")); // once each; the title joins the handle
+        QWidget *panel = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && host.idOf(w) == id)
+                panel = w;
+        QVERIFY(panel);
+        for (const char *name : {"orlyn.drag", "orlyn.close", "orlyn.settings", "orlyn.words"})
+            QCOMPARE(panel->findChildren<QWidget *>(QString::fromLatin1(name)).size(), 1);
+        auto *drag = panel->findChild<DragHandle *>(QStringLiteral("orlyn.drag"));
+        QVERIFY(drag);
+        QCOMPARE(drag->title(), QStringLiteral("Titre"));
+        QCOMPARE(drag->width(), panel->width());
+        auto *close = panel->findChild<QToolButton *>(QStringLiteral("orlyn.close"));
+        auto *words = panel->findChild<QToolButton *>(QStringLiteral("orlyn.words"));
+        QVERIFY(close->geometry().right() < panel->width());
+        QVERIFY(words->geometry().right() < close->geometry().left());
+        close->click();
+        panel->findChild<QToolButton *>(QStringLiteral("orlyn.settings"))->click();
+        words->click(); // nothing set: nothing happens
+        QCOMPARE(closed, QList<PanelHost::PanelId>{id});
+        QCOMPARE(settings, 1);
+        host.close(id);
     }
 
     void senseLines_data()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class KeyPanel;
+
+// The controls of a bubble's top strip, each added once per panel and found
+// again by its name: the drag handle ("orlyn.drag") over the strip, and at
+// its right the close ("orlyn.close"), settings ("orlyn.settings") and word
+// list ("orlyn.words") buttons. They follow the panel's width. Main thread.
+namespace BubbleControls {
+
+struct Actions
+{
+    std::function<void()> close;
+    std::function<void()> settings;
+    std::function<void()> words;
+};
+
+// Adds what the panel lacks; a non-empty `title` is shown on the drag handle.
+void add(KeyPanel *panel, const QString &title, const Actions &actions);
+
+}

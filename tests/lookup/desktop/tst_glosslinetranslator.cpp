@@ -1,0 +1,67 @@
+#include "ai/aitestenv.h"
+#include "glosslinetranslator.h"
+#include "glossprompt.h"
+#include "translation/fakelibretranslate.h"
+#include "translationmodel.h"
+#include "translator.h"
+
+#include <QTest>
+
+// The bubble's translation lines written into its model: one line per
+// target at once, then the dictionary's and the server's answers, nothing
+// once the bubble's model is gone.
+class GlossLineTranslatorTest : public QObject
+{
+    Q_OBJECT
+
+    AITestEnv env;
+    FakeLibreTranslate server;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ORLYN_DATA_DIR", QByteArray(ORLYN_TEST_DATA "/translation/data"));
+        env.install();
+    }
+
+    void init()
+    {
+        env.reset({}); // no AI provider: the lines end with the server's answers
+        env.platform.defaults->setString(Translator::kServerKey, server.base());
+        GlossPrompt::Cache::shared().clear();
+    }
+
+    void linesFillTheModel()
+    {
+        const auto model = TranslationModel::create();
+        int resizes = 0;
+        model->onResize = [&resizes] { ++resizes; };
+        GlossLineTranslator().translate(model, QStringLiteral("manger"), QStringLiteral("fr"),
+                                        QStringLiteral("Il veut manger une pomme."), QStringList{"en"});
+        QCOMPARE(model->items().size(), 1);
+        QCOMPARE(model->items().first().id, QStringLiteral("en"));
+        QCOMPARE(model->items().first().text, QStringLiteral("…"));
+        QTRY_VERIFY_WITH_TIMEOUT(model->items().first().text != QStringLiteral("…"), 30000);
+        QVERIFY(model->items().first().text.contains(QStringLiteral("eat")));
+        QVERIFY(resizes > 0);
+    }
+
+    void nothingOnceTheBubbleIsGone()
+    {
+        std::weak_ptr<TranslationModel> gone;
+        server.delayMs = [](const QString &) { return 300; };
+        {
+            const auto model = TranslationModel::create();
+            gone = model;
+            GlossLineTranslator().translate(model, QStringLiteral("manger"), QStringLiteral("fr"),
+                                            QStringLiteral("Il veut manger une pomme."), QStringList{"en"});
+        }
+        QVERIFY(gone.expired());
+        // The server still answers; the answer lands nowhere.
+        QTRY_VERIFY_WITH_TIMEOUT(!server.translations().isEmpty(), 30000);
+        server.delayMs = [](const QString &) { return 0; };
+    }
+};
+
+QTEST_GUILESS_MAIN(GlossLineTranslatorTest)
+#include "tst_glosslinetranslator.moc"
