@@ -12,6 +12,7 @@
 #include "globalinput.h"
 #include "hantcache.h"
 #include "hanzidata.h"
+#include "hotkeyprefs.h"
 #include "hoverservices.h"
 #include "libsecretstore.h"
 #include "hunspelltagger.h"
@@ -166,6 +167,7 @@ ShellHooks programHooks()
         if (AppDelegate *d = AppDelegate::shared())
             d->openWords();
     };
+    lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };

@@ -38,6 +38,8 @@ struct LookupServices
     // The settings window and the kept-word list, from a bubble's buttons.
     std::function<void()> openSettings;
     std::function<void()> openWords;
+    // The close-all shortcut's label for the close button's tip; empty when off.
+    std::function<QString()> closeAllLabel;
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;
 };

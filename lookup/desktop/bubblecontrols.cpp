@@ -100,8 +100,10 @@ void BubbleControls::add(KeyPanel *panel, const QString &title, const Actions &a
         drag->show();
     }
     if (!has("orlyn.close")) {
-        button(panel, "orlyn.close", QStringLiteral("window-close"), QStringLiteral("✕"), Loc::t(QStringLiteral("Fermer")),
-               actions.close);
+        const QString shortcut = actions.closeAllLabel ? actions.closeAllLabel() : QString();
+        const QString tip = Loc::t(QStringLiteral("Fermer"))
+            + (shortcut.isEmpty() ? QString() : QStringLiteral(" (") + shortcut + QLatin1Char(')'));
+        button(panel, "orlyn.close", QStringLiteral("window-close"), QStringLiteral("✕"), tip, actions.close);
         if (!has("orlyn.settings"))
             button(panel, "orlyn.settings", QStringLiteral("preferences-system"), QStringLiteral("⚙"),
                    Loc::t(QStringLiteral("Réglages…")), actions.settings);

@@ -16,6 +16,8 @@ struct Actions
     std::function<void()> close;
     std::function<void()> settings;
     std::function<void()> words;
+    // The label of the close-all shortcut ("Alt+Q"); empty when it is off.
+    std::function<QString()> closeAllLabel;
 };
 
 // Adds what the panel lacks; a non-empty `title` is shown on the drag handle.

@@ -55,7 +55,7 @@ void wireControls(const LookupServices &s)
 {
     if (const auto host = std::dynamic_pointer_cast<PopupPanelHost>(s.panels))
         host->setControlActions({[](PanelHost::PanelId id) { DesktopLookup::shared().bubbles().closePinned(id); },
-                                 s.openSettings, s.openWords});
+                                 s.openSettings, s.openWords, s.closeAllLabel});
 }
 
 } // namespace
@@ -95,6 +95,7 @@ void DesktopLookup::installServices(const LookupServices &extra)
     take(s.speak, extra.speak);
     take(s.openSettings, extra.openSettings);
     take(s.openWords, extra.openWords);
+    take(s.closeAllLabel, extra.closeAllLabel);
     // A fresh lookup over the new services; the bubble on screen is closed
     // first so no panel is left that the new state does not know.
     shared().closeAllBubbles();

@@ -246,5 +246,5 @@ void PopupPanelHost::addControls(PanelId id, const QString &title)
                              if (actions.close)
                                  actions.close(id);
                          },
-                         actions.settings, actions.words});
+                         actions.settings, actions.words, actions.closeAllLabel});
 }

@@ -46,6 +46,7 @@ public:
         std::function<void(PanelId)> close;
         std::function<void()> settings;
         std::function<void()> words;
+        std::function<QString()> closeAllLabel;
     };
     void setControlActions(ControlActions actions) { m_controlActions = std::move(actions); }
 

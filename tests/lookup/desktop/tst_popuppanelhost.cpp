@@ -1,5 +1,6 @@
 #include "aisensetranslator.h"
 #include "draghandle.h"
+#include "loc.h"
 #include "pinnedborder.h"
 #include "popuppanelhost.h"
 #include "qttaskrunner.h"
@@ -112,7 +113,8 @@ private slots:
         PopupPanelHost host;
         QList<PanelHost::PanelId> closed;
         int settings = 0;
-        host.setControlActions({[&](PanelHost::PanelId id) { closed << id; }, [&] { ++settings; }, {}});
+        host.setControlActions({[&](PanelHost::PanelId id) { closed << id; }, [&] { ++settings; }, {},
+                                [] { return QStringLiteral("Alt+Q"); }});
         const auto id = host.showWord(TranslationModel::create(),
                                       HoverResult::word(QStringLiteral("viens"), QStringLiteral("fr"), std::nullopt,
                                                         std::nullopt, std::nullopt, QString()),
@@ -134,6 +136,7 @@ private slots:
         auto *words = panel->findChild<QToolButton *>(QStringLiteral("orlyn.words"));
         QVERIFY(close->geometry().right() < panel->width());
         QVERIFY(words->geometry().right() < close->geometry().left());
+        QCOMPARE(close->toolTip(), Loc::t(QStringLiteral("Fermer")) + QStringLiteral(" (Alt+Q)"));
         close->click();
         panel->findChild<QToolButton *>(QStringLiteral("orlyn.settings"))->click();
         words->click(); // nothing set: nothing happens
