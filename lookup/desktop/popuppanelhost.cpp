@@ -2,12 +2,7 @@
 
 #include "bubblecontrols.h"
 #include "bubblewindows.h"
-#include "desktoplookup.h"
-#include "draghandle.h"
 #include "keypanel.h"
-#include "loc.h"
-#include "lookup.h"
-#include "bubblepresenter.h"
 #include "sentencemodel.h"
 #include "sentenceview.h"
 #include "pinnedborder.h"
@@ -16,8 +11,6 @@
 #include "translationmodel.h"
 
 #include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -92,7 +85,8 @@ PanelHost::PanelId PopupPanelHost::showSentence(const QString &text, const QStri
     QWidget *content = m_sentenceView ? m_sentenceView(text, src, fullLine, paragraph, targets) : nullptr;
     if (!content)
         content = plainLabel(text);
-    const PanelId id = present(withControls(content, title), anchor, gap);
+    const PanelId id = present(content, anchor, gap);
+    addControls(id, title);
     if (KeyPanel *shown = panel(id))
         shown->setWindowTitle(title);
     // The panel follows the sentence view's height as translations arrive.
@@ -116,44 +110,9 @@ PanelHost::PanelId PopupPanelHost::showWordList(const QString &text, const WordL
             lines << w.first;
         content = plainLabel(message.value_or(lines.join(QLatin1Char('\n'))));
     }
-    return present(withControls(content, QString()), anchor, gap);
-}
-
-QWidget *PopupPanelHost::withControls(QWidget *content, const QString &title)
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *strip = new QHBoxLayout;
-    strip->setContentsMargins(0, 0, 4, 0);
-    auto *handle = new DragHandle;
-    handle->setObjectName(QStringLiteral("orlyn.drag"));
-    handle->setTitle(title);
-    handle->setFixedHeight(22);
-    strip->addWidget(handle, 1);
-    auto *close = new QToolButton;
-    close->setObjectName(QStringLiteral("orlyn.close"));
-    close->setAutoRaise(true);
-    close->setText(QStringLiteral("✕"));
-    close->setToolTip(Loc::t(QStringLiteral("Fermer")));
-    QObject::connect(close, &QToolButton::clicked, box, [box] {
-        // The lookup forgets the bubble first, then its window goes.
-        const QPointer<QWidget> window(box->window());
-        Lookup &lookup = DesktopLookup::shared();
-        if (auto *host = dynamic_cast<PopupPanelHost *>(lookup.services().panels.get()))
-            for (auto it = host->m_panels.cbegin(); it != host->m_panels.cend(); ++it)
-                if (it.value() == window) {
-                    lookup.bubbles().removeClosed(it.key());
-                    break;
-                }
-        if (window)
-            window->close();
-    });
-    strip->addWidget(close);
-    column->addLayout(strip);
-    column->addWidget(content);
-    return box;
+    const PanelId id = present(content, anchor, gap);
+    addControls(id, QString());
+    return id;
 }
 
 KeyPanel *PopupPanelHost::panel(PanelId id) const

@@ -62,7 +62,6 @@ private:
     PanelId present(QWidget *content, QPointF anchor, double gap);
     // The content under a strip with the bubble's title, by which it is
     // dragged, and its close button.
-    QWidget *withControls(QWidget *content, const QString &title);
     KeyPanel *panel(PanelId id) const;
 
     ControlActions m_controlActions;
