@@ -1,6 +1,5 @@
 #include "langswitchbutton.h"
 
-#include "bubblecolors.h"
 #include "bubbleparts.h"
 #include "loc.h"
 #include "screenzoom.h"
@@ -19,7 +18,8 @@ LangSwitchButton::LangSwitchButton(std::shared_ptr<TranslationModel> model, QWid
     setText(QStringLiteral("⇄ ") + mark(*model->altLang));
     setFont(BubbleParts::font(11 * s, QFont::Bold));
     setCursor(Qt::PointingHandCursor);
-    const QColor accent = BubbleParts::faded(AccentInk::color(), 0.6);
+    // The desktop's own accent, as the other controls of the system show it.
+    const QColor accent = BubbleParts::faded(palette().color(QPalette::Highlight), 0.6);
     setStyleSheet(QStringLiteral("QPushButton { border: 1px solid rgba(%1,%2,%3,%4); border-radius: %5px;"
                                  " padding: 2px 6px; background: transparent; }")
                       .arg(accent.red())

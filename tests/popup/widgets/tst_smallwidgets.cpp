@@ -89,11 +89,16 @@ private slots:
         int switched = 0;
         model->switchLang = [&] { ++switched; };
         QWidget parent;
+        QPalette desktop = parent.palette();
+        desktop.setColor(QPalette::Highlight, QColor(1, 2, 3));
+        parent.setPalette(desktop);
         auto &b = *new LangSwitchButton(model, &parent);
         QCOMPARE(b.isHidden(), altLang.isEmpty());
         QCOMPARE(b.text(), text);
         if (altLang.isEmpty())
             return;
+        // Outlined in the desktop's accent.
+        QVERIFY2(b.styleSheet().contains(QStringLiteral("rgba(1,2,3,0.6)")), qPrintable(b.styleSheet()));
         b.click();
         QCOMPARE(switched, 1);
     }
