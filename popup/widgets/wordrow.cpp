@@ -113,22 +113,35 @@ void WordRow::addHeader(QVBoxLayout *block)
         }
     }
     if (m_small) {
-        auto *lines = new QLabel;
+        auto *lines = new QWidget;
         lines->setObjectName(QStringLiteral("readingLines"));
-        lines->setTextFormat(Qt::RichText);
-        lines->setWordWrap(true);
         lines->setMaximumWidth(int(std::lround(380 * s)));
-        QStringList html;
+        auto *column = new QVBoxLayout(lines);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(1);
+        column->addStretch(); // the lines centred beside the character
+        const QFont pinyinFont = BubbleParts::font(18 * m_r, QFont::DemiBold);
+        const QFont senseFont = BubbleParts::font(15 * m_r);
+        // A reading with many senses stops after its second line: the pinyin
+        // line, then one line of senses.
+        const int twoLines = QFontMetrics(pinyinFont).lineSpacing() + QFontMetrics(senseFont).lineSpacing();
         for (int i = 0; i < m_readings.size(); ++i) {
             const CleanEntry &r = m_readings.at(i);
-            html.append(QStringLiteral("<span style=\"font-size:%1pt; font-weight:600; color:%2\">%3&nbsp;&nbsp;</span>"
-                                       "<span style=\"font-size:%4pt\">%5</span>")
-                            .arg(BubbleParts::font(18 * m_r).pointSizeF())
-                            .arg(Pinyin::toneColor(firstTone(r.pinyin)).name(), Pinyin::marked(r.pinyin).toHtmlEscaped())
-                            .arg(BubbleParts::font(15 * m_r).pointSizeF())
-                            .arg(m_senseLists.value(i).join(QStringLiteral(" ; ")).toHtmlEscaped()));
+            auto *line = new QLabel(
+                QStringLiteral("<span style=\"font-size:%1pt; font-weight:600; color:%2\">%3&nbsp;&nbsp;</span>"
+                               "<span style=\"font-size:%4pt\">%5</span>")
+                    .arg(pinyinFont.pointSizeF())
+                    .arg(Pinyin::toneColor(firstTone(r.pinyin)).name(), Pinyin::marked(r.pinyin).toHtmlEscaped())
+                    .arg(senseFont.pointSizeF())
+                    .arg(m_senseLists.value(i).join(QStringLiteral(" ; ")).toHtmlEscaped()));
+            line->setObjectName(QStringLiteral("readingLine"));
+            line->setTextFormat(Qt::RichText);
+            line->setWordWrap(true);
+            line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            line->setMaximumHeight(twoLines);
+            column->addWidget(line);
         }
-        lines->setText(html.join(QStringLiteral("<br>")));
+        column->addStretch();
         h->addWidget(lines, 1);
     }
     if (m_small && m_model) {

@@ -90,6 +90,30 @@ private slots:
         QCOMPARE(view.findChild<QToolButton *>(QStringLiteral("readAll")) != nullptr, !compact);
     }
 
+    // A character's reading line stops after two lines however many senses
+    // it has; a short one is shown whole.
+    void characterReadingLines()
+    {
+        // Three senses of the longest kept length, in long words that wrap badly.
+        const QString sense = QStringLiteral("antidisestablishmentarianism's letters");
+        LookupView::Words characters = tushuguanCharacters();
+        characters[1].second[0].defs = QStringList{sense + u'1', sense + u'2', sense + u'3'};
+        LookupView view(QStringLiteral("图书馆"), tushuguanWord(), characters, std::nullopt, true,
+                        TranslationModel::create(), {}, {}, {});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto rows = view.findChildren<WordRow *>(QStringLiteral("characterRow"));
+        QCOMPARE(rows.size(), 3);
+        const auto lineOf = [](WordRow *row) { return row->findChild<QLabel *>(QStringLiteral("readingLine")); };
+        QLabel *shortLine = lineOf(rows.at(0));
+        QLabel *longLine = lineOf(rows.at(1));
+        QVERIFY(shortLine && longLine);
+        QVERIFY2(longLine->heightForWidth(longLine->width()) > longLine->maximumHeight(),
+                 "the fixture's senses should need more than two lines");
+        QVERIFY(longLine->height() <= longLine->maximumHeight());
+        QVERIFY(shortLine->heightForWidth(shortLine->width()) <= shortLine->height());
+    }
+
     // The sense chosen earlier shows as chosen, letter case aside, only
     // while the word is kept; a chip's star chooses its sense.
     void chosenSenseChip_data()
