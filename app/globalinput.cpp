@@ -101,7 +101,7 @@ GlobalInput::~GlobalInput()
 
 GlobalInput::Services GlobalInput::desktopServices()
 {
-    return {std::make_shared<X11KeyGrabber>(), std::make_shared<X11InputMonitor>(),
+    return {std::make_shared<X11KeyGrabber>(), std::make_shared<X11InputMonitor>(true),
             std::make_shared<X11ClickShieldWindow>(), std::make_shared<EvdevTouchpadWatcher>()};
 }
 
@@ -227,6 +227,8 @@ void GlobalInput::onInput(const InputEvent &e)
         if (AppDelegate *d = AppDelegate::shared(); d && d->hooks().applicationActivated)
             d->hooks().applicationActivated(e.pid);
         break;
+    // The rest clock starts at the move itself, not at the next regular pass.
+    case InputEvent::Kind::PointerMoved: callHook(&ShellHooks::hoverTick); break;
     case InputEvent::Kind::ButtonUp: break;
     }
 }

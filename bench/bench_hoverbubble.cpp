@@ -1,6 +1,7 @@
-// The main road on a private X server with the accessibility bus: the pointer
-// comes to rest on a word of a GTK window, and the time until the bubble is
-// painted, counted from the pointer's arrival (the 0.1 s rest delay, the 30 ms
+// The main road on a private X server with the accessibility bus: the pointer,
+// moved as a device moves it (XTest), comes to rest on a word of a GTK window,
+// and the time until the bubble is painted, counted from the pointer's arrival
+// (the move seen by the input monitor, the 0.1 s rest delay, the 30 ms
 // tick, the Accessibility read, the bubble built and shown; target p95 150 ms
 // over 50 rests). Also a read result to a shown, painted panel on this X
 // server (target 40 ms).
@@ -23,9 +24,10 @@
 #include "settings.h"
 #include "systemclock.h"
 #include "testplatform.h"
+#include "x11inputmonitor.h"
+#include "x11testclient.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScreen>
@@ -76,6 +78,8 @@ struct TimedReader : ScreenReader
 
 struct Rig
 {
+    X11TestClient mover{g_session->display().toLocal8Bit()};
+    X11InputMonitor monitor{true};
     AtspiSession::Window window;
     CEDict dict;
     SystemClock clock;
@@ -121,6 +125,11 @@ struct Rig
         QObject::connect(&tick, &QTimer::timeout, [this] { lookup->tick().tick(); });
         tick.setTimerType(Qt::PreciseTimer);
         tick.start(int(HoverTick::kIntervalMs));
+        // As the program does: a move seen is one more pass, so the rest is timed from the move itself.
+        monitor.start([this](const InputEvent &e) {
+            if (e.kind == InputEvent::Kind::PointerMoved)
+                lookup->tick().tick();
+        });
         // Warm: the window answers Accessibility at its text.
         for (int i = 0; i < 20 && window.process && !ready; ++i) {
             ready = restShows(window.centreOf(2), 5000).has_value();
@@ -132,7 +141,7 @@ struct Rig
 
     void moveAway()
     {
-        QCursor::setPos(blank());
+        mover.moveTo(blank());
         QElapsedTimer t;
         t.start();
         while (lookup->state().panel && t.elapsed() < 5000)
@@ -145,7 +154,7 @@ struct Rig
     {
         const int before = paints.paints;
         QElapsedTimer t;
-        QCursor::setPos(p.toPoint());
+        mover.moveTo(p.toPoint());
         t.start();
         arrival = double(reader->clock.nsecsElapsed()) / 1e6;
         while (t.elapsed() < limitMs) {

@@ -67,10 +67,10 @@ BENCHMARK(BM_RawEventToMainThread)->Iterations(500)->Unit(benchmark::kMillisecon
 
 // Another client moves the pointer through XTest 1000 times a second for two
 // seconds; the program's share of one core is its own CPU time less the
-// sender's.
+// sender's. Argument 1: the monitor watches pointer moves too.
 void BM_MonitorCostWhilePointerMoves(benchmark::State &state)
 {
-    X11InputMonitor monitor;
+    X11InputMonitor monitor(state.range(0) != 0);
     monitor.start([](const InputEvent &) {});
     for (auto _ : state) {
         std::atomic<bool> done{false};
@@ -107,7 +107,7 @@ void BM_MonitorCostWhilePointerMoves(benchmark::State &state)
     }
     monitor.stop();
 }
-BENCHMARK(BM_MonitorCostWhilePointerMoves)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonitorCostWhilePointerMoves)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -25,6 +25,7 @@ struct InputEvent
         KeyDown,          // a key other than a modifier went down
         ModifiersChanged, // `modifiers` holds the keys now down
         AppActivated,     // another window came to the front: `pid` is its process (0 when unknown)
+        PointerMoved,     // the pointer moved; one event stands for every move since the last one handled
     };
     Kind kind = Kind::ButtonDown;
     int button = 0;          // 1 left, 2 middle, 3 right

@@ -5,6 +5,7 @@
 #include "clickshieldwindow.h"
 #include "inputmonitor.h"
 #include "keygrabber.h"
+#include "movenotice.h"
 #include "touchpadwatcher.h"
 
 #include <QHash>
@@ -76,10 +77,15 @@ public:
             m_handler(e);
     }
     bool started() const { return bool(m_handler); }
+    // A pointer movement read off the main thread, as the desktop's monitor
+    // hands it on: queued, and one waiting event however many moves come.
+    void move() { m_moves.post(&m_receiver, m_handler, 0); }
 
 private:
     std::function<void(const InputEvent &)> m_handler;
     ModifierKeys m_modifiers;
+    MoveNotice m_moves;
+    QObject m_receiver; // declared after m_moves: gone first, with its queued events
 };
 
 // A shield that records what it was asked; `click` plays a press on it.

@@ -57,7 +57,7 @@ QHash<xcb_keycode_t, ModifierKey> modifierKeys(xcb_connection_t *c)
 
 } // namespace
 
-X11InputMonitor::X11InputMonitor() = default;
+X11InputMonitor::X11InputMonitor(bool pointerMoves) : m_pointerMoves(pointerMoves) {}
 
 X11InputMonitor::~X11InputMonitor()
 {
@@ -97,7 +97,8 @@ bool X11InputMonitor::start(std::function<void(const InputEvent &)> handler)
         uint32_t bits;
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
            XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE
-               | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
+               | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE
+               | (m_pointerMoves ? uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u)};
     xcb_input_xi_select_events(m_c, m_root, 1, &mask.head);
     const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &rootMask);
@@ -140,6 +141,7 @@ void X11InputMonitor::stop()
     if (m_thread.joinable())
         m_thread.join();
     m_receiver.reset(); // drops events not yet handled
+    m_moves.reset();
     xcb_disconnect(m_c);
     m_c = nullptr;
     m_handler = nullptr;
@@ -197,6 +199,10 @@ void X11InputMonitor::run()
         const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(raw);
         if (ge->extension != m_xiOpcode)
             continue;
+        if (ge->event_type == XCB_INPUT_RAW_MOTION) {
+            m_moves.post(m_receiver.get(), m_handler, steadyNs());
+            continue;
+        }
         InputEvent e;
         e.receivedNs = steadyNs();
         switch (ge->event_type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../inputmonitor.h"
+#include "../movenotice.h"
 
 #include <QObject>
 #include <atomic>
@@ -10,7 +11,7 @@
 struct xcb_connection_t;
 
 // Watches the whole desktop through XInput2 raw events on the root window
-// (buttons, wheel steps, keys, modifier keys) and the root's
+// (buttons, wheel steps, keys, modifier keys, pointer moves) and the root's
 // _NET_ACTIVE_WINDOW, on an X connection and a thread of its own, so that a
 // busy main thread never makes the server wait. Each event is handed to the
 // main thread; the pointer position is asked of the server for buttons and
@@ -18,7 +19,9 @@ struct xcb_connection_t;
 class X11InputMonitor : public InputMonitor
 {
 public:
-    X11InputMonitor();
+    // With `pointerMoves`, pointer movements are watched too (a cost while
+    // the pointer moves): see `InputEvent::Kind::PointerMoved`.
+    explicit X11InputMonitor(bool pointerMoves = false);
     ~X11InputMonitor() override;
 
     bool start(std::function<void(const InputEvent &)> handler) override;
@@ -37,6 +40,8 @@ private:
     quint32 m_pidAtom = 0;
     std::unique_ptr<QObject> m_receiver; // lives on the main thread
     std::function<void(const InputEvent &)> m_handler;
+    MoveNotice m_moves;
+    bool m_pointerMoves = false;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_modifiers{0};

@@ -58,6 +58,7 @@ class GlobalInputTest : public QObject
     std::unique_ptr<GlobalInput> m_input;
     std::unique_ptr<StandInBubble> m_bubble;
     QStringList m_calls;
+    int m_tickPasses = 0;
     qint64 m_startMs = 0;
 
     void showBubble(std::optional<QRectF> word = std::nullopt)
@@ -110,6 +111,7 @@ private slots:
         h.closeShortcuts = [this] { m_calls << QStringLiteral("closeShortcuts"); };
         h.unkeepShownWord = [this] { m_calls << QStringLiteral("unkeep"); };
         h.applicationActivated = [this](qint64 pid) { m_calls << QStringLiteral("activated %1").arg(pid); };
+        h.hoverTick = [this] { ++m_tickPasses; };
         m_input = std::make_unique<GlobalInput>(
             GlobalInput::Services{std::make_shared<FakeKeyGrabber>(), m_monitor, m_shield, m_touchpad});
         m_input->fillHooks(h);
@@ -234,6 +236,29 @@ private slots:
         e.pid = 4242;
         m_monitor->send(e);
         QCOMPARE(m_calls, QStringList{"activated 4242"});
+    }
+
+    void pointerMovesRunOneTickPassWhileOneIsWaiting_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addRow("one move") << 1;
+        QTest::addRow("a burst before the main thread gets to it") << 200;
+    }
+
+    void pointerMovesRunOneTickPassWhileOneIsWaiting()
+    {
+        QFETCH(int, moves);
+        // Twice: once handled, the next moves are news again.
+        for (int round = 0; round < 2; ++round) {
+            const int before = m_tickPasses;
+            for (int i = 0; i < moves; ++i)
+                m_monitor->move();
+            QCOMPARE(m_tickPasses, before); // handed on to the main loop, not run on the spot
+            QTRY_COMPARE(m_tickPasses, before + 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(m_tickPasses, before + 1);
+        }
+        QVERIFY(m_calls.isEmpty());
     }
 
     void wheelOverTheBubble_data()

@@ -51,6 +51,7 @@ class GlobalInputX11Test : public QObject
     bool m_pinned = false;
     std::unique_ptr<QWindow> m_bubble;
     QStringList m_calls;
+    int m_tickPasses = 0;
     quint32 m_marker = 1000;
 
     void showBubble()
@@ -91,6 +92,7 @@ private slots:
         h.clearScreenCache = [this] { m_calls << QStringLiteral("clearCache"); };
         h.closeShortcuts = [this] { m_calls << QStringLiteral("closeShortcuts"); };
         h.applicationActivated = [this](qint64 pid) { m_calls << QStringLiteral("activated %1").arg(pid); };
+        h.hoverTick = [this] { ++m_tickPasses; };
         m_input = std::make_unique<GlobalInput>(GlobalInput::desktopServices());
         m_input->fillHooks(h);
         m_bubble = std::make_unique<QWindow>();
@@ -228,6 +230,20 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(m_other->buttonEvents().size() >= reached.size() + 2,
                                   qPrintable(m_other->buttonEvents().join(u',') + u' ' + m_calls.join(u',')), 15000);
         QCOMPARE(m_other->buttonEvents(), reached + marker);
+    }
+
+    void aPointerMoveRunsATickPass()
+    {
+        m_other->moveTo(QPoint(300, 200));
+        waitForInput();
+        const int before = m_tickPasses;
+        m_other->moveTo(QPoint(320, 210));
+        QTRY_VERIFY_WITH_TIMEOUT(m_tickPasses > before, 15000);
+        // Standing still brings no more passes than the regular ones.
+        waitForInput();
+        const int after = m_tickPasses;
+        waitForInput();
+        QCOMPARE(m_tickPasses, after);
     }
 
     void aReleaseWithoutItsPressIsNotTaken()
