@@ -151,6 +151,9 @@ private slots:
         // its requests would have come before these.
         translateWithSystem("人", "zh-Hans", "我买了苹果、香蕉等水果给大人。", model(), QStringList{"en"}, dict);
         QTRY_VERIFY_WITH_TIMEOUT(aiRequests() == 1, 20000);
+        // The answer is shown before the row ends: one still on its way would
+        // fill the next row's cleared gloss cache and spare that row's AI.
+        QTRY_COMPARE_WITH_TIMEOUT(rows.text("en"), QStringLiteral("① devour   ② consume"), 20000);
         QVERIFY(server.translations().size() > sent);
         for (const auto &r : server.translations().mid(sent))
             QVERIFY(r.text != QLatin1String("等"));
