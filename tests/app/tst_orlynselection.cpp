@@ -1,6 +1,7 @@
 #include "orlynsession.h"
 
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -44,6 +45,15 @@ class OrlynSelectionTest : public QObject
             if (!isChip(w) && w.frame.adjusted(-200, -200, 200, 200).contains(p.toPoint()))
                 return w;
         return std::nullopt;
+    }
+    // The first window `find` sees within 30 s, kept once seen: the window
+    // listing can come back empty for a moment while the program makes or
+    // drops another window, so it is not asked twice.
+    static std::optional<OrlynSession::Shown> sighted(const std::function<std::optional<OrlynSession::Shown>()> &find)
+    {
+        std::optional<OrlynSession::Shown> found;
+        QTest::qWaitFor([&] { return (found = find()).has_value(); }, 30000);
+        return found;
     }
     std::optional<QByteArray> clipboard() const
     {
@@ -126,13 +136,13 @@ private slots:
         const QPointF end(last.right() + 30, last.center().y());
         QVERIFY(drag(QPointF(first.left() + 1, first.center().y()), end));
         std::optional<OrlynSession::Shown> chip;
-        QTRY_VERIFY_WITH_TIMEOUT((chip = chipNear(end)).has_value(), 30000);
+        QVERIFY((chip = sighted([&] { return chipNear(end); })).has_value());
         QVERIFY2(!bubbleNear(end) || isChip(*bubbleNear(end)), "a bubble opened before the chip was clicked");
 
         QVERIFY(s.moveTo(chip->frame.center()));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         std::optional<OrlynSession::Shown> bubble;
-        QTRY_VERIFY_WITH_TIMEOUT((bubble = bubbleNear(end)).has_value(), 30000);
+        QVERIFY((bubble = sighted([&] { return bubbleNear(end); })).has_value());
         QCOMPARE(bubble->title, QStringLiteral("Phrase surlignée"));
         QTRY_VERIFY_WITH_TIMEOUT(!anyChip(), 30000);
     }
@@ -145,7 +155,7 @@ private slots:
         const QRectF to = s.text.chars.at(kFrench.size() + 1 + 4);
         const QPointF end(to.right() - 1, to.center().y());
         QVERIFY(drag(QPointF(from.left() + 1, from.center().y()), end));
-        QTRY_VERIFY_WITH_TIMEOUT(chipNear(end).has_value(), 30000);
+        QVERIFY(sighted([&] { return chipNear(end); }).has_value());
         clickElsewhere();
         QTRY_VERIFY_WITH_TIMEOUT(!anyChip(), 30000);
         QVERIFY(!bubbleNear(end));
@@ -158,7 +168,7 @@ private slots:
         QVERIFY(s.moveTo(word));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
-        QTRY_VERIFY_WITH_TIMEOUT(bubbleNear(word).has_value(), 30000);
+        QVERIFY(sighted([&] { return bubbleNear(word); }).has_value());
         QVERIFY(!anyChip());
     }
 
@@ -171,7 +181,7 @@ private slots:
         QVERIFY(s.moveTo(pointer));
         QVERIFY(shortcut());
         std::optional<OrlynSession::Shown> list;
-        QTRY_VERIFY_WITH_TIMEOUT((list = bubbleNear(pointer)).has_value(), 30000);
+        QVERIFY((list = sighted([&] { return bubbleNear(pointer); })).has_value());
         QVERIFY(list->title != QStringLiteral("Phrase surlignée"));
         clickElsewhere();
         QTRY_VERIFY_WITH_TIMEOUT(s.windows().isEmpty(), 30000);
@@ -181,10 +191,12 @@ private slots:
         QVERIFY(drag(QPointF(first.left() + 1, first.center().y()), QPointF(last.right() + 30, last.center().y())));
         QVERIFY(s.moveTo(pointer));
         QVERIFY(shortcut());
-        std::optional<OrlynSession::Shown> sentence;
-        QTRY_VERIFY_WITH_TIMEOUT((sentence = bubbleNear(pointer)).has_value() && !isChip(*sentence)
-                                     && sentence->title == QStringLiteral("Phrase surlignée"),
-                                 30000);
+        QVERIFY(sighted([&]() -> std::optional<OrlynSession::Shown> {
+                    const std::optional<OrlynSession::Shown> b = bubbleNear(pointer);
+                    if (b && b->title == QStringLiteral("Phrase surlignée"))
+                        return b;
+                    return std::nullopt;
+                }).has_value());
     }
 };
 
