@@ -1,5 +1,7 @@
 #include "appdelegate.h"
 
+#include "shellcommands.h"
+
 #include "appicon.h"
 #include "autoupdate.h"
 #include "datafiles.h"
@@ -307,25 +309,10 @@ bool AppDelegate::applicationShouldHandleReopen()
 
 QSet<MenuAction> AppDelegate::availableActions() const
 {
-    QSet<MenuAction> a{MenuAction::Toggle,          MenuAction::CheckUpdates, MenuAction::ToggleAutoSpeak,
-                       MenuAction::Relaunch,        MenuAction::Quit};
-    const auto add = [&a](bool present, std::initializer_list<MenuAction> actions) {
-        if (present)
-            for (MenuAction x : actions)
-                a.insert(x);
-    };
-    add(bool(m_hooks.captureRegion), {MenuAction::CaptureRegion});
-    add(bool(m_hooks.toggleSubtitleBand), {MenuAction::ToggleSubtitleBand});
-    add(bool(m_hooks.speak), {MenuAction::SpeakCurrent});
-    add(bool(m_hooks.keepShownWord), {MenuAction::StarCurrent});
-    add(bool(m_hooks.savePassage), {MenuAction::SavePassage});
-    add(bool(m_hooks.openWords), {MenuAction::OpenWords, MenuAction::OpenReview, MenuAction::OpenHighlights});
-    add(bool(m_hooks.openGrammarGuide), {MenuAction::OpenGrammarGuide});
-    add(bool(m_hooks.openSettings), {MenuAction::OpenSettings, MenuAction::OpenContact});
-    add(bool(m_hooks.openTips), {MenuAction::OpenTips});
-    add(bool(m_hooks.showShortcuts), {MenuAction::ShowShortcuts});
-    add(bool(m_hooks.closeAllBubbles), {MenuAction::CloseAllBubbles});
-    add(bool(m_hooks.openReport), {MenuAction::OpenReport});
+    QSet<MenuAction> a;
+    for (const ShellCommand &c : ShellCommands::all())
+        if (c.action != MenuAction::None && c.handled(m_hooks))
+            a.insert(c.action);
     return a;
 }
 
@@ -353,33 +340,8 @@ QList<MenuEntry> AppDelegate::buildMenu() const
 
 void AppDelegate::perform(MenuAction action)
 {
-    const auto call = [](const std::function<void()> &hook) {
-        if (hook)
-            hook();
-    };
-    switch (action) {
-    case MenuAction::None: break;
-    case MenuAction::Toggle: toggle(); break;
-    case MenuAction::CheckUpdates: checkUpdates(); break;
-    case MenuAction::CaptureRegion: call(m_hooks.captureRegion); break;
-    case MenuAction::ToggleSubtitleBand: call(m_hooks.toggleSubtitleBand); break;
-    case MenuAction::SpeakCurrent: speakCurrent(); break;
-    case MenuAction::StarCurrent: keepCurrentWord(); break;
-    case MenuAction::SavePassage: call(m_hooks.savePassage); break;
-    case MenuAction::OpenWords: openWords(); break;
-    case MenuAction::OpenReview: openReview(); break;
-    case MenuAction::OpenHighlights: openHighlights(); break;
-    case MenuAction::OpenGrammarGuide: call(m_hooks.openGrammarGuide); break;
-    case MenuAction::OpenSettings: openSettings(); break;
-    case MenuAction::OpenTips: call(m_hooks.openTips); break;
-    case MenuAction::ShowShortcuts: call(m_hooks.showShortcuts); break;
-    case MenuAction::ToggleAutoSpeak: toggleAutoSpeak(); break;
-    case MenuAction::CloseAllBubbles: call(m_hooks.closeAllBubbles); break;
-    case MenuAction::OpenContact: openContact(); break;
-    case MenuAction::OpenReport: openReport(); break;
-    case MenuAction::Relaunch: relaunchNow(); break;
-    case MenuAction::Quit: quit(); break;
-    }
+    if (const ShellCommand *c = ShellCommands::forAction(action))
+        c->run(*this);
 }
 
 // --- Actions ---

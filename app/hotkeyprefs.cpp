@@ -4,6 +4,7 @@
 #include "loc.h"
 #include "platform.h"
 #include "settings.h"
+#include "shellcommands.h"
 
 #include <algorithm>
 
@@ -59,16 +60,15 @@ QString shortcutsLabelOr(const QString &otherwise)
 
 const QList<HotKeyPrefs::Def> &HotKeyPrefs::all()
 {
-    static const QList<Def> table{
-        {HotKey::SavePassage, QStringLiteral("d"), QStringLiteral("Garder le texte surligné (avec une catégorie)"), false},
-        {HotKey::CaptureRegion, QStringLiteral("a"), QStringLiteral("Traduire une zone de l'écran"), true},
-        {HotKey::SpeakShown, QStringLiteral("<"), QStringLiteral("Écouter le mot affiché"), false},
-        {HotKey::AutoSpeak, QStringLiteral("c"), QStringLiteral("Son automatique oui / non"), false},
-        {HotKey::CloseAllBubbles, QStringLiteral("q"), QStringLiteral("Fermer toutes les orlyns (même épinglées)"), false},
-        {HotKey::Shortcuts, QStringLiteral("k"), QStringLiteral("Afficher / masquer cette liste"), false},
-        {HotKey::SubtitleBand, QStringLiteral("s"), QStringLiteral("Bande sous-titres (masquer / lire)"), true},
-        {HotKey::KeepShown, QStringLiteral("f"), QStringLiteral("Garder le mot affiché (☆)"), false},
-    };
+    // The commands' table holds the hot keys; the on/off switch has no title
+    // of its own in the list.
+    static const QList<Def> table = [] {
+        QList<Def> defs;
+        for (const ShellCommand &c : ShellCommands::all())
+            if (c.hotKey && !c.title.isEmpty())
+                defs.append({*c.hotKey, c.letter, c.title, c.ctrl});
+        return defs;
+    }();
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include "debuglog.h"
 #include "hotkeyprefs.h"
 #include "settings.h"
+#include "shellcommands.h"
 
 #include <algorithm>
 
@@ -127,29 +128,10 @@ void HotKeys::registerAll()
 void HotKeys::handle(HotKey id)
 {
     AppDelegate *d = AppDelegate::shared();
-    if (!d)
+    const ShellCommand *command = ShellCommands::forHotKey(id);
+    if (!d || !command)
         return;
-    const ShellHooks &h = d->hooks();
-    const auto call = [](const std::function<void()> &hook) {
-        if (hook)
-            hook();
-    };
-    const bool reading = Settings::shared().enabled.get();
-    switch (id) {
-    case HotKey::Toggle: d->toggle(); return;
-    case HotKey::CloseAllBubbles: call(h.closeAllBubbles); return;
-    case HotKey::Shortcuts: call(h.showShortcuts); return;
-    case HotKey::SubtitleBand: call(h.toggleSubtitleBand); return;
-    default: break;
-    }
-    if (!reading)
+    if (!command->whileOff && !Settings::shared().enabled.get())
         return;
-    switch (id) {
-    case HotKey::SavePassage: call(h.savePassage); break;
-    case HotKey::SpeakShown: d->speakCurrent(); break;
-    case HotKey::AutoSpeak: d->toggleAutoSpeak(); break;
-    case HotKey::CaptureRegion: call(h.captureRegion); break;
-    case HotKey::KeepShown: d->keepCurrentWord(); break;
-    default: break;
-    }
+    command->run(*d);
 }

@@ -1,5 +1,7 @@
 // Program entry: installs the desktop's services, creates the application
 // delegate and keeps Orlyn in the tray until the user quits.
+#include "openplugs.h"
+#include "programplugs.h"
 #include "appdelegate.h"
 #include "debuglog.h"
 #include "desktopselection.h"
@@ -76,6 +78,11 @@ int main(int argc, char *argv[])
 
     QTimer::singleShot(0, &delegate, [&delegate] {
         delegate.applicationDidFinishLaunching();
+        // What nothing fills yet, in one line the program's tests compare
+        // with the list of what is not built.
+        noteProgramPlugs(delegate.hooks());
+        DebugLog::log(OpenPlugs::line());
+        qInfo("%s", qPrintable(OpenPlugs::line()));
         DebugLog::log(QStringLiteral("Orlyn démarrée"));
         qInfo("Orlyn: started");
     });

@@ -21,7 +21,8 @@
 #include "hotkeyprefs.h"
 #include "listenshortcut.h"
 #include "ocrcache.h"
-#include "storedkeptwords.h"
+#include "openplugs.h"
+#include "storekeptwords.h"
 #include "languagewordtagger.h"
 #include "mecabtagger.h"
 #include "mecabtranscriber.h"
@@ -174,7 +175,9 @@ ShellHooks programHooks()
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
     // Kept words and review: the store and the word log are created at first use.
+    // The work, the places and the themes are not built yet: they answer nothing.
     WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
+    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work"), QStringLiteral("places"), QStringLiteral("themes")});
     Usage::setJournal(WordLog::sharedFigures());
     h.todaySummary = [] { return WordLog::shared().todaySummary(); };
     h.reviewCount = [] { return WordStore::shared().todayCount(); };
@@ -197,9 +200,12 @@ ShellHooks programHooks()
     bandServices.grabber = std::make_shared<X11ButtonGrabber>();
     bandServices.monitor = std::make_shared<X11InputMonitor>();
     bandServices.reader = bandReader();
-    auto *band = new SubtitleBand(bandServices);
     const auto hotKeyLabel = h.hotKeyLabel;
-    band->shortcutLabel = [hotKeyLabel] { return hotKeyLabel ? hotKeyLabel(HotKey::SubtitleBand) : QString(); };
+    bandServices.shortcutLabel = [hotKeyLabel] {
+        return hotKeyLabel ? hotKeyLabel(HotKey::SubtitleBand) : QString();
+    };
+    OpenPlugs::note(QStringLiteral("band"), SubtitleBandServicesPlugs::empty(bandServices));
+    auto *band = new SubtitleBand(bandServices);
     h.armSubtitleBand = [band] { band->armMouseButton(); };
     h.toggleSubtitleBand = [band] { band->toggle(); };
     h.subtitleBandShown = [band] { return band->isShown(); };
@@ -207,7 +213,7 @@ ShellHooks programHooks()
     // The bubble's stars keep into the store; the shield and the gestures
     // follow each bubble shown; a click or a scroll elsewhere forgets what
     // was read from the screen.
-    KeptWords::install(std::make_shared<StoredKeptWords>());
+    KeptWords::install(std::make_shared<StoreKeptWords>());
     ListenShortcut::install(std::make_shared<HotKeyListenShortcut>());
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inputids.h"
+#include "plugpoints.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,3 +91,19 @@ struct ShellHooks
     std::function<void()> inviteToTips;
     std::function<void()> refreshRates;
 };
+
+// Every hook above by name. A hook added to the struct and not to this list
+// fails the size check below; the start-up names the empty ones from it.
+#define ORLYN_SHELL_HOOKS(X)                                                                                       \
+    X(background) X(startDetached) X(startupStep)                                                                  \
+    X(loadChineseDictionary) X(preloadDictionaries) X(warmUpDictionaries) X(warmUpJapanese)                        \
+    X(armSubtitleBand) X(toggleSubtitleBand) X(subtitleBandShown) X(captureRegion)                                 \
+    X(hoverTick) X(closeBubblePanel) X(closeAllBubbles) X(keepShownWord) X(speak) X(bubblePinned) X(shownSpeech)   \
+    X(forgetLastRead)                                                                                              \
+    X(registerHotKeys) X(showHotKeyIntro) X(installMonitors) X(hotKeyLabel) X(clearScreenCache) X(closeShortcuts)  \
+    X(unkeepShownWord) X(applicationActivated)                                                                     \
+    X(openSettings) X(openWords) X(openGrammarGuide) X(showShortcuts) X(openTips) X(openReport) X(savePassage)     \
+    X(todaySummary) X(reviewCount) X(checkDailyReview)                                                             \
+    X(showWelcomeIfNeeded) X(showConsent) X(pingStats) X(inviteToTips) X(refreshRates)
+
+ORLYN_PLUG_POINTS(ShellHooks, ORLYN_SHELL_HOOKS)

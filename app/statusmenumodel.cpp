@@ -1,15 +1,19 @@
 #include "statusmenumodel.h"
 
 #include "loc.h"
+#include "shellcommands.h"
 
 namespace StatusMenuModel {
 
 namespace {
 
+// The entry of a command; its hot key named beside the title when the
+// commands' table says so.
 MenuEntry item(const QString &title, MenuAction action, const QString &icon, const StatusMenuState &state)
 {
     MenuEntry e;
-    e.title = title;
+    const ShellCommand *command = ShellCommands::forAction(action);
+    e.title = command && command->menuHint && command->hotKey ? withHint(title, *command->hotKey, state) : title;
     e.action = action;
     e.icon = icon;
     e.enabled = state.available.contains(action);
@@ -73,18 +77,18 @@ QList<MenuEntry> build(const StatusMenuState &state)
     menu << separator();
 
     menu << header(QStringLiteral("Lire"));
-    menu << item(withHint(t("Une zone de l'écran"), HotKey::CaptureRegion, state), MenuAction::CaptureRegion,
+    menu << item(t("Une zone de l'écran"), MenuAction::CaptureRegion,
                  QStringLiteral("zoom-select"), state);
-    menu << checkable(item(withHint(t("Bande sous-titres"), HotKey::SubtitleBand, state), MenuAction::ToggleSubtitleBand,
+    menu << checkable(item(t("Bande sous-titres"), MenuAction::ToggleSubtitleBand,
                            QStringLiteral("view-split-top-bottom"), state),
                       state.subtitleBandShown);
-    menu << item(withHint(t("Écouter le mot affiché"), HotKey::SpeakShown, state), MenuAction::SpeakCurrent,
+    menu << item(t("Écouter le mot affiché"), MenuAction::SpeakCurrent,
                  QStringLiteral("audio-volume-high"), state);
 
     menu << header(QStringLiteral("Garder"));
-    menu << item(withHint(t("Garder le mot affiché"), HotKey::KeepShown, state), MenuAction::StarCurrent, QStringLiteral("starred"),
+    menu << item(t("Garder le mot affiché"), MenuAction::StarCurrent, QStringLiteral("starred"),
                  state);
-    menu << item(withHint(t("Garder le texte surligné"), HotKey::SavePassage, state), MenuAction::SavePassage,
+    menu << item(t("Garder le texte surligné"), MenuAction::SavePassage,
                  QStringLiteral("format-text-highlight"), state);
 
     menu << header(QStringLiteral("Apprendre"));
@@ -108,12 +112,12 @@ QList<MenuEntry> build(const StatusMenuState &state)
     help.title = t("Aide");
     help.icon = QStringLiteral("help-about");
     help.children << item(t("Guide et astuces…"), MenuAction::OpenTips, QStringLiteral("help-hint"), state);
-    help.children << item(withHint(t("Raccourcis clavier"), HotKey::Shortcuts, state), MenuAction::ShowShortcuts,
+    help.children << item(t("Raccourcis clavier"), MenuAction::ShowShortcuts,
                           QStringLiteral("input-keyboard"), state);
-    help.children << checkable(item(withHint(t("Son automatique oui / non"), HotKey::AutoSpeak, state), MenuAction::ToggleAutoSpeak,
+    help.children << checkable(item(t("Son automatique oui / non"), MenuAction::ToggleAutoSpeak,
                                     QStringLiteral("audio-speakers"), state),
                                state.autoSpeak);
-    help.children << item(withHint(t("Fermer les orlyns"), HotKey::CloseAllBubbles, state), MenuAction::CloseAllBubbles,
+    help.children << item(t("Fermer les orlyns"), MenuAction::CloseAllBubbles,
                           QStringLiteral("window-close"), state);
     help.children << separator();
     if (!state.updateReady)

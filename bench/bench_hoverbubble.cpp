@@ -51,7 +51,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window()->inherits("KeyPanel"))
+            && static_cast<QWidget *>(watched)->window()->inherits("BubbleWindow"))
             ++paints;
         return false;
     }

@@ -1,7 +1,7 @@
 #include "benchsetup.h"
 #include "bubblewindows.h"
 #include "dicthtml.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "popup.h"
 #include "popup/widgets/bubblefixtures.h"
 #include "translationmodel.h"
@@ -42,7 +42,7 @@ void BM_ModelReadyToPanelPainted(benchmark::State &state)
         auto model = TranslationModel::create();
         model->headword = QStringLiteral("house");
         auto *content = new DocumentContent(DictHTML::render(html, 1.0), 420);
-        KeyPanel *panel = Popup::show(content, QPointF(300, 500), 12);
+        BubbleWindow *panel = Popup::show(content, QPointF(300, 500), 12);
         BubbleWindows::shared().setCurrent(panel);
         panel->show();
         panel->repaint();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugpoints.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,6 +18,9 @@ struct BaseFormSources
     static void install(BaseFormSources sources);
     static BaseFormSources installed();
 };
+
+#define ORLYN_BASE_FORM_SOURCES(X) X(frenchInfinitive) X(englishInfinitive) X(lemma)
+ORLYN_PLUG_POINTS(BaseFormSources, ORLYN_BASE_FORM_SOURCES)
 
 // The dictionary form of a word in its sentence, or the word itself.
 QString baseForm(const QString &word, const QString &lang, const QString &sentence);

@@ -19,7 +19,7 @@ QString quoted(const QString &word)
 void KeepActions::toggle(TranslationModel &model, const QString &word, const QString &lang,
                          const QString &definition, const QString &context)
 {
-    WordKeeper *kept = m_lookup.services().kept.get();
+    KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
     const bool inStore = kept->isSaved(word, lang);
@@ -48,7 +48,7 @@ void KeepActions::toggle(TranslationModel &model, const QString &word, const QSt
 
 void KeepActions::bump(TranslationModel &model, const QString &word, const QString &lang)
 {
-    WordKeeper *kept = m_lookup.services().kept.get();
+    KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
     const std::optional<qint64> n = kept->bump(word, lang);
@@ -60,7 +60,7 @@ void KeepActions::bump(TranslationModel &model, const QString &word, const QStri
 
 void KeepActions::unbump(TranslationModel &model, const QString &word, const QString &lang)
 {
-    WordKeeper *kept = m_lookup.services().kept.get();
+    KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
     const qint64 n = kept->unstar(word, lang);
@@ -77,7 +77,7 @@ void KeepActions::unbump(TranslationModel &model, const QString &word, const QSt
 void KeepActions::unkeepShown()
 {
     const LookupState &s = m_lookup.state();
-    WordKeeper *kept = m_lookup.services().kept.get();
+    KeptWords *kept = m_lookup.services().kept.get();
     const QString notYet = QStringLiteral("★ ") + Loc::t(QStringLiteral("Pas encore gardé"));
     if (s.sentenceBubble) {
         if (!s.currentShown || s.currentShown->result || !kept)
@@ -108,7 +108,7 @@ void KeepActions::unkeepShown()
 bool KeepActions::saveStructure(const QString &structure, const QString &word, const QString &lang,
                                 const QString &context)
 {
-    WordKeeper *kept = m_lookup.services().kept.get();
+    KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return false;
     const QString cut = HoverLookup::context(word, context);

@@ -2,6 +2,7 @@
 
 #include "entry.h"
 #include "hoverresult.h"
+#include "keptwords.h"
 #include "snapshot.h"
 
 #include <QHash>
@@ -119,11 +120,7 @@ public:
                                  QPointF anchor, double gap) = 0;
     // The drag handle and the close, settings and word-list buttons of the
     // bubble's top strip, once; a non-empty `title` goes on the handle.
-    virtual void addControls(PanelId id, const QString &title)
-    {
-        Q_UNUSED(id);
-        Q_UNUSED(title);
-    }
+    virtual void addControls(PanelId id, const QString &title) = 0;
 };
 
 // The dictionaries as the text routing and the tick need them.
@@ -184,41 +181,6 @@ public:
     virtual std::optional<WorkTerm> lookup(const QString &text) const = 0;
 };
 
-// The kept words and the journal of seen words.
-class WordKeeper
-{
-public:
-    virtual ~WordKeeper() = default;
-    virtual bool isSaved(const QString &word, const QString &lang) const = 0;
-    // Keeps the word; false when nothing was kept.
-    virtual bool keep(const QString &word, const QString &lang, const QString &definition,
-                      const QHash<QString, QString> &translations, const QString &context) = 0;
-    // Stops keeping the word; false when it was not kept.
-    virtual bool forget(const QString &word, const QString &lang) = 0;
-    virtual std::optional<qint64> bump(const QString &word, const QString &lang) = 0;
-    virtual qint64 unstar(const QString &word, const QString &lang) = 0;
-    virtual std::optional<qint64> noteSeen(const QString &word, const QString &lang) = 0;
-    virtual void recordSeen(const QString &word, const QString &lang) = 0;
-    // The daily-goal line added to the keep toast; empty without a goal.
-    virtual QString goalMessage() const { return {}; }
-    // The sentence of a kept copy of the word; none when none was kept with one.
-    virtual std::optional<QString> keptSentence(const QString &word) const
-    {
-        Q_UNUSED(word);
-        return std::nullopt;
-    }
-    // Keeps a sentence structure met with the word; false when nothing was kept.
-    virtual bool addStructure(const QString &structure, const QString &word, const QString &lang,
-                              const QString &context)
-    {
-        Q_UNUSED(structure);
-        Q_UNUSED(word);
-        Q_UNUSED(lang);
-        Q_UNUSED(context);
-        return false;
-    }
-};
-
 // Translating dictionary senses with the AI, all senses of a word in one
 // request. `done` runs on the main thread with one text per sense, or none.
 class SenseTranslator
@@ -254,7 +216,7 @@ public:
     virtual std::optional<QString> selectedText(QPointF point) const = 0;
     // Moves each time the selection changes hands; none when this source
     // cannot tell, and its text is then taken as new.
-    virtual std::optional<quint64> changeCount() const { return std::nullopt; }
+    virtual std::optional<quint64> changeCount() const = 0;
 };
 
 // The small button offered next to a selection.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "lookupports.h"
+#include "plugpoints.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -24,7 +27,7 @@ struct LookupServices
     std::shared_ptr<ToastSink> toasts;
     std::shared_ptr<WordDictionary> dictionary;
     std::shared_ptr<TermIndex> terms;
-    std::shared_ptr<WordKeeper> kept;
+    std::shared_ptr<KeptWords> kept;
     std::shared_ptr<SenseTranslator> senseTranslator;
     std::shared_ptr<LineTranslator> lineTranslator;
     std::shared_ptr<WordQuestions> questions;
@@ -43,3 +46,26 @@ struct LookupServices
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;
 };
+
+// Every service above by name. A field added to the struct and not to this
+// list fails the size check below; `merge` and the start-up's list of open
+// plug points go through it.
+#define ORLYN_LOOKUP_SERVICES(X)                                                                                   \
+    X(clock) X(settings) X(pointer) X(stacking) X(screens) X(reader) X(tasks) X(panels) X(toasts) X(dictionary)    \
+    X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(questions) X(recognizer) X(primarySelection)           \
+    X(accessibleSelection) X(chip) X(selectionContext) X(speak) X(openSettings) X(openWords) X(closeAllLabel)      \
+    X(log)
+
+ORLYN_PLUG_POINTS(LookupServices, ORLYN_LOOKUP_SERVICES)
+
+namespace LookupServicesPlugs {
+// `into` with every service `from` holds put in its place; the others kept.
+inline void merge(LookupServices &into, const LookupServices &from)
+{
+#define ORLYN_LOOKUP_SERVICE_MERGE(name)                                                                           \
+    if (from.name)                                                                                                 \
+        into.name = from.name;
+    ORLYN_LOOKUP_SERVICES(ORLYN_LOOKUP_SERVICE_MERGE)
+#undef ORLYN_LOOKUP_SERVICE_MERGE
+}
+} // namespace LookupServicesPlugs

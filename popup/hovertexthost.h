@@ -25,7 +25,7 @@ public:
     // when the store did not keep it.
     virtual bool keepForSentence(const QString &word) = 0;
     // A popover opened: the bubble's pointer anchor no longer applies.
-    virtual void clearAnchor() {}
+    virtual void clearAnchor() = 0;
 
     static void install(std::shared_ptr<HoverTextHost> host);
     static HoverTextHost *get();

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
 
-// What the bubble's own widgets ask of the kept-word store: the character
-// star, the tappable word's "seen again" count and the choice of a sense.
-// The store registers itself; without one nothing is kept and every answer
-// is "not kept". Main thread.
+// The kept-word store as the bubble and the lookup see it: the stars, the
+// "seen again" counts, the chosen senses and the journal of seen words. One
+// adapter over the store answers it in the program (`StoreKeptWords`); the
+// bubble's widgets reach the installed one, the lookup gets its own through
+// its services. Without one nothing is kept and every answer is "not kept".
+// Main thread.
 class KeptWords
 {
 public:
@@ -20,8 +23,20 @@ public:
     virtual ~KeptWords() = default;
 
     virtual bool isSaved(const QString &word, const QString &lang) const = 0;
+    // Keeps the word; false when nothing was kept. A word already kept stays
+    // kept.
+    virtual bool keep(const QString &word, const QString &lang, const QString &definition,
+                      const QHash<QString, QString> &translations, const QString &context) = 0;
+    // Stops keeping the word; false when it was not kept.
+    virtual bool forget(const QString &word, const QString &lang) = 0;
     // Counts a kept word once more; none when the store does not hold it.
-    virtual std::optional<int> bump(const QString &word, const QString &lang) = 0;
+    virtual std::optional<qint64> bump(const QString &word, const QString &lang) = 0;
+    // Takes one star off; the stars left, 0 once the word is no longer kept.
+    virtual qint64 unstar(const QString &word, const QString &lang) = 0;
+    // Notes a kept word seen while reading; none when it is not kept.
+    virtual std::optional<qint64> noteSeen(const QString &word, const QString &lang) = 0;
+    // Writes the word to the journal of seen words.
+    virtual void recordSeen(const QString &word, const QString &lang) = 0;
     // Keeps the word with `meaning` as its chosen translation; false when
     // the store did not keep it.
     virtual bool saveChosenTranslation(const QString &word, const QString &lang, const QString &meaning,
@@ -33,7 +48,12 @@ public:
     virtual void setTranslation(const QString &word, const QString &lang, const QString &target,
                                 const QString &text) = 0;
     // The learning goal's line, with its own leading separator, or empty.
-    virtual QString goalMessage() const { return {}; }
+    virtual QString goalMessage() const = 0;
+    // The sentence of a kept copy of the word; none when none was kept with one.
+    virtual std::optional<QString> keptSentence(const QString &word) const = 0;
+    // Keeps a sentence structure met with the word; false when nothing was kept.
+    virtual bool addStructure(const QString &structure, const QString &word, const QString &lang,
+                              const QString &context) = 0;
 
     static void install(std::shared_ptr<KeptWords> store);
     static KeptWords *get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conjugation.h"
+#include "plugpoints.h"
 
 #include "accessibledesktop.h"
 #include "japanesetranscriber.h"
@@ -10,6 +11,7 @@
 #include "wordtagger.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,3 +75,12 @@ struct HoverServices
     // set. Any thread.
     static void update(const std::function<void(HoverServices &)> &change);
 };
+
+// Every service above by name: a field left out of the list fails the size
+// check; the start-up names the empty ones from it.
+#define ORLYN_HOVER_SERVICES(X)                                                                                    \
+    X(frenchInfinitive) X(frenchConjugate) X(englishInfinitive) X(englishForms) X(englishLexiconHas)               \
+    X(frenchLexiconHas) X(findTerm) X(recognizeWork) X(firstScreenHeight) X(recognizer) X(transcriber) X(tagger)   \
+    X(nameTagger) X(accessibleDesktop) X(captureProbe)
+
+ORLYN_PLUG_POINTS(HoverServices, ORLYN_HOVER_SERVICES)

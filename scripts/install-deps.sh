@@ -9,12 +9,12 @@ run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
 test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
 # The tray program talks to the X server for its windows.
 build_pkgs+=(libxcb1-dev)
-# Global input, capture and the click shield (X11), reading text through
-# Accessibility (AT-SPI), text recognition, lemmas and the secret store.
-build_pkgs+=(libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxext-dev libxfixes-dev libxkbcommon-dev
-             libxkbcommon-x11-dev libxcb-keysyms1-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-xtest0-dev
+# Global input, capture and the click shield (X11 through libxcb only),
+# reading text through Accessibility (AT-SPI), text recognition, lemmas and
+# the secret store.
+build_pkgs+=(libxkbcommon-dev libxkbcommon-x11-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-xtest0-dev
              libxcb-xinput-dev libxcb-shape0-dev libatspi2.0-dev libglib2.0-dev libtesseract-dev libleptonica-dev
-             libhunspell-dev qtkeychain-qt6-dev libsecret-1-dev)
+             libhunspell-dev libsecret-1-dev)
 # The three-finger tap reads the touchpads.
 build_pkgs+=(libevdev-dev)
 run_pkgs+=(libevdev2)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugpoints.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -18,3 +20,6 @@ struct WorkTerms
     static std::shared_ptr<const WorkTerms> get();
     static void install(WorkTerms terms);
 };
+
+#define ORLYN_WORK_TERMS(X) X(officialTerm) X(translationContext)
+ORLYN_PLUG_POINTS(WorkTerms, ORLYN_WORK_TERMS)

@@ -12,4 +12,6 @@ public:
     static constexpr int kWaitMs = 400;
 
     std::optional<QString> selectedText(QPointF point) const override;
+    // Accessibility does not tell when a selection changes hands.
+    std::optional<quint64> changeCount() const override { return std::nullopt; }
 };

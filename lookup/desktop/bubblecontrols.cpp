@@ -1,7 +1,7 @@
 #include "bubblecontrols.h"
 
 #include "draghandle.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "loc.h"
 #include "screenzoom.h"
 
@@ -15,7 +15,7 @@ namespace {
 class StripLayout : public QObject
 {
 public:
-    explicit StripLayout(KeyPanel *panel) : QObject(panel), m_panel(panel)
+    explicit StripLayout(BubbleWindow *panel) : QObject(panel), m_panel(panel)
     {
         setObjectName(QStringLiteral("orlyn.stripLayout"));
         panel->installEventFilter(this);
@@ -49,10 +49,10 @@ protected:
     }
 
 private:
-    KeyPanel *m_panel;
+    BubbleWindow *m_panel;
 };
 
-QToolButton *button(KeyPanel *panel, const char *name, const QString &icon, const QString &fallback,
+QToolButton *button(BubbleWindow *panel, const char *name, const QString &icon, const QString &fallback,
                     const QString &tip, const std::function<void()> &action)
 {
     auto *b = new QToolButton(panel);
@@ -75,7 +75,7 @@ QToolButton *button(KeyPanel *panel, const char *name, const QString &icon, cons
 
 } // namespace
 
-void BubbleControls::add(KeyPanel *panel, const QString &title, const Actions &actions)
+void BubbleControls::add(BubbleWindow *panel, const QString &title, const Actions &actions)
 {
     if (!panel)
         return;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-class KeyPanel;
+class BubbleWindow;
 
 // The controls of a bubble's top strip, each added once per panel and found
 // again by its name: the drag handle ("orlyn.drag") over the strip, and at
@@ -21,6 +21,6 @@ struct Actions
 };
 
 // Adds what the panel lacks; a non-empty `title` is shown on the drag handle.
-void add(KeyPanel *panel, const QString &title, const Actions &actions);
+void add(BubbleWindow *panel, const QString &title, const Actions &actions);
 
 }

@@ -7,6 +7,7 @@
 #include "cedict.h"
 #include "cld2languagerecognizer.h"
 #include "cedictworddictionary.h"
+#include "debuglog.h"
 #include "glosslinetranslator.h"
 #include "hovertick.h"
 #include "lookup.h"
@@ -47,6 +48,7 @@ LookupServices baseServices()
     s.senseTranslator = std::make_shared<AiSenseTranslator>();
     s.lineTranslator = std::make_shared<GlossLineTranslator>();
     s.recognizer = std::make_shared<Cld2LanguageRecognizer>();
+    s.log = [](const QString &line) { DebugLog::log(line); };
     return s;
 }
 
@@ -75,27 +77,7 @@ Lookup &DesktopLookup::shared()
 void DesktopLookup::installServices(const LookupServices &extra)
 {
     LookupServices s = shared().services();
-    const auto take = [](auto &into, const auto &from) {
-        if (from)
-            into = from;
-    };
-    take(s.pointer, extra.pointer);
-    take(s.stacking, extra.stacking);
-    take(s.screens, extra.screens);
-    take(s.reader, extra.reader);
-    take(s.panels, extra.panels);
-    take(s.terms, extra.terms);
-    take(s.senseTranslator, extra.senseTranslator);
-    take(s.lineTranslator, extra.lineTranslator);
-    take(s.questions, extra.questions);
-    take(s.recognizer, extra.recognizer);
-    take(s.accessibleSelection, extra.accessibleSelection);
-    take(s.chip, extra.chip);
-    take(s.selectionContext, extra.selectionContext);
-    take(s.speak, extra.speak);
-    take(s.openSettings, extra.openSettings);
-    take(s.openWords, extra.openWords);
-    take(s.closeAllLabel, extra.closeAllLabel);
+    LookupServicesPlugs::merge(s, extra);
     // A fresh lookup over the new services; the bubble on screen is closed
     // first so no panel is left that the new state does not know.
     shared().closeAllBubbles();

@@ -4,24 +4,26 @@
 #include "lookup.h"
 #include "textrouter.h"
 
+LookupTextHost::LookupTextHost() : m_lookup(&DesktopLookup::shared) {}
+
 void LookupTextHost::lookupWord(const QString &word)
 {
-    DesktopLookup::shared().router().lookupWord(word);
+    m_lookup().router().lookupWord(word);
 }
 
 void LookupTextHost::lookupText(const QString &text)
 {
-    DesktopLookup::shared().router().lookupText(text, true, QString());
+    m_lookup().router().lookupText(text, true, QString());
 }
 
 void LookupTextHost::showTextBubble(const QString &text, QPoint globalPos)
 {
-    DesktopLookup::shared().router().showTextBubble(text, true, QString(), QString(), QPointF(globalPos));
+    m_lookup().router().showTextBubble(text, true, QString(), QString(), QPointF(globalPos));
 }
 
 std::optional<QString> LookupTextHost::openSentenceKey() const
 {
-    const LookupState &s = DesktopLookup::shared().state();
+    const LookupState &s = m_lookup().state();
     if (!s.sentenceBubble || !s.panel || !s.currentShown || s.currentShown->result)
         return std::nullopt;
     return s.currentShown->sentence;
@@ -35,5 +37,5 @@ bool LookupTextHost::keepForSentence(const QString &word)
 
 void LookupTextHost::clearAnchor()
 {
-    DesktopLookup::shared().state().anchor.reset();
+    m_lookup().state().anchor.reset();
 }

@@ -2,12 +2,21 @@
 
 #include "hovertexthost.h"
 
+#include <functional>
+
+class Lookup;
+
 // The readable texts of the bubbles (the sentence view among them) open
 // their words and selections through the program's lookup, in place of the
-// bubble that shows them.
+// bubble that shows them. The lookup is asked for at each call, since the
+// program may replace it.
 class LookupTextHost : public HoverTextHost
 {
 public:
+    // The program's shared lookup.
+    LookupTextHost();
+    explicit LookupTextHost(std::function<Lookup &()> lookup) : m_lookup(std::move(lookup)) {}
+
     void lookupWord(const QString &word) override;
     void lookupText(const QString &text) override;
     void showTextBubble(const QString &text, QPoint globalPos) override;
@@ -16,4 +25,7 @@ public:
     // which is not here yet: nothing is kept.
     bool keepForSentence(const QString &word) override;
     void clearAnchor() override;
+
+private:
+    std::function<Lookup &()> m_lookup;
 };

@@ -2,7 +2,7 @@
 
 #include "bubblecontrols.h"
 #include "bubblewindows.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "sentencemodel.h"
 #include "sentenceview.h"
 #include "pinnedborder.h"
@@ -58,7 +58,7 @@ QString PopupPanelHost::plainText(const HoverResult &result)
 
 PanelHost::PanelId PopupPanelHost::present(QWidget *content, QPointF anchor, double gap)
 {
-    KeyPanel *panel = Popup::show(content, Popup::anchorFromWindow(anchor), gap);
+    BubbleWindow *panel = Popup::show(content, Popup::anchorFromWindow(anchor), gap);
     if (!panel)
         return 0;
     BubbleWindows::shared().setCurrent(panel);
@@ -87,11 +87,11 @@ PanelHost::PanelId PopupPanelHost::showSentence(const QString &text, const QStri
         content = plainLabel(text);
     const PanelId id = present(content, anchor, gap);
     addControls(id, title);
-    if (KeyPanel *shown = panel(id))
+    if (BubbleWindow *shown = panel(id))
         shown->setWindowTitle(title);
     // The panel follows the sentence view's height as translations arrive.
     if (auto *view = qobject_cast<::SentenceView *>(content)) {
-        QPointer<KeyPanel> shown(panel(id));
+        QPointer<BubbleWindow> shown(panel(id));
         view->model()->onResize = [shown] {
             if (shown)
                 shown->fitToContent();
@@ -115,20 +115,20 @@ PanelHost::PanelId PopupPanelHost::showWordList(const QString &text, const WordL
     return id;
 }
 
-KeyPanel *PopupPanelHost::panel(PanelId id) const
+BubbleWindow *PopupPanelHost::panel(PanelId id) const
 {
     return m_panels.value(id).data();
 }
 
 bool PopupPanelHost::isVisible(PanelId id) const
 {
-    const KeyPanel *p = panel(id);
+    const BubbleWindow *p = panel(id);
     return p && p->isVisible();
 }
 
 std::optional<QRectF> PopupPanelHost::frame(PanelId id) const
 {
-    const KeyPanel *p = panel(id);
+    const BubbleWindow *p = panel(id);
     if (!p)
         return std::nullopt;
     return QRectF(p->frameGeometry());
@@ -136,13 +136,13 @@ std::optional<QRectF> PopupPanelHost::frame(PanelId id) const
 
 void PopupPanelHost::moveTopLeft(PanelId id, QPointF topLeft)
 {
-    if (KeyPanel *p = panel(id))
+    if (BubbleWindow *p = panel(id))
         p->move(topLeft.toPoint());
 }
 
 void PopupPanelHost::close(PanelId id)
 {
-    if (KeyPanel *p = panel(id)) {
+    if (BubbleWindow *p = panel(id)) {
         if (BubbleWindows::shared().current() == p)
             BubbleWindows::shared().closeCurrent();
         else
@@ -153,7 +153,7 @@ void PopupPanelHost::close(PanelId id)
 
 void PopupPanelHost::markPinned(PanelId id)
 {
-    if (KeyPanel *p = panel(id)) {
+    if (BubbleWindow *p = panel(id)) {
         p->setProperty("orlynPinned", true);
         PinnedBorder::mark(p, PinnedBorder::kPinnedWidth);
     }
@@ -161,7 +161,7 @@ void PopupPanelHost::markPinned(PanelId id)
 
 void PopupPanelHost::markDetached(PanelId id)
 {
-    KeyPanel *p = panel(id);
+    BubbleWindow *p = panel(id);
     if (!p)
         return;
     p->setProperty("orlynPinned", true);
@@ -172,7 +172,7 @@ void PopupPanelHost::markDetached(PanelId id)
 
 void PopupPanelHost::fitToContent(PanelId id)
 {
-    if (KeyPanel *p = panel(id))
+    if (BubbleWindow *p = panel(id))
         p->fitToContent();
 }
 
@@ -196,7 +196,7 @@ std::optional<PanelHost::PanelId> PopupPanelHost::idAt(QPointF global) const
 
 void PopupPanelHost::addControls(PanelId id, const QString &title)
 {
-    KeyPanel *p = panel(id);
+    BubbleWindow *p = panel(id);
     if (!p)
         return;
     const ControlActions actions = m_controlActions;

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QPointer>
 
-class KeyPanel;
+class BubbleWindow;
 class QWidget;
 
 // Bubbles as floating panels built by Popup::show. The content of a word
@@ -62,12 +62,12 @@ private:
     PanelId present(QWidget *content, QPointF anchor, double gap);
     // The content under a strip with the bubble's title, by which it is
     // dragged, and its close button.
-    KeyPanel *panel(PanelId id) const;
+    BubbleWindow *panel(PanelId id) const;
 
     ControlActions m_controlActions;
     WordView m_wordView;
     SentenceContent m_sentenceView;
     WordListContent m_wordListView;
-    QHash<PanelId, QPointer<KeyPanel>> m_panels;
+    QHash<PanelId, QPointer<BubbleWindow>> m_panels;
     PanelId m_next = 1;
 };

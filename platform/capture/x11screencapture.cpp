@@ -1,5 +1,8 @@
 #include "x11screencapture.h"
 
+#include "x11atoms.h"
+#include "x11property.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -29,12 +32,7 @@ X11ScreenCapture::X11ScreenCapture()
         m_rootHeight = it.data->height_in_pixels;
         const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_connection, &xcb_shm_id);
         m_shm = ext && ext->present;
-        static const char name[] = "_NET_WM_PID";
-        if (auto *atom = xcb_intern_atom_reply(
-                m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr)) {
-            m_pidAtom = atom->atom;
-            free(atom);
-        }
+        m_pidAtom = X11Atoms::intern(m_connection, "_NET_WM_PID");
     }
     followScreens();
     if (qGuiApp) {
@@ -98,11 +96,12 @@ QList<QRect> X11ScreenCapture::ownWindowsLocked()
     if (!m_connection || !m_pidAtom)
         return out;
     const quint32 pid = quint32(getpid());
-    auto *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
     if (!tree)
         return out;
-    const xcb_window_t *children = xcb_query_tree_children(tree);
-    const int count = xcb_query_tree_children_length(tree);
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
 
     // Asks whether a window, or one of its children (a window manager's
     // frame holds the program's window), carries our process id.
@@ -110,13 +109,7 @@ QList<QRect> X11ScreenCapture::ownWindowsLocked()
         return xcb_get_property(m_connection, 0, w, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1);
     };
     auto isOurs = [&](xcb_get_property_cookie_t cookie) {
-        bool ours = false;
-        if (auto *p = xcb_get_property_reply(m_connection, cookie, nullptr)) {
-            ours = xcb_get_property_value_length(p) == 4 &&
-                   *static_cast<const quint32 *>(xcb_get_property_value(p)) == pid;
-            free(p);
-        }
-        return ours;
+        return X11Property::first32(X11Property::reply(m_connection, cookie).get()) == pid;
     };
     std::vector<xcb_get_window_attributes_cookie_t> attributes;
     std::vector<xcb_get_property_cookie_t> pids;
@@ -125,31 +118,31 @@ QList<QRect> X11ScreenCapture::ownWindowsLocked()
         pids.push_back(pidOf(children[i]));
     }
     for (int i = 0; i < count; ++i) {
-        auto *a = xcb_get_window_attributes_reply(m_connection, attributes[i], nullptr);
+        const XcbReply<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(m_connection, attributes[i], nullptr));
         const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        free(a);
         bool ours = isOurs(pids[i]);
         if (!viewable)
             continue;
         if (!ours) {
-            if (auto *sub = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, children[i]), nullptr)) {
-                const xcb_window_t *inner = xcb_query_tree_children(sub);
+            const XcbReply<xcb_query_tree_reply_t> sub(
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, children[i]), nullptr));
+            if (sub) {
+                const xcb_window_t *inner = xcb_query_tree_children(sub.get());
                 std::vector<xcb_get_property_cookie_t> innerPids;
-                for (int j = 0; j < xcb_query_tree_children_length(sub); ++j)
+                for (int j = 0; j < xcb_query_tree_children_length(sub.get()); ++j)
                     innerPids.push_back(pidOf(inner[j]));
                 for (auto cookie : innerPids)
                     ours |= isOurs(cookie);
-                free(sub);
             }
         }
         if (!ours)
             continue;
-        if (auto *g = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, children[i]), nullptr)) {
+        const XcbReply<xcb_get_geometry_reply_t> g(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, children[i]), nullptr));
+        if (g)
             out << QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-            free(g);
-        }
     }
-    free(tree);
     return out;
 }
 
@@ -185,28 +178,28 @@ QImage X11ScreenCapture::grab(const QRect &r)
         }
     }
     if (m_shm) {
-        auto *reply = xcb_shm_get_image_reply(
+        const XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
             m_connection,
             xcb_shm_get_image(m_connection, m_root, qint16(r.x()), qint16(r.y()), quint16(r.width()),
                               quint16(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment, 0),
-            nullptr);
+            nullptr));
         if (!reply)
             return {};
-        free(reply);
         return QImage(static_cast<const uchar *>(m_shmData), r.width(), r.height(), r.width() * 4,
                       QImage::Format_RGB32)
             .copy();
     }
-    auto *reply = xcb_get_image_reply(m_connection,
-                                      xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(r.x()),
-                                                    qint16(r.y()), quint16(r.width()), quint16(r.height()), ~0u),
-                                      nullptr);
+    const XcbReply<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(m_connection,
+                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(r.x()), qint16(r.y()),
+                                          quint16(r.width()), quint16(r.height()), ~0u),
+                            nullptr));
     if (!reply)
         return {};
     QImage image;
-    if (xcb_get_image_data_length(reply) >= int(bytes))
-        image = QImage(xcb_get_image_data(reply), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32).copy();
-    free(reply);
+    if (xcb_get_image_data_length(reply.get()) >= int(bytes))
+        image = QImage(xcb_get_image_data(reply.get()), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32)
+                    .copy();
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "x11clickshieldwindow.h"
 
+#include "xcbreply.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -45,8 +47,8 @@ X11ClickShieldWindow::X11ClickShieldWindow() : m_c(toolkitConnection())
     m_height = screen->height_in_pixels;
     const xcb_query_extension_reply_t *fixes = xcb_get_extension_data(m_c, &xcb_xfixes_id);
     if (fixes && fixes->present) {
-        std::unique_ptr<xcb_xfixes_query_version_reply_t, decltype(&free)> v(
-            xcb_xfixes_query_version_reply(m_c, xcb_xfixes_query_version(m_c, 5, 0), nullptr), &free);
+        const XcbReply<xcb_xfixes_query_version_reply_t> v(
+            xcb_xfixes_query_version_reply(m_c, xcb_xfixes_query_version(m_c, 5, 0), nullptr));
         m_shapes = v && v->major_version >= 2;
     }
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -71,8 +73,8 @@ bool X11ClickShieldWindow::cover(const QList<QRect> &holes)
     m_holes = holes;
     if (!m_window) {
         // Screens may have been added or resized since the last time.
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> root(
-            xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, m_root), nullptr), &free);
+        const XcbReply<xcb_get_geometry_reply_t> root(
+            xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, m_root), nullptr));
         if (root) {
             m_width = root->width;
             m_height = root->height;
@@ -133,8 +135,8 @@ void X11ClickShieldWindow::finishUncover()
 
 bool X11ClickShieldWindow::buttonsDown() const
 {
-    std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> reply(
-        xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr), &free);
+    const XcbReply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr));
     return reply
            && (reply->mask
                & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5));

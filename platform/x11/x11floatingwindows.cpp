@@ -1,5 +1,8 @@
 #include "x11floatingwindows.h"
 
+#include "x11atoms.h"
+#include "x11property.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -20,9 +23,7 @@ xcb_connection_t *connection()
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return X11Atoms::intern(c, name);
 }
 
 xcb_window_t rootOf(xcb_connection_t *c)
@@ -34,8 +35,8 @@ xcb_window_t rootOf(xcb_connection_t *c)
 
 bool isMapped(xcb_connection_t *c, xcb_window_t win)
 {
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, win), nullptr), &free);
+    const XcbReply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, win), nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
@@ -50,8 +51,8 @@ bool X11FloatingWindows::compositing()
     const xcb_atom_t selection = atom(c, "_NET_WM_CM_S0");
     if (selection == XCB_ATOM_NONE)
         return false;
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &free);
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
@@ -90,12 +91,7 @@ long X11FloatingWindows::desktopOf(QWindow *window)
     if (!c || !window)
         return -1;
     const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()), desktop,
-                                                   XCB_ATOM_CARDINAL, 0, 1),
-                               nullptr),
-        &free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return -1;
-    return long(*static_cast<const uint32_t *>(xcb_get_property_value(reply.get())));
+    const std::optional<quint32> shown =
+        X11Property::cardinal(c, static_cast<xcb_window_t>(window->winId()), desktop);
+    return shown ? long(*shown) : -1;
 }

@@ -1,5 +1,8 @@
 #include "x11inputmonitor.h"
 
+#include "x11atoms.h"
+#include "x11property.h"
+
 #include <QHash>
 #include <QSet>
 #include <chrono>
@@ -10,9 +13,6 @@
 
 namespace {
 
-template<typename T>
-using Reply = std::unique_ptr<T, decltype(&free)>;
-
 qint64 steadyNs()
 {
     using namespace std::chrono;
@@ -21,18 +21,12 @@ qint64 steadyNs()
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return X11Atoms::intern(c, name);
 }
 
 quint32 windowProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type)
 {
-    Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 1), nullptr), &free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return 0;
-    return *static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    return X11Property::cardinal(c, w, property, type).value_or(0);
 }
 
 // Which of the program's modifier keys each keycode is, from the server's
@@ -40,8 +34,8 @@ quint32 windowProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property,
 QHash<xcb_keycode_t, ModifierKey> modifierKeys(xcb_connection_t *c)
 {
     QHash<xcb_keycode_t, ModifierKey> keys;
-    Reply<xcb_get_modifier_mapping_reply_t> map(
-        xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr), &free);
+    XcbReply<xcb_get_modifier_mapping_reply_t> map(
+        xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
     if (!map)
         return keys;
     const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(map.get());
@@ -80,10 +74,9 @@ bool X11InputMonitor::start(std::function<void(const InputEvent &)> handler)
     m_root = it.data->root;
 
     const xcb_query_extension_reply_t *xi = xcb_get_extension_data(m_c, &xcb_input_id);
-    Reply<xcb_input_xi_query_version_reply_t> version(
+    XcbReply<xcb_input_xi_query_version_reply_t> version(
         xi && xi->present ? xcb_input_xi_query_version_reply(m_c, xcb_input_xi_query_version(m_c, 2, 2), nullptr)
-                          : nullptr,
-        &free);
+                          : nullptr);
     if (!version || version->major_version < 2) {
         xcb_disconnect(m_c);
         m_c = nullptr;
@@ -170,13 +163,12 @@ void X11InputMonitor::run()
         return m;
     };
     const auto pointer = [this] {
-        Reply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr),
-                                               &free);
+        XcbReply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr));
         return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
     };
 
     while (xcb_generic_event_t *raw = xcb_wait_for_event(m_c)) {
-        Reply<xcb_generic_event_t> event(raw, &free);
+        XcbReply<xcb_generic_event_t> event(raw);
         if (m_stopping)
             break;
         const int type = event->response_type & 0x7f;

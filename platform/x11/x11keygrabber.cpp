@@ -1,5 +1,7 @@
 #include "x11keygrabber.h"
 
+#include "xcbreply.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -89,8 +91,8 @@ void X11KeyGrabber::loadKeymap()
     }
     // NumLock's modifier bit is whichever real modifier the Num_Lock key sets.
     m_numLock = 0;
-    std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&free)> map(
-        xcb_get_modifier_mapping_reply(m_c, xcb_get_modifier_mapping(m_c), nullptr), &free);
+    const XcbReply<xcb_get_modifier_mapping_reply_t> map(
+        xcb_get_modifier_mapping_reply(m_c, xcb_get_modifier_mapping(m_c), nullptr));
     if (map) {
         const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(map.get());
         const int perModifier = map->keycodes_per_modifier;

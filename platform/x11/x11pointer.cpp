@@ -1,5 +1,7 @@
 #include "x11pointer.h"
 
+#include "xcbreply.h"
+
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -17,8 +19,8 @@ X11Pointer::State X11Pointer::query()
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (!screen)
         return state;
-    std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> reply(
-        xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr), &free);
+    const XcbReply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr));
     if (!reply)
         return state;
     state.pos = QPoint(reply->root_x, reply->root_y);

@@ -1,5 +1,8 @@
 #include "x11taskswitcher.h"
 
+#include "x11atoms.h"
+#include "x11property.h"
+
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
@@ -18,9 +21,7 @@ xcb_connection_t *connection()
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(c, cookie, nullptr), &free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return X11Atoms::intern(c, name);
 }
 
 bool isListable(const QWindow *w)
@@ -31,12 +32,7 @@ bool isListable(const QWindow *w)
 
 std::vector<xcb_atom_t> states(xcb_connection_t *c, xcb_window_t win, xcb_atom_t netWmState)
 {
-    const auto cookie = xcb_get_property(c, 0, win, netWmState, XCB_ATOM_ATOM, 0, 64);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(xcb_get_property_reply(c, cookie, nullptr), &free);
-    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
-        return {};
-    const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    return std::vector<xcb_atom_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+    return X11Property::atoms(c, win, netWmState, 64);
 }
 
 // Asked of the server: a window being shown is not mapped yet when its native
@@ -44,8 +40,7 @@ std::vector<xcb_atom_t> states(xcb_connection_t *c, xcb_window_t win, xcb_atom_t
 bool isMapped(xcb_connection_t *c, xcb_window_t win)
 {
     const auto cookie = xcb_get_window_attributes(c, win);
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
-        xcb_get_window_attributes_reply(c, cookie, nullptr), &free);
+    const XcbReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(c, cookie, nullptr));
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 

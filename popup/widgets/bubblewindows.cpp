@@ -1,6 +1,6 @@
 #include "bubblewindows.h"
 
-#include "keypanel.h"
+#include "bubblewindow.h"
 
 #include <QWindow>
 
@@ -17,7 +17,7 @@ void BubbleWindows::setObserver(std::shared_ptr<Observer> o)
     observer() = std::move(o);
 }
 
-void BubbleWindows::panelShown(KeyPanel *panel)
+void BubbleWindows::panelShown(BubbleWindow *panel)
 {
     if (const std::shared_ptr<Observer> o = observer(); o && panel && panel->windowHandle())
         o->bubbleShown(panel->windowHandle(), panel->wordRect);
@@ -29,13 +29,13 @@ BubbleWindows &BubbleWindows::shared()
     return windows;
 }
 
-void BubbleWindows::setCurrent(KeyPanel *panel)
+void BubbleWindows::setCurrent(BubbleWindow *panel)
 {
     if (m_current && m_current != panel)
         m_current->close();
     m_current = panel;
     if (panel)
-        QObject::connect(panel, &KeyPanel::escaped, panel, [panel] { shared().remove(panel); });
+        QObject::connect(panel, &BubbleWindow::escaped, panel, [panel] { shared().remove(panel); });
 }
 
 void BubbleWindows::detachCurrent()
@@ -45,28 +45,28 @@ void BubbleWindows::detachCurrent()
     m_current.clear();
 }
 
-QList<KeyPanel *> BubbleWindows::detached() const
+QList<BubbleWindow *> BubbleWindows::detached() const
 {
-    QList<KeyPanel *> out;
-    for (const QPointer<KeyPanel> &p : m_detached) {
+    QList<BubbleWindow *> out;
+    for (const QPointer<BubbleWindow> &p : m_detached) {
         if (p)
             out.append(p.data());
     }
     return out;
 }
 
-void BubbleWindows::remove(KeyPanel *panel)
+void BubbleWindows::remove(BubbleWindow *panel)
 {
     if (panel && m_current == panel) {
         closeCurrent();
         return;
     }
-    m_detached.removeIf([panel](const QPointer<KeyPanel> &p) { return !p || p == panel; });
+    m_detached.removeIf([panel](const QPointer<BubbleWindow> &p) { return !p || p == panel; });
 }
 
 void BubbleWindows::closeCurrent()
 {
-    if (QPointer<KeyPanel> p = m_current) {
+    if (QPointer<BubbleWindow> p = m_current) {
         m_current.clear();
         p->close();
     }
@@ -75,8 +75,8 @@ void BubbleWindows::closeCurrent()
 void BubbleWindows::closeAll()
 {
     closeCurrent();
-    const QList<QPointer<KeyPanel>> detached = std::exchange(m_detached, {});
-    for (const QPointer<KeyPanel> &p : detached) {
+    const QList<QPointer<BubbleWindow>> detached = std::exchange(m_detached, {});
+    for (const QPointer<BubbleWindow> &p : detached) {
         if (p)
             p->close();
     }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "keypanel.h"
+#include "bubblewindow.h"
 
 class QWindow;
 
@@ -26,24 +26,24 @@ public:
     };
     static void setObserver(std::shared_ptr<Observer> observer);
     // A panel's window came on screen.
-    static void panelShown(KeyPanel *panel);
+    static void panelShown(BubbleWindow *panel);
 
     static BubbleWindows &shared();
 
     // The bubble now on screen; the one it replaces is closed.
-    void setCurrent(KeyPanel *panel);
-    KeyPanel *current() const { return m_current.data(); }
+    void setCurrent(BubbleWindow *panel);
+    BubbleWindow *current() const { return m_current.data(); }
     // Keeps the current bubble on screen apart from the next one.
     void detachCurrent();
-    QList<KeyPanel *> detached() const;
+    QList<BubbleWindow *> detached() const;
 
     // Forgets a panel the user closed (Escape): the current bubble is closed
     // and dropped; a detached one is dropped from the list.
-    void remove(KeyPanel *panel);
+    void remove(BubbleWindow *panel);
     void closeCurrent();
     void closeAll();
 
 private:
-    QPointer<KeyPanel> m_current;
-    QList<QPointer<KeyPanel>> m_detached;
+    QPointer<BubbleWindow> m_current;
+    QList<QPointer<BubbleWindow>> m_detached;
 };

@@ -2,6 +2,7 @@
 
 #include "bubblecolors.h"
 #include "bubbleparts.h"
+#include "bubbleslots.h"
 #include "candidatesline.h"
 #include "copybutton.h"
 #include "definitionforms.h"
@@ -70,7 +71,7 @@ void DefinitionView::rebuild()
     }
     addHeaderRow();
     // The pronunciation line comes from the word-information services.
-    m_root->addWidget(BubbleParts::seam(QStringLiteral("pronunciationLine")));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::PronunciationLine));
     if (!m_in.header.isEmpty()) {
         // At most two lines, the second cut with "…".
         auto *h = new ElidedLabel(m_in.header, 2);
@@ -82,11 +83,11 @@ void DefinitionView::rebuild()
         m_root->addWidget(h);
     }
     addItems();
-    m_root->addWidget(BubbleParts::seam(QStringLiteral("unitBox")));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox));
     addMainContent();
-    m_root->addWidget(BubbleParts::seam(QStringLiteral("ownDefinition")));
-    m_root->addWidget(BubbleParts::seam(QStringLiteral("picture")));
-    m_root->addWidget(BubbleParts::seam(QStringLiteral("toolTabs")));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::OwnDefinition));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
     m_root->addStretch(0);
 }
 
@@ -112,11 +113,11 @@ void DefinitionView::addHeaderRow()
                             .arg(int(8 * s)));
     chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(chip);
-    row->addWidget(BubbleParts::seam(QStringLiteral("natureBadge")));
+    row->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge));
     if (m_model->place)
-        row->addWidget(BubbleParts::seam(QStringLiteral("placeButton")));
+        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton));
     if (m_model->wiki())
-        row->addWidget(BubbleParts::seam(QStringLiteral("encyclopediaBadge")));
+        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge));
     row->addWidget(new LangSwitchButton(m_model));
     row->addSpacing(6);
 
@@ -124,8 +125,8 @@ void DefinitionView::addHeaderRow()
     actions->setObjectName(QStringLiteral("actions"));
     auto *flow = new FlowBox(FlowBox::Kind::Trailing, 8, 8, actions);
     if (m_model->saved())
-        flow->addWidget(BubbleParts::seam(QStringLiteral("masteryDot")));
-    flow->addWidget(BubbleParts::seam(QStringLiteral("captureButton")));
+        flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::MasteryDot));
+    flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::CaptureButton));
     flow->addWidget(new CopyButton(m_in.word, 14 * s));
     QToolButton *listen = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 17 * s, colors.label,
                                                     ListenShortcut::headerTooltip(), QStringLiteral("listen"));

@@ -1,7 +1,7 @@
 #include "draghandle.h"
 
 #include "bubblewindows.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "screenzoom.h"
 
 #include <QMouseEvent>
@@ -117,6 +117,6 @@ void DragHandle::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     setCursor(Qt::OpenHandCursor);
     if (m_moved)
-        if (auto *panel = qobject_cast<KeyPanel *>(window()))
+        if (auto *panel = qobject_cast<BubbleWindow *>(window()))
             panel->fitToContent();
 }

@@ -2,6 +2,7 @@
 
 #include "bubblecolors.h"
 #include "bubbleparts.h"
+#include "bubbleslots.h"
 #include "candidatesline.h"
 #include "elidedlabel.h"
 #include "itemlabel.h"
@@ -48,7 +49,7 @@ void LookupView::rebuild()
     const std::shared_ptr<TranslationModel> rowModel = m_compact ? m_model : nullptr;
 
     if (m_compact && !m_text.isEmpty())
-        m_root->addWidget(BubbleParts::seam(QStringLiteral("workTerms")));
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::WorkTerms));
     if (!m_compact) {
         QHBoxLayout *header = BubbleParts::row(6);
         // One line: what the bubble's width cannot hold ends in "…".
@@ -127,7 +128,7 @@ void LookupView::rebuild()
             m_root->addWidget(new WordRow(part.first, part.second, true, rowModel, m_speak));
     }
     if (m_compact && !m_words.isEmpty()) {
-        m_root->addWidget(BubbleParts::seam(QStringLiteral("picture")));
-        m_root->addWidget(BubbleParts::seam(QStringLiteral("toolTabs")));
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
     }
 }

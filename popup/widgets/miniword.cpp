@@ -3,6 +3,7 @@
 #include "appledict.h"
 #include "bubblecolors.h"
 #include "bubbleparts.h"
+#include "bubbleslots.h"
 #include "bubblespeech.h"
 #include "defformat.h"
 #include "hoverlookup.h"
@@ -40,7 +41,7 @@ MiniWord::MiniWord(const QString &word, const QString &context, std::function<vo
                                                     Loc::t(QStringLiteral("Écouter")), QStringLiteral("listen"));
     connect(listen, &QToolButton::clicked, this, [word, lang] { BubbleSpeech::speak(word, lang); });
     header->addWidget(listen);
-    header->addWidget(BubbleParts::seam(QStringLiteral("mapsButton")));
+    header->addWidget(BubbleSlots::make(BubbleSlots::Slot::MapsButton));
     header->addStretch(1);
     v->addLayout(header);
 

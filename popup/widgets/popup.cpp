@@ -3,7 +3,7 @@
 #include "bubblecolors.h"
 #include "floatingwindows.h"
 #include "hoverlookup.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "panelgeometry.h"
 #include "screenzoom.h"
 #include "settings.h"
@@ -56,7 +56,7 @@ QPointF anchorFromWindow(QPointF globalPos)
     return PanelGeometry::pointFromWindow(globalPos, firstScreenHeight());
 }
 
-KeyPanel *show(QWidget *content, QPointF anchor, double gap)
+BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
 {
     const double P = firstScreenHeight();
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -77,7 +77,7 @@ KeyPanel *show(QWidget *content, QPointF anchor, double gap)
         look = look.opaque();
     const double strip = ScreenZoom::margin();
 
-    auto *panel = new KeyPanel(content, strip, look);
+    auto *panel = new BubbleWindow(content, strip, look);
     if (windows) {
         panel->winId();
         windows->showOnAllDesktops(panel->windowHandle());

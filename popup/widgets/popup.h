@@ -5,7 +5,7 @@
 
 class FloatingWindows;
 
-class KeyPanel;
+class BubbleWindow;
 class QWidget;
 
 // Builds the panel of a bubble around its content: measured, limited to the
@@ -15,7 +15,7 @@ namespace Popup {
 // `anchor` is where the word was read, with the origin at the bottom left of
 // the first screen; `gap` the distance between the anchor and the panel's top
 // when it goes below (12 for lookup bubbles, 16 for the sentence bubble).
-KeyPanel *show(QWidget *content, QPointF anchor, double gap);
+BubbleWindow *show(QWidget *content, QPointF anchor, double gap);
 
 // What the desktop offers floating windows; without it panels are opaque and
 // stay on the desktop where they opened.

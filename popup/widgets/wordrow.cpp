@@ -2,6 +2,7 @@
 
 #include "bubblecolors.h"
 #include "bubbleparts.h"
+#include "bubbleslots.h"
 #include "charstar.h"
 #include "chosentranslation.h"
 #include "copybutton.h"
@@ -69,7 +70,7 @@ WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std:
     block->setContentsMargins(0, int(4 * m_r), 0, int(4 * m_r));
     addHeader(block);
     if (!small && m_model)
-        block->addWidget(BubbleParts::seam(QStringLiteral("unitBox")));
+        block->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox));
     if (!small) {
         std::optional<QString> chosen;
         if (m_model)
@@ -79,7 +80,7 @@ WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std:
     }
     v->addLayout(block);
     if (m_model) {
-        v->addWidget(BubbleParts::seam(QStringLiteral("relatedWords")));
+        v->addWidget(BubbleSlots::make(BubbleSlots::Slot::RelatedWords));
         if (!small)
             v->addWidget(new DefTransNote(m_model));
     }
@@ -98,7 +99,7 @@ void WordRow::addHeader(QVBoxLayout *block)
             h->addWidget(alt);
         }
         if (WordRowLogic::hasRelatedArrow(m_mainForm))
-            h->addWidget(BubbleParts::seam(QStringLiteral("relatedArrow")));
+            h->addWidget(BubbleSlots::make(BubbleSlots::Slot::RelatedArrow));
     } else {
         auto *main = new QLabel(toneColoredHanziHtml(m_mainForm, m_entry.pinyin));
         main->setObjectName(QStringLiteral("mainForm"));
@@ -155,18 +156,18 @@ void WordRow::addHeader(QVBoxLayout *block)
         actions->setObjectName(QStringLiteral("actions"));
         auto *flow = new FlowBox(FlowBox::Kind::Trailing, 8, 8, actions);
         if (m_model) {
-            flow->addWidget(BubbleParts::seam(QStringLiteral("natureBadge")));
+            flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge));
             if (m_model->place)
-                flow->addWidget(BubbleParts::seam(QStringLiteral("placeButton")));
+                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton));
             if (m_model->wiki())
-                flow->addWidget(BubbleParts::seam(QStringLiteral("encyclopediaBadge")));
+                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge));
             flow->addWidget(new LangSwitchButton(m_model));
             if (m_model->saved())
-                flow->addWidget(BubbleParts::seam(QStringLiteral("masteryDot")));
+                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::MasteryDot));
             // The kept passages and the idioms journal bring these badges.
-            flow->addWidget(BubbleParts::seam(QStringLiteral("passageBadge")));
+            flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::PassageBadge));
             if (m_model->isChengyu)
-                flow->addWidget(BubbleParts::seam(QStringLiteral("chengyuBadge")));
+                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::ChengyuBadge));
         }
         flow->addWidget(new CopyButton(m_mainForm, 14 * m_r));
         QToolButton *listen = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 17 * m_r, colors.label,
@@ -200,7 +201,7 @@ QWidget *WordRow::readingBlock(int i)
     head->addWidget(BubbleParts::label(Pinyin::marked(reading.pinyin), BubbleParts::font(18 * m_r, QFont::DemiBold),
                                        Pinyin::toneColor(firstTone(reading.pinyin)), QStringLiteral("pinyin")));
     if (!m_small)
-        head->addWidget(BubbleParts::seam(QStringLiteral("ipaLine")));
+        head->addWidget(BubbleSlots::make(BubbleSlots::Slot::IpaLine));
     head->addStretch(1);
     v->addLayout(head);
 

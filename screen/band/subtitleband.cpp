@@ -57,6 +57,11 @@ SubtitleBand::~SubtitleBand()
     delete m_view.data();
 }
 
+QString SubtitleBand::shortcutLabel() const
+{
+    return m_s.shortcutLabel ? m_s.shortcutLabel() : QString();
+}
+
 bool SubtitleBand::isShown() const
 {
     return m_view && m_view->isVisible();
@@ -216,7 +221,7 @@ QMenu *SubtitleBand::menu()
     connect(m->addAction(QStringLiteral("🫧 ") + Loc::t(QStringLiteral("Lire la ligne dessous"))), &QAction::triggered,
             m, [this] { readLineBelow(); });
     QString close = Loc::t(QStringLiteral("Fermer la bande"));
-    const QString label = shortcutLabel ? shortcutLabel() : QString();
+    const QString label = shortcutLabel();
     if (!label.isEmpty())
         close += QStringLiteral("   ") + label;
     connect(m->addAction(close), &QAction::triggered, m, [this] { hide(); });
@@ -277,8 +282,8 @@ void SubtitleBand::finishRead(const QStringList &lines, const QRect &frame, bool
         return;
     }
     DebugLog::log(QStringLiteral("bande sous-titres : ") + logExcerpt(text));
-    if (openSentence)
-        openSentence(text, BandGeometry::readAnchor(frame));
+    if (m_s.openSentence)
+        m_s.openSentence(text, BandGeometry::readAnchor(frame));
 }
 
 int SubtitleBand::buttonSetting() const

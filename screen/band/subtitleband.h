@@ -2,10 +2,12 @@
 
 #include "bandgeometry.h"
 #include "bandview.h"
+#include "plugpoints.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -26,7 +28,18 @@ struct SubtitleBandServices
     std::shared_ptr<ButtonGrabber> grabber;
     // Sees the button without holding it, when the grab is refused.
     std::shared_ptr<InputMonitor> monitor;
+    // Opens the sentence bubble on a line read under the band, near `anchor`
+    // (desktop pixels). Unset until the bubble exists: the text is logged only.
+    std::function<void(const QString &text, QPoint anchor)> openSentence;
+    // The band's hot key as shown to the user ("Alt+B"); empty when off.
+    std::function<QString()> shortcutLabel;
 };
+
+// Every service above by name: a field left out of the list fails the size
+// check; the start-up names the empty ones from it.
+#define ORLYN_SUBTITLE_BAND_SERVICES(X) X(defaults) X(reader) X(windows) X(grabber) X(monitor) X(openSentence) X(shortcutLabel)
+
+ORLYN_PLUG_POINTS(SubtitleBandServices, ORLYN_SUBTITLE_BAND_SERVICES)
 
 // The subtitle band's controller: owns the band window, keeps its frame per
 // display, builds its menu, reads the line under it and arms the mouse
@@ -47,12 +60,8 @@ public:
     explicit SubtitleBand(SubtitleBandServices services, QObject *parent = nullptr);
     ~SubtitleBand() override;
 
-    // Opens the sentence bubble on a line read under the band, near `anchor`
-    // (desktop pixels). Unset until the bubble exists: the text is logged only.
-    std::function<void(const QString &text, QPoint anchor)> openSentence;
-    // The band's hot key as shown to the user ("Alt+B"); empty when off.
-    std::function<QString()> shortcutLabel;
-
+    // The band's hot key as shown to the user; empty when off or unknown.
+    QString shortcutLabel() const;
     bool isShown() const;
     void toggle();
     void show();

@@ -46,7 +46,7 @@ SubtitleBandSettings::SubtitleBandSettings(SubtitleBand *band, QWidget *parent) 
     row->addStretch();
     layout->addLayout(row);
 
-    m_description = new QLabel(descriptionText(band->shortcutLabel ? band->shortcutLabel() : QString()));
+    m_description = new QLabel(descriptionText(band->shortcutLabel()));
     m_description->setWordWrap(true);
     m_description->setForegroundRole(QPalette::PlaceholderText);
     QFont small = m_description->font();

@@ -4,7 +4,7 @@
 #include "hoverlookup.h"
 #include "inputfakes.h"
 #include "inputfollowsbubble.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "popup.h"
 #include "screenzoom.h"
 #include "testplatform.h"
@@ -17,9 +17,9 @@
 
 namespace {
 // A bubble panel as the lookups make it, around a plain label.
-QPointer<KeyPanel> showBubble(QPointF windowPoint)
+QPointer<BubbleWindow> showBubble(QPointF windowPoint)
 {
-    QPointer<KeyPanel> panel = Popup::show(new QLabel(QStringLiteral("bubble")), Popup::anchorFromWindow(windowPoint), 12);
+    QPointer<BubbleWindow> panel = Popup::show(new QLabel(QStringLiteral("bubble")), Popup::anchorFromWindow(windowPoint), 12);
     BubbleWindows::shared().setCurrent(panel);
     panel->show();
     return panel;
@@ -72,7 +72,7 @@ private slots:
         HoverLookup::setLastWordRect(word);
         QVERIFY(!m_shield->covers());
 
-        QPointer<KeyPanel> panel = showBubble({320, 220});
+        QPointer<BubbleWindow> panel = showBubble({320, 220});
         QTRY_VERIFY(m_shield->covers());
         QVERIFY(m_input->bubbleIsShown());
         const QRect panelRect = panel->windowHandle()->frameGeometry();
@@ -99,10 +99,10 @@ private slots:
     void shieldStaysWithTheNewestBubble()
     {
         HoverLookup::setLastWordRect(std::nullopt);
-        QPointer<KeyPanel> first = showBubble({200, 200});
+        QPointer<BubbleWindow> first = showBubble({200, 200});
         QTRY_VERIFY(m_shield->covers());
         BubbleWindows::shared().detachCurrent();
-        QPointer<KeyPanel> second = showBubble({600, 300});
+        QPointer<BubbleWindow> second = showBubble({600, 300});
         QTRY_VERIFY(m_shield->holes().contains(second->windowHandle()->frameGeometry()));
         first->close();
         QTRY_VERIFY(first.isNull());

@@ -5,6 +5,7 @@
 
 #include "fakeclock.h"
 #include "fakes.h"
+#include "keptwordsstub.h"
 #include "languagerecognizer.h"
 #include "lookup.h"
 #include "hovertick.h"
@@ -196,6 +197,7 @@ struct FakePanels : PanelHost
         if (panels.contains(id))
             ++panels[id].fits;
     }
+    void addControls(PanelId, const QString &) override {}
 };
 
 struct FakeDictionary : WordDictionary
@@ -289,7 +291,7 @@ struct FakeTerms : TermIndex
 };
 
 // The kept-word store's behaviour in memory: seen counts per word.
-struct FakeKept : WordKeeper
+struct FakeKept : KeptWordsStub
 {
     QHash<QString, qint64> counts; // "word|lang" -> seen count
     QStringList seenLog;

@@ -1,24 +1,16 @@
 #include "chosentranslation.h"
-#include "keptwords.h"
+#include "keptwordsstub.h"
 #include "sensechoice.h"
 #include "testplatform.h"
 
 #include <QTest>
 
 namespace {
-class FakeKeptWords : public KeptWords
+class FakeKeptWords : public KeptWordsStub
 {
 public:
     std::optional<SenseReply> reply;
     QStringList calls;
-    bool isSaved(const QString &, const QString &) const override { return false; }
-    std::optional<int> bump(const QString &, const QString &) override { return std::nullopt; }
-    bool saveChosenTranslation(const QString &, const QString &, const QString &,
-                               const std::optional<QString> &) override
-    {
-        return false;
-    }
-    void setPinyin(const QString &, const QString &, const QString &) override {}
     std::optional<SenseReply> addSense(const QString &w, const QString &, const QString &, const QString &m,
                                        const QString &) override
     {

@@ -2,12 +2,12 @@
 
 // A kept-word store in memory that records what the bubble asked of it.
 
-#include "keptwords.h"
+#include "keptwordsstub.h"
 
 #include <QHash>
 #include <QStringList>
 
-class FakeKeptWords : public KeptWords
+class FakeKeptWords : public KeptWordsStub
 {
 public:
     QHash<QString, int> counts; // "word|lang" -> counter
@@ -17,7 +17,7 @@ public:
     static QString key(const QString &w, const QString &l) { return w + QLatin1Char('|') + l; }
 
     bool isSaved(const QString &w, const QString &l) const override { return counts.contains(key(w, l)); }
-    std::optional<int> bump(const QString &w, const QString &l) override
+    std::optional<qint64> bump(const QString &w, const QString &l) override
     {
         calls.append(QStringLiteral("bump ") + key(w, l));
         if (!counts.contains(key(w, l)))
@@ -36,12 +36,6 @@ public:
     {
         calls.append(QStringLiteral("pinyin %1 %2").arg(key(w, l), p));
     }
-    std::optional<SenseReply> addSense(const QString &, const QString &, const QString &, const QString &,
-                                       const QString &) override
-    {
-        return std::nullopt;
-    }
-    void setTranslation(const QString &, const QString &, const QString &, const QString &) override {}
 
     // What the lookup's keep actions do with the store, for the headword star.
     int add(const QString &w)

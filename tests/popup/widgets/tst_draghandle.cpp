@@ -1,6 +1,6 @@
 #include "bubblewindows.h"
 #include "draghandle.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "testplatform.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ class DragHandleTest : public QObject
     Q_OBJECT
 
     TestPlatform m_platform;
-    QPointer<KeyPanel> m_panel;
+    QPointer<BubbleWindow> m_panel;
     DragHandle *m_handle = nullptr;
 
     void send(QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
@@ -39,7 +39,7 @@ private slots:
         m_handle->setFixedSize(300, 22);
         layout->addWidget(m_handle);
         layout->addWidget(new QLabel(QStringLiteral("你好")));
-        m_panel = new KeyPanel(content, 8, PanelLook{});
+        m_panel = new BubbleWindow(content, 8, PanelLook{});
         m_panel->setGeometry(200, 150, 320, 120);
         m_panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_panel));

@@ -1,4 +1,5 @@
 #include "bubblepopover.h"
+#include "popup/fakehovertexthost.h"
 #include "hovertexthost.h"
 #include "hovertextview.h"
 #include "linkpolicy.h"
@@ -12,22 +13,7 @@
 #include <QTextCursor>
 
 namespace {
-class FakeHost : public HoverTextHost
-{
-public:
-    std::optional<QString> sentence;
-    QStringList kept;
-    QStringList sent;
-    void lookupWord(const QString &) override {}
-    void lookupText(const QString &) override {}
-    void showTextBubble(const QString &text, QPoint) override { sent << text; }
-    std::optional<QString> openSentenceKey() const override { return sentence; }
-    bool keepForSentence(const QString &word) override
-    {
-        kept << word;
-        return true;
-    }
-};
+using FakeHost = FakeHoverTextHost;
 
 int openPopovers()
 {

@@ -26,6 +26,7 @@ class BandTriggerTest : public QObject
     std::unique_ptr<X11TestClient> m_other;
     std::shared_ptr<FakeInputMonitor> m_monitor;
     std::unique_ptr<SubtitleBand> m_band;
+    QString m_shortcut; // the band's hot key as the shell would name it
     const QPoint m_spot{100, 100}; // over the recording window, far from the band
 
     void makeBand(std::shared_ptr<ButtonGrabber> grabber)
@@ -38,6 +39,7 @@ class BandTriggerTest : public QObject
         s.windows = std::make_shared<X11FloatingWindows>();
         s.grabber = std::move(grabber);
         s.monitor = m_monitor;
+        s.shortcutLabel = [this] { return m_shortcut; };
         m_band = std::make_unique<SubtitleBand>(s);
     }
 
@@ -81,6 +83,7 @@ private slots:
 
     void init()
     {
+        m_shortcut.clear();
         m_platform.defaults = std::make_shared<MemoryUserDefaults>();
         m_platform.install();
         makeBand(std::make_shared<X11ButtonGrabber>());
@@ -199,7 +202,7 @@ private slots:
     {
         QFETCH(QString, shortcut);
         QFETCH(QString, ending);
-        m_band->shortcutLabel = [shortcut] { return shortcut; };
+        m_shortcut = shortcut;
         SubtitleBandSettings section(m_band.get());
         QVERIFY(section.description()->text().endsWith(ending));
         QVERIFY(section.description()->text().contains(QStringLiteral("le clic du milieu colle la sélection")));

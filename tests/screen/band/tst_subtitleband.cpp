@@ -35,11 +35,11 @@ class SubtitleBandTest : public QObject
         s.windows = std::make_shared<X11FloatingWindows>();
         s.grabber = std::make_shared<FakeButtonGrabber>();
         s.monitor = std::make_shared<FakeInputMonitor>();
-        m_band = std::make_unique<SubtitleBand>(s);
-        m_band->openSentence = [this](const QString &text, QPoint anchor) {
+        s.openSentence = [this](const QString &text, QPoint anchor) {
             m_sentences << text;
             m_anchors << anchor;
         };
+        m_band = std::make_unique<SubtitleBand>(s);
     }
 
     static void xdotool(const QStringList &args)

@@ -1,4 +1,4 @@
-#include "keypanel.h"
+#include "bubblewindow.h"
 
 #include "bubblewindows.h"
 #include "panelgeometry.h"
@@ -24,7 +24,7 @@ double firstScreenHeight()
 }
 }
 
-KeyPanel::KeyPanel(QWidget *content, double strip, const PanelLook &look)
+BubbleWindow::BubbleWindow(QWidget *content, double strip, const PanelLook &look)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_content(content),
       m_scroll(new QScrollArea(this)), m_strip(strip), m_look(look)
 {
@@ -56,7 +56,7 @@ KeyPanel::KeyPanel(QWidget *content, double strip, const PanelLook &look)
     qApp->installEventFilter(this);
 }
 
-void KeyPanel::showEvent(QShowEvent *event)
+void BubbleWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The widget hears of its showing before its window is on screen; those
@@ -72,7 +72,7 @@ void KeyPanel::showEvent(QShowEvent *event)
     });
 }
 
-QSizeF KeyPanel::fittingSize() const
+QSizeF BubbleWindow::fittingSize() const
 {
     const QSize hint = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
     const int w = std::clamp(hint.width(), m_content->minimumWidth(), m_content->maximumWidth());
@@ -80,12 +80,12 @@ QSizeF KeyPanel::fittingSize() const
     return QSizeF(w, std::max(h, 0));
 }
 
-double KeyPanel::scrollerAllowance() const
+double BubbleWindow::scrollerAllowance() const
 {
     return m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
 }
 
-void KeyPanel::fitToContent()
+void BubbleWindow::fitToContent()
 {
     const double P = firstScreenHeight();
     PanelGeometry::FitInput in;
@@ -103,15 +103,15 @@ void KeyPanel::fitToContent()
     setGeometry(PanelGeometry::toWindow(*frame, P).toRect());
 }
 
-std::function<void()> KeyPanel::refitter(KeyPanel *panel)
+std::function<void()> BubbleWindow::refitter(BubbleWindow *panel)
 {
-    return [weak = QPointer<KeyPanel>(panel)] {
+    return [weak = QPointer<BubbleWindow>(panel)] {
         if (weak && weak->isVisible())
             weak->fitToContent();
     };
 }
 
-void KeyPanel::keyPressEvent(QKeyEvent *event)
+void BubbleWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         emit escaped();
@@ -121,7 +121,7 @@ void KeyPanel::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void KeyPanel::paintEvent(QPaintEvent *)
+void BubbleWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QColor fill = m_look.background.isValid() ? m_look.background : palette().color(QPalette::Window);
@@ -133,7 +133,7 @@ void KeyPanel::paintEvent(QPaintEvent *)
     p.fillRect(rect(), fill);
 }
 
-bool KeyPanel::eventFilter(QObject *watched, QEvent *event)
+bool BubbleWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == this && !isActiveWindow())
@@ -154,13 +154,13 @@ bool KeyPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-int KeyPanel::contentHeight(int width) const
+int BubbleWindow::contentHeight(int width) const
 {
     return m_content->hasHeightForWidth() && width > 0 ? m_content->heightForWidth(width)
                                                        : m_content->sizeHint().height();
 }
 
-void KeyPanel::layoutContent()
+void BubbleWindow::layoutContent()
 {
     const int width =
         std::clamp(m_scroll->viewport()->width(), m_content->minimumWidth(), m_content->maximumWidth());
@@ -169,7 +169,7 @@ void KeyPanel::layoutContent()
         m_content->resize(size);
 }
 
-void KeyPanel::reportHeight()
+void BubbleWindow::reportHeight()
 {
     layoutContent();
     const double h = contentHeight(m_content->width());

@@ -1,25 +1,12 @@
 #include "x11windows.h"
 
+#include "x11atoms.h"
+#include "x11property.h"
+
 #include <QByteArray>
 #include <QList>
 #include <cstdlib>
 #include <xcb/xcb.h>
-
-namespace {
-
-template <typename T>
-struct Reply
-{
-    T *p = nullptr;
-    explicit Reply(T *reply) : p(reply) {}
-    ~Reply() { std::free(p); }
-    Reply(const Reply &) = delete;
-    Reply &operator=(const Reply &) = delete;
-    T *operator->() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
-
-} // namespace
 
 struct X11Windows::Private
 {
@@ -32,46 +19,29 @@ struct X11Windows::Private
     xcb_atom_t wmName = XCB_NONE;
     xcb_atom_t utf8 = XCB_NONE;
 
-    xcb_atom_t atom(const char *name)
-    {
-        Reply<xcb_intern_atom_reply_t> r(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr));
-        return r ? r->atom : XCB_NONE;
-    }
+    xcb_atom_t atom(const char *name) { return X11Atoms::intern(c, name); }
 
-    QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type, uint32_t longs = 4096)
+    // Whether the window carries the property at all, of any type.
+    bool hasProperty(xcb_window_t w, xcb_atom_t prop)
     {
-        Reply<xcb_get_property_reply_t> r(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, longs), nullptr));
-        if (!r || r->type == XCB_NONE)
-            return {};
-        return QByteArray(static_cast<const char *>(xcb_get_property_value(r.p)),
-                          xcb_get_property_value_length(r.p));
-    }
-
-    std::optional<xcb_window_t> windowProperty(xcb_window_t w, xcb_atom_t prop)
-    {
-        const QByteArray v = property(w, prop, XCB_ATOM_WINDOW, 1);
-        if (v.size() < int(sizeof(xcb_window_t)))
-            return std::nullopt;
-        return *reinterpret_cast<const xcb_window_t *>(v.constData());
+        const XcbReply<xcb_get_property_reply_t> r = X11Property::read(c, w, prop, XCB_ATOM_ANY, 1);
+        return r && r->type != XCB_NONE && xcb_get_property_value_length(r.get()) > 0;
     }
 
     std::optional<qint64> pidOf(xcb_window_t w)
     {
-        const QByteArray v = property(w, wmPid, XCB_ATOM_CARDINAL, 1);
-        if (v.size() < int(sizeof(uint32_t)))
-            return std::nullopt;
-        return qint64(*reinterpret_cast<const uint32_t *>(v.constData()));
+        if (const auto pid = X11Property::cardinal(c, w, wmPid))
+            return qint64(*pid);
+        return std::nullopt;
     }
 
     QList<xcb_window_t> children(xcb_window_t w)
     {
-        Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        const XcbReply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
         if (!r)
             return {};
-        const xcb_window_t *kids = xcb_query_tree_children(r.p);
-        return QList<xcb_window_t>(kids, kids + xcb_query_tree_children_length(r.p));
+        const xcb_window_t *kids = xcb_query_tree_children(r.get());
+        return QList<xcb_window_t>(kids, kids + xcb_query_tree_children_length(r.get()));
     }
 
     // The topmost of `windows` (bottom to top) that is viewable and holds the
@@ -91,10 +61,10 @@ struct X11Windows::Private
                             xcb_translate_coordinates(c, w, root, 0, 0)});
         std::optional<xcb_window_t> found;
         for (qsizetype i = windows.size() - 1; i >= 0; --i) {
-            Reply<xcb_get_window_attributes_reply_t> attributes(
+            const XcbReply<xcb_get_window_attributes_reply_t> attributes(
                 xcb_get_window_attributes_reply(c, cookies[i].attributes, nullptr));
-            Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, cookies[i].geometry, nullptr));
-            Reply<xcb_translate_coordinates_reply_t> origin(
+            const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, cookies[i].geometry, nullptr));
+            const XcbReply<xcb_translate_coordinates_reply_t> origin(
                 xcb_translate_coordinates_reply(c, cookies[i].origin, nullptr));
             if (found || !attributes || !geometry || !origin)
                 continue; // every reply is still read, so none is left queued
@@ -112,7 +82,7 @@ struct X11Windows::Private
     // that carries WM_STATE.
     std::optional<xcb_window_t> clientWithin(xcb_window_t w, int depth)
     {
-        if (!property(w, wmState, XCB_ATOM_ANY, 1).isEmpty() || pidOf(w))
+        if (hasProperty(w, wmState) || pidOf(w))
             return w;
         if (depth == 0)
             return std::nullopt;
@@ -166,10 +136,11 @@ std::optional<qint64> X11Windows::processAt(QPoint point)
         return std::nullopt;
     // The window manager's list is in stacking order, bottom first, and holds
     // the clients themselves; without one, the root's children are.
-    const QByteArray stacking = d->property(d->root, d->clientListStacking, XCB_ATOM_WINDOW);
-    if (!stacking.isEmpty()) {
-        const auto *ids = reinterpret_cast<const xcb_window_t *>(stacking.constData());
-        const QList<xcb_window_t> clients(ids, ids + stacking.size() / int(sizeof(xcb_window_t)));
+    const XcbReply<xcb_get_property_reply_t> stacking =
+        X11Property::read(d->c, d->root, d->clientListStacking, XCB_ATOM_WINDOW);
+    const std::vector<quint32> ids = X11Property::all32(stacking.get());
+    if (!ids.empty()) {
+        const QList<xcb_window_t> clients(ids.cbegin(), ids.cend());
         const auto client = d->topmostAt(clients, point);
         return client ? d->pidOf(*client) : std::nullopt;
     }
@@ -184,14 +155,14 @@ QString X11Windows::activeWindowName()
 {
     if (!d->c)
         return {};
-    const auto active = d->windowProperty(d->root, d->activeWindow);
+    const auto active = X11Property::window(d->c, d->root, d->activeWindow);
     if (!active || *active == XCB_NONE)
         return {};
-    const QByteArray name = d->property(*active, d->wmName, d->utf8);
+    const QByteArray name = X11Property::text(d->c, *active, d->wmName, d->utf8);
     if (!name.isEmpty())
         return QString::fromUtf8(name);
     // WM_CLASS holds the instance and the class, each ended by a NUL.
-    const QList<QByteArray> parts = d->property(*active, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    const QList<QByteArray> parts = X11Property::text(d->c, *active, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
     if (parts.size() >= 2 && !parts[1].isEmpty())
         return QString::fromLatin1(parts[1]);
     return parts.isEmpty() ? QString() : QString::fromLatin1(parts[0]);
@@ -202,7 +173,7 @@ bool X11Windows::canReadRoot()
     if (!d->c)
         return false;
     xcb_generic_error_t *error = nullptr;
-    Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+    const XcbReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
         d->c, xcb_get_image(d->c, XCB_IMAGE_FORMAT_Z_PIXMAP, d->root, 0, 0, 1, 1, ~0u), &error));
     std::free(error);
     return bool(image);

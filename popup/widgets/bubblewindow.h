@@ -15,13 +15,13 @@ class QScrollArea;
 // top, and the panel follows the content's height with its top edge fixed
 // (`fitToContent`). Escape closes it once the user clicked into it.
 // Main thread.
-class KeyPanel : public QWidget
+class BubbleWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // `content` becomes the panel's; `strip` is the height of the top strip.
-    KeyPanel(QWidget *content, double strip, const PanelLook &look);
+    BubbleWindow(QWidget *content, double strip, const PanelLook &look);
 
     double maxHeight = 700;
     double minHeight = 0;
@@ -43,7 +43,7 @@ public:
     void fitToContent();
     // A re-fit that holds the panel weakly, for the model's `onResize`: it
     // does nothing once the panel is closed or gone.
-    static std::function<void()> refitter(KeyPanel *panel);
+    static std::function<void()> refitter(BubbleWindow *panel);
 
 signals:
     // Escape was pressed: the panel is about to close.

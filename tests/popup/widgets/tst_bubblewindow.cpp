@@ -4,7 +4,7 @@
 #include "fakefloatingwindows.h"
 #include "flowbox.h"
 #include "headlessdesktop.h"
-#include "keypanel.h"
+#include "bubblewindow.h"
 #include "markdownish.h"
 #include "popup.h"
 #include "screenzoom.h"
@@ -39,7 +39,7 @@ int topOf(const QWidget *w)
 
 // Runs against a private X server that the test starts before the
 // application connects to it.
-class KeyPanelTest : public QObject
+class BubbleWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private slots:
     void tallContentGetsTheMaximumHeightAndScrolls()
     {
         const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
-        KeyPanel *panel = Popup::show(new SizedContent(QSize(300, 2000)), Popup::anchorFromWindow({200, 100}), 12);
+        BubbleWindow *panel = Popup::show(new SizedContent(QSize(300, 2000)), Popup::anchorFromWindow({200, 100}), 12);
         BubbleWindows::shared().setCurrent(panel);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
@@ -74,7 +74,7 @@ private slots:
     void refitKeepsTheTopEdge()
     {
         auto *content = new SizedContent(QSize(320, 400));
-        KeyPanel *panel = Popup::show(content, Popup::anchorFromWindow({300, 150}), 12);
+        BubbleWindow *panel = Popup::show(content, Popup::anchorFromWindow({300, 150}), 12);
         BubbleWindows::shared().setCurrent(panel);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
@@ -89,14 +89,14 @@ private slots:
 
         // The model's re-fit reaches the panel while it is there, and
         // nothing once it is gone.
-        const std::function<void()> refit = KeyPanel::refitter(panel);
+        const std::function<void()> refit = BubbleWindow::refitter(panel);
         content->blockSignals(true);
         content->setHint(QSize(320, 120));
         panel->shownHeight = 0;
         refit();
         QCOMPARE(panel->height(), 120 + int(panel->margin()));
         QCOMPARE(topOf(panel), top);
-        QPointer<KeyPanel> weak = panel;
+        QPointer<BubbleWindow> weak = panel;
         BubbleWindows::shared().closeCurrent();
         QTRY_VERIFY(weak.isNull());
         refit();
@@ -112,7 +112,7 @@ private slots:
     void escapeClosesAndForgetsThePanel()
     {
         QFETCH(bool, detached);
-        QPointer<KeyPanel> panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        QPointer<BubbleWindow> panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
         BubbleWindows::shared().setCurrent(panel);
         if (detached)
             BubbleWindows::shared().detachCurrent();
@@ -126,11 +126,11 @@ private slots:
 
     void closeAllClosesDetachedBubblesToo()
     {
-        QPointer<KeyPanel> first = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        QPointer<BubbleWindow> first = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
         BubbleWindows::shared().setCurrent(first);
         first->show();
         BubbleWindows::shared().detachCurrent();
-        QPointer<KeyPanel> second = Popup::show(new SizedContent(QSize(200, 100)), QPointF(700, 400), 12);
+        QPointer<BubbleWindow> second = Popup::show(new SizedContent(QSize(200, 100)), QPointF(700, 400), 12);
         BubbleWindows::shared().setCurrent(second);
         second->show();
         QVERIFY(first && first->isVisible());
@@ -145,7 +145,7 @@ private slots:
     // Escape: through the X server, as a user would.
     void escapeAfterAClickClosesTheBubble()
     {
-        QPointer<KeyPanel> panel = Popup::show(new SizedContent(QSize(240, 160)), QPointF(400, 500), 12);
+        QPointer<BubbleWindow> panel = Popup::show(new SizedContent(QSize(240, 160)), QPointF(400, 500), 12);
         BubbleWindows::shared().setCurrent(panel);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
@@ -175,7 +175,7 @@ private slots:
         windows->composited = composited;
         Popup::installFloatingWindows(windows);
         Settings::shared().popupTheme.set(6); // glass: translucent where it can be
-        KeyPanel *panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindow *panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
         BubbleWindows::shared().setCurrent(panel);
         Popup::installFloatingWindows(nullptr);
         Settings::shared().popupTheme.set(2);
@@ -218,7 +218,7 @@ private slots:
                 box->addWidget(new QLabel(QString::fromUtf8(w)));
             content->setFixedWidth(260);
         }
-        KeyPanel *panel = Popup::show(content, Popup::anchorFromWindow({120, 80}), 12);
+        BubbleWindow *panel = Popup::show(content, Popup::anchorFromWindow({120, 80}), 12);
         BubbleWindows::shared().setCurrent(panel);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
@@ -258,8 +258,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
     QApplication app(argc, argv);
-    KeyPanelTest test;
+    BubbleWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_keypanel.moc"
+#include "tst_bubblewindow.moc"

@@ -1,5 +1,5 @@
 #include "savedword.h"
-#include "storedkeptwords.h"
+#include "storekeptwords.h"
 #include "testplatform.h"
 #include "wordlog.h"
 #include "wordstore.h"
@@ -7,14 +7,14 @@
 #include <QTest>
 #include <memory>
 
-class StoredKeptWordsTest : public QObject
+class StoreKeptWordsTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<TestPlatform> m_platform;
     std::unique_ptr<WordStore> m_store;
     std::unique_ptr<WordLog> m_log;
-    std::unique_ptr<StoredKeptWords> m_kept;
+    std::unique_ptr<StoreKeptWords> m_kept;
 
     QString storePath() const { return Platform::get().dataDir + QStringLiteral("/mots.json"); }
 
@@ -39,7 +39,7 @@ private slots:
         m_store = std::make_unique<WordStore>(storePath());
         m_log = std::make_unique<WordLog>(Platform::get().dataDir + QStringLiteral("/journal-mots.tsv"),
                                           m_store.get());
-        m_kept = std::make_unique<StoredKeptWords>(m_store.get(), m_log.get());
+        m_kept = std::make_unique<StoreKeptWords>(m_store.get(), m_log.get());
     }
 
     void keepThenAskAgain_data()
@@ -73,8 +73,8 @@ private slots:
         QVERIFY(!m_kept->bump(QStringLiteral("猫"), QStringLiteral("zh")));
         QVERIFY(m_store->words().isEmpty());
         QVERIFY(m_kept->saveChosenTranslation(QStringLiteral("猫"), QStringLiteral("zh"), QStringLiteral("cat"), {}));
-        QCOMPARE(m_kept->bump(QStringLiteral("猫"), QStringLiteral("zh")), std::optional<int>(2));
-        QCOMPARE(m_kept->bump(QStringLiteral("猫"), QStringLiteral("zh")), std::optional<int>(3));
+        QCOMPARE(m_kept->bump(QStringLiteral("猫"), QStringLiteral("zh")), std::optional<qint64>(2));
+        QCOMPARE(m_kept->bump(QStringLiteral("猫"), QStringLiteral("zh")), std::optional<qint64>(3));
         QVERIFY(m_kept->isSaved(QStringLiteral("猫"), QStringLiteral("zh")));
     }
 
@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(StoredKeptWordsTest)
-#include "tst_storedkeptwords.moc"
+QTEST_GUILESS_MAIN(StoreKeptWordsTest)
+#include "tst_storekeptwords.moc"

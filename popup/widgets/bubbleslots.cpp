@@ -1,0 +1,58 @@
+#include "bubbleslots.h"
+
+#include "bubbleparts.h"
+
+#include <QWidget>
+#include <array>
+
+namespace {
+
+constexpr auto kNames = std::to_array<const char *>({
+#define ORLYN_BUBBLE_SLOT_NAME(value, name) #name,
+    ORLYN_BUBBLE_SLOTS(ORLYN_BUBBLE_SLOT_NAME)
+#undef ORLYN_BUBBLE_SLOT_NAME
+});
+
+std::array<BubbleSlots::Factory, kNames.size()> &factories()
+{
+    static std::array<BubbleSlots::Factory, kNames.size()> registered;
+    return registered;
+}
+
+} // namespace
+
+QString BubbleSlots::name(Slot slot)
+{
+    return QString::fromLatin1(kNames[size_t(slot)]);
+}
+
+void BubbleSlots::setFactory(Slot slot, Factory factory)
+{
+    factories()[size_t(slot)] = std::move(factory);
+}
+
+bool BubbleSlots::isFilled(Slot slot)
+{
+    return bool(factories()[size_t(slot)]);
+}
+
+QWidget *BubbleSlots::make(Slot slot)
+{
+    if (const Factory &factory = factories()[size_t(slot)]) {
+        if (QWidget *view = factory()) {
+            if (view->objectName().isEmpty())
+                view->setObjectName(name(slot));
+            return view;
+        }
+    }
+    return BubbleParts::seam(name(slot));
+}
+
+QStringList BubbleSlots::open()
+{
+    QStringList out;
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (!factories()[i])
+            out << QString::fromLatin1(kNames[i]);
+    return out;
+}
