@@ -43,6 +43,7 @@ void SelectionWatcher::mouseDown(QPointF p)
     if (!svc.settings->enabled.get())
         return;
     m_downPoint = p;
+    ++m_pressGen;
     m_primaryAtDown = svc.primarySelection ? svc.primarySelection->changeCount() : std::nullopt;
     hideChip();
     s.selectionHold = false;
@@ -59,24 +60,31 @@ void SelectionWatcher::mouseUp(QPointF p, int clickCount, const QString &frontCl
         return;
     if (QLineF(p, m_downPoint).length() <= kClickSlop && clickCount < 2)
         return;
-    m_byDoubleClick = clickCount > 1;
     if (svc.settings->selectChip.get()) {
         s.selectionHold = true;
         s.selectionHoldTime = svc.clock->now();
     }
+    // The check runs a moment later, when the next press may already have
+    // begun another gesture: it keeps what this release saw.
+    const Release release{p, frontClass, clickCount > 1, m_primaryAtDown, m_pressGen};
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
-    svc.clock->after(kCheckDelayMs, [weak, p, frontClass] {
+    svc.clock->after(kCheckDelayMs, [weak, release] {
         if (const auto lookup = weak.lock())
-            lookup->selection().checkSelection(p, frontClass);
+            lookup->selection().checkSelection(release);
     });
 }
 
-void SelectionWatcher::checkSelection(QPointF p, const QString &frontClass)
+void SelectionWatcher::checkSelection(const Release &release)
 {
     LookupState &s = m_lookup.state();
     const LookupServices &svc = m_lookup.services();
-    const bool multiple = m_byDoubleClick;
-    m_byDoubleClick = false;
+    // A press since this release started a new gesture: PRIMARY may hold its
+    // text already, and its own release checks it.
+    if (release.pressGen != m_pressGen)
+        return;
+    const QPointF p = release.at;
+    const QString &frontClass = release.frontClass;
+    const bool multiple = release.multipleClick;
     if (!svc.settings->selectChip.get() || !svc.settings->enabled.get())
         return;
     if (isFileManager(frontClass)) {
@@ -90,7 +98,8 @@ void SelectionWatcher::checkSelection(QPointF p, const QString &frontClass)
         if (!source)
             continue;
         // PRIMARY still held since the press: this drag selected nothing new.
-        if (source == svc.primarySelection && m_primaryAtDown && source->changeCount() == m_primaryAtDown)
+        if (source == svc.primarySelection && release.primaryAtDown
+            && source->changeCount() == release.primaryAtDown)
             continue;
         if (const std::optional<QString> got = source->selectedText(p))
             text = trimmedSelection(*got);

@@ -26,7 +26,16 @@ public:
     void mouseDown(QPointF p);
     void mouseUp(QPointF p, int clickCount, const QString &frontClass);
 
-    void checkSelection(QPointF p, const QString &frontClass);
+    // What a release saw, for the check that follows it.
+    struct Release
+    {
+        QPointF at;
+        QString frontClass;
+        bool multipleClick = false;
+        std::optional<quint64> primaryAtDown;
+        quint64 pressGen = 0;
+    };
+    void checkSelection(const Release &release);
     void showChip(const QString &text, QPointF p, bool multipleClick);
     void hideChip();
     void analyze(const QString &text, QPointF p);
@@ -45,7 +54,9 @@ public:
 private:
     Lookup &m_lookup;
     QPointF m_downPoint;
-    bool m_byDoubleClick = false;
+    // Counts presses: a check whose release is followed by another press is
+    // stale.
+    quint64 m_pressGen = 0;
     QString m_chipText;
     quint64 m_chipGen = 0;
     // The PRIMARY selection's change count at the last mouse-down: a drag

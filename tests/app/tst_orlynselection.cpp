@@ -70,12 +70,16 @@ class OrlynSelectionTest : public QObject
                 return false;
         return s.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     }
-    // A click away from the text and from the program's windows.
+    // A click away from the text and from the program's windows. Two such
+    // clicks in a row land 100 px apart: at one point they would make a
+    // double click, which is a gesture of its own.
     void clickElsewhere()
     {
-        QVERIFY(s.moveTo(QPointF(1100, 700)));
+        m_elsewhereLow = !m_elsewhereLow;
+        QVERIFY(s.moveTo(QPointF(1100, m_elsewhereLow ? 700 : 600)));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     }
+    bool m_elsewhereLow = false;
 
 private slots:
     void initTestCase()

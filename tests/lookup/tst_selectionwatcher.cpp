@@ -162,6 +162,33 @@ private slots:
             QVERIFY(!rig.state().selectionHold);
     }
 
+    // A double click on nothing, then a drag begun before its check ran: the
+    // check belongs to the double click and must not read the drag's text
+    // at the double click's point.
+    void checkActsOnItsOwnRelease()
+    {
+        LookupRig rig;
+        rig.primary->text = QStringLiteral("Il pleut. Viens vite !");
+        rig.primary->count = 5;
+        auto &watcher = rig.lookup->selection();
+        watcher.mouseDown({1100, 700});
+        watcher.mouseUp({1100, 700}, 2, QStringLiteral("xterm"));
+        rig.clock.advance(50);
+        watcher.mouseDown({10, 10});
+        rig.primary->count = 6; // the drag selects the sentence
+        rig.clock.advance(110); // the double click's check is due
+        rig.tasks->drain();
+        QVERIFY(rig.panels->panels.isEmpty());
+        QVERIFY(!rig.chip->shownAt);
+        watcher.mouseUp({200, 10}, 1, QStringLiteral("xterm"));
+        rig.clock.advance(200);
+        rig.tasks->drain();
+        QVERIFY(rig.panels->panels.isEmpty());
+        QVERIFY(rig.chip->shownAt);
+        QCOMPARE(*rig.chip->shownAt, QPointF(206, 14));
+        QCOMPARE(watcher.chipText(), QStringLiteral("Il pleut. Viens vite")); // trimmed of its punctuation
+    }
+
     // The analysis reads the sentence around the selection off the main
     // thread and routes what it found; the log gets lengths only.
     void analysisRoutesTheSentenceAround()
