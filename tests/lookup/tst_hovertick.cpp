@@ -256,7 +256,7 @@ private slots:
             << QStringList{QStringLiteral("🫧 Le russe n'est pas dans « Tes langues » : Réglages → Langues")};
         QTest::addRow("Russian on the hold key")
             << "ru" << qint64(1)
-            << QStringList{QStringLiteral("🫧 Le russe se lit en maintenant la touche ⌥ · Réglages → Langues")};
+            << QStringList{QStringLiteral("🫧 Le russe se lit en maintenant la touche Alt · Réglages → Langues")};
         QTest::addRow("Russian read on rest: nothing to say") << "ru" << qint64(0) << QStringList{};
         QTest::addRow("interface language off: no hint") << "fr" << qint64(2) << QStringList{};
         QTest::addRow("unknown language") << "xx" << qint64(0)
