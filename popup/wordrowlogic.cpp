@@ -18,12 +18,22 @@ Forms forms(const QString &word, const EntryList &entries, qint64 zhScript)
         return f;
     }
     f.entry = entries.first();
+    // The entry of the word itself, one that is not only a variant of
+    // another form first: 馆 is 館, not the rare 舘 listed before it.
+    const Entry *variant = nullptr;
+    const Entry *plain = nullptr;
     for (const Entry &e : entries) {
-        if (e.trad == word || e.simp == word) {
-            f.entry = e;
+        if (e.trad != word && e.simp != word)
+            continue;
+        if (!CEDictClean::isVariantOnly(e)) {
+            plain = &e;
             break;
         }
+        if (!variant)
+            variant = &e;
     }
+    if (plain || variant)
+        f.entry = plain ? *plain : *variant;
     const Entry &e = f.entry;
     QString head;
     if (zhScript == 2)
