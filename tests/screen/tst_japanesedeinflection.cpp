@@ -30,6 +30,24 @@ private slots:
         QTest::addRow("conditional past") << "食べたら" << "食べる" << QStringList{};
         // たい inflects like an adjective: its negative, never a verb's.
         QTest::addRow("desire, negative") << "食べたくない" << "食べる" << QStringList{"食べたくなう"};
+        QTest::addRow("continuous, past") << "食べていた" << "食べる" << QStringList{};
+        QTest::addRow("continuous") << "食べている" << "食べる" << QStringList{};
+    }
+
+    // An ending alone is no word to take back: nothing is left of it.
+    void bareEndingsStay_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addRow("て") << "て";
+        QTest::addRow("ない") << "ない";
+        QTest::addRow("く") << "く";
+        QTest::addRow("ている") << "ている";
+    }
+    void bareEndingsStay()
+    {
+        QFETCH(QString, form);
+        const QStringList got = JapaneseDeinflection::candidates(form);
+        QVERIFY2(got.isEmpty(), qPrintable(got.join(u' ')));
     }
     void candidates()
     {
