@@ -60,14 +60,14 @@ QString shortcutsLabelOr(const QString &otherwise)
 const QList<HotKeyPrefs::Def> &HotKeyPrefs::all()
 {
     static const QList<Def> table{
-        {HotKey::SavePassage, QStringLiteral("d"), QStringLiteral("Garder le texte surligné (avec une catégorie)"), false},
-        {HotKey::CaptureRegion, QStringLiteral("a"), QStringLiteral("Traduire une zone de l'écran"), true},
-        {HotKey::SpeakShown, QStringLiteral("<"), QStringLiteral("Écouter le mot affiché"), false},
-        {HotKey::AutoSpeak, QStringLiteral("c"), QStringLiteral("Son automatique oui / non"), false},
-        {HotKey::CloseAllBubbles, QStringLiteral("q"), QStringLiteral("Fermer toutes les orlyns (même épinglées)"), false},
-        {HotKey::Shortcuts, QStringLiteral("k"), QStringLiteral("Afficher / masquer cette liste"), false},
-        {HotKey::SubtitleBand, QStringLiteral("s"), QStringLiteral("Bande sous-titres (masquer / lire)"), true},
-        {HotKey::KeepShown, QStringLiteral("f"), QStringLiteral("Garder le mot affiché (☆)"), false},
+        {HotKey::SavePassage, QStringLiteral("d"), QStringLiteral("Garder le texte surligné (avec une catégorie)")},
+        {HotKey::CaptureRegion, QStringLiteral("a"), QStringLiteral("Traduire une zone de l'écran")},
+        {HotKey::SpeakShown, QStringLiteral("<"), QStringLiteral("Écouter le mot affiché")},
+        {HotKey::AutoSpeak, QStringLiteral("c"), QStringLiteral("Son automatique oui / non")},
+        {HotKey::CloseAllBubbles, QStringLiteral("q"), QStringLiteral("Fermer toutes les orlyns (même épinglées)")},
+        {HotKey::Shortcuts, QStringLiteral("k"), QStringLiteral("Afficher / masquer cette liste")},
+        {HotKey::SubtitleBand, QStringLiteral("s"), QStringLiteral("Bande sous-titres (masquer / lire)")},
+        {HotKey::KeepShown, QStringLiteral("f"), QStringLiteral("Garder le mot affiché (☆)")},
     };
     return table;
 }
@@ -123,10 +123,9 @@ void HotKeyPrefs::setOn(HotKey id, bool on)
     registerAgain();
 }
 
-QString HotKeyPrefs::prefix(HotKey id)
+QString HotKeyPrefs::prefix()
 {
-    const auto d = def(id);
-    return d && d->ctrl ? QStringLiteral("Ctrl+Alt+") : QStringLiteral("Alt+");
+    return QStringLiteral("Ctrl+Alt+");
 }
 
 QString HotKeyPrefs::label(HotKey id)
@@ -134,7 +133,7 @@ QString HotKeyPrefs::label(HotKey id)
     if (!isOn(id))
         return {};
     const QString key = registeredLabels().contains(id) ? registeredLabels().value(id) : letter(id);
-    return prefix(id) + key.toUpper();
+    return prefix() + key.toUpper();
 }
 
 QString HotKeyPrefs::withHint(const QString &title, HotKey id)
@@ -168,7 +167,7 @@ QString HotKeyPrefs::conflictLines()
     QStringList lines;
     for (HotKey id : sortedRefused())
         if (const auto d = def(id))
-            lines << QStringLiteral("• ") + prefix(id) + letter(id).toUpper() + QStringLiteral(" — ") + Loc::t(d->title);
+            lines << QStringLiteral("• ") + prefix() + letter(id).toUpper() + QStringLiteral(" — ") + Loc::t(d->title);
     return lines.join(u'\n');
 }
 
@@ -208,9 +207,17 @@ void HotKeyPrefs::noteConflict()
 void HotKeyPrefs::showIntroOnce()
 {
     const QString key = QStringLiteral("hkIntro143");
-    if (defaults().boolean(key))
+    // Skipped while the conflict alert speaks of the keys; tried again at
+    // the next start.
+    if (defaults().boolean(key) || !refused().isEmpty())
         return;
-    defaults().setBool(key, true);
-    if (refused().isEmpty())
-        Platform::get().clock->after(kIntroMs, [] { showShortcuts(); });
+    Platform::get().clock->after(kIntroMs, [key] {
+        // Marked only once shown: a list that cannot be shown yet (its
+        // panel not installed) is shown at a later start.
+        AppDelegate *d = AppDelegate::shared();
+        if (defaults().boolean(key) || !d || !d->hooks().showShortcuts)
+            return;
+        defaults().setBool(key, true);
+        d->hooks().showShortcuts();
+    });
 }

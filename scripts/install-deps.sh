@@ -43,6 +43,11 @@ build_pkgs+=(qt6-svg-dev)
 run_pkgs+=(libqt6svg6)
 # The program's hover test reads the bubble's text back through Accessibility.
 test_pkgs+=(gir1.2-atspi-2.0)
+# Qt's own texts (dialogs, standard buttons) in the interface language.
+run_pkgs+=(qt6-translations-l10n)
+test_pkgs+=(qt6-translations-l10n)
+# Keyboards of other models and layouts (the hot keys' fallback keys).
+test_pkgs+=(x11-xkb-utils)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

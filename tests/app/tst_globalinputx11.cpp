@@ -78,8 +78,8 @@ private slots:
         m_other = std::make_unique<X11TestClient>(qgetenv("DISPLAY"));
         QVERIFY(m_other->ok());
         m_other->openRecordingWindow(QRect(0, 0, 1280, 800));
-        // Another program holds Alt+Q and Ctrl+Alt+A before Orlyn starts.
-        QVERIFY(m_other->grabKey(m_other->keycode(XKB_KEY_q), {XCB_MOD_MASK_1}));
+        // Another program holds Ctrl+Alt+F and Ctrl+Alt+A before Orlyn starts.
+        QVERIFY(m_other->grabKey(m_other->keycode(XKB_KEY_f), {XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL}));
         QVERIFY(m_other->grabKey(m_other->keycode(XKB_KEY_a), {XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL}));
 
         ShellHooks h;
@@ -116,19 +116,19 @@ private slots:
     {
         QCOMPARE(lastSummary(), QStringLiteral("raccourcis enregistrés · refusés : [5]"));
         QVERIFY(DebugLog::recent(3600).contains(QStringLiteral("raccourci 5 (touche Ctrl+Alt+A, code ")));
-        QCOMPARE(HotKeyPrefs::label(HotKey::CloseAllBubbles), QStringLiteral("Alt+S")); // Q is taken
-        QCOMPARE(HotKeyPrefs::label(HotKey::Toggle), QStringLiteral("Alt+X"));
+        QCOMPARE(HotKeyPrefs::label(HotKey::KeepShown), QStringLiteral("Ctrl+Alt+J")); // F is taken
+        QCOMPARE(HotKeyPrefs::label(HotKey::Toggle), QStringLiteral("Ctrl+Alt+X"));
         m_platform.clock->advance(HotKeyPrefs::kConflictAlertMs);
         QCOMPARE(m_platform.alerts->shown().size(), 1);
         QVERIFY(m_platform.alerts->shown().first().text.startsWith(
             QStringLiteral("• Ctrl+Alt+A — Traduire une zone de l'écran\n\n")));
 
         // Freed by the other program: the next registration takes them.
-        m_other->ungrabKey(m_other->keycode(XKB_KEY_q));
+        m_other->ungrabKey(m_other->keycode(XKB_KEY_f));
         m_other->ungrabKey(m_other->keycode(XKB_KEY_a));
         m_delegate->hooks().registerHotKeys();
         QCOMPARE(lastSummary(), QStringLiteral("raccourcis enregistrés · refusés : []"));
-        QCOMPARE(HotKeyPrefs::label(HotKey::CloseAllBubbles), QStringLiteral("Alt+Q"));
+        QCOMPARE(HotKeyPrefs::label(HotKey::KeepShown), QStringLiteral("Ctrl+Alt+F"));
 
         // Taken again while switched off: the same refusal is not reported twice.
         HotKeyPrefs::setOn(HotKey::CaptureRegion, false);
@@ -141,15 +141,15 @@ private slots:
         m_delegate->hooks().registerHotKeys();
     }
 
-    void altXSwitchesReading()
+    void ctrlAltXSwitchesReading()
     {
         Settings &s = Settings::shared();
         s.enabled.set(true);
         m_platform.toasts->clear();
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+x")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+x")}));
         QTRY_VERIFY_WITH_TIMEOUT(!s.enabled.get(), 15000);
         QCOMPARE(m_platform.toasts->shown().last().text, QStringLiteral("🫧  Orlyn désactivée"));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+x")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+x")}));
         QTRY_VERIFY_WITH_TIMEOUT(s.enabled.get(), 15000);
         QCOMPARE(m_platform.toasts->shown().last().text, QStringLiteral("🫧  Orlyn activée"));
     }
