@@ -5,6 +5,7 @@
 #include "datafiles.h"
 #include "debuglog.h"
 #include "loc.h"
+#include "loginwish.h"
 #include "mainmenu.h"
 #include "platform.h"
 #include "remoteconfig.h"
@@ -189,8 +190,8 @@ void AppDelegate::applicationDidFinishLaunching()
     applyActivationPolicy();
 
     step("loginItem");
-    if (Settings::storedBoolOrTrue(QStringLiteral("loginWanted"), *platform.defaults) && platform.loginItem)
-        platform.loginItem->enable(); // a failure is tried again at the next launch
+    if (platform.loginItem)
+        LoginWish::settle(*platform.loginItem, *platform.defaults);
 
     step("hotKeys");
     if (m_hooks.registerHotKeys)

@@ -1,13 +1,16 @@
 // Program entry: installs the desktop's services, creates the application
 // delegate and keeps Orlyn in the tray until the user quits.
 #include "appdelegate.h"
+#include "commandline.h"
 #include "debuglog.h"
 #include "desktopselection.h"
 #include "desktopurlopener.h"
+#include "durablefile.h"
 #include "messageboxalertsink.h"
 #include "platform.h"
 #include "platformsetup.h"
 #include "programhooks.h"
+#include "qttranslations.h"
 #include "quitsignals.h"
 #include "settings.h"
 #include "singleinstance.h"
@@ -19,12 +22,26 @@
 #include "toast.h"
 #include "popup.h"
 #include "x11floatingwindows.h"
+#include "xdgautostartloginitem.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // The command line first: --help and --version answer without a display
+    // and without starting anything.
+    CommandLine command;
+    if (argc > 1) {
+        const QCoreApplication probe(argc, argv);
+        command = CommandLine::parse(QCoreApplication::arguments());
+    }
+    if (command.action == CommandLine::Action::Exit) {
+        std::fputs(command.output.toLocal8Bit().constData(), command.toStandardError ? stderr : stdout);
+        return command.exitCode;
+    }
     // The recogniser's math library reads its thread limit only as it loads.
     TesseractRecognizer::restartWithOneMathThread(argv);
     QApplication app(argc, argv);
@@ -34,7 +51,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // "--lookup-selection": the entry a desktop keyboard shortcut runs.
-    const bool lookupSelection = QCoreApplication::arguments().contains(QStringLiteral("--lookup-selection"));
+    const bool lookupSelection = command.action == CommandLine::Action::LookupSelection;
     // Before anything reads or writes the preferences: a second copy would
     // overwrite the first one's settings and add a second tray icon.
     SingleInstance instance;
@@ -57,10 +74,15 @@ int main(int argc, char *argv[])
         p.clipboard = std::make_shared<SystemClipboard>();
         p.taskSwitcher = std::make_shared<X11TaskSwitcher>();
         p.toasts = std::make_shared<ToastWindowSink>();
+        p.loginItem = std::make_shared<XdgAutostartLoginItem>(
+            QFileInfo(p.configDir).path() + QStringLiteral("/autostart"),
+            [](const QString &path, const QByteArray &bytes) { return DurableFile::write(path, bytes); });
     });
     ScreenZoom::installMagnifier(std::make_shared<GSettingsMagnifier>());
     Popup::installFloatingWindows(std::make_shared<X11FloatingWindows>());
     Settings::shared();
+    QtTranslations qtTexts;
+    qtTexts.follow();
     installTextServices();
     installScreenRecognition();
 
