@@ -153,7 +153,7 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         svc.panels->addControls(*id, QString());
     s.lastPoint = point;
     s.currentResult = result;
-    s.currentShown = ShownBubble{result, {}, {}, {}};
+    s.currentShown = ShownBubble{result, {}, {}, {}, {}};
     s.currentKey = result.key();
 
     if (svc.settings->autoSpeak.get() && s.currentSpeech && svc.speak)
@@ -345,7 +345,7 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
     applyPinNext();
     s.currentKey.reset();
     s.currentSpeech = {text, SentenceModel::speechLanguage(src)};
-    s.currentShown = ShownBubble{std::nullopt, text, fullLine, paragraph};
+    s.currentShown = ShownBubble{std::nullopt, text, fullLine, paragraph, src};
 }
 
 void BubblePresenter::showNavigated(const HoverResult &result)
