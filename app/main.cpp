@@ -12,7 +12,6 @@
 #include "settings.h"
 #include "singleinstance.h"
 #include "systemclipboard.h"
-#include "tesseractrecognizer.h"
 #include "x11taskswitcher.h"
 #include "gsettingsmagnifier.h"
 #include "screenzoom.h"
@@ -25,8 +24,6 @@
 
 int main(int argc, char *argv[])
 {
-    // The recogniser's math library reads its thread limit only as it loads.
-    TesseractRecognizer::restartWithOneMathThread(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlyn"));
     QApplication::setDesktopFileName(QStringLiteral("orlyn"));
