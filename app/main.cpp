@@ -15,7 +15,6 @@
 #include "settings.h"
 #include "singleinstance.h"
 #include "systemclipboard.h"
-#include "tesseractrecognizer.h"
 #include "x11taskswitcher.h"
 #include "gsettingsmagnifier.h"
 #include "screenzoom.h"
@@ -42,8 +41,6 @@ int main(int argc, char *argv[])
         std::fputs(command.output.toLocal8Bit().constData(), command.toStandardError ? stderr : stdout);
         return command.exitCode;
     }
-    // The recogniser's math library reads its thread limit only as it loads.
-    TesseractRecognizer::restartWithOneMathThread(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlyn"));
     QApplication::setDesktopFileName(QStringLiteral("orlyn"));

@@ -13,6 +13,7 @@
 #include "hantcache.h"
 #include "hanzidata.h"
 #include "hotkeyprefs.h"
+#include "hoverlookup.h"
 #include "hoverservices.h"
 #include "libsecretstore.h"
 #include "hunspelltagger.h"
@@ -33,6 +34,7 @@
 #include "speaker.h"
 #include "tesseractrecognizer.h"
 #include "wikidict.h"
+#include "bubblepresenter.h"
 #include "bubblewindows.h"
 #include "dailyreview.h"
 #include "desktoplookup.h"
@@ -120,6 +122,11 @@ ShellHooks programHooks()
     };
     h.loadChineseDictionary = [](const QString &path) {
         CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")));
+        // What the first Chinese read would build, built now, off the main
+        // thread: the reading thread's own part there, the shared character
+        // data here.
+        HoverLookup::warmUp(CEDict::shared());
+        HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
@@ -190,7 +197,7 @@ ShellHooks programHooks()
     auto *input = new GlobalInput(GlobalInput::desktopServices());
     input->fillHooks(h);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [input] { delete input; });
-    // The subtitle band; the sentence bubble joins when it exists.
+    // The subtitle band.
     SubtitleBandServices bandServices;
     bandServices.defaults = Platform::get().defaults;
     bandServices.windows = std::make_shared<X11FloatingWindows>();
@@ -198,6 +205,10 @@ ShellHooks programHooks()
     bandServices.monitor = std::make_shared<X11InputMonitor>();
     bandServices.reader = bandReader();
     auto *band = new SubtitleBand(bandServices);
+    // A line read under the band opens the sentence bubble, which translates it.
+    band->openSentence = [](const QString &text, QPoint anchor) {
+        DesktopLookup::shared().bubbles().showSentenceBubble(text, QPointF(anchor), false, QString(), QString());
+    };
     const auto hotKeyLabel = h.hotKeyLabel;
     band->shortcutLabel = [hotKeyLabel] { return hotKeyLabel ? hotKeyLabel(HotKey::SubtitleBand) : QString(); };
     h.armSubtitleBand = [band] { band->armMouseButton(); };
@@ -273,9 +284,6 @@ void installScreenRecognition()
 
     // The subtitle band reads on the same engines, in the languages read.
     bandReader() = std::make_shared<OcrBandReader>(recognizer, capture, languagesRead);
-
-    // Loading a model takes up to a tenth of a second and tens of megabytes:
-    // only those of the languages read, once, away from the main thread.
-    const QStringList languages = languagesRead();
-    QThreadPool::globalInstance()->start([recognizer, languages] { recognizer->warmUp(languages); });
+    // A model costs tens of megabytes: each is loaded at its first read, so
+    // that a user whose reads all succeed through Accessibility carries none.
 }

@@ -38,6 +38,8 @@ run_pkgs+=(gsettings-desktop-schemas)
 test_pkgs+=(gsettings-desktop-schemas)
 # The word log's day keys are tested in a named time zone.
 test_pkgs+=(tzdata)
+# The program is found by its process name in the start-up test.
+test_pkgs+=(procps)
 # The bubble's bundled icons are SVG drawings.
 build_pkgs+=(qt6-svg-dev)
 run_pkgs+=(libqt6svg6)

@@ -48,7 +48,7 @@ public:
     ~SubtitleBand() override;
 
     // Opens the sentence bubble on a line read under the band, near `anchor`
-    // (desktop pixels). Unset until the bubble exists: the text is logged only.
+    // (desktop pixels). Unset: the text is logged only.
     std::function<void(const QString &text, QPoint anchor)> openSentence;
     // The band's hot key as shown to the user ("Alt+B"); empty when off.
     std::function<QString()> shortcutLabel;
@@ -99,7 +99,7 @@ signals:
 private:
     void build();
     void refreshLook();
-    void finishRead(const QStringList &lines, const QRect &frame, bool wasHidden);
+    void finishRead(const QStringList &lines, const QRect &frame);
     QScreen *screenOfBand() const;
 
     SubtitleBandServices m_s;

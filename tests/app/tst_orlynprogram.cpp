@@ -131,6 +131,12 @@ private slots:
 
         const QString exe = QFileInfo(QStringLiteral(ORLYN_PROGRAM)).canonicalFilePath();
         QVERIFY(processesWithHome(desktop.home(), exe).contains(orlyn.processId()));
+        // Process lists and system monitors know it by its own name.
+        QProcess pgrep;
+        pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-x"), QStringLiteral("orlyn")});
+        QVERIFY(pgrep.waitForFinished(10000));
+        const QList<QByteArray> named = pgrep.readAllStandardOutput().split('\n');
+        QVERIFY2(named.contains(QByteArray::number(orlyn.processId())), named.join(' ').constData());
 
         // A termination request from the session is the menu's quit.
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
