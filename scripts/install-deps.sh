@@ -43,6 +43,8 @@ build_pkgs+=(qt6-svg-dev)
 run_pkgs+=(libqt6svg6)
 # The program's hover test reads the bubble's text back through Accessibility.
 test_pkgs+=(gir1.2-atspi-2.0)
+# Real browsers' pages read through their accessibility (the browser test).
+test_pkgs+=(chromium firefox-esr)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in
