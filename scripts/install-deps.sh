@@ -50,6 +50,8 @@ run_pkgs+=(qt6-translations-l10n)
 test_pkgs+=(qt6-translations-l10n)
 # Keyboards of other models and layouts (the hot keys' fallback keys).
 test_pkgs+=(x11-xkb-utils)
+# Real browsers' pages read through their accessibility (the browser test).
+test_pkgs+=(chromium firefox-esr)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in
