@@ -1,9 +1,10 @@
 #include "xdgautostartloginitem.h"
 
+#include "durablefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartDir, QString executable)
     : m_dir(std::move(autostartDir)), m_executable(std::move(executable))
@@ -70,11 +71,7 @@ bool XdgAutostartLoginItem::enable()
     const QString text = entryText(executable());
     if (text.isEmpty() || !QDir().mkpath(m_dir))
         return false;
-    QSaveFile f(entryPath());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text.toUtf8());
-    return f.commit();
+    return DurableFile::write(entryPath(), text.toUtf8());
 }
 
 bool XdgAutostartLoginItem::disable()

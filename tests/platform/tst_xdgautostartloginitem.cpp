@@ -1,4 +1,5 @@
 #include "xdgautostartloginitem.h"
+#include "smalldisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +71,26 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains(
             ("Exec=" + XdgAutostartLoginItem::execArgument(QCoreApplication::applicationFilePath()) + "\n").toUtf8()));
+    }
+
+    // On a full disk enabling fails and the entry already there stays whole.
+    void fullDiskKeepsTheEntry()
+    {
+        SmallDisk disk(64);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        XdgAutostartLoginItem first(disk.path(), QStringLiteral("/opt/orlyn/bin/orlyn"));
+        QVERIFY(first.enable());
+        QFile f(first.entryPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        disk.fill();
+        XdgAutostartLoginItem moved(disk.path(), QStringLiteral("/usr/local/bin/orlyn"));
+        QVERIFY(!moved.enable());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("orlyn.desktop")});
     }
 };
 
