@@ -168,13 +168,15 @@ ShellHooks programHooks()
             d->openWords();
     };
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
+    // The lookup's kept-word port creates the shared store: the window in
+    // front must be known to the store before, or no kept word has a source.
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
     // Kept words and review: the store and the word log are created at first use.
-    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     Usage::setJournal(WordLog::sharedFigures());
     h.todaySummary = [] { return WordLog::shared().todaySummary(); };
     h.reviewCount = [] { return WordStore::shared().todayCount(); };
