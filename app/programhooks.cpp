@@ -1,6 +1,7 @@
 #include "programhooks.h"
 
 #include "aiservices.h"
+#include "localmodel.h"
 #include "appdelegate.h"
 #include "appledict.h"
 #include "atspidesktop.h"
@@ -252,6 +253,9 @@ void installTextServices()
     ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
     ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     AIServices::install(std::move(ai));
+    // A local model already running answers the first requests too: ask it
+    // now, without waiting (the request runs on the network's own schedule).
+    Grammar::probeLocalModel(nullptr);
     // The screen under the pointer: the accessibility reader is made on the
     // reading thread, which keeps its connections.
     HoverServices::update([](HoverServices &s) {
