@@ -1,6 +1,7 @@
 #include "programhooks.h"
 
 #include "aiservices.h"
+#include "localmodel.h"
 #include "appdelegate.h"
 #include "appledict.h"
 #include "atspidesktop.h"
@@ -175,13 +176,15 @@ ShellHooks programHooks()
             d->openWords();
     };
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
+    // The lookup's kept-word port creates the shared store: the window in
+    // front must be known to the store before, or no kept word has a source.
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
     // Kept words and review: the store and the word log are created at first use.
-    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     Usage::setJournal(WordLog::sharedFigures());
     h.todaySummary = [] { return WordLog::shared().todaySummary(); };
     h.reviewCount = [] { return WordStore::shared().todayCount(); };
@@ -261,6 +264,9 @@ void installTextServices()
     ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
     ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     AIServices::install(std::move(ai));
+    // A local model already running answers the first requests too: ask it
+    // now, without waiting (the request runs on the network's own schedule).
+    Grammar::probeLocalModel(nullptr);
     // The screen under the pointer: the accessibility reader is made on the
     // reading thread, which keeps its connections.
     HoverServices::update([](HoverServices &s) {

@@ -185,6 +185,16 @@ public:
 };
 
 // The kept words and the journal of seen words.
+// The written forms and reading of the entry a bubble showed, kept with the
+// word: for Chinese the entry's pinyin (tone marks), simplified and
+// traditional forms; for other languages the reading alone, when there is one.
+struct KeptReading
+{
+    QString pinyin;
+    QString simp;
+    QString trad;
+};
+
 class WordKeeper
 {
 public:
@@ -192,7 +202,8 @@ public:
     virtual bool isSaved(const QString &word, const QString &lang) const = 0;
     // Keeps the word; false when nothing was kept.
     virtual bool keep(const QString &word, const QString &lang, const QString &definition,
-                      const QHash<QString, QString> &translations, const QString &context) = 0;
+                      const QHash<QString, QString> &translations, const QString &context,
+                      const KeptReading &reading) = 0;
     // Stops keeping the word; false when it was not kept.
     virtual bool forget(const QString &word, const QString &lang) = 0;
     virtual std::optional<qint64> bump(const QString &word, const QString &lang) = 0;

@@ -1,5 +1,6 @@
 #include "xdgautostartloginitem.h"
 
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

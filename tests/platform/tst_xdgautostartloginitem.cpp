@@ -1,4 +1,6 @@
 #include "xdgautostartloginitem.h"
+#include "durablefile.h"
+#include "smalldisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -169,6 +171,22 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains(
             ("Exec=" + XdgAutostartLoginItem::execArgument(QCoreApplication::applicationFilePath()) + "\n").toUtf8()));
+    }
+
+    // On a full disk the durable writer fails: enabling says so and leaves no
+    // partial entry behind (a truncated entry would start nothing, for good).
+    void fullDiskLeavesNoEntry()
+    {
+        SmallDisk disk(64);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        disk.fill();
+        XdgAutostartLoginItem item(
+            disk.path(), [](const QString &path, const QByteArray &bytes) { return DurableFile::write(path, bytes); },
+            QStringLiteral("/opt/orlyn/bin/orlyn"));
+        QVERIFY(!item.enable());
+        QCOMPARE(item.state(), LoginItem::State::Missing);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{});
     }
 };
 

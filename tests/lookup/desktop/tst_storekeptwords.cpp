@@ -1,0 +1,54 @@
+#include "storekeptwords.h"
+#include "testplatform.h"
+#include "wordlog.h"
+#include "wordstore.h"
+
+#include <QTest>
+
+// The kept-word port over the program's store: what a keep hands over is what
+// the record holds.
+class StoreKeptWordsTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform platform;
+
+private slots:
+    void initTestCase() { platform.install(); }
+
+    void aKeptRecordHoldsTheEntryShown_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("pinyin");
+        QTest::addColumn<QString>("simp");
+        QTest::addColumn<QString>("trad");
+        QTest::addRow("Chinese word") << "头发" << "zh" << "tóu fa" << "头发" << "頭髮";
+        QTest::addRow("word with a reading") << "学校" << "ja" << "がっこう · gakkō" << "" << "";
+        QTest::addRow("word without one") << "viens" << "fr" << "" << "" << "";
+    }
+    void aKeptRecordHoldsTheEntryShown()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QString, pinyin);
+        QFETCH(QString, simp);
+        QFETCH(QString, trad);
+        const QString dir = platform.home.path() + QStringLiteral("/") + QString::number(qHash(word));
+        WordStore store(dir + QStringLiteral("/mots.json"));
+        WordLog log(dir + QStringLiteral("/journal-mots.tsv"), &store);
+        StoreKeptWords kept(store, log);
+        QVERIFY(kept.keep(word, lang, QStringLiteral("def"), {{QStringLiteral("en"), QStringLiteral("hair")}},
+                          QString(), KeptReading{pinyin, simp, trad}));
+        WordStore again(dir + QStringLiteral("/mots.json"));
+        QCOMPARE(again.words().size(), 1);
+        const SavedWord &w = again.words().first();
+        QCOMPARE(w.pinyin, pinyin);
+        QCOMPARE(w.simp, simp);
+        QCOMPARE(w.trad, trad);
+        QCOMPARE(w.translations.value(QStringLiteral("en")), QStringLiteral("hair"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreKeptWordsTest)
+#include "tst_storekeptwords.moc"
