@@ -57,6 +57,7 @@ private:
     QStringList row(const QString &character) const;                 // lock held; empty when none
     QSet<QString> components(const QStringList &row) const;          // lock held
     QString meaning(const QString &character, const CEDict &dict);   // lock held
+    QString englishMeaning(const QString &character, const CEDict &dict); // lock held
     // The entry whose reading a card shows: not a proper name's (書 "Shū"),
     // then the commonest reading the row names, else the first.
     static const Entry *cardEntry(const EntryList &entries, const QStringList &row);
