@@ -119,7 +119,8 @@ ShellHooks programHooks()
         return QProcess::startDetached(program, arguments);
     };
     h.loadChineseDictionary = [](const QString &path) {
-        CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")));
+        CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")),
+                              DataFiles::path(QStringLiteral("wordfreq.tsv")));
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
