@@ -88,9 +88,10 @@ QList<Reading> frenchReadings(const QStringList &analyses)
     return out;
 }
 
-// The stems of the readings in the order the sentence makes likeliest: the
-// class the word before calls for first, être and avoir before other verbs
-// (suis, avions), the dictionary's order otherwise.
+// The stems of the readings in the order the sentence makes likeliest: only
+// those of the class the word before calls for when there are any ("l'est"
+// stays est), être and avoir before other verbs (suis, avions), the
+// dictionary's order otherwise.
 QStringList frenchStemsInContext(const QList<Reading> &readings, const QString &before)
 {
     const bool wantVerb = isFrenchSubjectPronoun(before);
@@ -105,9 +106,10 @@ QStringList frenchStemsInContext(const QList<Reading> &readings, const QString &
     };
     QList<Reading> sorted = readings;
     std::stable_sort(sorted.begin(), sorted.end(), [&](const Reading &a, const Reading &b) { return rank(a) < rank(b); });
+    const bool fitting = !sorted.isEmpty() && rank(sorted.first()) < 4;
     QStringList out;
     for (const Reading &r : std::as_const(sorted))
-        if (!out.contains(r.stem))
+        if (!out.contains(r.stem) && (!fitting || rank(r) < 4))
             out << r.stem;
     return out;
 }

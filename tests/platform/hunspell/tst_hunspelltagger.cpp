@@ -67,6 +67,7 @@ void HunspellTaggerTest::lemmaInSentence_data()
     QTest::addRow("fr avoir after j'") << "fr" << u"Hier j’avions"_qs << "avions" << "avoir";
     QTest::addRow("fr noun after les") << "fr" << "Les avions volent." << "avions" << "avion";
     QTest::addRow("fr être in est") << "fr" << "Il est tard." << "est" << u"être"_qs;
+    QTest::addRow("fr the noun est after l'") << "fr" << u"Vers l’est du pays."_qs << "est" << "est";
     QTest::addRow("fr yeux") << "fr" << "Elle a les yeux bleus." << "yeux" << u"œil"_qs;
     QTest::addRow("fr cieux") << "fr" << "Les cieux" << "cieux" << "ciel";
     QTest::addRow("en went") << "en" << "She went home." << "went" << "go";
