@@ -122,7 +122,8 @@ ShellHooks programHooks()
         return QProcess::startDetached(program, arguments);
     };
     h.loadChineseDictionary = [](const QString &path) {
-        CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")));
+        CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")),
+                              DataFiles::path(QStringLiteral("wordfreq.tsv")));
         // What the first Chinese read would build, built now, off the main
         // thread: the reading thread's own part there, the shared character
         // data here.

@@ -3,6 +3,7 @@
 #include "cedict.h"
 #include "cedictclean.h"
 #include "cfdict.h"
+#include "englishfallback.h"
 #include "datafiles.h"
 #include "graphemes.h"
 #include "loc.h"
@@ -355,10 +356,19 @@ QSet<QString> HanziData::components(const QStringList &row) const
 QString HanziData::meaning(const QString &character, const CEDict &dict)
 {
     const QString lang = definitionLanguage();
-    if (lang == QLatin1String("fr"))
-        return frenchGloss(character);
     if (lang.startsWith(QLatin1String("zh")))
         return {};
+    if (lang == QLatin1String("fr")) {
+        // Without French data for the character, its English meaning, marked.
+        if (const QString french = frenchGloss(character); !french.isEmpty())
+            return french;
+        return EnglishFallback::marked(englishMeaning(character, dict));
+    }
+    return englishMeaning(character, dict);
+}
+
+QString HanziData::englishMeaning(const QString &character, const CEDict &dict)
+{
     const QString own = field(row(character), Meaning);
     if (!own.isEmpty())
         return own;

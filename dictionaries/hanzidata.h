@@ -57,6 +57,7 @@ private:
     QStringList row(const QString &character) const;                 // lock held; empty when none
     QSet<QString> components(const QStringList &row) const;          // lock held
     QString meaning(const QString &character, const CEDict &dict);   // lock held
+    QString englishMeaning(const QString &character, const CEDict &dict); // lock held
     // The reading a card shows, as the dictionary writes it: not a proper
     // name's (書 "Shū"), then the commonest reading the row names, else the
     // first; empty without entries. Returned by value: callers pass the

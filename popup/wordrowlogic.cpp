@@ -3,6 +3,7 @@
 #include "cedict.h"
 #include "cedictclean.h"
 #include "cfdict.h"
+#include "englishfallback.h"
 #include "hanzidata.h"
 #include "sensematching.h"
 
@@ -93,7 +94,8 @@ QStringList frenchSenses(const QString &word, const CleanEntry &reading, const F
         const QString gloss = french.frenchGloss ? french.frenchGloss(word) : QString();
         QStringList pieces = gloss.split(QStringLiteral(" ; "));
         pieces.removeIf([](const QString &p) { return p.isEmpty(); });
-        return pieces;
+        // No French at all: the English senses, marked, rather than none.
+        return pieces.isEmpty() ? EnglishFallback::marked(reading.defs.mid(0, 3)) : pieces;
     }
     return reading.defs;
 }

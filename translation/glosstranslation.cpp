@@ -4,6 +4,7 @@
 #include "baseform.h"
 #include "cedict.h"
 #include "cedictclean.h"
+#include "englishfallback.h"
 #include "glosscandidates.h"
 #include "glossprompt.h"
 #include "glosses.h"
@@ -201,6 +202,17 @@ private:
 
     void finish(const QStringList &list)
     {
+        // A Chinese word with nothing in the target language (no French
+        // dictionary, no translation server) shows its English glosses,
+        // marked as English, rather than "—".
+        if (list.isEmpty() && glosses.isEmpty() && in->sourceIsChinese && in->chineseHint
+            && target != QLatin1String("en") && !target.startsWith(QLatin1String("zh"))) {
+            const QStringList english = EnglishFallback::marked(Glosses::splitGlosses(*in->chineseHint).mid(0, 3));
+            if (!english.isEmpty()) {
+                publish(english);
+                return;
+            }
+        }
         if (!list.isEmpty() || glosses.isEmpty())
             publish(list);
         if (Graphemes::count(in->word) + 2 < Graphemes::count(in->context) && Grammar::canUseAI()) {

@@ -79,6 +79,13 @@ private slots:
         // On "Viens", read in French while English is read too: the entry of venir.
         QTest::addRow("French") << QStringLiteral("Il pleut. Viens vite !") << 10 << QStringLiteral("→ fr:venir")
                                 << QStringList{QStringLiteral("venir")};
+        // On 家: the likeliest split by the word counts is 回家/的, not 回/家的.
+        QTest::addRow("Chinese, the likeliest split")
+            << QStringLiteral("回家的路上很安静。") << 1 << QStringLiteral("→ zh:回家")
+            << QStringList{QStringLiteral("huí jiā"), QStringLiteral("to return home")};
+        // On "воду": its dictionary form in the Russian list.
+        QTest::addRow("Russian") << QStringLiteral("Он пил воду.") << 8 << QStringLiteral("→ ru:вода")
+                                 << QStringList{QStringLiteral("water")};
     }
 
     void restingOnAWordShowsItsEntry()

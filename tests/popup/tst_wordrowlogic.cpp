@@ -92,6 +92,8 @@ private slots:
             << QString() << QStringList{"apprendre", "étudier", "imiter"};
         QTest::addRow("no French entry: the character's gloss")
             << EntryList{} << "étudier ; apprendre" << QStringList{"étudier", "apprendre"};
+        QTest::addRow("no French entry nor gloss: English, marked")
+            << EntryList{} << QString() << QStringList{"to learn (en)"};
         QTest::addRow("entries with nothing usable: English")
             << EntryList{{"学", "学", "xue2", {"Paris"}}} << "étudier" << QStringList{"to learn"};
     }
