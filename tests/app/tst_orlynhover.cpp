@@ -219,6 +219,68 @@ private slots:
         QVERIFY(orlyn.waitForFinished(15000));
         desktop.stop();
     }
+
+    // French not read, English read: "Viens" is a French word the English
+    // dictionary does not define, so no bubble opens for it (none naming
+    // English with no definition).
+    void aWordOfALanguageNotReadShowsNothing()
+    {
+        HeadlessDesktop desktop;
+        const QString missing = desktop.start(false);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
+        AtspiSession atspi;
+        const QString noBus = atspi.start(desktop);
+        QVERIFY2(noBus.isEmpty(), qPrintable(noBus));
+        QVERIFY(QDir(desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
+        QVERIFY(QDir(desktop.home()).mkpath(QStringLiteral(".config/Orlyn")));
+        {
+            JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.setObject(QStringLiteral("debugLog"), true);
+            defaults.setObject(QStringLiteral("frMode"), qint64(2)); // off
+            defaults.setObject(QStringLiteral("enMode"), qint64(0));
+            defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
+            defaults.flush();
+        }
+        const QString log = desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
+        const int index = 10; // "Viens"
+        const AtspiSession::Window text = atspi.openGtkWindow(QPoint(40, 40), {QStringLiteral("Il pleut. Viens vite !")});
+        QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
+
+        QProcessEnvironment env = atspi.environment();
+        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        QProcess orlyn;
+        orlyn.setProcessEnvironment(env);
+        orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
+        QVERIFY2(orlyn.waitForStarted(10000), qPrintable(orlyn.errorString()));
+        QByteArray err;
+        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
+        while (!err.contains("Orlyn: started") && orlyn.state() == QProcess::Running && !started.hasExpired()) {
+            orlyn.waitForReadyRead(1000);
+            err += orlyn.readAllStandardError();
+        }
+        QVERIFY2(err.contains("Orlyn: started"), err.constData());
+
+        // Resting on the word reads it: the read ends in nothing, never in
+        // an English word.
+        const auto readDone = [&] { return readAll(log).contains("→ rien") || readAll(log).contains("→ en:"); };
+        const QDeadlineTimer readLimit(60000);
+        while (!readDone() && !readLimit.hasExpired()) {
+            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
+            orlyn.waitForReadyRead(2000);
+            err += orlyn.readAllStandardError();
+        }
+        QVERIFY2(readDone(), (readAll(log) + err).constData());
+        // A bubble would open at once with the read; give it time all the same.
+        QTest::qWait(2000);
+        QVERIFY2(!readAll(log).contains("→ en:"), readAll(log).constData());
+        QVERIFY(visibleWindowsOf(desktop, orlyn.processId()).isEmpty());
+
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        QVERIFY(orlyn.waitForFinished(15000));
+        desktop.stop();
+    }
 };
 
 QTEST_GUILESS_MAIN(OrlynHoverTest)
