@@ -8,21 +8,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QThread>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <thread>
 
 namespace {
 
-// What every thread of a process used so far: CPU time and the number of
-// times it was put on a processor (each wake-up is one).
-struct Use
+// What the threads of a process used so far: CPU time and the number of
+// times each was put on a processor (each wake-up is one), by thread.
+struct ThreadUse
 {
+    QString name;
     double cpuSeconds = 0;
     qint64 runs = 0;
-    qint64 threads = 0;
 };
+using Use = QHash<QString, ThreadUse>;
 
 Use useOf(qint64 pid)
 {
@@ -30,17 +33,44 @@ Use useOf(qint64 pid)
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(tasks.filePath(tid + QStringLiteral("/schedstat")));
-        if (!f.open(QIODevice::ReadOnly))
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!f.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
             continue;
         // "time on the processor (ns), time waiting to run (ns), times run"
         const QList<QByteArray> fields = f.readAll().simplified().split(' ');
         if (fields.size() < 3)
             continue;
-        u.cpuSeconds += fields[0].toDouble() / 1e9;
-        u.runs += fields[2].toLongLong();
-        ++u.threads;
+        u.insert(tid, {QString::fromUtf8(comm.readAll().trimmed()), fields[0].toDouble() / 1e9,
+                       fields[2].toLongLong()});
     }
     return u;
+}
+
+// What the process used between two readings: threads that began meanwhile
+// count whole; what a thread that ended meanwhile used after `before` is lost.
+struct Spent
+{
+    double cpuSeconds = 0;
+    qint64 runs = 0;
+    QStringList busiest;
+};
+
+Spent spentBetween(const Use &before, const Use &after)
+{
+    Spent s;
+    QList<std::pair<qint64, QString>> byRuns;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const ThreadUse was = before.value(it.key());
+        const double cpu = it->cpuSeconds - was.cpuSeconds;
+        const qint64 runs = it->runs - was.runs;
+        s.cpuSeconds += cpu;
+        s.runs += runs;
+        byRuns.append({runs, QStringLiteral("%1:%2/%3ms").arg(it->name).arg(runs).arg(cpu * 1000, 0, 'f', 1)});
+    }
+    std::sort(byRuns.begin(), byRuns.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < std::min<qsizetype>(4, byRuns.size()); ++i)
+        s.busiest << byRuns[i].second;
+    return s;
 }
 
 qint64 nowNs()
@@ -96,11 +126,11 @@ void BM_IdlePointerStill(benchmark::State &state)
         const Use before = useOf(pid);
         const qint64 startNs = nowNs();
         QThread::msleep(30000);
-        const Use after = useOf(pid);
+        const Spent spent = spentBetween(before, useOf(pid));
         const double wall = double(nowNs() - startNs) / 1e9;
-        state.counters["wakeups_per_s"] = double(after.runs - before.runs) / wall;
-        state.counters["cpu_percent"] = 100.0 * (after.cpuSeconds - before.cpuSeconds) / wall;
-        state.counters["threads"] = double(after.threads);
+        state.counters["wakeups_per_s"] = double(spent.runs) / wall;
+        state.counters["cpu_percent"] = 100.0 * spent.cpuSeconds / wall;
+        state.SetLabel(spent.busiest.join(u' ').toStdString());
     }
 }
 BENCHMARK(BM_IdlePointerStill)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -130,11 +160,12 @@ void BM_PointerMoves1000PerSecond(benchmark::State &state)
                 std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
         }
         mover.sync();
-        const Use after = useOf(pid);
+        const Spent spent = spentBetween(before, useOf(pid));
         const double wall = double(nowNs() - startNs) / 1e9;
         state.counters["moves_per_s"] = 10000.0 / wall;
-        state.counters["wakeups_per_s"] = double(after.runs - before.runs) / wall;
-        state.counters["cpu_percent"] = 100.0 * (after.cpuSeconds - before.cpuSeconds) / wall;
+        state.counters["wakeups_per_s"] = double(spent.runs) / wall;
+        state.counters["cpu_percent"] = 100.0 * spent.cpuSeconds / wall;
+        state.SetLabel(spent.busiest.join(u' ').toStdString());
     }
 }
 BENCHMARK(BM_PointerMoves1000PerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);

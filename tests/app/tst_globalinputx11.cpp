@@ -34,17 +34,21 @@ bool xdotool(const QStringList &args)
     return p.waitForFinished(30000) && p.exitCode() == 0;
 }
 
-// Counts the presses a window gets.
+// Counts the presses a window gets, and the changes of its place or size
+// the window system reports.
 class PressCounter : public QObject
 {
 public:
     int presses = 0;
+    int changes = 0;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
             ++presses;
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            ++changes;
         return false;
     }
 };
@@ -265,13 +269,15 @@ private slots:
         m_bubble->setGeometry(600, 300, 200, 120);
         showBubble();
         QTRY_COMPARE(m_other->shieldWindows(), 1);
+        PressCounter counter;
+        m_bubble->installEventFilter(&counter);
         m_bubble->setGeometry(changed);
-        QTRY_COMPARE_WITH_TIMEOUT(m_bubble->geometry(), changed, 15000);
+        // The server placed the window: the program hears of it as the user would see it.
+        QTRY_VERIFY_WITH_TIMEOUT(counter.changes > 0 && m_bubble->geometry() == changed, 15000);
+        QCoreApplication::processEvents();
         waitForInput();
         m_calls.clear();
         m_other->clearButtonEvents();
-        PressCounter counter;
-        m_bubble->installEventFilter(&counter);
         m_other->moveTo(at);
         m_other->button(1, true);
         m_other->button(1, false);
