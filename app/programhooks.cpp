@@ -183,6 +183,7 @@ ShellHooks programHooks()
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
+    h.hoverIdle = [] { return DesktopLookup::shared().tick().idle(); };
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
     // Kept words and review: the store and the word log are created at first use.

@@ -39,6 +39,11 @@ struct ShellHooks
 
     // --- Lookup and bubble ---
     std::function<void()> hoverTick;
+    // After a pass: the pointer rests and the tick has nothing pending.
+    std::function<bool()> hoverIdle;
+    // Asks the input monitor for the next pointer move (see
+    // `InputMonitor::awaitPointerMove`); false when the pointer is to be polled.
+    std::function<bool(qint64 sinceNs)> awaitPointerMove;
     std::function<void()> closeBubblePanel; // closes and drops the bubble on screen
     std::function<void()> closeAllBubbles;
     // Keeps the word shown in the bubble (one more star when already kept);

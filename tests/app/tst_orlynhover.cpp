@@ -1,6 +1,7 @@
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
+#include "orlynsession.h"
 #include "xdotoolsession.h"
 
 #include <QDeadlineTimer>
@@ -280,6 +281,43 @@ private slots:
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));
         desktop.stop();
+    }
+
+    // Reading along a line with the bubble open under it: resting on the
+    // next word reads it and the bubble shows that word instead.
+    void readingAlongALine()
+    {
+        OrlynSession session;
+        const QString line = QStringLiteral("我在图书馆看书。");
+        const QString missing = session.startDesktop(
+            QPoint(40, 40), {line}, {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(session.text.chars.size() > 5);
+        const QString failed = session.startProgram();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const qint64 pid = session.orlyn.processId();
+
+        // Rests on a character of the line until the log shows it read as `word`.
+        const auto readAt = [&](int index, const QByteArray &word) {
+            const QByteArray expected = "→ zh:" + word;
+            const QDeadlineTimer limit(60000);
+            while (!session.log().contains(expected) && !limit.hasExpired()) {
+                if (!restPointerAt(session.desktop, session.text.centreOf(index)))
+                    return false;
+                QTest::qWaitFor([&] { return session.log().contains(expected); }, 2000);
+            }
+            return session.log().contains(expected);
+        };
+        QVERIFY2(readAt(2, "图书馆"), session.log().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(session.desktop, pid).contains(QStringLiteral("library")), 30000);
+
+        // Three characters on along the same line, well within the bubble's width.
+        QVERIFY2(readAt(5, "看书"), session.log().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(session.desktop, pid).contains(QStringLiteral("to read")),
+                                  qPrintable(shownTexts(session.desktop, pid)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownTexts(session.desktop, pid).contains(QStringLiteral("library")), 30000);
+        QCOMPARE(visibleWindowsOf(session.desktop, pid).size(), 1);
+        QVERIFY(session.stopProgram());
     }
 };
 
