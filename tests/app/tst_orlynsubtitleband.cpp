@@ -150,7 +150,8 @@ private slots:
         QVERIFY2(out.contains("shown"), "the subtitle window did not show");
 
         // The diagnostic log on; French the one language read, so that the
-        // line is read with its model alone.
+        // line is read with its model alone, and only while the hold key is
+        // down: the pointer resting on the band reads nothing on its own.
         QVERIFY(QDir(m_desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
         QVERIFY(QDir(m_desktop.home()).mkpath(QStringLiteral(".config/Orlyn")));
         JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
@@ -158,6 +159,7 @@ private slots:
         defaults.setObject(QStringLiteral("debugLog"), true);
         for (const char *off : {"zhMode", "enMode", "thMode", "jaMode", "ruMode", "plMode"})
             defaults.setObject(QLatin1String(off), 2);
+        defaults.setObject(QStringLiteral("frMode"), 1);
         defaults.flush();
         m_log = m_desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
     }
