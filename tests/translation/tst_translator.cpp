@@ -95,9 +95,10 @@ private slots:
         QCOMPARE(server->translations().size(), 2);
         QCOMPARE(server->translations()[1].text, QStringLiteral("next"));
         // The next job went out when the slow one expired, not when its late
-        // answer came (3 s after it was asked).
+        // answer came (3 s after it was asked) or the client gave up on it
+        // (the watchdog and 2 s).
         const qint64 waited = server->translations()[1].atMs - server->translations()[0].atMs;
-        QVERIFY2(waited < 2500, qPrintable(QString::number(waited)));
+        QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
     }
 
     // Also waiting past the default time: the watchdog is 6 s.
