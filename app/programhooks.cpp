@@ -1,6 +1,8 @@
 #include "programhooks.h"
 
 #include "aiservices.h"
+#include "aiprovider.h"
+#include "keychain.h"
 #include "localmodel.h"
 #include "appdelegate.h"
 #include "appledict.h"
@@ -269,6 +271,9 @@ void installTextServices()
     // A local model already running answers the first requests too: ask it
     // now, without waiting (the request runs on the network's own schedule).
     Grammar::probeLocalModel(nullptr);
+    // The keys are read once, here off the main thread, and kept in memory.
+    Keychain::warmUp({AIProviders::keychainAccount(AIProvider::claude), AIProviders::keychainAccount(AIProvider::openai),
+                      AIProviders::keychainAccount(AIProvider::deepseek)});
     // The screen under the pointer: the accessibility reader is made on the
     // reading thread, which keeps its connections.
     HoverServices::update([](HoverServices &s) {
