@@ -22,8 +22,11 @@ struct AIServices
     // The local model server standing in for an on-device model: the default
     // address of the common local runners, speaking the OpenAI chat interface.
     QString localModelBase = QStringLiteral("http://127.0.0.1:11434");
-    // The product server's base addresses, tried in turn.
-    QStringList productBases{QStringLiteral("https://api.orlyn.app")};
+    // The product server's base addresses, tried in turn. None is built in:
+    // empty, they come from the preference "productServer"
+    // (ServerClient::productBases), and with none set the product service is
+    // not available.
+    QStringList productBases;
 
     int chatTimeoutMs = 20000;
     int modelListTimeoutMs = 15000;

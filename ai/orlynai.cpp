@@ -27,7 +27,8 @@ void ask(const QString &user, const QString &system, int maxTokens, Done done)
 
 bool isAvailable()
 {
-    return !RemoteConfig::isDisabled(QStringLiteral("orlyn"));
+    // Screen text goes only to a server the user set up.
+    return !RemoteConfig::isDisabled(QStringLiteral("orlyn")) && !ServerClient::productBases().isEmpty();
 }
 
 } // namespace OrlynAI

@@ -9,6 +9,7 @@ namespace OrlynAI {
 using Done = std::function<void(QString text, bool failed)>;
 
 void ask(const QString &user, const QString &system, int maxTokens, Done done);
-// False while the remote switch "orlyn" withdraws the service.
+// False until the product server's address is set up, and while the remote
+// switch "orlyn" withdraws the service.
 bool isAvailable();
 } // namespace OrlynAI

@@ -3,9 +3,11 @@
 #include "aiservices.h"
 #include "debuglog.h"
 #include "httpclient.h"
+#include "platform.h"
 #include "updater.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrl>
 #include <memory>
 
@@ -81,12 +83,32 @@ void post(const QString &path, const QJsonObject &body, int timeoutMs, Done done
 {
     auto a = std::make_shared<Attempt>();
     a->services = AIServices::get();
-    a->bases = a->services->productBases;
+    a->bases = productBases();
     a->path = path;
     a->body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     a->timeoutMs = timeoutMs;
     a->done = std::move(done);
     tryNext(std::move(a), 0);
+}
+
+QStringList productBases()
+{
+    const std::shared_ptr<const AIServices> services = AIServices::get();
+    QStringList given = services->productBases;
+    if (given.isEmpty() && Platform::isInstalled() && Platform::get().defaults) {
+        static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+        given = Platform::get()
+                    .defaults->string(QString::fromLatin1(kAddressPreference))
+                    .split(separators, Qt::SkipEmptyParts);
+    }
+    QStringList out;
+    for (QString base : std::as_const(given)) {
+        while (base.endsWith(u'/'))
+            base.chop(1);
+        if (isAllowedBase(base))
+            out << base;
+    }
+    return out;
 }
 
 void askAI(const QJsonObject &body, Done done)

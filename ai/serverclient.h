@@ -17,4 +17,11 @@ void post(const QString &path, const QJsonObject &body, int timeoutMs, Done done
 void askAI(const QJsonObject &body, Done done);
 // Whether a base address may be used: https, or http to this machine only.
 bool isAllowedBase(const QString &base);
+// The preference holding the product server's addresses, separated by
+// spaces or commas.
+inline constexpr char kAddressPreference[] = "productServer";
+// The addresses in use: those installed with the AI services, else those of
+// the preference; only allowed ones, without a trailing "/". Empty when none
+// was set up: then nothing is sent.
+QStringList productBases();
 } // namespace ServerClient

@@ -6,7 +6,9 @@
 #include "autoupdate.h"
 #include "datafiles.h"
 #include "debuglog.h"
+#include "hoverpacer.h"
 #include "loc.h"
+#include "loginwish.h"
 #include "mainmenu.h"
 #include "platform.h"
 #include "remoteconfig.h"
@@ -191,8 +193,8 @@ void AppDelegate::applicationDidFinishLaunching()
     applyActivationPolicy();
 
     step("loginItem");
-    if (Settings::storedBoolOrTrue(QStringLiteral("loginWanted"), *platform.defaults) && platform.loginItem)
-        platform.loginItem->enable(); // a failure is tried again at the next launch
+    if (platform.loginItem)
+        LoginWish::settle(*platform.loginItem, *platform.defaults);
 
     step("hotKeys");
     if (m_hooks.registerHotKeys)
@@ -209,12 +211,23 @@ void AppDelegate::applicationDidFinishLaunching()
         m_hooks.installMonitors();
 
     step("hoverTimer");
-    // Nothing to tick until the lookup is there.
-    if (m_hooks.hoverTick)
-        clock.every(kHoverTickMs, [self] {
-            if (self && self->m_hooks.hoverTick)
-                self->m_hooks.hoverTick();
-        });
+    // Nothing to tick until the lookup is there. The passes rest while the
+    // pointer does and nothing is pending; the input monitor wakes them.
+    if (m_hooks.hoverTick) {
+        m_hoverPacer = std::make_unique<HoverPacer>(
+            clock, kHoverTickMs,
+            [self] {
+                if (self && self->m_hooks.hoverTick)
+                    self->m_hooks.hoverTick();
+            },
+            [self](qint64 sinceNs) {
+                if (!self)
+                    return false;
+                const ShellHooks &h = self->m_hooks;
+                return h.hoverIdle && h.hoverIdle() && h.awaitPointerMove && h.awaitPointerMove(sinceNs);
+            });
+        m_hoverPacer->start();
+    }
 
     step("startToast");
     toast(QStringLiteral("🫧  Orlyn ")
@@ -225,6 +238,12 @@ void AppDelegate::applyActivationPolicy()
 {
     if (const auto &switcher = Platform::get().taskSwitcher)
         switcher->setListed(Settings::shared().showInDock.get());
+}
+
+void AppDelegate::wakeHoverTick()
+{
+    if (m_hoverPacer)
+        m_hoverPacer->wake();
 }
 
 void AppDelegate::closeBubble(bool force)

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
+class HoverPacer;
 class MainMenu;
 class StatusItem;
 
@@ -50,6 +52,8 @@ public:
     static void applyActivationPolicy();
     // Closes the bubble unless it is pinned and `force` is false.
     void closeBubble(bool force);
+    // Input came from the desktop: the pointer-rest tick runs again if it rested.
+    void wakeHoverTick();
 
     // Status item.
     StatusItem *statusItem() const { return m_statusItem; }
@@ -103,6 +107,7 @@ private:
     QSet<MenuAction> availableActions() const;
 
     ShellHooks m_hooks;
+    std::unique_ptr<HoverPacer> m_hoverPacer;
     Updater m_updater;
     StatusItem *m_statusItem = nullptr;
     MainMenu *m_mainMenu = nullptr;

@@ -17,8 +17,13 @@ void BubbleSwipe::begin(bool atEnd)
     m_active = true;
 }
 
-bool BubbleSwipe::handleWheel(QPointF delta, bool inverted, const std::function<bool()> &atBottom, qint64 nowMs)
+bool BubbleSwipe::handleWheel(QPointF delta, bool inverted, const std::function<bool()> &atBottom, qint64 nowMs,
+                              bool fromFingers)
 {
+    if (!fromFingers) {
+        m_active = false;
+        return false;
+    }
     if (!m_active || nowMs - m_lastAt > kIdleMs)
         begin(atBottom());
     m_lastAt = nowMs;

@@ -7,7 +7,8 @@
 // rightward keeps the word, leftward removes a star, upward closes (when the
 // content fits or the swipe continues past its bottom). The desktop gives
 // wheel events no gesture phases, so a gesture begins with the first event
-// after a pause of kIdleMs and ends with the pause. Main thread.
+// after a pause of kIdleMs and ends with the pause. Only fingers swipe: the
+// notches of a plain mouse wheel scroll and nothing else. Main thread.
 class BubbleSwipe
 {
 public:
@@ -21,9 +22,12 @@ public:
     // One scroll event over the bubble: `delta` as the toolkit reports it
     // (positive y scrolls the content up, positive x scrolls it left), in
     // points; `inverted` for natural scrolling; `atBottom` answers whether
-    // the content under the pointer is at its end (or has nothing to scroll).
-    // True when the event was used by a swipe and must not scroll.
-    bool handleWheel(QPointF delta, bool inverted, const std::function<bool()> &atBottom, qint64 nowMs);
+    // the content under the pointer is at its end (or has nothing to scroll);
+    // `fromFingers` false for a plain mouse wheel, which never swipes and
+    // ends any swipe under way. True when the event was used by a swipe and
+    // must not scroll.
+    bool handleWheel(QPointF delta, bool inverted, const std::function<bool()> &atBottom, qint64 nowMs,
+                     bool fromFingers);
 
 private:
     void begin(bool atEnd);

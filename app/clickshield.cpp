@@ -25,6 +25,8 @@ ClickShield::ClickShield(std::shared_ptr<ClickShieldWindow> window, std::functio
 
 ClickShield::~ClickShield()
 {
+    if (m_watching && qApp)
+        qApp->removeEventFilter(this);
     m_window->pressed = nullptr;
     m_window->uncover();
 }
@@ -71,16 +73,54 @@ void ClickShield::cover(QWindow *bubble, std::optional<QRectF> wordRect)
         // must not leave the screens covered.
         connect(bubble, &QObject::destroyed, this, [this] { m_window->uncover(); });
     }
+    m_wordRect = wordRect;
+    if (!m_watching && qApp) {
+        qApp->installEventFilter(this);
+        m_watching = true;
+    }
+    coverAgain();
+}
+
+void ClickShield::coverAgain()
+{
+    m_recoverQueued = false;
+    if (!m_bubble || !m_bubble->isVisible())
+        return;
     QList<QRect> holes = programWindows();
-    if (wordRect)
-        holes << grownWordRect(*wordRect);
+    if (m_wordRect)
+        holes << grownWordRect(*m_wordRect);
     m_window->cover(holes);
 }
 
 void ClickShield::uncover()
 {
+    if (m_watching && qApp) {
+        qApp->removeEventFilter(this);
+        m_watching = false;
+    }
     if (m_bubble)
         disconnect(m_bubble, nullptr, this, nullptr);
     m_bubble.clear();
+    m_wordRect.reset();
     m_window->uncover();
+}
+
+bool ClickShield::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        break;
+    default: return false;
+    }
+    const auto *window = qobject_cast<QWindow *>(watched);
+    if (!window || !window->isTopLevel() || m_recoverQueued || !m_bubble)
+        return false;
+    // Once for all the changes of one pass of the event loop, after the
+    // window system has settled every window's new frame.
+    m_recoverQueued = true;
+    QTimer::singleShot(0, this, [this] { coverAgain(); });
+    return false;
 }

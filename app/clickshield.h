@@ -16,7 +16,9 @@ class QWindow;
 // and on or near the word just read go through, and so does a click with
 // Super held, which is sent on to the window below once it closes the
 // bubble. The shield follows the bubble window: when it hides or goes away,
-// the shield goes too. Main thread.
+// the shield goes too; when any of the program's windows appears, hides,
+// moves or changes size (a bubble refitted, grown or dragged), its holes are
+// made again. Main thread.
 class ClickShield : public QObject
 {
 public:
@@ -43,8 +45,17 @@ public:
     void cover(QWindow *bubble, std::optional<QRectF> wordRect);
     void uncover();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The holes as the windows stand now.
+    void coverAgain();
+
     std::shared_ptr<ClickShieldWindow> m_window;
     std::function<void(bool)> m_onClickAway;
     QPointer<QWindow> m_bubble;
+    std::optional<QRectF> m_wordRect;
+    bool m_watching = false;
+    bool m_recoverQueued = false;
 };

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -75,6 +76,16 @@ bool atBottomUnder(QPoint global)
     return true;
 }
 
+// Fingers on a touchpad, not the notches of a mouse wheel: a scroll phase,
+// the touchpad itself, or travel measured in pixels says so.
+bool fromFingers(const QWheelEvent &e)
+{
+    if (e.phase() != Qt::NoScrollPhase || !e.pixelDelta().isNull())
+        return true;
+    const QPointingDevice *device = e.pointingDevice();
+    return device && device->type() == QInputDevice::DeviceType::TouchPad;
+}
+
 } // namespace
 
 GlobalInput::GlobalInput(Services services, QObject *parent)
@@ -126,6 +137,9 @@ void GlobalInput::fillHooks(ShellHooks &hooks)
             self->installMonitors();
     };
     hooks.hotKeyLabel = [](HotKey id) { return HotKeyPrefs::label(id); };
+    hooks.awaitPointerMove = [self](qint64 sinceNs) {
+        return self && self->m_installed && self->m_services.monitor->awaitPointerMove(sinceNs);
+    };
 }
 
 void GlobalInput::registerHotKeys()
@@ -208,6 +222,11 @@ void GlobalInput::onThreeFingerTap()
 
 void GlobalInput::onInput(const InputEvent &e)
 {
+    // A resting pointer-rest tick has news to look at: the pointer moved, or
+    // a key or button changed what a rest there means.
+    if (e.kind != InputEvent::Kind::AppActivated)
+        if (AppDelegate *d = AppDelegate::shared())
+            d->wakeHoverTick();
     switch (e.kind) {
     case InputEvent::Kind::ButtonDown:
         if (e.button == 1 || e.button == 3)
@@ -227,8 +246,7 @@ void GlobalInput::onInput(const InputEvent &e)
         if (AppDelegate *d = AppDelegate::shared(); d && d->hooks().applicationActivated)
             d->hooks().applicationActivated(e.pid);
         break;
-    // The rest clock starts at the move itself, not at the next regular pass.
-    case InputEvent::Kind::PointerMoved: callHook(&ShellHooks::hoverTick); break;
+    case InputEvent::Kind::PointerMoved:
     case InputEvent::Kind::ButtonUp: break;
     }
 }
@@ -285,5 +303,6 @@ bool GlobalInput::onLocalWheel(QEvent *event)
     // A wheel notch (120) counts as 30 points of finger travel.
     const QPointF delta = e->pixelDelta().isNull() ? QPointF(e->angleDelta()) / 4.0 : QPointF(e->pixelDelta());
     const QPoint global = e->globalPosition().toPoint();
-    return m_swipe.handleWheel(delta, e->inverted(), [global] { return atBottomUnder(global); }, nowMs());
+    return m_swipe.handleWheel(delta, e->inverted(), [global] { return atBottomUnder(global); }, nowMs(),
+                               fromFingers(*e));
 }

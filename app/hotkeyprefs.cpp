@@ -66,7 +66,7 @@ const QList<HotKeyPrefs::Def> &HotKeyPrefs::all()
         QList<Def> defs;
         for (const ShellCommand &c : ShellCommands::all())
             if (c.hotKey && !c.title.isEmpty())
-                defs.append({*c.hotKey, c.letter, c.title, c.ctrl});
+                defs.append({*c.hotKey, c.letter, c.title});
         return defs;
     }();
     return table;
@@ -123,10 +123,9 @@ void HotKeyPrefs::setOn(HotKey id, bool on)
     registerAgain();
 }
 
-QString HotKeyPrefs::prefix(HotKey id)
+QString HotKeyPrefs::prefix()
 {
-    const auto d = def(id);
-    return d && d->ctrl ? QStringLiteral("Ctrl+Alt+") : QStringLiteral("Alt+");
+    return QStringLiteral("Ctrl+Alt+");
 }
 
 QString HotKeyPrefs::label(HotKey id)
@@ -134,7 +133,7 @@ QString HotKeyPrefs::label(HotKey id)
     if (!isOn(id))
         return {};
     const QString key = registeredLabels().contains(id) ? registeredLabels().value(id) : letter(id);
-    return prefix(id) + key.toUpper();
+    return prefix() + key.toUpper();
 }
 
 QString HotKeyPrefs::withHint(const QString &title, HotKey id)
@@ -168,7 +167,7 @@ QString HotKeyPrefs::conflictLines()
     QStringList lines;
     for (HotKey id : sortedRefused())
         if (const auto d = def(id))
-            lines << QStringLiteral("• ") + prefix(id) + letter(id).toUpper() + QStringLiteral(" — ") + Loc::t(d->title);
+            lines << QStringLiteral("• ") + prefix() + letter(id).toUpper() + QStringLiteral(" — ") + Loc::t(d->title);
     return lines.join(u'\n');
 }
 
@@ -208,9 +207,17 @@ void HotKeyPrefs::noteConflict()
 void HotKeyPrefs::showIntroOnce()
 {
     const QString key = QStringLiteral("hkIntro143");
-    if (defaults().boolean(key))
+    // Skipped while the conflict alert speaks of the keys; tried again at
+    // the next start.
+    if (defaults().boolean(key) || !refused().isEmpty())
         return;
-    defaults().setBool(key, true);
-    if (refused().isEmpty())
-        Platform::get().clock->after(kIntroMs, [] { showShortcuts(); });
+    Platform::get().clock->after(kIntroMs, [key] {
+        // Marked only once shown: a list that cannot be shown yet (its
+        // panel not installed) is shown at a later start.
+        AppDelegate *d = AppDelegate::shared();
+        if (defaults().boolean(key) || !d || !d->hooks().showShortcuts)
+            return;
+        defaults().setBool(key, true);
+        d->hooks().showShortcuts();
+    });
 }

@@ -9,8 +9,9 @@
 #include <optional>
 
 // The table of hot keys, the user's letter and on/off choice for each, their
-// labels in the desktop's notation ("Alt+D", "Ctrl+Alt+A") and what the last
-// registration did. Main thread.
+// labels in the desktop's notation ("Ctrl+Alt+D") and what the last
+// registration did. Every hot key is Control+Alt+key: Alt+letter belongs to
+// the applications (menu mnemonics, a browser's address bar). Main thread.
 class HotKeyPrefs
 {
 public:
@@ -19,7 +20,6 @@ public:
         HotKey id;
         QString letter; // one lower-case character
         QString title;  // French, shown through Loc::t
-        bool ctrl;      // Control besides Alt
     };
 
     // Every hot key but the on/off switch, in menu order.
@@ -36,11 +36,11 @@ public:
     static bool isOn(HotKey id);
     static void setOn(HotKey id, bool on);
 
-    // "Alt+D", "Ctrl+Alt+A"; empty when switched off. Names the key actually
+    // "Ctrl+Alt+D"; empty when switched off. Names the key actually
     // registered when it differs from the preferred letter.
     static QString label(HotKey id);
-    // "Ctrl+Alt+" or "Alt+".
-    static QString prefix(HotKey id);
+    // "Ctrl+Alt+": the modifiers every hot key is held with.
+    static QString prefix();
     // The title, or the title, three blanks and the label.
     static QString withHint(const QString &title, HotKey id);
 

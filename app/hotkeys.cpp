@@ -21,6 +21,15 @@ QString refusalReason(KeyGrabber::Status status)
     return {};
 }
 
+// `letter` is the letter of a hot key other than `id` that is on.
+bool letterOfAnother(HotKey id, const QString &letter)
+{
+    for (HotKey other : kAllHotKeys)
+        if (other != id && (other == HotKey::Toggle || HotKeyPrefs::isOn(other)) && HotKeyPrefs::letter(other) == letter)
+            return true;
+    return false;
+}
+
 } // namespace
 
 HotKeys::HotKeys(std::shared_ptr<KeyGrabber> grabber) : m_grabber(std::move(grabber))
@@ -44,12 +53,12 @@ std::optional<KeyGrabber::Key> HotKeys::keyFor(const QString &letter) const
     return m_grabber->keyAtStandardPlace(letter);
 }
 
-bool HotKeys::grab(HotKey id, KeyGrabber::Key key, bool control, const QString &keyText)
+bool HotKeys::grab(HotKey id, KeyGrabber::Key key, const QString &keyText)
 {
-    const KeyGrabber::Status status = m_grabber->grab(hotKeyNumber(id), key, control);
+    const KeyGrabber::Status status = m_grabber->grab(hotKeyNumber(id), key, true);
     if (status == KeyGrabber::Status::Grabbed)
         return true;
-    const QString combination = (control ? QStringLiteral("Ctrl+Alt+") : QStringLiteral("Alt+")) + keyText.toUpper();
+    const QString combination = HotKeyPrefs::prefix() + keyText.toUpper();
     DebugLog::log(QStringLiteral("raccourci %1 (touche %2, code %3) refusé : %4")
                       .arg(hotKeyNumber(id))
                       .arg(combination)
@@ -71,14 +80,13 @@ void HotKeys::registerAll()
         if (id == HotKey::Toggle) {
             // Never counted as refused: the menu and the tray icon switch reading too.
             if (const auto key = keyFor(letter))
-                grab(id, *key, false, letter);
+                grab(id, *key, letter);
             else
                 DebugLog::log(QStringLiteral("raccourci 3 : aucune touche pour « %1 »").arg(letter));
             continue;
         }
         if (!HotKeyPrefs::isOn(id))
             continue;
-        const bool control = HotKeyPrefs::def(id)->ctrl;
         std::optional<KeyGrabber::Key> key = keyFor(letter);
         QString keyText = letter;
         if (!key && letter == u"<") {
@@ -92,7 +100,7 @@ void HotKeys::registerAll()
             refused.insert(id);
             continue;
         }
-        bool held = grab(id, *key, control, keyText);
+        bool held = grab(id, *key, keyText);
         if (!held && !HotKeyPrefs::hasCustomLetter(id)) {
             // Two keys have a second letter of their own when theirs is taken.
             std::optional<KeyGrabber::Key> second;
@@ -104,7 +112,8 @@ void HotKeys::registerAll()
                 secondLetter = QStringLiteral("j");
                 second = keyFor(secondLetter);
             }
-            if (second && grab(id, *second, false, secondLetter)) {
+            // Never another hot key's letter: both share Control+Alt.
+            if (second && !letterOfAnother(id, secondLetter) && grab(id, *second, secondLetter)) {
                 labels.insert(id, secondLetter);
                 held = true;
             }

@@ -21,7 +21,7 @@ public:
     static void handle(HotKey id);
 
 private:
-    bool grab(HotKey id, KeyGrabber::Key key, bool control, const QString &keyText);
+    bool grab(HotKey id, KeyGrabber::Key key, const QString &keyText);
     std::optional<KeyGrabber::Key> keyFor(const QString &letter) const;
 
     std::shared_ptr<KeyGrabber> m_grabber;

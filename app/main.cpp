@@ -1,34 +1,48 @@
 // Program entry: installs the desktop's services, creates the application
 // delegate and keeps Orlyn in the tray until the user quits.
-#include "openplugs.h"
-#include "programplugs.h"
 #include "appdelegate.h"
+#include "commandline.h"
 #include "debuglog.h"
+#include "openplugs.h"
 #include "desktopselection.h"
 #include "desktopurlopener.h"
+#include "durablefile.h"
 #include "messageboxalertsink.h"
 #include "platform.h"
 #include "platformsetup.h"
 #include "programhooks.h"
+#include "programplugs.h"
+#include "qttranslations.h"
 #include "quitsignals.h"
 #include "settings.h"
 #include "singleinstance.h"
 #include "systemclipboard.h"
-#include "tesseractrecognizer.h"
 #include "x11taskswitcher.h"
 #include "gsettingsmagnifier.h"
 #include "screenzoom.h"
 #include "toast.h"
 #include "popup.h"
 #include "x11floatingwindows.h"
+#include "xdgautostartloginitem.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    // The recogniser's math library reads its thread limit only as it loads.
-    TesseractRecognizer::restartWithOneMathThread(argv);
+    // The command line first: --help and --version answer without a display
+    // and without starting anything.
+    CommandLine command;
+    if (argc > 1) {
+        const QCoreApplication probe(argc, argv);
+        command = CommandLine::parse(QCoreApplication::arguments());
+    }
+    if (command.action == CommandLine::Action::Exit) {
+        std::fputs(command.output.toLocal8Bit().constData(), command.toStandardError ? stderr : stdout);
+        return command.exitCode;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlyn"));
     QApplication::setDesktopFileName(QStringLiteral("orlyn"));
@@ -36,7 +50,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // "--lookup-selection": the entry a desktop keyboard shortcut runs.
-    const bool lookupSelection = QCoreApplication::arguments().contains(QStringLiteral("--lookup-selection"));
+    const bool lookupSelection = command.action == CommandLine::Action::LookupSelection;
     // Before anything reads or writes the preferences: a second copy would
     // overwrite the first one's settings and add a second tray icon.
     SingleInstance instance;
@@ -59,10 +73,15 @@ int main(int argc, char *argv[])
         p.clipboard = std::make_shared<SystemClipboard>();
         p.taskSwitcher = std::make_shared<X11TaskSwitcher>();
         p.toasts = std::make_shared<ToastWindowSink>();
+        p.loginItem = std::make_shared<XdgAutostartLoginItem>(
+            QFileInfo(p.configDir).path() + QStringLiteral("/autostart"),
+            [](const QString &path, const QByteArray &bytes) { return DurableFile::write(path, bytes); });
     });
     ScreenZoom::installMagnifier(std::make_shared<GSettingsMagnifier>());
     Popup::installFloatingWindows(std::make_shared<X11FloatingWindows>());
     Settings::shared();
+    QtTranslations qtTexts;
+    qtTexts.follow();
     installTextServices();
     installScreenRecognition();
 

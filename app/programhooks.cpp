@@ -1,6 +1,9 @@
 #include "programhooks.h"
 
 #include "aiservices.h"
+#include "aiprovider.h"
+#include "keychain.h"
+#include "localmodel.h"
 #include "appdelegate.h"
 #include "appledict.h"
 #include "atspidesktop.h"
@@ -13,6 +16,7 @@
 #include "hantcache.h"
 #include "hanzidata.h"
 #include "hotkeyprefs.h"
+#include "hoverlookup.h"
 #include "hoverservices.h"
 #include "libsecretstore.h"
 #include "hunspelltagger.h"
@@ -34,6 +38,7 @@
 #include "speaker.h"
 #include "tesseractrecognizer.h"
 #include "wikidict.h"
+#include "bubblepresenter.h"
 #include "bubblewindows.h"
 #include "dailyreview.h"
 #include "desktoplookup.h"
@@ -120,7 +125,13 @@ ShellHooks programHooks()
         return QProcess::startDetached(program, arguments);
     };
     h.loadChineseDictionary = [](const QString &path) {
-        CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")));
+        CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")),
+                              DataFiles::path(QStringLiteral("wordfreq.tsv")));
+        // What the first Chinese read would build, built now, off the main
+        // thread: the reading thread's own part there, the shared character
+        // data here.
+        HoverLookup::warmUp(CEDict::shared());
+        HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
@@ -169,15 +180,18 @@ ShellHooks programHooks()
             d->openWords();
     };
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
-    DesktopLookup::installServices(lookupServices);
-    DesktopSelection::watch();
-    h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
-    h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
-    fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
-    // Kept words and review: the store and the word log are created at first use.
+    // The lookup's kept-word port creates the shared store: the window in
+    // front must be known to the store before, or no kept word has a source.
     // The work, the places and the themes are not built yet: they answer nothing.
     WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
     OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work"), QStringLiteral("places"), QStringLiteral("themes")});
+    DesktopLookup::installServices(lookupServices);
+    DesktopSelection::watch();
+    h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
+    h.hoverIdle = [] { return DesktopLookup::shared().tick().idle(); };
+    h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
+    fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
+    // Kept words and review: the store and the word log are created at first use.
     Usage::setJournal(WordLog::sharedFigures());
     h.todaySummary = [] { return WordLog::shared().todaySummary(); };
     h.reviewCount = [] { return WordStore::shared().todayCount(); };
@@ -193,13 +207,17 @@ ShellHooks programHooks()
     auto *input = new GlobalInput(GlobalInput::desktopServices());
     input->fillHooks(h);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [input] { delete input; });
-    // The subtitle band; the sentence bubble joins when it exists.
+    // The subtitle band.
     SubtitleBandServices bandServices;
     bandServices.defaults = Platform::get().defaults;
     bandServices.windows = std::make_shared<X11FloatingWindows>();
     bandServices.grabber = std::make_shared<X11ButtonGrabber>();
     bandServices.monitor = std::make_shared<X11InputMonitor>();
     bandServices.reader = bandReader();
+    // A line read under the band opens the sentence bubble, which translates it.
+    bandServices.openSentence = [](const QString &text, QPoint anchor) {
+        DesktopLookup::shared().bubbles().showSentenceBubble(text, QPointF(anchor), false, QString(), QString());
+    };
     const auto hotKeyLabel = h.hotKeyLabel;
     bandServices.shortcutLabel = [hotKeyLabel] {
         return hotKeyLabel ? hotKeyLabel(HotKey::SubtitleBand) : QString();
@@ -256,6 +274,12 @@ void installTextServices()
     ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
     ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     AIServices::install(std::move(ai));
+    // A local model already running answers the first requests too: ask it
+    // now, without waiting (the request runs on the network's own schedule).
+    Grammar::probeLocalModel(nullptr);
+    // The keys are read once, here off the main thread, and kept in memory.
+    Keychain::warmUp({AIProviders::keychainAccount(AIProvider::claude), AIProviders::keychainAccount(AIProvider::openai),
+                      AIProviders::keychainAccount(AIProvider::deepseek)});
     // The screen under the pointer: the accessibility reader is made on the
     // reading thread, which keeps its connections.
     HoverServices::update([](HoverServices &s) {
@@ -279,9 +303,6 @@ void installScreenRecognition()
 
     // The subtitle band reads on the same engines, in the languages read.
     bandReader() = std::make_shared<OcrBandReader>(recognizer, capture, languagesRead);
-
-    // Loading a model takes up to a tenth of a second and tens of megabytes:
-    // only those of the languages read, once, away from the main thread.
-    const QStringList languages = languagesRead();
-    QThreadPool::globalInstance()->start([recognizer, languages] { recognizer->warmUp(languages); });
+    // A model costs tens of megabytes: each is loaded at its first read, so
+    // that a user whose reads all succeed through Accessibility carries none.
 }

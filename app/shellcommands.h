@@ -21,7 +21,6 @@ struct ShellCommand
     MenuAction action; // MenuAction::None: no menu entry
     std::optional<HotKey> hotKey;
     QString letter; // the hot key's letter out of the box; the on/off switch's comes from the settings
-    bool ctrl = false; // Control besides Alt
     QString title;     // French, shown through Loc::t in the shortcuts list; empty: not listed there
     bool menuHint = false; // the menu entry names the hot key beside its title
     bool whileOff = false; // the hot key acts while reading is off too

@@ -40,6 +40,11 @@ struct ShellHooks
 
     // --- Lookup and bubble ---
     std::function<void()> hoverTick;
+    // After a pass: the pointer rests and the tick has nothing pending.
+    std::function<bool()> hoverIdle;
+    // Asks the input monitor for the next pointer move (see
+    // `InputMonitor::awaitPointerMove`); false when the pointer is to be polled.
+    std::function<bool(qint64 sinceNs)> awaitPointerMove;
     std::function<void()> closeBubblePanel; // closes and drops the bubble on screen
     std::function<void()> closeAllBubbles;
     // Keeps the word shown in the bubble (one more star when already kept);
@@ -98,7 +103,7 @@ struct ShellHooks
     X(background) X(startDetached) X(startupStep)                                                                  \
     X(loadChineseDictionary) X(preloadDictionaries) X(warmUpDictionaries) X(warmUpJapanese)                        \
     X(armSubtitleBand) X(toggleSubtitleBand) X(subtitleBandShown) X(captureRegion)                                 \
-    X(hoverTick) X(closeBubblePanel) X(closeAllBubbles) X(keepShownWord) X(speak) X(bubblePinned) X(shownSpeech)   \
+    X(hoverTick) X(hoverIdle) X(awaitPointerMove) X(closeBubblePanel) X(closeAllBubbles) X(keepShownWord) X(speak) X(bubblePinned) X(shownSpeech)   \
     X(forgetLastRead)                                                                                              \
     X(registerHotKeys) X(showHotKeyIntro) X(installMonitors) X(hotKeyLabel) X(clearScreenCache) X(closeShortcuts)  \
     X(unkeepShownWord) X(applicationActivated)                                                                     \

@@ -1,5 +1,6 @@
 #include "statusappearance.h"
 
+#include "hotkeyprefs.h"
 #include "loc.h"
 
 StatusAppearance StatusAppearance::make(bool enabled, bool updateReady, bool trusted, const QString &toggleLetter)
@@ -10,7 +11,7 @@ StatusAppearance StatusAppearance::make(bool enabled, bool updateReady, bool tru
 
     QString state = Loc::t(enabled ? QStringLiteral("activée (clic : Réglages · clic droit : menu · ⌥X : éteindre)")
                                    : QStringLiteral("désactivée (clic : Réglages · clic droit : menu · ⌥X : allumer)"));
-    state.replace(QStringLiteral("⌥X"), QStringLiteral("Alt+") + toggleLetter);
+    state.replace(QStringLiteral("⌥X"), HotKeyPrefs::prefix() + toggleLetter);
     a.toolTip = QStringLiteral("Orlyn : ") + state;
     if (updateReady)
         a.toolTip += QStringLiteral("\n⬆︎ ") + Loc::t(QStringLiteral("Nouvelle version disponible")) + QStringLiteral(" : ")

@@ -1,5 +1,6 @@
 #include "statusmenumodel.h"
 
+#include "hotkeyprefs.h"
 #include "loc.h"
 #include "shellcommands.h"
 
@@ -54,7 +55,7 @@ MenuEntry withShortcut(MenuEntry e, const QString &shortcut)
 QString toggleHint(const QString &toggleLetter)
 {
     QString hint = Loc::t(QStringLiteral("(⌥X allume ou éteint)"));
-    return hint.replace(QStringLiteral("⌥X"), QStringLiteral("Alt+") + toggleLetter);
+    return hint.replace(QStringLiteral("⌥X"), HotKeyPrefs::prefix() + toggleLetter);
 }
 
 QString withHint(const QString &title, HotKey hotKey, const StatusMenuState &state)

@@ -1,8 +1,12 @@
+#include "aiavailability.h"
 #include "aiservices.h"
 #include "answerlanguage.h"
 #include "benchsetup.h"
 #include "cld2languagerecognizer.h"
+#include "memorysecretstore.h"
 #include "models.h"
+
+#include <QThread>
 
 namespace {
 
@@ -46,6 +50,35 @@ void BM_GuardChineseInterface(benchmark::State &state)
         benchmark::DoNotOptimize(AI::answerLanguageGuard(a));
 }
 BENCHMARK(BM_GuardChineseInterface);
+
+// Whether the AI can be used: asked once per target of every bubble, on the
+// main thread. The secret store answers slowly (a real keyring: about 3 ms);
+// the keys are read once and kept in memory. Target: 10 µs.
+void BM_CanUseAI(benchmark::State &state)
+{
+    benchPlatform();
+    struct SlowStore : MemorySecretStore
+    {
+        QString get(const QString &account) const override
+        {
+            QThread::usleep(3000);
+            return MemorySecretStore::get(account);
+        }
+    };
+    static const bool done = [] {
+        auto store = std::make_shared<SlowStore>();
+        store->set(QStringLiteral("claude"), QStringLiteral("sk-bench"));
+        AIServices s;
+        s.secrets = store;
+        AIServices::install(std::move(s));
+        return true;
+    }();
+    (void)done;
+    benchPlatform().defaults->setInteger(QStringLiteral("aiProvider"), 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Grammar::canUseAI());
+}
+BENCHMARK(BM_CanUseAI)->Repetitions(5)->ReportAggregatesOnly(false);
 
 // A full Anthropic page of 100 models, parsed and sorted.
 void BM_ModelListParse(benchmark::State &state)

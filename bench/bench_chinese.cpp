@@ -10,6 +10,7 @@ namespace {
 
 const QString kCedict = QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt");
 const QString kUnihan = QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv");
+const QString kWordCounts = QStringLiteral(ORLYN_BUILT_DATA "/wordfreq.tsv");
 
 bool haveData(benchmark::State &state)
 {
@@ -32,7 +33,7 @@ const CEDict &loadedDict()
     static CEDict dict;
     static bool once = [] {
         benchPlatform();
-        dict.load(kCedict, kUnihan);
+        dict.load(kCedict, kUnihan, kWordCounts);
         return true;
     }();
     Q_UNUSED(once);
@@ -50,7 +51,7 @@ void BM_CEDictLoad(benchmark::State &state)
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         auto dict = std::make_unique<CEDict>();
-        dict->load(kCedict, kUnihan);
+        dict->load(kCedict, kUnihan, kWordCounts);
         if (!dict->loaded()) {
             state.SkipWithError("load failed");
             return;
@@ -93,7 +94,8 @@ void BM_CEDictWordAtLongPage(benchmark::State &state)
 }
 BENCHMARK(BM_CEDictWordAtLongPage)->Unit(benchmark::kMicrosecond);
 
-// Forward segmentation of the paragraph, characters per second.
+// The likeliest split of the paragraph on one core, characters per second
+// (target: 1 M characters/s).
 void BM_CEDictSegment(benchmark::State &state)
 {
     if (!haveData(state))

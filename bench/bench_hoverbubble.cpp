@@ -2,7 +2,8 @@
 // moved as a device moves it (XTest), comes to rest on a word of a GTK window,
 // and the time until the bubble is painted, counted from the pointer's arrival
 // (the move seen by the input monitor, the 0.1 s rest delay, the 30 ms
-// tick, the Accessibility read, the bubble built and shown; target p95 150 ms
+// tick paced as the program paces it, resting while the pointer rests, the
+// Accessibility read, the bubble built and shown; target p95 150 ms
 // over 50 rests). Also a read result to a shown, painted panel on this X
 // server (target 40 ms).
 #include "atspidesktop.h"
@@ -14,6 +15,7 @@
 #include "desktoppointer.h"
 #include "desktopwindowstacking.h"
 #include "hoverlookup.h"
+#include "hoverpacer.h"
 #include "hoverscreenreader.h"
 #include "hoverservices.h"
 #include "hovertick.h"
@@ -88,7 +90,7 @@ struct Rig
     std::shared_ptr<TimedReader> reader;
     std::shared_ptr<Lookup> lookup;
     PaintCounter paints;
-    QTimer tick;
+    std::unique_ptr<HoverPacer> pacer;
     bool ready = false;
     double arrival = 0;
 
@@ -122,13 +124,11 @@ struct Rig
         s.log = [](const QString &) {};
         lookup = Lookup::create(s);
         qApp->installEventFilter(&paints);
-        QObject::connect(&tick, &QTimer::timeout, [this] { lookup->tick().tick(); });
-        tick.setTimerType(Qt::PreciseTimer);
-        tick.start(int(HoverTick::kIntervalMs));
-        // As the program does: a move seen is one more pass, so the rest is timed from the move itself.
-        monitor.start([this](const InputEvent &e) {
-            if (e.kind == InputEvent::Kind::PointerMoved)
-                lookup->tick().tick();
+        // As the program does: the passes rest with the pointer and a move wakes them.
+        resumeTick();
+        monitor.start([this](const InputEvent &) {
+            if (pacer)
+                pacer->wake();
         });
         // Warm: the window answers Accessibility at its text.
         for (int i = 0; i < 20 && window.process && !ready; ++i) {
@@ -136,6 +136,15 @@ struct Rig
             moveAway();
         }
     }
+
+    void resumeTick()
+    {
+        pacer = std::make_unique<HoverPacer>(
+            clock, HoverTick::kIntervalMs, [this] { lookup->tick().tick(); },
+            [this](qint64 sinceNs) { return lookup->tick().idle() && monitor.awaitPointerMove(sinceNs); });
+        pacer->start();
+    }
+    void pauseTick() { pacer.reset(); }
 
     QPoint blank() const { return QPoint(900, 600); }
 
@@ -235,7 +244,7 @@ void BM_ResultToPanelPainted(benchmark::State &state)
         {Entry{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
                {QStringLiteral("library"), QStringLiteral("CL:家[jia1],個|个[ge4]")}}},
         QStringLiteral("我在图书馆看书。"));
-    rig.tick.stop();
+    rig.pauseTick();
     std::vector<double> ms;
     for (auto _ : state) {
         const int before = rig.paints.paints;
@@ -247,7 +256,7 @@ void BM_ResultToPanelPainted(benchmark::State &state)
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     rig.lookup->closeAllBubbles();
-    rig.tick.start();
+    rig.resumeTick();
     report(state, ms);
 }
 BENCHMARK(BM_ResultToPanelPainted)->Iterations(50)->Unit(benchmark::kMillisecond);

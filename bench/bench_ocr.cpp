@@ -117,7 +117,7 @@ BENCHMARK(cachedRead)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    TesseractRecognizer::restartWithOneMathThread(argv);
+    TesseractRecognizer::limitMathThreads();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchPlatform();
     QGuiApplication app(argc, argv);

@@ -23,7 +23,9 @@ bool haveList(benchmark::State &state, const QString &path)
     return false;
 }
 
-const char *const kLists[] = {"ja-dict", "fr-dict", "pl-dict", "en-zh"};
+// The Russian list's first lookup (its load, done by the lookup's own thread)
+// has a 100 ms budget.
+const char *const kLists[] = {"ja-dict", "fr-dict", "pl-dict", "en-zh", "ru-dict"};
 
 const QStringList &wordsOf(int list)
 {
@@ -32,6 +34,7 @@ const QStringList &wordsOf(int list)
         {u"maison"_qs, u"eau"_qs, u"manger"_qs, u"grand"_qs, u"être"_qs, u"absentmot"_qs, u"chat"_qs, u"voir"_qs},
         {u"dom"_qs, u"woda"_qs, u"kot"_qs, u"jeść"_qs, u"iść"_qs, u"brakslowa"_qs, u"pies"_qs, u"miasto"_qs},
         {u"water"_qs, u"eat"_qs, u"house"_qs, u"big"_qs, u"run"_qs, u"nosuchword"_qs, u"cat"_qs, u"good"_qs},
+        {u"вода"_qs, u"дом"_qs, u"книга"_qs, u"идти"_qs, u"человек"_qs, u"нетслова"_qs, u"большой"_qs, u"ребёнок"_qs},
     };
     return words[list];
 }
@@ -49,7 +52,7 @@ void BM_FirstLookup(benchmark::State &state)
     state.SetLabel(kLists[list]);
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_FirstLookup)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstLookup)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_SteadyLookup(benchmark::State &state)
 {
@@ -66,7 +69,7 @@ void BM_SteadyLookup(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(kLists[list]);
 }
-BENCHMARK(BM_SteadyLookup)->DenseRange(0, 3);
+BENCHMARK(BM_SteadyLookup)->DenseRange(0, 4);
 
 void BM_JapaneseReadingIndexBuild(benchmark::State &state)
 {

@@ -6,6 +6,7 @@
 #include "datafiles.h"
 #include "debuglog.h"
 #include "graphemes.h"
+#include "likeliestsplit.h"
 #include "loc.h"
 #include "nfckey.h"
 #include "platform.h"
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <QVarLengthArray>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -26,6 +28,8 @@ const QString CEDict::rareCharacterNote = QStringLiteral("(rare character: an ol
 using namespace CEDictBytes;
 
 namespace {
+
+using Tables = CEDict::Tables;
 
 void showLater(const QString &text)
 {
@@ -92,9 +96,14 @@ int CEDict::maxLen() const
     return t ? t->maxLen : 1;
 }
 
-void CEDict::load(const QString &path) { load(path, DataFiles::path(QStringLiteral("unihan.tsv"))); }
+void CEDict::load(const QString &path)
+{
+    load(path, DataFiles::path(QStringLiteral("unihan.tsv")), DataFiles::path(QStringLiteral("wordfreq.tsv")));
+}
 
-void CEDict::load(const QString &path, const QString &unihanPath)
+void CEDict::load(const QString &path, const QString &unihanPath) { load(path, unihanPath, QString()); }
+
+void CEDict::load(const QString &path, const QString &unihanPath, const QString &wordCountPath)
 {
     // One load at a time, and none once the tables are published.
     State expected = m_state.load();
@@ -122,7 +131,14 @@ void CEDict::load(const QString &path, const QString &unihanPath)
     std::optional<QByteArray> chars = CEDictBuilder::readUtf8File(unihanPath, &ignored);
     if (chars)
         built->chars = std::move(*chars);
-    CEDictBuilder::build(*built, chars.has_value());
+    std::optional<QByteArray> counts;
+    if (!wordCountPath.isEmpty()) {
+        // Without counts, word finding falls back to the fewest words.
+        counts = CEDictBuilder::readUtf8File(wordCountPath, &ignored);
+        if (!counts)
+            DebugLog::log(QStringLiteral("Fréquences des mots chinois absentes (%1) : %2").arg(wordCountPath, ignored));
+    }
+    CEDictBuilder::build(*built, chars.has_value(), counts ? &*counts : nullptr);
 
     const qsizetype headwords = built->keyCount;
     // Published whole: a reader sees no tables or the finished ones.
@@ -170,10 +186,28 @@ QString CEDict::convertScript(QStringView text, Script towards) const
     if (single.isEmpty() && multi.isEmpty())
         return text.toString();
     const QList<qsizetype> b = Graphemes::boundaries(text);
+    const qsizetype n = b.size() - 1;
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i + 1 < b.size(); ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const QStringView ch = text.sliced(b[i], b[i + 1] - b[i]);
+        // Words first, longest first: the pair a word has in the dictionary
+        // (头发 → 頭髮, 只有 → 只有) is right where its characters alone
+        // would go wrong (发 → 發, 只 → 祇).
+        if (isHan(ch)) {
+            qsizetype taken = 0;
+            for (qsizetype len = qMin<qsizetype>(n - i, t->maxLen); len >= 2 && !taken; --len) {
+                const QStringView word = text.sliced(b[i], b[i + len] - b[i]);
+                if (const auto other = t->pairedForm(word, towards)) {
+                    out += QString::fromUtf8(*other);
+                    taken = len;
+                }
+            }
+            if (taken) {
+                i += taken - 1;
+                continue;
+            }
+        }
         const char32_t first = Graphemes::firstScalar(ch);
         const bool onePoint = ch.size() == (first > 0xFFFF ? 2 : 1);
         if (onePoint) {
@@ -196,6 +230,71 @@ QString CEDict::convertScript(QStringView text, Script towards) const
 
 // ---------------------------------------------------------------- word finding
 
+namespace {
+
+// The likeliest split of the characters b[from]..b[to] of the text: each
+// word scored by how often it is used (the word count file), a word the
+// counts miss by its rarest character, a tenth as often. Without counts,
+// the fewest words, then the fewest single characters.
+CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QList<qsizetype> &b, qsizetype from,
+                                    qsizetype to)
+{
+    const int n = int(to - from);
+    const QStringView run = text.sliced(b[from], b[to] - b[from]);
+    // One UTF-8 copy of the run; a character's bytes begin at at[i].
+    bool asBytes = !NfcKey::mayChange(run);
+    QVarLengthArray<char, 512> utf8;
+    QVarLengthArray<qsizetype, 128> at(n + 1);
+    QVarLengthArray<bool, 128> han(n);
+    QVarLengthArray<double, 128> alone(n); // count of the character as a word
+    QVarLengthArray<char, 16> piece;
+    for (int i = 0; i < n && asBytes; ++i) {
+        at[i] = utf8.size();
+        asBytes = toUtf8(text.sliced(b[from + i], b[from + i + 1] - b[from + i]), piece);
+        utf8.append(piece.constData(), piece.size());
+    }
+    at[n] = utf8.size();
+    const auto find = [&](int i, int len) -> const Tables::Slot * {
+        if (asBytes)
+            return t.find(QByteArrayView(utf8.constData() + at[i], at[i + len] - at[i]));
+        return t.find(text.sliced(b[from + i], b[from + i + len] - b[from + i]));
+    };
+    const bool counted = !t.counts.empty();
+    for (int i = 0; i < n; ++i) {
+        han[i] = CEDict::isHan(text.sliced(b[from + i], b[from + i + 1] - b[from + i]));
+        const Tables::Slot *s = han[i] ? find(i, 1) : nullptr;
+        alone[i] = s ? std::max(0.5, double(t.countOf(s))) : 0.1;
+    }
+    const auto score = [&](int i, int len) -> std::optional<double> {
+        if (len == 1) {
+            if (!han[i])
+                return counted ? 0.0 : -1.0;
+            return counted ? std::log(alone[i]) - t.logTotal : -1.001;
+        }
+        if (!han[i])
+            return std::nullopt;
+        const Tables::Slot *s = find(i, len);
+        if (!s)
+            return std::nullopt;
+        if (!counted)
+            return -1.0;
+        double count = t.countOf(s);
+        if (count <= 0) {
+            double rarest = alone[i];
+            for (int k = i + 1; k < i + len; ++k)
+                rarest = std::min(rarest, alone[k]);
+            count = std::max(0.5, rarest / 10);
+        }
+        return std::log(count) - t.logTotal;
+    };
+    CEDict::Segmentation out;
+    for (const LikeliestSplit::Piece &p : LikeliestSplit::of(n, t.maxLen, score))
+        out.append({p.start, p.length});
+    return out;
+}
+
+} // namespace
+
 std::optional<CEDict::Match> CEDict::longestMatch(QStringView text) const
 {
     const auto t = tables();
@@ -215,23 +314,23 @@ std::optional<CEDict::Match> CEDict::longestMatch(QStringView text) const
 QStringList CEDict::segment(QStringView text) const
 {
     const auto t = tables();
-    const int maxLen = t ? t->maxLen : 1;
     const QList<qsizetype> b = Graphemes::boundaries(text);
     const qsizetype n = b.size() - 1;
     QStringList out;
-    for (qsizetype i = 0; i < n;) {
-        const qsizetype left = qMin<qsizetype>(n - i, maxLen);
-        qsizetype take = 1;
-        if (t && isHan(text.sliced(b[i], b[i + 1] - b[i]))) {
-            for (qsizetype len = left; len >= 2; --len) {
-                if (t->isWord(text.sliced(b[i], b[i + len] - b[i]))) {
-                    take = len;
-                    break;
-                }
-            }
-        }
-        out.append(text.sliced(b[i], b[i + take] - b[i]).toString());
-        i += take;
+    if (!t || t->keyCount == 0) {
+        for (qsizetype i = 0; i < n; ++i)
+            out.append(text.sliced(b[i], b[i + 1] - b[i]).toString());
+        return out;
+    }
+    // Split in pieces at characters no word can start or end on
+    // (punctuation, spaces), so each split stays short.
+    for (qsizetype from = 0; from < n;) {
+        qsizetype to = from + 1;
+        while (to < n && to - from < 4096 && text[b[to]].isLetterOrNumber())
+            ++to;
+        for (const Segment &s : likeliestSplit(*t, text, b, from, to))
+            out.append(text.sliced(b[from + s.start], b[from + s.start + s.length] - b[from + s.start]).toString());
+        from = to;
     }
     return out;
 }
@@ -345,50 +444,10 @@ std::optional<CEDict::WordHit> CEDict::wordAt(QStringView text, qsizetype offset
     const auto word = [&](int start, int length) {
         return text.sliced(b[runStart + start], b[runStart + start + length] - b[runStart + start]);
     };
-    const int maxLen = t->maxLen;
-
-    Segmentation forward;
-    for (int i = 0; i < n;) {
-        const int L = qMin(n - i, maxLen);
-        int take = 1;
-        for (int l = L; l >= 2; --l) {
-            if (t->isWord(word(i, l))) {
-                take = l;
-                break;
-            }
-        }
-        forward.append({i, take});
-        i += take;
-    }
-    Segmentation backward;
-    for (int j = n; j > 0;) {
-        const int L = qMin(j, maxLen);
-        int take = 1;
-        for (int l = L; l >= 2; --l) {
-            if (t->isWord(word(j - l, l))) {
-                take = l;
-                break;
-            }
-        }
-        backward.prepend({j - take, take});
-        j -= take;
-    }
-    const auto containing = [P](const Segmentation &segs) {
-        for (const Segment &s : segs)
-            if (P >= s.start && P < s.start + s.length)
-                return s;
-        return Segment{P, 1};
-    };
-    const Segment F = containing(forward), B = containing(backward);
-    Segment chosen;
-    if (F == B)
-        chosen = F;
-    else if (backward.size() < forward.size())
-        chosen = B;
-    else if (backward.size() > forward.size())
-        chosen = F;
-    else
-        chosen = singleCount(backward) <= singleCount(forward) ? B : F;
+    Segment chosen{P, 1};
+    for (const Segment &s : likeliestSplit(*t, text, b, runStart, runEnd))
+        if (P >= s.start && P < s.start + s.length)
+            chosen = s;
 
     const QStringView w = word(chosen.start, chosen.length);
     if (const Tables::Slot *s = t->find(w))

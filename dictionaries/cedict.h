@@ -88,6 +88,10 @@ public:
     // logs it and tells the user.
     void load(const QString &path);
     void load(const QString &path, const QString &unihanPath);
+    // The same, with how often each word is used ("word TAB count" lines,
+    // wordfreq.tsv among the data files): word finding then picks the
+    // likeliest split of a run of characters, else the one of fewest words.
+    void load(const QString &path, const QString &unihanPath, const QString &wordCountPath);
 
     bool loaded() const { return state() == State::Loaded; }
     // Loaded or failed: lookups of other languages need not wait any longer.
@@ -110,7 +114,8 @@ public:
     QList<Match> wordsIn(QStringView text, int limit = 40) const;
     static int singleCount(const Segmentation &segmentation);
 
-    // Character-by-character conversion; characters without a pair stay.
+    // Conversion by the dictionary's own word pairs, longest first, then by
+    // characters; characters without a pair stay.
     QString convertScript(QStringView text, Script towards) const;
 
     // True when the first Unicode scalar of the character is a CJK ideograph

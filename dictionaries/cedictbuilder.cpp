@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -78,6 +79,35 @@ public:
     }
 
     void finish() { t.maxLen = qBound(1, longest, CEDict::kMaxLenCap); }
+
+    // Lines "headword TAB count" of the word count file, once every
+    // headword is in (the slots no longer move).
+    void wordCounts(const QByteArray &file)
+    {
+        t.counts.assign(t.buckets.size(), 0);
+        double total = 0;
+        const char *p = file.constData(), *end = p + file.size();
+        while (p < end) {
+            const char *eol = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            if (!eol)
+                eol = end;
+            const char *tab = static_cast<const char *>(std::memchr(p, '\t', size_t(eol - p)));
+            if (tab && tab > p) {
+                bool ok = false;
+                const quint32 count = QByteArrayView(tab + 1, eol - tab - 1).trimmed().toUInt(&ok);
+                const Tables::Slot *s = ok ? t.find(QByteArrayView(p, tab - p)) : nullptr;
+                if (ok)
+                    total += count;
+                if (s)
+                    t.counts[size_t(s - t.buckets.data())] = std::max(t.counts[size_t(s - t.buckets.data())], count);
+            }
+            p = eol + 1;
+        }
+        if (total < 1)
+            t.counts.clear();
+        else
+            t.logTotal = std::log(total);
+    }
 
 private:
     Tables &t;
@@ -328,7 +358,7 @@ std::optional<QByteArray> CEDictBuilder::readUtf8File(const QString &path, QStri
     return bytes;
 }
 
-void CEDictBuilder::build(CEDict::Tables &tables, bool withCharacters)
+void CEDictBuilder::build(CEDict::Tables &tables, bool withCharacters, const QByteArray *wordCounts)
 {
     Builder builder(tables);
     builder.reserveEntries();
@@ -336,4 +366,6 @@ void CEDictBuilder::build(CEDict::Tables &tables, bool withCharacters)
     if (withCharacters)
         builder.characterText();
     builder.finish();
+    if (wordCounts)
+        builder.wordCounts(*wordCounts);
 }

@@ -52,6 +52,13 @@ bool startsWithCapital(const QString &s) { return !s.isEmpty() && s.front().isUp
 
 } // namespace
 
+bool CEDictClean::isVariantOnly(const Entry &entry)
+{
+    return !entry.defs.isEmpty() && std::all_of(entry.defs.cbegin(), entry.defs.cend(), [](const QString &gloss) {
+        return startsWithAny(gloss, variantPrefixes());
+    });
+}
+
 QString CEDictClean::cleanGloss(const QString &gloss)
 {
     if (gloss.startsWith(QStringLiteral("CL:")))

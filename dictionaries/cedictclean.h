@@ -23,6 +23,9 @@ public:
     // One CleanEntry per distinct reading that keeps a gloss: readings with
     // ordinary glosses first, readings that only point elsewhere after them.
     static QList<CleanEntry> cleanDefinitions(const EntryList &entries, int limit = defaultLimit);
+    // Every gloss of the entry names it a variant of another form ("variant
+    // of 館"): a rare form, not the one to show for its headword.
+    static bool isVariantOnly(const Entry &entry);
     // A translation candidate without bracketed notes.
     static QString stripBrackets(const QString &candidate);
 };

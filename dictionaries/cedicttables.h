@@ -8,9 +8,8 @@
 #include <QHash>
 #include <QString>
 #include <QVarLengthArray>
+#include <optional>
 #include <vector>
-
-// ---------------------------------------------------------------- tables
 
 // The immutable snapshot readers see. Texts stay in the two files' UTF-8
 // bytes; headwords are keys of an open-addressing table pointing into them,
@@ -55,6 +54,12 @@ public:
     int maxLen = 1;
     QHash<char32_t, QString> s2tSingle, t2sSingle; // keys of one code point
     QHash<QString, QString> s2tMulti, t2sMulti;    // keys of several
+    // How often each headword is used (by slot; empty without a word count
+    // file) and the log of all counts together.
+    std::vector<quint32> counts;
+    double logTotal = 0;
+
+    quint32 countOf(const Slot *s) const { return counts.empty() ? 0 : counts[size_t(s - buckets.data())]; }
 
     const char *base(bool fromChars) const { return fromChars ? chars.constData() : dict.constData(); }
 
@@ -153,6 +158,31 @@ public:
     }
 
     bool isWord(QStringView word) const { return find(word) != nullptr; }
+
+    // The other script's form of a word of the dictionary written as `word`
+    // in the given script: the first entry written so decides.
+    std::optional<QByteArrayView> pairedForm(QStringView word, CEDict::Script towards) const
+    {
+        const Slot *s = find(word);
+        if (!s)
+            return std::nullopt;
+        QVarLengthArray<char, 64> key;
+        if (!CEDictBytes::toUtf8(word, key))
+            return std::nullopt;
+        const QByteArrayView k(key.constData(), key.size());
+        std::optional<QByteArrayView> found;
+        forEachIndex(*s, [&](quint32 i) {
+            const Raw &r = entries[i];
+            if (found || (r.flags & FromChars))
+                return;
+            const QByteArrayView trad = slice(r, r.trad, r.tradLen), simp = slice(r, r.simp, r.simpLen);
+            if (towards == CEDict::Script::Traditional && simp == k)
+                found = trad;
+            else if (towards == CEDict::Script::Simplified && trad == k)
+                found = simp;
+        });
+        return found;
+    }
 
     // True when the entry has a gloss that explains something itself.
     bool hasMeaningfulGloss(quint32 index) const

@@ -3,6 +3,7 @@
 #include "cedict.h"
 #include "cedictclean.h"
 #include "cfdict.h"
+#include "englishfallback.h"
 #include "datafiles.h"
 #include "graphemes.h"
 #include "loc.h"
@@ -355,10 +356,19 @@ QSet<QString> HanziData::components(const QStringList &row) const
 QString HanziData::meaning(const QString &character, const CEDict &dict)
 {
     const QString lang = definitionLanguage();
-    if (lang == QLatin1String("fr"))
-        return frenchGloss(character);
     if (lang.startsWith(QLatin1String("zh")))
         return {};
+    if (lang == QLatin1String("fr")) {
+        // Without French data for the character, its English meaning, marked.
+        if (const QString french = frenchGloss(character); !french.isEmpty())
+            return french;
+        return EnglishFallback::marked(englishMeaning(character, dict));
+    }
+    return englishMeaning(character, dict);
+}
+
+QString HanziData::englishMeaning(const QString &character, const CEDict &dict)
+{
     const QString own = field(row(character), Meaning);
     if (!own.isEmpty())
         return own;
@@ -425,8 +435,8 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
         RootInfo info;
         info.id = QUuid::createUuid();
         info.character = c;
-        if (const Entry *e = cardEntry(dict.lookup(c), r))
-            info.pinyin = Pinyin::marked(e->pinyin);
+        if (const QString reading = cardReading(dict.lookup(c), r); !reading.isEmpty())
+            info.pinyin = Pinyin::marked(reading);
         info.radical = field(r, Radical);
 
         QStringList seenParts;
@@ -449,8 +459,8 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
             }
             if (!s.isEmpty()) {
                 QString reading;
-                if (const Entry *e = cardEntry(dict.lookup(s), row(s)))
-                    reading = QStringLiteral(" (") + Pinyin::marked(e->pinyin) + QLatin1Char(')');
+                if (const QString sound = cardReading(dict.lookup(s), row(s)); !sound.isEmpty())
+                    reading = QStringLiteral(" (") + Pinyin::marked(sound) + QLatin1Char(')');
                 fr << QStringLiteral("son donné par ") + s + reading;
                 en << QStringLiteral("sound from ") + s + reading;
                 zhs << s + QStringLiteral(" 表音") + reading;
@@ -486,7 +496,7 @@ QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
     return cards;
 }
 
-const Entry *HanziData::cardEntry(const EntryList &entries, const QStringList &row)
+QString HanziData::cardReading(const EntryList &entries, const QStringList &row)
 {
     QList<const Entry *> common;
     for (const Entry &e : entries) {
@@ -498,7 +508,7 @@ const Entry *HanziData::cardEntry(const EntryList &entries, const QStringList &r
             common << &e;
     }
     if (common.isEmpty())
-        return nullptr;
+        return {};
     const auto key = [](QString reading) {
         reading = reading.toLower().remove(u' ');
         reading.replace(QStringLiteral("v"), QStringLiteral("u:"));
@@ -509,10 +519,10 @@ const Entry *HanziData::cardEntry(const EntryList &entries, const QStringList &r
     for (const QString &reading : field(row, Readings).split(u' ', Qt::SkipEmptyParts)) {
         for (const Entry *e : std::as_const(common)) {
             if (key(e->pinyin) == key(reading))
-                return e;
+                return e->pinyin;
         }
     }
-    return common.first();
+    return common.first()->pinyin;
 }
 
 void HanziData::sortByCountThenText(QList<std::pair<QString, int>> &scored)

@@ -57,9 +57,12 @@ private:
     QStringList row(const QString &character) const;                 // lock held; empty when none
     QSet<QString> components(const QStringList &row) const;          // lock held
     QString meaning(const QString &character, const CEDict &dict);   // lock held
-    // The entry whose reading a card shows: not a proper name's (書 "Shū"),
-    // then the commonest reading the row names, else the first.
-    static const Entry *cardEntry(const EntryList &entries, const QStringList &row);
+    QString englishMeaning(const QString &character, const CEDict &dict); // lock held
+    // The reading a card shows, as the dictionary writes it: not a proper
+    // name's (書 "Shū"), then the commonest reading the row names, else the
+    // first; empty without entries. Returned by value: callers pass the
+    // dictionary's answer straight in, a list that dies with the expression.
+    static QString cardReading(const EntryList &entries, const QStringList &row);
     static void sortByCountThenText(QList<std::pair<QString, int>> &scored);
 
     QString m_filePath;

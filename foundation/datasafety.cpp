@@ -82,3 +82,10 @@ void DataSafety::reportUnopenable(const QString &path, const QString &error)
     notify(QStringLiteral("Un fichier de données est illisible et n'a pas pu être mis de côté ; il ne sera pas modifié :"),
            name);
 }
+
+void DataSafety::reportUnwritable(const QString &key, const QString &error)
+{
+    // Shown a little later: the change that failed to save usually has a
+    // toast of its own ("kept") that would cover this one.
+    notify(key, error);
+}

@@ -18,6 +18,11 @@ public:
     // A file that exists but cannot be opened or read is no proof of bad
     // content: it stays in place, untouched. Logs it and tells the user.
     static void reportUnopenable(const QString &path, const QString &error);
+    // A store whose changes cannot be written (a full disk, a folder made
+    // read-only) keeps them in memory and tries again; the user is told
+    // once, with the system's reason, after the notice delay. `key` is the interface text that says
+    // which data waits.
+    static void reportUnwritable(const QString &key, const QString &error);
 
     // "name.json" -> "name.broken-2026-01-31-1405.json"; a counter above 1 is
     // added after the time ("…-1405-2.json"); a name without an extension ends

@@ -61,9 +61,10 @@ Qt::KeyboardModifier Settings::modifierFlags() const
 
 QString Settings::modifierSymbol() const
 {
-    static const QStringList symbols{QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⇧"),
-                                     QStringLiteral("⌘")};
-    return symbols.at(std::clamp<qint64>(modifier.get(), 0, 3));
+    // The names printed on this desktop's keys, as its shortcuts spell them.
+    static const QStringList names{QStringLiteral("Alt"), QStringLiteral("Ctrl"), QStringLiteral("Shift"),
+                                   QStringLiteral("Super")};
+    return names.at(std::clamp<qint64>(modifier.get(), 0, 3));
 }
 
 const QStringList &Settings::toggleLetters()

@@ -6,8 +6,10 @@
 #include "defformat.h"
 #include "definitiontranslator.h"
 #include "followups.h"
+#include "hoverlookup.h"
 #include "keepactions.h"
 #include "loc.h"
+#include "pinyin.h"
 #include "lookup.h"
 #include "sentencelanguage.h"
 #include "sentencemodel.h"
@@ -153,7 +155,7 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         svc.panels->addControls(*id, QString());
     s.lastPoint = point;
     s.currentResult = result;
-    s.currentShown = ShownBubble{result, {}, {}, {}};
+    s.currentShown = ShownBubble{result, {}, {}, {}, {}};
     s.currentKey = result.key();
 
     if (svc.settings->autoSpeak.get() && s.currentSpeech && svc.speak)
@@ -285,17 +287,33 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
             lookup->followUps().retry(weakModel, word, context, lang, remark);
     };
     QString definition;
+    KeptReading reading;
     if (result.isChinese()) {
-        if (!result.entries.isEmpty())
-            definition = result.entries.first().defs.mid(0, 4).join(QStringLiteral("; "));
+        // The entry shown first is the one kept: its reading and both forms.
+        reading.simp = word;
+        reading.trad = word;
+        if (!result.entries.isEmpty()) {
+            const Entry &shown = result.entries.first();
+            definition = shown.defs.mid(0, 4).join(QStringLiteral("; "));
+            reading.pinyin = Pinyin::marked(shown.pinyin);
+            reading.simp = shown.simp;
+            reading.trad = shown.trad;
+        }
     } else {
         definition = essentials.mid(0, 3).join(QStringLiteral(" / "));
+        if (const auto r = HoverLookup::readings(word, lang)) {
+            QStringList parts;
+            for (const QString &p : {r->first, r->second})
+                if (!p.isEmpty())
+                    parts << p;
+            reading.pinyin = parts.join(QStringLiteral(" · "));
+        }
     }
-    model->save = [weak, weakModel, word, lang, definition, context = result.context] {
+    model->save = [weak, weakModel, word, lang, definition, reading, context = result.context] {
         const auto lookup = weak.lock();
         const auto m = weakModel.lock();
         if (lookup && m)
-            lookup->keep().toggle(*m, word, lang, definition, context);
+            lookup->keep().toggle(*m, word, lang, definition, context, reading);
     };
     model->bump = [weak, weakModel, word, lang] {
         const auto lookup = weak.lock();
@@ -345,7 +363,7 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
     applyPinNext();
     s.currentKey.reset();
     s.currentSpeech = {text, SentenceModel::speechLanguage(src)};
-    s.currentShown = ShownBubble{std::nullopt, text, fullLine, paragraph};
+    s.currentShown = ShownBubble{std::nullopt, text, fullLine, paragraph, src};
 }
 
 void BubblePresenter::showNavigated(const HoverResult &result)

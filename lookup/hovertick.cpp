@@ -7,6 +7,7 @@
 #include "settings.h"
 
 #include <QLineF>
+#include <algorithm>
 
 namespace {
 
@@ -22,10 +23,30 @@ constexpr qint64 kSuperHoldKey = 3;
 
 void HoverTick::tick()
 {
+    // The wall clock once per pass: each reading of it reads the time zone.
+    const QDateTime now = m_lookup.services().clock->now();
+    pass(now);
+    m_idle = nothingPending(now);
+}
+
+bool HoverTick::nothingPending(const QDateTime &now) const
+{
+    const LookupState &s = m_lookup.state();
+    // A read that hangs is given up after a while: waiting for it is no reason to go on.
+    if (s.busy && s.busySince.msecsTo(now) <= kGiveUpMs)
+        return false;
+    if (s.selectionHold && s.selectionHoldTime.msecsTo(now) <= kSelectionHoldMs)
+        return false;
+    // A rest still to be timed and read.
+    const qint64 delayMs = qint64(m_lookup.services().settings->delay.get() * 1000);
+    return !s.lastMoveTime.isValid() || s.lastMoveTime.msecsTo(now) > delayMs + kIntervalMs;
+}
+
+void HoverTick::pass(const QDateTime &now)
+{
     LookupState &s = m_lookup.state();
     const LookupServices &svc = m_lookup.services();
     Settings &settings = *svc.settings;
-    const QDateTime now = svc.clock->now();
 
     // A bubble the user closed on the panel itself (Escape, its close button)
     // is gone for the lookup too; a pin must not outlive it.
@@ -57,7 +78,7 @@ void HoverTick::tick()
             if (f && f->adjusted(-120, -120, 120, 120).contains(p))
                 outside = false;
         }
-        if (s.selectionHoldTime.msecsTo(now) <= 1500 || !outside)
+        if (s.selectionHoldTime.msecsTo(now) <= kSelectionHoldMs || !outside)
             return;
         s.selectionHold = false;
     }
@@ -87,11 +108,14 @@ void HoverTick::tick()
     const double delay = settings.delay.get();
     if (distance(p, s.lastMouse) > kMoveSlop) {
         s.lastMouse = p;
-        s.lastMoveTime = now;
+        // The move as the input monitor timed it, when that was since the
+        // previous regular pass; else this pass is its time.
+        const qint64 ago = std::clamp<qint64>(pointer.msSinceMove.value_or(0), 0, kIntervalMs);
+        s.lastMoveTime = now.addMSecs(-ago);
         if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))
             m_lookup.closeBubble(false);
         if (delay > 0.02) {
-            passWhenRestIsDue(qint64(delay * 1000));
+            passWhenRestIsDue(std::max<qint64>(0, qint64(delay * 1000) - ago));
             return;
         }
     }
@@ -106,7 +130,7 @@ void HoverTick::tick()
         return;
     if (s.lastLookupPoint && distance(p, *s.lastLookupPoint) < kSamePoint)
         return;
-    startRead(p, holdDown);
+    startRead(p, holdDown, now);
 }
 
 void HoverTick::passWhenRestIsDue(qint64 delayMs)
@@ -122,7 +146,7 @@ void HoverTick::passWhenRestIsDue(qint64 delayMs)
     });
 }
 
-void HoverTick::startRead(QPointF p, bool holdDown)
+void HoverTick::startRead(QPointF p, bool holdDown, const QDateTime &now)
 {
     LookupState &s = m_lookup.state();
     const LookupServices &svc = m_lookup.services();
@@ -140,7 +164,7 @@ void HoverTick::startRead(QPointF p, bool holdDown)
         return;
     s.lastLookupPoint = p;
     s.busy = true;
-    s.busySince = svc.clock->now();
+    s.busySince = now;
     request.generation = ++s.lookupGen;
     request.app = svc.stacking ? svc.stacking->frontAppName() : QString();
     if (request.app.isEmpty())
@@ -215,17 +239,29 @@ bool HoverTick::pointerInBubble(QPointF p, QPointF a) const
     if (!s.panel || !svc.panels || !svc.panels->isVisible(*s.panel))
         return false;
     const std::optional<QRectF> frame = svc.panels->frame(*s.panel);
-    if (!frame)
-        return false;
-    const QRectF f = *frame;
-    if (f.adjusted(-40, -40, 40, 40).contains(p))
-        return true;
-    if (QRectF(a.x() - 30, a.y() - 30, 60, 60).contains(p))
-        return true;
-    // The gap between the word and the bubble's top edge, padded by 4 on each side.
-    const double top = f.top();
-    const QRectF corridor(f.left(), std::min(a.y(), top) - 4, f.width(), std::abs(a.y() - top) + 8);
-    return corridor.contains(p);
+    return frame && inBubbleZone(p, a, *frame);
+}
+
+bool HoverTick::inBubbleZone(QPointF p, QPointF a, const QRectF &f)
+{
+    // The bubble grown on every side, and a corridor as wide as it over the
+    // gap from the word, both stopping short of the line being read: the way
+    // from the word into the bubble is kept, and the next word along the
+    // line is read.
+    QRectF grown = f.adjusted(-kZoneMargin, -kZoneMargin, kZoneMargin, kZoneMargin);
+    QRectF corridor;
+    if (f.top() >= a.y()) {
+        const double limit = a.y() + std::clamp((f.top() - a.y()) / 2, kLineClear, kLineReach);
+        grown.setTop(std::max(grown.top(), limit));
+        corridor = QRectF(f.left(), limit, f.width(), f.top() - limit);
+    } else if (f.bottom() <= a.y()) {
+        const double limit = a.y() - std::clamp((a.y() - f.bottom()) / 2, kLineClear, kLineReach);
+        grown.setBottom(std::min(grown.bottom(), limit));
+        corridor = QRectF(f.left(), f.bottom(), f.width(), limit - f.bottom());
+    } else {
+        grown = f; // over the line itself: only the bubble
+    }
+    return grown.contains(p) || corridor.contains(p);
 }
 
 double HoverTick::scaleAt(QPointF p) const

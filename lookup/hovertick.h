@@ -2,13 +2,17 @@
 
 #include "lookupports.h"
 
+#include <QDateTime>
 #include <QPointF>
+#include <QRectF>
 
 class Lookup;
 
-// One pass of the pointer-rest tick every 30 ms: decides whether the pointer
-// has come to rest on something to read and starts one screen read there;
-// then takes the read's answer to the bubble.
+// One pass of the pointer-rest tick every 30 ms while the pointer moves or
+// something is pending: decides whether the pointer has come to rest on
+// something to read and starts one screen read there; then takes the read's
+// answer to the bubble. Once the pointer rests and nothing is pending, it
+// says so (`idle`), so its passes can stop until the pointer moves again.
 class HoverTick
 {
 public:
@@ -20,23 +24,41 @@ public:
     static constexpr double kResultDrift = 8.0;
     static constexpr double kOwnMargin = 4.0;
     static constexpr double kNoScreenScale = 2.0;
+    static constexpr qint64 kSelectionHoldMs = 1500;
+    // How far around the bubble the pointer still counts as on its way in.
+    static constexpr double kZoneMargin = 40.0;
+    // The band along the line being read that the zone leaves free: half the
+    // gap between the word and the bubble, at least kLineClear (a hand's
+    // wobble while moving along the line) and at most kLineReach (half a
+    // tall line) from the point read.
+    static constexpr double kLineClear = 6.0;
+    static constexpr double kLineReach = 16.0;
 
     explicit HoverTick(Lookup &lookup) : m_lookup(lookup) {}
 
     void tick();
+    // After the latest pass: the pointer rests and nothing waits for a pass
+    // (no read out, no rest still to time, no selection hold running out).
+    bool idle() const { return m_idle; }
     void handleResult(const ReadAnswer &answer, QPointF readPoint);
 
     bool ownWindowAtPoint(QPointF p) const;
     bool pointerInBubble(QPointF p, QPointF anchor) const;
+    // Whether `p` lies in the zone of a bubble of frame `f` (screen
+    // coordinates, y downwards) showing the word read at `anchor`.
+    static bool inBubbleZone(QPointF p, QPointF anchor, const QRectF &f);
     double scaleAt(QPointF p) const;
     void showLanguageHint(std::optional<QString> lang);
 
 private:
-    void startRead(QPointF p, bool holdDown);
+    void pass(const QDateTime &now);
+    bool nothingPending(const QDateTime &now) const;
+    void startRead(QPointF p, bool holdDown, const QDateTime &now);
     // One more pass when the rest delay after the latest movement is due, so
     // a rest is read then rather than up to one interval later.
     void passWhenRestIsDue(qint64 delayMs);
 
     Lookup &m_lookup;
     quint64 m_moves = 0;
+    bool m_idle = false;
 };

@@ -7,7 +7,13 @@
 
 namespace {
 
-const QString kPending = QStringLiteral("…");
+// What a translation line shows while its translation has not come ("…")
+// or when none came ("—"): never a translation to keep.
+bool isPlaceholder(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QStringLiteral("…") || t == QStringLiteral("—");
+}
 
 QString quoted(const QString &word)
 {
@@ -17,7 +23,7 @@ QString quoted(const QString &word)
 } // namespace
 
 void KeepActions::toggle(TranslationModel &model, const QString &word, const QString &lang,
-                         const QString &definition, const QString &context)
+                         const QString &definition, const QString &context, const KeptReading &reading)
 {
     KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
@@ -34,11 +40,12 @@ void KeepActions::toggle(TranslationModel &model, const QString &word, const QSt
     if (!inStore) {
         QHash<QString, QString> translations;
         for (const TranslationModel::Item &item : model.items()) {
-            if (item.text == kPending)
+            const QString text = item.candidates.isEmpty() ? item.text : item.candidates.first();
+            if (isPlaceholder(text))
                 continue;
-            translations.insert(item.id, item.candidates.isEmpty() ? item.text : item.candidates.first());
+            translations.insert(item.id, text);
         }
-        if (!kept->keep(word, lang, definition, translations, context))
+        if (!kept->keep(word, lang, definition, translations, context, reading))
             return;
         model.setSeenCount(1);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookupports.h"
+
 #include <QString>
 
 class Lookup;
@@ -15,8 +17,10 @@ public:
     // keeping it when the bubble shows it as kept. The store is asked again
     // first, so a bubble that is out of date never removes a word it did not
     // know was kept.
+    // Keeps the word with what the bubble shows (its translations, and the
+    // entry's reading and forms), or stops keeping it.
     void toggle(TranslationModel &model, const QString &word, const QString &lang, const QString &definition,
-                const QString &context);
+                const QString &context, const KeptReading &reading = {});
     void bump(TranslationModel &model, const QString &word, const QString &lang);
     void unbump(TranslationModel &model, const QString &word, const QString &lang);
     // Removes one star from what the bubble on screen shows (a sentence or a

@@ -26,6 +26,10 @@ struct PointerState
     QPointF pos; // global screen coordinates, y downwards
     bool anyButton = false;
     Qt::KeyboardModifiers modifiers;
+    // How long ago the desktop's input monitor saw the pointer's latest
+    // move, when it watches moves: a rest is timed from the move itself, not
+    // from the pass that noticed it.
+    std::optional<qint64> msSinceMove;
 };
 
 class PointerSource

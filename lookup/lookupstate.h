@@ -21,6 +21,8 @@ struct ShownBubble
     QString sentence;
     QString fullLine;
     QString paragraph;
+    // The sentence's own language, as the sentence bubble was given it.
+    QString language;
     bool operator==(const ShownBubble &) const = default;
 };
 

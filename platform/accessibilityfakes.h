@@ -114,15 +114,27 @@ public:
     std::unique_ptr<AccessibleTextElement> textElementAt(QPointF) override
     {
         ++requests;
+        m_miss = Miss::Other;
         if (!element)
             return nullptr;
+        if (requests <= silentRequests) {
+            m_miss = requests == 1 ? Miss::FirstNoElement : Miss::NoElement;
+            return nullptr;
+        }
         return std::make_unique<FakeTextElement>(*element);
     }
+    Miss lastMiss() const override { return m_miss; }
     QString frontmostApplicationName() override { return frontmost; }
 
     std::optional<FakeTextElement::Script> element;
+    // The application there answers its first requests with no element at
+    // all, as one that builds its accessible tree on the first request.
+    int silentRequests = 0;
     QString frontmost;
     int requests = 0;
+
+private:
+    Miss m_miss = Miss::Other;
 };
 
 class FakeScreenCaptureProbe : public ScreenCaptureProbe

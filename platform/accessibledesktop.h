@@ -18,6 +18,18 @@ public:
     // window is on top there; null when there is none or it does not answer
     // in time.
     virtual std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) = 0;
+
+    // How the application under the point answered the last textElementAt
+    // that found no text element. Some applications (Firefox) build their
+    // accessible tree on the first request and answer it, and the requests
+    // of the next moments, with no element at all.
+    enum class Miss {
+        Other,          // no application there, a failure, or an element without text
+        NoElement,      // the application answered with no element at the point
+        FirstNoElement, // the same, to the first request that application was ever asked
+    };
+    virtual Miss lastMiss() const { return Miss::Other; }
+
     // The name of the active window's application for the trace; empty when
     // no window is active.
     virtual QString frontmostApplicationName() = 0;

@@ -43,27 +43,31 @@ private:
 class MemoryLoginItem : public LoginItem
 {
 public:
-    bool isEnabled() const override { return m_enabled; }
+    State state() const override { return m_state; }
     bool enable() override
     {
         ++enableCalls;
+        if (m_state != State::Missing)
+            return m_state == State::On;
         if (!works)
             return false;
-        m_enabled = true;
+        m_state = State::On;
         return true;
     }
     bool disable() override
     {
         if (!works)
             return false;
-        m_enabled = false;
+        m_state = State::Missing;
         return true;
     }
+    // The user switches the entry off in the desktop's settings.
+    void switchOff() { m_state = State::Off; }
     bool works = true;
     int enableCalls = 0;
 
 private:
-    bool m_enabled = false;
+    State m_state = State::Missing;
 };
 
 class FakeAccessibilityStatus : public AccessibilityStatus

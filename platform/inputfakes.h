@@ -6,6 +6,8 @@
 #include "inputmonitor.h"
 #include "keygrabber.h"
 #include "movenotice.h"
+
+#include <chrono>
 #include "touchpadwatcher.h"
 
 #include <QHash>
@@ -77,13 +79,27 @@ public:
             m_handler(e);
     }
     bool started() const { return bool(m_handler); }
-    // A pointer movement read off the main thread, as the desktop's monitor
-    // hands it on: queued, and one waiting event however many moves come.
-    void move() { m_moves.post(&m_receiver, m_handler, 0); }
+    // A pointer movement read off the main thread now, as the desktop's
+    // monitor hands it on: queued, and only when asked for.
+    void move()
+    {
+        using namespace std::chrono;
+        m_moves.moved(&m_receiver, m_handler,
+                      duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+    }
+    bool awaitPointerMove(qint64 sinceNs) override
+    {
+        if (!m_handler)
+            return false;
+        ++m_awaits;
+        return m_moves.await(&m_receiver, m_handler, sinceNs);
+    }
+    int awaits() const { return m_awaits; }
 
 private:
     std::function<void(const InputEvent &)> m_handler;
     ModifierKeys m_modifiers;
+    int m_awaits = 0;
     MoveNotice m_moves;
     QObject m_receiver; // declared after m_moves: gone first, with its queued events
 };

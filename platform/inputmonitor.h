@@ -16,4 +16,14 @@ public:
     virtual void stop() = 0;
     // The modifier keys down now, as far as the monitor has seen.
     virtual ModifierKeys modifiers() const = 0;
+    // For a monitor that watches pointer moves: once a `PointerMoved` event
+    // was handed on, the next comes only after this asks for it again. False,
+    // asking nothing, when the pointer moved after `sinceNs` (steady clock)
+    // or the monitor does not watch pointer moves: the pointer is to be
+    // polled on.
+    virtual bool awaitPointerMove(qint64 sinceNs)
+    {
+        Q_UNUSED(sinceNs);
+        return false;
+    }
 };

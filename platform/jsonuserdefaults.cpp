@@ -1,5 +1,6 @@
 #include "jsonuserdefaults.h"
 
+#include "durablefile.h"
 #include "typedjson.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace {
@@ -38,6 +38,7 @@ void JsonUserDefaults::ensureLoaded() const
 
 void JsonUserDefaults::load()
 {
+    DurableFile::removeLeftovers(m_path);
     QFile f(m_path);
     if (!f.exists())
         return;
@@ -177,8 +178,9 @@ bool JsonUserDefaults::write(const QVariantMap &values)
         stored.insert(it.key(), TypedJson::encode(it.value()));
     const QJsonObject root{{"format", kFormat}, {"version", 1}, {"values", stored}};
 
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    // QSaveFile syncs the new file to disk before it replaces the old one.
-    QSaveFile out(m_path);
-    return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(root).toJson()) >= 0 && out.commit();
+    QString error;
+    if (DurableFile::write(m_path, QJsonDocument(root).toJson(), &error))
+        return true;
+    qWarning("user defaults: %s", qPrintable(error));
+    return false;
 }

@@ -4,7 +4,6 @@
 #include "notificationtoastsink.h"
 #include "qthttpclient.h"
 #include "systemclock.h"
-#include "xdgautostartloginitem.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,8 +71,7 @@ Platform makeLinuxPlatform(JsonUserDefaults::UnreadableFileHandler onUnreadableD
     p.alerts = std::move(alerts);
     p.languages = std::make_shared<EnvironmentLanguages>();
     p.http = std::make_shared<QtHttpClient>();
-    p.loginItem = std::make_shared<XdgAutostartLoginItem>(xdgDir("XDG_CONFIG_HOME", QStringLiteral(".config"))
-                                                          + QStringLiteral("/autostart"));
+    // The login item comes from the program, which has the durable writer.
     p.accessibility = std::make_shared<DBusAccessibilityStatus>();
     p.osVersion = osVersionFromOsRelease();
     return p;

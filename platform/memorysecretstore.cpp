@@ -22,7 +22,14 @@ bool MemorySecretStore::set(const QString &account, const QString &value)
         m_items.remove(account);
     else
         m_items.insert(account, value.toUtf8());
+    ++m_revision;
     return true;
+}
+
+quint64 MemorySecretStore::revision() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_revision;
 }
 
 void MemorySecretStore::setRefusing(bool refusing)
@@ -35,6 +42,7 @@ void MemorySecretStore::setRaw(const QString &account, const QByteArray &bytes)
 {
     QMutexLocker lock(&m_mutex);
     m_items.insert(account, bytes);
+    ++m_revision;
 }
 
 int MemorySecretStore::itemCount() const

@@ -13,6 +13,7 @@ class MemorySecretStore : public SecretStore
 public:
     QString get(const QString &account) const override;
     bool set(const QString &account, const QString &value) override;
+    quint64 revision() const override;
 
     void setRefusing(bool refusing);
     void setRaw(const QString &account, const QByteArray &bytes);
@@ -22,4 +23,5 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, QByteArray> m_items;
     bool m_refusing = false;
+    quint64 m_revision = 0;
 };

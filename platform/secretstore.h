@@ -16,4 +16,8 @@ public:
     // removes it. False when the store refused (no secret service, a locked
     // collection): the previous secret is then still there.
     virtual bool set(const QString &account, const QString &value) = 0;
+    // Grows whenever the secrets change in a way this object sees (its own
+    // writes included); readers that keep copies read again when it moved.
+    // A store that cannot tell stays at 0.
+    virtual quint64 revision() const { return 0; }
 };

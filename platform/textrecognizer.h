@@ -18,6 +18,9 @@ public:
     {
         QString text;
         QRectF box;
+        // How sure the recogniser is of this word, 0 to 100; below 0 when
+        // it does not tell.
+        double confidence = -1;
     };
 
     struct Line
@@ -27,6 +30,9 @@ public:
         // [first, second) of x, left to right: what character boxes are cut from.
         QList<std::pair<double, double>> inkRuns;
         QRectF box; // the band's ink: the line's rectangle
+        // How sure the recogniser is of the line's reading, 0 to 100 (the
+        // mean of its words'); below 0 when it does not tell.
+        double confidence = -1;
     };
 
     virtual ~TextRecognizer() = default;

@@ -1,12 +1,12 @@
 #include "xdgautostartloginitem.h"
 
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
-XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartDir, QString executable)
-    : m_dir(std::move(autostartDir)), m_executable(std::move(executable))
+XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartDir, Writer writer, QString executable)
+    : m_dir(std::move(autostartDir)), m_write(std::move(writer)), m_executable(std::move(executable))
 {
 }
 
@@ -22,9 +22,38 @@ QString XdgAutostartLoginItem::executable() const
     return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
 }
 
-bool XdgAutostartLoginItem::isEnabled() const
+LoginItem::State XdgAutostartLoginItem::stateOf(const QByteArray &entry)
 {
-    return QFile::exists(entryPath());
+    // Only the main group counts; keys of actions and other groups do not.
+    bool mainGroup = false;
+    for (const QByteArray &raw : entry.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            mainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (!mainGroup || eq < 0)
+            continue;
+        const QByteArray key = line.left(eq).trimmed();
+        const QByteArray value = line.mid(eq + 1).trimmed().toLower();
+        if (key == "Hidden" && value == "true")
+            return State::Off;
+        if (key == "X-GNOME-Autostart-enabled" && value == "false")
+            return State::Off;
+    }
+    return State::On;
+}
+
+LoginItem::State XdgAutostartLoginItem::state() const
+{
+    QFile f(entryPath());
+    if (!f.exists())
+        return State::Missing;
+    // An entry that cannot be read is still the user's: it is there.
+    if (!f.open(QIODevice::ReadOnly))
+        return State::On;
+    return stateOf(f.readAll());
 }
 
 QString XdgAutostartLoginItem::execArgument(const QString &path)
@@ -67,14 +96,12 @@ QString XdgAutostartLoginItem::entryText(const QString &executable)
 
 bool XdgAutostartLoginItem::enable()
 {
+    if (const State now = state(); now != State::Missing)
+        return now == State::On;
     const QString text = entryText(executable());
-    if (text.isEmpty() || !QDir().mkpath(m_dir))
+    if (text.isEmpty() || !m_write)
         return false;
-    QSaveFile f(entryPath());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text.toUtf8());
-    return f.commit();
+    return m_write(entryPath(), text.toUtf8());
 }
 
 bool XdgAutostartLoginItem::disable()

@@ -11,6 +11,17 @@
 // bubble's widgets reach the installed one, the lookup gets its own through
 // its services. Without one nothing is kept and every answer is "not kept".
 // Main thread.
+
+// The written forms and reading of the entry a bubble showed, kept with the
+// word: for Chinese the entry's pinyin (tone marks), simplified and
+// traditional forms; for other languages the reading alone, when there is one.
+struct KeptReading
+{
+    QString pinyin;
+    QString simp;
+    QString trad;
+};
+
 class KeptWords
 {
 public:
@@ -26,7 +37,8 @@ public:
     // Keeps the word; false when nothing was kept. A word already kept stays
     // kept.
     virtual bool keep(const QString &word, const QString &lang, const QString &definition,
-                      const QHash<QString, QString> &translations, const QString &context) = 0;
+                      const QHash<QString, QString> &translations, const QString &context,
+                      const KeptReading &reading) = 0;
     // Stops keeping the word; false when it was not kept.
     virtual bool forget(const QString &word, const QString &lang) = 0;
     // Counts a kept word once more; none when the store does not hold it.

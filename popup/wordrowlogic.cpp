@@ -3,6 +3,7 @@
 #include "cedict.h"
 #include "cedictclean.h"
 #include "cfdict.h"
+#include "englishfallback.h"
 #include "hanzidata.h"
 #include "sensematching.h"
 
@@ -18,12 +19,22 @@ Forms forms(const QString &word, const EntryList &entries, qint64 zhScript)
         return f;
     }
     f.entry = entries.first();
+    // The entry of the word itself, one that is not only a variant of
+    // another form first: 馆 is 館, not the rare 舘 listed before it.
+    const Entry *variant = nullptr;
+    const Entry *plain = nullptr;
     for (const Entry &e : entries) {
-        if (e.trad == word || e.simp == word) {
-            f.entry = e;
+        if (e.trad != word && e.simp != word)
+            continue;
+        if (!CEDictClean::isVariantOnly(e)) {
+            plain = &e;
             break;
         }
+        if (!variant)
+            variant = &e;
     }
+    if (plain || variant)
+        f.entry = plain ? *plain : *variant;
     const Entry &e = f.entry;
     QString head;
     if (zhScript == 2)
@@ -83,7 +94,8 @@ QStringList frenchSenses(const QString &word, const CleanEntry &reading, const F
         const QString gloss = french.frenchGloss ? french.frenchGloss(word) : QString();
         QStringList pieces = gloss.split(QStringLiteral(" ; "));
         pieces.removeIf([](const QString &p) { return p.isEmpty(); });
-        return pieces;
+        // No French at all: the English senses, marked, rather than none.
+        return pieces.isEmpty() ? EnglishFallback::marked(reading.defs.mid(0, 3)) : pieces;
     }
     return reading.defs;
 }

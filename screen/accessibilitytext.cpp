@@ -5,12 +5,17 @@
 
 #include "accessibledesktop.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+#include <algorithm>
 #include <climits>
 
 namespace {
 
 constexpr qreal kHitTolerance = 2;  // pixels on every side of a character
 constexpr int kHalfWindow = 200;    // characters on either side of the pointer
+constexpr qint64 kFirstPauseMs = 10;
+constexpr qint64 kLongestPauseMs = 100;
 
 // The UTF-16 offset of the `scalars`-th character of `text` (accessibility
 // offsets count characters); none when the text is shorter.
@@ -35,11 +40,31 @@ std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset,
     return rect;
 }
 
+// The element at the point. An application that answers its very first
+// request with no element at all is building its accessible tree: it is
+// asked again while it keeps answering nothing, within a bounded patience,
+// so that its first read does not fall to the pixels. Applications asked
+// before are asked once.
+std::unique_ptr<AccessibleTextElement> elementAt(QPointF point, AccessibleDesktop &desktop)
+{
+    std::unique_ptr<AccessibleTextElement> element = desktop.textElementAt(point);
+    if (element || desktop.lastMiss() != AccessibleDesktop::Miss::FirstNoElement)
+        return element;
+    const QDeadlineTimer patience(HoverLookup::kFirstContactPatienceMs);
+    for (qint64 pause = kFirstPauseMs; !patience.hasExpired(); pause = std::min(pause * 2, kLongestPauseMs)) {
+        QThread::msleep(static_cast<unsigned long>(std::min(pause, patience.remainingTime())));
+        element = desktop.textElementAt(point);
+        if (element || desktop.lastMiss() != AccessibleDesktop::Miss::NoElement)
+            break;
+    }
+    return element;
+}
+
 } // namespace
 
 std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, AccessibleDesktop &desktop)
 {
-    const std::unique_ptr<AccessibleTextElement> element = desktop.textElementAt(point);
+    const std::unique_ptr<AccessibleTextElement> element = elementAt(point, desktop);
     if (!element)
         return std::nullopt;
     if (element->isWebContent())
@@ -72,7 +97,10 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
 std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement &element, QPointF point)
 {
     const auto loc = element.offsetAtPoint(point);
-    if (!loc || *loc < 0 || !characterUnder(element, *loc, point))
+    if (!loc || *loc < 0)
+        return std::nullopt;
+    const auto rect = characterUnder(element, *loc, point);
+    if (!rect)
         return std::nullopt;
     // Without the line's start the pointer's place in the line is unknown:
     // no answer, rather than the line's first word.
@@ -88,5 +116,8 @@ std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement 
         c = QChar::surrogateToUcs4(t[*index], t[*index + 1]);
     if (!QChar::isLetter(c) && !CEDict::isHan(c))
         return std::nullopt;
+    // Browsers report each character's bounds: the bubble goes beside the
+    // line, not over it.
+    setLastWordRect(*rect);
     return TextAt{line->text, *index};
 }

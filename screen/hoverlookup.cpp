@@ -139,18 +139,29 @@ std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype ra
         }
         lang = QStringLiteral("fr");
     } else {
+        const QString token = wordToken(text, index, QStringLiteral("en")).value_or(QString());
         const auto guess = [&] {
-            const QString token = wordToken(text, index, QStringLiteral("en")).value_or(QString());
             if (auto byLexicon = enOrFr(token))
                 return *byLexicon;
             return frOrEnBySentence(text, snapshot.prefLatin);
         };
         if (snapshot.fr && snapshot.en) {
             lang = guess();
-        } else if (snapshot.fr) {
-            lang = QStringLiteral("fr");
-        } else if (snapshot.en) {
-            lang = QStringLiteral("en");
+        } else if (snapshot.fr || snapshot.en) {
+            // Only one of the two is read. A word its dictionary does not
+            // define and only the other's word list knows ("Viens" to a
+            // reader of English) is the other's: not shown as an undefined
+            // word of the wrong language.
+            lang = snapshot.fr ? QStringLiteral("fr") : QStringLiteral("en");
+            const QString other = snapshot.fr ? QStringLiteral("en") : QStringLiteral("fr");
+            std::optional<HoverResult> r = dictionaryForm(text, index, lang, snapshot);
+            // A capital at the start of a sentence is no reason to miss it.
+            const std::optional<QString> known = enOrFr(token) ? enOrFr(token) : enOrFr(token.toLower());
+            if ((!r || (!r->def && !r->html)) && known == other) {
+                setUnlistedLang(other);
+                return std::nullopt;
+            }
+            return r;
         } else {
             setUnlistedLang(guess());
             return std::nullopt;

@@ -96,12 +96,17 @@ public:
     // The text under a point (Accessibility space) through the desktop's
     // accessibility interface: a window of at most 400 units around the
     // character whose bounds hold the point, or the visual line of browser
-    // content. Sets `lastWordRect` to that character's bounds (not for
-    // browser content).
+    // content. Sets `lastWordRect` to that character's bounds.
     static std::optional<TextAt> axText(QPointF point, AccessibleDesktop &desktop);
     // The visual line under the point of browser content and the pointer's
-    // offset in it; none on blanks, punctuation and symbols.
+    // offset in it; none on blanks, punctuation and symbols. Sets
+    // `lastWordRect` to the bounds of the character read.
     static std::optional<TextAt> axWebText(AccessibleTextElement &element, QPointF point);
+    // How long an application that answers its first request with no
+    // element at all is asked again (pauses of 10 ms growing to 100 ms).
+    // Firefox answers a few milliseconds later, and within half a second on
+    // a heavily loaded machine; it happens once per application.
+    static constexpr qint64 kFirstContactPatienceMs = 800;
     // Whether the screen may be captured; the platform is asked at most once
     // every 3 s. Any thread.
     static bool screenCaptureAllowed();
@@ -131,6 +136,12 @@ public:
     // when there is none): the desktop's accessibility library serves one
     // thread only.
     static void onReadingThread(std::function<void(AccessibleDesktop *desktop)> job);
+    // Makes the reading thread's accessibility reader and reads a Chinese
+    // sample with `dict` there, so that what the first read builds (the
+    // reader's connections, the character cuts, the tables behind a Chinese
+    // result) is built before the user's first rest. Any thread, once `dict`
+    // is loaded; `dict` must outlive the warm-up.
+    static void warmUp(const CEDict &dict);
 
     static constexpr qsizetype kLongSentence = 261;   // characters
     static constexpr qsizetype kContextBefore = 120;  // UTF-16 units

@@ -12,6 +12,7 @@
 #include "thaidict.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -156,12 +157,23 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
         }
     }
     // A headword that is also an inflected form ("wody": spa, and the
-    // genitive of woda) keeps its own senses, then gains its lemma's.
+    // genitive of woda) gains its lemma's senses. In a sentence the word is
+    // far more often the everyday form ("Nie ma wody.": of water), so the
+    // lemma's senses come first; standing alone, its own entry does.
     if (listed && lines.size() == own) {
         if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl"))) {
             if (const auto entry = WikiDict::pl().lookup(*lemma)) {
+                QStringList lemmaLines;
                 for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)
-                    lines << HoverLookup::lemmaLine(entry->senses[i], *lemma);
+                    lemmaLines << HoverLookup::lemmaLine(entry->senses[i], *lemma);
+                const auto letters = [](const QString &s) {
+                    return std::count_if(s.cbegin(), s.cend(), [](QChar c) { return c.isLetter(); });
+                };
+                const bool inSentence = letters(text) > letters(word);
+                if (inSentence)
+                    lines = lemmaLines + lines;
+                else
+                    lines += lemmaLines;
             }
         }
     }

@@ -76,6 +76,14 @@ QString trailingKana(const QString &text)
     return text.right(units);
 }
 
+qsizetype glossCount(const WikiDict::Entry &entry)
+{
+    qsizetype n = 0;
+    for (const WikiDict::Sense &s : entry.senses)
+        n += TextCuts::count(s.glosses);
+    return n;
+}
+
 } // namespace
 
 void HoverLookup::japaneseVerbCandidates(const QString &stem, QStringList &candidates)
@@ -122,12 +130,13 @@ QStringList HoverLookup::japaneseDeinflect(const QString &form)
         for (const QString &e : *table)
             if (const auto stem = stemOf(form, e))
                 japaneseVerbCandidates(*stem, out);
+    // 行った is far more often 行く (いった) than 行う (おこなった).
+    if (form == u"行って" || form == u"行った")
+        out << QStringLiteral("行く");
     for (const auto &[ending, endings] : godan)
         if (const auto stem = stemOf(form, ending))
             for (const QString &r : endings)
                 out << *stem + r;
-    if (form == u"行って" || form == u"行った")
-        out << QStringLiteral("行く");
     for (const QString &e : ichidan)
         if (const auto stem = stemOf(form, e))
             out << *stem + QStringLiteral("る");
@@ -275,11 +284,30 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                     // The single steps first, then forms of several
                     // inflections in a row (食べさせない).
                     forms = japaneseDeinflect(expanded);
+                    // ん undoes to three rows (遊んだ: 遊む, 遊ぶ, 遊ぬ); when
+                    // the list knows more than one of them as a verb, the one
+                    // it says most about is the everyday word.
                     const auto firstVerb = [&](const QStringList &list, qsizetype from) {
                         for (qsizetype k = from; k < list.size() && !hit; ++k) {
                             const auto e = dict->lookup(list[k]);
-                            if (e && isVerbOrAdjective(*e))
-                                hit = JapaneseHit{candidate, list[k], list[k], *e};
+                            if (!e || !isVerbOrAdjective(*e))
+                                continue;
+                            hit = JapaneseHit{candidate, list[k], list[k], *e};
+                            qsizetype best = glossCount(*e);
+                            static const QString nasalRows = QStringLiteral("むぶぬ");
+                            if (!nasalRows.contains(list[k].back()))
+                                continue;
+                            const QString stem = withoutLastCharacter(list[k]);
+                            for (qsizetype o = k + 1; o < list.size(); ++o) {
+                                if (list[o].size() != list[k].size() || !list[o].startsWith(stem)
+                                    || !nasalRows.contains(list[o].back()))
+                                    continue;
+                                const auto other = dict->lookup(list[o]);
+                                if (other && isVerbOrAdjective(*other) && glossCount(*other) > best) {
+                                    best = glossCount(*other);
+                                    hit = JapaneseHit{candidate, list[o], list[o], *other};
+                                }
+                            }
                         }
                     };
                     firstVerb(forms, 0);

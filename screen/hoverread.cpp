@@ -118,6 +118,18 @@ void HoverLookup::onReadingThread(std::function<void(AccessibleDesktop *desktop)
     ReadingThread::shared().post([job = std::move(job)] { job(ReadingThread::shared().desktop()); });
 }
 
+void HoverLookup::warmUp(const CEDict &dict)
+{
+    onReadingThread([&dict](AccessibleDesktop *) {
+        if (!dict.loaded())
+            return;
+        Snapshot chinese;
+        chinese.zh = true;
+        const QString sample = QStringLiteral("我在图书馆看书。");
+        result(sample, sample.indexOf(u'图'), dict, chinese);
+    });
+}
+
 void HoverLookup::lookup(QPointF point, const CEDict &dict, double scale, const Snapshot &snapshot,
                          std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done)
 {

@@ -71,6 +71,20 @@ QList<Rule> buildRules()
     add("て", "る", onTe, Ichidan);
     add("た", "る", onPast, Ichidan);
 
+    // 行く makes its te and past forms like う verbs, and in running text
+    // 行った is far more often いった (行く) than おこなった (行う): it comes
+    // before the generic った rules.
+    for (const char *stem : {"行", "い"}) {
+        add(QString::fromUtf8(stem) + "って", QString::fromUtf8(stem) + "く", onTe, Godan, true);
+        add(QString::fromUtf8(stem) + "った", QString::fromUtf8(stem) + "く", onPast, Godan, true);
+    }
+    // The short causative-passive of godan verbs (読まされる = 読ませられる),
+    // before the plain passive so that 待たされた reaches 待つ, not 待たす.
+    for (const Row &row : kRows) {
+        if (QStringView(row.u) != u"す")
+            add(s(row.a) + "される", s(row.u), onIchidan, Godan);
+    }
+
     // Godan verbs, by row.
     for (const Row &row : kRows) {
         const QString u = s(row.u), a = s(row.a), i = s(row.i), e = s(row.e), o = s(row.o);
@@ -98,11 +112,6 @@ QList<Rule> buildRules()
             add(te, u, onTe, Godan);
             add(ta, u, onPast, Godan);
         }
-    }
-    // 行く makes its te and past forms like う verbs.
-    for (const char *stem : {"行", "い"}) {
-        add(QString::fromUtf8(stem) + "って", QString::fromUtf8(stem) + "く", onTe, Godan, true);
-        add(QString::fromUtf8(stem) + "った", QString::fromUtf8(stem) + "く", onPast, Godan, true);
     }
 
     // する, alone or after a noun (勉強した).
@@ -133,6 +142,9 @@ QList<Rule> buildRules()
     add("なくて", "ない", Surface, Adjective);
     add("ないで", "ない", Surface, Adjective);
     add("ず", "ない", Surface, Adjective);
+    // Spoken contractions of なければ and なくては (食べなきゃ, 行かなくちゃ).
+    for (const char *n : {"なきゃ", "なくちゃ", "なけりゃ", "なくっちゃ"})
+        add(n, "ない", Surface, Adjective);
 
     // The forms of ます, of the past and of the te-form that lead back to them.
     for (const char *m : {"ません", "ました", "ませんでした", "ましょう", "まして"})
@@ -147,6 +159,12 @@ QList<Rule> buildRules()
     add("でる", "で", onIchidan, TeForm);
     add("てしまう", "て", Surface | Godan, TeForm);
     add("でしまう", "で", Surface | Godan, TeForm);
+    // Their spoken contractions, conjugating like う verbs (食べちゃった,
+    // 読んじゃう, 行っちまった).
+    add("ちゃう", "て", Surface | Godan, TeForm);
+    add("じゃう", "で", Surface | Godan, TeForm);
+    add("ちまう", "て", Surface | Godan, TeForm);
+    add("じまう", "で", Surface | Godan, TeForm);
     return r;
 }
 

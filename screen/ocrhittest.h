@@ -13,6 +13,7 @@ public:
     {
         QString text;     // the line's text, unchanged
         qsizetype index;  // UTF-16 offset of the character under the point
+        double confidence = -1; // the line's (OCRLine::confidence)
         bool operator==(const Hit &) const = default;
     };
 

@@ -12,6 +12,9 @@ struct OCRLine
     QString text;
     QRectF rect;
     QList<QRectF> charRects;
+    // How sure the recogniser was of the reading, 0 to 100; below 0 when it
+    // did not tell.
+    double confidence = -1;
 
     bool operator==(const OCRLine &) const = default;
 };

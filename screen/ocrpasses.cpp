@@ -77,6 +77,28 @@ QHash<QString, OcrHitTest::Hit> OcrPasses::ocrHits(const QStringList &passes, QP
     return hits;
 }
 
+bool OcrPasses::isDictionaryWord(const HoverResult &result)
+{
+    if (result.isChinese())
+        return !result.entries.isEmpty();
+    return (result.html && !result.html->isEmpty()) || (result.def && !result.def->senses.isEmpty());
+}
+
+bool OcrPasses::kanaNear(const OcrHitTest::Hit &hit)
+{
+    const QList<QStringView> chars = TextCuts::characters(hit.text);
+    qsizetype at = 0;
+    for (qsizetype offset = 0; at < chars.size(); ++at) {
+        offset += chars[at].size();
+        if (offset > hit.index)
+            break;
+    }
+    for (qsizetype i = std::max<qsizetype>(0, at - kKanaReach); i <= at + kKanaReach && i < chars.size(); ++i)
+        if (isKana(chars[i]))
+            return true;
+    return false;
+}
+
 OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
                                        const Snapshot &snapshot)
 {
@@ -89,10 +111,12 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         latin << QStringLiteral("pl");
     const QHash<QString, OcrHitTest::Hit> hits = ocrHits(passes, point, scale, latin);
 
+    // The Japanese model reads kana into Chinese text (a glyph cut at the
+    // capture's edge becomes one): only kana at the pointer tell that the
+    // text is Japanese, so that the Chinese reading is not wanted.
     bool skipChinese = false;
     if (snapshot.ja && hits.contains(QStringLiteral("ja")))
-        for (QStringView c : TextCuts::characters(hits.value(QStringLiteral("ja")).text))
-            skipChinese |= isKana(c);
+        skipChinese = kanaNear(hits.value(QStringLiteral("ja")));
 
     struct Weighed
     {
@@ -110,7 +134,21 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         {"latin", snapshot.fr || snapshot.en || snapshot.pl, [](QStringView) { return true; }, true},
     };
 
-    QString tokens;
+    // Every pass whose reading holds a dictionary word at the pointer is a
+    // candidate; a pass that reads its own script into foreign text (Thai
+    // letters in a Chinese line) rarely makes a word, and when it does it is
+    // less sure than the right model. The first candidate in the order
+    // stands unless a later one is clearly surer.
+    struct Candidate
+    {
+        QString pass;
+        HoverResult result;
+        QString step;
+        double confidence;
+    };
+    std::optional<Candidate> chosen;
+    QStringList steps; // one per pass weighed, in order
+    qsizetype chosenStep = -1;
     for (const Weighed &w : order) {
         if (!w.taken)
             continue;
@@ -118,18 +156,33 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         const auto it = hits.constFind(pass);
         if (it == hits.cend()) {
             if (w.tokenWhenEmpty)
-                tokens += QStringLiteral(" OCR-") + pass + QStringLiteral(" vide ;");
+                steps << QStringLiteral("OCR-") + pass + QStringLiteral(" vide");
             continue;
         }
-        const QString excerpt = HoverLookup::excerpt(it->text, it->index);
-        if (it->index < it->text.size() && w.script(TextCuts::characterAt(it->text, it->index))) {
-            if (auto result = HoverLookup::result(it->text, it->index, dict, snapshot)) {
-                const QString step = QStringLiteral("OCR-") + pass + QStringLiteral(" «") + excerpt +
-                                     QStringLiteral("»");
-                return {std::move(result), tokens.isEmpty() ? step : tokens.mid(1) + QLatin1Char(' ') + step};
-            }
+        const QString step = QStringLiteral("OCR-") + pass + QStringLiteral(" «") +
+                             HoverLookup::excerpt(it->text, it->index) + QStringLiteral("»");
+        steps << step;
+        if (it->index >= it->text.size() || !w.script(TextCuts::characterAt(it->text, it->index)))
+            continue;
+        std::optional<HoverResult> result = HoverLookup::result(it->text, it->index, dict, snapshot);
+        if (!result || !isDictionaryWord(*result))
+            continue;
+        const bool surer = chosen && it->confidence >= 0 && chosen->confidence >= 0 &&
+                           it->confidence > chosen->confidence + kClearlySurer;
+        if (!chosen || surer) {
+            chosen = Candidate{pass, std::move(*result), step, it->confidence};
+            chosenStep = steps.size() - 1;
         }
-        tokens += QStringLiteral(" OCR-") + pass + QStringLiteral(" «") + excerpt + QStringLiteral("» ;");
     }
-    return {std::nullopt, tokens.isEmpty() ? QString() : tokens.mid(1) + QLatin1Char(' ')};
+    if (!chosen) {
+        QString trace;
+        for (const QString &step : steps)
+            trace += step + QStringLiteral(" ; ");
+        return {std::nullopt, trace};
+    }
+    // The passes before the one that answered, then its own step.
+    QString trace;
+    for (qsizetype i = 0; i < chosenStep; ++i)
+        trace += steps[i] + QStringLiteral(" ; ");
+    return {std::move(chosen->result), trace + chosen->step};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hoverresult.h"
 #include "ocrcache.h"
 #include "ocrhittest.h"
 #include "ocrrecognition.h"
@@ -13,8 +14,9 @@
 
 // The recognition stage of the hover read: the lines of each pass, from the
 // cache when fresh lines hold the point, else from one capture around the
-// point recognised by every pass at once; then the passes weighed in a fixed
-// order until one gives a result.
+// point recognised by every pass at once; then the passes weighed: only a
+// dictionary word at the pointer counts, the first in a fixed order unless a
+// later pass is clearly surer of its reading; nothing when no pass reads one.
 class OcrPasses : public OcrStage
 {
 public:
@@ -40,6 +42,14 @@ public:
     // 900 × 130 centred on the point, cut to the display that holds the point
     // (uncut when none does).
     static QRectF captureRect(QPointF point, const QList<QRectF> &displays);
+
+    // A result the dictionaries know: Chinese entries, or a definition.
+    static bool isDictionaryWord(const HoverResult &result);
+    // Kana at the hit's character or within kKanaReach characters of it.
+    static bool kanaNear(const OcrHitTest::Hit &hit);
+    static constexpr qsizetype kKanaReach = 2;
+    // How much surer (0 to 100) a later pass must be to replace an earlier one.
+    static constexpr double kClearlySurer = 8;
 
 private:
     std::shared_ptr<const TextRecognizer> m_recognizer;

@@ -58,7 +58,7 @@ QList<OCRLine> OcrRecognition::recognizeIn(const TextRecognizer &recognizer, con
                     return std::nullopt;
                 return OcrLineBuilder::normalised(built->boxes[i], image.size());
             });
-        OCRLine l{built->text, OcrBoxes::toDisplay(lineBox, rect), {}};
+        OCRLine l{built->text, OcrBoxes::toDisplay(lineBox, rect), {}, line.confidence};
         for (const QRectF &b : boxes)
             l.charRects.append(OcrBoxes::toDisplay(b, rect));
         out.append(std::move(l));

@@ -56,7 +56,8 @@ void RegionRoute::showRegionText(RegionTextSink &sink, const QString &text, cons
     QString word = t;
     if (map.isEmpty() || !map.contains(t)) {
         if (const auto w = widenRegionWord(t, line, dict)) {
-            DebugLog::log(QStringLiteral("zone : %1 élargi à « %2 » (ligne %3)").arg(logged(t), *w, logged(line)));
+            // The screen's text is the user's: lengths and short excerpts only.
+            DebugLog::log(QStringLiteral("zone : %1 élargi à %2 (ligne %3)").arg(logged(t), logged(*w), logged(line)));
             word = *w;
         }
     }

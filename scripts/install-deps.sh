@@ -4,7 +4,7 @@
 set -euo pipefail
 what=${1:-run}
 
-build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev mecab-ipadic-utf8 libcld2-dev qt6-speech-dev qt6-declarative-dev unicode-data python3 ca-certificates zlib1g-dev dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn)
+build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev mecab-ipadic-utf8 libcld2-dev qt6-speech-dev qt6-declarative-dev unicode-data python3 ca-certificates zlib1g-dev dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn dict-freedict-eng-rus wordnet-base)
 run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
 test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
 # The tray program talks to the X server for its windows.
@@ -24,6 +24,8 @@ data_pkgs=(tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tessera
            fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
 build_pkgs+=("${data_pkgs[@]}")
 run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)
+# English irregular forms for dictionary forms (WordNet's exception lists).
+run_pkgs+=(wordnet-base)
 # The menu's and the toasts' emoji ("🫧 Orlyn activée") need a colour emoji
 # font, whatever the data packages hold; fontconfig lists what is installed.
 run_pkgs+=(fonts-noto-color-emoji fontconfig)
@@ -38,11 +40,20 @@ run_pkgs+=(gsettings-desktop-schemas)
 test_pkgs+=(gsettings-desktop-schemas)
 # The word log's day keys are tested in a named time zone.
 test_pkgs+=(tzdata)
+# The program is found by its process name in the start-up test.
+test_pkgs+=(procps)
 # The bubble's bundled icons are SVG drawings.
 build_pkgs+=(qt6-svg-dev)
 run_pkgs+=(libqt6svg6)
 # The program's hover test reads the bubble's text back through Accessibility.
 test_pkgs+=(gir1.2-atspi-2.0)
+# Qt's own texts (dialogs, standard buttons) in the interface language.
+run_pkgs+=(qt6-translations-l10n)
+test_pkgs+=(qt6-translations-l10n)
+# Keyboards of other models and layouts (the hot keys' fallback keys).
+test_pkgs+=(x11-xkb-utils)
+# Real browsers' pages read through their accessibility (the browser test).
+test_pkgs+=(chromium firefox-esr)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

@@ -9,8 +9,8 @@ class KeptWordsStub : public KeptWords
 {
 public:
     bool isSaved(const QString &, const QString &) const override { return false; }
-    bool keep(const QString &, const QString &, const QString &, const QHash<QString, QString> &,
-              const QString &) override
+    bool keep(const QString &, const QString &, const QString &, const QHash<QString, QString> &, const QString &,
+              const KeptReading &) override
     {
         return false;
     }

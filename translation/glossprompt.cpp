@@ -77,11 +77,17 @@ QString promptLanguageName(const QString &target)
     return names.value(target, target);
 }
 
-QString prompt(const QString &word, const QString &context, const QString &target)
+QString prompt(const QString &word, const QString &context, const QString &target, const QString &form)
 {
     QString marked = context;
-    if (const auto r = WordRanges::rangeOfWord(word, context))
-        marked = context.left(r->start) + QStringLiteral("【") + word + QStringLiteral("】")
+    auto r = form.isEmpty() ? std::nullopt : WordRanges::rangeOfWord(form, context);
+    QString shown = form;
+    if (!r) {
+        r = WordRanges::rangeOfWord(word, context);
+        shown = word;
+    }
+    if (r)
+        marked = context.left(r->start) + QStringLiteral("【") + shown + QStringLiteral("】")
                  + context.mid(r->start + r->length);
     const std::shared_ptr<const WorkTerms> terms = WorkTerms::get();
     const QString work = terms->translationContext ? terms->translationContext() : QString();
@@ -147,7 +153,7 @@ void Cache::store(const QString &key, const QStringList &value)
 }
 
 void choose(const QString &word, const QString &context, const QString &target,
-            std::function<void(const QStringList &)> publish, std::function<void()> finished)
+            std::function<void(const QStringList &)> publish, std::function<void()> finished, const QString &form)
 {
     const QString key = Cache::key(target, word, context);
     auto end = [finished] {
@@ -166,7 +172,7 @@ void choose(const QString &word, const QString &context, const QString &target,
         }
         end();
     };
-    const QString text = prompt(word, context, target);
+    const QString text = prompt(word, context, target, form);
     const AIProvider provider = AI::effectiveProvider();
     if (provider == AIProvider::apple) {
         Grammar::askAppleModel(text, std::move(handle));

@@ -14,8 +14,10 @@ namespace GlossPrompt {
 // The lower-case French name of a target in the prompt; the code itself when
 // it has none.
 QString promptLanguageName(const QString &target);
-// The prompt for a word in its sentence, the word marked with 【 】.
-QString prompt(const QString &word, const QString &context, const QString &target);
+// The prompt for a word in its sentence, the word marked with 【 】. When the
+// word shown is a dictionary form of another form in the sentence ("rester"
+// for "restons"), `form` is that form: it is the one marked.
+QString prompt(const QString &word, const QString &context, const QString &target, const QString &form = {});
 extern const QString kSystemPrompt;
 
 // At most 3 translations out of an answer, or nothing: items split at "|"
@@ -45,6 +47,7 @@ private:
 // cache holds the answer, and hands a usable list to `publish`; `finished`
 // runs once at the end either way.
 void choose(const QString &word, const QString &context, const QString &target,
-            std::function<void(const QStringList &)> publish, std::function<void()> finished = {});
+            std::function<void(const QStringList &)> publish, std::function<void()> finished = {},
+            const QString &form = {});
 
 } // namespace GlossPrompt

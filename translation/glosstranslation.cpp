@@ -4,6 +4,7 @@
 #include "baseform.h"
 #include "cedict.h"
 #include "cedictclean.h"
+#include "englishfallback.h"
 #include "glosscandidates.h"
 #include "glossprompt.h"
 #include "glosses.h"
@@ -20,12 +21,16 @@
 #include "workterms.h"
 
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
 #include <memory>
 
 namespace {
 
 using Rows = std::function<TranslationRows *()>;
 using MaybeText = std::optional<QString>;
+
+struct Lookup;
+QString formInSentence(const Lookup &in);
 
 // The inputs of one lookup, shared by the tasks of its targets.
 struct Lookup
@@ -42,6 +47,27 @@ struct Lookup
     const CEDict *dict = nullptr;
     Rows rows;
 };
+
+// The form the sentence holds of a word shown as its dictionary form
+// ("restons" for "rester"); empty when the word itself is in the sentence or
+// no form of it is found.
+QString formInSentence(const Lookup &in)
+{
+    if (in.sourceIsChinese || in.context.isEmpty() || WordRanges::rangeOfWord(in.word, in.context))
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, in.context);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end >= 0; end = finder.toNextBoundary()) {
+        if (finder.boundaryReasons() & QTextBoundaryFinder::EndOfItem) {
+            const QString token = in.context.mid(start, end - start);
+            if (token.compare(in.word, Qt::CaseInsensitive) != 0
+                && baseForm(token, in.lang, in.context).compare(in.word, Qt::CaseInsensitive) == 0)
+                return token;
+        }
+        start = end;
+    }
+    return {};
+}
 
 // One target's work: each step runs on the main thread and hands on to the
 // next when its answers are in.
@@ -176,11 +202,24 @@ private:
 
     void finish(const QStringList &list)
     {
+        // A Chinese word with nothing in the target language (no French
+        // dictionary, no translation server) shows its English glosses,
+        // marked as English, rather than "—".
+        if (list.isEmpty() && glosses.isEmpty() && in->sourceIsChinese && in->chineseHint
+            && target != QLatin1String("en") && !target.startsWith(QLatin1String("zh"))) {
+            const QStringList english = EnglishFallback::marked(Glosses::splitGlosses(*in->chineseHint).mid(0, 3));
+            if (!english.isEmpty()) {
+                publish(english);
+                return;
+            }
+        }
         if (!list.isEmpty() || glosses.isEmpty())
             publish(list);
         if (Graphemes::count(in->word) + 2 < Graphemes::count(in->context) && Grammar::canUseAI()) {
             auto self = shared_from_this();
-            GlossPrompt::choose(in->word, in->context, target, [self](const QStringList &l) { self->publish(l); });
+            GlossPrompt::choose(
+                in->word, in->context, target, [self](const QStringList &l) { self->publish(l); }, {},
+                formInSentence(*in));
         }
     }
 

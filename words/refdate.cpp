@@ -11,6 +11,10 @@ double RefDate::fromDateTime(const QDateTime &t)
 
 QDateTime RefDate::toDateTime(double seconds)
 {
+    // A file may hold any number: what no calendar day can show is absent,
+    // and never reaches integer arithmetic that would overflow.
+    if (!std::isfinite(seconds) || seconds < kMinSeconds || seconds > kMaxSeconds)
+        return {};
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)) + kEpochOffsetMs);
 }
 

@@ -1,5 +1,6 @@
 #include "wordlog.h"
 
+#include "datasafety.h"
 #include "daykey.h"
 #include "debuglog.h"
 #include "durablefile.h"
@@ -9,6 +10,7 @@
 #include "refdate.h"
 #include "wordstore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -47,7 +49,72 @@ bool langMatches(const std::optional<QString> &wanted, const QString &lang)
 
 WordLog::WordLog(QString path, const WordStore *store) : m_path(std::move(path)), m_store(store)
 {
+    DurableFile::removeLeftovers(m_path);
     load();
+    // Lines waiting after a failed write get a last try when the program quits.
+    if (QCoreApplication::instance())
+        m_quitConnection = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                                            QCoreApplication::instance(), [this] { flushPending(); });
+}
+
+WordLog::~WordLog()
+{
+    *m_alive = false;
+    QObject::disconnect(m_quitConnection);
+    if (m_retryTimer && Platform::isInstalled())
+        Platform::get().clock->cancel(m_retryTimer);
+}
+
+void WordLog::flushPending()
+{
+    QMutexLocker lock(&m_lock);
+    writePending();
+}
+
+bool WordLog::hasUnwrittenLines() const
+{
+    QMutexLocker lock(&m_lock);
+    return !m_unwritten.isEmpty();
+}
+
+void WordLog::writePending()
+{
+    if (m_unwritten.isEmpty())
+        return;
+    QString error;
+    bool ok;
+    if (QFileInfo::exists(m_path))
+        ok = DurableFile::append(m_path, m_unwritten, &error); // never replaces a journal it cannot open
+    else
+        ok = DurableFile::write(m_path, m_unwritten, &error);
+    if (ok) {
+        m_unwritten.clear();
+        m_toldUnwritable = false;
+        return;
+    }
+    DebugLog::log(QStringLiteral("journal des mots : écriture impossible : ") + error);
+    if (!m_toldUnwritable) {
+        m_toldUnwritable = true;
+        DataSafety::reportUnwritable(QStringLiteral("Le journal des mots ne peut pas être enregistré ; il reste en "
+                                                    "mémoire et sera enregistré dès que possible :"),
+                                     error);
+    }
+    scheduleRetry();
+}
+
+void WordLog::scheduleRetry()
+{
+    if (m_retryTimer || !Platform::isInstalled())
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    m_retryTimer = Platform::get().clock->after(kRetryDelayMs, [this, alive] {
+        const auto a = alive.lock();
+        if (!a || !*a)
+            return;
+        QMutexLocker lock(&m_lock);
+        m_retryTimer = 0;
+        writePending();
+    });
 }
 
 QString WordLog::defaultPath()
@@ -148,15 +215,8 @@ void WordLog::record(const QString &wordIn, const QString &langIn)
     seen.insert(w);
     m_rows.append({d, lang, w, !wasSeen});
 
-    const QByteArray line = (d + u'\t' + lang + u'\t' + w + u'\t' + (wasSeen ? u'0' : u'1') + u'\n').toUtf8();
-    QString error;
-    bool ok;
-    if (QFileInfo::exists(m_path))
-        ok = DurableFile::append(m_path, line, &error); // never replaces a journal it cannot open
-    else
-        ok = DurableFile::write(m_path, line, &error);
-    if (!ok)
-        DebugLog::log(QStringLiteral("journal des mots : écriture impossible : ") + error);
+    m_unwritten += (d + u'\t' + lang + u'\t' + w + u'\t' + (wasSeen ? u'0' : u'1') + u'\n').toUtf8();
+    writePending();
 }
 
 QList<WordLog::Row> WordLog::rows() const

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QMetaObject>
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -47,6 +48,15 @@ public:
 
     // Reads the journal at `path`; `store` supplies the kept words (may be null).
     WordLog(QString path, const WordStore *store);
+    ~WordLog() override;
+    WordLog(const WordLog &) = delete;
+    WordLog &operator=(const WordLog &) = delete;
+
+    // Lines that could not be written wait in memory; they are tried again
+    // at the next line, after kRetryDelayMs, and when the program quits.
+    static constexpr qint64 kRetryDelayMs = 30000;
+    void flushPending();
+    bool hasUnwrittenLines() const;
 
     // The log over "journal-mots.tsv" in the data folder and the shared store.
     static WordLog &shared();
@@ -80,6 +90,10 @@ public:
     QString todaySummary() const;
 
 private:
+    // Writes the waiting lines; m_lock held.
+    void writePending();
+    void scheduleRetry();
+
     QString m_path;
     const WordStore *m_store;
     mutable QMutex m_lock;
@@ -87,4 +101,9 @@ private:
     QHash<QString, QSet<QString>> m_seen; // words ever logged, by language
     QSet<QString> m_today;
     QString m_todayKey;
+    QByteArray m_unwritten; // whole lines, in order, not yet in the file
+    quint64 m_retryTimer = 0;
+    bool m_toldUnwritable = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    QMetaObject::Connection m_quitConnection;
 };

@@ -63,6 +63,8 @@ WordStore::~WordStore()
 {
     *m_alive = false;
     cancelPersistTimer();
+    if (m_retryTimer && Platform::isInstalled())
+        Platform::get().clock->cancel(m_retryTimer);
 }
 
 void WordStore::setSharedNeighbours(Neighbours neighbours)
@@ -85,6 +87,7 @@ void WordStore::load()
 {
     m_words.clear();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    DurableFile::removeLeftovers(m_path);
     if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
         return; // first run
     QFile f(m_path);
@@ -115,9 +118,38 @@ bool WordStore::save()
     QString error;
     SavedWordFile::encodeInto(m_encoded, m_words);
     m_lastSaveOk = DurableFile::write(m_path, m_encoded, &error);
-    if (!m_lastSaveOk)
-        DebugLog::log(QStringLiteral("mots : écriture impossible : ") + error);
-    return m_lastSaveOk;
+    if (m_lastSaveOk) {
+        m_toldUnwritable = false;
+        if (m_retryTimer && Platform::isInstalled())
+            Platform::get().clock->cancel(m_retryTimer);
+        m_retryTimer = 0;
+        return true;
+    }
+    DebugLog::log(QStringLiteral("mots : écriture impossible : ") + error);
+    if (!m_toldUnwritable) {
+        m_toldUnwritable = true;
+        DataSafety::reportUnwritable(
+            QStringLiteral("Les mots gardés ne peuvent pas être enregistrés ; ils restent en mémoire et seront "
+                           "enregistrés dès que possible :"),
+            error);
+    }
+    scheduleRetry();
+    return false;
+}
+
+void WordStore::scheduleRetry()
+{
+    if (m_retryTimer || !Platform::isInstalled())
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    m_retryTimer = Platform::get().clock->after(kRetryDelayMs, [this, alive] {
+        const auto a = alive.lock();
+        if (!a || !*a)
+            return;
+        m_retryTimer = 0;
+        if (!m_lastSaveOk)
+            save();
+    });
 }
 
 void WordStore::cancelPersistTimer()
@@ -129,7 +161,7 @@ void WordStore::cancelPersistTimer()
 
 void WordStore::flushPendingSave()
 {
-    if (!m_persistTimer)
+    if (!m_persistTimer && m_lastSaveOk)
         return;
     cancelPersistTimer();
     save();

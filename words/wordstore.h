@@ -19,6 +19,9 @@ class WordStore : public QObject
     Q_OBJECT
 public:
     static constexpr qint64 kSeenSaveDelayMs = 5000;
+    // A save that failed is tried again after this long, at the next change
+    // and when the program quits; the changes wait in memory meanwhile.
+    static constexpr qint64 kRetryDelayMs = 30000;
 
     struct Neighbours
     {
@@ -47,9 +50,10 @@ public:
     bool save();
     bool lastSaveSucceeded() const { return m_lastSaveOk; }
     bool writesBlocked() const { return m_blocked; }
-    // Writes seen counts that are waiting, now.
+    // Writes seen counts that are waiting, and changes a failed save left
+    // in memory, now.
     void flushPendingSave();
-    bool hasPendingSave() const { return m_persistTimer != 0; }
+    bool hasPendingSave() const { return m_persistTimer != 0 || m_retryTimer != 0; }
 
     // --- Everyday operations ---
     // Keeps `w`; when an entry with the same text and language is kept,
@@ -155,8 +159,12 @@ private:
     Neighbours m_neighbours;
     QList<SavedWord> m_words;
     QByteArray m_encoded; // reused by every save
+    void scheduleRetry();
+
     quint64 m_persistTimer = 0;
+    quint64 m_retryTimer = 0;
     bool m_blocked = false;
     bool m_lastSaveOk = true;
+    bool m_toldUnwritable = false; // the user hears of a failing save once, until one succeeds
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

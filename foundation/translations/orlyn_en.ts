@@ -4467,6 +4467,14 @@
         <translation>A data file is unreadable and could not be set aside; it will not be changed:</translation>
     </message>
     <message>
+        <source>Les mots gardés ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>Kept words cannot be saved; they stay in memory and will be saved as soon as possible:</translation>
+    </message>
+    <message>
+        <source>Le journal des mots ne peut pas être enregistré ; il reste en mémoire et sera enregistré dès que possible :</source>
+        <translation>The word journal cannot be saved; it stays in memory and will be saved as soon as possible:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

@@ -4467,6 +4467,14 @@
         <translation>Plik danych jest nieczytelny i nie dało się go odłożyć; nie zostanie zmieniony:</translation>
     </message>
     <message>
+        <source>Les mots gardés ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>Nie można zapisać zachowanych słów; zostają w pamięci i zostaną zapisane, gdy tylko będzie to możliwe:</translation>
+    </message>
+    <message>
+        <source>Le journal des mots ne peut pas être enregistré ; il reste en mémoire et sera enregistré dès que possible :</source>
+        <translation>Nie można zapisać dziennika słów; zostaje w pamięci i zostanie zapisany, gdy tylko będzie to możliwe:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

@@ -4467,6 +4467,14 @@
         <translation>Файл данных не читается, и его не удалось отложить; он не будет изменён:</translation>
     </message>
     <message>
+        <source>Les mots gardés ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>Сохранённые слова не удаётся записать; они остаются в памяти и будут записаны, как только это станет возможно:</translation>
+    </message>
+    <message>
+        <source>Le journal des mots ne peut pas être enregistré ; il reste en mémoire et sera enregistré dès que possible :</source>
+        <translation>Журнал слов не удаётся записать; он остаётся в памяти и будет записан, как только это станет возможно:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>ИИ Orlyn</translation>
     </message>

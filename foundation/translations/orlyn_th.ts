@@ -4467,6 +4467,14 @@
         <translation>ไฟล์ข้อมูลอ่านไม่ได้และย้ายออกไม่ได้ จะไม่มีการแก้ไขไฟล์นี้:</translation>
     </message>
     <message>
+        <source>Les mots gardés ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>บันทึกคำที่เก็บไว้ไม่ได้ คำเหล่านั้นยังอยู่ในหน่วยความจำและจะบันทึกทันทีที่ทำได้:</translation>
+    </message>
+    <message>
+        <source>Le journal des mots ne peut pas être enregistré ; il reste en mémoire et sera enregistré dès que possible :</source>
+        <translation>บันทึกประวัติคำไม่ได้ ข้อมูลยังอยู่ในหน่วยความจำและจะบันทึกทันทีที่ทำได้:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

@@ -4467,6 +4467,14 @@
         <translation>有一个数据文件无法读取，也无法移到一旁；它不会被改动：</translation>
     </message>
     <message>
+        <source>Les mots gardés ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>收藏的单词无法保存；它们暂存在内存中，一有可能就会保存：</translation>
+    </message>
+    <message>
+        <source>Le journal des mots ne peut pas être enregistré ; il reste en mémoire et sera enregistré dès que possible :</source>
+        <translation>单词日志无法保存；它暂存在内存中，一有可能就会保存：</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

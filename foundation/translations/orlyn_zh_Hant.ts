@@ -4467,6 +4467,14 @@
         <translation>有一個資料檔無法讀取，也無法移到一旁；它不會被更動：</translation>
     </message>
     <message>
+        <source>Les mots gardés ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>收藏的單詞無法儲存；它們暫存在記憶體中，一有可能就會儲存：</translation>
+    </message>
+    <message>
+        <source>Le journal des mots ne peut pas être enregistré ; il reste en mémoire et sera enregistré dès que possible :</source>
+        <translation>單詞日誌無法儲存；它暫存在記憶體中，一有可能就會儲存：</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

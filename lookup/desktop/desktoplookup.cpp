@@ -86,14 +86,3 @@ void DesktopLookup::installServices(const LookupServices &extra)
     // Presses and selections inside the bubbles reach the lookup.
     BubbleMouse::install();
 }
-
-void DesktopLookup::startTick()
-{
-    static QTimer *timer = nullptr;
-    if (timer)
-        return;
-    timer = new QTimer;
-    timer->setInterval(int(HoverTick::kIntervalMs));
-    QObject::connect(timer, &QTimer::timeout, [] { shared().tick().tick(); });
-    timer->start();
-}

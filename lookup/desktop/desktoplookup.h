@@ -16,7 +16,5 @@ namespace DesktopLookup {
 Lookup &shared();
 // Replaces the services that are set in `extra`, keeping the state.
 void installServices(const LookupServices &extra);
-// Starts the 30 ms tick on the main thread; once.
-void startTick();
 
 }

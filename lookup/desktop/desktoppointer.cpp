@@ -1,8 +1,10 @@
 #include "desktoppointer.h"
 
+#include "movenotice.h"
 #include "x11pointer.h"
 
 #include <QGuiApplication>
+#include <chrono>
 
 PointerState DesktopPointer::state() const
 {
@@ -13,5 +15,10 @@ PointerState DesktopPointer::state() const
     s.pos = QPointF(x.pos) / (ratio > 0 ? ratio : 1.0);
     s.anyButton = x.anyButton;
     s.modifiers = x.modifiers;
+    if (const qint64 moved = MoveNotice::latestMoveNs()) {
+        using namespace std::chrono;
+        const qint64 nowNs = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+        s.msSinceMove = std::max<qint64>(0, (nowNs - moved) / 1000000);
+    }
     return s;
 }

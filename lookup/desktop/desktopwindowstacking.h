@@ -2,7 +2,10 @@
 
 #include "lookupports.h"
 
+#include <QElapsedTimer>
+#include <QPointF>
 #include <memory>
+#include <optional>
 
 class X11Windows;
 
@@ -18,4 +21,13 @@ public:
 
 private:
     std::unique_ptr<X11Windows> m_windows;
+    static constexpr qint64 kAnswerKeptMs = 1000;
+    // The latest point the server was asked about, and its answer.
+    struct Asked
+    {
+        QPointF point;
+        bool own = false;
+    };
+    mutable std::optional<Asked> m_asked;
+    mutable QElapsedTimer m_askedAt;
 };

@@ -1,6 +1,7 @@
 #include "lookuptexthost.h"
 
 #include "desktoplookup.h"
+#include "keptwords.h"
 #include "lookup.h"
 #include "textrouter.h"
 
@@ -31,8 +32,18 @@ std::optional<QString> LookupTextHost::openSentenceKey() const
 
 bool LookupTextHost::keepForSentence(const QString &word)
 {
-    Q_UNUSED(word);
-    return false;
+    const std::optional<QString> key = openSentenceKey();
+    KeptWords *store = KeptWords::get();
+    if (!key || !store || word.trimmed().isEmpty())
+        return false;
+    const ShownBubble &shown = *DesktopLookup::shared().state().currentShown;
+    // Chinese sentences are kept under the one Chinese of the word list,
+    // whatever script they were read in.
+    const QString lang = shown.language.startsWith(QLatin1String("zh")) ? QStringLiteral("zh") : shown.language;
+    if (lang.isEmpty())
+        return false;
+    const QString context = shown.fullLine.isEmpty() ? shown.sentence : shown.fullLine;
+    return store->saveChosenTranslation(*key, lang, word, context);
 }
 
 void LookupTextHost::clearAnchor()

@@ -21,8 +21,9 @@ public:
     void lookupText(const QString &text) override;
     void showTextBubble(const QString &text, QPoint globalPos) override;
     std::optional<QString> openSentenceKey() const override;
-    // Keeping a word with a sentence belongs to the sentence's own store,
-    // which is not here yet: nothing is kept.
+    // Keeps the word as the chosen translation of the open sentence, in the
+    // sentence's language, with its line as context, through the kept-word
+    // store the program registered.
     bool keepForSentence(const QString &word) override;
     void clearAnchor() override;
 

@@ -20,12 +20,15 @@ bool StoreKeptWords::isSaved(const QString &word, const QString &lang) const
 }
 
 bool StoreKeptWords::keep(const QString &word, const QString &lang, const QString &definition,
-                          const QHash<QString, QString> &translations, const QString &context)
+                          const QHash<QString, QString> &translations, const QString &context,
+                          const KeptReading &reading)
 {
     // The store's add removes a word already kept: never call it then.
     if (store().isSaved(word, lang))
         return true;
-    SavedWord w = SavedWord::make(word, lang, definition, HoverLookup::context(word, context));
+    SavedWord w = SavedWord::make(word, lang, definition, HoverLookup::context(word, context), reading.pinyin);
+    w.simp = reading.simp;
+    w.trad = reading.trad;
     for (auto it = translations.cbegin(); it != translations.cend(); ++it)
         w.translations.insert(it.key(), it.value());
     return store().add(w);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <atspi/atspi.h>
 
 namespace {
@@ -192,6 +193,8 @@ struct AtspiDesktop::Private
     X11Windows windows;
     QHash<QByteArray, qint64> pidOfBus;  // applications seen, by bus name
     QHash<qint64, double> scaleOfPid;
+    QSet<qint64> asked; // applications asked for an element at least once
+    Miss lastMiss = Miss::Other;
 
     // The application registered by the process; none when it has not
     // registered or a request fails.
@@ -324,6 +327,7 @@ AtspiDesktop::~AtspiDesktop() = default;
 
 std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point)
 {
+    d->lastMiss = Miss::Other;
     if (!d->ready)
         return nullptr;
     // What the bus told since the last read (applications that came or
@@ -341,12 +345,23 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
         scale = d->scaleOfPid.insert(*pid, scaleOfProcess(*pid));
     bool ok = true;
     Ref<AtspiAccessible> hit = d->deepestAt(app.p, int(point.x() / *scale), int(point.y() / *scale), ok);
-    if (!ok || !hit)
+    const bool firstAsk = !d->asked.contains(*pid);
+    d->asked.insert(*pid);
+    if (!ok)
         return nullptr;
+    if (!hit) {
+        d->lastMiss = firstAsk ? Miss::FirstNoElement : Miss::NoElement;
+        return nullptr;
+    }
     Ref<AtspiText> text = d->textOf(std::move(hit));
     if (!text)
         return nullptr;
     return std::make_unique<AtspiTextElement>(std::move(text), *scale, Private::isBrowser(app.p));
+}
+
+AccessibleDesktop::Miss AtspiDesktop::lastMiss() const
+{
+    return d->lastMiss;
 }
 
 QString AtspiDesktop::frontmostApplicationName()

@@ -19,6 +19,7 @@ public:
     ~AtspiDesktop() override;
 
     std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) override;
+    Miss lastMiss() const override;
     QString frontmostApplicationName() override;
 
 private:

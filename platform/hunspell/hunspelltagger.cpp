@@ -18,6 +18,102 @@ QStringList namesOf(const QString &lang)
     return names.value(lang);
 }
 
+// The word just before the first occurrence of `word` in `text`, lower
+// case, an elided "j'" with its apostrophe; empty at the start.
+QString wordBefore(const QString &word, const QString &text)
+{
+    const qsizetype at = text.indexOf(word);
+    if (at <= 0)
+        return {};
+    qsizetype end = at;
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    qsizetype start = end;
+    const auto isApostrophe = [](QChar c) { return c == u'\'' || c == u'\u2019'; };
+    if (start > 0 && isApostrophe(text[start - 1]) && start == at)
+        --start; // "j'avais": the apostrophe belongs to the word before
+    while (start > 0 && text[start - 1].isLetter())
+        --start;
+    QString before = text.mid(start, end - start).toLower();
+    before.replace(u'\u2019', u'\'');
+    return before;
+}
+
+bool isFrenchSubjectPronoun(const QString &w)
+{
+    static const QStringList list = {"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"};
+    return list.contains(w);
+}
+
+bool isFrenchDeterminer(const QString &w)
+{
+    static const QStringList list = {"le",  "la",    "les", "l'",  "un",  "une", "des", "du",  "mon", "ton",
+                                     "son", "ma",    "ta",  "sa",  "mes", "tes", "ses", "nos", "vos", "leur",
+                                     "leurs", "ce", "cet", "cette", "ces", "au", "aux", "notre", "votre"};
+    return list.contains(w);
+}
+
+bool isEnglishDeterminer(const QString &w)
+{
+    static const QStringList list = {"a",  "an",   "the",  "this", "that", "these", "those", "my",
+                                     "your", "his", "her", "its", "our", "their", "every", "each"};
+    return list.contains(w);
+}
+
+// One reading of a French form: its stem and whether it is a verb, a noun
+// or an adjective.
+struct Reading
+{
+    QString stem;
+    bool verb = false;
+    bool nominal = false;
+};
+
+QList<Reading> frenchReadings(const QStringList &analyses)
+{
+    QList<Reading> out;
+    for (const QString &a : analyses) {
+        Reading r;
+        for (const QString &field : a.split(u' ', Qt::SkipEmptyParts)) {
+            if (field.startsWith(u"st:"))
+                r.stem = field.mid(3);
+            else if (field.startsWith(u"po:v"))
+                r.verb = true;
+            else if (field.startsWith(u"po:nom") || field.startsWith(u"po:adj"))
+                r.nominal = true;
+        }
+        if (!r.stem.isEmpty())
+            out << r;
+    }
+    return out;
+}
+
+// The stems of the readings in the order the sentence makes likeliest: only
+// those of the class the word before calls for when there are any ("l'est"
+// stays est), être and avoir before other verbs (suis, avions), the
+// dictionary's order otherwise.
+QStringList frenchStemsInContext(const QList<Reading> &readings, const QString &before)
+{
+    const bool wantVerb = isFrenchSubjectPronoun(before);
+    const bool wantNominal = isFrenchDeterminer(before);
+    const auto rank = [&](const Reading &r) {
+        int k = 0;
+        if ((wantVerb && !r.verb) || (wantNominal && !r.nominal))
+            k += 4;
+        if (r.verb && r.stem != u"être" && r.stem != u"avoir")
+            k += 1;
+        return k;
+    };
+    QList<Reading> sorted = readings;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const Reading &a, const Reading &b) { return rank(a) < rank(b); });
+    const bool fitting = !sorted.isEmpty() && rank(sorted.first()) < 4;
+    QStringList out;
+    for (const Reading &r : std::as_const(sorted))
+        if (!out.contains(r.stem) && (!fitting || rank(r) < 4))
+            out << r.stem;
+    return out;
+}
+
 } // namespace
 
 // One Hunspell dictionary. Hunspell keeps scratch state between calls, so
@@ -84,7 +180,10 @@ private:
     bool m_utf8 = true;
 };
 
-HunspellTagger::HunspellTagger(const QString &folder) : m_folder(folder) {}
+HunspellTagger::HunspellTagger(const QString &folder, const QString &wordnetFolder)
+    : m_folder(folder), m_irregular(wordnetFolder)
+{
+}
 
 HunspellTagger::~HunspellTagger() = default;
 
@@ -106,20 +205,39 @@ HunspellTagger::Dictionary *HunspellTagger::dictionary(const QString &lang) cons
     return d.get();
 }
 
-std::optional<QString> HunspellTagger::lemma(const QString &word, const QString &, const QString &lang) const
+std::optional<QString> HunspellTagger::lemma(const QString &word, const QString &text, const QString &lang) const
 {
     if (word.trimmed().isEmpty())
         return std::nullopt;
     Dictionary *d = dictionary(lang);
     if (!d)
         return std::nullopt;
-    QStringList stems = d->stems(word);
     const QString lower = word.toLower();
+    if (const auto s = m_irregular.suppletive(lang, lower))
+        return s;
+    const QString before = wordBefore(word, text);
+    QStringList stems;
+    if (lang == u"fr") {
+        QList<Reading> readings = frenchReadings(d->analyses(word));
+        if (readings.isEmpty() && lower != word)
+            readings = frenchReadings(d->analyses(lower));
+        stems = frenchStemsInContext(readings, before);
+    }
+    if (stems.isEmpty())
+        stems = d->stems(word);
     if (stems.isEmpty() && lower != word)
         stems = d->stems(lower);
     for (const QString &s : std::as_const(stems)) {
         if (s.toLower() != lower)
             return s;
+    }
+    // Irregular English forms are words of their own to Hunspell (went).
+    if (lang == u"en") {
+        if (!isEnglishDeterminer(before))
+            if (const auto v = m_irregular.englishVerb(lower))
+                return v;
+        if (const auto n = m_irregular.englishNoun(lower))
+            return n;
     }
     if (!stems.isEmpty())
         return stems.first();

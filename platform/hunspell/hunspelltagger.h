@@ -1,5 +1,6 @@
 #pragma once
 
+#include "irregularforms.h"
 #include "wordtagger.h"
 
 #include <QHash>
@@ -9,19 +10,25 @@
 
 // Dictionary forms from the stems of the desktop's Hunspell dictionaries
 // (French, Polish, Russian, English), and word classes where the dictionary
-// writes them (French: "po:nom", "po:v1" ...). A word's neighbours are not
-// looked at. Other languages, or a language whose dictionary is missing, get
-// no answer. Each dictionary is loaded on first use and kept.
+// writes them (French: "po:nom", "po:v1" ...). Where a form has several
+// stems, the word before it in the sentence chooses (a verb after a subject
+// pronoun, a noun after a determiner); forms that no affix rule gives come
+// from IrregularForms. Other languages, or a language whose dictionary is
+// missing, get no answer. Each dictionary is loaded on first use and kept.
 class HunspellTagger : public WordTagger
 {
 public:
-    explicit HunspellTagger(const QString &folder = QStringLiteral("/usr/share/hunspell"));
+    explicit HunspellTagger(const QString &folder = QStringLiteral("/usr/share/hunspell"),
+                            const QString &wordnetFolder = QStringLiteral("/usr/share/wordnet"));
     ~HunspellTagger() override;
 
     std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
                                              const QString &lang) const override;
-    // The first stem that differs from the word, else the word itself when
-    // the dictionary knows it as it stands.
+    // A suppletive form's dictionary form; else the stem whose word class
+    // fits the word before it in `text` (French), être and avoir before other
+    // verbs, the first stem that differs from the word; else, in English, an
+    // irregular verb form's or plural's base (WordNet); else the word itself
+    // when the dictionary knows it as it stands.
     std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
     // Whether the language's word list holds the word as written (capitals
     // at a sentence start, inflected forms included); false without a
@@ -33,6 +40,7 @@ private:
     Dictionary *dictionary(const QString &lang) const;
 
     QString m_folder;
+    IrregularForms m_irregular;
     mutable std::mutex m_lock;
     mutable QHash<QString, std::shared_ptr<Dictionary>> m_loaded; // null: missing
 };

@@ -3,10 +3,10 @@
 #include "lineband.h"
 
 #include <QHash>
-#include <cstdlib>
+#include <algorithm>
 #include <future>
+#include <omp.h>
 #include <tesseract/baseapi.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,6 +30,7 @@ constexpr double kClearlySurer = 2;
 
 TesseractRecognizer::TesseractRecognizer(QString modelDir) : m_engines(std::move(modelDir))
 {
+    limitMathThreads();
     for (auto it = models().cbegin(); it != models().cend(); ++it)
         if (m_engines.hasModel(it.value()))
             m_languages.insert(it.key());
@@ -47,6 +48,7 @@ QSet<QString> TesseractRecognizer::languages() const
 
 void TesseractRecognizer::warmUp(const QStringList &languages)
 {
+    limitMathThreads();
     QStringList wanted;
     for (const QString &l : languages)
         if (m_languages.contains(l) && !wanted.contains(modelOf(l)))
@@ -54,19 +56,20 @@ void TesseractRecognizer::warmUp(const QStringList &languages)
     m_engines.warmUp(wanted);
 }
 
-void TesseractRecognizer::restartWithOneMathThread(char **argv)
+void TesseractRecognizer::limitMathThreads()
 {
-    if (qgetenv("OMP_THREAD_LIMIT") == "1")
-        return;
-    ::setenv("OMP_THREAD_LIMIT", "1", 1);
-    ::execv("/proc/self/exe", argv);
-    // Could not start again: run on, with the library's own thread count.
+    // With no active level allowed, every parallel region runs on the
+    // thread that enters it and the runtime never starts its pool. The
+    // setting belongs to the calling thread (threads started later take the
+    // runtime's defaults): every thread that reads calls this.
+    omp_set_max_active_levels(0);
 }
 
 TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, const QImage &prepared,
                                                        bool wholeCapture, double resolution) const
 {
     Reading out;
+    limitMathThreads();
     TesseractEngines::Lease api = m_engines.lend(model);
     if (!api)
         return out;
@@ -90,8 +93,9 @@ TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, con
         int l, t, r, b;
         if (word.isEmpty() || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
             continue;
-        out.lines.last().append(Word{word, QRectF(QPointF(l, t), QPointF(r, b))});
-        total += it->Confidence(tesseract::RIL_WORD);
+        const double confidence = it->Confidence(tesseract::RIL_WORD);
+        out.lines.last().append(Word{word, QRectF(QPointF(l, t), QPointF(r, b)), confidence});
+        total += confidence;
         ++count;
     } while (it->Next(tesseract::RIL_WORD));
     out.lines.removeIf([](const QList<Word> &l) { return l.isEmpty(); });
@@ -106,12 +110,18 @@ TesseractRecognizer::Reading TesseractRecognizer::readBand(const LineBand &band,
     const double resolution = 96.0 * band.upscale;
 
     // The languages of a read are read side by side; English behind another
-    // language is only a fallback, for when that language is unsure.
+    // language, and the second Chinese script behind the first, are only
+    // fallbacks for when the first reading is unsure: a model is loaded at
+    // its first read (tens of megabytes each), and the reader's own script
+    // usually reads the other script's shared characters well enough.
     QStringList together, fallback;
+    const auto chinese = [](const QString &l) { return l.startsWith(u"zh-"); };
     for (const QString &language : languages) {
         if (modelOf(language).isEmpty())
             continue;
-        (language == u"en-US" && !together.isEmpty() ? fallback : together) << language;
+        const bool behind = !together.isEmpty() &&
+                            (language == u"en-US" || (chinese(language) && std::any_of(together.cbegin(), together.cend(), chinese)));
+        (behind ? fallback : together) << language;
     }
     auto readAll = [&](const QStringList &list, Reading &best) {
         std::vector<std::future<Reading>> reads;
@@ -146,10 +156,14 @@ QList<TextRecognizer::Line> TesseractRecognizer::placed(Reading reading, const L
     QList<Line> out;
     for (QList<Word> &words : reading.lines) {
         Line line;
+        double total = 0;
         for (Word &w : words) {
             w.box = QRectF(band.toCapture(w.box.topLeft()), band.toCapture(w.box.bottomRight()));
             line.box = line.box.isNull() ? w.box : line.box.united(w.box);
+            total += w.confidence;
         }
+        if (!words.isEmpty())
+            line.confidence = total / words.size();
         line.words = std::move(words);
         out.append(std::move(line));
     }

@@ -11,12 +11,13 @@ struct LineBand;
 // packages). Each language is its own model on its own engine: combined
 // models are slower and read CJK worse. The languages of one read are read
 // side by side and the first one's reading stands unless another is clearly
-// surer; English behind another language is read only when that one is
-// unsure.
+// surer; English behind another language, and the second Chinese script
+// behind the first, are read only when the first reading is unsure. A model
+// is loaded at its first read.
 //
-// The library's OpenMP pool must be limited to one thread before the library
-// loads (OMP_THREAD_LIMIT=1 in the environment): reads of several passes run
-// in parallel already, and nested pools only fight over the cores.
+// The library's OpenMP pool is kept to the calling thread: reads of several
+// passes run in parallel already, and nested pools only fight over the cores
+// (under load a pooled read takes several times longer).
 class TesseractRecognizer : public TextRecognizer
 {
 public:
@@ -35,10 +36,13 @@ public:
     // The model file name of a recognition language; empty when unknown.
     static QString modelOf(const QString &language);
 
-    // Makes sure the process runs with OMP_THREAD_LIMIT=1: when the variable
-    // is missing, sets it and starts the program again in place (the OpenMP
-    // runtime reads it only when it loads). Call first thing in main.
-    static void restartWithOneMathThread(char **argv);
+    // Keeps every parallel region of the library's maths that this thread
+    // enters on this thread. The runtime reads OMP_THREAD_LIMIT only as it
+    // loads, before main; allowing no active parallel level has the same
+    // effect at any time, without starting the program again (which would
+    // rename the process). The setting is the calling thread's: every read
+    // and warm-up calls it on its own thread.
+    static void limitMathThreads();
 
 private:
     struct Reading

@@ -141,6 +141,13 @@ void X11InputMonitor::stop()
     m_modifiers = 0;
 }
 
+bool X11InputMonitor::awaitPointerMove(qint64 sinceNs)
+{
+    if (!m_c || !m_pointerMoves)
+        return false;
+    return m_moves.await(m_receiver.get(), m_handler, sinceNs);
+}
+
 ModifierKeys X11InputMonitor::modifiers() const
 {
     return ModifierKeys::fromInt(m_modifiers.load());
@@ -192,7 +199,7 @@ void X11InputMonitor::run()
         if (ge->extension != m_xiOpcode)
             continue;
         if (ge->event_type == XCB_INPUT_RAW_MOTION) {
-            m_moves.post(m_receiver.get(), m_handler, steadyNs());
+            m_moves.moved(m_receiver.get(), m_handler, steadyNs());
             continue;
         }
         InputEvent e;

@@ -14,8 +14,9 @@ struct xcb_connection_t;
 // (buttons, wheel steps, keys, modifier keys, pointer moves) and the root's
 // _NET_ACTIVE_WINDOW, on an X connection and a thread of its own, so that a
 // busy main thread never makes the server wait. Each event is handed to the
-// main thread; the pointer position is asked of the server for buttons and
-// wheel steps, since raw events carry none.
+// main thread, pointer moves only when asked for (`awaitPointerMove`); the
+// pointer position is asked of the server for buttons and wheel steps, since
+// raw events carry none.
 class X11InputMonitor : public InputMonitor
 {
 public:
@@ -27,6 +28,7 @@ public:
     bool start(std::function<void(const InputEvent &)> handler) override;
     void stop() override;
     ModifierKeys modifiers() const override;
+    bool awaitPointerMove(qint64 sinceNs) override;
 
 private:
     void run();

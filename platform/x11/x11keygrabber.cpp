@@ -34,6 +34,13 @@ const QHash<QString, QByteArray> &standardPlaces()
     return places;
 }
 
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+{
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(qstrlen(name)), name), nullptr), &free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
 xcb_connection_t *toolkitConnection()
 {
     auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -103,7 +110,30 @@ void X11KeyGrabber::loadKeymap()
                     m_numLock = quint16(1u << mod);
             }
     }
+    m_lessGreaterKey = true;
+    const xcb_atom_t names = internAtom(m_c, "_XKB_RULES_NAMES");
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> rules(
+        names ? xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, m_root, names, XCB_ATOM_STRING, 0, 1024), nullptr)
+              : nullptr,
+        &free);
+    if (rules && rules->format == 8) {
+        // rules, model, layouts, variants, options: strings ended by NUL.
+        const QByteArray text(static_cast<const char *>(xcb_get_property_value(rules.get())),
+                              xcb_get_property_value_length(rules.get()));
+        const QList<QByteArray> fields = text.split('\0');
+        if (fields.size() >= 3) {
+            const QList<QByteArray> layouts = fields.at(2).split(',');
+            const xkb_layout_index_t group = xkb_state_serialize_layout(km->state, XKB_STATE_LAYOUT_EFFECTIVE);
+            m_lessGreaterKey = hasLessGreaterKey(fields.at(1), layouts.value(qsizetype(group), layouts.value(0)));
+        }
+    }
     m_keymap = std::move(km);
+}
+
+bool X11KeyGrabber::hasLessGreaterKey(const QByteArray &model, const QByteArray &layout)
+{
+    static const QList<QByteArray> without{"pc86", "pc101", "pc104", "pc104alt"};
+    return !without.contains(model.trimmed()) && layout.trimmed() != "us";
 }
 
 std::optional<KeyGrabber::Key> X11KeyGrabber::keyForLetter(const QString &letter) const
@@ -114,6 +144,9 @@ std::optional<KeyGrabber::Key> X11KeyGrabber::keyForLetter(const QString &letter
     const xkb_layout_index_t layout = xkb_state_serialize_layout(m_keymap->state, XKB_STATE_LAYOUT_EFFECTIVE);
     for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap); ++code) {
         const xkb_keysym_t *syms = nullptr;
+        if (!m_lessGreaterKey && xkb_keymap_key_get_name(keymap, code)
+            && qstrcmp(xkb_keymap_key_get_name(keymap, code), "LSGT") == 0)
+            continue; // mapped, but not on this keyboard
         const int n = xkb_keymap_key_get_syms_by_level(keymap, code, layout, 0, &syms);
         for (int i = 0; i < n; ++i) {
             const char32_t ch = xkb_keysym_to_utf32(syms[i]);

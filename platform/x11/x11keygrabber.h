@@ -29,6 +29,12 @@ public:
     // The X modifier masks of one hot key, for each lock combination.
     QList<quint16> lockVariants(bool control) const;
 
+    // Whether a keyboard of `model` with `layout` (as the X server's
+    // _XKB_RULES_NAMES gives them) has the key between left Shift and Z.
+    // Keymaps map that key whatever the keyboard, so the model and layout
+    // decide: 101- and 104-key models and US keyboards lack it.
+    static bool hasLessGreaterKey(const QByteArray &model, const QByteArray &layout);
+
 private:
     struct Held
     {
@@ -44,6 +50,7 @@ private:
     xcb_connection_t *m_c = nullptr;
     quint32 m_root = 0;
     quint16 m_numLock = 0;
+    bool m_lessGreaterKey = true;
     std::unique_ptr<Keymap> m_keymap;
     QList<Held> m_held;
     QObject m_context; // presses queued for the main loop die with the grabber

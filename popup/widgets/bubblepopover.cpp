@@ -1,5 +1,7 @@
 #include "bubblepopover.h"
 
+#include "bubblecolors.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
@@ -22,6 +24,9 @@ QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect)
     frame->setObjectName(QStringLiteral("bubblePopover"));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setFrameShape(QFrame::StyledPanel);
+    // A window of its own: it takes the bubble's look, not the desktop's.
+    if (const std::optional<QPalette> forced = BubbleColors::forcedPalette())
+        frame->setPalette(*forced);
     auto *v = new QVBoxLayout(frame);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(content);

@@ -21,19 +21,6 @@ double firstScreenHeight()
     const QList<QScreen *> screens = QGuiApplication::screens();
     return screens.isEmpty() ? 0 : screens.first()->geometry().height();
 }
-
-QPalette paletteFor(bool dark)
-{
-    QPalette p = QGuiApplication::palette();
-    const QColor text = dark ? QColor(235, 235, 240) : QColor(20, 20, 24);
-    const QColor window = dark ? QColor(40, 40, 48) : QColor(246, 246, 246);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, text);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::Base, window);
-    p.setColor(QPalette::Button, window);
-    return p;
-}
 }
 
 namespace Popup {
@@ -82,8 +69,8 @@ BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
         panel->winId();
         windows->showOnAllDesktops(panel->windowHandle());
     }
-    if (theme.appearance)
-        panel->setPalette(paletteFor(look.dark));
+    if (const std::optional<QPalette> forced = BubbleColors::forcedPalette())
+        panel->setPalette(*forced);
     const QSizeF fitting = panel->fittingSize();
     const PanelGeometry::HeightLimits limits =
         PanelGeometry::heightLimits(visible.height(), settings.minHeightPct.get(), settings.maxHeightPct.get());

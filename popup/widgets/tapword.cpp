@@ -5,6 +5,7 @@
 #include "copyfeedback.h"
 #include "keptwords.h"
 #include "minilookup.h"
+#include "miniword.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -87,9 +88,31 @@ void TapWord::tap()
 {
     if (m_model)
         m_model->makeSticky();
-    auto *card = new MiniLookup(m_word, [this] { openWord(); });
-    BubblePopover::show(card, this, rect());
+    BubblePopover::show(card(m_word, m_model), this, rect());
     countSeen(m_word);
+}
+
+QWidget *TapWord::card(const QString &word, const std::shared_ptr<TranslationModel> &model)
+{
+    // The card is a window of its own that may outlive this word (the views
+    // rebuild their rows when translations arrive): its open action holds
+    // the word and the model, never the label.
+    auto open = [word, model] {
+        BubblePopover::close();
+        if (model)
+            model->open(word);
+    };
+    if (startsWithHan(word))
+        return new MiniLookup(word, open);
+    // A translation candidate or a word of a definition: the word card of its
+    // own language, which it speaks in.
+    return new MiniWord(word, word, open);
+}
+
+bool TapWord::startsWithHan(const QString &word)
+{
+    const QList<uint> scalars = word.toUcs4();
+    return !scalars.isEmpty() && CEDict::isHan(char32_t(scalars.first()));
 }
 
 void TapWord::copy()
@@ -98,9 +121,3 @@ void TapWord::copy()
     BubblePopover::close();
 }
 
-void TapWord::openWord()
-{
-    BubblePopover::close();
-    if (m_model)
-        m_model->open(m_word);
-}

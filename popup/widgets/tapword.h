@@ -36,7 +36,10 @@ protected:
 private:
     void tap();
     void copy();
-    void openWord();
+    // The card of a word: the small lookup of a Chinese word or component,
+    // else the word card of the word's own language.
+    static QWidget *card(const QString &word, const std::shared_ptr<TranslationModel> &model);
+    static bool startsWithHan(const QString &word);
 
     QString m_word;
     std::shared_ptr<TranslationModel> m_model;

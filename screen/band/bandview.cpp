@@ -4,6 +4,7 @@
 #include "subtitleband.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +24,53 @@ BandView::BandView(SubtitleBand *band, bool translucent) : m_band(band), m_trans
     m_peek.setInterval(kPeekMs);
     connect(&m_peek, &QTimer::timeout, this, [this] {
         m_hovering = true;
+        refreshShape();
         update();
     });
+    m_peekWatch.setInterval(100);
+    connect(&m_peekWatch, &QTimer::timeout, this, [this] {
+        if (!geometry().contains(QCursor::pos()))
+            endPeek();
+    });
+}
+
+QRegion BandView::frameOnlyShape() const
+{
+    if (m_translucent || (m_band->hiding() && !m_hovering))
+        return {};
+    const QRect whole = rect();
+    const QRect hole = whole.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+    if (hole.isEmpty())
+        return {};
+    return QRegion(whole).subtracted(QRegion(hole));
+}
+
+void BandView::refreshShape()
+{
+    const QRegion shape = frameOnlyShape();
+    if (shape.isEmpty())
+        clearMask();
+    else
+        setMask(shape);
+    if (!shape.isEmpty() && m_hovering)
+        m_peekWatch.start();
+    else
+        m_peekWatch.stop();
+}
+
+void BandView::endPeek()
+{
+    m_peek.stop();
+    m_peekWatch.stop();
+    m_hovering = false;
+    refreshShape();
+    update();
+}
+
+void BandView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refreshShape();
 }
 
 void BandView::setBusy(bool on)
@@ -146,8 +192,10 @@ void BandView::enterEvent(QEnterEvent *)
 
 void BandView::leaveEvent(QEvent *)
 {
-    m_peek.stop();
-    m_hovering = false;
     unsetCursor();
-    update();
+    // Cut to its frame, the band is left for the hole while the pointer
+    // still rests on it: the watch ends that peek.
+    if (m_peekWatch.isActive())
+        return;
+    endPeek();
 }

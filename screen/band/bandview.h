@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +32,15 @@ public:
     QColor borderColor() const;
     // The label drawn on the band; empty when none.
     QString label() const;
+    // Without a compositor nothing under the band can show through its
+    // pixels: while it reveals or peeks, the window is cut down to its frame
+    // (this ring), so the subtitles show through the hole. Empty when whole.
+    QRegion frameOnlyShape() const;
+    // Follows the look: cuts the window to its frame or makes it whole.
+    void refreshShape();
+    // The width of the frame left when the band is cut down to it: wider
+    // than the resize edges, so that the frame still moves the band.
+    static constexpr int kFrameWidth = 14;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,15 +50,21 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void updateCursor(QPoint local);
+    void endPeek();
 
     SubtitleBand *m_band;
     bool m_translucent;
     bool m_hovering = false;
     bool m_busy = false;
     QTimer m_peek;
+    // While a band cut to its frame peeks, the pointer in the hole is over
+    // another window: the peek ends when the pointer leaves the frame's
+    // rectangle, watched here, not on leaving the window.
+    QTimer m_peekWatch;
     BandGeometry::Mode m_mode = BandGeometry::Mode::None;
     QPoint m_startMouse;
     QRect m_startFrame;

@@ -159,8 +159,10 @@ void SubtitleBand::setBlack(bool on)
 
 void SubtitleBand::refreshLook()
 {
-    if (m_view)
+    if (m_view) {
+        m_view->refreshShape();
         m_view->update();
+    }
     emit lookChanged();
 }
 
@@ -240,40 +242,34 @@ void SubtitleBand::readLineBelow()
     Usage::bump(QStringLiteral("bande · lecture"));
     const QRect frame = m_view->geometry();
     m_view->setBusy(true);
-    // A capture on X11 sees every window: the band must be gone from the
-    // screen meanwhile. Fully transparent where a compositor honours it,
-    // else taken off the screen (its frame is kept and given back).
-    const bool unmap = !m_view->translucent();
-    if (unmap)
-        m_view->hide();
-    else
-        m_view->setWindowOpacity(0.0);
+    // A capture on X11 sees every window, and the capture paints over every
+    // mapped window of ours: the band is taken off the screen meanwhile, with
+    // or without a compositor (a see-through band would still be painted
+    // over). Its frame is kept and given back.
+    m_view->hide();
     QPointer<SubtitleBand> self(this);
     std::shared_ptr<BandReader> reader = m_s.reader;
-    QTimer::singleShot(kRevealMs, this, [self, reader, frame, unmap] {
-        QThreadPool::globalInstance()->start([self, reader, frame, unmap] {
+    QTimer::singleShot(kRevealMs, this, [self, reader, frame] {
+        QThreadPool::globalInstance()->start([self, reader, frame] {
             const QStringList lines = reader ? reader->readLines(frame) : QStringList();
             QMetaObject::invokeMethod(
                 qApp,
-                [self, lines, frame, unmap] {
+                [self, lines, frame] {
                     if (self)
-                        self->finishRead(lines, frame, unmap);
+                        self->finishRead(lines, frame);
                 },
                 Qt::QueuedConnection);
         });
     });
 }
 
-void SubtitleBand::finishRead(const QStringList &lines, const QRect &frame, bool wasHidden)
+void SubtitleBand::finishRead(const QStringList &lines, const QRect &frame)
 {
     if (m_view) {
-        if (wasHidden) {
-            m_view->setGeometry(frame);
-            m_view->show();
-            if (m_s.windows && m_view->windowHandle())
-                m_s.windows->showOnAllDesktops(m_view->windowHandle());
-        }
-        m_view->setWindowOpacity(1.0);
+        m_view->setGeometry(frame);
+        m_view->show();
+        if (m_s.windows && m_view->windowHandle())
+            m_s.windows->showOnAllDesktops(m_view->windowHandle());
         m_view->setBusy(false);
     }
     const QString text = lines.join(QLatin1Char('\n')).trimmed();

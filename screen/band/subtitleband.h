@@ -29,7 +29,7 @@ struct SubtitleBandServices
     // Sees the button without holding it, when the grab is refused.
     std::shared_ptr<InputMonitor> monitor;
     // Opens the sentence bubble on a line read under the band, near `anchor`
-    // (desktop pixels). Unset until the bubble exists: the text is logged only.
+    // (desktop pixels). Unset: the text is logged only.
     std::function<void(const QString &text, QPoint anchor)> openSentence;
     // The band's hot key as shown to the user ("Alt+B"); empty when off.
     std::function<QString()> shortcutLabel;
@@ -108,7 +108,7 @@ signals:
 private:
     void build();
     void refreshLook();
-    void finishRead(const QStringList &lines, const QRect &frame, bool wasHidden);
+    void finishRead(const QStringList &lines, const QRect &frame);
     QScreen *screenOfBand() const;
 
     SubtitleBandServices m_s;

@@ -181,6 +181,18 @@ private slots:
         QCOMPARE(env.server.requestsTo("/v1/ai").size(), 1);
     }
 
+    // A backup is another service: the failing service, named as its own
+    // backup while it has a key, is not asked again.
+    void backupIsNeverTheFailingService()
+    {
+        env.reset({{"aiProvider", 3}, {"aiBackup", 3}});
+        setKeys("deepseek");
+        env.server.reply("/ds/chat/completions", 500, errorBody("down"));
+        env.server.reply("/v1/ai", 200, QByteArray(R"({"ok":true,"text":"orlyn"})"));
+        QCOMPARE(ask(AIProvider::deepseek), QStringLiteral("orlyn"));
+        QCOMPARE(env.server.requestsTo("/ds/chat/completions").size(), 1);
+    }
+
     // A system prompt holding the marker: tag and note around the user text,
     // and one rewrite of a wrong-language answer.
     void languageControl_data()

@@ -34,6 +34,8 @@ private slots:
         QTest::addRow("fr: six English words, two French")
             << "fr" << "the word is used here with the verb de la" << true;
         QTest::addRow("fr: five English words") << "fr" << "the word is used here" << false;
+        QTest::addRow("fr: English only in « »")
+            << "fr" << "Exemple : « the word is used here with the verb » et voilà" << false;
         QTest::addRow("fr: English only in quotes")
             << "fr" << "Exemple : \"the word is used here with the verb\" et **this is the meaning of it**" << false;
         QTest::addRow("en: long French answer")

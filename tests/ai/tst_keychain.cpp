@@ -35,6 +35,36 @@ private slots:
         QVERIFY(!AIProviders::fromRaw(7));
     }
 
+    // Each account is read from the store once; a change is read again.
+    void keysAreReadOnceAndRefreshedOnChange()
+    {
+        struct CountingStore : MemorySecretStore
+        {
+            mutable QAtomicInt reads = 0;
+            QString get(const QString &account) const override
+            {
+                ++reads;
+                return MemorySecretStore::get(account);
+            }
+        };
+        auto store = std::make_shared<CountingStore>();
+        store->set(QStringLiteral("claude"), QStringLiteral("k1"));
+        AIServices s = *AIServices::get();
+        s.secrets = store;
+        AIServices::install(s);
+        QCOMPARE(Keychain::get(QStringLiteral("claude")), QStringLiteral("k1"));
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(Keychain::get(QStringLiteral("claude")), QStringLiteral("k1"));
+        QCOMPARE(Keychain::get(QStringLiteral("openai")), QString());
+        QCOMPARE(Keychain::get(QStringLiteral("openai")), QString()); // no key is remembered too
+        QCOMPARE(store->reads.loadRelaxed(), 2);
+        QVERIFY(Keychain::set(QStringLiteral("claude"), QStringLiteral("k2")));
+        QCOMPARE(Keychain::get(QStringLiteral("claude")), QStringLiteral("k2"));
+        store->set(QStringLiteral("openai"), QStringLiteral("o1")); // changed behind the keychain's back
+        QCOMPARE(Keychain::get(QStringLiteral("openai")), QStringLiteral("o1"));
+        env.install(); // back to the test world's store
+    }
+
     // A refused store reports it and keeps the previous key; an emptied key is gone.
     void setAndRefuse()
     {

@@ -42,7 +42,7 @@ private slots:
         for (int i = 0; i < steps.size(); ++i) {
             const QStringList f = steps.at(i).split(u' ');
             if (swipe.handleWheel(QPointF(f[0].toDouble(), f[1].toDouble()), inverted, [atBottom] { return atBottom; },
-                                  1000 + f[2].toLongLong()))
+                                  1000 + f[2].toLongLong(), true))
                 consumed = consumed < 0 ? i : consumed;
         }
         QCOMPARE(fired, action.isEmpty() ? QStringList() : QStringList{action});
@@ -56,12 +56,36 @@ private slots:
         BubbleSwipe swipe([&] { ++ups; }, [] {}, [] {});
         bool bottom = false;
         const auto atBottom = [&bottom] { return bottom; };
-        swipe.handleWheel(QPointF(0, -100), true, atBottom, 0);
+        swipe.handleWheel(QPointF(0, -100), true, atBottom, 0, true);
         bottom = true;
-        QVERIFY(!swipe.handleWheel(QPointF(0, -70), true, atBottom, 20));
+        QVERIFY(!swipe.handleWheel(QPointF(0, -70), true, atBottom, 20, true));
         QCOMPARE(ups, 0);
-        QVERIFY(swipe.handleWheel(QPointF(0, -70), true, atBottom, 40));
+        QVERIFY(swipe.handleWheel(QPointF(0, -70), true, atBottom, 40, true));
         QCOMPARE(ups, 1);
+    }
+
+    void aPlainWheelNeverSwipes_data()
+    {
+        QTest::addColumn<QPointF>("notch"); // as the toolkit reports one notch, in points
+        QTest::addColumn<bool>("inverted");
+        QTest::addRow("back up, classic") << QPointF(0, 30) << false;
+        QTest::addRow("back up, natural") << QPointF(0, -30) << true;
+        QTest::addRow("sideways") << QPointF(30, 0) << true;
+    }
+
+    void aPlainWheelNeverSwipes()
+    {
+        QFETCH(QPointF, notch);
+        QFETCH(bool, inverted);
+        int actions = 0;
+        BubbleSwipe swipe([&] { ++actions; }, [&] { ++actions; }, [&] { ++actions; });
+        // Far more than any swipe needs, notch after notch on content that fits.
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(!swipe.handleWheel(notch, inverted, [] { return true; }, 1000 + i * 40, false));
+        QCOMPARE(actions, 0);
+        // Fingers taking over later start a swipe of their own: the notches count for nothing.
+        QVERIFY(!swipe.handleWheel(notch, inverted, [] { return true; }, 1400, true));
+        QCOMPARE(actions, 0);
     }
 };
 

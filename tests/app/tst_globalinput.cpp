@@ -59,6 +59,8 @@ class GlobalInputTest : public QObject
     std::unique_ptr<StandInBubble> m_bubble;
     QStringList m_calls;
     int m_tickPasses = 0;
+    // What the tick says after a pass: nothing pending.
+    bool m_tickIdle = false;
     qint64 m_startMs = 0;
 
     void showBubble(std::optional<QRectF> word = std::nullopt)
@@ -112,6 +114,7 @@ private slots:
         h.unkeepShownWord = [this] { m_calls << QStringLiteral("unkeep"); };
         h.applicationActivated = [this](qint64 pid) { m_calls << QStringLiteral("activated %1").arg(pid); };
         h.hoverTick = [this] { ++m_tickPasses; };
+        h.hoverIdle = [this] { return m_tickIdle; };
         m_input = std::make_unique<GlobalInput>(
             GlobalInput::Services{std::make_shared<FakeKeyGrabber>(), m_monitor, m_shield, m_touchpad});
         m_input->fillHooks(h);
@@ -238,50 +241,123 @@ private slots:
         QCOMPARE(m_calls, QStringList{"activated 4242"});
     }
 
-    void pointerMovesRunOneTickPassWhileOneIsWaiting_data()
+    void pointerMovesWakeTheRestingTick_data()
     {
         QTest::addColumn<int>("moves");
         QTest::addRow("one move") << 1;
         QTest::addRow("a burst before the main thread gets to it") << 200;
     }
 
-    void pointerMovesRunOneTickPassWhileOneIsWaiting()
+    void pointerMovesWakeTheRestingTick()
     {
         QFETCH(int, moves);
-        // Twice: once handled, the next moves are news again.
+        const qint64 interval = AppDelegate::kHoverTickMs;
+        m_tickIdle = true;
+        // Twice: once the passes rest again, the next moves are news again.
         for (int round = 0; round < 2; ++round) {
+            // Passes with nothing pending and no move: they rest.
+            m_platform.clock->advance(3 * interval);
             const int before = m_tickPasses;
+            m_platform.clock->advance(20 * interval);
+            QCOMPARE(m_tickPasses, before);
             for (int i = 0; i < moves; ++i)
                 m_monitor->move();
             QCOMPARE(m_tickPasses, before); // handed on to the main loop, not run on the spot
             QTRY_COMPARE(m_tickPasses, before + 1);
             QCoreApplication::processEvents();
             QCOMPARE(m_tickPasses, before + 1);
+            // The regular passes follow the pointer from there, without a
+            // wake-up per move, until it stood still for a whole interval.
+            m_monitor->move();
+            m_platform.clock->advance(interval);
+            QCOMPARE(m_tickPasses, before + 2);
+            QCoreApplication::processEvents();
+            QCOMPARE(m_tickPasses, before + 2);
+            m_platform.clock->advance(interval);
+            QCOMPARE(m_tickPasses, before + 3);
+            m_platform.clock->advance(10 * interval);
+            QCOMPARE(m_tickPasses, before + 3);
         }
         QVERIFY(m_calls.isEmpty());
+        m_tickIdle = false;
+    }
+
+    void somethingPendingKeepsThePassesGoing()
+    {
+        m_tickIdle = false;
+        InputEvent key;
+        key.kind = InputEvent::Kind::KeyDown;
+        m_monitor->send(key); // wakes passes left resting by an earlier case
+        m_platform.clock->advance(3 * AppDelegate::kHoverTickMs);
+        const int before = m_tickPasses;
+        const int awaits = m_monitor->awaits();
+        m_platform.clock->advance(20 * AppDelegate::kHoverTickMs);
+        QCOMPARE(m_tickPasses, before + 20);
+        QCOMPARE(m_monitor->awaits(), awaits); // no move asked for while passes run
+    }
+
+    void keysAndButtonsWakeTheRestingTick_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addRow("modifier") << int(InputEvent::Kind::ModifiersChanged);
+        QTest::addRow("button up") << int(InputEvent::Kind::ButtonUp);
+        QTest::addRow("key") << int(InputEvent::Kind::KeyDown);
+    }
+
+    void keysAndButtonsWakeTheRestingTick()
+    {
+        QFETCH(int, kind);
+        m_tickIdle = true;
+        m_platform.clock->advance(3 * AppDelegate::kHoverTickMs);
+        const int before = m_tickPasses;
+        m_platform.clock->advance(5 * AppDelegate::kHoverTickMs);
+        QCOMPARE(m_tickPasses, before);
+        InputEvent e;
+        e.kind = InputEvent::Kind(kind);
+        e.button = 2;
+        m_monitor->send(e);
+        QCOMPARE(m_tickPasses, before + 1);
+        m_tickIdle = false;
     }
 
     void wheelOverTheBubble_data()
     {
         QTest::addColumn<bool>("gestures");
+        QTest::addColumn<QPoint>("pixels"); // the fingers' travel of one event; none for a wheel notch
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<int>("events");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("wheelsReached");
-        // The first two scroll the bubble as usual; the third completes the swipe and is used.
-        QTest::addRow("gestures on: the swipe keeps") << true << QStringList{"keep"} << 2;
-        QTest::addRow("gestures off: the wheel passes") << false << QStringList() << 3;
+        // Fingers moving right with natural scrolling, 40 points each: the first two scroll the
+        // bubble as usual; the third completes the swipe and is used.
+        QTest::addRow("gestures on: the swipe keeps")
+            << true << QPoint(40, 0) << QPoint() << true << 3 << QStringList{"keep"} << 2;
+        QTest::addRow("gestures off: the wheel passes")
+            << false << QPoint(40, 0) << QPoint() << true << 3 << QStringList() << 3;
+        // A plain mouse wheel turned back up, notch after notch: it scrolls, it never closes.
+        QTest::addRow("wheel notches up: scrolling only")
+            << true << QPoint() << QPoint(0, 120) << false << 6 << QStringList() << 6;
+        QTest::addRow("wheel notches sideways: scrolling only")
+            << true << QPoint() << QPoint(-120, 0) << false << 6 << QStringList() << 6;
     }
 
     void wheelOverTheBubble()
     {
         QFETCH(bool, gestures);
+        QFETCH(QPoint, pixels);
+        QFETCH(QPoint, angle);
+        QFETCH(bool, inverted);
+        QFETCH(int, events);
         QFETCH(QStringList, calls);
         QFETCH(int, wheelsReached);
         m_platform.defaults->setBool(QStringLiteral("gestures"), gestures);
         showBubble();
-        for (int i = 0; i < 3; ++i) {
-            // Fingers moving right with natural scrolling: 40 points each.
-            QWheelEvent wheel(QPointF(50, 50), QPointF(550, 350), QPoint(40, 0), QPoint(), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, true);
+        // A pause ends whatever the previous row's scrolling began.
+        QTest::qWait(int(BubbleSwipe::kIdleMs) + 50);
+        for (int i = 0; i < events; ++i) {
+            QWheelEvent wheel(QPointF(50, 50), QPointF(550, 350), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, inverted);
             QCoreApplication::sendEvent(m_bubble.get(), &wheel);
         }
         QCOMPARE(m_calls, calls);

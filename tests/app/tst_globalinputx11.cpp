@@ -34,6 +34,25 @@ bool xdotool(const QStringList &args)
     return p.waitForFinished(30000) && p.exitCode() == 0;
 }
 
+// Counts the presses a window gets, and the changes of its place or size
+// the window system reports.
+class PressCounter : public QObject
+{
+public:
+    int presses = 0;
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            ++changes;
+        return false;
+    }
+};
+
 } // namespace
 
 // The program's global input with the real X11 services, against a private
@@ -78,8 +97,8 @@ private slots:
         m_other = std::make_unique<X11TestClient>(qgetenv("DISPLAY"));
         QVERIFY(m_other->ok());
         m_other->openRecordingWindow(QRect(0, 0, 1280, 800));
-        // Another program holds Alt+Q and Ctrl+Alt+A before Orlyn starts.
-        QVERIFY(m_other->grabKey(m_other->keycode(XKB_KEY_q), {XCB_MOD_MASK_1}));
+        // Another program holds Ctrl+Alt+F and Ctrl+Alt+A before Orlyn starts.
+        QVERIFY(m_other->grabKey(m_other->keycode(XKB_KEY_f), {XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL}));
         QVERIFY(m_other->grabKey(m_other->keycode(XKB_KEY_a), {XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL}));
 
         ShellHooks h;
@@ -93,6 +112,7 @@ private slots:
         h.closeShortcuts = [this] { m_calls << QStringLiteral("closeShortcuts"); };
         h.applicationActivated = [this](qint64 pid) { m_calls << QStringLiteral("activated %1").arg(pid); };
         h.hoverTick = [this] { ++m_tickPasses; };
+        h.hoverIdle = [] { return true; };
         m_input = std::make_unique<GlobalInput>(GlobalInput::desktopServices());
         m_input->fillHooks(h);
         m_bubble = std::make_unique<QWindow>();
@@ -116,19 +136,19 @@ private slots:
     {
         QCOMPARE(lastSummary(), QStringLiteral("raccourcis enregistrés · refusés : [5]"));
         QVERIFY(DebugLog::recent(3600).contains(QStringLiteral("raccourci 5 (touche Ctrl+Alt+A, code ")));
-        QCOMPARE(HotKeyPrefs::label(HotKey::CloseAllBubbles), QStringLiteral("Alt+S")); // Q is taken
-        QCOMPARE(HotKeyPrefs::label(HotKey::Toggle), QStringLiteral("Alt+X"));
+        QCOMPARE(HotKeyPrefs::label(HotKey::KeepShown), QStringLiteral("Ctrl+Alt+J")); // F is taken
+        QCOMPARE(HotKeyPrefs::label(HotKey::Toggle), QStringLiteral("Ctrl+Alt+X"));
         m_platform.clock->advance(HotKeyPrefs::kConflictAlertMs);
         QCOMPARE(m_platform.alerts->shown().size(), 1);
         QVERIFY(m_platform.alerts->shown().first().text.startsWith(
             QStringLiteral("• Ctrl+Alt+A — Traduire une zone de l'écran\n\n")));
 
         // Freed by the other program: the next registration takes them.
-        m_other->ungrabKey(m_other->keycode(XKB_KEY_q));
+        m_other->ungrabKey(m_other->keycode(XKB_KEY_f));
         m_other->ungrabKey(m_other->keycode(XKB_KEY_a));
         m_delegate->hooks().registerHotKeys();
         QCOMPARE(lastSummary(), QStringLiteral("raccourcis enregistrés · refusés : []"));
-        QCOMPARE(HotKeyPrefs::label(HotKey::CloseAllBubbles), QStringLiteral("Alt+Q"));
+        QCOMPARE(HotKeyPrefs::label(HotKey::KeepShown), QStringLiteral("Ctrl+Alt+F"));
 
         // Taken again while switched off: the same refusal is not reported twice.
         HotKeyPrefs::setOn(HotKey::CaptureRegion, false);
@@ -141,15 +161,15 @@ private slots:
         m_delegate->hooks().registerHotKeys();
     }
 
-    void altXSwitchesReading()
+    void ctrlAltXSwitchesReading()
     {
         Settings &s = Settings::shared();
         s.enabled.set(true);
         m_platform.toasts->clear();
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+x")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+x")}));
         QTRY_VERIFY_WITH_TIMEOUT(!s.enabled.get(), 15000);
         QCOMPARE(m_platform.toasts->shown().last().text, QStringLiteral("🫧  Orlyn désactivée"));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+x")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+x")}));
         QTRY_VERIFY_WITH_TIMEOUT(s.enabled.get(), 15000);
         QCOMPARE(m_platform.toasts->shown().last().text, QStringLiteral("🫧  Orlyn activée"));
     }
@@ -232,11 +252,55 @@ private slots:
         QCOMPARE(m_other->buttonEvents(), reached + marker);
     }
 
-    void aPointerMoveRunsATickPass()
+    // The bubble refits, grows with a late answer or is dragged after it
+    // showed: a click on the part it covers now is the bubble's, not the shield's.
+    void shieldFollowsTheBubblesChanges_data()
+    {
+        QTest::addColumn<QRect>("changed");
+        QTest::addColumn<QPoint>("at");
+        QTest::addRow("grown") << QRect(600, 300, 420, 340) << QPoint(980, 600);
+        QTest::addRow("moved") << QRect(250, 480, 200, 120) << QPoint(300, 540);
+    }
+
+    void shieldFollowsTheBubblesChanges()
+    {
+        QFETCH(QRect, changed);
+        QFETCH(QPoint, at);
+        m_bubble->setGeometry(600, 300, 200, 120);
+        showBubble();
+        QTRY_COMPARE(m_other->shieldWindows(), 1);
+        PressCounter counter;
+        m_bubble->installEventFilter(&counter);
+        m_bubble->setGeometry(changed);
+        // The server placed the window: the program hears of it as the user would see it.
+        QTRY_VERIFY_WITH_TIMEOUT(counter.changes > 0 && m_bubble->geometry() == changed, 15000);
+        QCoreApplication::processEvents();
+        waitForInput();
+        m_calls.clear();
+        m_other->clearButtonEvents();
+        m_other->moveTo(at);
+        m_other->button(1, true);
+        m_other->button(1, false);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.presses, 1, 15000);
+        waitForInput();
+        QVERIFY2(!m_calls.contains(QStringLiteral("close")), qPrintable(m_calls.join(u',')));
+        QVERIFY(m_bubble->isVisible());
+        // Neither the shield nor the application below took it.
+        QVERIFY(m_other->buttonEvents().isEmpty());
+        QCOMPARE(m_other->shieldWindows(), 1);
+        m_bubble->setGeometry(600, 300, 200, 120);
+    }
+
+    void aPointerMoveWakesTheRestingTick()
     {
         m_other->moveTo(QPoint(300, 200));
         waitForInput();
+        // Regular passes (on the test's clock) with nothing pending and the
+        // pointer still: they rest.
+        m_platform.clock->advance(3 * AppDelegate::kHoverTickMs);
         const int before = m_tickPasses;
+        m_platform.clock->advance(10 * AppDelegate::kHoverTickMs);
+        QCOMPARE(m_tickPasses, before);
         m_other->moveTo(QPoint(320, 210));
         QTRY_VERIFY_WITH_TIMEOUT(m_tickPasses > before, 15000);
         // Standing still brings no more passes than the regular ones.

@@ -95,26 +95,31 @@ private slots:
         QTest::addColumn<QStringList>("labels");  // ids 1..9
         QTest::addColumn<QString>("summary");
 
-        const QStringList defaults{"Alt+D", "Alt+,", "Alt+X", "Alt+C", "Ctrl+Alt+A", "Alt+Q", "Alt+K", "Ctrl+Alt+S", "Alt+F"};
+        const QStringList defaults{"Ctrl+Alt+D", "Ctrl+Alt+,", "Ctrl+Alt+X", "Ctrl+Alt+C", "Ctrl+Alt+A",
+                                   "Ctrl+Alt+Q", "Ctrl+Alt+K", "Ctrl+Alt+S", "Ctrl+Alt+F"};
         QTest::addRow("default preferences") << QStringList() << QVariantMap() << defaults
                                              << "raccourcis enregistrés · refusés : []";
+        QTest::addRow("Alt+letter held by applications: ours all the same")
+            << QStringList{"!d", "!f", "!x", "!q"} << QVariantMap() << defaults
+            << "raccourcis enregistrés · refusés : []";
         QStringList withLess = defaults;
-        withLess[1] = QStringLiteral("Alt+<");
+        withLess[1] = QStringLiteral("Ctrl+Alt+<");
         QTest::addRow("a layout with a \"<\" key") << QStringList{"+<"} << QVariantMap() << withLess
                                                  << "raccourcis enregistrés · refusés : []";
+        QTest::addRow("Q taken, S the band's: refused")
+            << QStringList{"!^q"} << QVariantMap() << defaults << "raccourcis enregistrés · refusés : [6]";
         QStringList q = defaults;
-        q[5] = QStringLiteral("Alt+S");
-        QTest::addRow("Alt+Q taken: S instead") << QStringList{"!q"} << QVariantMap() << q
-                                                << "raccourcis enregistrés · refusés : []";
-        QStringList chosen = defaults;
-        chosen[5] = QStringLiteral("Alt+Q");
-        QTest::addRow("Alt+Q taken, letter chosen: refused")
-            << QStringList{"!q"} << QVariantMap{{"hk.letter.6", "q"}} << chosen
+        q[5] = QStringLiteral("Ctrl+Alt+S");
+        q[7] = QString();
+        QTest::addRow("Q taken, band key off: S instead")
+            << QStringList{"!^q"} << QVariantMap{{"hk.off.8", true}} << q << "raccourcis enregistrés · refusés : []";
+        QTest::addRow("Q taken, letter chosen: refused")
+            << QStringList{"!^q"} << QVariantMap{{"hk.letter.6", "q"}} << defaults
             << "raccourcis enregistrés · refusés : [6]";
         QStringList f = defaults;
-        f[8] = QStringLiteral("Alt+J");
-        QTest::addRow("Alt+F taken: J instead") << QStringList{"!f"} << QVariantMap() << f
-                                                << "raccourcis enregistrés · refusés : []";
+        f[8] = QStringLiteral("Ctrl+Alt+J");
+        QTest::addRow("F taken: J instead") << QStringList{"!^f"} << QVariantMap() << f
+                                            << "raccourcis enregistrés · refusés : []";
         QTest::addRow("two refused") << QStringList{"!^a", "!^s"} << QVariantMap() << defaults
                                      << "raccourcis enregistrés · refusés : [5, 8]";
         QStringList off = defaults;
@@ -122,17 +127,17 @@ private slots:
         QTest::addRow("switched off") << QStringList() << QVariantMap{{"hk.off.4", true}} << off
                                       << "raccourcis enregistrés · refusés : []";
         QStringList same = defaults;
-        same[3] = QStringLiteral("Alt+D");
+        same[3] = QStringLiteral("Ctrl+Alt+D");
         QTest::addRow("same letter as another: the second refused")
             << QStringList() << QVariantMap{{"hk.letter.4", "d"}} << same << "raccourcis enregistrés · refusés : [4]";
         QStringList unknown = defaults;
-        unknown[0] = QStringLiteral("Alt+É");
+        unknown[0] = QStringLiteral("Ctrl+Alt+É");
         QTest::addRow("a letter no key types") << QStringList() << QVariantMap{{"hk.letter.1", "é"}} << unknown
                                                << "raccourcis enregistrés · refusés : [1]";
         QStringList toggle = defaults;
-        toggle[2] = QStringLiteral("Alt+G");
+        toggle[2] = QStringLiteral("Ctrl+Alt+G");
         QTest::addRow("toggle letter G, taken: not counted as refused")
-            << QStringList{"!g"} << QVariantMap{{"toggleKey", 5}} << toggle << "raccourcis enregistrés · refusés : []";
+            << QStringList{"!^g"} << QVariantMap{{"toggleKey", 5}} << toggle << "raccourcis enregistrés · refusés : []";
     }
 
     void registration()
@@ -167,7 +172,7 @@ private slots:
         for (HotKey id : kAllHotKeys) {
             const bool held = keys->held.contains(hotKeyNumber(id));
             QCOMPARE(held, !HotKeyPrefs::refused().contains(id) && !labels.at(int(hotKeyNumber(id)) - 1).isEmpty()
-                               && !(id == HotKey::Toggle && layout.contains(QStringLiteral("!g"))));
+                               && !(id == HotKey::Toggle && layout.contains(QStringLiteral("!^g"))));
         }
     }
 
@@ -198,7 +203,7 @@ private slots:
         QVERIFY2(alert.text.startsWith(QStringLiteral("• Ctrl+Alt+A — Traduire une zone de l'écran\n• Ctrl+Alt+S — "
                                                       "Bande sous-titres (masquer / lire)\n\nOrlyn ne peut pas")),
                  qPrintable(alert.text));
-        QVERIFY(alert.text.contains(QStringLiteral("à tout moment : Alt+K ou Réglages")));
+        QVERIFY(alert.text.contains(QStringLiteral("à tout moment : Ctrl+Alt+K ou Réglages")));
         QCOMPARE(alert.buttons.size(), 3);
 
         hotKeys.registerAll();
@@ -206,7 +211,7 @@ private slots:
         QCOMPARE(m_platform.alerts->shown().size(), 1);
 
         // Another set is reported again.
-        keys->takenByOthers.insert({keyOf(QStringLiteral("d")), false});
+        keys->takenByOthers.insert({keyOf(QStringLiteral("d")), true});
         hotKeys.registerAll();
         m_platform.clock->advance(HotKeyPrefs::kConflictAlertMs);
         QCOMPARE(m_platform.alerts->shown().size(), 2);
@@ -220,7 +225,7 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("toasts");
         QTest::addRow("change the letter") << 0 << false << QStringList{"showShortcuts"} << QStringList();
-        QTest::addRow("switch it off") << 1 << false << QStringList() << QStringList{"Raccourci désactivé — Alt+K pour le réactiver"};
+        QTest::addRow("switch it off") << 1 << false << QStringList() << QStringList{"Raccourci désactivé — Ctrl+Alt+K pour le réactiver"};
         QTest::addRow("switch it off, list key off") << 1 << true << QStringList()
                                                      << QStringList{"Raccourci désactivé — Réglages → Général → Raccourcis pour le réactiver"};
         QTest::addRow("later") << 2 << false << QStringList() << QStringList();
@@ -235,7 +240,7 @@ private slots:
         if (shortcutsOff)
             m_platform.defaults->setBool(QStringLiteral("hk.off.7"), true);
         auto keys = usKeyboard();
-        keys->takenByOthers.insert({keyOf(QStringLiteral("c")), false});
+        keys->takenByOthers.insert({keyOf(QStringLiteral("c")), true});
         HotKeys hotKeys(keys);
         m_delegate->hooks().registerHotKeys = [&hotKeys] { hotKeys.registerAll(); };
         m_platform.alerts->queueAnswer(answer);
@@ -266,31 +271,47 @@ private slots:
         QCOMPARE(HotKeyPrefs::withHint(QStringLiteral("Fermer"), HotKey::CloseAllBubbles), QStringLiteral("Fermer"));
         HotKeyPrefs::setOn(HotKey::CloseAllBubbles, true);
         QCOMPARE(HotKeyPrefs::withHint(QStringLiteral("Fermer"), HotKey::CloseAllBubbles),
-                 QStringLiteral("Fermer   Alt+Q"));
+                 QStringLiteral("Fermer   Ctrl+Alt+Q"));
     }
 
     void introOnce_data()
     {
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("listReady"); // the shortcuts list can be shown
         QTest::addColumn<QStringList>("calls");
-        QTest::addRow("nothing refused: the list") << false << QStringList{"showShortcuts"};
-        QTest::addRow("refusals: the alert instead") << true << QStringList();
+        QTest::addRow("nothing refused: the list") << false << true << QStringList{"showShortcuts"};
+        QTest::addRow("refusals: the alert instead") << true << true << QStringList();
+        QTest::addRow("no list to show yet") << false << false << QStringList();
     }
 
+    // Marked shown only once shown: otherwise it comes at a later start.
     void introOnce()
     {
         QFETCH(bool, refused);
+        QFETCH(bool, listReady);
         QFETCH(QStringList, calls);
         auto keys = usKeyboard();
         if (refused)
-            keys->takenByOthers.insert({keyOf(QStringLiteral("k")), false});
+            keys->takenByOthers.insert({keyOf(QStringLiteral("k")), true});
         m_platform.alerts->queueAnswer(2);
         HotKeys hotKeys(keys);
         hotKeys.registerAll();
+        const std::function<void()> list = m_delegate->hooks().showShortcuts;
+        if (!listReady)
+            m_delegate->hooks().showShortcuts = nullptr;
         HotKeyPrefs::showIntroOnce();
         HotKeyPrefs::showIntroOnce();
         m_platform.clock->advance(HotKeyPrefs::kIntroMs);
+        m_delegate->hooks().showShortcuts = list;
         QCOMPARE(m_calls, calls);
+        QCOMPARE(m_platform.defaults->boolean(QStringLiteral("hkIntro143")), !calls.isEmpty());
+        // The next start, with nothing in the way, shows it once.
+        keys->takenByOthers.clear();
+        hotKeys.registerAll();
+        m_calls.clear();
+        HotKeyPrefs::showIntroOnce();
+        m_platform.clock->advance(HotKeyPrefs::kIntroMs);
+        QCOMPARE(m_calls, calls.isEmpty() ? QStringList{"showShortcuts"} : QStringList());
         QVERIFY(m_platform.defaults->boolean(QStringLiteral("hkIntro143")));
     }
 
@@ -298,31 +319,31 @@ private slots:
     {
         QTest::addColumn<bool>("reading");
         QTest::addColumn<QString>("letter");
-        QTest::addColumn<bool>("control");
         QTest::addColumn<QStringList>("calls");
-        QTest::addRow("on: save passage") << true << "d" << false << QStringList{"savePassage"};
-        QTest::addRow("on: speak") << true << "," << false << QStringList{"speak 你好"};
-        QTest::addRow("on: capture") << true << "a" << true << QStringList{"captureRegion"};
-        QTest::addRow("on: keep") << true << "f" << false << QStringList{"keep"};
-        QTest::addRow("on: close all") << true << "q" << false << QStringList{"closeAllBubbles"};
-        QTest::addRow("off: save passage does nothing") << false << "d" << false << QStringList();
-        QTest::addRow("off: keep does nothing") << false << "f" << false << QStringList();
-        QTest::addRow("off: close all still closes") << false << "q" << false << QStringList{"closeAllBubbles"};
-        QTest::addRow("off: the list") << false << "k" << false << QStringList{"showShortcuts"};
-        QTest::addRow("off: the band") << false << "s" << true << QStringList{"toggleSubtitleBand"};
+        QTest::addRow("on: save passage") << true << "d" << QStringList{"savePassage"};
+        QTest::addRow("on: speak") << true << "," << QStringList{"speak 你好"};
+        QTest::addRow("on: capture") << true << "a" << QStringList{"captureRegion"};
+        QTest::addRow("on: keep") << true << "f" << QStringList{"keep"};
+        QTest::addRow("on: close all") << true << "q" << QStringList{"closeAllBubbles"};
+        QTest::addRow("off: save passage does nothing") << false << "d" << QStringList();
+        QTest::addRow("off: keep does nothing") << false << "f" << QStringList();
+        QTest::addRow("off: close all still closes") << false << "q" << QStringList{"closeAllBubbles"};
+        QTest::addRow("off: the list") << false << "k" << QStringList{"showShortcuts"};
+        QTest::addRow("off: the band") << false << "s" << QStringList{"toggleSubtitleBand"};
     }
 
     void dispatch()
     {
         QFETCH(bool, reading);
         QFETCH(QString, letter);
-        QFETCH(bool, control);
         QFETCH(QStringList, calls);
         Settings::shared().enabled.set(reading);
         auto keys = usKeyboard();
         HotKeys hotKeys(keys);
         hotKeys.registerAll();
-        QVERIFY(keys->press(keyOf(letter), control));
+        // Alt+letter is the applications' (menus, a browser's address bar).
+        QVERIFY(!keys->press(keyOf(letter), false));
+        QVERIFY(keys->press(keyOf(letter), true));
         QTRY_COMPARE(m_calls, calls);
         QCOMPARE(Settings::shared().enabled.get(), reading);
     }
@@ -333,11 +354,12 @@ private slots:
         HotKeys hotKeys(keys);
         Settings::shared().toggleKey.set(2); // R
         hotKeys.registerAll();
-        QVERIFY(!keys->press(keyOf(QStringLiteral("x")), false));
-        QVERIFY(keys->press(keyOf(QStringLiteral("r")), false));
+        QVERIFY(!keys->press(keyOf(QStringLiteral("x")), true));
+        QVERIFY(!keys->press(keyOf(QStringLiteral("r")), false));
+        QVERIFY(keys->press(keyOf(QStringLiteral("r")), true));
         QVERIFY(!Settings::shared().enabled.get());
         QCOMPARE(m_platform.toasts->shown().last().text, QStringLiteral("🫧  Orlyn désactivée"));
-        QCOMPARE(HotKeyPrefs::label(HotKey::Toggle), QStringLiteral("Alt+R"));
+        QCOMPARE(HotKeyPrefs::label(HotKey::Toggle), QStringLiteral("Ctrl+Alt+R"));
     }
 };
 

@@ -94,6 +94,43 @@ private slots:
         QVERIFY(!m_input->bubbleIsShown());
     }
 
+    // Grown with a late answer or dragged: the holes follow the bubble.
+    void holesFollowTheBubble_data()
+    {
+        QTest::addColumn<bool>("grow");
+        QTest::addColumn<QPoint>("move");
+        QTest::addRow("grown") << true << QPoint();
+        QTest::addRow("moved") << false << QPoint(-180, 140);
+    }
+
+    void holesFollowTheBubble()
+    {
+        QFETCH(bool, grow);
+        QFETCH(QPoint, move);
+        HoverLookup::setLastWordRect(QRectF(300, 200, 40, 18));
+        QPointer<BubbleWindow> panel = showBubble({320, 220});
+        QTRY_VERIFY(m_shield->covers());
+        const QRect before = panel->windowHandle()->frameGeometry();
+        if (grow) {
+            // The answer arrives: longer content, and the bubble refits to it.
+            auto *label = panel->findChild<QLabel *>();
+            QVERIFY(label);
+            label->setText(QStringLiteral("bubble\nwith a translation that came late,\nmuch longer than the word\n"
+                                          "and on four lines"));
+            panel->fitToContent();
+        } else {
+            panel->move(panel->pos() + move);
+        }
+        const auto frame = [&] { return panel->windowHandle()->frameGeometry(); };
+        QTRY_VERIFY(frame() != before);
+        QTRY_VERIFY2(m_shield->holes().contains(frame()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame().x()).arg(frame().y())
+                                    .arg(frame().width()).arg(frame().height())));
+        QVERIFY(!m_shield->holes().contains(before));
+        QVERIFY(m_shield->holes().contains(ClickShield::grownWordRect(QRectF(300, 200, 40, 18))));
+        QVERIFY(m_shield->covers());
+    }
+
     // A bubble kept apart on screen closing must not take the shield away
     // from the newer bubble.
     void shieldStaysWithTheNewestBubble()

@@ -1,6 +1,7 @@
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
+#include "orlynsession.h"
 #include "xdotoolsession.h"
 
 #include <QDeadlineTimer>
@@ -79,6 +80,13 @@ private slots:
         // On "Viens", read in French while English is read too: the entry of venir.
         QTest::addRow("French") << QStringLiteral("Il pleut. Viens vite !") << 10 << QStringLiteral("→ fr:venir")
                                 << QStringList{QStringLiteral("venir")};
+        // On 家: the likeliest split by the word counts is 回家/的, not 回/家的.
+        QTest::addRow("Chinese, the likeliest split")
+            << QStringLiteral("回家的路上很安静。") << 1 << QStringLiteral("→ zh:回家")
+            << QStringList{QStringLiteral("huí jiā"), QStringLiteral("to return home")};
+        // On "воду": its dictionary form in the Russian list.
+        QTest::addRow("Russian") << QStringLiteral("Он пил воду.") << 8 << QStringLiteral("→ ru:вода")
+                                 << QStringList{QStringLiteral("water")};
     }
 
     void restingOnAWordShowsItsEntry()
@@ -211,6 +219,105 @@ private slots:
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));
         desktop.stop();
+    }
+
+    // French not read, English read: "Viens" is a French word the English
+    // dictionary does not define, so no bubble opens for it (none naming
+    // English with no definition).
+    void aWordOfALanguageNotReadShowsNothing()
+    {
+        HeadlessDesktop desktop;
+        const QString missing = desktop.start(false);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
+        AtspiSession atspi;
+        const QString noBus = atspi.start(desktop);
+        QVERIFY2(noBus.isEmpty(), qPrintable(noBus));
+        QVERIFY(QDir(desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
+        QVERIFY(QDir(desktop.home()).mkpath(QStringLiteral(".config/Orlyn")));
+        {
+            JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.setObject(QStringLiteral("debugLog"), true);
+            defaults.setObject(QStringLiteral("frMode"), qint64(2)); // off
+            defaults.setObject(QStringLiteral("enMode"), qint64(0));
+            defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
+            defaults.flush();
+        }
+        const QString log = desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
+        const int index = 10; // "Viens"
+        const AtspiSession::Window text = atspi.openGtkWindow(QPoint(40, 40), {QStringLiteral("Il pleut. Viens vite !")});
+        QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
+
+        QProcessEnvironment env = atspi.environment();
+        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        QProcess orlyn;
+        orlyn.setProcessEnvironment(env);
+        orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
+        QVERIFY2(orlyn.waitForStarted(10000), qPrintable(orlyn.errorString()));
+        QByteArray err;
+        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
+        while (!err.contains("Orlyn: started") && orlyn.state() == QProcess::Running && !started.hasExpired()) {
+            orlyn.waitForReadyRead(1000);
+            err += orlyn.readAllStandardError();
+        }
+        QVERIFY2(err.contains("Orlyn: started"), err.constData());
+
+        // Resting on the word reads it: the read ends in nothing, never in
+        // an English word.
+        const auto readDone = [&] { return readAll(log).contains("→ rien") || readAll(log).contains("→ en:"); };
+        const QDeadlineTimer readLimit(60000);
+        while (!readDone() && !readLimit.hasExpired()) {
+            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
+            orlyn.waitForReadyRead(2000);
+            err += orlyn.readAllStandardError();
+        }
+        QVERIFY2(readDone(), (readAll(log) + err).constData());
+        // A bubble would open at once with the read; give it time all the same.
+        QTest::qWait(2000);
+        QVERIFY2(!readAll(log).contains("→ en:"), readAll(log).constData());
+        QVERIFY(visibleWindowsOf(desktop, orlyn.processId()).isEmpty());
+
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        QVERIFY(orlyn.waitForFinished(15000));
+        desktop.stop();
+    }
+
+    // Reading along a line with the bubble open under it: resting on the
+    // next word reads it and the bubble shows that word instead.
+    void readingAlongALine()
+    {
+        OrlynSession session;
+        const QString line = QStringLiteral("我在图书馆看书。");
+        const QString missing = session.startDesktop(
+            QPoint(40, 40), {line}, {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(session.text.chars.size() > 5);
+        const QString failed = session.startProgram();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const qint64 pid = session.orlyn.processId();
+
+        // Rests on a character of the line until the log shows it read as `word`.
+        const auto readAt = [&](int index, const QByteArray &word) {
+            const QByteArray expected = "→ zh:" + word;
+            const QDeadlineTimer limit(60000);
+            while (!session.log().contains(expected) && !limit.hasExpired()) {
+                if (!restPointerAt(session.desktop, session.text.centreOf(index)))
+                    return false;
+                QTest::qWaitFor([&] { return session.log().contains(expected); }, 2000);
+            }
+            return session.log().contains(expected);
+        };
+        QVERIFY2(readAt(2, "图书馆"), session.log().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(session.desktop, pid).contains(QStringLiteral("library")), 30000);
+
+        // Three characters on along the same line, well within the bubble's width.
+        QVERIFY2(readAt(5, "看书"), session.log().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(session.desktop, pid).contains(QStringLiteral("to read")),
+                                  qPrintable(shownTexts(session.desktop, pid)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownTexts(session.desktop, pid).contains(QStringLiteral("library")), 30000);
+        QCOMPARE(visibleWindowsOf(session.desktop, pid).size(), 1);
+        QVERIFY(session.stopProgram());
     }
 };
 

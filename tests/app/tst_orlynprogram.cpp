@@ -1,9 +1,12 @@
 #include "headlessdesktop.h"
+#include "jsonuserdefaults.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <xcb/xcb.h>
@@ -128,6 +131,12 @@ private slots:
 
         const QString exe = QFileInfo(QStringLiteral(ORLYN_PROGRAM)).canonicalFilePath();
         QVERIFY(processesWithHome(desktop.home(), exe).contains(orlyn.processId()));
+        // Process lists and system monitors know it by its own name.
+        QProcess pgrep;
+        pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-x"), QStringLiteral("orlyn")});
+        QVERIFY(pgrep.waitForFinished(10000));
+        const QList<QByteArray> named = pgrep.readAllStandardOutput().split('\n');
+        QVERIFY2(named.contains(QByteArray::number(orlyn.processId())), named.join(' ').constData());
 
         // A termination request from the session is the menu's quit.
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
@@ -154,6 +163,83 @@ private slots:
         }
         for (qint64 pid : left)
             ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+
+    // An autostart entry the user switched off in the desktop's startup
+    // settings stays as the user left it, and the program no longer wants it.
+    void autostartSwitchedOffStaysOff()
+    {
+        HeadlessDesktop desktop;
+        const QString missing = desktop.start(false);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString path = desktop.home() + QStringLiteral("/.config/autostart/orlyn.desktop");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray userEntry = "[Desktop Entry]\nType=Application\nName=Orlyn\nExec=/opt/orlyn --quiet\n"
+                                     "Hidden=true\n";
+        {
+            QFile entry(path);
+            QVERIFY(entry.open(QIODevice::WriteOnly) && entry.write(userEntry) == userEntry.size());
+        }
+        QProcess orlyn;
+        QVERIFY2(startProgram(orlyn, desktop), qPrintable(orlyn.errorString()));
+        QByteArray err;
+        QVERIFY2(waitForOutput(orlyn, err, "Orlyn: started"), err.constData());
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        QVERIFY(orlyn.waitForFinished(15000));
+        QCOMPARE(orlyn.exitCode(), 0);
+
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QCOMPARE(entry.readAll(), userEntry);
+        JsonUserDefaults stored(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                [](const QString &) { return false; });
+        QCOMPARE(stored.object(QStringLiteral("loginWanted")), QVariant(false));
+        desktop.stop();
+    }
+
+    // The command line answers at once, with no desktop at all: no display,
+    // nothing started, nothing written in the home folder.
+    void commandLineAnswersWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addRow("--version") << QStringList{"--version"} << 0 << QByteArray("Orlyn " ORLYN_TEST_VERSION "\n")
+                                   << QByteArray();
+        QTest::addRow("--help") << QStringList{"--help"} << 0 << QByteArray("--lookup-selection") << QByteArray();
+        QTest::addRow("-h") << QStringList{"-h"} << 0 << QByteArray("--version") << QByteArray();
+        QTest::addRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArray() << QByteArray("Usage:");
+    }
+    void commandLineAnswersWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), home.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ORLYN_PROGRAM), arguments);
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray printed = p.readAllStandardOutput();
+        const QByteArray complained = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == exitCode, complained.constData());
+        if (out.isEmpty())
+            QVERIFY2(printed.isEmpty(), printed.constData());
+        else
+            QVERIFY2(printed.contains(out), printed.constData());
+        if (err.isEmpty())
+            QVERIFY2(complained.isEmpty(), complained.constData());
+        else
+            QVERIFY2(complained.contains(err), complained.constData());
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     // The autostart entry and a start from the menu: the second start hands

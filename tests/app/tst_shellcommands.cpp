@@ -45,7 +45,6 @@ private slots:
             const ShellCommand *c = ShellCommands::forHotKey(d.id);
             QCOMPARE(d.title, c->title);
             QCOMPARE(d.letter, c->letter);
-            QCOMPARE(d.ctrl, c->ctrl);
         }
         QCOMPARE(listed, (QList<HotKey>{HotKey::SavePassage, HotKey::CaptureRegion, HotKey::SpeakShown,
                                         HotKey::AutoSpeak, HotKey::CloseAllBubbles, HotKey::Shortcuts,

@@ -139,6 +139,7 @@ private slots:
         s.jaMode.set(0);
         s.appIcon.set(QStringLiteral("west"));
         m_platform.defaults->remove(QStringLiteral("loginWanted"));
+        m_platform.defaults->remove(QStringLiteral("loginWritten"));
         QDir(m_platform.home.filePath(QStringLiteral("updates"))).removeRecursively();
     }
 
@@ -317,7 +318,7 @@ private slots:
         emit tray->contextMenu()->aboutToShow();
         QVERIFY(!tray->contextMenu()->actions().isEmpty());
         QCOMPARE(tray->contextMenu()->actions().constFirst()->text(),
-                 QStringLiteral("🫧 Orlyn éteinte   (Alt+X allume ou éteint)"));
+                 QStringLiteral("🫧 Orlyn éteinte   (Ctrl+Alt+X allume ou éteint)"));
     }
 
     // "Update now" in the required-update alert of the remote configuration
@@ -383,7 +384,7 @@ private slots:
         m_rec.events.clear();
         s.toggleKey.set(1);
         QCOMPARE(m_rec.events, QStringList{QStringLiteral("registerHotKeys@0")});
-        QVERIFY(d.statusItem()->toolTip().contains(QStringLiteral("Alt+E : éteindre")));
+        QVERIFY(d.statusItem()->toolTip().contains(QStringLiteral("Ctrl+Alt+E : éteindre")));
         s.toggleKey.set(0);
     }
 };

@@ -49,18 +49,18 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addRow("off, nothing waiting, trusted")
             << false << false << true << "X" << int(StatusAppearance::Badge::None)
-            << QStringLiteral("Orlyn : désactivée (clic : Réglages · clic droit : menu · Alt+X : allumer)");
+            << QStringLiteral("Orlyn : désactivée (clic : Réglages · clic droit : menu · Ctrl+Alt+X : allumer)");
         QTest::addRow("on, key R")
             << true << false << true << "R" << int(StatusAppearance::Badge::None)
-            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · Alt+R : éteindre)");
+            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · Ctrl+Alt+R : éteindre)");
         QTest::addRow("update and untrusted: the arrow wins, both lines")
             << true << true << false << "X" << int(StatusAppearance::Badge::Update)
-            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · Alt+X : éteindre)\n"
+            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · Ctrl+Alt+X : éteindre)\n"
                               "⬆︎ Nouvelle version disponible : menu Orlyn → Mettre à jour\n"
                               "• Autorise Orlyn à lire l'écran (clic → Autoriser)");
         QTest::addRow("untrusted only")
             << true << false << false << "X" << int(StatusAppearance::Badge::Untrusted)
-            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · Alt+X : éteindre)\n"
+            << QStringLiteral("Orlyn : activée (clic : Réglages · clic droit : menu · Ctrl+Alt+X : éteindre)\n"
                               "• Autorise Orlyn à lire l'écran (clic → Autoriser)");
     }
 

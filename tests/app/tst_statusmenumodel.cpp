@@ -62,7 +62,7 @@ private slots:
         s.todaySummary = QStringLiteral("Aujourd'hui : 4 mots");
         const QList<MenuEntry> menu = StatusMenuModel::build(s);
         QCOMPARE(titles(menu), (QStringList{
-                                   "🫧 Orlyn activée   (Alt+X allume ou éteint)", "---", "LIRE", "Une zone de l'écran",
+                                   "🫧 Orlyn activée   (Ctrl+Alt+X allume ou éteint)", "---", "LIRE", "Une zone de l'écran",
                                    "Bande sous-titres", "Écouter le mot affiché", "GARDER", "Garder le mot affiché",
                                    "Garder le texte surligné", "APPRENDRE", "Aujourd'hui : 4 mots", "Mes mots…",
                                    "Ruzera…", "Mes surlignés…", "Repères de grammaire…", "---", "Réglages…", "Aide",
@@ -83,7 +83,7 @@ private slots:
         const QList<MenuEntry> menu = StatusMenuModel::build(allAvailable());
         Settings::shared().uiLang.set(QStringLiteral("fr"));
         QCOMPARE(find(menu, MenuAction::Quit)->title, QStringLiteral("Quit Orlyn"));
-        QVERIFY(find(menu, MenuAction::Toggle)->title.contains(QStringLiteral("(Alt+X turns it on or off)")));
+        QVERIFY(find(menu, MenuAction::Toggle)->title.contains(QStringLiteral("(Ctrl+Alt+X turns it on or off)")));
     }
 
     void updateEntryTakesThePlaceOfTheCheck_data()
@@ -133,9 +133,9 @@ private slots:
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("toggleTitle");
         QTest::addRow("on, key X") << true << false << true << "X"
-                                   << QStringLiteral("🫧 Orlyn activée   (Alt+X allume ou éteint)");
+                                   << QStringLiteral("🫧 Orlyn activée   (Ctrl+Alt+X allume ou éteint)");
         QTest::addRow("off, key G") << false << true << false << "G"
-                                    << QStringLiteral("🫧 Orlyn éteinte   (Alt+G allume ou éteint)");
+                                    << QStringLiteral("🫧 Orlyn éteinte   (Ctrl+Alt+G allume ou éteint)");
     }
 
     void stateOfEntries()

@@ -34,6 +34,8 @@ private slots:
     void lookupInBuiltData_data();
     void lookupInBuiltData();
     void japaneseReadingAndLongestMatchInBuiltData();
+    void russianListInBuiltData_data();
+    void russianListInBuiltData();
     void installedDictdDatabases();
 };
 
@@ -72,6 +74,35 @@ void BuiltWordListsTest::lookupInBuiltData()
     } else {
         QVERIFY2(anyGloss(*entry, pos, gloss), qPrintable(entry->senses.value(0).glosses));
     }
+}
+
+// The Russian list is FreeDict's English-Russian dictionary turned round:
+// a Russian word gives the English headwords that translate to it, the
+// commonest first.
+void BuiltWordListsTest::russianListInBuiltData_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("first");
+    QTest::addRow("вода") << u"вода"_qs << "water";
+    QTest::addRow("ребёнок: child before bairn") << u"ребёнок"_qs << "child";
+    QTest::addRow("книга") << u"книга"_qs << "book";
+    QTest::addRow("идти") << u"идти"_qs << "go";
+}
+
+void BuiltWordListsTest::russianListInBuiltData()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, first);
+    if (!QFileInfo::exists(built(u"ja-dict.tsv"_qs)))
+        QSKIP("data/generated was not built (scripts/build-data.sh)");
+    // The data build makes the Russian list with the others.
+    const QString path = built(u"ru-dict.tsv"_qs);
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    WikiDict dict(u"ru-dict"_qs, path);
+    QVERIFY(dict.lineCount() > 1000);
+    const auto entry = dict.lookup(word);
+    QVERIFY2(entry && !entry->senses.isEmpty(), qPrintable(word));
+    QCOMPARE(entry->senses.first().glosses.split(u" ; "_qs).first(), first);
 }
 
 void BuiltWordListsTest::japaneseReadingAndLongestMatchInBuiltData()

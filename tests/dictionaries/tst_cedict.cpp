@@ -163,7 +163,9 @@ private slots:
         QTest::addRow("to simplified") << QStringLiteral("這後幹乾") << false << QStringLiteral("这后干干");
         QTest::addRow("first pair of the file wins") << QStringLiteral("干") << true << QStringLiteral("乾");
         QTest::addRow("equal headwords add no pair") << QStringLiteral("你好") << true << QStringLiteral("你好");
-        QTest::addRow("words never add pairs") << QStringLiteral("三个") << true << QStringLiteral("三个");
+        // Words convert by their own pair first (个 alone has none here).
+        QTest::addRow("a word converts by its own pair") << QStringLiteral("三个") << true << QStringLiteral("三個");
+        QTest::addRow("and back") << QStringLiteral("三個") << false << QStringLiteral("三个");
         QTest::addRow("Latin, digits, punctuation unchanged")
             << QStringLiteral("A1，这。") << true << QStringLiteral("A1，這。");
         QTest::addRow("a combining mark stays with its character")

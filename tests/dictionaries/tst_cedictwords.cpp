@@ -85,8 +85,10 @@ private slots:
         QTest::addColumn<QStringList>("pieces");
         QTest::addRow("empty") << QString() << QStringList{};
         QTest::addRow("Latin letters one by one") << QStringLiteral("AAb") << QStringList{"A", "A", "b"};
-        QTest::addRow("forward maximum matching")
-            << QStringLiteral("研究生命起源") << QStringList{"研究生", "命", "起源"};
+        // Without word counts: the fewest words, then the fewest single
+        // characters, not the longest word first (研究生/命/起源).
+        QTest::addRow("fewest words and single characters")
+            << QStringLiteral("研究生命起源") << QStringList{"研究", "生命", "起源"};
         QTest::addRow("unknown character on its own")
             << QStringLiteral("你好们中国") << QStringList{"你好", "们", "中国"};
         QTest::addRow("punctuation") << QStringLiteral("你好，中国人。") << QStringList{"你好", "，", "中国人", "。"};

@@ -102,6 +102,23 @@ private slots:
         QTEST(cards[0].pinyin, "pinyin");
     }
 
+    // A French interface with no French gloss for the character shows its
+    // English meaning, marked, rather than nothing.
+    void frenchInterfaceWithoutFrenchGloss_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("meaning");
+        QTest::addRow("no French entry") << "晴" << "fine weather (en)";
+        QTest::addRow("no French entry, the dictionary's gloss") << "请" << "to ask (en)";
+        QTest::addRow("French gloss kept") << "好" << "bon ; bien";
+    }
+    void frenchInterfaceWithoutFrenchGloss()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, meaning);
+        QCOMPARE(card(character).meaning, meaning);
+    }
+
     void characterWithoutRow()
     {
         const RootInfo c = card(QStringLiteral("你"));

@@ -58,16 +58,16 @@ private slots:
     {
         QTest::addColumn<qint64>("modifier");
         QTest::addColumn<int>("flag");
-        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("keyName");
         QTest::addColumn<qint64>("toggleKey");
         QTest::addColumn<QString>("letter");
-        QTest::addRow("option") << qint64(0) << int(Qt::AltModifier) << "⌥" << qint64(0) << "X";
-        QTest::addRow("control") << qint64(1) << int(Qt::ControlModifier) << "⌃" << qint64(3) << "T";
-        QTest::addRow("shift") << qint64(2) << int(Qt::ShiftModifier) << "⇧" << qint64(6) << "H";
-        QTest::addRow("command") << qint64(3) << int(Qt::MetaModifier) << "⌘" << qint64(1) << "E";
-        QTest::addRow("too high: flag falls back, symbol clamps") << qint64(7) << int(Qt::AltModifier) << "⌘"
+        QTest::addRow("option") << qint64(0) << int(Qt::AltModifier) << "Alt" << qint64(0) << "X";
+        QTest::addRow("control") << qint64(1) << int(Qt::ControlModifier) << "Ctrl" << qint64(3) << "T";
+        QTest::addRow("shift") << qint64(2) << int(Qt::ShiftModifier) << "Shift" << qint64(6) << "H";
+        QTest::addRow("command") << qint64(3) << int(Qt::MetaModifier) << "Super" << qint64(1) << "E";
+        QTest::addRow("too high: flag falls back, symbol clamps") << qint64(7) << int(Qt::AltModifier) << "Super"
                                                                  << qint64(9) << "H";
-        QTest::addRow("negative") << qint64(-1) << int(Qt::AltModifier) << "⌥" << qint64(-1) << "X";
+        QTest::addRow("negative") << qint64(-1) << int(Qt::AltModifier) << "Alt" << qint64(-1) << "X";
     }
     void holdKeyAndToggleLetter()
     {
@@ -76,7 +76,7 @@ private slots:
         applySettings(m_platform, {{"modifier", modifier}, {"toggleKey", toggleKey}});
         const Settings &s = Settings::shared();
         QTEST(int(s.modifierFlags()), "flag");
-        QTEST(s.modifierSymbol(), "symbol");
+        QTEST(s.modifierSymbol(), "keyName");
         QTEST(s.toggleLetter(), "letter");
     }
 

@@ -296,12 +296,19 @@ struct FakeKept : KeptWordsStub
     QHash<QString, qint64> counts; // "word|lang" -> seen count
     QStringList seenLog;
     int removals = 0;
+    // What the last keep was given.
+    QString keptDefinition;
+    QHash<QString, QString> keptTranslations;
+    KeptReading keptReading;
     static QString k(const QString &w, const QString &l) { return w + QLatin1Char('|') + l; }
     bool isSaved(const QString &w, const QString &l) const override { return counts.contains(k(w, l)); }
-    bool keep(const QString &w, const QString &l, const QString &, const QHash<QString, QString> &,
-              const QString &) override
+    bool keep(const QString &w, const QString &l, const QString &definition,
+              const QHash<QString, QString> &translations, const QString &, const KeptReading &reading) override
     {
         counts.insert(k(w, l), 1);
+        keptDefinition = definition;
+        keptTranslations = translations;
+        keptReading = reading;
         return true;
     }
     bool forget(const QString &w, const QString &l) override

@@ -212,6 +212,58 @@ private slots:
             QCOMPARE(rig.kept->removals, 0);
     }
 
+    // Only translations that came are kept: a line still waiting ("…") or
+    // that got none ("—") is left out.
+    void keepLeavesPlaceholdersOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("kept"); // empty: no translation kept for the line
+        QTest::addRow("translation came") << "venir" << QStringList{} << "venir";
+        QTest::addRow("first candidate") << "x" << QStringList{"to come", "to arrive"} << "to come";
+        QTest::addRow("still waiting") << "…" << QStringList{} << "";
+        QTest::addRow("none came") << "—" << QStringList{} << "";
+        QTest::addRow("placeholder as a candidate") << "" << QStringList{"—"} << "";
+    }
+    void keepLeavesPlaceholdersOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, kept);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto model = shownModel(rig);
+        TranslationModel::Item line;
+        line.id = QStringLiteral("en");
+        line.label = QStringLiteral("EN");
+        line.text = text;
+        line.candidates = candidates;
+        model->setItems({line});
+        model->save();
+        QVERIFY(rig.kept->counts.contains(QStringLiteral("viens|fr")));
+        QCOMPARE(rig.kept->keptTranslations.value(QStringLiteral("en")), kept);
+        QCOMPARE(rig.kept->keptTranslations.contains(QStringLiteral("en")), !kept.isEmpty());
+    }
+
+    // A Chinese word is kept with the entry the bubble showed first: its
+    // reading with tone marks and both written forms.
+    void chineseWordKeptWithTheEntryShown()
+    {
+        LookupRig rig;
+        const EntryList entries{{QStringLiteral("頭髮"), QStringLiteral("头发"), QStringLiteral("tou2 fa5"),
+                                 {QStringLiteral("hair (on the head)")}},
+                                {QStringLiteral("頭發"), QStringLiteral("头发"), QStringLiteral("tou2 fa1"),
+                                 {QStringLiteral("other")}}};
+        rig.lookup->bubbles().showResult(HoverResult::chinese(QStringLiteral("头发"), entries, QString()), false,
+                                         {10, 10});
+        shownModel(rig)->save();
+        QVERIFY(rig.kept->counts.contains(QStringLiteral("头发|zh")));
+        QCOMPARE(rig.kept->keptReading.pinyin, QStringLiteral("tóu fa"));
+        QCOMPARE(rig.kept->keptReading.simp, QStringLiteral("头发"));
+        QCOMPARE(rig.kept->keptReading.trad, QStringLiteral("頭髮"));
+        QCOMPARE(rig.kept->keptDefinition, QStringLiteral("hair (on the head)"));
+    }
+
     void menuStarKeepsOnly()
     {
         LookupRig rig;

@@ -73,6 +73,66 @@ private slots:
         QCOMPARE(rig.reader->requests.last().point, QPointF(710, 700));
     }
 
+    // The monitor timed the move 25 ms before the pass that noticed it: the
+    // rest is read 0.1 s after the move itself.
+    void restIsTimedFromTheMonitorsMove()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100});
+        rig.pointer->now.msSinceMove = 25;
+        rig.run(HoverTick::kIntervalMs);
+        rig.pointer->now.msSinceMove = 55;
+        rig.clock.advance(74);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.clock.advance(2);
+        QCOMPARE(rig.reader->requests.size(), 1);
+    }
+
+    void idleOnlyWithNothingPending_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("idle");
+        QTest::addRow("moved, rest still to read") << "moved" << false;
+        QTest::addRow("rest read, bubble shown") << "read" << true;
+        QTest::addRow("read still out") << "busy" << false;
+        QTest::addRow("read out for longer than the give-up") << "hung" << true;
+        QTest::addRow("selection hold running") << "hold" << false;
+        QTest::addRow("selection hold run out, pointer in the bubble") << "holdOver" << true;
+        QTest::addRow("resting on nothing to read") << "blank" << true;
+    }
+    void idleOnlyWithNothingPending()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, idle);
+        LookupRig rig;
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        rig.run(HoverTick::kIntervalMs);
+        if (situation == u"moved") {
+            rig.moveTo({100, 100});
+            rig.run(HoverTick::kIntervalMs);
+        } else if (situation == u"read" || situation == u"blank") {
+            rig.moveTo(situation == u"read" ? QPointF(100, 100) : QPointF(600, 600));
+            rig.run(300);
+            QCOMPARE(bool(rig.state().panel), situation == u"read");
+        } else if (situation == u"busy" || situation == u"hung") {
+            rig.reader->hang = true;
+            rig.moveTo({100, 100});
+            rig.run(300);
+            QVERIFY(rig.state().busy);
+            if (situation == u"hung")
+                rig.run(HoverTick::kGiveUpMs + 2 * HoverTick::kIntervalMs);
+        } else if (situation.startsWith(u"hold")) {
+            rig.moveTo({100, 100});
+            rig.run(300);
+            rig.state().selectionHold = true;
+            rig.state().selectionHoldTime = rig.clock.now();
+            rig.moveTo({110, 230}); // into the bubble
+            rig.run(situation == u"hold" ? 600 : 2000);
+        }
+        QCOMPARE(rig.lookup->tick().idle(), idle);
+    }
+
     void holdKeyRereadsAtRest()
     {
         LookupRig rig;
@@ -256,7 +316,7 @@ private slots:
             << QStringList{QStringLiteral("🫧 Le russe n'est pas dans « Tes langues » : Réglages → Langues")};
         QTest::addRow("Russian on the hold key")
             << "ru" << qint64(1)
-            << QStringList{QStringLiteral("🫧 Le russe se lit en maintenant la touche ⌥ · Réglages → Langues")};
+            << QStringList{QStringLiteral("🫧 Le russe se lit en maintenant la touche Alt · Réglages → Langues")};
         QTest::addRow("Russian read on rest: nothing to say") << "ru" << qint64(0) << QStringList{};
         QTest::addRow("interface language off: no hint") << "fr" << qint64(2) << QStringList{};
         QTest::addRow("unknown language") << "xx" << qint64(0)
@@ -375,26 +435,86 @@ private slots:
 
     void bubbleZone_data()
     {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QPointF>("anchor");
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<bool>("inside");
-        // Panel frame (100, 220, 300 x 200); anchor (120, 200), y downwards.
-        QTest::addRow("inside the panel") << QPointF(200, 300) << true;
-        QTest::addRow("40 pt left of the panel") << QPointF(61, 300) << true;
-        QTest::addRow("41 pt left of the panel") << QPointF(59, 300) << false;
-        QTest::addRow("in the square round the anchor") << QPointF(149, 171) << true;
-        QTest::addRow("corridor, 3.5 pt above the anchor") << QPointF(380, 196.5) << true;
-        QTest::addRow("above the corridor and the margin") << QPointF(380, 170) << false;
-        QTest::addRow("below the panel's margin") << QPointF(200, 461) << false;
-        QTest::addRow("far away") << QPointF(900, 900) << false;
+        // y downwards. Below: the panel 20 pt under the word read at (120, 200).
+        const QRectF below(100, 220, 300, 200);
+        const QPointF a(120, 200);
+        QTest::addRow("inside the panel") << below << a << QPointF(200, 300) << true;
+        QTest::addRow("40 pt left of the panel") << below << a << QPointF(61, 300) << true;
+        QTest::addRow("41 pt left of the panel") << below << a << QPointF(59, 300) << false;
+        QTest::addRow("below the panel's margin") << below << a << QPointF(200, 461) << false;
+        QTest::addRow("far away") << below << a << QPointF(900, 900) << false;
+        QTest::addRow("on the way down into the panel") << below << a << QPointF(125, 212) << true;
+        QTest::addRow("the gap, far right of the word") << below << a << QPointF(380, 215) << true;
+        // The line being read stays readable, over the panel's width and beside it.
+        QTest::addRow("the next word along the line") << below << a << QPointF(200, 200) << false;
+        QTest::addRow("along the line, 5 pt low") << below << a << QPointF(300, 205) << false;
+        QTest::addRow("along the line, 3.5 pt high") << below << a << QPointF(380, 196.5) << false;
+        QTest::addRow("along the line, beside the panel") << below << a << QPointF(430, 200) << false;
+        QTest::addRow("the line above") << below << a << QPointF(149, 171) << false;
+        // Above: the panel 24 pt over the word.
+        const QRectF above(100, 0, 300, 176);
+        QTest::addRow("above: on the way up") << above << a << QPointF(125, 187) << true;
+        QTest::addRow("above: inside") << above << a << QPointF(300, 100) << true;
+        QTest::addRow("above: the next word along the line") << above << a << QPointF(220, 200) << false;
+        QTest::addRow("above: along the line, 10 pt high") << above << a << QPointF(220, 190) << false;
+        QTest::addRow("above: the line below") << above << a << QPointF(125, 230) << false;
+        // Over the line (no room above or below): the panel alone.
+        const QRectF over(100, 150, 300, 200);
+        QTest::addRow("over: inside") << over << a << QPointF(300, 300) << true;
+        QTest::addRow("over: beside it on the line") << over << a << QPointF(420, 200) << false;
     }
     void bubbleZone()
     {
+        QFETCH(QRectF, frame);
+        QFETCH(QPointF, anchor);
         QFETCH(QPointF, point);
         QFETCH(bool, inside);
+        QCOMPARE(HoverTick::inBubbleZone(point, anchor, frame), inside);
         LookupRig rig;
-        rig.lookup->bubbles().showResult(frWord(QStringLiteral("chat")), false, {120, 200});
-        rig.panels->panels.first().frame = QRectF(100, 220, 300, 200);
-        QCOMPARE(rig.lookup->tick().pointerInBubble(point, {120, 200}), inside);
+        QVERIFY(!rig.lookup->tick().pointerInBubble(point, anchor)); // no bubble, no zone
+        rig.lookup->bubbles().showResult(frWord(QStringLiteral("chat")), false, anchor);
+        rig.panels->panels.first().frame = frame;
+        QCOMPARE(rig.lookup->tick().pointerInBubble(point, anchor), inside);
+    }
+
+    // Resting word after word along a line, the bubble below it: each word
+    // is read and replaces the bubble; going down into the bubble reads nothing.
+    void readingAlongALine()
+    {
+        LookupRig rig;
+        placeWord(rig, QRectF(80, 90, 40, 20), frWord(QStringLiteral("pleut")));
+        placeWord(rig, QRectF(125, 90, 50, 20), frWord(QStringLiteral("viens")));
+        placeWord(rig, QRectF(180, 90, 40, 20), frWord(QStringLiteral("vite")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QCOMPARE(rig.panels->panels.last().result->text, QStringLiteral("pleut"));
+        for (const auto &[x, word] : {std::pair(150.0, QStringLiteral("viens")), std::pair(200.0, QStringLiteral("vite"))}) {
+            rig.moveTo({x - 10, 101});
+            rig.run(HoverTick::kIntervalMs);
+            rig.moveTo({x, 101});
+            rig.run(300);
+            QVERIFY(rig.state().panel);
+            QCOMPARE(rig.panels->panels.size(), 1);
+            QCOMPARE(rig.panels->panels.last().result->text, word);
+        }
+        // Down into the bubble, 12 pt below the word, then across it: kept,
+        // nothing read on the way.
+        const qsizetype reads = rig.reader->requests.size();
+        const auto panel = rig.state().panel;
+        const QRectF frame = rig.panels->panels.last().frame;
+        for (double y = 106; y < frame.top() + 40; y += 5) {
+            rig.moveTo({200, y});
+            rig.run(HoverTick::kIntervalMs);
+        }
+        rig.moveTo({frame.right() - 20, frame.top() + 40});
+        rig.run(300);
+        QCOMPARE(rig.state().panel, panel);
+        QCOMPARE(rig.reader->requests.size(), reads);
     }
 
     void corridorJoinsAnchorAndFarPanel()

@@ -155,14 +155,25 @@ private slots:
         QVERIFY(!rig.state().pinned);
     }
 
+    void olderTextLookupIsDropped_data()
+    {
+        QTest::addColumn<bool>("oneWord"); // lookupWord rather than lookupText
+        QTest::addRow("text") << false;
+        QTest::addRow("one word") << true;
+    }
     void olderTextLookupIsDropped()
     {
+        QFETCH(bool, oneWord);
         LookupRig rig;
         rig.dictionary->words[QStringLiteral("fr")].insert(QStringLiteral("lent"), word(QStringLiteral("lent"), "fr"));
         rig.dictionary->words[QStringLiteral("fr")].insert(QStringLiteral("vite"), word(QStringLiteral("vite"), "fr"));
         rig.settings.prefLatin.set(QStringLiteral("fr"));
-        rig.lookup->router().lookupText(QStringLiteral("lent"), true, QString());
-        rig.lookup->router().lookupText(QStringLiteral("vite"), true, QString());
+        for (const QString &text : {QStringLiteral("lent"), QStringLiteral("vite")}) {
+            if (oneWord)
+                rig.lookup->router().lookupWord(text);
+            else
+                rig.lookup->router().lookupText(text, true, QString());
+        }
         rig.tasks->runOne(1); // the newer answers first
         rig.tasks->runOne(0); // the older one comes late
         QCOMPARE(rig.panels->panels.size(), 1);

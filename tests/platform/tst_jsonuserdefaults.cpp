@@ -1,4 +1,5 @@
 #include "jsonuserdefaults.h"
+#include "smalldisk.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -297,6 +298,61 @@ private slots:
         }
         d.flush();
         QCOMPARE(JsonUserDefaults(path, nullptr).keys().size(), 100);
+    }
+
+    // A full disk never costs the settings already written: the file keeps
+    // its last whole state, and the next write after space came back lands.
+    void fullDiskKeepsTheSettingsFile()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString path = disk.filePath(QStringLiteral("Orlyn/defaults.json"));
+        const QString before(3000, u'a');
+        {
+            JsonUserDefaults d(path, nullptr);
+            d.setString(QStringLiteral("note"), before);
+            d.setInteger(QStringLiteral("kept"), 7);
+            d.flush();
+            disk.fill();
+            // Small enough to sit in a write buffer until the file is
+            // committed: the failed last flush is what must be caught.
+            d.setString(QStringLiteral("note"), QString(9000, u'b'));
+            d.flush();
+        }
+        {
+            JsonUserDefaults again(path, nullptr);
+            QCOMPARE(again.string(QStringLiteral("note")), before);
+            QCOMPARE(again.integer(QStringLiteral("kept")), qint64(7));
+        }
+        QCOMPARE(QDir(disk.filePath(QStringLiteral("Orlyn"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("defaults.json")});
+        disk.release();
+        JsonUserDefaults d(path, nullptr);
+        d.setString(QStringLiteral("note"), QStringLiteral("after"));
+        d.flush();
+        QCOMPARE(JsonUserDefaults(path, nullptr).string(QStringLiteral("note")), QStringLiteral("after"));
+    }
+
+    // A write cut short by a crash leaves a file aside; the next start
+    // removes it and leaves the user's own files alone.
+    void filesLeftAsideByACrashAreRemovedAtStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        {
+            JsonUserDefaults d(path, nullptr);
+            d.setInteger(QStringLiteral("n"), 1);
+        }
+        for (const QString &name : {QStringLiteral("defaults.json.orlyn-save-1x2y3z4"),
+                                    QStringLiteral("defaults.json.kLmNoP"), QStringLiteral("defaults.json.backup")}) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{");
+        }
+        QCOMPARE(JsonUserDefaults(path, nullptr).integer(QStringLiteral("n")), qint64(1));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("defaults.json"), QStringLiteral("defaults.json.backup")}));
     }
 };
 

@@ -250,6 +250,22 @@ private slots:
         QVERIFY(text.endsWith(QStringLiteral("word word word")));
     }
 
+    // The cut falls inside a tag: the whole tag goes, and nothing of it, nor
+    // of the text it held, shows.
+    void oversizedHtmlIsCutBeforeATag()
+    {
+        const QString tag = QStringLiteral("<span style=\"color:red\">tail</span>");
+        QString html = QStringLiteral("<p>") + QString(DictHTML::kMaxHtmlLength - 13, u'x') + tag;
+        QVERIFY(html.size() > DictHTML::kMaxHtmlLength);
+        const auto doc = DictHTML::render(html, 1.0);
+        const QString text = DictHTML::plainText(*doc);
+        QVERIFY(!text.contains(u'<'));
+        QVERIFY(!text.contains(QStringLiteral("span")));
+        QVERIFY(!text.contains(QStringLiteral("color")));
+        QVERIFY(!text.contains(QStringLiteral("tail")));
+        QCOMPARE(text.trimmed().size(), DictHTML::kMaxHtmlLength - 13);
+    }
+
     void posNamesAreTheLabelKeys()
     {
         QCOMPARE(DictHTML::posNames().size(), 50);

@@ -114,6 +114,21 @@ private slots:
             QCOMPARE(r->y() + r->height(), frame.y() + frame.height());
     }
 
+    // A panel moved to a screen shorter than itself: its bottom on the
+    // visible bottom, never further down, whatever is cut at the top.
+    void tallerThanAShorterScreen()
+    {
+        PanelGeometry::FitInput in;
+        in.frame = QRectF(100, 100, 300, 400);
+        in.fitting = QSizeF(300, 850);
+        in.strip = 22;
+        in.limits = {0, 900}; // set for the taller screen it came from
+        in.visible = QRectF(0, 50, 1440, 600);
+        const std::optional<QRectF> r = PanelGeometry::fitToContent(in);
+        QVERIFY(r);
+        QCOMPARE(*r, QRectF(100, 50, 300, 872));
+    }
+
     void windowCoordinatesFlipOnce()
     {
         const QRectF bl(892, 188, 540, 300);

@@ -54,6 +54,32 @@ private slots:
         QCOMPARE(f.showAlt, showAlt);
     }
 
+    // Of several entries for the word, the one that is not only a variant
+    // of another form gives the other script's form.
+    void formsSkipVariantEntries_data()
+    {
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<QString>("altForm");
+        const Entry rare{"舘", "馆", "guan3", {"variant of 館|馆[guan3]"}};
+        const Entry usual{"館", "馆", "guan3", {"building", "shop", "CL:家[jia1]"}};
+        QTest::addRow("variant listed first") << EntryList{rare, usual} << "館";
+        QTest::addRow("variant listed last") << EntryList{usual, rare} << "館";
+        QTest::addRow("only the variant") << EntryList{rare} << "舘";
+        QTest::addRow("old variant first")
+            << EntryList{{"舘", "馆", "guan3", {"old variant of 館"}}, usual} << "館";
+        QTest::addRow("a variant with a meaning of its own is kept")
+            << EntryList{{"舘", "馆", "guan3", {"variant of 館", "guesthouse"}}, usual} << "舘";
+    }
+    void formsSkipVariantEntries()
+    {
+        QFETCH(EntryList, entries);
+        QFETCH(QString, altForm);
+        const WordRowLogic::Forms f = WordRowLogic::forms(QStringLiteral("馆"), entries, 0);
+        QCOMPARE(f.mainForm, QStringLiteral("馆"));
+        QCOMPARE(f.altForm, altForm);
+        QCOMPARE(f.entry.trad, altForm);
+    }
+
     void compactFrenchSenses_data()
     {
         QTest::addColumn<EntryList>("french");
@@ -66,6 +92,8 @@ private slots:
             << QString() << QStringList{"apprendre", "étudier", "imiter"};
         QTest::addRow("no French entry: the character's gloss")
             << EntryList{} << "étudier ; apprendre" << QStringList{"étudier", "apprendre"};
+        QTest::addRow("no French entry nor gloss: English, marked")
+            << EntryList{} << QString() << QStringList{"to learn (en)"};
         QTest::addRow("entries with nothing usable: English")
             << EntryList{{"学", "学", "xue2", {"Paris"}}} << "étudier" << QStringList{"to learn"};
     }

@@ -239,8 +239,11 @@ private slots:
                            "→ kot · nom — tomcat"};
         QTest::addRow("glosses differing in capitals once") << "bank" << 0 << "bank" << QStringList{"nom — bank"};
         QTest::addRow("word absent from the list gives none") << "Dzień dobry" << 0 << "" << QStringList{};
-        QTest::addRow("headword that is also a form: its senses, then its lemma's")
+        QTest::addRow("headword that is also a form, in a sentence: its lemma's everyday sense first")
             << "Nie ma wody." << 7 << "wody"
+            << QStringList{"→ woda · nom — water", "nom — health resort ; spa", "nom — waters"};
+        QTest::addRow("headword that is also a form, alone: its own senses, then its lemma's")
+            << "wody" << 0 << "wody"
             << QStringList{"nom — health resort ; spa", "nom — waters", "→ woda · nom — water"};
         QTest::addRow("form the list lacks: the entry of its lemma")
             << "W domach." << 2 << "dom" << QStringList{"nom — house", "nom — home"};

@@ -4,9 +4,11 @@
 #include "ocrstage.h"
 #include "screenfixture.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -195,14 +197,64 @@ private slots:
         QVERIFY(rect);
         HoverLookup::setLastWordRect(std::nullopt);
         const auto read = HoverLookup::axText(rect->center(), desktop);
-        QVERIFY(!HoverLookup::lastWordRect()); // browser content leaves it empty
         if (line.isEmpty()) {
             QVERIFY(!read);
+            QVERIFY(!HoverLookup::lastWordRect());
             return;
         }
         QVERIFY(read);
         QCOMPARE(read->text, line);
         QCOMPARE(read->index, index);
+        // The character's bounds, as for native text: the bubble goes beside the line.
+        QCOMPARE(HoverLookup::lastWordRect(), rect);
+    }
+
+    void anApplicationSilentAtFirstContactIsAskedAgain_data()
+    {
+        QTest::addColumn<bool>("askedBefore");  // one read answered before it turned silent
+        QTest::addColumn<int>("silentRequests");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("requests");      // -1: several, within the patience
+        QTest::addRow("answers at once: asked once") << false << 0 << true << 1;
+        QTest::addRow("answers the second request") << false << 1 << true << 2;
+        QTest::addRow("answers a few requests later") << false << 4 << true << 5;
+        QTest::addRow("never answers: pixels after the patience") << false << INT_MAX << false << -1;
+        QTest::addRow("answered before, silent now: asked once") << true << INT_MAX << false << 2;
+    }
+
+    void anApplicationSilentAtFirstContactIsAskedAgain()
+    {
+        QFETCH(bool, askedBefore);
+        QFETCH(int, silentRequests);
+        QFETCH(bool, read);
+        QFETCH(int, requests);
+        FakeTextElement::Script s = line(QStringLiteral("我在图书馆看书。"));
+        s.web = true;
+        FakeAccessibleDesktop silent;
+        silent.element = s;
+        const QRectF rect = FakeTextElement(s).characterExtents(2).value_or(QRectF());
+        if (askedBefore) {
+            QVERIFY(HoverLookup::axText(rect.center(), silent));
+            QCOMPARE(silent.requests, 1);
+        }
+        silent.silentRequests = silentRequests;
+        QElapsedTimer took;
+        took.start();
+        const auto text = HoverLookup::axText(rect.center(), silent);
+        const qint64 elapsed = took.elapsed();
+        QCOMPARE(bool(text), read);
+        if (read)
+            QCOMPARE(text->index, 2);
+        if (requests >= 0) {
+            QCOMPARE(silent.requests, requests);
+        } else {
+            // Asked again in growing pauses, never in a busy loop.
+            QVERIFY2(silent.requests > 3 && silent.requests <= 1 + HoverLookup::kFirstContactPatienceMs / 10,
+                     qPrintable(QString::number(silent.requests)));
+            QVERIFY2(elapsed >= HoverLookup::kFirstContactPatienceMs, qPrintable(QString::number(elapsed)));
+        }
+        // The patience is bounded, whatever the answer.
+        QVERIFY2(elapsed < HoverLookup::kFirstContactPatienceMs + 3000, qPrintable(QString::number(elapsed)));
     }
 
     void aReadTracesOneLine_data()

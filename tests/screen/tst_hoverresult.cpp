@@ -71,7 +71,16 @@ private slots:
         QTest::addRow("French and English: the sentence decides")
             << "The cat ate the whole plate of fish today." << 23 << QStringList{"fr", "en"} << "" << "en:plate" << "";
         QTest::addRow("only French") << "plate" << 0 << QStringList{"fr"} << "" << "fr:plate" << "";
-        QTest::addRow("only English") << "maison" << 0 << QStringList{"en"} << "" << "en:maison" << "";
+        QTest::addRow("only English, a word no list knows") << "plate" << 0 << QStringList{"en"} << "" << "en:plate"
+                                                            << "";
+        QTest::addRow("only English, a word only the French list knows: nothing")
+            << "maison" << 0 << QStringList{"en"} << "" << "" << "fr";
+        QTest::addRow("only French, a word only the English list knows: nothing")
+            << "bank" << 0 << QStringList{"fr"} << "" << "" << "en";
+        QTest::addRow("only French, a word both lists know") << "table" << 0 << QStringList{"fr"} << "" << "fr:table"
+                                                             << "";
+        QTest::addRow("only English, at the start of a sentence: nothing")
+            << "Maison neuve" << 0 << QStringList{"en"} << "" << "" << "fr";
         QTest::addRow("neither: the guess is the hint") << "maison" << 0 << QStringList{"pl"} << "" << "" << "fr";
     }
     void route()

@@ -30,6 +30,49 @@ private slots:
         QTest::addRow("conditional past") << "食べたら" << "食べる" << QStringList{};
         // たい inflects like an adjective: its negative, never a verb's.
         QTest::addRow("desire, negative") << "食べたくない" << "食べる" << QStringList{"食べたくなう"};
+        QTest::addRow("continuous, past") << "食べていた" << "食べる" << QStringList{};
+        QTest::addRow("continuous") << "食べている" << "食べる" << QStringList{};
+        QTest::addRow("short causative-passive") << "読まされた" << "読む" << QStringList{};
+        QTest::addRow("spoken てしまう, past") << "食べちゃった" << "食べる" << QStringList{};
+        QTest::addRow("spoken でしまう") << "読んじゃう" << "読む" << QStringList{};
+        QTest::addRow("spoken なければ") << "行かなきゃ" << "行く" << QStringList{};
+        QTest::addRow("spoken なくては") << "食べなくちゃ" << "食べる" << QStringList{};
+    }
+
+    // An ending alone is no word to take back: nothing is left of it.
+    void bareEndingsStay_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addRow("て") << "て";
+        QTest::addRow("ない") << "ない";
+        QTest::addRow("く") << "く";
+        QTest::addRow("ている") << "ている";
+    }
+    void bareEndingsStay()
+    {
+        QFETCH(QString, form);
+        const QStringList got = JapaneseDeinflection::candidates(form);
+        QVERIFY2(got.isEmpty(), qPrintable(got.join(u' ')));
+    }
+
+    // Where one form undoes to several words, the everyday one comes first.
+    void everydayWordFirst_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("after");
+        QTest::addRow("causative-passive of 待つ, not passive of 待たす") << "待たされた" << "待つ" << "待たす";
+        QTest::addRow("causative-passive of 書く, not passive of 書かす") << "書かされる" << "書く" << "書かす";
+        QTest::addRow("行った is 行く before 行う") << "行った" << "行く" << "行う";
+    }
+    void everydayWordFirst()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, expected);
+        QFETCH(QString, after);
+        const QStringList got = JapaneseDeinflection::candidates(form);
+        QVERIFY2(got.contains(expected) && got.contains(after), qPrintable(got.join(u' ')));
+        QVERIFY2(got.indexOf(expected) < got.indexOf(after), qPrintable(got.join(u' ')));
     }
     void candidates()
     {

@@ -16,7 +16,7 @@ const QRectF kRect(195, 335, 900, 130);
 // What the recogniser reads: `text` in characters of their usual widths
 // (an em is 18 pixels), a pixel of ground between them, rows 57 to 73 of
 // the image, placed so that the middle of character `at` is under kPoint.
-TextRecognizer::Line readLine(const QString &text, int at = 5)
+TextRecognizer::Line readLine(const QString &text, int at = 5, double confidence = -1)
 {
     const QList<QStringView> chars = TextCuts::characters(text);
     auto width = [](QStringView c) { return c == u" " ? 6.0 : 18 * OcrLineBuilder::usualWidth(c); };
@@ -43,6 +43,7 @@ TextRecognizer::Line readLine(const QString &text, int at = 5)
             x += width(chars[i]);
     }
     line.box = QRectF(start, 57, x - start, 16);
+    line.confidence = confidence;
     return line;
 }
 
@@ -123,6 +124,40 @@ private slots:
         QTest::addRow("kana on the Japanese line skips Chinese")
             << QStringList{"zh", "ja"} << QString::fromUtf8("中國中國中國") << QString::fromUtf8("中國のの中國")
             << "" << QString::fromUtf8("ja:中國") << QString::fromUtf8("OCR-ja «のの中國»");
+        // The Japanese model makes kana of a glyph cut at the capture's
+        // edge: far from the pointer they tell nothing.
+        QTest::addRow("kana far from the pointer leave Chinese its turn")
+            << QStringList{"zh", "ja"} << QString::fromUtf8("中國中國中國") << QString::fromUtf8("き中國中國中國")
+            << "" << QString::fromUtf8("zh:中國") << QString::fromUtf8("OCR-zh «中國中國»");
+        // A reading the dictionaries do not know is no word: nothing shows.
+        QTest::addRow("no dictionary word at the pointer")
+            << QStringList{"fr"} << "" << "" << "la xqzwk bleue" << ""
+            << QString::fromUtf8("OCR-latin « xqzwk ble» ; ");
+    }
+
+    // A later pass replaces an earlier one only when clearly surer: the
+    // Chinese model reads Han characters into a Latin line, unsure.
+    void weighsTheirConfidence_data()
+    {
+        QTest::addColumn<double>("zh");
+        QTest::addColumn<double>("latin");
+        QTest::addColumn<QString>("key");
+        QTest::addRow("both unsaid: the order") << -1.0 << -1.0 << QString::fromUtf8("zh:中國");
+        QTest::addRow("the later one a little surer") << 88.0 << 91.0 << QString::fromUtf8("zh:中國");
+        QTest::addRow("the later one clearly surer") << 52.0 << 93.0 << QStringLiteral("fr:maison");
+        QTest::addRow("the first one surer") << 93.0 << 52.0 << QString::fromUtf8("zh:中國");
+    }
+    void weighsTheirConfidence()
+    {
+        QFETCH(double, zh);
+        QFETCH(double, latin);
+        QFETCH(QString, key);
+        recognizer->set("zh-Hans", {readLine(QString::fromUtf8("中國中國中國"), 5, zh)});
+        recognizer->set("fr-FR", {readLine(QStringLiteral("la maison bleue"), 5, latin)});
+        Snapshot s;
+        s.zh = s.fr = true;
+        const OcrStage::Outcome out = read(s);
+        QCOMPARE(out.result ? out.result->key() : QString(), key);
     }
     void weighsThePasses()
     {

@@ -174,6 +174,11 @@ private slots:
                                                          {"zh-Hant", {{"世界"}, 50}},
                                                          {"zh-Hans", {{"你好"}, 50}}}
             << "你好" << latinOnly + QStringList{"zh-Hant", "zh-Hans"};
+        QTest::addRow("han re-read, a later tie keeps the first")
+            << Readings{{"zh-Hans+zh-Hant", {{"你好"}, 90}},
+                        {"zh-Hant", {{"你好"}, 50}},
+                        {"zh-Hans", {{"世界"}, 50}}}
+            << "你好" << latinOnly + QStringList{"zh-Hant", "zh-Hans"};
         QTest::addRow("nothing read") << Readings{} << "" << latinOnly;
     }
     void recognizeRegion()

@@ -84,9 +84,18 @@ private slots:
         RegionRoute::showRegionText(sink, QStringLiteral("识广"), line, {}, dict);
         DebugLog::waitForQueue();
         const QString log = DebugLog::recent();
-        QVERIFY2(log.contains(QStringLiteral("élargi à « 见多识广 »")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("élargi à 4 car. « 见多识广 »")), qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral("20 car. « 他见多识广，秘密的长 »")), qPrintable(log));
         QVERIFY2(!log.contains(QStringLiteral("日志")), qPrintable(log));
+
+        // A long widened word: its length and its first 10 characters.
+        DebugLog::clearForTesting();
+        RegionRoute::showRegionText(sink, QStringLiteral("民共和国中央人"), QStringLiteral("中华人民共和国中央人民政府"), {},
+                                    dict);
+        DebugLog::waitForQueue();
+        const QString longer = DebugLog::recent();
+        QVERIFY2(longer.contains(QStringLiteral("élargi à 13 car. « 中华人民共和国中央人 »")), qPrintable(longer));
+        QVERIFY2(!longer.contains(QStringLiteral("政府")), qPrintable(longer));
     }
 };
 

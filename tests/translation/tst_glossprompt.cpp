@@ -79,12 +79,19 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("work");
         QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("form");
         QTest::addRow("marked, case kept") << "le" << "Je Le vois." << "en" << ""
-                                           << "Phrase : « Je 【le】 vois. »\nTraduis en anglais le mot entre 【 】";
+                                           << "Phrase : « Je 【le】 vois. »\nTraduis en anglais le mot entre 【 】" << "";
+        QTest::addRow("lemma shown: the sentence's form marked")
+            << "rester" << "Nous restons ici." << "en" << ""
+            << "Phrase : « Nous 【restons】 ici. »\nTraduis en anglais le mot entre 【 】" << "restons";
+        QTest::addRow("form not in the sentence: the word marked")
+            << "chat" << "Le chat dort." << "en" << "" << "Phrase : « Le 【chat】 dort. »" << "chats";
         QTest::addRow("not found: unmarked") << "chat" << "Le chaton dort." << "zh-Hant" << ""
-                                             << "Phrase : « Le chaton dort. »\nTraduis en chinois traditionnel le mot";
+                                             << "Phrase : « Le chaton dort. »\nTraduis en chinois traditionnel le mot"
+                                             << "";
         QTest::addRow("unknown code as it is") << "chat" << "Le chat dort." << "ko" << " Œuvre : X."
-                                               << "Phrase : « Le 【chat】 dort. »\nTraduis en ko le mot";
+                                               << "Phrase : « Le 【chat】 dort. »\nTraduis en ko le mot" << "";
     }
     void prompt()
     {
@@ -93,12 +100,13 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, work);
         QFETCH(QString, start);
+        QFETCH(QString, form);
         if (!work.isEmpty()) {
             WorkTerms terms;
             terms.translationContext = [work] { return work; };
             WorkTerms::install(terms);
         }
-        const QString p = GlossPrompt::prompt(word, context, target);
+        const QString p = GlossPrompt::prompt(word, context, target, form);
         QVERIFY2(p.startsWith(start), qPrintable(p));
         const QString last = QStringLiteral("Réponds uniquement par les traductions séparées par « | », sans commentaire.");
         QVERIFY(p.endsWith(last + work));

@@ -174,6 +174,19 @@ private slots:
             QVERIFY(r.target != QLatin1String("zt"));
     }
 
+    // A Chinese word and a French row with neither a French dictionary nor a
+    // translation server: the English glosses, marked, not "—".
+    void chineseWordWithoutFrench()
+    {
+        env.platform.defaults->remove(Translator::kServerKey);
+        translateWithSystem("人", "zh-Hans", "人", model(), QStringList{"fr", "en"}, dict);
+        QTRY_VERIFY_WITH_TIMEOUT(rows.shown.value("fr").size() >= 2 && rows.text("fr") != QStringLiteral("…"), 30000);
+        QCOMPARE(rows.text("fr"), QStringLiteral("① person (en)"));
+        // The English row itself is not marked.
+        QTRY_VERIFY_WITH_TIMEOUT(rows.text("en").startsWith(QStringLiteral("① person")), 30000);
+        QVERIFY(!rows.text("en").contains(QStringLiteral("(en)")));
+    }
+
     void noTargets()
     {
         rows.setRows({{"x", "X", "kept"}});

@@ -83,7 +83,7 @@ private slots:
     void expiredJob()
     {
         translator->setWatchdogMs(300);
-        server->delayMs = [](const QString &t) { return t == QLatin1String("slow") ? 900 : 1500; };
+        server->delayMs = [](const QString &t) { return t == QLatin1String("slow") ? 3000 : 1500; };
         Outcome slow, next;
         translator->translate("slow", "fr", "en", slow.completion());
         translator->translate("next", "ja", "en", next.completion());
@@ -94,6 +94,11 @@ private slots:
         QCOMPARE(slow.calls, 1);
         QCOMPARE(server->translations().size(), 2);
         QCOMPARE(server->translations()[1].text, QStringLiteral("next"));
+        // The next job went out when the slow one expired, not when its late
+        // answer came (3 s after it was asked) or the client gave up on it
+        // (the watchdog and 2 s).
+        const qint64 waited = server->translations()[1].atMs - server->translations()[0].atMs;
+        QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
     }
 
     // Also waiting past the default time: the watchdog is 6 s.

@@ -33,6 +33,7 @@ private slots:
         QTest::addRow("every field, both records") << "full.json" << "full.json";
         QTest::addRow("required keys, unknown member dropped, nulls absent, id upper case")
             << "required-with-unknown.json" << "required-only.json";
+        QTest::addRow("backslashes and no quote") << "backslash.json" << "backslash.json";
     }
     void roundTrip()
     {

@@ -1,9 +1,12 @@
+#include "datasafety.h"
 #include "daykey.h"
 #include "wordlog.h"
+#include "smalldisk.h"
 #include "wordsfixture.h"
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace WordsFixture;
 
@@ -120,6 +123,62 @@ private slots:
         log.record(QStringLiteral("chat"), QStringLiteral("fr"));
         QVERIFY(QFileInfo(s.journal()).isDir());
         QCOMPARE(log.rows().size(), 1); // kept in memory
+    }
+
+    // A line that could not be written waits in memory and goes to the file
+    // whole, in order, once space is back: at the next line, after a while,
+    // or when the program quits. The user hears of it once.
+    void linesWrittenOnAFullDiskWaitInMemory()
+    {
+        SmallDisk disk(64);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        Setup s;
+        s.platform->clock->setNow(at(2026, 4, 5, 10));
+        const QString path = disk.filePath(QStringLiteral("journal-mots.tsv"));
+        // A journal filling its last block exactly: the next line needs a new one.
+        const QByteArray head = "2026-04-04\tfr\t" + QByteArray(4096 - 17, 'c') + "\t1\n";
+        QVERIFY(writeFile(path, head));
+        WordLog log(path, nullptr);
+        disk.fill();
+        log.record(QStringLiteral("chien"), QStringLiteral("fr"));
+        log.record(QStringLiteral("loup"), QStringLiteral("fr"));
+        QVERIFY(log.hasUnwrittenLines());
+        QCOMPARE(readAll(path), head);
+        s.platform->clock->advance(DataSafety::kNoticeDelayMs);
+        QCOMPARE(s.platform->toasts->shown().size(), 1);
+        QVERIFY(s.platform->toasts->shown().first().text.contains(QStringLiteral("journal")));
+        disk.release();
+        s.platform->clock->advance(WordLog::kRetryDelayMs);
+        QVERIFY(!log.hasUnwrittenLines());
+        QCOMPARE(readAll(path), head + "2026-04-05\tfr\tchien\t1\n2026-04-05\tfr\tloup\t1\n");
+
+        // Another journal, full again; the program quits with space back.
+        const QString other = disk.filePath(QStringLiteral("autre.tsv"));
+        QVERIFY(writeFile(other, head));
+        WordLog second(other, nullptr);
+        disk.fill();
+        second.record(QStringLiteral("ours"), QStringLiteral("fr"));
+        QVERIFY(second.hasUnwrittenLines());
+        disk.release();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec(); // the quit writes what waits
+        QCOMPARE(readAll(other), head + "2026-04-05\tfr\tours\t1\n");
+        QCOMPARE(WordLog(path, nullptr).rows().size(), 3);
+    }
+
+    // A line torn by a crash is closed before the next one: two entries are
+    // never glued into one.
+    void aTornLastLineIsNotGluedToTheNext()
+    {
+        Setup s;
+        WordLog &log = s.start(QByteArray("2026-04-04\tfr\tchat\t1\n2026"));
+        log.record(QStringLiteral("k-0"), QStringLiteral("fr"));
+        WordLog again(s.journal(), nullptr);
+        const QList<WordLog::Row> rows = again.rows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.last().day, QStringLiteral("2026-04-05"));
+        QCOMPARE(rows.last().word, QStringLiteral("k-0"));
     }
 
     void periods_data()

@@ -1,9 +1,11 @@
 #include "datasafety.h"
 #include "debuglog.h"
 #include "usage.h"
+#include "smalldisk.h"
 #include "wordsfixture.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <unistd.h>
@@ -55,6 +57,21 @@ QStringList toastTexts(const TestPlatform &p)
 class WordStoreTest : public QObject
 {
     Q_OBJECT
+
+    // The unreadable file's case, run as a user that cannot read the file.
+    void unreadableChild(const QString &dir)
+    {
+        WordsSetup s;
+        const QString path = dir + u'/' + QString(230, u'm') + QStringLiteral(".json");
+        WordStore store(path);
+        QVERIFY(store.writesBlocked());
+        QVERIFY(store.add(word(QStringLiteral("mot"))));
+        QVERIFY(store.add(word(QStringLiteral("autre"))));
+        QCOMPARE(store.words().size(), 2);
+        QVERIFY(!store.save());
+        QVERIFY(!store.lastSaveSucceeded());
+        store.flushPendingSave();
+    }
 
 private slots:
     void aFileWithABadRecordIsSetAside()
@@ -127,6 +144,48 @@ private slots:
         const QString aside = Platform::get().dataDir + u'/' + asides.first();
         QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(readAll(aside), original);
+    }
+
+    // A file that cannot be read and cannot be set aside stays as it was,
+    // however many changes follow. Root reads every file: then the case runs
+    // in a child of this test as an ordinary user.
+    void anUnreadableFileThatStaysIsNeverOverwritten()
+    {
+        const QByteArray childDir = qgetenv("ORLYN_UNREADABLE_CHILD");
+        if (!childDir.isEmpty()) {
+            unreadableChild(QString::fromLocal8Bit(childDir));
+            return;
+        }
+        QTemporaryDir dir;
+        // Long enough a name that the dated copy's name is too long for the
+        // file system, short enough for a file aside to be written.
+        const QString path = dir.filePath(QString(230, u'm') + QStringLiteral(".json"));
+        const QByteArray original = readAll(fixture("full.json"));
+        QVERIFY(writeFile(path, original));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (::geteuid() != 0) {
+            unreadableChild(dir.path());
+        } else {
+            const uid_t nobody = 65534;
+            QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), nobody, nobody) == 0);
+            QVERIFY(::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0);
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ORLYN_UNREADABLE_CHILD"), dir.path());
+            child.setProcessEnvironment(env);
+            child.setChildProcessModifier([] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+            });
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("anUnreadableFileThatStaysIsNeverOverwritten")});
+            QVERIFY(child.waitForFinished(120000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readAll(path), original);
     }
 
     void savesLeaveOnlyTheFile()
@@ -250,6 +309,66 @@ private slots:
         s.platform->clock->advance(1);
         QCOMPARE(s.onDisk().first().seen, std::optional<qint64>(10));
         QVERIFY(!store.hasPendingSave());
+    }
+
+    // On a full disk a kept word stays in memory, the user is told once
+    // why it cannot be saved, and the save is tried again: at the next
+    // change, after a while, and when the program quits.
+    void aWordKeptOnAFullDiskIsSavedLater()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        WordsSetup s;
+        const QString path = disk.filePath(QStringLiteral("mots.json"));
+        WordStore store(path);
+        QVERIFY(store.add(word(QStringLiteral("avant"))));
+        QVERIFY(store.lastSaveSucceeded());
+        disk.fill();
+        QVERIFY(store.add(word(QStringLiteral("plein"))));
+        QVERIFY(!store.lastSaveSucceeded());
+        QVERIFY(store.hasPendingSave());
+        QVERIFY(store.isSaved(QStringLiteral("plein"), QStringLiteral("fr")));
+        QCOMPARE(wordsOf(SavedWordFile::decode(readAll(path)).value_or(QList<SavedWord>())), QStringList{"avant"});
+        QVERIFY(store.add(word(QStringLiteral("encore"))));
+        s.platform->clock->advance(DataSafety::kNoticeDelayMs);
+        const QStringList told = toastTexts(*s.platform);
+        QCOMPARE(told.size(), 1); // once, not at every failed save
+        QVERIFY2(told.first().contains(QStringLiteral("space"), Qt::CaseInsensitive), qPrintable(told.first()));
+        QVERIFY(told.first().contains(QStringLiteral("ne peuvent pas être enregistrés")));
+
+        // Space comes back: the timer's retry writes every waiting change.
+        disk.release();
+        s.platform->clock->advance(WordStore::kRetryDelayMs);
+        QVERIFY(store.lastSaveSucceeded());
+        QVERIFY(!store.hasPendingSave());
+        QCOMPARE(wordsOf(SavedWordFile::decode(readAll(path)).value_or(QList<SavedWord>())),
+                 (QStringList{"encore", "plein", "avant"}));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mots.json"});
+
+        // Full again, then the program quits with space back: the quit saves.
+        disk.fill();
+        QVERIFY(store.add(word(QStringLiteral("dernier"))));
+        QVERIFY(!store.lastSaveSucceeded());
+        disk.release();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        QCOMPARE(wordsOf(SavedWordFile::decode(readAll(path)).value_or(QList<SavedWord>())).first(),
+                 QStringLiteral("dernier"));
+        s.platform->clock->advance(DataSafety::kNoticeDelayMs);
+        QCOMPARE(toastTexts(*s.platform).size(), 2); // a new failure after a success is told again
+    }
+
+    void filesLeftAsideByACrashAreRemovedAtStart()
+    {
+        WordsSetup s;
+        QVERIFY(writeFile(s.path(), "[]"));
+        const QString dir = Platform::get().dataDir;
+        QVERIFY(writeFile(dir + QStringLiteral("/mots.json.orlyn-save-k2j4h5g"), QByteArray(1000, '[')));
+        QVERIFY(writeFile(dir + QStringLiteral("/mots.json.QwErTy"), QByteArray(1000, '[')));
+        QVERIFY(writeFile(dir + QStringLiteral("/mots.json.backup"), "[]"));
+        s.open();
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), (QStringList{"mots.json", "mots.json.backup"}));
     }
 
     void quittingWritesTheWaitingSeenCounts()

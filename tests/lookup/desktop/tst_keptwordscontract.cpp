@@ -38,7 +38,7 @@ class KeptWordsContractTest : public QObject
         const auto yes = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
         const QString name = parts.value(0);
         if (name == u"keep")
-            return yes(kept.keep(word, lang, QStringLiteral("house"), {}, QStringLiteral("La maison est grande.")));
+            return yes(kept.keep(word, lang, QStringLiteral("house"), {}, QStringLiteral("La maison est grande."), {}));
         if (name == u"forget")
             return yes(kept.forget(word, lang));
         if (name == u"saved")

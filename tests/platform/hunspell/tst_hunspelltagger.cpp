@@ -11,6 +11,8 @@ class HunspellTaggerTest : public QObject
 private slots:
     void lemma_data();
     void lemma();
+    void lemmaInSentence_data();
+    void lemmaInSentence();
     void lexicalClass_data();
     void lexicalClass();
     void missingDictionary();
@@ -48,6 +50,50 @@ void HunspellTaggerTest::lemma()
     const HunspellTagger tagger;
     const auto got = tagger.lemma(word, word, lang);
     QCOMPARE(got.value_or(QString()), lemma);
+}
+
+// The sentence chooses among a form's stems; forms no affix rule gives come
+// from the irregular lists (WordNet's for English).
+void HunspellTaggerTest::lemmaInSentence_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("lemma");
+
+    QTest::addRow("fr être after je") << "fr" << "Je suis content." << "suis" << u"être"_qs;
+    QTest::addRow("fr être alone") << "fr" << "suis" << "suis" << u"être"_qs;
+    QTest::addRow("fr avoir after nous") << "fr" << "Nous avions faim." << "avions" << "avoir";
+    QTest::addRow("fr avoir after j'") << "fr" << u"Hier j’avions"_qs << "avions" << "avoir";
+    QTest::addRow("fr noun after les") << "fr" << "Les avions volent." << "avions" << "avion";
+    QTest::addRow("fr être in est") << "fr" << "Il est tard." << "est" << u"être"_qs;
+    QTest::addRow("fr the noun est after l'") << "fr" << u"Vers l’est du pays."_qs << "est" << "est";
+    QTest::addRow("fr yeux") << "fr" << "Elle a les yeux bleus." << "yeux" << u"œil"_qs;
+    QTest::addRow("fr cieux") << "fr" << "Les cieux" << "cieux" << "ciel";
+    QTest::addRow("en went") << "en" << "She went home." << "went" << "go";
+    QTest::addRow("en children") << "en" << "The children play." << "children" << "child";
+    QTest::addRow("en was") << "en" << "It was late." << "was" << "be";
+    QTest::addRow("en feet") << "en" << "My feet hurt." << "feet" << "foot";
+    QTest::addRow("en saw the verb") << "en" << "I saw it." << "saw" << "see";
+    QTest::addRow("en a saw is a saw") << "en" << "He bought a saw." << "saw" << "saw";
+    QTest::addRow("en regular plural still Hunspell's") << "en" << "Two houses" << "houses" << "house";
+    QTest::addRow("pl dzieci") << "pl" << u"Dzieci bawią się."_qs << "Dzieci" << "dziecko";
+    QTest::addRow("pl poszedł") << "pl" << u"On poszedł do domu."_qs << u"poszedł"_qs << u"pójść"_qs;
+    QTest::addRow("pl ludzie") << "pl" << "Ludzie mówią." << "Ludzie" << u"człowiek"_qs;
+    QTest::addRow("ru людей") << "ru" << u"Много людей."_qs << u"людей"_qs << u"человек"_qs;
+    QTest::addRow("ru шёл") << "ru" << u"Он шёл домой."_qs << u"шёл"_qs << u"идти"_qs;
+    QTest::addRow("ru детьми") << "ru" << u"С детьми."_qs << u"детьми"_qs << u"ребёнок"_qs;
+    QTest::addRow("ru regular still Hunspell's") << "ru" << u"Нет воды."_qs << u"воды"_qs << u"вода"_qs;
+}
+
+void HunspellTaggerTest::lemmaInSentence()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, sentence);
+    QFETCH(QString, word);
+    QFETCH(QString, lemma);
+    const HunspellTagger tagger;
+    QCOMPARE(tagger.lemma(word, sentence, lang).value_or(QString()), lemma);
 }
 
 void HunspellTaggerTest::lexicalClass_data()

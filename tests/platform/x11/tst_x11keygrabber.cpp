@@ -61,6 +61,54 @@ private slots:
         QVERIFY(!grabber.keyAtStandardPlace(QStringLiteral("<")));
     }
 
+    void lessGreaterKey_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QByteArray>("layout");
+        QTest::addColumn<bool>("present");
+        QTest::addRow("French 105 keys") << QByteArray("pc105") << QByteArray("fr") << true;
+        QTest::addRow("German laptop") << QByteArray("thinkpad") << QByteArray("de") << true;
+        QTest::addRow("US 104 keys") << QByteArray("pc104") << QByteArray("us") << false;
+        QTest::addRow("US layout on Debian's default model") << QByteArray("pc105") << QByteArray("us") << false;
+        QTest::addRow("French layout, 101 keys") << QByteArray("pc101") << QByteArray("fr") << false;
+    }
+    void lessGreaterKey()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QByteArray, layout);
+        QFETCH(bool, present);
+        QCOMPARE(X11KeyGrabber::hasLessGreaterKey(model, layout), present);
+    }
+
+    // The key between left Shift and Z types "<" in the keymap of any
+    // layout; it is used only where the keyboard has it.
+    void lessFollowsTheKeyboard_data()
+    {
+        QTest::addColumn<QStringList>("setxkbmap");
+        QTest::addColumn<bool>("found");
+        QTest::addRow("French pc105") << QStringList{"-model", "pc105", "-layout", "fr"} << true;
+        QTest::addRow("US pc104") << QStringList{"-model", "pc104", "-layout", "us"} << false;
+    }
+    void lessFollowsTheKeyboard()
+    {
+        QFETCH(QStringList, setxkbmap);
+        QFETCH(bool, found);
+        QProcess set;
+        set.start(QStringLiteral("setxkbmap"), setxkbmap);
+        QVERIFY(set.waitForFinished(30000));
+        QCOMPARE(set.exitCode(), 0);
+        X11KeyGrabber grabber;
+        const auto key = grabber.keyForLetter(QStringLiteral("<"));
+        QCOMPARE(bool(key), found);
+        if (key)
+            QCOMPARE(*key, KeyGrabber::Key(94));
+        QVERIFY(grabber.keyForLetter(QStringLiteral(",")));
+        // Back to the session's keyboard for the other tests.
+        set.start(QStringLiteral("setxkbmap"), {QStringLiteral("-model"), QStringLiteral("pc105"),
+                                                QStringLiteral("-layout"), QStringLiteral("us")});
+        QVERIFY(set.waitForFinished(30000));
+    }
+
     void pressesReachTheProgram_data()
     {
         QTest::addColumn<bool>("control");

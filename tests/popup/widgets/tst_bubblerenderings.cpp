@@ -7,18 +7,27 @@
 #include "seglabel.h"
 #include "dicthtml.h"
 #include "definitionview.h"
+#include "bubblewindow.h"
 #include "lookupview.h"
+#include "popup.h"
+#include "settings.h"
 #include "testplatform.h"
+#include "theme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 // Writes pictures of the bubble views for a reviewer to look at, and checks
-// that each is as wide as its bubble and not empty.
+// that each is as wide as its bubble and not empty; and that every theme's
+// bubble reads on a light and on a dark desktop.
 class BubbleRenderingsTest : public QObject
 {
     Q_OBJECT
@@ -53,16 +62,8 @@ private slots:
         QFETCH(QString, bubble);
         QFETCH(bool, dark);
         QFETCH(int, width);
-        if (dark) {
-            QPalette p = m_light;
-            p.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
-            p.setColor(QPalette::WindowText, Qt::white);
-            p.setColor(QPalette::Base, QColor(0x26, 0x26, 0x28));
-            p.setColor(QPalette::Text, Qt::white);
-            p.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
-            p.setColor(QPalette::ButtonText, Qt::white);
-            QApplication::setPalette(p);
-        }
+        if (dark)
+            QApplication::setPalette(darkDesktop());
         QCOMPARE(BubbleColors::desktopIsDark(), dark);
         // The Chinese rows show English senses when the interface is English.
         if (bubble == QStringLiteral("chinese") || bubble == QStringLiteral("wordlist"))
@@ -93,7 +94,116 @@ private slots:
         QVERIFY(image.save(dir + QStringLiteral("/%1-%2.png").arg(bubble, dark ? "dark" : "light")));
     }
 
+    // Each theme's bubble on a desktop of either look: every text in the
+    // bubble's text colours (primary and secondary) stands out from the fill
+    // behind it by 4.5:1 at least; texts in colours of their own (tones,
+    // accents, marks, a styled badge) by 2:1, which a text of the other look
+    // never reaches.
+    void themes_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("bubble");
+        for (int theme = 0; theme < Theme::all().size(); ++theme)
+            for (const bool dark : {false, true})
+                for (const char *bubble : {"french", "chinese"})
+                    QTest::addRow("theme%d-%s-desktop-%s", theme, dark ? "dark" : "light", bubble)
+                        << theme << dark << QString::fromLatin1(bubble);
+    }
+    void themes()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, dark);
+        QFETCH(QString, bubble);
+        QApplication::setPalette(dark ? darkDesktop() : m_light);
+        QCOMPARE(BubbleColors::desktopIsDark(), dark);
+        Settings::shared().popupTheme.set(theme);
+        if (bubble == QStringLiteral("chinese"))
+            m_platform->defaults->setString(QStringLiteral("uiLang"), QStringLiteral("en"));
+        auto model = TranslationModel::create();
+        QPointer<BubbleWindow> panel = Popup::show(view(bubble, model), Popup::anchorFromWindow({200, 100}), 12);
+        QVERIFY(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QCoreApplication::processEvents();
+        const QImage image = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString dir = QStringLiteral(ORLYN_RENDER_DIR);
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(image.save(dir + QStringLiteral("/theme%1-%2-desktop-%3.png").arg(theme).arg(bubble, dark ? "dark" : "light")));
+
+        // Each text as painted: its ink (the glyph pixel that stands out
+        // most) against its fill (the commonest colour of its box).
+        const double ratio = image.devicePixelRatio();
+        int checked = 0;
+        QStringList faint;
+        const BubbleColors look = BubbleColors::current();
+        const QColor panelText = panel->palette().color(QPalette::WindowText);
+        const auto check = [&](const QWidget *w, const QString &what) {
+            const QColor ink = w->palette().color(QPalette::WindowText);
+            // A badge styled with colours of its own is no text of the bubble's look.
+            const bool bubbleInk = w->styleSheet().isEmpty()
+                && (ink == look.label || ink == look.secondaryLabel || ink == panelText);
+            const double least = bubbleInk ? 4.5 : 2.0;
+            const QRect box(QPointF(w->mapTo(panel.data(), QPoint(0, 0))) .toPoint() * ratio, w->size() * ratio);
+            const QRect inside = box.intersected(image.rect());
+            if (inside.width() < 4 || inside.height() < 4)
+                return;
+            QHash<QRgb, int> counts;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    ++counts[image.pixel(x, y)];
+            QRgb fill = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(fill))
+                    fill = it.key();
+            double best = 1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                best = std::max(best, contrast(it.key(), fill));
+            ++checked;
+            if (best < least)
+                faint << QStringLiteral("%1 %2 (%3:1 on %4)").arg(what, w->objectName()).arg(best, 0, 'f', 2)
+                                .arg(QColor(fill).name());
+        };
+        for (const QLabel *label : panel->findChildren<QLabel *>())
+            if (label->isVisible() && !label->text().trimmed().isEmpty() && label->pixmap().isNull())
+                check(label, QStringLiteral("label « ") + label->text().left(20) + QStringLiteral(" »"));
+        for (const QTextBrowser *text : panel->findChildren<QTextBrowser *>())
+            if (text->isVisible() && !text->document()->isEmpty())
+                check(text->viewport(), QStringLiteral("text « ") + text->toPlainText().left(20) + QStringLiteral(" »"));
+        QVERIFY(checked >= 3);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("\n"))));
+        delete panel;
+        Settings::shared().popupTheme.set(Theme::defaultIndex);
+    }
+
 private:
+    static QPalette darkDesktop()
+    {
+        QPalette p = QApplication::palette();
+        p.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::Base, QColor(0x26, 0x26, 0x28));
+        p.setColor(QPalette::Text, Qt::white);
+        p.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+        p.setColor(QPalette::ButtonText, Qt::white);
+        return p;
+    }
+
+    // The contrast ratio of two colours as the web's accessibility rules
+    // define it, from 1 (none) to 21 (black on white).
+    static double contrast(QRgb a, QRgb b)
+    {
+        const auto luminance = [](QRgb c) {
+            const auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
     static QWidget *view(const QString &bubble, const std::shared_ptr<TranslationModel> &model)
     {
         if (bubble == QStringLiteral("french")) {

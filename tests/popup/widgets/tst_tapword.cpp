@@ -1,4 +1,5 @@
 #include "bubblepopover.h"
+#include "cedict.h"
 #include "copyfeedback.h"
 #include "fakekeptwords.h"
 #include "tapword.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TapWordTest : public QObject
@@ -16,6 +18,12 @@ class TapWordTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // No character data: its folder is empty.
+        QVERIFY(m_data.isValid());
+        qputenv("ORLYN_DATA_DIR", m_data.path().toUtf8());
+    }
     void init()
     {
         m_platform = std::make_unique<TestPlatform>();
@@ -84,7 +92,75 @@ private slots:
         QVERIFY(!first || !first->isVisible());
     }
 
+    // A Chinese word or component gets the small lookup; a translation
+    // candidate or a word of a definition the word card of its language.
+    void aTapOpensTheCardOfTheWordsLanguage_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("card");
+        QTest::addRow("chinese word") << "清" << "miniLookup";
+        QTest::addRow("graphic component") << "丶" << "miniLookup";
+        QTest::addRow("english candidate") << "houses" << "miniWord";
+        QTest::addRow("french candidate") << "bibliothèque" << "miniWord";
+    }
+    void aTapOpensTheCardOfTheWordsLanguage()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, card);
+        auto model = TranslationModel::create();
+        QWidget host;
+        auto *tapped = new TapWord(word, QFont(), Qt::black, model, &host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::mouseClick(tapped, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(BubblePopover::current() != nullptr, 10000);
+        const QWidget *content = BubblePopover::current()->findChild<QWidget *>(card);
+        QVERIFY(content);
+        QCOMPARE(content->findChild<QLabel *>(QStringLiteral("word"))->text(), word);
+        const QString other = card == QStringLiteral("miniLookup") ? QStringLiteral("miniWord")
+                                                                    : QStringLiteral("miniLookup");
+        QCOMPARE(BubblePopover::current()->findChild<QWidget *>(other), nullptr);
+    }
+
+    // Translations arrive while a word's card is open and the view rebuilds
+    // its rows, deleting the word: the card's link still opens the word.
+    void theCardOutlivesItsWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addRow("chinese word") << "清";
+        QTest::addRow("english candidate") << "houses";
+    }
+    void theCardOutlivesItsWord()
+    {
+        QFETCH(QString, word);
+        // The shared dictionary, from a fixture that holds 清: its card has a
+        // link. Loaded here, by the last test, as the cards above are of
+        // words no dictionary knows.
+        CEDict::shared().load(QStringLiteral(ORLYN_TEST_DATA "/dictionaries/cedict-hanzi.txt"), QString());
+        QVERIFY(CEDict::shared().loaded());
+        auto model = TranslationModel::create();
+        QStringList opened;
+        model->open = [&opened](const QString &w) { opened << w; };
+        QWidget host;
+        QPointer<TapWord> tapped = new TapWord(word, QFont(), Qt::black, model, &host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::mouseClick(tapped, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(BubblePopover::current() != nullptr, 10000);
+        QPointer<QFrame> card = BubblePopover::current();
+        delete tapped; // the rows rebuilt
+        QCoreApplication::processEvents();
+        QVERIFY(card && card->isVisible());
+        auto *open = card->findChild<QPushButton *>(QStringLiteral("open"));
+        QVERIFY(open);
+        QVERIFY(open->text().contains(word));
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{word});
+        QTRY_VERIFY_WITH_TIMEOUT(!card, 10000);
+    }
+
 private:
+    QTemporaryDir m_data;
     std::unique_ptr<TestPlatform> m_platform;
 };
 

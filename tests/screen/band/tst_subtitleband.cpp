@@ -2,6 +2,7 @@
 #include "debuglog.h"
 #include "fakebandreader.h"
 #include "fakebuttongrabber.h"
+#include "fakefloatingwindows.h"
 #include "headlessdesktop.h"
 #include "inputfakes.h"
 #include "subtitleband.h"
@@ -26,13 +27,21 @@ class SubtitleBandTest : public QObject
     QStringList m_sentences;
     QList<QPoint> m_anchors;
 
-    void makeBand()
+    // `composited`: the desktop runs a compositor (told by a fake);
+    // otherwise this server's own answer (none).
+    void makeBand(bool composited = false)
     {
         m_band.reset();
         SubtitleBandServices s;
         s.defaults = m_platform.defaults;
         s.reader = m_reader;
-        s.windows = std::make_shared<X11FloatingWindows>();
+        if (composited) {
+            auto windows = std::make_shared<FakeFloatingWindows>();
+            windows->composited = true;
+            s.windows = windows;
+        } else {
+            s.windows = std::make_shared<X11FloatingWindows>();
+        }
         s.grabber = std::make_shared<FakeButtonGrabber>();
         s.monitor = std::make_shared<FakeInputMonitor>();
         s.openSentence = [this](const QString &text, QPoint anchor) {
@@ -211,12 +220,22 @@ private slots:
         QCOMPARE(v->geometry(), QRect(192, 656, 896, 96));
     }
 
+    void clickReadsTheLineUnderTheBand_data()
+    {
+        QTest::addColumn<bool>("composited");
+        QTest::addRow("no compositor") << false;
+        // A see-through band is still a mapped window of ours, which the
+        // capture paints over: it must be off the screen all the same.
+        QTest::addRow("compositor") << true;
+    }
     void clickReadsTheLineUnderTheBand()
     {
+        QFETCH(bool, composited);
+        makeBand(composited);
         m_reader->answer = {QStringLiteral("  Bonjour  ")};
         QPointer<BandView> view;
         bool seenOnScreen = true;
-        m_reader->during = [&](const QRect &) { seenOnScreen = view && view->isVisible() && view->windowOpacity() > 0; };
+        m_reader->during = [&](const QRect &) { seenOnScreen = view && view->isVisible(); };
         BandView *v = shownBand();
         QVERIFY(v);
         view = v;
@@ -266,6 +285,57 @@ private slots:
         QTest::qWait(300); // nothing is expected: give a wrong read time to show
         QVERIFY(m_reader->rects().isEmpty());
         QVERIFY(m_platform.toasts->shown().isEmpty());
+    }
+
+    // Without a compositor a see-through fill is drawn opaque: revealing
+    // and peeking cut the band down to its frame instead, so what lies under
+    // it shows, while a hiding band still hides it.
+    void revealAndPeekShowWhatLiesUnder_data()
+    {
+        QTest::addColumn<bool>("hiding");
+        QTest::addColumn<bool>("peek");
+        QTest::addColumn<bool>("showsUnder");
+        QTest::addRow("reveal") << false << false << true;
+        QTest::addRow("peek") << true << true << true;
+        QTest::addRow("hiding") << true << false << false;
+    }
+    void revealAndPeekShowWhatLiesUnder()
+    {
+        QFETCH(bool, hiding);
+        QFETCH(bool, peek);
+        QFETCH(bool, showsUnder);
+        const QColor ground(200, 30, 40);
+        QWidget under;
+        under.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        under.setAutoFillBackground(true);
+        QPalette palette = under.palette();
+        palette.setColor(QPalette::Window, ground);
+        under.setPalette(palette);
+        under.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        under.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&under, 20000));
+        m_platform.defaults->setBool(QStringLiteral("bandHide"), hiding);
+        BandView *v = shownBand();
+        QVERIFY(v);
+        QVERIFY(!v->translucent());
+        const QPoint middle = v->geometry().center();
+        const auto pixel = [middle] {
+            return QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0);
+        };
+        if (peek) {
+            xdotool(at(middle));
+            QTRY_VERIFY_WITH_TIMEOUT(v->hovering(), 20000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(pixel() == ground, showsUnder, 20000);
+        if (peek) {
+            // The peek lasts while the pointer rests in the hole, and ends
+            // once it leaves the band.
+            QTest::qWait(400);
+            QVERIFY(v->hovering());
+            xdotool(at({5, 5}));
+            QTRY_VERIFY_WITH_TIMEOUT(!v->hovering(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(pixel() != ground, 20000);
+        }
     }
 
     void restingOnAHidingBandPeeks()

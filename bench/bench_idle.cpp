@@ -1,0 +1,181 @@
+// The real program on a private desktop, watched from outside through /proc:
+// what it costs while the pointer rests and nothing is shown (wake-ups and CPU
+// over 30 s, after its start-up work; target at most 10 wake-ups a second and
+// 0.1 % of a core), and while another client moves the pointer 1,000 times a
+// second through XTest (target at most 1 % of a core).
+#include "app/orlynsession.h"
+#include "x11testclient.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QThread>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// What the threads of a process used so far: CPU time and the number of
+// times each was put on a processor (each wake-up is one), by thread.
+struct ThreadUse
+{
+    QString name;
+    double cpuSeconds = 0;
+    qint64 runs = 0;
+};
+using Use = QHash<QString, ThreadUse>;
+
+Use useOf(qint64 pid)
+{
+    Use u;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!f.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        // "time on the processor (ns), time waiting to run (ns), times run"
+        const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
+        u.insert(tid, {QString::fromUtf8(comm.readAll().trimmed()), fields[0].toDouble() / 1e9,
+                       fields[2].toLongLong()});
+    }
+    return u;
+}
+
+// What the process used between two readings: threads that began meanwhile
+// count whole; what a thread that ended meanwhile used after `before` is lost.
+struct Spent
+{
+    double cpuSeconds = 0;
+    qint64 runs = 0;
+    QStringList busiest;
+};
+
+Spent spentBetween(const Use &before, const Use &after)
+{
+    Spent s;
+    QList<std::pair<qint64, QString>> byRuns;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const ThreadUse was = before.value(it.key());
+        const double cpu = it->cpuSeconds - was.cpuSeconds;
+        const qint64 runs = it->runs - was.runs;
+        s.cpuSeconds += cpu;
+        s.runs += runs;
+        byRuns.append({runs, QStringLiteral("%1:%2/%3ms").arg(it->name).arg(runs).arg(cpu * 1000, 0, 'f', 1)});
+    }
+    std::sort(byRuns.begin(), byRuns.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < std::min<qsizetype>(4, byRuns.size()); ++i)
+        s.busiest << byRuns[i].second;
+    return s;
+}
+
+qint64 nowNs()
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Lets the event loop of this process run (the session's helpers talk to it) for `ms`.
+void waitMs(qint64 ms)
+{
+    const qint64 end = nowNs() + ms * 1000000;
+    while (nowNs() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+struct Session
+{
+    OrlynSession orlyn;
+    bool ready = false;
+    QString error;
+
+    Session()
+    {
+        error = orlyn.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                   {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+        if (error.isEmpty())
+            error = orlyn.startProgram();
+        ready = error.isEmpty();
+        if (!ready)
+            return;
+        orlyn.moveTo(QPointF(900, 600));
+        // Past the start-up's deferred work (warm-ups, the first checks at 15 to 30 s).
+        waitMs(35000);
+    }
+
+    static Session &shared()
+    {
+        static Session s;
+        return s;
+    }
+};
+
+void BM_IdlePointerStill(benchmark::State &state)
+{
+    Session &s = Session::shared();
+    if (!s.ready) {
+        state.SkipWithError(qPrintable(s.error));
+        return;
+    }
+    const qint64 pid = s.orlyn.orlyn.processId();
+    for (auto _ : state) {
+        const Use before = useOf(pid);
+        const qint64 startNs = nowNs();
+        QThread::msleep(30000);
+        const Spent spent = spentBetween(before, useOf(pid));
+        const double wall = double(nowNs() - startNs) / 1e9;
+        state.counters["wakeups_per_s"] = double(spent.runs) / wall;
+        state.counters["cpu_percent"] = 100.0 * spent.cpuSeconds / wall;
+        state.SetLabel(spent.busiest.join(u' ').toStdString());
+    }
+}
+BENCHMARK(BM_IdlePointerStill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 1,000 relative moves a second for 10 s, to and fro over a blank part of the screen.
+void BM_PointerMoves1000PerSecond(benchmark::State &state)
+{
+    Session &s = Session::shared();
+    if (!s.ready) {
+        state.SkipWithError(qPrintable(s.error));
+        return;
+    }
+    const qint64 pid = s.orlyn.orlyn.processId();
+    X11TestClient mover(s.orlyn.desktop.display().toLocal8Bit());
+    mover.moveTo(QPoint(700, 500));
+    for (auto _ : state) {
+        const Use before = useOf(pid);
+        const qint64 startNs = nowNs();
+        for (int i = 0; i < 10000; ++i) {
+            const int dx = (i / 100) % 2 ? -2 : 2;
+            xcb_test_fake_input(mover.connection(), XCB_MOTION_NOTIFY, 1, XCB_CURRENT_TIME, XCB_NONE, int16_t(dx), 0,
+                                0);
+            xcb_flush(mover.connection());
+            // Paced against the start, so the rate holds whatever one sleep overshoots.
+            const qint64 due = startNs + qint64(i + 1) * 1000000;
+            if (const qint64 wait = due - nowNs(); wait > 0)
+                std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+        }
+        mover.sync();
+        const Spent spent = spentBetween(before, useOf(pid));
+        const double wall = double(nowNs() - startNs) / 1e9;
+        state.counters["moves_per_s"] = 10000.0 / wall;
+        state.counters["wakeups_per_s"] = double(spent.runs) / wall;
+        state.counters["cpu_percent"] = 100.0 * spent.cpuSeconds / wall;
+        state.SetLabel(spent.busiest.join(u' ').toStdString());
+    }
+}
+BENCHMARK(BM_PointerMoves1000PerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

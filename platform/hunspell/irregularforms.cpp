@@ -1,0 +1,59 @@
+#include "irregularforms.h"
+
+#include <QFile>
+
+namespace {
+
+// WordNet's "form base [base…]" lines; words of several parts are joined by
+// underscores and left out. The first base is kept.
+QHash<QString, QString> exceptionList(const QString &path)
+{
+    QHash<QString, QString> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    while (!f.atEnd()) {
+        const QList<QByteArray> fields = f.readLine().trimmed().split(' ');
+        if (fields.size() < 2 || fields[0].contains('_') || fields[1].contains('_') || fields[0] == fields[1])
+            continue;
+        out.insert(QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]));
+    }
+    return out;
+}
+
+} // namespace
+
+IrregularForms::IrregularForms(const QString &wordnetFolder)
+{
+    QFile list(QStringLiteral(":/hunspell/irregularforms.tsv"));
+    if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!list.atEnd()) {
+            const QString line = QString::fromUtf8(list.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QStringList f = line.split(u'\t');
+            if (f.size() == 3)
+                m_suppletive.insert(f[0] + u'|' + f[1], f[2]);
+        }
+    }
+    m_verbs = exceptionList(wordnetFolder + QStringLiteral("/verb.exc"));
+    m_nouns = exceptionList(wordnetFolder + QStringLiteral("/noun.exc"));
+}
+
+std::optional<QString> IrregularForms::suppletive(const QString &lang, const QString &lowerForm) const
+{
+    const auto it = m_suppletive.constFind(lang + u'|' + lowerForm);
+    return it == m_suppletive.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+std::optional<QString> IrregularForms::englishVerb(const QString &lowerForm) const
+{
+    const auto it = m_verbs.constFind(lowerForm);
+    return it == m_verbs.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+std::optional<QString> IrregularForms::englishNoun(const QString &lowerForm) const
+{
+    const auto it = m_nouns.constFind(lowerForm);
+    return it == m_nouns.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// Dictionary forms that affix rules cannot give: the suppletive and
+// irregular forms of French, Polish and Russian shipped with the program
+// (yeux → œil, dzieci → dziecko, шёл → идти), and English irregular verbs
+// and plurals from WordNet's exception lists (went → go, children → child),
+// read from the desktop's WordNet files where installed. Read once; any
+// thread.
+class IrregularForms
+{
+public:
+    explicit IrregularForms(const QString &wordnetFolder = QStringLiteral("/usr/share/wordnet"));
+
+    // The shipped list's dictionary form of a lower-case form.
+    std::optional<QString> suppletive(const QString &lang, const QString &lowerForm) const;
+    // WordNet's base form of an English verb form (went) or plural (children).
+    std::optional<QString> englishVerb(const QString &lowerForm) const;
+    std::optional<QString> englishNoun(const QString &lowerForm) const;
+
+private:
+    QHash<QString, QString> m_suppletive; // "lang|form" -> dictionary form
+    QHash<QString, QString> m_verbs, m_nouns;
+};

@@ -1,0 +1,231 @@
+#include "headlessdesktop.h"
+#include "jsonuserdefaults.h"
+#include "xdotoolsession.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QTest>
+#include <QTextStream>
+#include <csignal>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace {
+
+// A subtitle line another application shows as pixels only, where the band
+// lies when it first shows on this 1280 × 800 screen.
+const QString kSubtitle = QStringLiteral("Bonjour Marie");
+const QRect kWindow(100, 600, 1080, 200);
+const QRect kBandFirstFrame(192, 656, 896, 96);
+constexpr int kPixels = 32;
+
+class SubtitleWindow : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(QRect(QPoint(), size()), QColor(0x10, 0x10, 0x10));
+        p.setPen(QColor(0xf5, 0xf5, 0xf5));
+        QFont f(QStringLiteral("Noto Sans"));
+        f.setPixelSize(kPixels);
+        p.setFont(f);
+        const QFontMetrics m(f);
+        const QPoint middle = kBandFirstFrame.center() - kWindow.topLeft();
+        p.drawText(QPoint(middle.x() - m.horizontalAdvance(kSubtitle) / 2, middle.y() + m.ascent() / 2 - m.descent() / 2),
+                   kSubtitle);
+        if (!m_told) {
+            m_told = true;
+            QTextStream(stdout) << "shown" << Qt::endl;
+        }
+    }
+
+private:
+    bool m_told = false;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Holds the compositing manager's selection of the first screen, as a
+// compositor does, while it lives.
+class CompositorSelection
+{
+public:
+    explicit CompositorSelection(const QString &display)
+    {
+        const QByteArray name = display.toLatin1();
+        m_c = xcb_connect(name.constData(), nullptr);
+        if (xcb_connection_has_error(m_c))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_window = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        static const char selection[] = "_NET_WM_CM_S0";
+        if (auto *atom = xcb_intern_atom_reply(
+                m_c, xcb_intern_atom(m_c, 0, sizeof selection - 1, selection), nullptr)) {
+            xcb_set_selection_owner(m_c, m_window, atom->atom, XCB_CURRENT_TIME);
+            free(atom);
+        }
+        xcb_flush(m_c);
+    }
+    ~CompositorSelection() { xcb_disconnect(m_c); }
+
+private:
+    xcb_connection_t *m_c = nullptr;
+    xcb_window_t m_window = 0;
+};
+
+} // namespace
+
+// The subtitle band of the real program over a subtitle shown as pixels: the
+// mouse button shows the band, a click on it reads the line under it and
+// opens the sentence bubble beside it, whether or not a compositor runs.
+class OrlynSubtitleBandTest : public QObject
+{
+    Q_OBJECT
+
+    HeadlessDesktop m_desktop;
+    QProcess m_orlyn;
+    QByteArray m_err;
+    QString m_log;
+
+    QList<QRect> windows() { return visibleWindowsOf(m_desktop, m_orlyn.processId()); }
+    bool bandShown() { return windows().contains(kBandFirstFrame); }
+    bool clickAt(QPoint p, const QStringList &modifiers, const QString &button)
+    {
+        QStringList args{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+        for (const QString &m : modifiers)
+            args << QStringLiteral("keydown") << m;
+        args << QStringLiteral("click") << button;
+        for (const QString &m : modifiers)
+            args << QStringLiteral("keyup") << m;
+        return xdotool(m_desktop, args).has_value();
+    }
+    bool startProgram()
+    {
+        m_err.clear();
+        QProcessEnvironment env = m_desktop.environment();
+        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/regionprogram"));
+        m_orlyn.setProcessEnvironment(env);
+        m_orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
+        if (!m_orlyn.waitForStarted(10000))
+            return false;
+        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
+        while (!m_err.contains("Orlyn: started") && m_orlyn.state() == QProcess::Running && !started.hasExpired()) {
+            m_orlyn.waitForReadyRead(1000);
+            m_err += m_orlyn.readAllStandardError();
+        }
+        return m_err.contains("Orlyn: started");
+    }
+    void stopProgram()
+    {
+        if (m_orlyn.state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(m_orlyn.processId()), SIGTERM);
+            m_orlyn.waitForFinished(15000);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString missing = m_desktop.start(false);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QProcess *page = m_desktop.startProcess(QCoreApplication::applicationFilePath(),
+                                                {QStringLiteral("--subtitle")}, m_desktop.environment());
+        QVERIFY(page && page->waitForStarted());
+        QByteArray out;
+        while (!out.contains("shown") && page->waitForReadyRead(30000))
+            out += page->readAllStandardOutput();
+        QVERIFY2(out.contains("shown"), "the subtitle window did not show");
+
+        // The diagnostic log on; French the one language read, so that the
+        // line is read with its model alone, and only while the hold key is
+        // down: the pointer resting on the band reads nothing on its own.
+        QVERIFY(QDir(m_desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
+        QVERIFY(QDir(m_desktop.home()).mkpath(QStringLiteral(".config/Orlyn")));
+        JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                  [](const QString &) { return false; });
+        defaults.setObject(QStringLiteral("debugLog"), true);
+        for (const char *off : {"zhMode", "enMode", "thMode", "jaMode", "ruMode", "plMode"})
+            defaults.setObject(QLatin1String(off), 2);
+        defaults.setObject(QStringLiteral("frMode"), 1);
+        defaults.flush();
+        m_log = m_desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
+    }
+
+    void clickReadsTheLineIntoTheSentenceBubble_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::addRow("no compositor") << false;
+        // A see-through band would still be a window of ours, which the
+        // capture paints over: the read would be blank.
+        QTest::addRow("compositor") << true;
+    }
+    void clickReadsTheLineIntoTheSentenceBubble()
+    {
+        QFETCH(bool, compositor);
+        std::unique_ptr<CompositorSelection> composited;
+        if (compositor)
+            composited = std::make_unique<CompositorSelection>(m_desktop.display());
+        QVERIFY2(startProgram(), m_err.constData());
+        const QByteArray logBefore = readAll(m_log);
+
+        // Alt and the middle button show the band, once the program holds
+        // the button.
+        const QDeadlineTimer armed(60000);
+        while (!bandShown() && !armed.hasExpired()) {
+            QVERIFY(clickAt({40, 40}, {QStringLiteral("alt")}, QStringLiteral("2")));
+            for (int i = 0; i < 20 && !bandShown(); ++i)
+                QTest::qWait(100);
+        }
+        QVERIFY2(bandShown(), m_err.constData());
+
+        QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1")));
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Bonjour Ma"),
+                                  readAll(m_log).mid(logBefore.size()).constData(), 90000);
+        // The sentence bubble opens above the band's left part; the band
+        // is back in its place.
+        const QPoint anchor = kBandFirstFrame.topLeft() + QPoint(40, -12);
+        const auto bubbleShown = [&] {
+            const QList<QRect> shown = windows();
+            return shown.contains(kBandFirstFrame)
+                && std::any_of(shown.cbegin(), shown.cend(), [&](const QRect &r) {
+                       return r != kBandFirstFrame && r.width() > 100 && r.height() > 40
+                           && r.adjusted(-150, -150, 150, 150).contains(anchor);
+                   });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(bubbleShown(), 60000);
+        stopProgram();
+    }
+
+    void cleanup() { stopProgram(); }
+    void cleanupTestCase() { m_desktop.stop(); }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "--subtitle") == 0) {
+        QGuiApplication app(argc, argv);
+        SubtitleWindow w;
+        w.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        w.setGeometry(kWindow);
+        w.show();
+        return app.exec();
+    }
+    QCoreApplication app(argc, argv);
+    OrlynSubtitleBandTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_orlynsubtitleband.moc"

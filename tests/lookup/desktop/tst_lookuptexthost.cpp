@@ -1,0 +1,88 @@
+#include "desktoplookup.h"
+#include "lookup.h"
+#include "lookuptexthost.h"
+#include "popup/widgets/fakekeptwords.h"
+#include "testplatform.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// The readable texts' keeping links and keep-translation chip keep a word
+// as the chosen translation of the sentence bubble on screen.
+class LookupTextHostTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    TestPlatform platform;
+    std::shared_ptr<FakeKeptWords> store = std::make_shared<FakeKeptWords>();
+
+private slots:
+    void initTestCase()
+    {
+        // The lookup's own stores stay out of the user's home.
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        platform.install();
+        KeptWords::install(store);
+    }
+    void init() { store->calls.clear(); }
+
+    void keepForSentence_data()
+    {
+        QTest::addColumn<bool>("sentenceOpen");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("fullLine");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("kept");
+        // Chinese in either script is kept as the word list's one Chinese.
+        QTest::addRow("chinese sentence, its line as context")
+            << true << "你好吗" << "他问：你好吗？" << "zh-Hant" << "how are you"
+            << QStringList{"keep 你好吗|zh how are you 他问：你好吗？"} << true;
+        QTest::addRow("french sentence without line: the sentence as context")
+            << true << "Les maisons sont anciennes." << "" << "fr" << "houses"
+            << QStringList{"keep Les maisons sont anciennes.|fr houses Les maisons sont anciennes."} << true;
+        QTest::addRow("no sentence bubble open: nothing kept")
+            << false << "Les maisons sont anciennes." << "" << "fr" << "houses" << QStringList{} << false;
+        QTest::addRow("blank word: nothing kept")
+            << true << "Les maisons sont anciennes." << "" << "fr" << "  " << QStringList{} << false;
+    }
+    void keepForSentence()
+    {
+        QFETCH(bool, sentenceOpen);
+        QFETCH(QString, sentence);
+        QFETCH(QString, fullLine);
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, kept);
+        LookupState &s = DesktopLookup::shared().state();
+        s.sentenceBubble = sentenceOpen;
+        s.panel = 1;
+        s.currentShown = ShownBubble{std::nullopt, sentence, fullLine, QString(), language};
+        LookupTextHost host;
+        QCOMPARE(host.openSentenceKey().has_value(), sentenceOpen);
+        QCOMPARE(host.keepForSentence(word), kept);
+        QCOMPARE(store->calls, calls);
+    }
+
+    // A refusing store is reported as nothing kept.
+    void aRefusingStoreKeepsNothing()
+    {
+        LookupState &s = DesktopLookup::shared().state();
+        s.sentenceBubble = true;
+        s.panel = 1;
+        s.currentShown = ShownBubble{std::nullopt, QStringLiteral("你好吗"), QString(), QString(), QStringLiteral("zh")};
+        store->keepSucceeds = false;
+        LookupTextHost host;
+        QVERIFY(!host.keepForSentence(QStringLiteral("how are you")));
+        store->keepSucceeds = true;
+    }
+};
+
+QTEST_MAIN(LookupTextHostTest)
+#include "tst_lookuptexthost.moc"
