@@ -23,8 +23,9 @@ constexpr qint64 kSuperHoldKey = 3;
 
 void HoverTick::tick()
 {
-    // The wall clock once per pass: each reading of it reads the time zone.
-    const QDateTime now = m_lookup.services().clock->now();
+    // The wall clock once per pass, and in UTC: every sum with a local time
+    // reads the time zone again (a stat of /etc/localtime each time).
+    const QDateTime now = m_lookup.services().clock->now().toUTC();
     pass(now);
     m_idle = nothingPending(now);
 }

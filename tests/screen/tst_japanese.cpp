@@ -30,9 +30,10 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("candidates");
         QTest::addRow("polite past") << "食べました" << QStringList{"食べる", "食べます", "食べまする", "食べましる"};
-        QTest::addRow("行った, the list decides")
-            << "行った" << QStringList{"行う", "行つ", "行る", "行く", "行っる"};
-        QTest::addRow("行って") << "行って" << QStringList{"行う", "行つ", "行る", "行く", "行っる"};
+        // 行った is far more often 行く than 行う: 行く comes first.
+        QTest::addRow("行った: 行く first")
+            << "行った" << QStringList{"行く", "行う", "行つ", "行る", "行っる"};
+        QTest::addRow("行って: 行く first") << "行って" << QStringList{"行く", "行う", "行つ", "行る", "行っる"};
         QTest::addRow("continuous with で") << "読んでいる" << QStringList{"読む", "読ぶ", "読ぬ"};
         QTest::addRow("i-adjective negative") << "高くない" << QStringList{"高くる", "高い"};
         QTest::addRow("しない") << "しない" << QStringList{"しる", "する"};
