@@ -59,8 +59,6 @@ inline constexpr Plug kPlugs[] = {
     // The word-gloss translation's work.
     {"workTerms.officialTerm", "the work context"},
     {"workTerms.translationContext", "the work context"},
-    // The subtitle band.
-    {"band.openSentence", "the sentence bubble of a line read under the band"},
     // The kept words' neighbours: placeholders that answer nothing.
     {"words.work", "the work context"},
     {"words.places", "the places of kept words"},
