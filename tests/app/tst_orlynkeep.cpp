@@ -91,7 +91,7 @@ private slots:
         // The keep hot key.
         const QDeadlineTimer keepLimit(60000);
         while (!readAll(words).contains("图书馆") && !keepLimit.hasExpired()) {
-            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("alt+f")}));
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
             QTest::qWait(1000);
         }
         QVERIFY2(s.stopProgram(), "the program did not end");
