@@ -59,6 +59,22 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// The aside's name begins with the target's, cut (between characters) so that
+// the whole name fits the file system's limit of 255 bytes: a target with a
+// long name stays writable.
+constexpr int kRandomChars = 7;
+QString asidePrefix(const QString &target)
+{
+    const int room = 255 - int(kAsideMark.size()) - kRandomChars;
+    QString prefix = target;
+    while (QFile::encodeName(prefix).size() > room) {
+        prefix.chop(1);
+        if (!prefix.isEmpty() && prefix.back().isHighSurrogate())
+            prefix.chop(1);
+    }
+    return prefix + kAsideMark;
+}
+
 bool isAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -107,8 +123,8 @@ bool DurableFile::write(const QString &given, const QByteArray &bytes, QString *
     QString aside;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        aside = folder + u'/' + info.fileName() + kAsideMark
-                + QString::number(QRandomGenerator::global()->generate(), 36).rightJustified(7, u'0');
+        aside = folder + u'/' + asidePrefix(info.fileName())
+                + QString::number(QRandomGenerator::global()->generate(), 36).rightJustified(kRandomChars, u'0');
         fd = ::open(QFile::encodeName(aside).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -182,13 +198,13 @@ bool DurableFile::append(const QString &path, const QByteArray &bytes, QString *
 
 bool DurableFile::isLeftoverOf(const QString &fileName, const QString &target)
 {
+    if (const QString ours = asidePrefix(target); fileName.startsWith(ours) && fileName.size() > ours.size()) {
+        const QString rest = fileName.mid(ours.size());
+        return std::all_of(rest.begin(), rest.end(), isAsciiAlnum);
+    }
     if (!fileName.startsWith(target) || fileName.size() <= target.size())
         return false;
     const QString tail = fileName.mid(target.size());
-    if (tail.startsWith(kAsideMark)) {
-        const QString rest = tail.mid(kAsideMark.size());
-        return !rest.isEmpty() && std::all_of(rest.begin(), rest.end(), isAsciiAlnum);
-    }
     // Earlier versions wrote through QSaveFile, whose file aside is the
     // target's name, a dot and six random letters. A name of the user's such
     // as "mots.json.backup" must never match: the random part is taken as
@@ -210,7 +226,7 @@ int DurableFile::removeLeftovers(const QString &path)
     const QString target = info.fileName();
     QDir dir = info.absoluteDir();
     int removed = 0;
-    const QStringList names = dir.entryList({target + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (!isLeftoverOf(name, target))
             continue;

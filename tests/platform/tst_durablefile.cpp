@@ -276,6 +276,24 @@ private slots:
                  (QStringList{QStringLiteral("mots.json"), QStringLiteral("mots.json.backup"),
                               QStringLiteral("mots.json.orlyn-save-folder1")}));
     }
+
+    // A target whose name is near the file system's 255-byte limit: its file
+    // aside is named from a cut of that name, so it is still written, and a
+    // crash's leftover under that cut name is still known and removed.
+    void longNameIsWrittenAndItsLeftoverKnown()
+    {
+        QTemporaryDir dir;
+        const QString name = QString(240, u'l') + QStringLiteral(".json");
+        const QString path = dir.filePath(name);
+        QVERIFY(DurableFile::write(path, "{}"));
+        QCOMPARE(readAll(path), QByteArray("{}"));
+        const QString leftover = QString(236, u'l') + QStringLiteral(".orlyn-save-abc1234");
+        QVERIFY(DurableFile::isLeftoverOf(leftover, name));
+        QVERIFY(!DurableFile::isLeftoverOf(QString(236, u'l') + QStringLiteral(".json.backup"), name));
+        put(dir.filePath(leftover), QByteArray(100, 'x'));
+        QCOMPARE(DurableFile::removeLeftovers(path), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
 };
 
 QTEST_GUILESS_MAIN(DurableFileTest)
