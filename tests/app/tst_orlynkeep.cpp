@@ -59,11 +59,14 @@ private slots:
         const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
 
         // Rest on 图 until the program has read 图书馆 and shows its bubble.
+        // The last step is a move, as a mouse makes (a warp alone is no
+        // pointer motion the program hears of).
         const QPointF word = s.text.centreOf(2);
         const QDeadlineTimer readLimit(60000);
         while (!s.log().contains("→ zh:图书馆") && !readLimit.hasExpired()) {
             QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.moveTo(word));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
             s.orlyn.waitForReadyRead(2000);
             s.err += s.orlyn.readAllStandardError();
         }
