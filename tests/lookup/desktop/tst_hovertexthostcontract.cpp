@@ -1,4 +1,5 @@
 #include "lookup/lookupfakes.h"
+#include "contractrows.h"
 #include "lookuptexthost.h"
 #include "popup/fakehovertexthost.h"
 #include "testplatform.h"
@@ -54,23 +55,12 @@ private slots:
 
     void contract_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("answers");
-        const struct
-        {
-            const char *name;
-            QStringList steps;
-            QStringList answers;
-        } cases[] = {
+        addContractRows({"fake", "lookup"}, {
             {"no sentence open", {"key", "keep:chat"}, {"none", "not kept"}},
             {"the anchor cleared", {"anchor", "keep:chat"}, {"none", "not kept"}},
             {"a word opened is no sentence", {"word:chat", "keep:chat"}, {"none", "not kept"}},
             {"an empty word", {"word:", "text:", "keep:"}, {"none", "none", "not kept"}},
-        };
-        for (const char *kind : {"fake", "lookup"})
-            for (const auto &c : cases)
-                QTest::addRow("%s: %s", kind, c.name) << QString::fromLatin1(kind) << c.steps << c.answers;
+        });
     }
     void contract()
     {

@@ -1,4 +1,5 @@
 #include "lookup/lookupfakes.h"
+#include "contractrows.h"
 #include "storekeptwords.h"
 #include "testplatform.h"
 #include "wordlog.h"
@@ -68,15 +69,7 @@ private slots:
 
     void contract_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("answers");
-        const struct
-        {
-            const char *name;
-            QStringList steps;
-            QStringList answers;
-        } cases[] = {
+        addContractRows({"fake", "store"}, {
             {"nothing kept", {"saved", "bump", "seen", "unstar", "forget"}, {"no", "none", "none", "0", "no"}},
             {"kept", {"keep", "saved", "seen"}, {"yes", "yes", "some"}},
             {"one more star", {"keep", "bump", "bump"}, {"yes", "2", "3"}},
@@ -86,10 +79,7 @@ private slots:
             {"kept twice stays kept", {"keep", "keep", "saved"}, {"yes", "yes", "yes"}},
             {"languages apart", {"keep:date:fr", "saved:date:en", "bump:date:en", "saved:date:fr"},
              {"yes", "no", "none", "yes"}},
-        };
-        for (const char *kind : {"fake", "store"})
-            for (const auto &c : cases)
-                QTest::addRow("%s: %s", kind, c.name) << QString::fromLatin1(kind) << c.steps << c.answers;
+        });
     }
     void contract()
     {

@@ -1,4 +1,5 @@
 #include "lookup/lookupfakes.h"
+#include "contractrows.h"
 #include "popuppanelhost.h"
 #include "testplatform.h"
 #include "translationmodel.h"
@@ -76,15 +77,7 @@ private slots:
 
     void contract_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("answers");
-        const struct
-        {
-            const char *name;
-            QStringList steps;
-            QStringList answers;
-        } cases[] = {
+        addContractRows({"fake", "panels"}, {
             {"a word bubble", {"word:a", "visible:a", "frame:a"}, {"shown", "yes", "some"}},
             {"a sentence bubble", {"sentence:a", "visible:a", "frame:a"}, {"shown", "yes", "some"}},
             {"a word list", {"list:a", "visible:a", "frame:a"}, {"shown", "yes", "some"}},
@@ -95,10 +88,7 @@ private slots:
              {"shown", "shown", "no", "ok", "yes"}},
             {"an unknown bubble", {"visible:z", "frame:z", "move:z", "close:z", "pin:z"},
              {"no", "none", "none", "ok", "no"}},
-        };
-        for (const char *kind : {"fake", "panels"})
-            for (const auto &c : cases)
-                QTest::addRow("%s: %s", kind, c.name) << QString::fromLatin1(kind) << c.steps << c.answers;
+        });
     }
     void contract()
     {

@@ -1,4 +1,5 @@
 #include "lookup/lookupfakes.h"
+#include "contractrows.h"
 #include "selectionchipwindow.h"
 #include "testplatform.h"
 
@@ -58,25 +59,14 @@ private slots:
 
     void contract_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("answers");
-        const struct
-        {
-            const char *name;
-            QStringList steps;
-            QStringList answers;
-        } cases[] = {
+        addContractRows({"fake", "window"}, {
             {"shown beside the selection", {"show:206,104:a", "where"}, {"", "206,104"}},
             {"hidden", {"show:206,104:a", "hide", "where"}, {"", "", "hidden"}},
             {"a click runs its action", {"show:10,20:a", "click"}, {"", "a"}},
             {"a hidden chip runs nothing", {"show:10,20:a", "hide", "click"}, {"", "", ""}},
             {"shown again, elsewhere, with a new action", {"show:1,1:a", "show:10,20:b", "where", "click"},
              {"", "", "10,20", "b"}},
-        };
-        for (const char *kind : {"fake", "window"})
-            for (const auto &c : cases)
-                QTest::addRow("%s: %s", kind, c.name) << QString::fromLatin1(kind) << c.steps << c.answers;
+        });
     }
     void contract()
     {
