@@ -63,29 +63,44 @@ void JsonUserDefaults::load()
         return;
     }
 
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &err);
-    const QJsonObject root = doc.object();
-    if (err.error == QJsonParseError::NoError && doc.isObject() && root.value(u"format").toString() == kFormat
-        && root.value(u"values").isObject()) {
-        QVariantMap values;
-        const QJsonObject stored = root.value(u"values").toObject();
-        for (auto it = stored.begin(); it != stored.end(); ++it) {
-            // One value that cannot be decoded costs that value only; the
-            // reader of its key falls back to its default.
-            if (auto v = TypedJson::decode(it.value()); v && isStorable(*v))
-                values.insert(it.key(), *v);
-            else
-                qWarning("user defaults: undecodable value for key %s dropped", qPrintable(it.key()));
-        }
+    if (std::optional<QVariantMap> values = decode(content)) {
         std::lock_guard lock(m_mutex);
-        m_values = values;
+        m_values = std::move(*values);
         return;
     }
     // Called without the lock: the handler may log and schedule a notice.
     const bool movedAside = m_onUnreadable && m_onUnreadable(m_path);
     std::lock_guard lock(m_mutex);
     m_memoryOnly = !movedAside;
+}
+
+std::optional<QVariantMap> JsonUserDefaults::decode(const QByteArray &content)
+{
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(content, &err);
+    const QJsonObject root = doc.object();
+    if (err.error != QJsonParseError::NoError || !doc.isObject() || root.value(u"format").toString() != kFormat
+        || !root.value(u"values").isObject())
+        return std::nullopt;
+    QVariantMap values;
+    const QJsonObject stored = root.value(u"values").toObject();
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        // One value that cannot be decoded costs that value only; the
+        // reader of its key falls back to its default.
+        if (auto v = TypedJson::decode(it.value()); v && isStorable(*v))
+            values.insert(it.key(), *v);
+        else
+            qWarning("user defaults: undecodable value for key %s dropped", qPrintable(it.key()));
+    }
+    return values;
+}
+
+std::optional<QVariantMap> JsonUserDefaults::peek(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decode(f.readAll());
 }
 
 bool JsonUserDefaults::isMemoryOnly() const

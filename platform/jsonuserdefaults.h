@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // User defaults kept in one JSON file. Values live in memory; a change is
@@ -41,6 +42,10 @@ public:
     void flush() override;
 
     QString path() const { return m_path; }
+    // The values a file holds, read without touching anything beside it.
+    // Unlike a store, it leaves the files aside alone: another process
+    // may be writing one of them at this very moment.
+    static std::optional<QVariantMap> peek(const QString &path);
     // True once the file proved unreadable and could not be moved aside, or
     // could not be opened.
     bool isMemoryOnly() const;
@@ -48,6 +53,7 @@ public:
 private:
     void ensureLoaded() const;
     void load();
+    static std::optional<QVariantMap> decode(const QByteArray &content);
     void changed(std::unique_lock<std::mutex> &lock); // schedules a write
     void writeLoop();
     bool write(const QVariantMap &values);

@@ -68,9 +68,9 @@ private slots:
     void ctrlAltXSwitchesReading()
     {
         const QString file = m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json");
+        // Read as another process would, while the program may be writing.
         const auto enabled = [&file]() -> QVariant {
-            JsonUserDefaults stored(file, [](const QString &) { return false; });
-            return stored.object(QStringLiteral("enabled"));
+            return JsonUserDefaults::peek(file).value_or(QVariantMap()).value(QStringLiteral("enabled"));
         };
         for (const bool expected : {false, true}) {
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+x")}));

@@ -191,9 +191,9 @@ private slots:
         QFile entry(path);
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QCOMPARE(entry.readAll(), userEntry);
-        JsonUserDefaults stored(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                [](const QString &) { return false; });
-        QCOMPARE(stored.object(QStringLiteral("loginWanted")), QVariant(false));
+        const auto stored = JsonUserDefaults::peek(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
+        QVERIFY(stored);
+        QCOMPARE(stored->value(QStringLiteral("loginWanted")), QVariant(false));
         desktop.stop();
     }
 

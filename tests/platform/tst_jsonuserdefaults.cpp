@@ -354,6 +354,32 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("defaults.json"), QStringLiteral("defaults.json.backup")}));
     }
+
+    // Another process reading the values while the program writes them must
+    // not take away the file the program is about to put in place.
+    void peekingLeavesAWriteInProgressAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.json"));
+        {
+            JsonUserDefaults d(path, nullptr);
+            d.setBool(QStringLiteral("enabled"), false);
+        }
+        const QString aside = dir.filePath(QStringLiteral("defaults.json.orlyn-save-1x2y3z4"));
+        QFile f(aside);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const std::optional<QVariantMap> values = JsonUserDefaults::peek(path);
+        QVERIFY(values);
+        QCOMPARE(values->value(QStringLiteral("enabled")), QVariant(false));
+        QVERIFY(QFile::exists(aside));
+        QVERIFY(!JsonUserDefaults::peek(dir.filePath(QStringLiteral("none.json"))));
+        QFile bad(dir.filePath(QStringLiteral("bad.json")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("{");
+        bad.close();
+        QVERIFY(!JsonUserDefaults::peek(bad.fileName()));
+    }
 };
 
 QTEST_GUILESS_MAIN(JsonUserDefaultsTest)
