@@ -144,6 +144,60 @@ void BM_ThreeTargetsSlowServer(benchmark::State &state)
 }
 BENCHMARK(BM_ThreeTargetsSlowServer)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// Quick hovers: three bubbles the pointer left, each with three rows queued
+// on a server taking 300 ms per job, then the bubble under the pointer. The
+// time from the new bubble to its first request reaching the server, median
+// and p95 over the iterations.
+void BM_NewBubbleAfterBacklog(benchmark::State &state)
+{
+    const CEDict *dict = loadedDict();
+    static CEDict empty;
+    TestPlatform &platform = benchPlatform();
+    platform.install(std::make_shared<QtHttpClient>());
+    FakeLibreTranslate server;
+    server.delayMs = [](const QString &t) { return t.startsWith(QLatin1String("Ancien")) ? 300 : 0; };
+    platform.defaults->setString(Translator::kServerKey, server.base());
+    const QStringList targets{"en", "ja", "zh-Hans"};
+    QList<double> waits;
+    int n = 0;
+    for (auto _ : state) {
+        bool oldOpen = true;
+        Rows oldRows;
+        for (int i = 0; i < 3; ++i)
+            translateWithSystem("Ancien", "fr", QStringLiteral("Ancien mot %1 dans sa phrase.").arg(n++),
+                                [&] { return oldOpen ? &oldRows : nullptr; }, targets, dict ? *dict : empty);
+        QElapsedTimer clock;
+        clock.start();
+        while (server.translations().isEmpty() || clock.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        oldOpen = false;
+        const QString word = QStringLiteral("nouveau%1").arg(n++);
+        Rows rows;
+        const qint64 shownAt = server.elapsedMs();
+        translateWithSystem(word, "fr", word, [&rows] { return &rows; }, targets, dict ? *dict : empty);
+        auto firstRequest = [&]() -> std::optional<qint64> {
+            for (const auto &r : server.translations())
+                if (r.text == word)
+                    return r.atMs;
+            return std::nullopt;
+        };
+        clock.restart();
+        while (!firstRequest() && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double wait = double(firstRequest().value_or(server.elapsedMs()) - shownAt);
+        waits << wait;
+        state.SetIterationTime(wait / 1000.0);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    std::sort(waits.begin(), waits.end());
+    state.counters["median_ms"] = waits.value(waits.size() / 2);
+    state.counters["p95_ms"] = waits.value(std::min<qsizetype>(waits.size() - 1, qsizetype(waits.size() * 0.95)));
+}
+BENCHMARK(BM_NewBubbleAfterBacklog)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

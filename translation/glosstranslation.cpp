@@ -46,6 +46,7 @@ struct Lookup
     bool notTraditionalOnly = true;
     const CEDict *dict = nullptr;
     Rows rows;
+    Translator::Batch batch;
 };
 
 // The form the sentence holds of a word shown as its dictionary form
@@ -93,13 +94,19 @@ public:
         if (wordLength + 3 < contextLength)
             range = WordRanges::rangeOfWord(in->word, in->context);
         auto self = shared_from_this();
-        tr(in->base, in->lang, target, [self](MaybeText t) {
+        ask(in->base, in->lang, target, [self](MaybeText t) {
             self->baseTranslation = t;
             self->alignSentence();
         });
     }
 
 private:
+    // Every request of the task belongs to its bubble's batch.
+    void ask(const QString &text, const QString &from, const QString &to, Translator::Completion done) const
+    {
+        tr(text, from, to, std::move(done), in->batch);
+    }
+
     void alignSentence()
     {
         if (!range) {
@@ -107,11 +114,11 @@ private:
             return;
         }
         auto self = shared_from_this();
-        tr(in->context, in->lang, target, [self](MaybeText sentence) {
+        ask(in->context, in->lang, target, [self](MaybeText sentence) {
             self->sentence = sentence;
             const QString masked = self->in->context.left(self->range->start) + QStringLiteral("XYZ")
                                    + self->in->context.mid(self->range->start + self->range->length);
-            tr(masked, self->in->lang, self->target, [self](MaybeText m) {
+            self->ask(masked, self->in->lang, self->target, [self](MaybeText m) {
                 self->masked = m;
                 self->shortSentence();
             });
@@ -137,7 +144,7 @@ private:
         if (sentence)
             setPhrase(sentence);
         else
-            tr(in->context, in->lang, target, setPhrase);
+            ask(in->context, in->lang, target, setPhrase);
     }
 
     void results()
@@ -175,7 +182,7 @@ private:
             if (target == QLatin1String("en"))
                 withExtra({*in->chineseHint});
             else
-                tr(*in->chineseHint, QStringLiteral("en"), target,
+                ask(*in->chineseHint, QStringLiteral("en"), target,
                    [withExtra](MaybeText t) { withExtra(t ? QStringList{*t} : QStringList{}); });
         } else if (chinese) {
             const bool simplified = target == QLatin1String("zh-Hans")
@@ -186,14 +193,14 @@ private:
             if (in->lang == QLatin1String("en"))
                 candidates(in->base);
             else
-                tr(in->base, in->lang, QStringLiteral("en"), [withExtra, candidates](MaybeText pivot) {
+                ask(in->base, in->lang, QStringLiteral("en"), [withExtra, candidates](MaybeText pivot) {
                     if (pivot)
                         candidates(*pivot);
                     else
                         withExtra({});
                 });
         } else if (in->base.toLower() != in->word.toLower()) {
-            tr(in->word, in->lang, target,
+            ask(in->word, in->lang, target,
                [withExtra](MaybeText t) { withExtra(t ? QStringList{*t} : QStringList{}); });
         } else {
             withExtra({});
@@ -202,6 +209,8 @@ private:
 
     void finish(const QStringList &list)
     {
+        if (!in->rows || !in->rows())
+            return; // the bubble closed: nothing to show, nothing to ask the AI
         // A Chinese word with nothing in the target language (no French
         // dictionary, no translation server) shows its English glosses,
         // marked as English, rather than "—".
@@ -286,6 +295,9 @@ void translateWithSystem(const QString &word, const QString &lang, const QString
     in->context = HoverLookup::context(word, text);
     in->dict = &dict;
     in->rows = std::move(model);
+    // The bubble's jobs go before those of bubbles the pointer left, and
+    // are dropped once its rows are gone.
+    in->batch = Translator::newBatch([rows = in->rows] { return rows && rows() != nullptr; });
     in->sourceIsChinese = lang.startsWith(QLatin1String("zh"));
     in->bothScripts = list.contains(QStringLiteral("zh-Hans")) && list.contains(QStringLiteral("zh-Hant"));
     in->notTraditionalOnly = Settings::shared().zhScript.get() != 2;

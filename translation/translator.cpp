@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 
 const QString Translator::kDefaultServer = QStringLiteral("http://127.0.0.1:5000");
 const QString Translator::kServerKey = QStringLiteral("translationServer");
@@ -71,9 +72,20 @@ void Translator::forgetLanguages()
     onMain(this, [this] { m_languages.clear(); });
 }
 
-void Translator::translate(const QString &text, const QString &from, const QString &to, Completion done)
+namespace {
+std::atomic<quint64> g_rounds{0};
+}
+
+Translator::Batch Translator::newBatch(std::function<bool()> wanted)
 {
-    onMain(this, [this, text, from, to, done = std::move(done)] { enqueue(text, from, to, done); });
+    return Batch{++g_rounds, std::move(wanted)};
+}
+
+void Translator::translate(const QString &text, const QString &from, const QString &to, Completion done, Batch batch)
+{
+    onMain(this, [this, text, from, to, done = std::move(done), batch = std::move(batch)] {
+        enqueue(text, from, to, done, batch);
+    });
 }
 
 void Translator::availability(const QString &from, const QString &to, std::function<void(Status)> done)
@@ -152,11 +164,13 @@ std::optional<Translator::Pair> Translator::installedPair(const Languages &langu
     return std::nullopt;
 }
 
-void Translator::enqueue(const QString &text, const QString &from, const QString &to, Completion done)
+void Translator::enqueue(const QString &text, const QString &from, const QString &to, Completion done, Batch batch)
 {
     auto once = std::make_shared<Once>();
     once->completion = std::move(done);
-    withLanguages([this, text, from, to, once](const Languages &languages) {
+    if (batch.round == 0)
+        batch.round = ++g_rounds;
+    withLanguages([this, text, from, to, once, batch](const Languages &languages) {
         const std::optional<Pair> pair = installedPair(languages, from, to);
         if (!pair) {
             once->call(std::nullopt);
@@ -167,6 +181,7 @@ void Translator::enqueue(const QString &text, const QString &from, const QString
         job.text = text;
         job.pair = *pair;
         job.done = once;
+        job.batch = batch;
         m_queue.append(job);
         processQueue();
     });
@@ -180,20 +195,44 @@ qsizetype Translator::indexOf(qint64 id) const
     return -1;
 }
 
+void Translator::dropUnwanted()
+{
+    QList<std::shared_ptr<Once>> dropped;
+    for (qsizetype i = 0; i < m_queue.size();) {
+        if (m_queue[i].wanted()) {
+            ++i;
+            continue;
+        }
+        // The one out is not waited for: its late answer finds no job.
+        if (m_running == m_queue[i].id)
+            m_running.reset();
+        dropped << m_queue.takeAt(i).done;
+    }
+    // Completions last: one may queue another job.
+    for (const auto &done : std::as_const(dropped))
+        done->call(std::nullopt);
+}
+
 void Translator::processQueue()
 {
-    if (m_running)
+    dropUnwanted();
+    if (m_running || m_queue.isEmpty())
         return; // one request at a time: the answer or the watchdog comes back here
-    if (m_config) {
-        for (qsizetype i = 1; i < m_queue.size(); ++i) {
-            if (m_queue[i].pair == *m_config) {
-                m_queue.move(i, 0);
-                break;
-            }
+    quint64 newest = 0;
+    for (const Job &job : std::as_const(m_queue))
+        newest = std::max(newest, job.batch.round);
+    qsizetype pick = -1;
+    for (qsizetype i = 0; i < m_queue.size(); ++i) {
+        if (m_queue[i].batch.round != newest)
+            continue;
+        if (pick < 0)
+            pick = i;
+        if (m_config && m_queue[i].pair == *m_config) {
+            pick = i;
+            break;
         }
     }
-    if (m_queue.isEmpty())
-        return;
+    m_queue.move(pick, 0);
     const Job front = m_queue.first();
     m_config = front.pair;
     startJob(front, *m_config);
@@ -258,13 +297,15 @@ void Translator::timeout(qint64 id)
     processQueue();
 }
 
-void tr(const QString &text, const QString &from, const QString &to, Translator::Completion done)
+void tr(const QString &text, const QString &from, const QString &to, Translator::Completion done,
+        Translator::Batch batch)
 {
-    Translator::shared().translate(text, from, to, [done = std::move(done)](std::optional<QString> reply) {
+    Translator::shared().translate(
+        text, from, to, [done = std::move(done)](std::optional<QString> reply) {
         if (!reply || reply->startsWith(QStringLiteral("\u2B07\uFE0E"))) {
             done(std::nullopt);
             return;
         }
         done(reply->trimmed());
-    });
+    }, std::move(batch));
 }

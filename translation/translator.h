@@ -11,19 +11,33 @@
 
 struct HttpResponse;
 
+// The jobs of one bubble: later batches go first; `wanted` (main thread)
+// says whether anyone still waits for them.
+struct TranslationBatch
+{
+    quint64 round = 0; // 0: a batch of its own, made when the job is queued
+    std::function<bool()> wanted;
+};
+
 // The bridge to the local translation server (the LibreTranslate HTTP
 // interface on 127.0.0.1, the address kept in the preferences under
 // "translationServer"). A text, a source and a target code in, one call of
-// the completion out, on the main thread. One job is sent at a time; jobs of
-// the pair last sent go first; each job gets a fixed time from the moment it
-// is sent. The server's language list is asked once per address and session,
-// within the same time.
+// the completion out, on the main thread. One job is sent at a time; the
+// newest batch's jobs go first (a new bubble's rows never wait behind the
+// ones the pointer left), within a batch the pair last sent; each job gets a
+// fixed time from the moment it is sent. A batch no longer wanted (its
+// bubble closed) loses its jobs: each completes with nothing, and the one out
+// is no longer waited for. The server's language list is asked once per
+// address and session, within the same time.
 class Translator : public QObject
 {
     Q_OBJECT
 public:
     using Completion = std::function<void(std::optional<QString>)>;
     enum class Status { Installed, Unsupported };
+
+    using Batch = TranslationBatch;
+    static Batch newBatch(std::function<bool()> wanted);
 
     static constexpr int kDefaultWatchdogMs = 6000;
     static const QString kDefaultServer; // "http://127.0.0.1:5000"
@@ -36,7 +50,7 @@ public:
 
     // Any thread; the completion runs once on the main thread with the
     // translation, or nothing (no server, pair not served, error, time-out).
-    void translate(const QString &text, const QString &from, const QString &to, Completion done);
+    void translate(const QString &text, const QString &from, const QString &to, Completion done, Batch batch = {});
     // Whether the server serves a pair. Any thread; `done` on the main thread.
     void availability(const QString &from, const QString &to, std::function<void(Status)> done);
 
@@ -62,10 +76,13 @@ private:
         QString text;
         Pair pair;
         std::shared_ptr<Once> done;
+        Batch batch;
+        bool wanted() const { return !batch.wanted || batch.wanted(); }
     };
     using Languages = std::optional<QSet<QString>>;
 
-    void enqueue(const QString &text, const QString &from, const QString &to, Completion done);
+    void enqueue(const QString &text, const QString &from, const QString &to, Completion done, Batch batch);
+    void dropUnwanted();
     void withLanguages(std::function<void(const Languages &)> then);
     void languagesArrived(const QString &base, const HttpResponse &response);
     static std::optional<Pair> installedPair(const Languages &languages, const QString &from, const QString &to);
@@ -86,4 +103,5 @@ private:
 
 // The translation, trimmed at both ends, or nothing. Any thread; `done` on
 // the main thread.
-void tr(const QString &text, const QString &from, const QString &to, Translator::Completion done);
+void tr(const QString &text, const QString &from, const QString &to, Translator::Completion done,
+        Translator::Batch batch = {});

@@ -132,6 +132,33 @@ private slots:
         QCOMPARE(aiRequests(), 2);
     }
 
+    // The pointer leaves a bubble whose word the server is still working on:
+    // the next bubble's rows go out at once, and nothing more of the closed
+    // one is asked.
+    void closedBubbleAsksNothingMore()
+    {
+        server.delayMs = [](const QString &t) { return t == QLatin1String("manger") ? FakeLibreTranslate::kSilent : 0; };
+        const qsizetype before = server.translations().size();
+        RecordingRows left;
+        bool open = true;
+        translateWithSystem("manger", "fr", kSentence, [&] { return open ? &left : nullptr; }, QStringList{"en"}, dict);
+        const auto asked = [this, before](const QString &text) {
+            const QList<FakeLibreTranslate::Request> sent = server.translations().mid(before);
+            return std::any_of(sent.begin(), sent.end(), [&](const auto &r) { return r.text == text; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked(QStringLiteral("manger")), 20000);
+        open = false;
+        const QString next = QStringLiteral("Elle boit de l'eau.");
+        translateWithSystem("boire", "fr", next, model(), QStringList{"en"}, dict);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(next), 20000);
+        // Settled: the AI's choice is the last step of a row.
+        QTRY_COMPARE_WITH_TIMEOUT(rows.text("en"), QStringLiteral("① devour   ② consume"), 30000);
+        QCOMPARE(aiRequests(), 1);
+        for (const auto &r : server.translations().mid(before))
+            QVERIFY2(!r.text.contains(QStringLiteral("veut")), qPrintable(r.text));
+        server.delayMs = [](const QString &) { return 0; };
+    }
+
     void enumerationMark_data()
     {
         QTest::addColumn<QString>("target");

@@ -101,6 +101,55 @@ private slots:
         QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
     }
 
+    // The pointer moves on: the new bubble's jobs go before the rows of the
+    // one it left, which still come after.
+    void newestBatchFirst()
+    {
+        server->delayMs = [](const QString &t) { return t == QLatin1String("old0") ? 400 : 0; };
+        const Translator::Batch old = Translator::newBatch([] { return true; });
+        QList<Outcome> outcomes(5);
+        translator->translate("old0", "fr", "en", outcomes[0].completion(), old);
+        QTRY_COMPARE_WITH_TIMEOUT(server->translations().size(), 1, 20000);
+        translator->translate("old1", "fr", "en", outcomes[1].completion(), old);
+        translator->translate("old2", "ja", "en", outcomes[2].completion(), old);
+        const Translator::Batch fresh = Translator::newBatch([] { return true; });
+        translator->translate("new0", "ja", "en", outcomes[3].completion(), fresh);
+        translator->translate("new1", "fr", "en", outcomes[4].completion(), fresh);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome &o) { return o.calls; }),
+                                 20000);
+        QStringList order;
+        for (const FakeLibreTranslate::Request &r : server->translations())
+            order << r.text;
+        // Within a batch the pair last sent goes first: fr after old0, ja
+        // after new0.
+        QCOMPARE(order, (QStringList{"old0", "new1", "new0", "old2", "old1"}));
+        QCOMPARE(outcomes[1].reply, std::optional<QString>("en:old1"));
+    }
+
+    // A bubble that closed loses its jobs, the one out included: the next
+    // bubble's job goes out at once instead of after the watchdog.
+    void closedBatchDropped()
+    {
+        translator->setWatchdogMs(60000);
+        server->delayMs = [](const QString &t) { return t == QLatin1String("old0") ? FakeLibreTranslate::kSilent : 0; };
+        bool open = true;
+        const Translator::Batch old = Translator::newBatch([&open] { return open; });
+        Outcome old0, old1, fresh0;
+        translator->translate("old0", "fr", "en", old0.completion(), old);
+        translator->translate("old1", "fr", "en", old1.completion(), old);
+        QTRY_COMPARE_WITH_TIMEOUT(server->translations().size(), 1, 20000);
+        QCOMPARE(old0.calls, 0);
+        open = false;
+        translator->translate("new0", "fr", "en", fresh0.completion(), Translator::newBatch([] { return true; }));
+        QTRY_COMPARE_WITH_TIMEOUT(fresh0.calls, 1, 20000);
+        QCOMPARE(fresh0.reply, std::optional<QString>("en:new0"));
+        QCOMPARE(old0.calls, 1);
+        QCOMPARE(old1.calls, 1);
+        QVERIFY(!old0.reply && !old1.reply);
+        QCOMPARE(server->translations().size(), 2); // old1 never went out
+        QCOMPARE(server->translations().last().text, QStringLiteral("new0"));
+    }
+
     // Also waiting past the default time: the watchdog is 6 s.
     void defaultWatchdog()
     {

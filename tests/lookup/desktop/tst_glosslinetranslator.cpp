@@ -57,8 +57,14 @@ private slots:
                                             QStringLiteral("Il veut manger une pomme."), QStringList{"en"});
         }
         QVERIFY(gone.expired());
-        // The server still answers; the answer lands nowhere.
+        // Its jobs are dropped before they go out; the next bubble's do.
+        const auto next = TranslationModel::create();
+        GlossLineTranslator().translate(next, QStringLiteral("boire"), QStringLiteral("fr"),
+                                        QStringLiteral("Elle boit."), QStringList{"en"});
         QTRY_VERIFY_WITH_TIMEOUT(!server.translations().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(next->items().first().text != QStringLiteral("…"), 30000);
+        for (const auto &r : server.translations())
+            QVERIFY2(!r.text.contains(QStringLiteral("manger")), qPrintable(r.text));
         server.delayMs = [](const QString &) { return 0; };
     }
 };
