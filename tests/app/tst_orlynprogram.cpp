@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <csignal>
 #include <xcb/xcb.h>
@@ -163,6 +165,43 @@ private slots:
         }
         for (qint64 pid : left)
             ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+
+    // A local model server already running is asked for its models at
+    // start-up, so the first requests use it without waiting for a lookup.
+    void localModelAskedAtStart()
+    {
+        QTcpServer model;
+        if (!model.listen(QHostAddress::LocalHost, 11434))
+            QSKIP("127.0.0.1:11434 is taken on this machine: a local model server runs here");
+        QList<QByteArray> requestLines;
+        connect(&model, &QTcpServer::newConnection, &model, [&] {
+            while (QTcpSocket *socket = model.nextPendingConnection()) {
+                socket->setParent(&model);
+                connect(socket, &QTcpSocket::readyRead, socket, [&requestLines, socket] {
+                    const QByteArray head = socket->readAll();
+                    requestLines << head.left(head.indexOf("\r\n"));
+                    const QByteArray body = R"({"data":[{"id":"tiny"}]})";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        HeadlessDesktop desktop;
+        const QString missing = desktop.start(false);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QProcess orlyn;
+        QVERIFY2(startProgram(orlyn, desktop), qPrintable(orlyn.errorString()));
+        QByteArray err;
+        QVERIFY2(waitForOutput(orlyn, err, "Orlyn: started"), err.constData());
+        // Asked at start, not at the first request minutes later.
+        QTRY_VERIFY_WITH_TIMEOUT(!requestLines.isEmpty(), 60000);
+        QCOMPARE(requestLines.first(), QByteArray("GET /v1/models HTTP/1.1"));
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        QVERIFY(orlyn.waitForFinished(15000));
+        QCOMPARE(orlyn.exitCode(), 0);
+        desktop.stop();
     }
 
     // An autostart entry the user switched off in the desktop's startup
