@@ -179,8 +179,11 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     }
 
     const qint64 ms = timer.elapsed();
+    // A selection's text stays out of the log, whatever it was read as.
     if (ms >= kSlowBubbleMs)
-        m_lookup.log(QStringLiteral("orlyn affichée en %1 ms (%2)").arg(ms).arg(result.key()));
+        m_lookup.log(QStringLiteral("orlyn affichée en %1 ms (%2)")
+                         .arg(ms)
+                         .arg(s.selectionHold ? QStringLiteral("sélection") : result.key()));
 }
 
 void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationModel> &model,

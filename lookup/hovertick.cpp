@@ -136,15 +136,34 @@ void HoverTick::pass(const QDateTime &now)
 
 void HoverTick::passWhenRestIsDue(qint64 delayMs)
 {
-    const quint64 move = ++m_moves;
+    m_restDue = m_lookup.services().clock->now().addMSecs(delayMs);
+    // One timer for a whole movement: a pointer in motion moves the time due
+    // on, and the timer follows it when it fires, instead of a new timer at
+    // every pass.
+    if (!m_restTimerOut)
+        armRestTimer(delayMs);
+}
+
+void HoverTick::armRestTimer(qint64 ms)
+{
+    m_restTimerOut = true;
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     // A pass that comes early reads nothing; the regular ones still follow.
-    m_lookup.services().clock->after(delayMs + 1, [weak, move] {
-        const std::shared_ptr<Lookup> lookup = weak.lock();
-        // A later movement has its own pass.
-        if (lookup && lookup->tick().m_moves == move)
-            lookup->tick().tick();
+    m_lookup.services().clock->after(ms + 1, [weak] {
+        if (const std::shared_ptr<Lookup> lookup = weak.lock())
+            lookup->tick().restTimerFired();
     });
+}
+
+void HoverTick::restTimerFired()
+{
+    m_restTimerOut = false;
+    const qint64 left = m_lookup.services().clock->now().msecsTo(m_restDue);
+    if (left > 0) {
+        armRestTimer(left); // a later movement: its rest is due later
+        return;
+    }
+    tick();
 }
 
 void HoverTick::startRead(QPointF p, bool holdDown, const QDateTime &now)

@@ -57,8 +57,11 @@ private:
     // One more pass when the rest delay after the latest movement is due, so
     // a rest is read then rather than up to one interval later.
     void passWhenRestIsDue(qint64 delayMs);
+    void armRestTimer(qint64 ms);
+    void restTimerFired();
 
     Lookup &m_lookup;
-    quint64 m_moves = 0;
+    QDateTime m_restDue;        // when the latest movement's rest is due
+    bool m_restTimerOut = false; // the rest timer is set
     bool m_idle = false;
 };

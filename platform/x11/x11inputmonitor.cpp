@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
@@ -174,33 +175,31 @@ void X11InputMonitor::run()
         return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
     };
 
-    while (xcb_generic_event_t *raw = xcb_wait_for_event(m_c)) {
-        XcbReply<xcb_generic_event_t> event(raw);
-        if (m_stopping)
-            break;
-        const int type = event->response_type & 0x7f;
+    // One event; true when it was a pointer move.
+    const auto handle = [&](const xcb_generic_event_t *raw) -> bool {
+        const int type = raw->response_type & 0x7f;
         if (type == XCB_PROPERTY_NOTIFY) {
             const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(raw);
             if (p->window != m_root || p->atom != m_activeAtom)
-                continue;
+                return false;
             InputEvent e;
             e.kind = InputEvent::Kind::AppActivated;
             e.receivedNs = steadyNs();
             const xcb_window_t active = windowProperty(m_c, m_root, m_activeAtom, XCB_ATOM_WINDOW);
             if (!active)
-                continue;
+                return false;
             e.pid = windowProperty(m_c, active, m_pidAtom, XCB_ATOM_CARDINAL);
             deliver(e);
-            continue;
+            return false;
         }
         if (type != XCB_GE_GENERIC)
-            continue;
+            return false;
         const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(raw);
         if (ge->extension != m_xiOpcode)
-            continue;
+            return false;
         if (ge->event_type == XCB_INPUT_RAW_MOTION) {
             m_moves.moved(m_receiver.get(), m_handler, steadyNs());
-            continue;
+            return true;
         }
         InputEvent e;
         e.receivedNs = steadyNs();
@@ -212,7 +211,7 @@ void X11InputMonitor::run()
             e.modifiers = currentModifiers();
             if (b->detail >= 4 && b->detail <= 7) {
                 if (!press)
-                    continue; // a wheel step is one press and its release
+                    return false; // a wheel step is one press and its release
                 e.kind = InputEvent::Kind::Scroll;
                 e.delta = b->detail == 4 ? QPoint(0, 1)
                           : b->detail == 5 ? QPoint(0, -1)
@@ -234,7 +233,7 @@ void X11InputMonitor::run()
             if (modifierCodes.contains(code)) {
                 // A held modifier repeating is no change.
                 if (press == heldModifiers.contains(code))
-                    continue;
+                    return false;
                 if (press)
                     heldModifiers.insert(code);
                 else
@@ -252,5 +251,23 @@ void X11InputMonitor::run()
         }
         default: break;
         }
+        return false;
+    };
+
+    // A pointer moving a thousand times a second would wake this thread as
+    // often: after a batch of moves alone it pauses a few milliseconds and
+    // takes what came meanwhile as one batch. A move's time is then late by
+    // that pause at most; keys and buttons wait as long at most.
+    constexpr auto kMovePause = std::chrono::milliseconds(5);
+    while (xcb_generic_event_t *first = xcb_wait_for_event(m_c)) {
+        bool onlyMoves = true;
+        for (xcb_generic_event_t *raw = first; raw; raw = xcb_poll_for_event(m_c)) {
+            XcbReply<xcb_generic_event_t> event(raw);
+            if (m_stopping)
+                return;
+            onlyMoves = handle(raw) && onlyMoves;
+        }
+        if (onlyMoves && !m_stopping)
+            std::this_thread::sleep_for(kMovePause);
     }
 }
