@@ -184,7 +184,17 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_hooks.loadChineseDictionary) {
         const QString path = DataFiles::path(QStringLiteral("cedict.txt"));
         auto load = m_hooks.loadChineseDictionary;
-        background([load, path] { load(path); });
+        QPointer<AppDelegate> self(this);
+        background([load, path, self] {
+            load(path);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self] {
+                    if (self && self->m_hooks.warmUpBubble)
+                        self->m_hooks.warmUpBubble();
+                },
+                Qt::QueuedConnection);
+        });
     }
     step("preloadDictionaries");
     background(m_hooks.preloadDictionaries);

@@ -170,6 +170,15 @@ ShellHooks programHooks()
     // Selections elsewhere: the chip, the sentence around them and their bubbles.
     panels->setSentenceView(BubbleViews::sentenceView(h.speak));
     panels->setWordListView(BubbleViews::wordListView(h.speak));
+    // The first bubble of a session is built on fonts and styles nothing has
+    // used yet: once the dictionary is in, one is built and painted unseen.
+    h.warmUpBubble = [weak = std::weak_ptr<PopupPanelHost>(panels)] {
+        const std::shared_ptr<PopupPanelHost> host = weak.lock();
+        const QString word = QStringLiteral("图书馆");
+        const EntryList entries = CEDict::shared().lookup(word);
+        if (host && !entries.isEmpty())
+            host->warmUp(HoverResult::chinese(word, entries, QStringLiteral("我在图书馆看书。")));
+    };
     DesktopSelection::fill(lookupServices);
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())

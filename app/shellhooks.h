@@ -31,6 +31,9 @@ struct ShellHooks
     std::function<void()> warmUpDictionaries;
     // The Japanese word list and its reading index.
     std::function<void()> warmUpJapanese;
+    // Main thread, once the Chinese dictionary is in: a bubble built and
+    // painted unseen.
+    std::function<void()> warmUpBubble;
 
     // --- Screen reading ---
     std::function<void()> armSubtitleBand;
@@ -101,7 +104,7 @@ struct ShellHooks
 // fails the size check below; the start-up names the empty ones from it.
 #define ORLYN_SHELL_HOOKS(X)                                                                                       \
     X(background) X(startDetached) X(startupStep)                                                                  \
-    X(loadChineseDictionary) X(preloadDictionaries) X(warmUpDictionaries) X(warmUpJapanese)                        \
+    X(loadChineseDictionary) X(preloadDictionaries) X(warmUpDictionaries) X(warmUpJapanese) X(warmUpBubble)        \
     X(armSubtitleBand) X(toggleSubtitleBand) X(subtitleBandShown) X(captureRegion)                                 \
     X(hoverTick) X(hoverIdle) X(awaitPointerMove) X(closeBubblePanel) X(closeAllBubbles) X(keepShownWord) X(speak) X(bubblePinned) X(shownSpeech)   \
     X(forgetLastRead)                                                                                              \

@@ -14,6 +14,7 @@
 #include "cedictworddictionary.h"
 #include "desktoppointer.h"
 #include "desktopwindowstacking.h"
+#include "hanzidata.h"
 #include "hoverlookup.h"
 #include "hoverpacer.h"
 #include "hoverscreenreader.h"
@@ -33,9 +34,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -93,11 +96,25 @@ struct Rig
     std::unique_ptr<HoverPacer> pacer;
     bool ready = false;
     double arrival = 0;
+    // The first rest that showed a bubble, as a user meets it after start:
+    // the dictionary loaded and warmed as the program does, nothing read yet.
+    std::optional<double> firstMs;
+    int firstAttempts = 0;
+    double firstReadStart = 0; // after the arrival
+    double firstRead = 0;
 
     Rig()
     {
         const QString built = QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt");
         dict.load(QFileInfo::exists(built) ? built : QStringLiteral(ORLYN_TEST_DATA "/atspi/cedict.txt"));
+        // The program's start-up warm-up, waited for: a user's first rest
+        // comes seconds after the start.
+        HoverLookup::warmUp(dict);
+        HanziData::shared().rootInfo(QStringLiteral("图书馆"), dict);
+        std::atomic<bool> warmed{false};
+        HoverLookup::onReadingThread([&warmed](AccessibleDesktop *) { warmed = true; });
+        while (!warmed)
+            QThread::msleep(5);
         HoverServices::update([](HoverServices &s) {
             s.accessibleDesktop = std::make_shared<const HoverServices::DesktopFactory>(
                 [] { return std::make_unique<AtspiDesktop>(); });
@@ -111,6 +128,9 @@ struct Rig
         settings.enMode.set(0);
         settings.zhMode.set(0);
         panels->setWordView(BubbleViews::wordView({}));
+        // As the program does once its dictionary is in.
+        panels->warmUp(HoverResult::chinese(QStringLiteral("图书馆"), dict.lookup(QStringLiteral("图书馆")),
+                                            QStringLiteral("我在图书馆看书。")));
         LookupServices s;
         s.clock = &clock;
         s.settings = &settings;
@@ -132,7 +152,11 @@ struct Rig
         });
         // Warm: the window answers Accessibility at its text.
         for (int i = 0; i < 20 && window.process && !ready; ++i) {
-            ready = restShows(window.centreOf(2), 5000).has_value();
+            firstMs = restShows(window.centreOf(2), 5000);
+            firstAttempts = i + 1;
+            firstReadStart = reader->lastStart - arrival;
+            firstRead = reader->lastTook;
+            ready = firstMs.has_value();
             moveAway();
         }
     }
@@ -235,6 +259,25 @@ void BM_RestToBubblePainted(benchmark::State &state)
     state.counters["read_median_ms"] = reads[reads.size() / 2];
 }
 BENCHMARK(BM_RestToBubblePainted)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// The first rest of the session (target 200 ms): measured once when the rig
+// is made, before any other rest, with the reads the window needed before it
+// answered Accessibility at all.
+void BM_FirstRestToBubblePainted(benchmark::State &state)
+{
+    Rig &rig = Rig::shared();
+    if (!rig.firstMs) {
+        state.SkipWithError("no desktop with accessibility");
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(*rig.firstMs / 1000.0);
+    state.counters["first_ms"] = *rig.firstMs;
+    state.counters["attempts"] = rig.firstAttempts;
+    state.counters["read_start_ms"] = rig.firstReadStart;
+    state.counters["read_ms"] = rig.firstRead;
+}
+BENCHMARK(BM_FirstRestToBubblePainted)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ResultToPanelPainted(benchmark::State &state)
 {

@@ -11,6 +11,7 @@
 #include "translationmodel.h"
 
 #include <QLabel>
+#include <memory>
 
 namespace {
 
@@ -76,6 +77,18 @@ PanelHost::PanelId PopupPanelHost::showWord(const std::shared_ptr<TranslationMod
         content = plainLabel(plainText(result));
     new ModelHolder(model, content);
     return present(content, anchor, gap);
+}
+
+void PopupPanelHost::warmUp(const HoverResult &sample) const
+{
+    if (!m_wordView)
+        return;
+    const std::shared_ptr<TranslationModel> model = TranslationModel::create();
+    std::unique_ptr<QWidget> content(m_wordView(model, sample));
+    if (!content)
+        return;
+    content->adjustSize();
+    content->grab(); // painted, never shown
 }
 
 PanelHost::PanelId PopupPanelHost::showSentence(const QString &text, const QString &src, const QString &fullLine,
