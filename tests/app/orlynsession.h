@@ -55,11 +55,13 @@ public:
         return {};
     }
 
-    // Empty once the program says it started, else its output.
-    QString startProgram(const QStringList &args = {})
+    // Empty once the program says it started, else its output. The data
+    // files are the accessibility fixtures' unless `dataDir` names others.
+    QString startProgram(const QStringList &args = {}, const QString &dataDir = {})
     {
         QProcessEnvironment env = atspi.environment();
-        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        env.insert(QStringLiteral("ORLYN_DATA_DIR"),
+                   dataDir.isEmpty() ? QStringLiteral(ORLYN_TEST_DATA "/atspi") : dataDir);
         // No user language: the interface in its source language, French,
         // whatever the machine's.
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));

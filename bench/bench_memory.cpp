@@ -1,0 +1,106 @@
+// The real program's resident memory, read from outside (/proc), as a user
+// meets it: after its start-up work with nothing read yet, then after a word
+// read in each of the seven languages, one after the other, with the built
+// dictionaries (target at most 300 MiB after all seven).
+#include "app/orlynsession.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+double residentMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+struct Line
+{
+    const char *lang;
+    QString text;
+    int offset; // the character rested on, within the line
+};
+
+const QList<Line> &lines()
+{
+    static const QList<Line> all{
+        {"zh", QStringLiteral("我在图书馆看书。"), 3},
+        {"fr", QStringLiteral("Il pleut beaucoup aujourd'hui."), 11},
+        {"en", QStringLiteral("The children were reading books."), 6},
+        {"ja", QStringLiteral("私は図書館で本を読みます。"), 3},
+        {"ru", QStringLiteral("Дети читают книги."), 7},
+        {"pl", QStringLiteral("Dzieci czytają książki."), 9},
+        {"th", QStringLiteral("ฉันอ่านหนังสือทุกวัน"), 8},
+    };
+    return all;
+}
+
+void BM_ResidentAfterEachLanguage(benchmark::State &state)
+{
+    OrlynSession session;
+    QStringList texts;
+    QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
+    for (const Line &l : lines()) {
+        texts << l.text;
+        preferences.insert(QString::fromLatin1(l.lang) + QStringLiteral("Mode"), 0);
+    }
+    QString error = session.startDesktop(QPoint(40, 40), texts, preferences);
+    if (error.isEmpty())
+        error = session.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+    if (!error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const qint64 pid = session.orlyn.processId();
+    for (auto _ : state) {
+        // Past the start-up's deferred work.
+        QTest::qWait(35000);
+        state.counters["idle_MiB"] = residentMiB(pid);
+        int start = 0;
+        int read = 0;
+        for (const Line &l : lines()) {
+            const QByteArray expected = QByteArray("→ ") + l.lang + ':';
+            const QDeadlineTimer limit(30000);
+            while (!session.log().contains(expected) && !limit.hasExpired()) {
+                const QPointF at = session.text.centreOf(start + l.offset);
+                session.moveTo(at - QPointF(1, 0));
+                session.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                                 QStringLiteral("0")});
+                QTest::qWaitFor([&] { return session.log().contains(expected); }, 3000);
+            }
+            if (session.log().contains(expected))
+                ++read;
+            QTest::qWait(1500); // the bubble and its translations settle
+            state.counters[std::string("after_") + l.lang + "_MiB"] = residentMiB(pid);
+            // Away, so that the bubble closes and leaves the next line free.
+            session.moveTo(QPointF(1200, 700));
+            session.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                             QStringLiteral("0")});
+            QTest::qWaitFor([&] { return session.windows().isEmpty(); }, 5000);
+            start += l.text.size() + 1;
+        }
+        state.counters["languages_read"] = read;
+        if (read < lines().size())
+            qWarning("%s", session.log().right(3000).constData());
+    }
+    session.stop();
+}
+BENCHMARK(BM_ResidentAfterEachLanguage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
