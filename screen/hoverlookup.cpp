@@ -44,9 +44,15 @@ QString pinyinOf(const QString &word, const CEDict &dict)
     return syllables.join(u' ');
 }
 
-bool anyKana(const QString &text)
+// Whether the line holding `index` has kana: evidence about the word at the
+// pointer, which a Japanese line elsewhere in the same text is not.
+bool anyKanaInLine(const QString &text, qsizetype index)
 {
-    for (QStringView c : TextCuts::characters(text))
+    const qsizetype start = text.lastIndexOf(u'\n', index) + 1;
+    qsizetype end = text.indexOf(u'\n', index);
+    if (end < 0)
+        end = text.size();
+    for (QStringView c : TextCuts::characters(QStringView(text).mid(start, end - start)))
         if (isKana(c))
             return true;
     return false;
@@ -95,7 +101,7 @@ std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype ra
     if (han || isKana(c) || c == u"々") {
         const QString ja = QStringLiteral("ja");
         if (snapshot.ja) {
-            if (isKana(c) || anyKana(text) || !snapshot.zh)
+            if (isKana(c) || anyKanaInLine(text, index) || !snapshot.zh)
                 return dictionaryForm(text, index, ja, snapshot);
             if (snapshot.prefHan == ja) {
                 auto r = dictionaryForm(text, index, ja, snapshot);

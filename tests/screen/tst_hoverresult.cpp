@@ -39,6 +39,8 @@ private slots:
         QTest::addColumn<QString>("unlisted"); // empty: no hint
         QTest::addRow("kana in the text makes Han Japanese")
             << "猫が好き" << 0 << QStringList{"zh", "ja"} << "zh" << "ja:猫" << "";
+        QTest::addRow("kana on another line of the text: Chinese")
+            << "我是中国人\n猫が好き" << 3 << QStringList{"zh", "ja"} << "zh" << "zh:中国" << "";
         QTest::addRow("kana under the pointer") << "はい" << 0 << QStringList{"ja"} << "" << "ja:は" << "";
         QTest::addRow("Han, Japanese only") << "猫" << 0 << QStringList{"ja"} << "" << "ja:猫" << "";
         QTest::addRow("both on, Japanese preferred and defined")
