@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <algorithm>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,38 @@ double residentMiB(qint64 pid)
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// Where the resident memory lies, by mapping (a file, "[heap]" or
+// "anonymous"): the four largest.
+QString largestMappings(qint64 pid)
+{
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, double> byName;
+    QString current;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (!line.contains(':') || QChar::fromLatin1(line.at(0)).isDigit() || (line.at(0) >= 'a' && line.at(0) <= 'f')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 5 && fields.at(0).contains('-')) {
+                current = fields.size() >= 6 ? QString::fromUtf8(fields.at(5)) : QStringLiteral("anonymous");
+                continue;
+            }
+        }
+        if (line.startsWith("Rss:"))
+            byName[current] += line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    QList<std::pair<double, QString>> sorted;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList parts;
+    for (qsizetype i = 0; i < std::min<qsizetype>(4, sorted.size()); ++i)
+        parts << QStringLiteral("%1:%2MiB").arg(sorted[i].second.section(u'/', -1)).arg(sorted[i].first, 0, 'f', 0);
+    return parts.join(u' ');
 }
 
 struct Line
@@ -88,6 +122,7 @@ void BM_ResidentAfterEachLanguage(benchmark::State &state)
             start += l.text.size() + 1;
         }
         state.counters["languages_read"] = read;
+        state.SetLabel(largestMappings(pid).toStdString());
         if (read < lines().size())
             qWarning("%s", session.log().right(3000).constData());
     }

@@ -10,7 +10,11 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 // The bytes of one list and the offset of every line start. Immutable once
@@ -318,6 +322,52 @@ QString WikiDict::readingKey(const QString &text)
     return kept;
 }
 
+std::optional<QString> WikiDict::readingKeyOfLine(qsizetype line) const
+{
+    // Only the third column is read: cut at the first three tabs.
+    const QByteArray bytes = lineBytes(line);
+    const qsizetype t1 = bytes.indexOf('\t');
+    if (t1 < 0)
+        return std::nullopt;
+    const qsizetype t2 = bytes.indexOf('\t', t1 + 1);
+    if (t2 < 0)
+        return std::nullopt;
+    qsizetype t3 = bytes.indexOf('\t', t2 + 1);
+    if (t3 < 0)
+        t3 = bytes.size();
+    const QByteArrayView raw = QByteArrayView(bytes).sliced(t2 + 1, t3 - t2 - 1);
+    if (raw.isEmpty() || raw.contains(QByteArrayView("kanji")))
+        return std::nullopt;
+    if (isAscii(raw.data(), raw.size())) {
+        if (raw[0] >= 'A' && raw[0] <= 'Z')
+            return std::nullopt;
+        return asciiReadingKey(raw.data(), raw.size());
+    }
+    const QString r = QString::fromUtf8(raw);
+    if (r.isEmpty())
+        return std::nullopt; // a reading of only a byte-order mark is no reading
+    const char32_t first = r.at(0).isHighSurrogate() && r.size() > 1 ? QChar::surrogateToUcs4(r.at(0), r.at(1))
+                                                                     : char32_t(r.at(0).unicode());
+    if (u_isUUppercase(UChar32(first)))
+        return std::nullopt;
+    return readingKey(r);
+}
+
+namespace {
+
+// A reading key's place in the index: a fixed hash, the same in every run.
+quint64 keyHash(const QString &key)
+{
+    quint64 h = 1469598103934665603ull;
+    for (const QChar c : key) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+} // namespace
+
 QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
 {
     std::lock_guard guard(m_lock);
@@ -326,52 +376,36 @@ QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
         return {};
 
     if (!m_byReading) {
-        QHash<QString, QList<qsizetype>> index;
+        // The key's hash and the line only: a table of the keys themselves
+        // held a few hundred megabytes for the life of the process.
+        std::vector<ReadingSlot> index;
         const qsizetype lines = qsizetype(m_data->starts.size());
-        for (qsizetype i = 0; i < lines; ++i) {
-            // Only the third column is read: cut at the first three tabs.
-            const QByteArray line = lineBytes(i);
-            const qsizetype t1 = line.indexOf('\t');
-            if (t1 < 0)
-                continue;
-            const qsizetype t2 = line.indexOf('\t', t1 + 1);
-            if (t2 < 0)
-                continue;
-            qsizetype t3 = line.indexOf('\t', t2 + 1);
-            if (t3 < 0)
-                t3 = line.size();
-            const QByteArrayView raw = QByteArrayView(line).sliced(t2 + 1, t3 - t2 - 1);
-            if (raw.isEmpty() || raw.contains(QByteArrayView("kanji")))
-                continue;
-            if (isAscii(raw.data(), raw.size())) {
-                if (raw[0] >= 'A' && raw[0] <= 'Z')
-                    continue;
-                index[asciiReadingKey(raw.data(), raw.size())].append(i);
-                continue;
-            }
-            const QString r = QString::fromUtf8(raw);
-            if (r.isEmpty())
-                continue; // a reading of only a byte-order mark is no reading
-            const char32_t first = r.at(0).isHighSurrogate() && r.size() > 1
-                ? QChar::surrogateToUcs4(r.at(0), r.at(1))
-                : char32_t(r.at(0).unicode());
-            if (u_isUUppercase(UChar32(first)))
-                continue;
-            index[readingKey(r)].append(i);
-        }
+        index.reserve(size_t(lines));
+        for (qsizetype i = 0; i < lines; ++i)
+            if (const std::optional<QString> key = readingKeyOfLine(i); key && !key->isEmpty())
+                index.push_back({keyHash(*key), quint32(i)});
+        std::sort(index.begin(), index.end());
+        index.shrink_to_fit();
         m_byReading = std::move(index);
+#if defined(__GLIBC__)
+        // What building freed on this thread goes back to the system.
+        malloc_trim(0);
+#endif
     }
 
     const QString q = readingKey(reading);
     if (q.isEmpty())
         return {};
-    const auto it = m_byReading->constFind(q);
-    if (it == m_byReading->constEnd())
-        return {};
+    const quint64 h = keyHash(q);
+    auto it = std::lower_bound(m_byReading->begin(), m_byReading->end(), ReadingSlot{h, 0});
     QList<Match> out;
-    const QList<qsizetype> &lines = it.value();
-    for (qsizetype n = 0; n < lines.size() && n < kMaxReadingHits; ++n) {
-        if (auto match = parseLine(lines[n]))
+    int considered = 0; // the first lines of the key; one that does not parse counts too
+    for (; it != m_byReading->end() && it->hash == h && considered < kMaxReadingHits; ++it) {
+        // Lines in file order; another key of the same hash is passed over.
+        if (readingKeyOfLine(it->line) != q)
+            continue;
+        ++considered;
+        if (auto match = parseLine(it->line))
             out.append(*match);
     }
     return out;

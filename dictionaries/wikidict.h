@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <optional>
+#include <vector>
 #include <QString>
 #include <memory>
 #include <mutex>
@@ -93,11 +95,21 @@ private:
     QString lineText(qsizetype line) const;
     std::optional<Match> parseLine(qsizetype line) const;
     QByteArray lineBytes(qsizetype line) const;
+    // The key of a line's reading; none for a line without an indexed reading.
+    std::optional<QString> readingKeyOfLine(qsizetype line) const;
 
     QString m_name;
     QString m_filePath; // empty: resolved through DataFiles at load
     std::mutex m_lock;
     bool m_loaded = false;
     std::shared_ptr<const Mapped> m_data;
-    std::optional<QHash<QString, QList<qsizetype>>> m_byReading;
+    // The reading index: each line's reading key, hashed, with the line,
+    // sorted by hash, then line.
+    struct ReadingSlot
+    {
+        quint64 hash = 0;
+        quint32 line = 0;
+        auto operator<=>(const ReadingSlot &) const = default;
+    };
+    std::optional<std::vector<ReadingSlot>> m_byReading;
 };
