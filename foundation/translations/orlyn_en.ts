@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>in 1 year</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>za rok</translation>
     </message>

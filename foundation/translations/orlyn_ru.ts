@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Compte</source>
+        <translation>Аккаунт</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>через 1 год</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Compte</source>
+        <translation>บัญชี</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>อีก 1 ปี</translation>
     </message>

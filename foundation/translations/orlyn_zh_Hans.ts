@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Compte</source>
+        <translation>账户</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>1 年后</translation>
     </message>

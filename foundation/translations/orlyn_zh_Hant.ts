@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Compte</source>
+        <translation>帳戶</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>1 年後</translation>
     </message>
