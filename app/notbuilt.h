@@ -15,7 +15,6 @@ struct Plug
 
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
-    {"shell.openSettings", "the settings window"},
     {"shell.openWords", "the kept-word list and the review window"},
     {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openTips", "the guide and tips window"},
@@ -37,9 +36,7 @@ inline constexpr Plug kPlugs[] = {
     {"command.openReview", "the review window (through the kept-word list)"},
     {"command.openHighlights", "the highlights list (through the kept-word list)"},
     {"command.openGrammarGuide", "the grammar guide"},
-    {"command.openSettings", "the settings window"},
     {"command.openTips", "the guide and tips window"},
-    {"command.openContact", "the contact form (through the settings window)"},
     {"command.openReport", "the problem report window"},
     // The lookup.
     {"lookup.terms", "the work context's term index"},
