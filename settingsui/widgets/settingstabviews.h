@@ -12,6 +12,6 @@ struct SettingsTabViews
     Factory general;    // interface language, permissions, start at login, bubble heights
     Factory words;      // the kept-word list and its export choices
     Factory highlights; // the kept passages
-    Factory ai;         // providers, keys and the connection test
+    Factory ai;         // empty: the window's own AI tab
     Factory account;    // guide, version, support, credits, diagnostic log
 };

@@ -1,5 +1,6 @@
 #include "settingswindow.h"
 
+#include "aitab.h"
 #include "languagestab.h"
 #include "loc.h"
 #include "placeholdertab.h"
@@ -99,7 +100,7 @@ SettingsWindow::SettingsWindow(const SettingsTabViews &views, const Updater &upd
         case SettingsTab::Languages: page = m_languages; break;
         case SettingsTab::Words: page = made(views.words); break;
         case SettingsTab::Highlights: page = made(views.highlights); break;
-        case SettingsTab::AI: page = made(views.ai); break;
+        case SettingsTab::AI: page = scrolled(views.ai ? views.ai() : new AiTab); break;
         case SettingsTab::Account: page = made(views.account); break;
         }
         page->setProperty("settingsTab", int(t.tab));

@@ -1,3 +1,4 @@
+#include "aitab.h"
 #include "placeholdertab.h"
 #include "settings.h"
 #include "settingswindow.h"
@@ -87,8 +88,9 @@ private slots:
         QCOMPARE(tabTexts(w), (QStringList{"Général", "Langues", "Mots", "Surlignés", "IA", "Compte"}));
         QCOMPARE(w.currentTag(), 0);
         QVERIFY(!m_platform.defaults->contains(QStringLiteral("settingsTab"))); // nothing chosen yet
-        for (int i : {0, 2, 3, 4, 5})
+        for (int i : {0, 2, 3, 5})
             QVERIFY2(qobject_cast<PlaceholderTab *>(tabView(w, i)), qPrintable(w.tabs()->tabText(i)));
+        QVERIFY(qobject_cast<AiTab *>(tabView(w, 4))); // the window's own
         QCOMPARE(w.width(), SettingsWindowSize::kWidth);
         QCOMPARE(w.height(), SettingsWindowSize::height(false, availableHeight()));
         QCOMPARE(w.headerName(), QStringLiteral("Orlyn"));
