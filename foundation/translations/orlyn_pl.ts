@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>Nie udało się zmienić uruchamiania przy logowaniu: folderu ~/.config/autostart nie można zapisać.</translation>
+    </message>
+    <message>
         <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
         <translation>Nie udało się zapisać klucza: poprzedni zostaje.</translation>
     </message>

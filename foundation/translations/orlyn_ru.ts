@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>Не удалось изменить автозапуск: папка ~/.config/autostart недоступна для записи.</translation>
+    </message>
+    <message>
         <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
         <translation>Не удалось сохранить ключ: прежний ключ сохранён.</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>ไม่สามารถเปลี่ยนการเริ่มอัตโนมัติได้: โฟลเดอร์ ~/.config/autostart เขียนไม่ได้</translation>
+    </message>
+    <message>
         <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
         <translation>บันทึกคีย์ไม่สำเร็จ: ยังคงใช้คีย์เดิม</translation>
     </message>

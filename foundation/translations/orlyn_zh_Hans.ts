@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>无法更改开机自动启动：文件夹 ~/.config/autostart 不可写。</translation>
+    </message>
+    <message>
         <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
         <translation>密钥未能保存：已保留原来的密钥。</translation>
     </message>

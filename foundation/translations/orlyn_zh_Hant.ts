@@ -11,6 +11,10 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>無法變更開機自動啟動：資料夾 ~/.config/autostart 無法寫入。</translation>
+    </message>
+    <message>
         <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
         <translation>金鑰未能儲存：已保留原來的金鑰。</translation>
     </message>
