@@ -26,13 +26,15 @@ LanguagesTab::LanguagesTab(QWidget *parent)
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(6);
 
-    auto *learnRow = new QHBoxLayout;
+    // The label above the boxes: seven languages beside it would not fit
+    // the window's width in every interface language.
+    auto *learnRow = new QVBoxLayout;
     learnRow->setContentsMargins(12, 4, 12, 0);
-    learnRow->setSpacing(14);
+    learnRow->setSpacing(2);
     auto *learnLabel = new QLabel(Loc::t(QStringLiteral("Langues que j'apprends")) + QStringLiteral(" :"), this);
     learnLabel->setEnabled(false);
     learnRow->addWidget(learnLabel);
-    learnRow->addWidget(m_learn, 1);
+    learnRow->addWidget(m_learn);
     column->addLayout(learnRow);
 
     m_summary->setEnabled(false);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -216,6 +217,45 @@ private slots:
         SettingsWindow w({}, updater);
         m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
         QCOMPARE(w.headerName(), name);
+    }
+
+    // Every tab's content fits the window's width: nothing is cut off at
+    // the side (long rows wrap, tall tabs scroll). With ORLYN_RENDER_DIR set,
+    // each tab is saved in light and dark for a look.
+    void everyTabFits()
+    {
+        const Updater updater(m_updates, 5);
+        const QByteArray renderDir = qgetenv("ORLYN_RENDER_DIR");
+        for (const bool dark : {false, true}) {
+            QPalette palette = QApplication::style()->standardPalette();
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(40, 40, 40));
+                palette.setColor(QPalette::WindowText, Qt::white);
+                palette.setColor(QPalette::Base, QColor(30, 30, 30));
+                palette.setColor(QPalette::Text, Qt::white);
+                palette.setColor(QPalette::Button, QColor(50, 50, 50));
+                palette.setColor(QPalette::ButtonText, Qt::white);
+            }
+            QApplication::setPalette(palette);
+            SettingsWindow w({}, updater);
+            w.show();
+            for (int i = 0; i < w.tabs()->count(); ++i) {
+                w.tabs()->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                auto *area = qobject_cast<QScrollArea *>(w.tabs()->widget(i));
+                QWidget *content = area ? area->widget() : w.tabs()->widget(i);
+                const int room = area ? area->viewport()->width() : w.tabs()->widget(i)->width();
+                QVERIFY2(content->minimumSizeHint().width() <= room,
+                         qPrintable(w.tabs()->tabText(i) + QStringLiteral(": ")
+                                    + QString::number(content->minimumSizeHint().width()) + QStringLiteral(" > ")
+                                    + QString::number(room)));
+                if (!renderDir.isEmpty())
+                    w.grab().save(QString::fromLocal8Bit(renderDir) + QStringLiteral("/settings-%1-%2.png")
+                                                                          .arg(i)
+                                                                          .arg(dark ? "dark" : "light"));
+            }
+        }
+        QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
     // The shared window: opened on a tab, that tab is stored; opened again
