@@ -1,6 +1,8 @@
 #include "languagesection.h"
 
+#include "deflangpicker.h"
 #include "languagemodes.h"
+#include "translationstatusview.h"
 #include "loc.h"
 #include "settings.h"
 
@@ -39,9 +41,14 @@ LanguageSection::LanguageSection(const QString &code, QWidget *parent)
     auto *rows = new QGroupBox(LanguageModes::title(code), this);
     auto *form = new QFormLayout(rows);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(Loc::t(QStringLiteral("Langue des définitions")), new DefLangPicker(code, rows));
     form->addRow(Loc::t(QStringLiteral("Quand afficher la orlyn")), m_mode);
     connect(m_mode, &QComboBox::activated, this, [code](int index) { LanguageModes::setMode(code, index); });
     column->addWidget(rows);
+    auto *offline = new QGroupBox(this);
+    auto *offlineColumn = new QVBoxLayout(offline);
+    offlineColumn->addWidget(new TranslationStatusView(offline));
+    column->addWidget(offline);
     column->addStretch(1);
 
     follow();
