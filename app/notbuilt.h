@@ -19,8 +19,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openTips", "the guide and tips window"},
     {"shell.openReport", "the problem report window"},
-    {"shell.showShortcuts", "the shortcuts list window"},
-    {"shell.closeShortcuts", "the shortcuts list window"},
     {"shell.savePassage", "the passage keeper (highlighted text with a category)"},
     {"shell.applicationActivated", "the work context, told which application came to the front"},
     {"shell.showWelcomeIfNeeded", "the welcome window of the first start"},
@@ -31,7 +29,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
     {"command.savePassage", "the passage keeper"},
-    {"command.showShortcuts", "the shortcuts list window"},
     {"command.openWords", "the kept-word list"},
     {"command.openReview", "the review window (through the kept-word list)"},
     {"command.openHighlights", "the highlights list (through the kept-word list)"},

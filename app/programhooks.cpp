@@ -35,6 +35,7 @@
 #include "qtspeechengine.h"
 #include "settings.h"
 #include "settingswindow.h"
+#include "shortcutspanel.h"
 #include "regioncapture.h"
 #include "speaker.h"
 #include "tesseractrecognizer.h"
@@ -241,6 +242,8 @@ ShellHooks programHooks()
     // placeholder until their factories are set here.
     SettingsWindow::install(SettingsTabViews{}, Updater::shared());
     h.openSettings = [](std::optional<int> tab) { SettingsWindow::open(tab); };
+    h.showShortcuts = [] { ShortcutsPanel::togglePanel(); };
+    h.closeShortcuts = [] { ShortcutsPanel::closePanel(); };
     return h;
 }
 
