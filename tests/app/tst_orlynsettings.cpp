@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 
+
 // The program's icon as the tray host docked it: a window of the program's
 // class inside another window than the root; 0 while there is none.
 quint32 dockedIcon(const QString &display)
@@ -60,6 +61,17 @@ std::optional<QRect> controlRect(const OrlynSession &s, const QString &role, con
     if (v.size() != 4 || v.at(2).toInt() <= 0 || v.at(3).toInt() <= 0)
         return std::nullopt;
     return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+}
+
+// controlRect(), asked again until it is there or `ms` have passed: each
+// question takes a while, so the wait is timed by the clock.
+std::optional<QRect> waitForControl(const OrlynSession &s, const QString &role, const QString &name, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    std::optional<QRect> r;
+    while (!(r = controlRect(s, role, name)) && !deadline.hasExpired())
+        QTest::qWait(200);
+    return r;
 }
 
 // A left click at the centre of `r`, then a move as a mouse makes, since a
@@ -124,9 +136,9 @@ private slots:
 
         // French switched on with its check box in the Languages tab.
         QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")), QVariant(qint64(2)));
-        std::optional<QRect> french;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (french = controlRect(s, QStringLiteral("check box"), QStringLiteral("Français"))).has_value(), kWaitMs);
+        const std::optional<QRect> french =
+            waitForControl(s, QStringLiteral("check box"), QStringLiteral("Français"), kWaitMs);
+        QVERIFY(french);
         QVERIFY(clickAt(s, french->center()));
         QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")),
                                   QVariant(qint64(0)), kWaitMs);
@@ -142,6 +154,57 @@ private slots:
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());
+        QVERIFY(s.stopProgram());
+    }
+
+    // A new letter chosen in the shortcuts card: the new key works at once.
+    void shortcutLetterChangedInTheCard()
+    {
+        OrlynSession s;
+        const QString missing =
+            s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
+                           {{QStringLiteral("hkIntro143"), true}, {QStringLiteral("autoSpeak"), false}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram();
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        // The list shortcut opens the card.
+        const auto cardShown = [&s] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == u"Raccourcis clavier")
+                    return true;
+            return false;
+        };
+        // The keys are grabbed before the program says it started.
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")}));
+        QTRY_VERIFY_WITH_TIMEOUT(cardShown(), kWaitMs);
+
+        // The automatic sound's letter, C, becomes J. Accessibility names a
+        // letter box by the letter it shows, the only C of the card.
+        const std::optional<QRect> letter = waitForControl(s, QStringLiteral("combo box"), QStringLiteral("C"), kWaitMs);
+        QVERIFY2(letter, s.run(QStringLiteral("/usr/bin/python3"),
+                               {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                QString::number(s.orlyn.processId())})
+                             .value_or(QByteArray())
+                             .constData());
+        QVERIFY(clickAt(s, letter->center()));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("j")}));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        const auto storedLetter = [&s] {
+            const QVariantMap v = stored(s).value_or(QVariantMap());
+            for (auto it = v.cbegin(); it != v.cend(); ++it)
+                if (it.key().startsWith(QLatin1String("hk.letter.")) && it.value() == QVariant(QStringLiteral("j")))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(storedLetter(), kWaitMs);
+
+        // The new key switches the automatic sound on.
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("autoSpeak")), QVariant(false));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+j")}));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("autoSpeak")), QVariant(true),
+                                  kWaitMs);
         QVERIFY(s.stopProgram());
     }
 };
