@@ -45,18 +45,12 @@ QWidget *scrolled(QWidget *content)
     return area;
 }
 
-QWidget *made(const SettingsTabViews::Factory &factory)
-{
-    QWidget *view = factory ? factory() : nullptr;
-    return scrolled(view ? view : new PlaceholderTab);
-}
-
 } // namespace
 
 SettingsWindow::SettingsWindow(const SettingsTabViews &views, const Updater &updater, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       m_updater(updater), m_name(new QLabel(this)), m_banner(new UpdateBanner(updater, this)),
-      m_tabs(new QTabWidget(this)), m_languages(new LanguagesTab)
+      m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("settingsWindow"));
     // The title keeps the interface language of its first opening.
@@ -93,17 +87,29 @@ SettingsWindow::SettingsWindow(const SettingsTabViews &views, const Updater &upd
 
     column->addWidget(m_banner);
 
+    const auto own = [](const SettingsTabViews::Factory &factory) {
+        return [factory]() -> QWidget * {
+            QWidget *view = factory ? factory() : nullptr;
+            return scrolled(view ? view : new PlaceholderTab);
+        };
+    };
     for (const SettingsTabInfo &t : SettingsTabs::all()) {
-        QWidget *page = nullptr;
+        std::function<QWidget *()> builder;
         switch (t.tab) {
-        case SettingsTab::General: page = made(views.general); break;
-        case SettingsTab::Languages: page = m_languages; break;
-        case SettingsTab::Words: page = made(views.words); break;
-        case SettingsTab::Highlights: page = made(views.highlights); break;
-        case SettingsTab::AI: page = scrolled(views.ai ? views.ai() : new AiTab); break;
-        case SettingsTab::Account: page = made(views.account); break;
+        case SettingsTab::General: builder = own(views.general); break;
+        case SettingsTab::Languages: builder = [] { return static_cast<QWidget *>(new LanguagesTab); }; break;
+        case SettingsTab::Words: builder = own(views.words); break;
+        case SettingsTab::Highlights: builder = own(views.highlights); break;
+        case SettingsTab::AI:
+            builder = own(views.ai ? views.ai : SettingsTabViews::Factory([] { return new AiTab; }));
+            break;
+        case SettingsTab::Account: builder = own(views.account); break;
         }
+        auto *page = new QWidget;
+        auto *holder = new QVBoxLayout(page);
+        holder->setContentsMargins(0, 0, 0, 0);
         page->setProperty("settingsTab", int(t.tab));
+        m_builders << builder;
         m_tabs->addTab(page, QIcon::fromTheme(t.icon), Loc::t(t.label));
     }
     column->addWidget(m_tabs, 1);
@@ -111,7 +117,9 @@ SettingsWindow::SettingsWindow(const SettingsTabViews &views, const Updater &upd
     const qint64 stored = SettingsTabs::stored(*Platform::get().defaults);
     if (const int index = SettingsTabs::indexOf(stored); index >= 0)
         m_tabs->setCurrentIndex(index);
+    build(m_tabs->currentIndex());
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        build(index);
         if (QWidget *page = m_tabs->widget(index))
             SettingsTabs::store(*Platform::get().defaults, page->property("settingsTab").toInt());
     });
@@ -176,6 +184,26 @@ qint64 SettingsWindow::currentTag() const
 {
     const QWidget *page = m_tabs->currentWidget();
     return page ? page->property("settingsTab").toInt() : -1;
+}
+
+QWidget *SettingsWindow::tabContent(int index)
+{
+    build(index);
+    QWidget *page = m_tabs->widget(index);
+    if (!page || !page->layout() || page->layout()->count() == 0)
+        return nullptr;
+    QWidget *content = page->layout()->itemAt(0)->widget();
+    if (auto *area = qobject_cast<QScrollArea *>(content))
+        return area->widget();
+    return content;
+}
+
+void SettingsWindow::build(int index)
+{
+    if (index < 0 || index >= m_builders.size() || !m_builders.at(index))
+        return;
+    const std::function<QWidget *()> builder = std::exchange(m_builders[index], nullptr);
+    m_tabs->widget(index)->layout()->addWidget(builder());
 }
 
 QString SettingsWindow::headerName() const

@@ -3,9 +3,9 @@
 #include "settingstabviews.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
-class LanguagesTab;
 class QLabel;
 class QTabWidget;
 class UpdateBanner;
@@ -43,17 +43,20 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     UpdateBanner *banner() const { return m_banner; }
     QString headerName() const;
-    LanguagesTab *languagesTab() const { return m_languages; }
+    // The view a tab holds, built now if it was not yet: a tab's view is
+    // made when the tab is first shown, so the window opens quickly.
+    QWidget *tabContent(int index);
     // Reads the update folder and the stored tab again.
     void refresh();
 
 private:
     void fitHeight();
+    void build(int index);
 
     const Updater &m_updater;
     QLabel *m_name;
     UpdateBanner *m_banner;
     QTabWidget *m_tabs;
-    LanguagesTab *m_languages;
+    QList<std::function<QWidget *()>> m_builders; // emptied once built
     quint64 m_timer = 0;
 };

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -29,13 +30,10 @@ QStringList tabTexts(const SettingsWindow &w)
     return texts;
 }
 
-// The view a tab holds, inside its scroll area.
-QWidget *tabView(const SettingsWindow &w, int index)
+// The view a tab holds.
+QWidget *tabView(SettingsWindow &w, int index)
 {
-    QWidget *page = w.tabs()->widget(index);
-    if (auto *area = qobject_cast<QScrollArea *>(page))
-        return area->widget();
-    return page;
+    return w.tabContent(index);
 }
 
 bool writeBuild(const QString &folder, qint64 build)
@@ -89,6 +87,9 @@ private slots:
         QCOMPARE(tabTexts(w), (QStringList{"Général", "Langues", "Mots", "Surlignés", "IA", "Compte"}));
         QCOMPARE(w.currentTag(), 0);
         QVERIFY(!m_platform.defaults->contains(QStringLiteral("settingsTab"))); // nothing chosen yet
+        // Only the tab shown is built at the opening; the others when first shown.
+        QCOMPARE(w.tabs()->widget(0)->layout()->count(), 1);
+        QCOMPARE(w.tabs()->widget(4)->layout()->count(), 0);
         for (int i : {0, 2, 3, 5})
             QVERIFY2(qobject_cast<PlaceholderTab *>(tabView(w, i)), qPrintable(w.tabs()->tabText(i)));
         QVERIFY(qobject_cast<AiTab *>(tabView(w, 4))); // the window's own
@@ -242,8 +243,8 @@ private slots:
             for (int i = 0; i < w.tabs()->count(); ++i) {
                 w.tabs()->setCurrentIndex(i);
                 QCoreApplication::processEvents();
-                auto *area = qobject_cast<QScrollArea *>(w.tabs()->widget(i));
-                QWidget *content = area ? area->widget() : w.tabs()->widget(i);
+                QWidget *content = w.tabContent(i);
+                auto *area = w.tabs()->widget(i)->findChild<QScrollArea *>();
                 const int room = area ? area->viewport()->width() : w.tabs()->widget(i)->width();
                 QVERIFY2(content->minimumSizeHint().width() <= room,
                          qPrintable(w.tabs()->tabText(i) + QStringLiteral(": ")
