@@ -15,13 +15,10 @@ struct Plug
 
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
-    {"shell.openSettings", "the settings window"},
     {"shell.openWords", "the kept-word list and the review window"},
     {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openTips", "the guide and tips window"},
     {"shell.openReport", "the problem report window"},
-    {"shell.showShortcuts", "the shortcuts list window"},
-    {"shell.closeShortcuts", "the shortcuts list window"},
     {"shell.savePassage", "the passage keeper (highlighted text with a category)"},
     {"shell.applicationActivated", "the work context, told which application came to the front"},
     {"shell.showWelcomeIfNeeded", "the welcome window of the first start"},
@@ -32,14 +29,11 @@ inline constexpr Plug kPlugs[] = {
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
     {"command.savePassage", "the passage keeper"},
-    {"command.showShortcuts", "the shortcuts list window"},
     {"command.openWords", "the kept-word list"},
     {"command.openReview", "the review window (through the kept-word list)"},
     {"command.openHighlights", "the highlights list (through the kept-word list)"},
     {"command.openGrammarGuide", "the grammar guide"},
-    {"command.openSettings", "the settings window"},
     {"command.openTips", "the guide and tips window"},
-    {"command.openContact", "the contact form (through the settings window)"},
     {"command.openReport", "the problem report window"},
     // The lookup.
     {"lookup.terms", "the work context's term index"},

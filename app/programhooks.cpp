@@ -34,9 +34,12 @@
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
 #include "settings.h"
+#include "settingswindow.h"
+#include "shortcutspanel.h"
 #include "regioncapture.h"
 #include "speaker.h"
 #include "tesseractrecognizer.h"
+#include "updater.h"
 #include "wikidict.h"
 #include "bubblepresenter.h"
 #include "bubblewindows.h"
@@ -244,6 +247,12 @@ ShellHooks programHooks()
     ListenShortcut::install(std::make_shared<HotKeyListenShortcut>());
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
+    // The settings window; the tabs whose subsystems are not built show a
+    // placeholder until their factories are set here.
+    SettingsWindow::install(SettingsTabViews{}, Updater::shared());
+    h.openSettings = [](std::optional<int> tab) { SettingsWindow::open(tab); };
+    h.showShortcuts = [] { ShortcutsPanel::togglePanel(); };
+    h.closeShortcuts = [] { ShortcutsPanel::closePanel(); };
     return h;
 }
 

@@ -35,6 +35,8 @@ test_pkgs+=(fonts-noto-color-emoji fontconfig)
 test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils speech-dispatcher
             speech-dispatcher-espeak-ng qt6-speech-speechd-plugin xdotool xclip x11-utils python3-gi
             gir1.2-gtk-3.0 espeak-ng)
+# The settings window's keys, read back from the keyring as another program would.
+test_pkgs+=(libsecret-tools)
 # The screen magnifier's settings (GSettings schemas, read through GIO).
 run_pkgs+=(gsettings-desktop-schemas)
 test_pkgs+=(gsettings-desktop-schemas)

@@ -11,6 +11,38 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>Starting at login could not be changed: the folder ~/.config/autostart cannot be written.</translation>
+    </message>
+    <message>
+        <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
+        <translation>The key could not be saved: the previous one is kept.</translation>
+    </message>
+    <message>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>What is sent to the AI: the word and its sentence when you open a tab (What is it?, Grammar…); the sentence or paragraph you analyse in the sentence panel and the review cards; your kept words when you ask for themes. Your keys stay in the desktop's keyring.</translation>
+    </message>
+    <message>
+        <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>
+        <translation>Free, offline, nothing leaves your computer: a model server on this computer that speaks the OpenAI interface, at 127.0.0.1:11434.</translation>
+    </message>
+    <message>
+        <source>Aucun serveur de modèles ne répond à l'adresse 127.0.0.1:11434.</source>
+        <translation>No model server answers at 127.0.0.1:11434.</translation>
+    </message>
+    <message>
+        <source>Crée une clé sur le site du service (un peu de crédit suffit), puis colle-la ici.</source>
+        <translation>Create a key on the service's site (a little credit is enough), then paste it here.</translation>
+    </message>
+    <message>
+        <source>Ouvrir la page des clés</source>
+        <translation>Open the keys page</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>in 1 year</translation>
     </message>

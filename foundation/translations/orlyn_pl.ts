@@ -11,6 +11,38 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>Nie udało się zmienić uruchamiania przy logowaniu: folderu ~/.config/autostart nie można zapisać.</translation>
+    </message>
+    <message>
+        <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
+        <translation>Nie udało się zapisać klucza: poprzedni zostaje.</translation>
+    </message>
+    <message>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>Co trafia do AI: słowo i jego zdanie, gdy otwierasz kartę (Co to?, Gramatyka…); zdanie lub akapit, który analizujesz w panelu zdania i na kartach powtórek; twoje zachowane słowa, gdy prosisz o tematy. Twoje klucze zostają w pęku kluczy pulpitu.</translation>
+    </message>
+    <message>
+        <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>
+        <translation>Za darmo, offline, nic nie opuszcza twojego komputera: serwer modeli na tym komputerze, mówiący interfejsem OpenAI, pod adresem 127.0.0.1:11434.</translation>
+    </message>
+    <message>
+        <source>Aucun serveur de modèles ne répond à l'adresse 127.0.0.1:11434.</source>
+        <translation>Pod adresem 127.0.0.1:11434 nie odpowiada żaden serwer modeli.</translation>
+    </message>
+    <message>
+        <source>Crée une clé sur le site du service (un peu de crédit suffit), puis colle-la ici.</source>
+        <translation>Utwórz klucz na stronie usługi (wystarczy trochę środków), a potem wklej go tutaj.</translation>
+    </message>
+    <message>
+        <source>Ouvrir la page des clés</source>
+        <translation>Otwórz stronę kluczy</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>za rok</translation>
     </message>

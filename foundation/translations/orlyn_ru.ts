@@ -11,6 +11,38 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>Не удалось изменить автозапуск: папка ~/.config/autostart недоступна для записи.</translation>
+    </message>
+    <message>
+        <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
+        <translation>Не удалось сохранить ключ: прежний ключ сохранён.</translation>
+    </message>
+    <message>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>Что отправляется ИИ: слово и его предложение, когда вы открываете вкладку («Что это?», «Грамматика»…); предложение или абзац, который вы разбираете в панели предложения и в карточках повторения; ваши сохранённые слова, когда вы просите темы. Ваши ключи остаются в связке ключей рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>
+        <translation>Бесплатно, офлайн, ничего не покидает ваш компьютер: сервер моделей на этом компьютере с интерфейсом OpenAI по адресу 127.0.0.1:11434.</translation>
+    </message>
+    <message>
+        <source>Aucun serveur de modèles ne répond à l'adresse 127.0.0.1:11434.</source>
+        <translation>По адресу 127.0.0.1:11434 не отвечает ни один сервер моделей.</translation>
+    </message>
+    <message>
+        <source>Crée une clé sur le site du service (un peu de crédit suffit), puis colle-la ici.</source>
+        <translation>Создайте ключ на сайте сервиса (достаточно небольшого баланса), затем вставьте его сюда.</translation>
+    </message>
+    <message>
+        <source>Ouvrir la page des clés</source>
+        <translation>Открыть страницу ключей</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>Аккаунт</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>через 1 год</translation>
     </message>

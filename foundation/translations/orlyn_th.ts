@@ -11,6 +11,38 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>ไม่สามารถเปลี่ยนการเริ่มอัตโนมัติได้: โฟลเดอร์ ~/.config/autostart เขียนไม่ได้</translation>
+    </message>
+    <message>
+        <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
+        <translation>บันทึกคีย์ไม่สำเร็จ: ยังคงใช้คีย์เดิม</translation>
+    </message>
+    <message>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>สิ่งที่ส่งไปยัง AI: คำและประโยคของคำนั้นเมื่อคุณเปิดแท็บ (นี่คืออะไร?, ไวยากรณ์…); ประโยคหรือย่อหน้าที่คุณวิเคราะห์ในแผงประโยคและการ์ดทบทวน; คำที่คุณเก็บไว้เมื่อขอธีม คีย์ของคุณอยู่ในพวงกุญแจของเดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>
+        <translation>ฟรี ออฟไลน์ ไม่มีอะไรออกจากคอมพิวเตอร์ของคุณ: เซิร์ฟเวอร์โมเดลบนคอมพิวเตอร์เครื่องนี้ที่ใช้อินเทอร์เฟซของ OpenAI ที่ 127.0.0.1:11434</translation>
+    </message>
+    <message>
+        <source>Aucun serveur de modèles ne répond à l'adresse 127.0.0.1:11434.</source>
+        <translation>ไม่มีเซิร์ฟเวอร์โมเดลตอบที่ 127.0.0.1:11434</translation>
+    </message>
+    <message>
+        <source>Crée une clé sur le site du service (un peu de crédit suffit), puis colle-la ici.</source>
+        <translation>สร้างคีย์บนเว็บไซต์ของบริการ (เครดิตเล็กน้อยก็พอ) แล้ววางที่นี่</translation>
+    </message>
+    <message>
+        <source>Ouvrir la page des clés</source>
+        <translation>เปิดหน้าคีย์</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>บัญชี</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>อีก 1 ปี</translation>
     </message>

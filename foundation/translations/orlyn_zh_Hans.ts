@@ -11,6 +11,38 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>无法更改开机自动启动：文件夹 ~/.config/autostart 不可写。</translation>
+    </message>
+    <message>
+        <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
+        <translation>密钥未能保存：已保留原来的密钥。</translation>
+    </message>
+    <message>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>发送给 AI 的内容：打开标签页（这是什么？、语法…）时的单词及其句子；在句子面板和复习卡片中分析的句子或段落；请求主题时你收藏的单词。你的密钥保存在桌面的密钥环中。</translation>
+    </message>
+    <message>
+        <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>
+        <translation>免费、离线，任何内容都不会离开你的电脑：本机上使用 OpenAI 接口的模型服务器，地址为 127.0.0.1:11434。</translation>
+    </message>
+    <message>
+        <source>Aucun serveur de modèles ne répond à l'adresse 127.0.0.1:11434.</source>
+        <translation>地址 127.0.0.1:11434 上没有模型服务器响应。</translation>
+    </message>
+    <message>
+        <source>Crée une clé sur le site du service (un peu de crédit suffit), puis colle-la ici.</source>
+        <translation>在该服务的网站上创建密钥（少量余额即可），然后粘贴到这里。</translation>
+    </message>
+    <message>
+        <source>Ouvrir la page des clés</source>
+        <translation>打开密钥页面</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>账户</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>1 年后</translation>
     </message>

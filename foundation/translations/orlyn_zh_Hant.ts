@@ -11,6 +11,38 @@
 <context>
     <name>Orlyn</name>
     <message>
+        <source>Le démarrage automatique n'a pas pu être changé : le dossier ~/.config/autostart n'est pas modifiable.</source>
+        <translation>無法變更開機自動啟動：資料夾 ~/.config/autostart 無法寫入。</translation>
+    </message>
+    <message>
+        <source>La clé n'a pas pu être enregistrée : l'ancienne est gardée.</source>
+        <translation>金鑰未能儲存：已保留原來的金鑰。</translation>
+    </message>
+    <message>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>傳送給 AI 的內容：開啟分頁（這是什麼？、文法…）時的單字及其句子；在句子面板和複習卡片中分析的句子或段落；請求主題時你收藏的單字。你的金鑰保存在桌面的鑰匙圈中。</translation>
+    </message>
+    <message>
+        <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>
+        <translation>免費、離線，任何內容都不會離開你的電腦：本機上使用 OpenAI 介面的模型伺服器，位址為 127.0.0.1:11434。</translation>
+    </message>
+    <message>
+        <source>Aucun serveur de modèles ne répond à l'adresse 127.0.0.1:11434.</source>
+        <translation>位址 127.0.0.1:11434 上沒有模型伺服器回應。</translation>
+    </message>
+    <message>
+        <source>Crée une clé sur le site du service (un peu de crédit suffit), puis colle-la ici.</source>
+        <translation>在該服務的網站上建立金鑰（少量餘額即可），然後貼到這裡。</translation>
+    </message>
+    <message>
+        <source>Ouvrir la page des clés</source>
+        <translation>開啟金鑰頁面</translation>
+    </message>
+    <message>
+        <source>Compte</source>
+        <translation>帳戶</translation>
+    </message>
+    <message>
         <source>dans 1 an</source>
         <translation>1 年後</translation>
     </message>

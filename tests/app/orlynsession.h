@@ -29,10 +29,11 @@ public:
 
     // Empty when the desktop, its accessibility bus and a text window of
     // `lines` at `at` are up, else what is missing. `preferences` are stored
-    // before the program starts.
-    QString startDesktop(QPoint at, const QStringList &lines, const QVariantMap &preferences = {})
+    // before the program starts; `withTray` starts a tray host too.
+    QString startDesktop(QPoint at, const QStringList &lines, const QVariantMap &preferences = {},
+                         bool withTray = false)
     {
-        if (QString missing = desktop.start(false); !missing.isEmpty())
+        if (QString missing = desktop.start(withTray); !missing.isEmpty())
             return missing;
         // The session of an earlier test left its named connection behind.
         QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
@@ -66,6 +67,8 @@ public:
         // whatever the machine's.
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("LANGUAGE"));
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         orlyn.setProcessEnvironment(env);
         orlyn.start(QStringLiteral(ORLYN_PROGRAM), args);
         if (!orlyn.waitForStarted(10000))
@@ -141,6 +144,8 @@ public:
         desktop.stop();
     }
 
+    // Added to the program's environment.
+    QHash<QString, QString> environment;
     HeadlessDesktop desktop;
     AtspiSession atspi;
     AtspiSession::Window text;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "settingstabviews.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QTabWidget;
+class UpdateBanner;
+class Updater;
+
+// The settings window: a header with the program's icon, name and version,
+// the update banner while a newer build waits, and the tabs. One window
+// serves the whole session: closing it only hides it, and it comes back
+// where the user left it.
+class SettingsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // How often the window reads again what can change behind its back: the
+    // update folder and the stored tab.
+    static constexpr qint64 kRefreshMs = 2000;
+
+    SettingsWindow(const SettingsTabViews &views, const Updater &updater, QWidget *parent = nullptr);
+    ~SettingsWindow() override;
+
+    // The tabs and updater the shared window is built with, set once by the
+    // program before the first opening.
+    static void install(SettingsTabViews views, const Updater &updater);
+    // Opens the shared window, on the tab carrying `tag` when one is given
+    // (stored for later openings too), else on the tab chosen last.
+    static void open(std::optional<int> tag);
+    // The shared window, none before the first opening.
+    static SettingsWindow *shared();
+
+    // Selects the tab carrying `tag` and stores the choice; a tag no tab
+    // carries changes nothing.
+    void showTab(qint64 tag);
+    // The tag of the tab shown.
+    qint64 currentTag() const;
+    QTabWidget *tabs() const { return m_tabs; }
+    UpdateBanner *banner() const { return m_banner; }
+    QString headerName() const;
+    // The view a tab holds, built now if it was not yet: a tab's view is
+    // made when the tab is first shown, so the window opens quickly.
+    QWidget *tabContent(int index);
+    // Reads the update folder and the stored tab again.
+    void refresh();
+
+private:
+    void fitHeight();
+    void build(int index);
+
+    const Updater &m_updater;
+    QLabel *m_name;
+    UpdateBanner *m_banner;
+    QTabWidget *m_tabs;
+    QList<std::function<QWidget *()>> m_builders; // emptied once built
+    quint64 m_timer = 0;
+};

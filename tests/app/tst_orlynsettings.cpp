@@ -1,0 +1,213 @@
+#include "jsonuserdefaults.h"
+#include "orlynsession.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+
+// The program's icon as the tray host docked it: a window of the program's
+// class inside another window than the root; 0 while there is none.
+quint32 dockedIcon(const QString &display)
+{
+    quint32 found = 0;
+    const QByteArray name = display.toLatin1();
+    xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return 0;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QList<xcb_window_t> pending{root};
+    while (!pending.isEmpty() && !found) {
+        const xcb_window_t w = pending.takeFirst();
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!tree)
+            continue;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            pending << children[i];
+            if (w == root)
+                continue;
+            xcb_get_property_reply_t *cls = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+            if (cls) {
+                const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
+                                       xcb_get_property_value_length(cls));
+                if (value.toLower().contains("orlyn"))
+                    found = children[i];
+                free(cls);
+            }
+        }
+        free(tree);
+    }
+    xcb_disconnect(c);
+    return found;
+}
+
+// Where a control of the program shows on screen, read through Accessibility.
+std::optional<QRect> controlRect(const OrlynSession &s, const QString &role, const QString &name)
+{
+    const QList<QByteArray> v = s.run(QStringLiteral("/usr/bin/python3"),
+                                      {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
+                                       QString::number(s.orlyn.processId()), role, name})
+                                    .value_or(QByteArray())
+                                    .simplified()
+                                    .split(' ');
+    if (v.size() != 4 || v.at(2).toInt() <= 0 || v.at(3).toInt() <= 0)
+        return std::nullopt;
+    return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+}
+
+// controlRect(), asked again until it is there or `ms` have passed: each
+// question takes a while, so the wait is timed by the clock.
+std::optional<QRect> waitForControl(const OrlynSession &s, const QString &role, const QString &name, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    std::optional<QRect> r;
+    while (!(r = controlRect(s, role, name)) && !deadline.hasExpired())
+        QTest::qWait(200);
+    return r;
+}
+
+// A left click at the centre of `r`, then a move as a mouse makes, since a
+// warp alone wakes nothing.
+bool clickAt(const OrlynSession &s, QPoint p)
+{
+    return s.moveTo(p) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
+        && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                      QStringLiteral("0")});
+}
+
+std::optional<QVariantMap> stored(const OrlynSession &s)
+{
+    return JsonUserDefaults::peek(s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
+}
+
+} // namespace
+
+// The settings window in the real program: opened from the tray, it changes
+// what the running program reads.
+class OrlynSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trayOpensSettingsAndFrenchGetsRead()
+    {
+        OrlynSession s;
+        const QString line = QStringLiteral("Il pleut. Viens vite !");
+        // French not read; the window opens on the Languages tab; no
+        // translation server, so the bubble's lines stop at the dictionaries.
+        const QString missing = s.startDesktop(QPoint(40, 40), {line},
+                                               {{QStringLiteral("frMode"), qint64(2)},
+                                                {QStringLiteral("enMode"), qint64(0)},
+                                                {QStringLiteral("settingsTab"), qint64(1)},
+                                                {QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}},
+                                               true);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // The window's controls are found through Accessibility.
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram();
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        quint32 icon = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = dockedIcon(s.desktop.display())) != 0, kWaitMs);
+        const auto settingsShown = [&s] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == u"Réglages de Orlyn")
+                    return true;
+            return false;
+        };
+        QVERIFY(!settingsShown());
+
+        // A left click on the tray icon opens the settings window.
+        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
+                           QStringLiteral("4"), QStringLiteral("4")}));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShown(), kWaitMs);
+
+        // French switched on with its check box in the Languages tab.
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")), QVariant(qint64(2)));
+        const std::optional<QRect> french =
+            waitForControl(s, QStringLiteral("check box"), QStringLiteral("Français"), kWaitMs);
+        QVERIFY(french);
+        QVERIFY(clickAt(s, french->center()));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")),
+                                  QVariant(qint64(0)), kWaitMs);
+
+        // Without a restart, a rest on "Viens" reads it in French.
+        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("Viens")) + 1);
+        const QDeadlineTimer readLimit(kWaitMs);
+        while (!s.log().contains("→ fr:venir") && !readLimit.hasExpired()) {
+            QVERIFY(s.moveTo(word - QPointF(1, 0)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());
+        QVERIFY(s.stopProgram());
+    }
+
+    // A new letter chosen in the shortcuts card: the new key works at once.
+    void shortcutLetterChangedInTheCard()
+    {
+        OrlynSession s;
+        const QString missing =
+            s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
+                           {{QStringLiteral("hkIntro143"), true}, {QStringLiteral("autoSpeak"), false}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram();
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        // The list shortcut opens the card.
+        const auto cardShown = [&s] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == u"Raccourcis clavier")
+                    return true;
+            return false;
+        };
+        // The keys are grabbed before the program says it started.
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")}));
+        QTRY_VERIFY_WITH_TIMEOUT(cardShown(), kWaitMs);
+
+        // The automatic sound's letter, C, becomes J. Accessibility names a
+        // letter box by the letter it shows, the only C of the card.
+        const std::optional<QRect> letter = waitForControl(s, QStringLiteral("combo box"), QStringLiteral("C"), kWaitMs);
+        QVERIFY2(letter, s.run(QStringLiteral("/usr/bin/python3"),
+                               {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                QString::number(s.orlyn.processId())})
+                             .value_or(QByteArray())
+                             .constData());
+        QVERIFY(clickAt(s, letter->center()));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("j")}));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        const auto storedLetter = [&s] {
+            const QVariantMap v = stored(s).value_or(QVariantMap());
+            for (auto it = v.cbegin(); it != v.cend(); ++it)
+                if (it.key().startsWith(QLatin1String("hk.letter.")) && it.value() == QVariant(QStringLiteral("j")))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(storedLetter(), kWaitMs);
+
+        // The new key switches the automatic sound on.
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("autoSpeak")), QVariant(false));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+j")}));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("autoSpeak")), QVariant(true),
+                                  kWaitMs);
+        QVERIFY(s.stopProgram());
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynSettingsTest)
+#include "tst_orlynsettings.moc"
