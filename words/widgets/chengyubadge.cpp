@@ -3,6 +3,7 @@
 #include "ai.h"
 #include "aiavailability.h"
 #include "bubbleparts.h"
+#include "debuglog.h"
 #include "loc.h"
 #include "screenzoom.h"
 #include "translationmodel.h"
@@ -18,6 +19,8 @@ ChengyuBadge::ChengyuBadge(std::shared_ptr<TranslationModel> model, QWidget *par
     setFont(BubbleParts::font(15 * ScreenZoom::scale()));
     setCursor(Qt::PointingHandCursor);
     setToolTip(tooltipFor(model ? model->chengyuSeen() : 0));
+    // The bubble's trace: how often the idiom shown was met, not which.
+    DebugLog::log(QStringLiteral("bulle : chengyu ×") + QString::number(model ? model->chengyuSeen() : 0));
     if (model)
         connect(model.get(), &TranslationModel::chengyuSeenChanged, this, [this] {
             if (const auto m = m_model.lock())
