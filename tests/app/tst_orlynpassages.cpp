@@ -189,7 +189,7 @@ private slots:
             QTest::qWaitFor([&] { return s.log().contains("bulle : chengyu"); }, 3000);
         }
         const QByteArray log = s.log();
-        QVERIFY2(log.contains("bulle : chengyu ×2"), log.constData());
+        QVERIFY2(log.contains("bulle : chengyu ×2"), log.right(1500).constData());
         const QJsonArray met
             = QJsonDocument::fromJson(readAll(dataDir() + QStringLiteral("/chengyu-vus.json"))).array();
         QCOMPARE(met.size(), 1);
