@@ -82,11 +82,19 @@ KnowledgeStore::KnowledgeStore(QString path, QObject *parent)
         else
             m_file.setAside();
     }
+}
+
+void KnowledgeStore::prepareMatch() const
+{
+    if (m_matchReady)
+        return;
+    m_match.clear();
     m_match.reserve(m_items.size());
-    for (const Passage &p : std::as_const(m_items)) {
+    for (const Passage &p : m_items) {
         const QString n = normalizeForMatch(p.text);
         m_match.append({n, longEnough(n)});
     }
+    m_matchReady = true;
 }
 
 QString KnowledgeStore::defaultPath()
@@ -156,8 +164,10 @@ void KnowledgeStore::add(const QString &text, const QString &category, const QSt
         it->date = now;
     } else {
         m_items.append({QUuid::createUuid(), t, c, app, title, now});
-        const QString n = normalizeForMatch(t);
-        m_match.append({n, longEnough(n)});
+        if (m_matchReady) {
+            const QString n = normalizeForMatch(t);
+            m_match.append({n, longEnough(n)});
+        }
     }
     changed();
     Usage::bump(QStringLiteral("savoir"));
@@ -170,7 +180,8 @@ KnowledgeStore::Removed KnowledgeStore::remove(const QUuid &id)
         if (m_items.at(i).id == id) {
             removed.passages.prepend({i, m_items.at(i)});
             m_items.removeAt(i);
-            m_match.removeAt(i);
+            if (m_matchReady)
+                m_match.removeAt(i);
         }
     changed();
     return removed;
@@ -185,8 +196,10 @@ void KnowledgeStore::restore(const Removed &removed)
             continue;
         const qsizetype at = std::clamp<qsizetype>(position, 0, m_items.size());
         m_items.insert(at, passage);
-        const QString n = normalizeForMatch(passage.text);
-        m_match.insert(at, {n, longEnough(n)});
+        if (m_matchReady) {
+            const QString n = normalizeForMatch(passage.text);
+            m_match.insert(at, {n, longEnough(n)});
+        }
         any = true;
     }
     if (any)
@@ -218,6 +231,7 @@ std::optional<Passage> KnowledgeStore::passageContaining(const QString &text) co
     const QString q = normalizeForMatch(text);
     if (!longEnough(q) || m_items.isEmpty())
         return std::nullopt;
+    prepareMatch();
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         const MatchForm &n = m_match.at(i);
         if (n.text.size() <= q.size() && n.longEnough && q.contains(n.text))

@@ -87,5 +87,8 @@ private:
         QString text;
         bool longEnough = false;
     };
-    QList<MatchForm> m_match;
+    // Made at the first query, not at load; kept in step by every change after.
+    mutable QList<MatchForm> m_match;
+    mutable bool m_matchReady = false;
+    void prepareMatch() const;
 };

@@ -13,21 +13,41 @@ QList<SeenRow> SeenTable::rows(const QList<WordLog::Row> &log, const QList<Saved
     {
         QString word;
         QString lang;
-        QSet<QString> days;
+        qint64 days = 0;
         QString first;
         QString last;
+        QSet<QString> daySet; // only for a journal out of day order
     };
-    QHash<QString, qsizetype> index;
+    // The journal is appended to day after day: in day order, a group's
+    // days are counted as its last day changes. A journal out of order
+    // (the clock was set back) counts them in sets instead.
+    bool ordered = true;
+    for (qsizetype i = 1; i < log.size() && ordered; ++i)
+        ordered = log.at(i - 1).day <= log.at(i).day;
+    QHash<QString, QHash<QString, qsizetype>> index; // lang → word → group
     QList<Group> groups;
     for (const WordLog::Row &r : log) {
-        const QString key = r.lang + u'|' + r.word;
-        auto it = index.constFind(key);
-        if (it == index.constEnd()) {
-            it = index.insert(key, groups.size());
-            groups.append({r.word, r.lang, {}, r.day, r.day});
+        QHash<QString, qsizetype> &words = index[r.lang];
+        auto it = words.constFind(r.word);
+        if (it == words.constEnd()) {
+            it = words.insert(r.word, groups.size());
+            groups.append({r.word, r.lang, 0, r.day, r.day, {}});
+            Group &g = groups.last();
+            g.days = 1;
+            if (!ordered)
+                g.daySet.insert(r.day);
+            continue;
         }
         Group &g = groups[*it];
-        g.days.insert(r.day);
+        if (ordered) {
+            if (r.day != g.last) {
+                ++g.days;
+                g.last = r.day;
+            }
+            continue;
+        }
+        g.daySet.insert(r.day);
+        g.days = g.daySet.size();
         if (r.day < g.first)
             g.first = r.day;
         if (r.day > g.last)
@@ -40,8 +60,8 @@ QList<SeenRow> SeenTable::rows(const QList<WordLog::Row> &log, const QList<Saved
     out.reserve(groups.size());
     for (const Group &g : std::as_const(groups)) {
         const QString id = g.lang + u'|' + g.word;
-        out.append({id, g.word, g.lang, qint64(g.days.size()), g.first, g.last,
-                    savedKeys.contains(g.lang.toLower() + u'|' + g.word.toLower())});
+        out.append({id, g.word, g.lang, g.days, g.first, g.last,
+                    !savedKeys.isEmpty() && savedKeys.contains(g.lang.toLower() + u'|' + g.word.toLower())});
     }
     std::sort(out.begin(), out.end(), [](const SeenRow &a, const SeenRow &b) {
         if (a.last != b.last)

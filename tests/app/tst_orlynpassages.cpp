@@ -178,6 +178,11 @@ private slots:
 
     void anIdiomMetAgainShowsItsCount()
     {
+        // A click away from the text hides what the selection left (its
+        // chip), as a user moving on would.
+        QVERIFY(s.moveTo(QPointF(1100, 700)));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(s.windows().isEmpty(), 30000);
         // Rest on the idiom until its bubble shows it; the last step is a
         // move, as a mouse makes.
         const QPointF idiom = s.text.centreOf(int(kFrench.size()) + 1 + 1);
@@ -189,7 +194,10 @@ private slots:
             QTest::qWaitFor([&] { return s.log().contains("bulle : chengyu"); }, 3000);
         }
         const QByteArray log = s.log();
-        QVERIFY2(log.contains("bulle : chengyu ×2"), log.right(1500).constData());
+        QVERIFY2(log.contains("bulle : chengyu ×2"),
+                 (QByteArray::number(log.size()) + ' ' + QByteArray::number(int(s.orlyn.state())) + ' '
+                  + log.right(1500))
+                     .constData());
         const QJsonArray met
             = QJsonDocument::fromJson(readAll(dataDir() + QStringLiteral("/chengyu-vus.json"))).array();
         QCOMPARE(met.size(), 1);

@@ -40,6 +40,17 @@ private slots:
         QCOMPARE(rows, expected);
     }
 
+    void aJournalOutOfDayOrderCountsTheSameDays()
+    {
+        WordsSetup setup;
+        WordLog log(WordsFixture::fixture(QStringLiteral("seen-journal-unordered.tsv")), nullptr);
+        const QList<SeenRow> rows = SeenTable::rows(log.rows(), {});
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().days, 3);
+        QCOMPARE(rows.first().first, QStringLiteral("2026-01-10"));
+        QCOMPARE(rows.first().last, QStringLiteral("2026-01-15"));
+    }
+
     void exportText()
     {
         WordsSetup setup;
