@@ -19,7 +19,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openTips", "the guide and tips window"},
     {"shell.openReport", "the problem report window"},
-    {"shell.savePassage", "the passage keeper (highlighted text with a category)"},
     {"shell.applicationActivated", "the work context, told which application came to the front"},
     {"shell.showWelcomeIfNeeded", "the welcome window of the first start"},
     {"shell.showConsent", "the statistics consent"},
@@ -28,7 +27,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.refreshRates", "the AI costs' exchange rates"},
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
-    {"command.savePassage", "the passage keeper"},
     {"command.openWords", "the kept-word list"},
     {"command.openReview", "the review window (through the kept-word list)"},
     {"command.openHighlights", "the highlights list (through the kept-word list)"},
@@ -56,7 +54,6 @@ inline constexpr Plug kPlugs[] = {
     // The kept words' neighbours: placeholders that answer nothing.
     {"words.work", "the work context"},
     {"words.places", "the places of kept words"},
-    {"words.themes", "the themed review schedule"},
     // The bubble's places for later views.
     {"bubble.picture", "the word's picture"},
     {"bubble.ipaLine", "the IPA line of the pronunciation lexicons"},
@@ -68,13 +65,10 @@ inline constexpr Plug kPlugs[] = {
     {"bubble.relatedWords", "the related words"},
     {"bubble.relatedArrow", "the related words' arrow"},
     {"bubble.toolTabs", "the bubble's tool tabs"},
-    {"bubble.ownDefinition", "the user's own definition"},
     {"bubble.masteryDot", "the review's mastery dot"},
     {"bubble.captureButton", "the capture button of a definition"},
     {"bubble.workTerms", "the current work's terms"},
     {"bubble.mapsButton", "the maps button of a place name"},
-    {"bubble.passageBadge", "the kept passages' badge"},
-    {"bubble.chengyuBadge", "the idiom badge of a Chinese chengyu"},
 };
 
 } // namespace NotBuilt

@@ -22,6 +22,7 @@
 #include "hunspelltagger.h"
 #include "inputfollowsbubble.h"
 #include "keptwords.h"
+#include "keptwordswiring.h"
 #include "hotkeyprefs.h"
 #include "listenshortcut.h"
 #include "ocrcache.h"
@@ -194,9 +195,11 @@ ShellHooks programHooks()
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
     // The lookup's kept-word port creates the shared store: the window in
     // front must be known to the store before, or no kept word has a source.
-    // The work, the places and the themes are not built yet: they answer nothing.
-    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
-    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work"), QStringLiteral("places"), QStringLiteral("themes")});
+    // The work and the places are not built yet: they answer nothing. The
+    // kept words' own pieces (themes, idioms, passages, own definitions).
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, KeptWordsWiring::themes()});
+    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work"), QStringLiteral("places")});
+    h.savePassage = KeptWordsWiring::install();
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };

@@ -7,6 +7,7 @@
 #include "definitiontranslator.h"
 #include "followups.h"
 #include "hoverlookup.h"
+#include "idiomjournal.h"
 #include "keepactions.h"
 #include "loc.h"
 #include "pinyin.h"
@@ -77,6 +78,16 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     model->canGoBack = keepPlace && !s.history.isEmpty();
     if (svc.kept)
         model->setSaved(svc.kept->isSaved(model->headword, model->lang));
+    // A four-character idiom is noted in its journal, kept or not; the
+    // bubble shows how often it was met.
+    if (result.isChinese())
+        if (IdiomJournal *idioms = IdiomJournal::get(); idioms && idioms->isIdiom(result.text)) {
+            const Entry *entry = result.entries.isEmpty() ? nullptr : &result.entries.first();
+            model->isChengyu = true;
+            model->setChengyuSeen(int(idioms->record(
+                result.text, entry ? Pinyin::marked(entry->pinyin) : QString(),
+                entry ? QStringList(entry->defs.mid(0, 2)).join(QStringLiteral("; ")) : QString())));
+        }
     // The senses kept with the word and translated for the user.
     const QStringList essentials = essentialsOf(result);
     setClosures(model, result, essentials);

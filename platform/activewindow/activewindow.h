@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,7 @@ struct FrontWindow
     QString appId;   // a stable identifier of the program, empty when unknown
     QString title;   // the window's title, empty when it has none
     bool ownProgram = false; // the window is one of this program's own
+    quint64 window = 0;      // the desktop's id of the window, 0 when unknown
 };
 
 // Which window the user is working in, asked when a word is kept.
@@ -19,6 +21,9 @@ public:
     virtual ~ActiveWindow() = default;
     // Nothing when no window is in front or the desktop cannot tell.
     virtual std::optional<FrontWindow> front() const = 0;
+    // Brings the window back to the front with the keyboard focus, as a
+    // switch by the user would; false when the desktop refused or cannot.
+    virtual bool activate(quint64 window) = 0;
 };
 
 // For tests and for desktops that cannot tell: answers what it is given.
@@ -27,5 +32,11 @@ class FixedActiveWindow : public ActiveWindow
 public:
     explicit FixedActiveWindow(std::optional<FrontWindow> window = std::nullopt) : window(std::move(window)) {}
     std::optional<FrontWindow> front() const override { return window; }
+    bool activate(quint64 id) override
+    {
+        activated.append(id);
+        return true;
+    }
     std::optional<FrontWindow> window;
+    QList<quint64> activated;
 };

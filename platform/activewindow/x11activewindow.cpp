@@ -72,6 +72,7 @@ std::optional<FrontWindow> X11ActiveWindow::front() const
         return std::nullopt;
 
     FrontWindow f;
+    f.window = w;
     QByteArray title = text(c, w, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
     if (title.isEmpty())
         title = text(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
@@ -87,4 +88,40 @@ std::optional<FrontWindow> X11ActiveWindow::front() const
     if (const auto pid = X11Property::cardinal(c, w, atom(c, "_NET_WM_PID")))
         f.ownProgram = *pid == uint32_t(::getpid());
     return f;
+}
+
+bool X11ActiveWindow::activate(quint64 window)
+{
+    QMutexLocker lock(&m_mutex);
+    xcb_connection_t *c = connection();
+    if (!c || window == 0)
+        return false;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return false;
+    const auto w = static_cast<xcb_window_t>(window);
+    const std::optional<xcb_window_t> manager
+        = X11Property::window(c, screen->root, atom(c, "_NET_SUPPORTING_WM_CHECK"));
+    if (manager && *manager != XCB_WINDOW_NONE) {
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = X11Atoms::intern(c, "_NET_ACTIVE_WINDOW", false);
+        ev.data.data32[0] = 2; // from a pager: the user's own choice, not focus stealing
+        ev.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&ev));
+    } else {
+        // Nobody manages focus: the window must be viewable to take it.
+        const xcb_void_cookie_t done
+            = xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
+        if (xcb_generic_error_t *error = xcb_request_check(c, done)) {
+            std::free(error);
+            return false;
+        }
+    }
+    xcb_flush(c);
+    return true;
 }

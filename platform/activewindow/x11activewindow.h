@@ -18,6 +18,9 @@ public:
     ~X11ActiveWindow() override;
 
     std::optional<FrontWindow> front() const override;
+    // Asks the window manager (_NET_ACTIVE_WINDOW, as a pager would); with
+    // none running, gives the window the input focus itself.
+    bool activate(quint64 window) override;
 
 private:
     xcb_connection_t *connection() const;

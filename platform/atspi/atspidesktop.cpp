@@ -155,6 +155,10 @@ public:
     std::optional<QString> selectedText() override
     {
         GError *error = nullptr;
+        // What is selected in a password field is never handed on.
+        const AtspiRole role = atspi_accessible_get_role(ATSPI_ACCESSIBLE(m_text.p), &error);
+        if (failed(error) || role == ATSPI_ROLE_PASSWORD_TEXT)
+            return std::nullopt;
         const gint count = atspi_text_get_n_selections(m_text.p, &error);
         if (failed(error) || count <= 0)
             return std::nullopt;

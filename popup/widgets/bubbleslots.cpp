@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,29 @@ void BubbleSlots::setFactory(Slot slot, Factory factory)
 bool BubbleSlots::isFilled(Slot slot)
 {
     return bool(factories()[size_t(slot)]);
+}
+
+namespace {
+BubbleSlots::Context &currentContext()
+{
+    static BubbleSlots::Context context;
+    return context;
+}
+} // namespace
+
+const BubbleSlots::Context &BubbleSlots::context()
+{
+    return currentContext();
+}
+
+QWidget *BubbleSlots::make(Slot slot, const Context &context)
+{
+    // Views are made on the main thread only, one at a time; a factory that
+    // builds a bubble of its own puts the outer context back when it returns.
+    Context outer = std::exchange(currentContext(), context);
+    QWidget *view = make(slot);
+    currentContext() = std::move(outer);
+    return view;
 }
 
 QWidget *BubbleSlots::make(Slot slot)

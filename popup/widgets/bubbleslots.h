@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QWidget;
+class TranslationModel;
 
 // The places in the bubble's views where a later subsystem puts a view of its
 // own, by name. Each place is made by the factory registered for it; a place
@@ -41,6 +43,19 @@ enum class Slot {
 // when it has nothing to show for this bubble.
 using Factory = std::function<QWidget *()>;
 
+// What the view that makes a place tells about it: the bubble's model, the
+// word shown there and its language, and whether the view has no dictionary
+// definition of its own for it. A factory reads it through `context()`.
+struct Context
+{
+    std::shared_ptr<TranslationModel> model;
+    QString word;
+    QString lang;
+    bool noDefinition = false;
+};
+// The context of the place being made: valid while a factory runs, empty otherwise.
+const Context &context();
+
 // The slot's name: the object name of the widget made for it.
 QString name(Slot slot);
 // Registers (or, with an empty factory, removes) the maker of one place.
@@ -48,6 +63,7 @@ void setFactory(Slot slot, Factory factory);
 bool isFilled(Slot slot);
 // The widget for a place: the factory's, else a hidden zero-height one.
 QWidget *make(Slot slot);
+QWidget *make(Slot slot, const Context &context);
 // The names of the places nobody registered a factory for.
 QStringList open();
 

@@ -85,7 +85,10 @@ void DefinitionView::rebuild()
     addItems();
     m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox));
     addMainContent();
-    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::OwnDefinition));
+    // The user's own definition stands out where the dictionaries have none.
+    m_root->addWidget(BubbleSlots::make(
+        BubbleSlots::Slot::OwnDefinition,
+        {m_model, m_in.word, m_in.lang, m_in.essentials.isEmpty() && !m_in.rich && !m_in.def.has_value()}));
     m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
     m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
     m_root->addStretch(0);

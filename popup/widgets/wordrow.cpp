@@ -165,9 +165,10 @@ void WordRow::addHeader(QVBoxLayout *block)
             if (m_model->saved())
                 flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::MasteryDot));
             // The kept passages and the idioms journal bring these badges.
-            flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::PassageBadge));
+            const BubbleSlots::Context here{m_model, m_mainForm, QStringLiteral("zh")};
+            flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::PassageBadge, here));
             if (m_model->isChengyu)
-                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::ChengyuBadge));
+                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::ChengyuBadge, here));
         }
         flow->addWidget(new CopyButton(m_mainForm, 14 * m_r));
         QToolButton *listen = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 17 * m_r, colors.label,

@@ -1,6 +1,7 @@
 #include "bubblepresenter.h"
 #include "definitiontranslator.h"
 #include "followups.h"
+#include "idiomjournal.h"
 #include "loc.h"
 #include "lookupfakes.h"
 #include "testplatform.h"
@@ -262,6 +263,40 @@ private slots:
         QCOMPARE(rig.kept->keptReading.simp, QStringLiteral("头发"));
         QCOMPARE(rig.kept->keptReading.trad, QStringLiteral("頭髮"));
         QCOMPARE(rig.kept->keptDefinition, QStringLiteral("hair (on the head)"));
+    }
+
+    void anIdiomIsNotedAndItsCountShown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("idiom");
+        QTest::addRow("an idiom") << QStringLiteral("一石二鸟") << true;
+        QTest::addRow("another word") << QStringLiteral("头发") << false;
+    }
+    void anIdiomIsNotedAndItsCountShown()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, idiom);
+        struct Journal : IdiomJournal
+        {
+            QStringList noted;
+            bool isIdiom(const QString &w) const override { return w.size() == 4; }
+            qint64 record(const QString &w, const QString &pinyin, const QString &definition) override
+            {
+                noted << w + u'|' + pinyin + u'|' + definition;
+                return 3;
+            }
+        };
+        auto journal = std::make_shared<Journal>();
+        IdiomJournal::install(journal);
+        LookupRig rig;
+        const EntryList entries{{text, text, QStringLiteral("yi1 shi2 er4 niao3"),
+                                 {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}}};
+        rig.lookup->bubbles().showResult(HoverResult::chinese(text, entries, QString()), false, {10, 10});
+        IdiomJournal::install(nullptr);
+        const auto model = shownModel(rig);
+        QCOMPARE(model->isChengyu, idiom);
+        QCOMPARE(model->chengyuSeen(), idiom ? 3 : 0);
+        QCOMPARE(journal->noted, idiom ? QStringList{text + QStringLiteral("|yī shí èr niǎo|one; two")} : QStringList());
     }
 
     void menuStarKeepsOnly()

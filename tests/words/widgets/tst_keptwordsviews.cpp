@@ -1,0 +1,231 @@
+#include "chengyulistview.h"
+#include "chengyulog.h"
+#include "exportdesktop.h"
+#include "knowledgeview.h"
+#include "progresssection.h"
+#include "savepassagewindow.h"
+#include "seenwordsview.h"
+#include "activewindow.h"
+#include "testplatform.h"
+#include "wordstore.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class ScriptedExport : public ExportDesktop
+{
+public:
+    QString answer;
+    void raise() override {}
+    QString chooseFolder(const QString &) override { return {}; }
+    QString chooseSaveFile(const QString &proposed, const QString &) override
+    {
+        proposedName = proposed;
+        return answer;
+    }
+    void showItem(const QString &) override {}
+    QString proposedName;
+};
+
+QStringList toastTexts(const TestPlatform &p)
+{
+    QStringList out;
+    for (const auto &t : p.toasts->shown())
+        out << t.text;
+    return out;
+}
+
+} // namespace
+
+// The kept words' views, each made on its stores as the words window and the
+// settings place them.
+class KeptWordsViewsTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform platform;
+    QString data(const QString &name) const { return Platform::get().dataDir + u'/' + name; }
+
+private slots:
+    void initTestCase() { platform.install(); }
+    void init()
+    {
+        QDir(Platform::get().dataDir).removeRecursively();
+        platform.toasts->clear();
+    }
+
+    void keepingAnIdiomFromTheList()
+    {
+        ChengyuLog log(data(QStringLiteral("chengyu-vus.json")));
+        WordStore store(data(QStringLiteral("mots.json")));
+        log.record(QStringLiteral("一石二鸟"), QStringLiteral("yī shí èr niǎo"), QStringLiteral("two birds"));
+        ChengyuListView view(log, store);
+        QVERIFY(!view.findChild<QLabel *>(QStringLiteral("empty"))->isVisibleTo(&view));
+        auto *star = view.findChild<QToolButton *>(QStringLiteral("star"));
+        QCOMPARE(star->text(), QStringLiteral("☆"));
+        star->click();
+        QVERIFY(store.isSaved(QStringLiteral("一石二鸟"), QStringLiteral("zh")));
+        const SavedWord &w = store.words().first();
+        QCOMPARE(w.pinyin, QStringLiteral("yī shí èr niǎo"));
+        QCOMPARE(w.context, QStringLiteral("一石二鸟"));
+        QCOMPARE(w.simp, QStringLiteral("一石二鸟"));
+        QCOMPARE(toastTexts(platform), QStringList{QStringLiteral("☆  « 一石二鸟 » enregistré")});
+        QTRY_COMPARE(view.findChild<QToolButton *>(QStringLiteral("star"))->text(), QStringLiteral("★"));
+        // A filled star keeps nothing more and says nothing.
+        ChengyuListView::keepAsWord(true, store, log.items().first());
+        QCOMPARE(store.words().size(), 1);
+        QCOMPARE(platform.toasts->shown().size(), 1);
+    }
+
+    void passagesFilteredAndGrouped()
+    {
+        QList<Passage> items{
+            {QUuid::createUuid(), QStringLiteral("Un texte sur le sport"), QStringLiteral("sport"), QStringLiteral("Firefox"),
+             QStringLiteral("Page"), 3},
+            {QUuid::createUuid(), QStringLiteral("Une recette"), QStringLiteral("cuisine"), QString(), QString(), 2},
+            {QUuid::createUuid(), QStringLiteral("Été indien"), QString(), QStringLiteral("Okular"), QString(), 1}};
+        QCOMPARE(KnowledgeView::filtered(items, QString(), QStringLiteral("SPORT")).size(), 1);
+        QCOMPARE(KnowledgeView::filtered(items, QString(), QStringLiteral("ete")).size(), 0); // accents count
+        QCOMPARE(KnowledgeView::filtered(items, QString(), QStringLiteral("okular")).size(), 1);
+        QCOMPARE(KnowledgeView::filtered(items, QStringLiteral("cuisine"), QString()).size(), 1);
+        const auto byCategory = KnowledgeView::groups(KnowledgeView::filtered(items, {}, {}), KnowledgeView::ByCategory);
+        QStringList titles;
+        for (const auto &g : byCategory)
+            titles << g.title;
+        QCOMPARE(titles, (QStringList{QStringLiteral("#sport"), QStringLiteral("#cuisine"), QStringLiteral("Sans catégorie")}));
+        titles.clear();
+        for (const auto &g : KnowledgeView::groups(KnowledgeView::filtered(items, {}, {}), KnowledgeView::BySource))
+            titles << g.title;
+        QCOMPARE(titles,
+                 (QStringList{QStringLiteral("Firefox · Page"), QStringLiteral("Source inconnue"), QStringLiteral("Okular")}));
+        QCOMPARE(KnowledgeView::groups({}, KnowledgeView::ByCategory).size(), 0);
+        QCOMPARE(KnowledgeView::groups({}, KnowledgeView::Recent).size(), 1);
+    }
+
+    void deletingAPassageCanBeTakenBack()
+    {
+        KnowledgeStore store(data(QStringLiteral("savoir.json")));
+        store.add(QStringLiteral("premier passage gardé"), QStringLiteral("a"), {}, {});
+        store.add(QStringLiteral("second passage gardé"), QStringLiteral("b"), {}, {});
+        KnowledgeView view(store);
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("2 surlignés"));
+        view.deleteRow(store.items().first());
+        QCOMPARE(store.items().size(), 1);
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("undoBar"))->isVisibleTo(&view));
+        view.findChild<QPushButton *>(QStringLiteral("undo"))->click();
+        QCOMPARE(store.items().size(), 2);
+        QCOMPARE(store.items().first().text, QStringLiteral("premier passage gardé"));
+        // Past ten seconds the deletion stays.
+        view.deleteRow(store.items().first());
+        platform.clock->advance(KnowledgeView::kUndoMs);
+        QVERIFY(!view.findChild<QWidget *>(QStringLiteral("undoBar"))->isVisibleTo(&view));
+        view.undoDelete();
+        QCOMPARE(store.items().size(), 1);
+    }
+
+    void pickingAllClearsTheFilter()
+    {
+        KnowledgeStore store(data(QStringLiteral("savoir.json")));
+        store.add(QStringLiteral("premier passage gardé"), QStringLiteral("a"), {}, {});
+        KnowledgeView view(store);
+        view.pickCategory(QStringLiteral("a"));
+        QCOMPARE(view.filter(), QStringLiteral("a"));
+        view.pickCategory(QStringLiteral("Tout"));
+        QCOMPARE(view.filter(), QString());
+    }
+
+    void seenWordsExport()
+    {
+        WordStore store(data(QStringLiteral("mots.json")));
+        WordLog log(QStringLiteral(ORLYN_TEST_DATA "/words/seen-journal.tsv"), &store);
+        auto desktop = std::make_shared<ScriptedExport>();
+        SeenWordsView view(log, store, desktop);
+        QCOMPARE(view.shown().size(), 5);
+        view.findChild<QLineEdit *>(QStringLiteral("query"))->setText(QStringLiteral("chat"));
+        QCOMPARE(view.shown().size(), 2);
+        desktop->answer = data(QStringLiteral("out/vus.csv"));
+        QDir().mkpath(data(QStringLiteral("out")));
+        view.exportRows();
+        QCOMPARE(desktop->proposedName, QStringLiteral("Orlyn-mots-vus.csv"));
+        QCOMPARE(toastTexts(platform), QStringList{QStringLiteral("📄 Exporté")});
+        QFile out(desktop->answer);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll().count('\n'), 2);
+        // A write that fails says so instead.
+        desktop->answer = QStringLiteral("/proc/orlyn-nowhere/vus.csv");
+        view.exportRows();
+        QCOMPARE(platform.toasts->shown().size(), 2);
+        QVERIFY(platform.toasts->shown().last().text.startsWith(QStringLiteral("⚠️ ")));
+    }
+
+    void progressWithoutWords()
+    {
+        WordStore store(data(QStringLiteral("mots.json")));
+        WordLog log(data(QStringLiteral("journal-mots.tsv")), &store);
+        ProgressSection section(log, store);
+        QVERIFY(section.findChild<QLabel *>(QStringLiteral("noWords")));
+        QVERIFY(!section.findChild<ProgressChart *>());
+    }
+
+    void chartDayLabels()
+    {
+        const QDate today(2026, 3, 29);
+        QCOMPARE(ProgressChart::dayLabel(today, today), QStringLiteral("auj."));
+        QCOMPARE(ProgressChart::dayLabel(today.addDays(-1), today), QStringLiteral("28"));
+    }
+
+    void savingAPassageFromTheSelection()
+    {
+        KnowledgeStore store(data(QStringLiteral("savoir.json")));
+        auto windows = std::make_shared<FixedActiveWindow>(
+            FrontWindow{QStringLiteral("Gedit"), QStringLiteral("gedit"), QString(130, u'T'), false, 77});
+        SavePassageWindow::Services s;
+        s.primary = [](QPointF) { return std::optional<QString>(QStringLiteral("  un passage choisi \n")); };
+        s.accessible = [](QPointF) -> std::optional<QString> { return std::nullopt; };
+        s.windows = windows;
+        s.pointer = [] { return QPointF(300, 300); };
+        s.store = &store;
+        SavePassageWindow saver(s);
+        saver.show();
+        QVERIFY(saver.panel());
+        auto *field = saver.panel()->findChild<QLineEdit *>(QStringLiteral("category"));
+        QVERIFY(field);
+        field->setText(QStringLiteral("Sport "));
+        QTRY_VERIFY(!saver.panel());
+        QCOMPARE(store.items().size(), 1);
+        QCOMPARE(store.items().first().text, QStringLiteral("un passage choisi"));
+        QCOMPARE(store.items().first().category, QStringLiteral("sport"));
+        QCOMPARE(store.items().first().app, QStringLiteral("Gedit"));
+        QCOMPARE(store.items().first().title, QString(120, u'T'));
+        QCOMPARE(toastTexts(platform), QStringList{QStringLiteral("📌 Gardé · #sport")});
+        QCOMPARE(windows->activated, QList<quint64>{77});
+        QCOMPARE(Platform::get().defaults->string(QStringLiteral("passage.lastCategory")), QStringLiteral("sport"));
+    }
+
+    void nothingSelectedShowsTheHint()
+    {
+        KnowledgeStore store(data(QStringLiteral("savoir.json")));
+        SavePassageWindow::Services s;
+        s.primary = [](QPointF) { return std::optional<QString>(QStringLiteral("  ")); };
+        s.accessible = [](QPointF) -> std::optional<QString> { return std::nullopt; };
+        s.windows = std::make_shared<FixedActiveWindow>();
+        s.store = &store;
+        SavePassageWindow saver(s);
+        saver.show();
+        QVERIFY(!saver.panel());
+        QCOMPARE(platform.toasts->shown().size(), 1);
+        QCOMPARE(platform.toasts->shown().first().seconds, 2.0);
+        QVERIFY(platform.toasts->shown().first().text.startsWith(QStringLiteral("📌 Surligne d'abord un texte, puis ")));
+    }
+};
+
+QTEST_MAIN(KeptWordsViewsTest)
+#include "tst_keptwordsviews.moc"
