@@ -56,6 +56,32 @@ void CardState::reset()
     m_editing = false;
     m_cutting = false;
     m_meaning.reset();
+    m_fetchStarted = false;
+    m_listened = false;
+    m_form = {};
+}
+
+bool CardState::beginFetch()
+{
+    if (m_fetchStarted)
+        return false;
+    m_fetchStarted = true;
+    return true;
+}
+
+void CardState::deliverMeaning(const QUuid &id, int k, const std::optional<QString> &text)
+{
+    if (id != m_id || k != m_k)
+        return;
+    setMeaning(text ? *text : QStringLiteral("—"));
+}
+
+bool CardState::takeListenTurn()
+{
+    if (m_listened)
+        return false;
+    m_listened = true;
+    return true;
 }
 
 void CardState::setMeaning(const std::optional<QString> &m)
@@ -138,6 +164,7 @@ CardState::Form CardState::toggleEditing(const SavedWord &w)
     f.sentence = verified(w, k).value_or(automatic(w, k).value_or(m_meaning.value_or(QString())));
     const QList<SavedWord::SensePair> pairs = w.allSenses();
     f.word = pairs.at(std::clamp<qsizetype>(k, 0, pairs.size() - 1)).meaning;
+    m_form = f;
     m_editing = !m_editing;
     emit changed();
     return f;

@@ -50,6 +50,13 @@ public:
     const std::optional<QString> &meaning() const { return m_meaning; }
     void setMeaning(const std::optional<QString> &m);
     void setCutting(bool on);
+    // True once per word and sense: the card's translation line asks then.
+    bool beginFetch();
+    // A fetched translation for the word and sense it was asked for; "—"
+    // for none. Dropped when the card shows another word by then.
+    void deliverMeaning(const QUuid &id, int k, const std::optional<QString> &text);
+    // True once per word: the listening prompt speaks the sentence then.
+    bool takeListenTurn();
 
     // Asks the AI for the word's meaning in `sentence` and the sentence's
     // translation, and keeps both at once as the verified ones.
@@ -66,6 +73,9 @@ public:
         QString word;
     };
     Form toggleEditing(const SavedWord &w);
+    const Form &form() const { return m_form; }
+    // The fields as the user types them; nothing is redrawn.
+    void editForm(const Form &f) { m_form = f; }
     // "Enregistrer": empty fields keep what is stored.
     void saveForm(const SavedWord &w, const QString &sentence, const QString &word);
     void closeForm();
@@ -87,5 +97,8 @@ private:
     bool m_editing = false;
     bool m_cutting = false;
     std::optional<QString> m_meaning;
+    bool m_fetchStarted = false;
+    bool m_listened = false;
+    Form m_form;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
