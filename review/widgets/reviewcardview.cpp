@@ -368,7 +368,7 @@ QWidget *ReviewCardView::factsLine()
     if (!f.confidence.isEmpty())
         row->addWidget(ReviewParts::label(f.confidence, 11, secondary));
     QLabel *kind = ReviewParts::label(f.kind, 11, ReviewParts::text(this), QFont::Normal, QStringLiteral("kind"));
-    kind->setStyleSheet(QStringLiteral("QLabel { padding: 2px 6px; border-radius: 8px; background: %1; }")
+    kind->setStyleSheet(kind->styleSheet() + QStringLiteral("QLabel { padding: 2px 6px; border-radius: 8px; background: %1; }")
                             .arg(ReviewParts::rgba(secondary, 0.25)));
     row->addWidget(kind);
     row->addWidget(ReviewParts::label(f.added, 11, secondary));

@@ -33,6 +33,12 @@ QLabel *ReviewParts::label(const QString &text, double size, const QColor &color
 {
     QLabel *l = BubbleParts::label(text, font(size, weight), color, name);
     l->setTextFormat(Qt::PlainText);
+    // A click on a card's text is a click on the card (the next reveal step),
+    // and the window keeps the keyboard.
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setFocusPolicy(Qt::NoFocus);
+    // Inside a card drawn by a style sheet the palette alone is not followed.
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(rgba(color, 1)));
     return l;
 }
 

@@ -26,7 +26,7 @@ ReviewStartCard::ReviewStartCard(qint64 count, qint64 newWaiting, std::function<
     QLabel *badge = ReviewParts::label(QStringLiteral("🔁"), 24, white, QFont::DemiBold);
     badge->setFixedSize(52, 52);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,0.22); border-radius: 26px; }"));
+    badge->setStyleSheet(badge->styleSheet() + QStringLiteral("QLabel { background: rgba(255,255,255,0.22); border-radius: 26px; }"));
     row->addWidget(badge);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -51,7 +51,7 @@ ReviewStartCard::ReviewStartCard(qint64 count, qint64 newWaiting, std::function<
                                                  : Loc::t(QStringLiteral("Ruzera quand même")),
                                       14, count >= 1 ? palette().color(QPalette::Highlight) : ReviewParts::secondary(this),
                                       QFont::Bold, QStringLiteral("startPill"));
-    pill->setStyleSheet(QStringLiteral("QLabel { background: white; border-radius: 16px; padding: 9px 16px; }"));
+    pill->setStyleSheet(pill->styleSheet() + QStringLiteral("QLabel { background: white; border-radius: 16px; padding: 9px 16px; }"));
     row->addWidget(pill);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 2);

@@ -33,7 +33,7 @@ RhythmLine::RhythmLine(const SavedWord &w, const QDateTime &now, QWidget *parent
         QLabel *cell = ReviewParts::label(QString::number(int(ReviewRhythm::intervals[i])), 11,
                                           here ? colour : (i < current ? ReviewParts::text(this) : secondary),
                                           here ? QFont::Bold : QFont::Normal);
-        cell->setStyleSheet(QStringLiteral("QLabel { padding: 1px 5px; border-radius: 7px; background: %1; }")
+        cell->setStyleSheet(cell->styleSheet() + QStringLiteral("QLabel { padding: 1px 5px; border-radius: 7px; background: %1; }")
                                 .arg(here ? ReviewParts::rgba(colour, 0.18) : QStringLiteral("transparent")));
         row->addWidget(cell);
     }
