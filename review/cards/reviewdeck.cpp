@@ -1,6 +1,7 @@
 #include "reviewdeck.h"
 
 #include "loc.h"
+#include "refdate.h"
 #include "reviewday.h"
 #include "wordstore.h"
 
@@ -36,27 +37,43 @@ bool ReviewDeck::passes(const SavedWord &w, const ReviewSettings &s)
 QList<SavedWord> ReviewDeck::build(const WordStore &store, const ReviewSettings &s, const QSet<QUuid> &done,
                                    Counts today)
 {
+    // Sorted as pointers into the store's list; only the deck is copied.
+    using Ref = const SavedWord *;
+    const auto byReview = [](Ref a, Ref b) { return SavedWord::reviewOrder(*a, *b); };
+    const auto copy = [](const std::vector<Ref> &refs, size_t count) {
+        QList<SavedWord> out;
+        out.reserve(qsizetype(count));
+        for (size_t i = 0; i < count && i < refs.size(); ++i)
+            out.append(*refs[i]);
+        return out;
+    };
     const std::optional<int> level = masteryChoice(s.conf);
     const bool all = s.conf == QLatin1String("all");
-    QList<SavedWord> deck;
     if (level || all) {
+        std::vector<Ref> deck;
         for (const SavedWord &w : store.words())
             if ((!level || int(w.mastery()) == *level) && passes(w, s) && !done.contains(w.id))
-                deck.append(w);
-        std::stable_sort(deck.begin(), deck.end(), &SavedWord::reviewOrder);
-        return deck;
+                deck.push_back(&w);
+        std::stable_sort(deck.begin(), deck.end(), byReview);
+        return copy(deck, deck.size());
     }
 
-    QList<SavedWord> old, fresh;
-    for (const SavedWord &w : store.dueWords())
-        if (passes(w, s))
-            (w.reviewStep ? old : fresh).append(w);
-    std::stable_sort(old.begin(), old.end(), &SavedWord::reviewOrder);
-    std::stable_sort(fresh.begin(), fresh.end(), &SavedWord::reviewOrder);
-    const qsizetype oldCap = std::max<qint64>(ReviewDay::oldPerDay - today.doneOld, 0);
-    const qsizetype newCap = std::max<qint64>(ReviewDay::newPerDay - today.doneNew, 0);
-    deck = old.mid(0, std::min(oldCap, old.size()));
-    deck.append(fresh.mid(0, std::min(newCap, fresh.size())));
+    // Today's review: the due words in due order, then split and sorted for review.
+    const double now = RefDate::now();
+    std::vector<Ref> due;
+    for (const SavedWord &w : store.words())
+        if (w.isDue(now) && passes(w, s))
+            due.push_back(&w);
+    std::stable_sort(due.begin(), due.end(), [](Ref a, Ref b) { return SavedWord::dueOrder(*a, *b); });
+    std::vector<Ref> old, fresh;
+    for (Ref w : due)
+        (w->reviewStep ? old : fresh).push_back(w);
+    std::stable_sort(old.begin(), old.end(), byReview);
+    std::stable_sort(fresh.begin(), fresh.end(), byReview);
+    const size_t oldCap = size_t(std::max<qint64>(ReviewDay::oldPerDay - today.doneOld, 0));
+    const size_t newCap = size_t(std::max<qint64>(ReviewDay::newPerDay - today.doneNew, 0));
+    QList<SavedWord> deck = copy(old, oldCap);
+    deck.append(copy(fresh, newCap));
     return deck;
 }
 
@@ -108,5 +125,11 @@ QString ReviewDeck::countLine(qsizetype cards)
 
 qint64 ReviewDeck::waiting(const WordStore &store)
 {
-    return WordStore::todayQueueCount(store.dueWords()).waiting;
+    // The cap rule needs only how many due words have a step and how many not.
+    const double now = RefDate::now();
+    qint64 old = 0, fresh = 0;
+    for (const SavedWord &w : store.words())
+        if (w.isDue(now))
+            ++(w.reviewStep ? old : fresh);
+    return ReviewDay::queue(old, fresh).waiting;
 }
