@@ -82,6 +82,10 @@ SavedWord newWord(const QString &text, const QString &definition, double ageDays
     w.lang = QStringLiteral("fr");
     w.definition = definition;
     w.context = QStringLiteral("Le ") + text + QStringLiteral(" dort ici.");
+    // A verified translation: the card asks no server or AI for one, whose
+    // late answer would change the file while the test compares it (another
+    // program on this machine may answer at the local model's address).
+    w.sentenceMeaning = QStringLiteral("The ") + definition + QStringLiteral(" sleeps here.");
     w.date = now() - ageDays * 86400;
     return w;
 }
