@@ -15,7 +15,6 @@ struct Plug
 
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
-    {"shell.openWords", "the kept-word list and the review window"},
     {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openTips", "the guide and tips window"},
     {"shell.openReport", "the problem report window"},
@@ -27,9 +26,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.refreshRates", "the AI costs' exchange rates"},
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
-    {"command.openWords", "the kept-word list"},
-    {"command.openReview", "the review window (through the kept-word list)"},
-    {"command.openHighlights", "the highlights list (through the kept-word list)"},
     {"command.openGrammarGuide", "the grammar guide"},
     {"command.openTips", "the guide and tips window"},
     {"command.openReport", "the problem report window"},
@@ -65,7 +61,6 @@ inline constexpr Plug kPlugs[] = {
     {"bubble.relatedWords", "the related words"},
     {"bubble.relatedArrow", "the related words' arrow"},
     {"bubble.toolTabs", "the bubble's tool tabs"},
-    {"bubble.masteryDot", "the review's mastery dot"},
     {"bubble.captureButton", "the capture button of a definition"},
     {"bubble.workTerms", "the current work's terms"},
     {"bubble.mapsButton", "the maps button of a place name"},

@@ -45,6 +45,10 @@
 #include "bubblepresenter.h"
 #include "bubblewindows.h"
 #include "dailyreview.h"
+#include "bubbleslots.h"
+#include "masterydot.h"
+#include "textrouter.h"
+#include "reviewwindow.h"
 #include "desktoplookup.h"
 #include "desktopselection.h"
 #include "desktopregionrecognizer.h"
@@ -211,6 +215,23 @@ ShellHooks programHooks()
     h.todaySummary = [] { return WordLog::shared().todaySummary(); };
     h.reviewCount = [] { return WordStore::shared().todayCount(); };
     h.checkDailyReview = [] { DailyReview::check([] { return WordStore::shared().todayCount(); }); };
+    // The review: a window of its own until the words window places the view
+    // as its review tab (a words window filled in before keeps its own entry).
+    {
+        ReviewNeighbours review;
+        review.speak = h.speak;
+        review.lookUp = [](const QString &word, const QString &sentence) {
+            DesktopLookup::shared().router().lookupText(word, false, sentence);
+        };
+        const auto wordsWindow = h.openWords;
+        h.openWords = [wordsWindow, review](bool firstTab, bool reviewTab) {
+            if (wordsWindow && !reviewTab)
+                wordsWindow(firstTab, reviewTab);
+            else
+                ReviewWindow::open(review);
+        };
+        BubbleSlots::setFactory(BubbleSlots::Slot::MasteryDot, [] { return new MasteryDot(WordStore::shared()); });
+    }
     // Hot keys, monitors, gestures and the click shield of this desktop; let
     // go before the toolkit's X connection closes.
     // Region capture, once the desktop's recogniser and the bubble's router

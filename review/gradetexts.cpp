@@ -30,14 +30,16 @@ QColor GradeTexts::gradeColor(int grade)
 
 GradeTexts::Caption GradeTexts::nextReviewCaption(int step, bool early, int grade)
 {
-    const int reached = ReviewRhythm::nextStep(step, early, grade);
-    Caption c{MasteryLevel::fromStep(reached), {}};
+    const ReviewRhythm::Next next = ReviewRhythm::next(step, early, grade);
+    Caption c{MasteryLevel::fromStep(next.step), {}};
     if (grade == 1) {
         c.text = Loc::t(QStringLiteral("10 min"));
     } else if (grade == 2) {
         c.text = Loc::t(QStringLiteral("demain"));
     } else {
-        const int days = int(ReviewRhythm::intervals[reached]);
+        // The interval the answer schedules: for an early 3 or 5 that is a
+        // rung shorter or longer than the step reached.
+        const int days = int(next.seconds / ReviewRhythm::kDay);
         if (days >= 365)
             c.text = Loc::t(QStringLiteral("dans 1 an"));
         else if (days > 1)

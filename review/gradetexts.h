@@ -16,7 +16,7 @@ struct Caption
     QString text;
 };
 // When a word at `step` (absent counts as 0) would come back with `grade`,
-// and the level it would reach. The interval named is that of the step
-// reached, also for early answers.
+// and the level it would reach. The interval named is the one the answer
+// schedules.
 Caption nextReviewCaption(int step, bool early, int grade);
 } // namespace GradeTexts

@@ -101,7 +101,9 @@ public:
                                        const QString &meaning, const QString &sentence);
     void setSentenceMeaning(const QUuid &id, int k, const std::optional<QString> &meaning,
                             const std::optional<QString> &translation, bool automatic);
-    void setMeaning(const QUuid &id, int k, const QString &meaning, const QString &translation);
+    // Sets the meaning and the verified sentence translation of sense `k`; an
+    // absent translation leaves the sense without one.
+    void setMeaning(const QUuid &id, int k, const QString &meaning, const std::optional<QString> &translation);
     struct Cut
     {
         SavedWord previous;

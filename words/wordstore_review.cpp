@@ -12,12 +12,20 @@ constexpr double kYear = 365 * ReviewRhythm::kDay;
 
 QList<SavedWord> WordStore::dueWords() const
 {
-    QList<SavedWord> due;
+    // Sorted as pointers and copied once: the start-up and the menu ask for
+    // this over every kept word.
+    const double now = RefDate::now();
+    std::vector<const SavedWord *> due;
     for (const SavedWord &w : m_words)
-        if (w.isDue(RefDate::now()))
-            due.append(w);
-    std::stable_sort(due.begin(), due.end(), &SavedWord::dueOrder);
-    return due;
+        if (w.isDue(now))
+            due.push_back(&w);
+    std::stable_sort(due.begin(), due.end(),
+                     [](const SavedWord *a, const SavedWord *b) { return SavedWord::dueOrder(*a, *b); });
+    QList<SavedWord> out;
+    out.reserve(qsizetype(due.size()));
+    for (const SavedWord *w : due)
+        out.append(*w);
+    return out;
 }
 
 WordStore::QueueCount WordStore::todayQueueCount(const QList<SavedWord> &due)
@@ -29,7 +37,13 @@ WordStore::QueueCount WordStore::todayQueueCount(const QList<SavedWord> &due)
 
 qint64 WordStore::todayCount() const
 {
-    return todayQueueCount(dueWords()).today;
+    // The start-up and the menu ask for this: counted without a sorted copy.
+    const double now = RefDate::now();
+    qint64 old = 0, fresh = 0;
+    for (const SavedWord &w : m_words)
+        if (w.isDue(now))
+            ++(w.reviewStep ? old : fresh);
+    return ReviewDay::queue(old, fresh).today;
 }
 
 void WordStore::grade(const QUuid &id, int grade)

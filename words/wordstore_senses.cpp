@@ -102,7 +102,7 @@ void WordStore::setSentenceMeaning(const QUuid &id, int k, const std::optional<Q
     save();
 }
 
-void WordStore::setMeaning(const QUuid &id, int k, const QString &meaning, const QString &translation)
+void WordStore::setMeaning(const QUuid &id, int k, const QString &meaning, const std::optional<QString> &translation)
 {
     const qsizetype i = indexOf(id);
     if (i < 0)

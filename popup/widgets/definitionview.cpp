@@ -127,8 +127,11 @@ void DefinitionView::addHeaderRow()
     auto *actions = new QWidget;
     actions->setObjectName(QStringLiteral("actions"));
     auto *flow = new FlowBox(FlowBox::Kind::Trailing, 8, 8, actions);
-    if (m_model->saved())
-        flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::MasteryDot));
+    if (m_model->saved()) {
+        QWidget *dot = BubbleSlots::make(BubbleSlots::Slot::MasteryDot);
+        dot->setProperty("headword", m_in.word); // the kept word whose review status it shows
+        flow->addWidget(dot);
+    }
     flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::CaptureButton));
     flow->addWidget(new CopyButton(m_in.word, 14 * s));
     QToolButton *listen = BubbleParts::symbolButton(BubbleIcons::Symbol::Speaker, 17 * s, colors.label,

@@ -199,8 +199,13 @@ private slots:
         QTest::addRow("grade 3 at step 0") << 0 << false << 3 << int(Mastery::Fragile) << "demain";
         QTest::addRow("grade 1 at step 3") << 3 << false << 1 << int(Mastery::Coming) << "10 min";
         QTest::addRow("grade 2 at step 6") << 6 << false << 2 << int(Mastery::Solid) << "demain";
-        // Early answers name the interval of the step reached.
-        QTest::addRow("early grade 3 at step 3") << 3 << true << 3 << int(Mastery::Solid) << "dans 16 j";
+        // Early answers name the interval they schedule: a rung shorter for 3,
+        // longer for 5, the current one for 4.
+        QTest::addRow("early grade 3 at step 3") << 3 << true << 3 << int(Mastery::Solid) << "dans 7 j";
+        QTest::addRow("early grade 5 at step 3") << 3 << true << 5 << int(Mastery::Solid) << "dans 35 j";
+        QTest::addRow("early grade 4 at step 3") << 3 << true << 4 << int(Mastery::Solid) << "dans 16 j";
+        QTest::addRow("early grade 5 at step 6") << 6 << true << 5 << int(Mastery::Known) << "dans 1 an";
+        QTest::addRow("early grade 3 at step 0") << 0 << true << 3 << int(Mastery::Fragile) << "demain";
     }
     void nextReviewCaption()
     {

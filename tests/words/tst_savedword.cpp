@@ -174,8 +174,8 @@ private slots:
         QTest::addColumn<QString>("grade5Caption");
         QTest::addRow("never reviewed") << -1 << "" << -1.0 << 0 << false << 7.0 << "dans 7 j";
         QTest::addRow("step 4, due") << 4 << "" << -1.0 << 5 << false << 90.0 << "dans 90 j";
-        // The caption names the step reached; the schedule is one rung longer.
-        QTest::addRow("step 3, early: one rung longer") << 3 << "" << 2.0 << 4 << false << 35.0 << "dans 16 j";
+        // Early, the schedule is one rung longer, and the caption names it.
+        QTest::addRow("step 3, early: one rung longer") << 3 << "" << 2.0 << 4 << false << 35.0 << "dans 35 j";
         QTest::addRow("step 6") << 6 << "" << -1.0 << 6 << true << 365.0 << "dans 1 an";
         QTest::addRow("archived known at step 1") << 1 << "known" << -1.0 << 2 << true << 16.0 << "dans 16 j";
     }

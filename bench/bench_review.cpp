@@ -1,0 +1,196 @@
+// The review over 10,000 kept words: the deck with its counts (target 10 ms),
+// the due words and today's queue that start-up and the menu ask for (5 ms),
+// one answer with its durable save (50 ms), and one card built and laid out
+// (20 ms). Each first, then warm.
+#include "benchsetup.h"
+#include "cardstate.h"
+#include "cardtranslator.h"
+#include "refdate.h"
+#include "reviewcardview.h"
+#include "reviewdeck.h"
+#include "reviewsession.h"
+#include "savedword.h"
+#include "wordstore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLayout>
+#include <algorithm>
+
+namespace {
+
+QString storePath()
+{
+    static const QString path = [] {
+        benchPlatform();
+        const QString p = Platform::get().dataDir + QStringLiteral("/bench-review.json");
+        QList<SavedWord> words;
+        for (int i = 0; i < 10000; ++i) {
+            SavedWord w = SavedWord::make(QStringLiteral("mot%1").arg(i), i % 2 ? QStringLiteral("fr") : QStringLiteral("zh"),
+                                          QStringLiteral("une définition du mot"),
+                                          QStringLiteral("Une phrase où le mot%1 se trouve, assez longue pour une carte.").arg(i));
+            if (i % 3)
+                w.reviewStep = i % 7;
+            w.date -= 86400.0 * (1 + i % 60);
+            w.reviewDue = i % 3 ? std::optional<double>(w.date + 86400.0 * (i % 30)) : std::nullopt;
+            if (i % 5 == 0)
+                w.source = QStringLiteral("Œuvre %1").arg(i % 40);
+            if (i % 4 == 0)
+                w.theme = QStringLiteral("theme%1").arg(i % 12);
+            words << w;
+        }
+        QDir().mkpath(Platform::get().dataDir);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(SavedWordFile::encode(words));
+        return p;
+    }();
+    return path;
+}
+
+WordStore &store()
+{
+    static WordStore s(storePath());
+    return s;
+}
+
+double p95(const std::vector<double> &v)
+{
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s.empty() ? 0 : s[std::min(s.size() - 1, size_t(double(s.size()) * 0.95))];
+}
+
+class NoTranslator : public SentenceTranslator
+{
+public:
+    void translate(const QString &, const QString &, const QString &, Completion done) override { done(std::nullopt); }
+};
+
+class NoAI : public ReviewAI
+{
+public:
+    bool ready() const override { return false; }
+    void translateSentence(const QString &, const QString &, const QString &, const QString &, TextAnswer done) override
+    {
+        done(std::nullopt);
+    }
+    void meaningInSentence(const QString &, const QString &, const QString &, PairAnswer done) override
+    {
+        done(std::nullopt);
+    }
+};
+
+void deckWithCounts(WordStore &s, const ReviewSettings &settings)
+{
+    const QList<SavedWord> deck = ReviewDeck::build(s, settings, {}, {});
+    benchmark::DoNotOptimize(deck.size());
+    benchmark::DoNotOptimize(ReviewDeck::masteryCounts(s.words()));
+    benchmark::DoNotOptimize(ReviewDeck::works(s.words()).size());
+    benchmark::DoNotOptimize(ReviewDeck::themes(s.words(), {QStringLiteral("theme1")}).size());
+    benchmark::DoNotOptimize(ReviewDeck::waiting(s));
+}
+
+void BM_DeckWithCounts10k(benchmark::State &state)
+{
+    WordStore &s = store();
+    for (auto _ : state)
+        deckWithCounts(s, ReviewSettings{});
+}
+BENCHMARK(BM_DeckWithCounts10k)->Name("DeckWithCounts10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckWithCounts10k)
+    ->Name("DeckWithCounts10k/warm")
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", p95)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DueAndQueue10k(benchmark::State &state)
+{
+    WordStore &s = store();
+    for (auto _ : state) {
+        const QList<SavedWord> due = s.dueWords();
+        benchmark::DoNotOptimize(WordStore::todayQueueCount(due).today);
+    }
+}
+BENCHMARK(BM_DueAndQueue10k)->Name("DueAndQueue10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DueAndQueue10k)
+    ->Name("DueAndQueue10k/warm")
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", p95)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TodayCount10k(benchmark::State &state)
+{
+    WordStore &s = store();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.todayCount());
+}
+BENCHMARK(BM_TodayCount10k)->Name("TodayCount10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TodayCount10k)
+    ->Name("TodayCount10k/warm")
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", p95)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_AnswerCard10k(benchmark::State &state)
+{
+    WordStore &s = store();
+    ReviewSession session(s, *Platform::get().clock, *Platform::get().defaults);
+    const QList<SavedWord> words = s.words();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        // A grade, the day's counter and the durable save of the whole file.
+        session.answer({words.at(i++ % words.size())}, 4);
+    }
+}
+BENCHMARK(BM_AnswerCard10k)->Name("AnswerCard10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerCard10k)
+    ->Name("AnswerCard10k/warm")
+    ->Iterations(10)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", p95)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CardBuiltAndLaidOut(benchmark::State &state)
+{
+    WordStore &s = store();
+    static NoTranslator translator;
+    static NoAI ai;
+    CardTranslator cards(s, translator, ai);
+    CardState card(s, ai);
+    ReviewNeighbours neighbours;
+    SavedWord w = s.words().at(1);
+    w.sentenceMeaning = QStringLiteral("A sentence where the word is found, long enough for a card.");
+    CardReveal::Flags flags{true, true, true, true, true, false, false};
+    for (auto _ : state) {
+        ReviewCardView::Services services{&s, &card, &cards, &ai, &neighbours, {}};
+        ReviewCardView view(w, flags, services);
+        view.resize(800, view.heightForWidth(800) > 0 ? view.heightForWidth(800) : view.sizeHint().height());
+        view.ensurePolished();
+        view.layout()->activate();
+        benchmark::DoNotOptimize(view.sizeHint());
+    }
+}
+BENCHMARK(BM_CardBuiltAndLaidOut)->Name("CardBuiltAndLaidOut/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardBuiltAndLaidOut)
+    ->Name("CardBuiltAndLaidOut/warm")
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", p95)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

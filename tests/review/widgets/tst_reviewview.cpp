@@ -1,0 +1,174 @@
+#include "review/cards/reviewfixture.h"
+#include "masterydot.h"
+#include "quicksort.h"
+#include "reviewcardview.h"
+#include "reviewday.h"
+#include "reviewsession.h"
+#include "reviewview.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ReviewFixture;
+
+// The review view as the user drives it: keys without modifiers, the card's
+// parts, the throw panel, the undo banner and the quick sort.
+class ReviewViewTest : public QObject
+{
+    Q_OBJECT
+
+    struct Setup
+    {
+        ReviewSetup s;
+        FakeSentenceTranslator server;
+        FakeReviewAI ai;
+        std::unique_ptr<ReviewView> view;
+        ReviewView &make(const QList<SavedWord> &words)
+        {
+            WordStore &store = s.with(words);
+            view = std::make_unique<ReviewView>(store, *s.platform->clock, server, ai);
+            view->resize(800, 600);
+            return *view;
+        }
+    };
+
+    template<typename T>
+    static T *find(QWidget &root, const QString &name)
+    {
+        // Replaced parts are hidden and deleted later: only the shown ones count.
+        for (T *w : root.findChildren<T *>(name)) {
+            bool hidden = false;
+            for (QWidget *p = w; p && p != &root; p = p->parentWidget())
+                hidden = hidden || p->isHidden();
+            if (!hidden)
+                return w;
+        }
+        return nullptr;
+    }
+
+    static QString labelText(QWidget &root, const QString &name)
+    {
+        QLabel *l = find<QLabel>(root, name);
+        return l ? l->text() : QString();
+    }
+
+private slots:
+    void keysGrade_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<qint64>("step"); // -1: unchanged
+        QTest::addRow("5") << int(Qt::Key_5) << int(Qt::NoModifier) << true << qint64(2);
+        QTest::addRow("keypad 4") << int(Qt::Key_4) << int(Qt::KeypadModifier) << true << qint64(1);
+        QTest::addRow("ctrl+5 does nothing") << int(Qt::Key_5) << int(Qt::ControlModifier) << false << qint64(-1);
+        QTest::addRow("alt+1 does nothing") << int(Qt::Key_1) << int(Qt::AltModifier) << false << qint64(-1);
+        QTest::addRow("6 does nothing") << int(Qt::Key_6) << int(Qt::NoModifier) << false << qint64(-1);
+    }
+    void keysGrade()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, taken);
+        QFETCH(qint64, step);
+        Setup t;
+        ReviewView &view = t.make({word(QStringLiteral("chat"))});
+        view.show();
+        QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const SavedWord w = t.s.onDisk().first();
+        QCOMPARE(w.confidence.has_value(), taken);
+        if (step < 0)
+            QCOMPARE(w.reviewStep, std::nullopt);
+        else
+            QCOMPARE(w.reviewStep, std::optional<qint64>(step));
+    }
+
+    void zeroCountsNothingForANewWord()
+    {
+        Setup t;
+        ReviewView &view = t.make({word(QStringLiteral("chat"))});
+        QVERIFY(view.handleKey(Qt::Key_0, Qt::NoModifier));
+        QCOMPARE(ReviewDay::doneNew(), 0);
+        QCOMPARE(ReviewDay::doneOld(), 0);
+        QCOMPARE(t.s.onDisk().first().reviewStep, std::nullopt);
+        QVERIFY(t.s.onDisk().first().reviewDue);
+    }
+
+    void throwKnownAndUndo()
+    {
+        Setup t;
+        ReviewView &view = t.make({word(QStringLiteral("chat")), word(QStringLiteral("chien"), 1)});
+        const QByteArray before = t.s.file();
+        QVERIFY(view.handleKey(Qt::Key_Backspace, Qt::NoModifier));
+        view.rebuildNow();
+        QPushButton *known = find<QPushButton>(view, QStringLiteral("throwKnown"));
+        QVERIFY(known);
+        known->click();
+        view.rebuildNow();
+        QCOMPARE(t.s.onDisk().first().archived, std::optional<QString>(QStringLiteral("known")));
+        QPushButton *undo = find<QPushButton>(view, QStringLiteral("undo"));
+        QVERIFY(undo);
+        undo->click();
+        QCOMPARE(t.s.file(), before);
+        view.rebuildNow();
+        QVERIFY(!find<QPushButton>(view, QStringLiteral("undo")));
+    }
+
+    void cardShowsWhatTheRevealSays()
+    {
+        Setup t;
+        SavedWord w = old(QStringLiteral("chat"), 1);
+        w.context = QStringLiteral("Le chat dort.");
+        w.pinyin = QStringLiteral("ʃa");
+        WordStore &store = t.s.with({w});
+        t.view = std::make_unique<ReviewView>(store, *t.s.platform->clock, t.server, t.ai);
+        ReviewView &view = *t.view;
+        // A learning word: reading and meanings hidden until clicked.
+        QVERIFY(!find<QLabel>(view, QStringLiteral("pinyin")));
+        QVERIFY(!find<QLabel>(view, QStringLiteral("meaning")));
+        view.session().advanceReveal();
+        view.rebuildNow();
+        QVERIFY(find<QLabel>(view, QStringLiteral("pinyin")));
+        QVERIFY(view.handleKey(Qt::Key_Space, Qt::NoModifier));
+        view.rebuildNow();
+        QCOMPARE(labelText(view, QStringLiteral("meaning")), w.definition);
+        // The translation line waits for the server, then says "—" when none comes.
+        QCOMPARE(labelText(view, QStringLiteral("translation")), QStringLiteral("…"));
+        t.ai.isReady = false;
+        QCOMPARE(t.server.requests.size(), 1);
+        t.server.requests.first().done(std::nullopt);
+        view.rebuildNow();
+        QCOMPARE(labelText(view, QStringLiteral("translation")), QStringLiteral("—"));
+    }
+
+    void quickSortByKeys()
+    {
+        Setup t;
+        ReviewView &view = t.make({word(QStringLiteral("a"), 3), word(QStringLiteral("b"), 2)});
+        view.openQuickSort();
+        QVERIFY(view.quickSortShown());
+        QVERIFY(!view.handleKey(Qt::Key_1, Qt::ShiftModifier));
+        QVERIFY(view.handleKey(Qt::Key_3, Qt::NoModifier));
+        QCOMPARE(t.s.onDisk().first().archived, std::optional<QString>(QStringLiteral("useless")));
+        QVERIFY(view.handleKey(Qt::Key_Escape, Qt::NoModifier));
+        QTRY_VERIFY(!view.quickSortShown());
+    }
+
+    void masteryDot()
+    {
+        Setup t;
+        SavedWord w = old(QStringLiteral("chat"), 1, -1);
+        WordStore &store = t.s.with({w});
+        MasteryDot dot(store);
+        QVERIFY(dot.text().isEmpty());
+        dot.setProperty("headword", QStringLiteral("chat"));
+        QCOMPARE(dot.text(), QStringLiteral("🟠 en cours · 2/6 · demain"));
+        store.archive(w.id, false);
+        QVERIFY(dot.text().isEmpty());
+    }
+};
+
+QTEST_MAIN(ReviewViewTest)
+#include "tst_reviewview.moc"
