@@ -16,7 +16,6 @@ struct Plug
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
     {"shell.openSettings", "the settings window"},
-    {"shell.openWords", "the kept-word list and the review window"},
     {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openTips", "the guide and tips window"},
     {"shell.openReport", "the problem report window"},
@@ -33,9 +32,6 @@ inline constexpr Plug kPlugs[] = {
     // The commands of the tray menu and the hot keys whose hook is open.
     {"command.savePassage", "the passage keeper"},
     {"command.showShortcuts", "the shortcuts list window"},
-    {"command.openWords", "the kept-word list"},
-    {"command.openReview", "the review window (through the kept-word list)"},
-    {"command.openHighlights", "the highlights list (through the kept-word list)"},
     {"command.openGrammarGuide", "the grammar guide"},
     {"command.openSettings", "the settings window"},
     {"command.openTips", "the guide and tips window"},
@@ -61,7 +57,6 @@ inline constexpr Plug kPlugs[] = {
     {"workTerms.translationContext", "the work context"},
     // The kept words' neighbours: placeholders that answer nothing.
     {"words.work", "the work context"},
-    {"words.places", "the places of kept words"},
     {"words.themes", "the themed review schedule"},
     // The bubble's places for later views.
     {"bubble.picture", "the word's picture"},

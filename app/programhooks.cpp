@@ -55,6 +55,10 @@
 #include "lookuphooks.h"
 #include "usage.h"
 #include "wordlog.h"
+#include "wordplace.h"
+#include "wordsview.h"
+#include "wordswindow.h"
+#include "qtexportdesktop.h"
 #include "wordstore.h"
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
@@ -182,9 +186,14 @@ ShellHooks programHooks()
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
     // The lookup's kept-word port creates the shared store: the window in
     // front must be known to the store before, or no kept word has a source.
-    // The work, the places and the themes are not built yet: they answer nothing.
-    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, nullptr});
-    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work"), QStringLiteral("places"), QStringLiteral("themes")});
+    // The work and the themes are not built yet: they answer nothing.
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, std::make_shared<WordPlaceRules>(), nullptr});
+    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work"), QStringLiteral("themes")});
+    // The words window and the Words tab, over the shared store, created at first use.
+    const auto speak = h.speak;
+    WordsWindow::setServices(nullptr, [speak](const QString &text, const QString &lang) { speak(text, lang); });
+    WordsView::setServices({nullptr, std::make_shared<QtExportDesktop>(Platform::get().urls), nullptr});
+    h.openWords = [](bool chengyu, bool review) { WordsWindow::open(chengyu, review); };
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };

@@ -57,10 +57,10 @@ double WordRows::barWidth(qint64 seenCount, qint64 top)
     return std::max(kMinBarWidth, double(seenCount) * kBarWidth / scale);
 }
 
-WordRows::WordRows(const QList<SavedWord> &words, TranslationPick pick)
+WordRows::WordRows(QList<SavedWord> words, TranslationPick pick) : m_words(std::move(words))
 {
-    m_live.reserve(words.size());
-    for (const SavedWord &w : words) {
+    m_live.reserve(m_words.size());
+    for (const SavedWord &w : m_words) {
         if (w.archived && *w.archived == u"useless")
             continue;
         Live l{&w, pick.text(w), {}, {}, {}, {}, {}, {}, {}, {}, {}};

@@ -37,8 +37,9 @@ public:
     static int moreStep(int limit, int rowCount);
     static double barWidth(qint64 seenCount, qint64 top);
 
-    // `words` must outlive this object and stay unchanged.
-    explicit WordRows(const QList<SavedWord> &words, TranslationPick pick = TranslationPick());
+    // Keeps its own (shared) copy of the list: a later change of the store
+    // never moves a word from under the rows.
+    explicit WordRows(QList<SavedWord> words, TranslationPick pick = TranslationPick());
 
     int liveCount() const { return int(m_live.size()); }
     const SavedWord &word(int row) const { return *m_live.at(row).w; }
@@ -70,6 +71,7 @@ private:
         QString sortWord, sortPinyin, sortTranslation, sortSentence, sortPlace;
     };
     int compare(const Live &a, const Live &b, const SortKey &key) const;
+    const QList<SavedWord> m_words;
     QList<Live> m_live;
 };
 
