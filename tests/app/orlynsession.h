@@ -29,10 +29,11 @@ public:
 
     // Empty when the desktop, its accessibility bus and a text window of
     // `lines` at `at` are up, else what is missing. `preferences` are stored
-    // before the program starts.
-    QString startDesktop(QPoint at, const QStringList &lines, const QVariantMap &preferences = {})
+    // before the program starts; `withTray` docks the program's icon.
+    QString startDesktop(QPoint at, const QStringList &lines, const QVariantMap &preferences = {},
+                         bool withTray = false)
     {
-        if (QString missing = desktop.start(false); !missing.isEmpty())
+        if (QString missing = desktop.start(withTray); !missing.isEmpty())
             return missing;
         // The session of an earlier test left its named connection behind.
         QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
