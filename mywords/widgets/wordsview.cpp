@@ -3,6 +3,8 @@
 #include "alertsink.h"
 #include "exportchoice.h"
 #include "exportdesktop.h"
+#include "glossarysection.h"
+#include "workglossary.h"
 #include "langrule.h"
 #include "loc.h"
 #include "mastery.h"
@@ -225,8 +227,10 @@ void WordsView::rebuild()
     }
     form->addWidget(kept);
 
-    // 3. Progress, 4. the works' terms (shown only once a work has terms).
+    // 3. Progress, 4. the works' terms (left out while no work is known).
     form->addWidget(WordsSegments::makeProgressSection(m_body));
+    if (GlossarySection::hasWorks(*WorkGlossary::installed()))
+        form->addWidget(new GlossarySection(WorkGlossary::installed(), [this] { scheduleRebuild(); }, m_body));
 
     // 5. Export and deletion.
     auto *exportBox = new QGroupBox(QStringLiteral("⇪ ") + Loc::t(QStringLiteral("Exporter")) + QStringLiteral(" · ")

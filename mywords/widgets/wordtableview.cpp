@@ -55,6 +55,7 @@ WordTableView::WordTableView(WordStore &store, WordDetailCard::Speak speak, QWid
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setPlaceholderText(Loc::t(QStringLiteral("Chercher un mot, une phrase, une traduction")));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setMaximumWidth(300);
     m_search->setClearButtonEnabled(true);
     first->addWidget(m_search, 1);
