@@ -49,7 +49,6 @@ inline constexpr Plug kPlugs[] = {
     {"workTerms.translationContext", "the work context"},
     // The kept words' neighbours: placeholders that answer nothing.
     {"words.work", "the work context"},
-    {"words.places", "the places of kept words"},
     // The bubble's places for later views.
     {"bubble.picture", "the word's picture"},
     {"bubble.ipaLine", "the IPA line of the pronunciation lexicons"},

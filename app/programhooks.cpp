@@ -63,6 +63,10 @@
 #include "lookuphooks.h"
 #include "usage.h"
 #include "wordlog.h"
+#include "wordplace.h"
+#include "wordsview.h"
+#include "wordswindow.h"
+#include "qtexportdesktop.h"
 #include "wordstore.h"
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
@@ -199,11 +203,18 @@ ShellHooks programHooks()
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
     // The lookup's kept-word port creates the shared store: the window in
     // front must be known to the store before, or no kept word has a source.
-    // The work and the places are not built yet: they answer nothing. The
-    // kept words' own pieces (themes, idioms, passages, own definitions).
-    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, nullptr, KeptWordsWiring::themes()});
-    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work"), QStringLiteral("places")});
+    // The work is not built yet: it answers nothing. The places of kept
+    // words, and the kept words' own pieces (themes, idioms, passages, own
+    // definitions).
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, std::make_shared<WordPlaceRules>(),
+                                    KeptWordsWiring::themes()});
+    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work")});
     h.savePassage = KeptWordsWiring::install();
+    // The words window and the Words tab, over the shared store, created at first use.
+    const auto speak = h.speak;
+    WordsWindow::setServices(nullptr, [speak](const QString &text, const QString &lang) { speak(text, lang); });
+    WordsView::setServices({nullptr, std::make_shared<QtExportDesktop>(Platform::get().urls), nullptr});
+    h.openWords = [](bool chengyu, bool review) { WordsWindow::open(chengyu, review); };
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };

@@ -115,7 +115,18 @@ public:
                                const std::optional<QString> &context = std::nullopt);
     bool addStructure(const QString &structure, const QString &explanation, const QString &lang,
                       const QString &context);
-    void removeWords(const QSet<QUuid> &ids);
+    // A removed record and where it stood, so that an undo puts it back.
+    struct Removed
+    {
+        qsizetype index = 0;
+        SavedWord word;
+    };
+    // Removes the records with those ids at once (unknown ids are ignored)
+    // and writes the file; returns what was removed, in list order.
+    QList<Removed> removeWords(const QSet<QUuid> &ids);
+    // Undoes a removal: each record back at its place, unless a record with
+    // its id is kept again meanwhile. Writes the file when something came back.
+    void putBack(const QList<Removed> &removed);
 
     // --- Export ---
     struct Column

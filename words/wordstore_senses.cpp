@@ -5,6 +5,8 @@
 #include "refdate.h"
 #include "wordstore.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isCutSeparator(QChar c)
@@ -236,9 +238,36 @@ void WordStore::putInFront(SavedWord w)
     m_neighbours.themes->scheduleClassification();
 }
 
-void WordStore::removeWords(const QSet<QUuid> &ids)
+QList<WordStore::Removed> WordStore::removeWords(const QSet<QUuid> &ids)
 {
-    m_words.removeIf([&](const SavedWord &w) { return ids.contains(w.id); });
+    QList<Removed> removed;
+    QList<SavedWord> kept;
+    kept.reserve(m_words.size());
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        if (ids.contains(m_words.at(i).id))
+            removed.append({i, m_words.at(i)});
+        else
+            kept.append(m_words.at(i));
+    }
+    m_words = std::move(kept);
     changed();
     save();
+    return removed;
+}
+
+void WordStore::putBack(const QList<Removed> &removed)
+{
+    bool any = false;
+    // In list order, each at its old index: the earlier ones are back by
+    // then, so the later indices hold again.
+    for (const Removed &r : removed) {
+        if (indexOf(r.word.id) >= 0)
+            continue;
+        m_words.insert(std::clamp<qsizetype>(r.index, 0, m_words.size()), r.word);
+        any = true;
+    }
+    if (any) {
+        changed();
+        save();
+    }
 }

@@ -246,6 +246,37 @@ private slots:
         store.removeWords({store.words().first().id, QUuid::createUuid()});
         QCOMPARE(wordsOf(s.onDisk()), (QStringList{"mot", "Mot"}));
     }
+
+    // Removing words and taking the removal back gives the same file, byte
+    // for byte; a word kept again meanwhile is not doubled.
+    void removalTakenBack_data()
+    {
+        QTest::addColumn<QList<int>>("removed");
+        QTest::addRow("one in the middle") << QList<int>{2};
+        QTest::addRow("first and last") << QList<int>{0, 4};
+        QTest::addRow("three apart") << QList<int>{0, 2, 3};
+        QTest::addRow("all") << QList<int>{0, 1, 2, 3, 4};
+    }
+    void removalTakenBack()
+    {
+        QFETCH(QList<int>, removed);
+        WordsSetup s;
+        WordStore &store = s.open();
+        for (const char *w : {"a", "b", "c", "d", "e"})
+            store.add(withSenses(QString::fromLatin1(w), QString(), 0));
+        const QByteArray before = s.file();
+        QSet<QUuid> ids;
+        for (int i : removed)
+            ids.insert(store.words().at(i).id);
+        const auto taken = store.removeWords(ids);
+        QCOMPARE(taken.size(), removed.size());
+        QCOMPARE(store.words().size(), 5 - removed.size());
+        store.putBack(taken);
+        QCOMPARE(s.file(), before);
+        store.putBack(taken);
+        QCOMPARE(store.words().size(), 5);
+        QCOMPARE(s.file(), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(WordSensesTest)

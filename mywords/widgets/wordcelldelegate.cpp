@@ -1,0 +1,73 @@
+#include "wordcelldelegate.h"
+
+#include "mastery.h"
+#include "wordtablemodel.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QColor kAccent = QColor::fromRgbF(0.427f, 0.247f, 0.816f);
+}
+
+void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int column = index.column();
+    if (column != WordTableModel::Seen && column != WordTableModel::Place && column != WordTableModel::Level) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The background and selection as for any cell, then the cell's own drawing.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect r = option.rect.adjusted(4, 0, -4, 0);
+    const QColor ink = option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
+                                                             : option.palette.text().color();
+    if (column == WordTableModel::Seen) {
+        QFont f = index.data(Qt::FontRole).value<QFont>();
+        painter->setFont(f);
+        painter->setPen(ink);
+        const int textWidth = QFontMetrics(f).horizontalAdvance(text);
+        painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
+        const double width = index.data(WordTableModel::BarWidthRole).toDouble();
+        const QRectF bar(r.left() + textWidth + 6, r.center().y() - 2.5, width, 5);
+        QColor fill = kAccent;
+        fill.setAlphaF(0.8f);
+        QPainterPath path;
+        path.addRoundedRect(bar, 2.5, 2.5);
+        painter->fillPath(path, fill);
+    } else if (column == WordTableModel::Place) {
+        if (!index.data(WordTableModel::PlaceRole).isValid()) {
+            painter->setPen(QColor(128, 128, 128));
+            painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
+        } else {
+            QFont f = option.font;
+            f.setPointSizeF(f.pointSizeF() * 0.9);
+            painter->setFont(f);
+            const QFontMetrics fm(f);
+            const QString shown = fm.elidedText(text, Qt::ElideRight, r.width() - 14);
+            const QRectF tag(r.left(), r.center().y() - fm.height() / 2.0 - 2, fm.horizontalAdvance(shown) + 14,
+                             fm.height() + 4);
+            QPainterPath path;
+            path.addRoundedRect(tag, 5, 5);
+            painter->fillPath(path, QColor(128, 128, 128, 31));
+            painter->setPen(ink);
+            painter->drawText(tag, Qt::AlignCenter, shown);
+        }
+    } else {
+        const auto level = Mastery(index.data(WordTableModel::LevelRole).toInt());
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(MasteryLevel::color(level));
+        painter->drawEllipse(QRectF(r.left(), r.center().y() - 4.5, 9, 9));
+        painter->setPen(QColor(128, 128, 128));
+        painter->drawText(r.adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    }
+    painter->restore();
+}

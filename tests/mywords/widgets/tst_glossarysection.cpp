@@ -1,0 +1,133 @@
+#include "glossarysection.h"
+#include "testplatform.h"
+#include "workglossary.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A work context of the test's own, recording the operations asked of it.
+class FakeGlossary : public WorkGlossary
+{
+public:
+    QMap<QString, QMap<QString, QString>> terms;
+    QStringList recentWorks;
+    QHash<QString, QStringList> versions;
+    QStringList calls;
+
+    QMap<QString, QMap<QString, QString>> glossary() const override { return terms; }
+    QStringList recent() const override { return recentWorks; }
+    QStringList variants(const QString &term, const QString &work) const override
+    {
+        return versions.value(work + u'/' + term, {terms.value(work).value(term)});
+    }
+    void setTermTranslation(const QString &term, const QString &t, const QString &work) override
+    {
+        calls << QStringLiteral("set %1 %2 %3").arg(term, t, work);
+    }
+    void refuseVariant(const QString &term, const QString &t, const QString &work) override
+    {
+        calls << QStringLiteral("refuse %1 %2 %3").arg(term, t, work);
+    }
+    void forgetTerm(const QString &term, const QString &work) override
+    {
+        calls << QStringLiteral("forget %1 %2").arg(term, work);
+    }
+    QString emojiFor(const QString &) override { return QStringLiteral("🎬"); }
+    void setEmoji(const QString &text, const QString &work) override
+    {
+        calls << QStringLiteral("emoji %1 %2").arg(text, work);
+    }
+};
+
+} // namespace
+
+// The works' terms in the Words tab: which works, in which order, with
+// which counts, and the operations its controls ask of the work context.
+class GlossarySectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_platform.install(); }
+
+    void listedWorks_data()
+    {
+        QTest::addColumn<QStringList>("glossaryWorks");
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addRow("nothing") << QStringList{} << QStringList{} << QStringList{};
+        QTest::addRow("recent only, newest first") << QStringList{} << QStringList{"B", "A"} << QStringList{"B", "A"};
+        QTest::addRow("capitals first") << QStringList{"b", "A"} << QStringList{} << QStringList{"A", "b"};
+        QTest::addRow("a recent glossary work listed once") << QStringList{"b", "A"} << QStringList{"C", "b"}
+                                                            << QStringList{"A", "b", "C"};
+    }
+    void listedWorks()
+    {
+        QFETCH(QStringList, glossaryWorks);
+        QFETCH(QStringList, recent);
+        QFETCH(QStringList, listed);
+        QMap<QString, QMap<QString, QString>> g;
+        for (const QString &w : glossaryWorks)
+            g[w].insert(QStringLiteral("t"), QStringLiteral("x"));
+        QCOMPARE(WorkGlossary::listedWorks(g, recent), listed);
+    }
+
+    void nothingKnownShowsNothing()
+    {
+        QVERIFY(!GlossarySection::hasWorks(NoWorkGlossary()));
+        QVERIFY(!GlossarySection::hasWorks(*WorkGlossary::installed()));
+    }
+
+    void countsAndControls()
+    {
+        auto g = std::make_shared<FakeGlossary>();
+        g->terms[QStringLiteral("Dune")] = {{QStringLiteral("Arrakis"), QStringLiteral("阿拉吉斯")},
+                                            {QStringLiteral("Atreides"), QStringLiteral("厄崔迪")},
+                                            {QStringLiteral("Fremen"), QStringLiteral("弗瑞曼")}};
+        g->terms[QStringLiteral("Alien")] = {{QStringLiteral("Ripley"), QStringLiteral("雷普利")},
+                                             {QStringLiteral("Nostromo"), QStringLiteral("诺斯托罗莫号")}};
+        g->versions[QStringLiteral("Dune/Arrakis")] = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+        int changes = 0;
+        GlossarySection section(g, [&changes] { ++changes; });
+        QCOMPARE(section.findChild<QGroupBox *>(QStringLiteral("glossaryBox"))->title(),
+                 QStringLiteral("🎬 Termes des œuvres (5)"));
+        QStringList labels;
+        for (QToolButton *w : section.findChildren<QToolButton *>(QStringLiteral("work")))
+            labels << w->text();
+        QCOMPARE(labels, (QStringList{"Alien · 2", "Dune · 3"}));
+
+        QWidget *arrakis = section.findChild<QWidget *>(QStringLiteral("term-Arrakis"));
+        QVERIFY(arrakis);
+        QStringList versions;
+        for (QPushButton *v : arrakis->findChildren<QPushButton *>(QStringLiteral("version")))
+            versions << v->text();
+        QCOMPARE(versions, (QStringList{"Y", "Z"}));
+        arrakis->findChildren<QPushButton *>(QStringLiteral("version")).at(1)->click();
+        arrakis->findChildren<QToolButton *>(QStringLiteral("refuse")).at(0)->click();
+        arrakis->findChild<QToolButton *>(QStringLiteral("forget"))->click();
+        auto *proposal = arrakis->findChild<QWidget *>(QStringLiteral("proposal"));
+        auto *text = proposal->findChild<QLineEdit *>();
+        auto *choose = proposal->findChild<QPushButton *>();
+        QTest::keyClicks(text, QStringLiteral("  "));
+        QVERIFY(!choose->isEnabled());
+        QTest::keyClicks(text, QStringLiteral("W"));
+        QVERIFY(choose->isEnabled());
+        choose->click();
+        QCOMPARE(text->text(), QString());
+        QCOMPARE(g->calls, (QStringList{"set Arrakis Z Dune", "refuse Arrakis Y Dune", "forget Arrakis Dune",
+                                        "set Arrakis   W Dune"}));
+        QCOMPARE(changes, 4);
+    }
+
+private:
+    TestPlatform m_platform;
+};
+
+QTEST_MAIN(GlossarySectionTest)
+#include "tst_glossarysection.moc"

@@ -1,0 +1,121 @@
+#include "exportdesktop.h"
+#include "refdate.h"
+#include "testplatform.h"
+#include "wordstore.h"
+#include "wordsview.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Answers the export's dialogs with a folder and a file of the test's own.
+class FolderExportDesktop : public ExportDesktop
+{
+public:
+    QString folder;
+    void raise() override {}
+    QString chooseFolder(const QString &) override { return folder; }
+    QString chooseSaveFile(const QString &proposedName, const QString &) override { return folder + u'/' + proposedName; }
+    void showItem(const QString &) override {}
+};
+
+SavedWord word(const QString &text, const QString &lang, double date)
+{
+    SavedWord w = SavedWord::make(text, lang, QStringLiteral("def ") + text, QString());
+    w.date = date;
+    return w;
+}
+
+} // namespace
+
+// The Words tab: the counts, the language boxes, the export of the chosen
+// words and their deletion after the user confirms.
+class WordsViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_platform = std::make_unique<TestPlatform>();
+        m_platform->install();
+        m_store = std::make_unique<WordStore>(Platform::get().dataDir + QStringLiteral("/mots.json"));
+        m_desktop = std::make_shared<FolderExportDesktop>();
+        m_desktop->folder = Platform::get().dataDir + QStringLiteral("/export");
+        QDir().mkpath(m_desktop->folder);
+        WordsView::setServices({m_store.get(), m_desktop, nullptr});
+        const double now = RefDate::now();
+        m_store->add(word(QStringLiteral("kot"), QStringLiteral("pl"), now - 100));
+        m_store->add(word(QStringLiteral("猫"), QStringLiteral("zh"), now - 50));
+        m_store->add(word(QStringLiteral("chat"), QStringLiteral("fr"), now - 10));
+    }
+    void cleanup()
+    {
+        m_store.reset();
+        m_platform.reset();
+    }
+
+    // With fresh settings every language is chosen, Polish included.
+    void freshSettingsChooseEveryLanguage()
+    {
+        WordsView view;
+        QCOMPARE(view.chosenWords().size(), 3);
+        QCOMPARE(view.exportButton()->text(), QStringLiteral("Exporter 3 mot(s)…"));
+        auto *polish = view.findChild<QCheckBox *>(QStringLiteral("lang-pl"));
+        QVERIFY(polish);
+        QVERIFY(polish->isChecked());
+        QCOMPARE(polish->text(), QStringLiteral("Polski (1)"));
+        QVERIFY(view.findChild<QGroupBox *>(QStringLiteral("keptSection"))->title().endsWith(QStringLiteral("(3)")));
+        QCOMPARE(view.findChildren<QLabel *>(QStringLiteral("recentWord")).size(), 3);
+    }
+
+    void languageBoxesRewriteTheStoredList()
+    {
+        m_platform->defaults->setString(QStringLiteral("exLangs"), QStringLiteral("ru,zh"));
+        WordsView view;
+        QCOMPARE(view.chosenWords().size(), 1);
+        view.findChild<QCheckBox *>(QStringLiteral("lang-fr"))->click();
+        QCOMPARE(m_platform->defaults->string(QStringLiteral("exLangs")), QStringLiteral("zh,fr,ru"));
+        QTRY_COMPARE(view.exportButton()->text(), QStringLiteral("Exporter 2 mot(s)…"));
+    }
+
+    void exportWritesOneFilePerLanguage()
+    {
+        WordsView view;
+        view.exportButton()->click();
+        const QStringList files = QDir(m_desktop->folder).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 3);
+        QVERIFY(files.filter(QStringLiteral("polonais")).size() == 1);
+    }
+
+    void deletionAsksThenRemovesTheCounted()
+    {
+        m_platform->defaults->setString(QStringLiteral("exLangs"), QStringLiteral("zh,fr"));
+        WordsView view;
+        QCOMPARE(view.deleteButton()->text(), QStringLiteral("🗑 Supprimer ces 2 mots"));
+        m_platform->alerts->queueAnswer(1); // Annuler
+        view.deleteButton()->click();
+        QCOMPARE(m_store->words().size(), 3);
+        m_platform->alerts->queueAnswer(0); // Supprimer
+        view.deleteButton()->click();
+        QCOMPARE(m_store->words().size(), 1);
+        QCOMPARE(m_store->words().first().word, QStringLiteral("kot"));
+        QCOMPARE(m_platform->alerts->shown().last().title, QStringLiteral("Supprimer ces mots ?"));
+        QVERIFY(m_platform->alerts->shown().last().text.startsWith(QStringLiteral("2 mots seront retirés")));
+        QTRY_VERIFY(!view.deleteButton()->isEnabled());
+    }
+
+private:
+    std::unique_ptr<TestPlatform> m_platform;
+    std::unique_ptr<WordStore> m_store;
+    std::shared_ptr<FolderExportDesktop> m_desktop;
+};
+
+QTEST_MAIN(WordsViewTest)
+#include "tst_wordsview.moc"

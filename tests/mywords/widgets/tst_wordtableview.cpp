@@ -1,0 +1,239 @@
+#include "memoryuserdefaults.h"
+#include "placechips.h"
+#include "practicelist.h"
+#include "refdate.h"
+#include "sortchips.h"
+#include "testplatform.h"
+#include "undotoast.h"
+#include "wordstore.h"
+#include "wordswindow.h"
+#include "wordtablemodel.h"
+#include "wordtableview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The words table as the user drives it: paging, search, chips, column
+// titles, selection and card, copy, removal and its undo, practice; and the
+// words window around it.
+class WordTableViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_platform = std::make_unique<TestPlatform>();
+        m_platform->install();
+        m_store = std::make_unique<WordStore>(Platform::get().dataDir + QStringLiteral("/mots.json"));
+        // w99 kept first, so the store lists w00 … w99, newest first.
+        for (int i = 99; i >= 0; --i) {
+            SavedWord w = SavedWord::make(QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("fr"),
+                                          QStringLiteral("def %1").arg(i), QStringLiteral("phrase %1").arg(i));
+            w.seen = i % 7;
+            w.place = i % 3 == 0 ? std::optional<QString>() : std::optional<QString>(i % 3 == 1 ? "Web" : "PDF");
+            m_store->add(w);
+        }
+        QCOMPARE(m_store->words().first().word, QStringLiteral("w00"));
+    }
+    void cleanup()
+    {
+        delete UndoToast::current();
+        m_store.reset();
+        m_platform.reset();
+    }
+
+    void pagesBy30AndASearchStartsAgain()
+    {
+        WordTableView view(*m_store, {});
+        QCOMPARE(view.model()->rowCount(), 30);
+        QVERIFY(!view.moreButton()->isHidden());
+        QCOMPARE(view.moreButton()->text(), QStringLiteral("Voir 30 de plus"));
+        view.moreButton()->click();
+        view.moreButton()->click();
+        QCOMPARE(view.model()->rowCount(), 90);
+        QCOMPARE(view.moreButton()->text(), QStringLiteral("Voir 10 de plus"));
+        // A place chip keeps the limit; typing brings it back to 30.
+        view.placeChips()->chips().at(0)->click();
+        QCOMPARE(view.model()->limit(), 90);
+        QTest::keyClicks(view.searchField(), QStringLiteral("w"));
+        QCOMPARE(view.model()->rowCount(), 30);
+        view.moreButton()->click();
+        view.moreButton()->click();
+        view.moreButton()->click();
+        view.moreButton()->click();
+        QCOMPARE(view.model()->rowCount(), 100);
+        QVERIFY(view.moreButton()->isHidden());
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("100 mots"));
+    }
+
+    void chipsAndColumnTitles()
+    {
+        m_platform->defaults->setInteger(QStringLiteral("wtSort"), 7);
+        WordTableView view(*m_store, {});
+        // 7 orders as 0 with no chip current: the most seen first (seen 6 → w06).
+        QCOMPARE(view.model()->data(view.model()->index(0, WordTableModel::Word), Qt::DisplayRole).toString(),
+                 QStringLiteral("w06"));
+        for (qint64 v : {0, 1, 2, 3, 4})
+            QVERIFY(!view.sortChips()->chip(v)->property("current").toBool());
+        view.sortChips()->chip(1)->click();
+        QCOMPARE(m_platform->defaults->integer(QStringLiteral("wtSort")), qint64(1));
+        QVERIFY(view.sortChips()->chip(1)->property("current").toBool());
+        // Newest first: w00 was kept last.
+        QCOMPARE(view.model()->idAt(0), m_store->words().first().id);
+        // A column title, then the same chip: the title's order stays.
+        view.table()->horizontalHeader()->sectionClicked(WordTableModel::Word);
+        QCOMPARE(view.model()->data(view.model()->index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("w00"));
+        view.table()->horizontalHeader()->sectionClicked(WordTableModel::Word);
+        QCOMPARE(view.model()->data(view.model()->index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("w99"));
+        view.sortChips()->chip(1)->click();
+        QCOMPARE(view.model()->data(view.model()->index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("w99"));
+        QCOMPARE(m_platform->defaults->integer(QStringLiteral("wtSort")), qint64(1));
+        view.sortChips()->chip(2)->click();
+        QCOMPARE(view.model()->data(view.model()->index(0, WordTableModel::Place), WordTableModel::PlaceRole).toString(),
+                 QStringLiteral("PDF"));
+    }
+
+    void placeChipsFilter()
+    {
+        WordTableView view(*m_store, {});
+        const QList<QPushButton *> chips = view.placeChips()->chips();
+        QStringList labels;
+        for (QPushButton *c : chips)
+            labels << c->text();
+        QCOMPARE(labels, (QStringList{"Tout", "📄 PDF", "🌐 Web", "— inconnu"}));
+        chips.at(3)->click();
+        QCOMPARE(view.model()->matchCount(), 34);
+        QTRY_VERIFY(view.placeChips()->chips().size() == 4 && view.placeChips()->chips().at(3)->property("current").toBool());
+        QVERIFY(!view.placeChips()->chips().at(0)->property("current").toBool());
+    }
+
+    void selectionCardCopyAndPractice()
+    {
+        WordTableView view(*m_store, {});
+        view.show();
+        const QUuid first = view.model()->idAt(0);
+        const QUuid second = view.model()->idAt(1);
+        view.table()->selectRow(0);
+        QCOMPARE(view.selection(), QSet<QUuid>{first});
+        QVERIFY(view.card()->isVisible());
+        const QString shownWord = view.card()->findChild<QLabel *>(QStringLiteral("detailWord"))->text();
+        // A search that hides the row keeps the card.
+        QTest::keyClicks(view.searchField(), QStringLiteral("zzz"));
+        QCOMPARE(view.model()->rowCount(), 0);
+        QVERIFY(view.card()->isVisible());
+        QCOMPARE(view.card()->findChild<QLabel *>(QStringLiteral("detailWord"))->text(), shownWord);
+        view.searchField()->clear();
+        view.setSelection({first, second});
+        QVERIFY(!view.card()->isVisible());
+
+        view.copyAsText({first, second});
+        QString expected;
+        for (const SavedWord &w : m_store->words())
+            if (w.id == first || w.id == second)
+                expected += (expected.isEmpty() ? QString() : QStringLiteral("\n")) + w.word + u'\t' + w.definition + u'\t'
+                            + w.context;
+        QCOMPARE(m_platform->clipboard->text(), expected);
+        QCOMPARE(m_platform->toasts->shown().last().text, QStringLiteral("📋 Copié"));
+
+        m_platform->defaults->setInteger(QStringLiteral("reviewMode"), 1);
+        QTest::keyClicks(view.searchField(), QStringLiteral("w1"));
+        view.practiseButton()->click();
+        QCOMPARE(PracticeList::ids().value_or(QList<QUuid>()), view.model()->matchIds());
+        QCOMPARE(PracticeList::ids()->size(), 10);
+        QCOMPARE(m_platform->defaults->integer(QStringLiteral("reviewMode")), qint64(1));
+        QCOMPARE(m_platform->defaults->integer(QStringLiteral("myWordsTab")), qint64(2));
+        m_platform->defaults->setInteger(QStringLiteral("reviewMode"), 0);
+        view.practiseButton()->click();
+        QCOMPARE(m_platform->defaults->integer(QStringLiteral("reviewMode")), qint64(2));
+    }
+
+    void removalAndItsUndo()
+    {
+        WordTableView view(*m_store, {});
+        const QByteArray before = readAll(m_store->path());
+        const QSet<QUuid> ids{view.model()->idAt(2), view.model()->idAt(5), view.model()->idAt(7)};
+        view.removeWords(ids);
+        QCOMPARE(m_store->words().size(), 97);
+        for (const SavedWord &w : m_store->words())
+            QVERIFY(!ids.contains(w.id));
+        QVERIFY(UndoToast::current());
+        QCOMPARE(UndoToast::current()->text(), QStringLiteral("🗑 3 mot(s) retiré(s)"));
+        UndoToast::current()->undoButton()->click();
+        QCOMPARE(readAll(m_store->path()), before);
+        QCOMPARE(m_store->words().size(), 100);
+        QVERIFY(!UndoToast::current());
+    }
+
+    void undoAfterTheStoreIsGone()
+    {
+        {
+            WordTableView view(*m_store, {});
+            view.removeWords({view.model()->idAt(0)});
+        }
+        m_store.reset();
+        QVERIFY(UndoToast::current());
+        UndoToast::current()->undoButton()->click(); // nothing left to put back into: no harm
+        QVERIFY(!UndoToast::current());
+    }
+
+    void theWindowFollowsTheStoredTab()
+    {
+        WordsWindow::setServices(m_store.get(), {});
+        WordsWindow::open(false, true);
+        WordsWindow *w = WordsWindow::instance();
+        QVERIFY(w);
+        QCOMPARE(w->tab(), 2);
+        QCOMPARE(w->windowTitle(), QStringLiteral("☆ Mes mots"));
+        QCOMPARE(w->content()->objectName(), QStringLiteral("reviewSegment"));
+        m_platform->defaults->setInteger(QStringLiteral("myWordsTab"), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(w->tab(), 4, 10000);
+        QCOMPARE(w->content()->objectName(), QStringLiteral("highlightsSegment"));
+        m_platform->defaults->setInteger(QStringLiteral("myWordsTab"), 9);
+        QTRY_COMPARE_WITH_TIMEOUT(w->tab(), 9, 10000);
+        QCOMPARE(w->content()->objectName(), QStringLiteral("wordTable"));
+        w->close();
+        WordsWindow::open();
+        QCOMPARE(WordsWindow::instance(), w);
+        QCOMPARE(w->tab(), 0);
+        QVERIFY(w->isVisible());
+        delete w;
+    }
+
+    void firstSize_data()
+    {
+        QTest::addColumn<QSize>("visible");
+        QTest::addColumn<QSize>("content");
+        QTest::addRow("large screen") << QSize(1920, 1055) << QSize(1180, 760);
+        QTest::addRow("small screen") << QSize(1100, 700) << QSize(1060, 660);
+    }
+    void firstSize()
+    {
+        QFETCH(QSize, visible);
+        QFETCH(QSize, content);
+        QCOMPARE(WordsWindow::firstSize(visible), content);
+    }
+
+private:
+    std::unique_ptr<TestPlatform> m_platform;
+    std::unique_ptr<WordStore> m_store;
+};
+
+QTEST_MAIN(WordTableViewTest)
+#include "tst_wordtableview.moc"
