@@ -62,6 +62,12 @@ std::optional<SavedWord> QuizSession::currentWord() const
     return std::nullopt;
 }
 
+int QuizSession::proposedPosition() const
+{
+    const QuizQuestion *q = current();
+    return q && m_answered && *m_answered == q->correct ? 2 : 0;
+}
+
 QStringList QuizSession::gradeWaits() const
 {
     const std::optional<SavedWord> w = currentWord();

@@ -77,6 +77,9 @@ public:
     QString usageCounter() const;
     int seriesLength() const { return m_mode == 4 ? 5 : 10; }
     std::optional<SavedWord> currentWord() const;
+    // The grade position the program proposes for the answer given: "Bien"
+    // when right, else "À revoir". Without self-grading it is the grade.
+    int proposedPosition() const;
     QStringList gradeWaits() const;
 
     void newSeries();
