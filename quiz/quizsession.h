@@ -73,6 +73,10 @@ public:
     // kept word, so that it comes back soon in the review.
     bool missedComesBack() const { return m_missedComesBack; }
 
+    // Counts the questions shown since the session began (a new series
+    // counts too): a view acts once per question by it.
+    quint64 questionShown() const { return m_ask; }
+
     QString emptyMessage() const;
     QString usageCounter() const;
     int seriesLength() const { return m_mode == 4 ? 5 : 10; }

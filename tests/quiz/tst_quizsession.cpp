@@ -192,8 +192,9 @@ private slots:
         QVERIFY(session->current());
         QVERIFY(!session->currentWord());
         QCOMPARE(session->gradeWaits(), QStringList(4, QString()));
-        session->answer(session->current()->correct);
-        session->grade(2);
+        // A miss, graded "À revoir": nothing is put back on the ladder.
+        session->answer((session->current()->correct + 1) % 4);
+        session->grade(0);
         QFile f(s.path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
