@@ -117,6 +117,13 @@ public:
 
 } // namespace
 
+Speaker &programSpeaker()
+{
+    // Created on the main thread at first use; the engine starts on its own thread.
+    static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
+    return *speaker;
+}
+
 ShellHooks programHooks()
 {
     ShellHooks h;
@@ -144,11 +151,7 @@ ShellHooks programHooks()
         Bilingual::enZh().lookup(QStringLiteral("a"));
     };
     h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
-    // Created on the main thread at first use; the engine starts on its own thread.
-    h.speak = [](const QString &text, const QString &language) {
-        static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
-        speaker->speak(text, language);
-    };
+    h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };
     // The bubble's state lives in the lookup; panels it did not open close too.
     h.closeBubblePanel = [] {
         DesktopLookup::shared().closeBubble(true);
