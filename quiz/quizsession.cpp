@@ -1,6 +1,7 @@
 #include "quizsession.h"
 
 #include "cedict.h"
+#include "debuglog.h"
 #include "graphemes.h"
 #include "loc.h"
 #include "quizengine.h"
@@ -95,6 +96,7 @@ void QuizSession::newSeries()
     m_sentenceMeaning.reset();
     m_missedComesBack = false;
     ++m_ask;
+    DebugLog::log(QStringLiteral("Quiz: mode %1, %2 questions").arg(m_mode).arg(m_questions.size()));
     emit changed();
 }
 
@@ -110,6 +112,7 @@ void QuizSession::answer(int chosen)
     if (m_answered || !q)
         return;
     m_answered = chosen;
+    DebugLog::log(QStringLiteral("Quiz: answered %1 to question %2").arg(chosen).arg(m_index + 1));
     if (chosen == q->correct)
         ++m_score;
     if (m_services.bumpUsage)
@@ -214,6 +217,7 @@ void QuizSession::grade(int position)
         if (position == 0 && m_answered && q && *m_answered != q->correct)
             m_missedComesBack = true;
         m_services.store->grade(word->id, QuizGrade::reviewGrades().at(position));
+        DebugLog::log(QStringLiteral("Quiz: graded %1 %2").arg(word->word).arg(QuizGrade::reviewGrades().at(position)));
     }
     m_answered.reset();
     m_examples.clear();

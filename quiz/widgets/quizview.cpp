@@ -1,6 +1,7 @@
 #include "quizview.h"
 
 #include "loc.h"
+#include "cedict.h"
 #include "quizcard.h"
 #include "quizcardinput.h"
 #include "quizend.h"
@@ -24,6 +25,7 @@
 
 namespace {
 constexpr int kSoundPromptDelayMs = 250;
+constexpr int kDictionaryRetryMs = 500;
 
 // A field the user types into: quiz keys leave it alone.
 bool isTextField(const QWidget *w)
@@ -47,6 +49,7 @@ QuizView::Services QuizView::Services::program(std::function<void(const QString 
     s.speak = std::move(speak);
     s.streak = [] { return WordLog::shared().streak(); };
     s.keptToday = [] { return WordLog::shared().stats(JournalFigures::Period::Day, QString()).fav; };
+    s.dictionaryPending = [] { return !CEDict::shared().settled(); };
     return s;
 }
 
@@ -105,6 +108,13 @@ void QuizView::rebuild()
         col->addWidget(bar);
     }
     if (s.questions().isEmpty()) {
+        if (s.mode() != 3 && m_services.dictionaryPending && m_services.dictionaryPending()) {
+            const quint64 shown = s.questionShown();
+            QTimer::singleShot(kDictionaryRetryMs, this, [this, shown] {
+                if (m_session->questionShown() == shown && m_session->questions().isEmpty())
+                    m_session->newSeries();
+            });
+        }
         auto *msg = QuizLook::label(s.emptyMessage(), 13, QFont::Normal, m_content);
         msg->setObjectName(QStringLiteral("emptyMessage"));
         msg->setWordWrap(true);

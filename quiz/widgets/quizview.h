@@ -23,6 +23,9 @@ public:
         std::function<void(const QString &text, const QString &lang)> speak;
         std::function<qint64()> streak;
         std::function<qint64()> keptToday;
+        // Whether the Chinese dictionary is still loading: an empty series
+        // is built again until it has.
+        std::function<bool()> dictionaryPending;
 
         // The running program's, with its speech.
         static Services program(std::function<void(const QString &, const QString &)> speak,
