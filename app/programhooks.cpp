@@ -33,6 +33,7 @@
 #include "ocrbandreader.h"
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
+#include "quiztables.h"
 #include "settings.h"
 #include "regioncapture.h"
 #include "speaker.h"
@@ -139,6 +140,8 @@ ShellHooks programHooks()
         // data here.
         HoverLookup::warmUp(CEDict::shared());
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
+        // The quiz's tables too, so its first series does not wait for them.
+        QuizTables::of(CEDict::shared());
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();

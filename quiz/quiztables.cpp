@@ -5,23 +5,33 @@
 #include "quizgloss.h"
 
 #include <QMutex>
+#include <atomic>
+#include <mutex>
 #include <algorithm>
 
 namespace {
 
-// The characters of a headword. Dictionary keys are Han text, where one code
-// point is one character; anything else goes through the general splitter.
-QStringList keyChars(const QString &key)
+// The code points of a headword. Dictionary keys are Han text, where one code
+// point is one character.
+QList<char32_t> scalars(const QString &key)
 {
-    return Graphemes::characters(key);
+    QList<char32_t> out;
+    out.reserve(key.size());
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key.at(i);
+        if (c.isHighSurrogate() && i + 1 < key.size() && key.at(i + 1).isLowSurrogate()) {
+            out.append(QChar::surrogateToUcs4(c, key.at(i + 1)));
+            ++i;
+        } else {
+            out.append(c.unicode());
+        }
+    }
+    return out;
 }
 
-bool allHanChars(const QStringList &chars)
+QString textOf(char32_t c)
 {
-    for (const QString &c : chars)
-        if (!CEDict::isHan(QStringView(c)))
-            return false;
-    return true;
+    return QString::fromUcs4(&c, 1);
 }
 
 bool startsLower(const QString &pinyin)
@@ -46,6 +56,7 @@ std::optional<QString> usableDefinition(const Entry &e)
 struct Cache
 {
     QMutex lock;
+    std::atomic<bool> building{false};
     std::weak_ptr<const CEDict::Tables> snapshot;
     std::shared_ptr<const QuizTables> tables;
 };
@@ -58,57 +69,66 @@ Cache &cache()
 
 } // namespace
 
-std::shared_ptr<const QuizTables> QuizTables::of(const CEDict &dict)
+bool QuizTables::building()
+{
+    return cache().building.load();
+}
+
+std::shared_ptr<const QuizTables> QuizTables::of(const CEDict &dict, bool wait)
 {
     const std::shared_ptr<const CEDict::Tables> snapshot = dict.tables();
     if (!snapshot)
         return nullptr;
     Cache &c = cache();
-    QMutexLocker locker(&c.lock);
+    std::unique_lock<QMutex> locker(c.lock, std::defer_lock);
+    if (wait)
+        locker.lock();
+    else if (!locker.try_lock())
+        return nullptr;
     if (c.tables && !c.snapshot.owner_before(snapshot) && !snapshot.owner_before(c.snapshot))
         return c.tables;
     const CEDict::Map map(snapshot);
     if (map.isEmpty())
         return nullptr;
+    c.building = true;
     c.tables = build(map);
     c.snapshot = snapshot;
+    c.building = false;
     return c.tables;
 }
 
 std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
 {
     auto t = std::make_shared<QuizTables>();
-    struct Key
-    {
-        QString word;
-        QStringList chars;
-        EntryList entries;
-    };
-    QList<Key> singles;
-    QList<Key> longer;
-    map.forEach([&](const QString &word, const EntryList &entries) {
-        QStringList chars = keyChars(word);
-        if (chars.size() == 1)
-            singles.append({word, std::move(chars), entries});
-        else if (chars.size() >= 2)
-            longer.append({word, std::move(chars), entries});
+    // Commonness: every occurrence in every key of two or more characters.
+    // Keys alone are cheap to walk; entries are read only where needed.
+    QStringList singles;
+    QList<std::pair<QString, QList<char32_t>>> words; // 2 to 4 characters, all Han
+    map.forEachKey([&](const QString &key) {
+        QList<char32_t> chars = scalars(key);
+        if (chars.size() == 1) {
+            singles << key;
+            return true;
+        }
+        bool han = chars.size() <= 4;
+        for (const char32_t c : chars) {
+            ++t->m_counts[c];
+            han = han && CEDict::isHan(c);
+        }
+        if (han)
+            words.append({key, std::move(chars)});
         return true;
     });
 
-    // Commonness: every occurrence in every key of two or more characters.
-    for (const Key &k : longer)
-        for (const QString &c : k.chars)
-            ++t->m_counts[c];
-
     // Syllable index.
-    for (const Key &k : singles) {
-        for (const Entry &e : k.entries) {
+    for (const QString &key : singles) {
+        for (const Entry &e : map.value(key)) {
             const QString reading = PinyinSounds::normalized(e.pinyin);
-            if (!PinyinSounds::isNumberedSyllable(reading) || reading.contains(u' '))
+            if (!PinyinSounds::isNumberedSyllable(reading))
                 continue;
             QStringList &list = t->m_syllables[reading];
-            if (!list.contains(k.word))
-                list.append(k.word);
+            if (!list.contains(key))
+                list.append(key);
         }
     }
     for (QStringList &list : t->m_syllables)
@@ -116,37 +136,39 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
                          [&t](const QString &a, const QString &b) { return t->commonerFirst(a, b); });
 
     // Hint words and sound words.
-    for (const Key &k : longer) {
-        const int n = int(k.chars.size());
-        if (n > 4 || !allHanChars(k.chars))
-            continue;
-        if (n == 2) {
-            for (const Entry &e : k.entries) {
-                if (!startsLower(e.pinyin) || !usableDefinition(e))
-                    continue;
-                t->m_hints[k.chars.at(0)].append(k.word);
-                if (k.chars.at(1) != k.chars.at(0))
-                    t->m_hints[k.chars.at(1)].append(k.word);
-                break;
-            }
-        }
+    QHash<char32_t, QStringList> hints;
+    for (const auto &[key, chars] : words) {
+        const int n = int(chars.size());
+        const EntryList entries = map.value(key);
+        bool hinted = n != 2;
         int score = -1;
-        for (const Entry &e : k.entries) {
-            if (e.simp != k.word || !startsLower(e.pinyin))
+        for (const Entry &e : entries) {
+            if (!startsLower(e.pinyin))
+                continue;
+            const bool asSound = e.simp == key;
+            if (hinted && !asSound)
                 continue;
             const std::optional<QString> d = usableDefinition(e);
             if (!d)
+                continue;
+            if (!hinted) {
+                hints[chars.at(0)].append(key);
+                if (chars.at(1) != chars.at(0))
+                    hints[chars.at(1)].append(key);
+                hinted = true;
+            }
+            if (!asSound)
                 continue;
             const QStringList syls = PinyinSounds::syllables(e.pinyin);
             if (syls.size() != n || !PinyinSounds::allNumberedSyllables(syls))
                 continue;
             if (score < 0) {
-                score = t->count(k.chars.at(0));
-                for (const QString &c : k.chars)
+                score = t->count(chars.at(0));
+                for (const char32_t c : chars)
                     score = std::min(score, t->count(c));
             }
             SoundWord s;
-            s.simp = k.word;
+            s.simp = key;
             s.trad = e.trad;
             s.syls = syls;
             for (const QString &syl : syls) {
@@ -161,19 +183,53 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
             t->m_soundWords[n].append(std::move(s));
         }
     }
-    for (auto it = t->m_hints.begin(); it != t->m_hints.end(); ++it) {
-        const QString around = it.key();
-        std::stable_sort(it->begin(), it->end(), [&t, &around](const QString &a, const QString &b) {
-            return t->hintOrder(a, b, around);
+    // Each character's hint words, heaviest partner first, weighed once.
+    for (auto it = hints.begin(); it != hints.end(); ++it) {
+        const char32_t around = it.key();
+        struct Weighed
+        {
+            int weight;
+            bool first;
+            QString word;
+        };
+        QList<Weighed> list;
+        list.reserve(it->size());
+        for (const QString &w : *it) {
+            const QList<char32_t> chars = scalars(w);
+            int weight = 0;
+            for (const char32_t c : chars) {
+                if (c == around)
+                    continue;
+                if (auto found = t->m_counts.constFind(c); found != t->m_counts.constEnd()) {
+                    weight = *found;
+                    break;
+                }
+            }
+            list.append({weight, chars.first() == around, w});
+        }
+        std::stable_sort(list.begin(), list.end(), [](const Weighed &a, const Weighed &b) {
+            return a.weight != b.weight ? a.weight > b.weight : (a.first && !b.first);
         });
+        QStringList sorted;
+        sorted.reserve(list.size());
+        for (const Weighed &w : list)
+            sorted << w.word;
+        t->m_hints.insert(textOf(around), sorted);
     }
     return t;
 }
 
+int QuizTables::count(const QString &character) const
+{
+    const QList<char32_t> s = scalars(character);
+    return s.isEmpty() ? 0 : m_counts.value(s.first(), 0);
+}
+
 int QuizTables::weight(const QString &word, const QString &around) const
 {
-    for (const QString &c : keyChars(word)) {
-        if (c == around)
+    const QList<char32_t> a = scalars(around);
+    for (const char32_t c : scalars(word)) {
+        if (!a.isEmpty() && c == a.first())
             continue;
         if (auto it = m_counts.constFind(c); it != m_counts.constEnd())
             return *it;

@@ -20,6 +20,7 @@ struct SoundWord
     int score = 0; // commonness of its least common character
     QString meaning;
 };
+Q_DECLARE_TYPEINFO(SoundWord, Q_RELOCATABLE_TYPE);
 
 // What the quiz derives from the Chinese dictionary: how common each
 // character is, which characters share a reading, a familiar two-character
@@ -29,13 +30,17 @@ class QuizTables
 {
 public:
     // The tables of the dictionary's current snapshot, built at the first
-    // request (any thread; a second caller waits for the first build); null
-    // while the dictionary is empty, so a later request builds again.
-    static std::shared_ptr<const QuizTables> of(const CEDict &dict);
+    // request, on any thread; null while the dictionary is empty, so a later
+    // request builds again. While another thread builds them, a caller that
+    // will not wait gets null at once.
+    static std::shared_ptr<const QuizTables> of(const CEDict &dict, bool wait = true);
+    // Whether a build is under way on some thread.
+    static bool building();
     static std::shared_ptr<QuizTables> build(const CEDict::Map &map);
 
     // Occurrences in headwords of two or more characters; absent counts 0.
-    int count(const QString &character) const { return m_counts.value(character, 0); }
+    int count(const QString &character) const;
+    int count(char32_t character) const { return m_counts.value(character, 0); }
     bool commonerFirst(const QString &a, const QString &b) const { return count(a) > count(b); }
     bool hintOrder(const QString &a, const QString &b, const QString &around) const;
     // Characters read `syllable` ("lü4"), most common first.
@@ -48,14 +53,12 @@ public:
     // other than `word` in either script; "" when there is none.
     QString hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const;
 
-    // Test access: the raw tables.
-    const QHash<QString, int> &counts() const { return m_counts; }
     const QHash<QString, QStringList> &syllableIndex() const { return m_syllables; }
 
 private:
     int weight(const QString &word, const QString &around) const;
 
-    QHash<QString, int> m_counts;
+    QHash<char32_t, int> m_counts;
     QHash<QString, QStringList> m_syllables;
     QHash<QString, QStringList> m_hints;
     QHash<int, QList<SoundWord>> m_soundWords;

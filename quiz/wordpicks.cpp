@@ -80,7 +80,9 @@ QList<QuizQuestion> QuizEngine::questions(int mode, const std::optional<QList<QU
     }
     if (!src.dict || !src.dict->loaded())
         return {};
-    const std::shared_ptr<const QuizTables> tables = QuizTables::of(*src.dict);
+    // Built here at the first series, unless the loading thread is at it:
+    // then this series is empty and the screen asks again.
+    const std::shared_ptr<const QuizTables> tables = QuizTables::of(*src.dict, false);
     if (!tables)
         return {};
     QList<SavedWord> words = eligibleWords(ids, src);

@@ -3,6 +3,7 @@
 #include "loc.h"
 #include "cedict.h"
 #include "quizcard.h"
+#include "quiztables.h"
 #include "quizcardinput.h"
 #include "quizend.h"
 #include "quizlook.h"
@@ -49,7 +50,7 @@ QuizView::Services QuizView::Services::program(std::function<void(const QString 
     s.speak = std::move(speak);
     s.streak = [] { return WordLog::shared().streak(); };
     s.keptToday = [] { return WordLog::shared().stats(JournalFigures::Period::Day, QString()).fav; };
-    s.dictionaryPending = [] { return !CEDict::shared().settled(); };
+    s.dictionaryPending = [] { return !CEDict::shared().settled() || QuizTables::building(); };
     return s;
 }
 

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(tables);
         QCOMPARE(tables->count(QStringLiteral("血")), 59);
         QCOMPARE(tables->count(QStringLiteral("生")), 100);
-        QCOMPARE(tables->count(QStringLiteral("〇")) > 0, true);
+        QVERIFY(tables->count(QStringLiteral("〇")) > 0);
         // Built once per snapshot.
         QCOMPARE(QuizTables::of(dict()).get(), tables.get());
         // The most common first, within a syllable.
