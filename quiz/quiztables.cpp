@@ -180,6 +180,18 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
             }
             s.score = score;
             s.meaning = QuizGloss::shortGloss(*d, 28);
+            const auto intern = [&t](const QString &sound) {
+                auto it = t->m_soundIds.constFind(sound);
+                if (it == t->m_soundIds.constEnd())
+                    it = t->m_soundIds.insert(sound, int(t->m_soundIds.size()));
+                return *it;
+            };
+            for (qsizetype i = 0; i < syls.size(); ++i) {
+                s.sylIds << intern(s.syls.at(i));
+                s.baseIds << intern(s.bases.at(i));
+                s.iniIds << intern(s.inis.at(i));
+                s.finIds << intern(s.fins.at(i));
+            }
             t->m_soundWords[n].append(std::move(s));
         }
     }

@@ -19,6 +19,12 @@ struct SoundWord
     QStringList fins;
     int score = 0; // commonness of its least common character
     QString meaning;
+    // The same sounds as numbers (`QuizTables::soundId`), compared by the
+    // thousands when a word sound question looks for its neighbours.
+    QList<int> sylIds;
+    QList<int> baseIds;
+    QList<int> iniIds;
+    QList<int> finIds;
 };
 Q_DECLARE_TYPEINFO(SoundWord, Q_RELOCATABLE_TYPE);
 
@@ -47,6 +53,9 @@ public:
     QStringList syllable(const QString &syllable) const { return m_syllables.value(syllable); }
     QStringList hintList(const QString &character) const { return m_hints.value(character); }
     const QList<SoundWord> &soundWords(int length) const;
+    // The number of a syllable, base, initial or final met in the sound
+    // words; -1 for one never met.
+    int soundId(const QString &sound) const { return m_soundIds.value(sound, -1); }
 
     enum class HintScript { Simplified = 0, Traditional = 1, AsIs = 2 };
     // A familiar two-character word holding the first character of `text`,
@@ -62,4 +71,5 @@ private:
     QHash<QString, QStringList> m_syllables;
     QHash<QString, QStringList> m_hints;
     QHash<int, QList<SoundWord>> m_soundWords;
+    QHash<QString, int> m_soundIds;
 };

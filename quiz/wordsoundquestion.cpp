@@ -45,7 +45,8 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     if (syls.size() != chars.size())
         return std::nullopt;
     QStringList bases, inis, fins;
-    QList<QStringList> confusable;
+    QList<int> sylIds, baseIds, iniIds, finIds;
+    QList<QSet<int>> confusable;
     for (const QString &s : syls) {
         if (!PinyinSounds::isNumberedSyllable(s) || !PinyinSounds::isPlainPinyin(s.chopped(1)))
             return std::nullopt;
@@ -54,7 +55,14 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
         bases << base;
         inis << ini;
         fins << fin;
-        confusable << PinyinSounds::confusableBases(base);
+        QSet<int> near;
+        for (const QString &b : PinyinSounds::confusableBases(base))
+            near.insert(tables.soundId(b));
+        confusable << near;
+        sylIds << tables.soundId(s);
+        baseIds << tables.soundId(base);
+        iniIds << tables.soundId(ini);
+        finIds << tables.soundId(fin);
     }
 
     struct Candidate
@@ -68,16 +76,20 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
             continue;
         int cost = 0;
         bool fits = true;
+        // Sounds never met in the table have the number -1 on this side
+        // only: they never match.
         for (int i = 0; i < syls.size() && fits; ++i) {
-            if (s.syls.at(i) == syls.at(i))
+            if (s.sylIds.at(i) == sylIds.at(i))
                 continue;
-            if (s.bases.at(i) == bases.at(i))
+            if (s.baseIds.at(i) == baseIds.at(i))
                 cost += 1;
-            else if (confusable.at(i).contains(s.bases.at(i)))
+            else if (confusable.at(i).contains(s.baseIds.at(i)))
                 cost += 2;
-            else if (s.inis.at(i) == inis.at(i) || s.fins.at(i) == fins.at(i))
+            else if (s.iniIds.at(i) == iniIds.at(i) || s.finIds.at(i) == finIds.at(i))
                 cost += 3;
             else
+                fits = false;
+            if (cost > 4)
                 fits = false;
         }
         if (fits && cost >= 1 && cost <= 4)
