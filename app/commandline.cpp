@@ -10,6 +10,7 @@
 namespace {
 
 const QString kLookupSelection = QStringLiteral("lookup-selection");
+const QString kReview = QStringLiteral("review");
 
 } // namespace
 
@@ -23,6 +24,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     parser.addOption(QCommandLineOption(kLookupSelection,
                                         QStringLiteral("Ask the running Orlyn to look up the selected text "
                                                        "(for a desktop keyboard shortcut).")));
+    parser.addOption(QCommandLineOption(kReview, QStringLiteral("Open the review page (the quiz of kept words).")));
     // The help text names the program as it was started; no application
     // object exists yet when this runs.
     const QString program = arguments.isEmpty() ? QStringLiteral("orlyn") : arguments.first();
@@ -55,5 +57,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(kLookupSelection))
         result.action = Action::LookupSelection;
+    else if (parser.isSet(kReview))
+        result.action = Action::OpenReview;
     return result;
 }

@@ -11,6 +11,7 @@ struct CommandLine
     enum class Action {
         Run,             // start, or show the running copy
         LookupSelection, // hand "look up the selection" to the running copy
+        OpenReview,      // open the review page, in the running copy when there is one
         Exit,            // print `output` and end with `exitCode`
     };
 

@@ -51,15 +51,20 @@ int main(int argc, char *argv[])
 
     // "--lookup-selection": the entry a desktop keyboard shortcut runs.
     const bool lookupSelection = command.action == CommandLine::Action::LookupSelection;
+    // "--review": the review page, here or in the running copy.
+    const bool review = command.action == CommandLine::Action::OpenReview;
     // Before anything reads or writes the preferences: a second copy would
     // overwrite the first one's settings and add a second tray icon.
     SingleInstance instance;
     switch (instance.claim(lookupSelection ? SingleInstance::Request::LookupSelection
+                           : review        ? SingleInstance::Request::OpenReview
                                            : SingleInstance::Request::Reopen)) {
     case SingleInstance::Claim::Running: break;
     case SingleInstance::Claim::HandedOver:
         if (lookupSelection)
             qInfo("Orlyn: already running; asked it to look up the selection");
+        else if (review)
+            qInfo("Orlyn: already running; asked it to open the review page");
         else
             qInfo("Orlyn: already running; asked it to show itself");
         return 0;
@@ -94,8 +99,9 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&instance, &SingleInstance::lookupSelectionRequested, &delegate,
                      [] { DesktopSelection::lookupSelection(); });
+    QObject::connect(&instance, &SingleInstance::reviewRequested, &delegate, [] { openReviewPage(); });
 
-    QTimer::singleShot(0, &delegate, [&delegate] {
+    QTimer::singleShot(0, &delegate, [&delegate, review] {
         delegate.applicationDidFinishLaunching();
         // What nothing fills yet, in one line the program's tests compare
         // with the list of what is not built.
@@ -104,6 +110,8 @@ int main(int argc, char *argv[])
         qInfo("%s", qPrintable(OpenPlugs::line()));
         DebugLog::log(QStringLiteral("Orlyn démarrée"));
         qInfo("Orlyn: started");
+        if (review)
+            openReviewPage();
     });
     const int code = app.exec();
     // Everything changed is on disk and logged before the process ends, and

@@ -34,6 +34,7 @@
 #include "ocrbandreader.h"
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
+#include "quiztables.h"
 #include "settings.h"
 #include "settingswindow.h"
 #include "shortcutspanel.h"
@@ -129,6 +130,13 @@ public:
 
 } // namespace
 
+Speaker &programSpeaker()
+{
+    // Created on the main thread at first use; the engine starts on its own thread.
+    static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
+    return *speaker;
+}
+
 ShellHooks programHooks()
 {
     ShellHooks h;
@@ -144,6 +152,8 @@ ShellHooks programHooks()
         // data here.
         HoverLookup::warmUp(CEDict::shared());
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
+        // The quiz's tables too, so its first series does not wait for them.
+        QuizTables::of(CEDict::shared());
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
@@ -156,11 +166,7 @@ ShellHooks programHooks()
         Bilingual::enZh().lookup(QStringLiteral("a"));
     };
     h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
-    // Created on the main thread at first use; the engine starts on its own thread.
-    h.speak = [](const QString &text, const QString &language) {
-        static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
-        speaker->speak(text, language);
-    };
+    h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };
     // The bubble's state lives in the lookup; panels it did not open close too.
     h.closeBubblePanel = [] {
         DesktopLookup::shared().closeBubble(true);

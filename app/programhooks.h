@@ -2,6 +2,11 @@
 
 #include "shellhooks.h"
 
+class Speaker;
+
+// The program's one speaker.
+Speaker &programSpeaker();
+
 // What the program's subsystems offer the shell: the dictionary loads and
 // warm-ups, speech, the background runner.
 ShellHooks programHooks();
@@ -15,3 +20,6 @@ void installTextServices();
 // stage. Main thread, after the settings; the language models of the
 // languages being read load and warm up on a background thread.
 void installScreenRecognition();
+
+// The review page (the quiz) in a window of its own, for "--review".
+void openReviewPage();

@@ -10,6 +10,7 @@
 namespace {
 const QByteArray kReopen = "reopen\n";
 const QByteArray kLookupSelection = "lookup-selection\n";
+const QByteArray kReview = "review\n";
 const QByteArray kDone = "ok\n";
 // The longest request accepted: anything longer is dropped unread.
 const qsizetype kLongestRequest = std::max(kReopen.size(), kLookupSelection.size());
@@ -75,11 +76,13 @@ bool SingleInstance::listen()
                     return;
                 }
                 const QByteArray line = peer->readLine(kLongestRequest + 1);
-                if (line == kReopen || line == kLookupSelection) {
+                if (line == kReopen || line == kLookupSelection || line == kReview) {
                     peer->write(kDone);
                     peer->flush();
                     if (line == kReopen)
                         emit reopenRequested();
+                    else if (line == kReview)
+                        emit reviewRequested();
                     else
                         emit lookupSelectionRequested();
                 }
@@ -100,7 +103,9 @@ bool SingleInstance::handOver(Request request) const
         QLocalSocket socket;
         socket.connectToServer(name);
         if (socket.waitForConnected(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
-            socket.write(request == Request::LookupSelection ? kLookupSelection : kReopen);
+            socket.write(request == Request::LookupSelection ? kLookupSelection
+                         : request == Request::OpenReview    ? kReview
+                                                             : kReopen);
             if (!socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline.remainingTime()))))
                 return false;
             QByteArray answer;

@@ -22,7 +22,7 @@ public:
     };
 
     // What a later start asks of the running one.
-    enum class Request { Reopen, LookupSelection };
+    enum class Request { Reopen, LookupSelection, OpenReview };
 
     // How long a later start waits for the running one to answer.
     static constexpr int kAnswerMs = 5000;
@@ -43,6 +43,8 @@ signals:
     void reopenRequested();
     // A later start asked this instance to look up the selected text.
     void lookupSelectionRequested();
+    // A later start asked this instance to open the review page.
+    void reviewRequested();
 
 private:
     bool listen();

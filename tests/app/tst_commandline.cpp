@@ -21,7 +21,10 @@ private slots:
         QTest::addRow("nothing: start") << QStringList{"orlyn"} << run << 0 << false << "";
         QTest::addRow("no program name") << QStringList{} << run << 0 << false << "";
         QTest::addRow("desktop shortcut") << QStringList{"orlyn", "--lookup-selection"} << lookup << 0 << false << "";
+        QTest::addRow("review page") << QStringList{"orlyn", "--review"} << int(CommandLine::Action::OpenReview) << 0
+                                     << false << "";
         QTest::addRow("--help") << QStringList{"orlyn", "--help"} << exit << 0 << false << "--lookup-selection";
+        QTest::addRow("--help names --review") << QStringList{"orlyn", "--help"} << exit << 0 << false << "--review";
         QTest::addRow("-h") << QStringList{"orlyn", "-h"} << exit << 0 << false << "--version";
         QTest::addRow("--version") << QStringList{"orlyn", "--version"} << exit << 0 << false << "Orlyn " ORLYN_TEST_VERSION;
         QTest::addRow("-v") << QStringList{"orlyn", "-v"} << exit << 0 << false << "Orlyn " ORLYN_TEST_VERSION;

@@ -70,6 +70,19 @@ private slots:
         QCOMPARE(reopened.count(), 0);
     }
 
+    // "--review" asks the running one to open the review page.
+    void reviewIsHandedOver()
+    {
+        QTemporaryDir dir;
+        SingleInstance running(dir.path());
+        QCOMPARE(running.claim(), SingleInstance::Claim::Running);
+        QSignalSpy reopened(&running, &SingleInstance::reopenRequested);
+        QSignalSpy reviews(&running, &SingleInstance::reviewRequested);
+        QCOMPARE(claimElsewhere(dir.path(), SingleInstance::Request::OpenReview), SingleInstance::Claim::HandedOver);
+        QCOMPARE(reviews.count(), 1);
+        QCOMPARE(reopened.count(), 0);
+    }
+
     // A peer that says anything else gets no answer and changes nothing.
     void otherRequestsAreDropped_data()
     {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CEDict;
+
+// Gloss helpers shared by the question builders.
+namespace QuizGloss {
+const QStringList &excludedWords();     // matched inside a lower-cased definition
+const QStringList &referencePrefixes(); // matched at the start of one
+bool isExcluded(const QString &definition);
+bool isReference(const QString &definition);
+// The text before the first ";" or "/", trimmed, cut to `max` characters plus "…".
+QString shortGloss(const QString &text, int max);
+// A short English gloss of a Chinese word from the dictionary; empty when
+// the dictionary has nothing usable.
+QString cleanGloss(const QString &word, const CEDict &dict);
+// Every character Han (an empty text passes).
+bool allHan(const QString &text);
+} // namespace QuizGloss

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cedict.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// One dictionary word with its sound, as the sound questions compare them.
+struct SoundWord
+{
+    QString simp;
+    QString trad;
+    QStringList syls;  // numbered syllables, one per character
+    QStringList bases; // the same without tone digits
+    QStringList inis;
+    QStringList fins;
+    int score = 0; // commonness of its least common character
+    QString meaning;
+    // The same sounds as numbers (`QuizTables::soundId`), compared by the
+    // thousands when a word sound question looks for its neighbours.
+    QList<int> sylIds;
+    QList<int> baseIds;
+    QList<int> iniIds;
+    QList<int> finIds;
+};
+Q_DECLARE_TYPEINFO(SoundWord, Q_RELOCATABLE_TYPE);
+
+// What the quiz derives from the Chinese dictionary: how common each
+// character is, which characters share a reading, a familiar two-character
+// word for each character, and the words of two to four characters with
+// their sounds. Built once per dictionary snapshot, then only read.
+class QuizTables
+{
+public:
+    // The tables of the dictionary's current snapshot, built at the first
+    // request, on any thread; null while the dictionary is empty, so a later
+    // request builds again. While another thread builds them, a caller that
+    // will not wait gets null at once.
+    static std::shared_ptr<const QuizTables> of(const CEDict &dict, bool wait = true);
+    // Whether a build is under way on some thread.
+    static bool building();
+    static std::shared_ptr<QuizTables> build(const CEDict::Map &map);
+
+    // Occurrences in headwords of two or more characters; absent counts 0.
+    int count(const QString &character) const;
+    int count(char32_t character) const { return m_counts.value(character, 0); }
+    bool commonerFirst(const QString &a, const QString &b) const { return count(a) > count(b); }
+    bool hintOrder(const QString &a, const QString &b, const QString &around) const;
+    // Characters read `syllable` ("lü4"), most common first.
+    QStringList syllable(const QString &syllable) const { return m_syllables.value(syllable); }
+    QStringList hintList(const QString &character) const { return m_hints.value(character); }
+    const QList<SoundWord> &soundWords(int length) const;
+    // The number of a syllable, base, initial or final met in the sound
+    // words; -1 for one never met.
+    int soundId(const QString &sound) const { return m_soundIds.value(sound, -1); }
+
+    enum class HintScript { Simplified = 0, Traditional = 1, AsIs = 2 };
+    // A familiar two-character word holding the first character of `text`,
+    // other than `word` in either script; "" when there is none.
+    QString hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const;
+
+    const QHash<QString, QStringList> &syllableIndex() const { return m_syllables; }
+
+private:
+    int weight(const QString &word, const QString &around) const;
+
+    QHash<char32_t, int> m_counts;
+    QHash<QString, QStringList> m_syllables;
+    QHash<QString, QStringList> m_hints;
+    QHash<int, QList<SoundWord>> m_soundWords;
+    QHash<QString, int> m_soundIds;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// The end of a series: the score, praise or the reminder that missed words
+// come back soon, and "Encore une série".
+class QuizEnd : public QWidget
+{
+public:
+    QuizEnd(int score, int total, bool missedComesBack, std::function<void()> again, QWidget *parent = nullptr);
+    static QString note(int score, int total, bool missedComesBack);
+};

@@ -1,0 +1,167 @@
+// Word sound questions: a kept Chinese word of two to four characters, heard
+// among three words that sound almost the same.
+#include "cedict.h"
+#include "graphemes.h"
+#include "pinyin.h"
+#include "pinyinsounds.h"
+#include "quizengine.h"
+#include "quizgloss.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kMinScore = 60;
+}
+
+std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word, const QuizTables &tables,
+                                                          QSet<QString> &used, bool demo, const QuizSources &src)
+{
+    if (word.lang != u"zh" || !src.dict)
+        return std::nullopt;
+    const CEDict &dict = *src.dict;
+    bool traditional = false;
+    {
+        const QString s = dict.convertScript(word.word, CEDict::Script::Simplified);
+        const QString t = dict.convertScript(word.word, CEDict::Script::Traditional);
+        traditional = s != word.word ? true : t != word.word ? false : src.traditionalScript();
+    }
+    QString w = word.word;
+    bool hintWord = false;
+    if (Graphemes::count(w) == 1) {
+        if (!demo)
+            return std::nullopt;
+        w = tables.hintWord(w, traditional ? QuizTables::HintScript::Traditional : QuizTables::HintScript::Simplified,
+                            QString(), dict);
+        hintWord = true;
+    }
+    const QStringList chars = Graphemes::characters(w);
+    if (chars.size() < 2 || chars.size() > 4 || !QuizGloss::allHan(w) || used.contains(w))
+        return std::nullopt;
+    const EntryList entries = dict.lookup(w);
+    if (entries.isEmpty())
+        return std::nullopt;
+    const Entry e = entries.first();
+    const QStringList syls = PinyinSounds::syllables(e.pinyin);
+    if (syls.size() != chars.size())
+        return std::nullopt;
+    QStringList bases, inis, fins;
+    QList<int> sylIds, baseIds, iniIds, finIds;
+    QList<QSet<int>> confusable;
+    for (const QString &s : syls) {
+        if (!PinyinSounds::isNumberedSyllable(s) || !PinyinSounds::isPlainPinyin(s.chopped(1)))
+            return std::nullopt;
+        const QString base = s.chopped(1);
+        const auto [ini, fin] = PinyinSounds::splitInitial(base);
+        bases << base;
+        inis << ini;
+        fins << fin;
+        QSet<int> near;
+        for (const QString &b : PinyinSounds::confusableBases(base))
+            near.insert(tables.soundId(b));
+        confusable << near;
+        sylIds << tables.soundId(s);
+        baseIds << tables.soundId(base);
+        iniIds << tables.soundId(ini);
+        finIds << tables.soundId(fin);
+    }
+
+    struct Candidate
+    {
+        int cost;
+        const SoundWord *word;
+    };
+    QList<Candidate> candidates;
+    for (const SoundWord &s : tables.soundWords(int(chars.size()))) {
+        if (s.score < kMinScore)
+            continue;
+        int cost = 0;
+        bool fits = true;
+        // Sounds never met in the table have the number -1 on this side
+        // only: they never match.
+        for (int i = 0; i < syls.size() && fits; ++i) {
+            if (s.sylIds.at(i) == sylIds.at(i))
+                continue;
+            if (s.baseIds.at(i) == baseIds.at(i))
+                cost += 1;
+            else if (confusable.at(i).contains(s.baseIds.at(i)))
+                cost += 2;
+            else if (s.iniIds.at(i) == iniIds.at(i) || s.finIds.at(i) == finIds.at(i))
+                cost += 3;
+            else
+                fits = false;
+            if (cost > 4)
+                fits = false;
+        }
+        if (fits && cost >= 1 && cost <= 4)
+            candidates.append({cost, &s});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return a.cost != b.cost ? a.cost < b.cost : a.word->score > b.word->score;
+    });
+
+    QSet<QString> seen{w,
+                       dict.convertScript(word.word, CEDict::Script::Simplified),
+                       dict.convertScript(word.word, CEDict::Script::Traditional),
+                       dict.convertScript(w, CEDict::Script::Simplified),
+                       dict.convertScript(w, CEDict::Script::Traditional)};
+    QSet<QString> readings{syls.join(u' ')};
+    QList<const SoundWord *> chosen;
+    for (const Candidate &c : candidates) {
+        if (chosen.size() >= 3)
+            break;
+        const QString reading = c.word->syls.join(u' ');
+        if (seen.contains(c.word->simp) || seen.contains(c.word->trad) || readings.contains(reading))
+            continue;
+        chosen << c.word;
+        readings.insert(reading);
+        seen.insert(c.word->simp);
+        seen.insert(c.word->trad);
+    }
+    if (chosen.size() < 3)
+        return std::nullopt;
+    used.insert(w);
+
+    const QString pinyin = Pinyin::marked(e.pinyin);
+    QString meaning;
+    for (const QString &d : e.defs) {
+        if (!QuizGloss::isReference(d)) {
+            meaning = QuizGloss::shortGloss(d, 28);
+            break;
+        }
+    }
+    const auto withMeaning = [](const QString &reading, const QString &m) {
+        return m.isEmpty() ? reading : reading + QStringLiteral(" · ") + m;
+    };
+    QList<QuizOption> options;
+    options.append({w, pinyin, meaning, QStringLiteral("✓ ") + withMeaning(pinyin, meaning), w, QString()});
+    for (const SoundWord *s : chosen) {
+        const QString text = traditional ? s->trad : s->simp;
+        QStringList marked;
+        for (const QString &syl : s->syls)
+            marked << Pinyin::marked(syl);
+        const QString reading = marked.join(u' ');
+        options.append({text, reading, s->meaning, withMeaning(reading, s->meaning), text, QString()});
+    }
+    src.random->shuffle(options);
+
+    QuizQuestion q;
+    // A kept character replaced by its hint word is not what the user hears:
+    // the answer says nothing of the kept character, so it is graded nowhere.
+    q.wordID = hintWord ? QUuid::createUuid() : word.id;
+    q.prompt = w;
+    if (word.context.contains(w)) {
+        q.context = QString(word.context).replace(w, QString(chars.size(), QChar(0xFF3F)));
+        q.sentence = word.context;
+    }
+    q.mark = QStringLiteral("＿");
+    q.options = options;
+    for (int i = 0; i < options.size(); ++i) {
+        if (options.at(i).text == w) {
+            q.correct = i;
+            break;
+        }
+    }
+    q.explain = w + u' ' + withMeaning(pinyin, meaning);
+    q.lang = QStringLiteral("zh");
+    return q;
+}
