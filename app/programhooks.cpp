@@ -56,6 +56,7 @@
 #include "usage.h"
 #include "wordlog.h"
 #include "wordstore.h"
+#include "wordtools.h"
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
 #include "x11screencapture.h"
@@ -140,6 +141,7 @@ ShellHooks programHooks()
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
     };
     h.warmUpDictionaries = [] {
+        WordTools::warmUp();
         CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
     };
@@ -171,6 +173,9 @@ ShellHooks programHooks()
     panels->setSentenceView(BubbleViews::sentenceView(h.speak));
     panels->setWordListView(BubbleViews::wordListView(h.speak));
     DesktopSelection::fill(lookupServices);
+    // Word tools: the conjugators, the bubble's tool tabs and their examples.
+    WordTools::install();
+    lookupServices.examples = WordTools::exampleSource();
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

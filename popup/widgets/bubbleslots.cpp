@@ -19,7 +19,28 @@ std::array<BubbleSlots::Factory, kNames.size()> &factories()
     return registered;
 }
 
+const BubbleSlots::Context *&currentContext()
+{
+    static const BubbleSlots::Context *context = nullptr;
+    return context;
+}
+
 } // namespace
+
+const BubbleSlots::Context *BubbleSlots::current()
+{
+    return currentContext();
+}
+
+BubbleSlots::Scope::Scope(Context context) : m_context(std::move(context)), m_previous(currentContext())
+{
+    currentContext() = &m_context;
+}
+
+BubbleSlots::Scope::~Scope()
+{
+    currentContext() = m_previous;
+}
 
 QString BubbleSlots::name(Slot slot)
 {

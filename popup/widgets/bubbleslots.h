@@ -1,10 +1,18 @@
 #pragma once
 
+#include "conjugation.h"
+#include "entry.h"
+#include "rootinfo.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QWidget;
+class TranslationModel;
 
 // The places in the bubble's views where a later subsystem puts a view of its
 // own, by name. Each place is made by the factory registered for it; a place
@@ -50,5 +58,34 @@ bool isFilled(Slot slot);
 QWidget *make(Slot slot);
 // The names of the places nobody registered a factory for.
 QStringList open();
+
+// What the bubble view whose places are being made tells their factories.
+struct Context
+{
+    std::shared_ptr<TranslationModel> model;
+    QString word;
+    QString lang; // "zh" for a Chinese view
+    std::optional<Conjugation> conj;
+    QStringList grammar;
+    QString gloss;     // the dictionary text of a word, for notes that read it
+    EntryList entries; // a Chinese word's entries
+    QList<RootInfo> roots;
+    bool picShown = false;
+};
+// The context of the view being built; null outside a `Scope`.
+const Context *current();
+// Makes a context current while the view makes its places.
+class Scope
+{
+public:
+    explicit Scope(Context context);
+    ~Scope();
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+private:
+    Context m_context;
+    const Context *m_previous;
+};
 
 } // namespace BubbleSlots

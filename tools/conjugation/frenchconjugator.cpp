@@ -5,6 +5,7 @@
 #include "loc.h"
 #include "wordtagger.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,10 +125,13 @@ bool FrenchConjugator::load(const QString &path)
         DebugLog::log(QStringLiteral("conjugaison : fichier introuvable (%1)").arg(path));
         return false;
     }
+    QElapsedTimer timer;
+    timer.start();
     if (!loadData(file.readAll())) {
         DebugLog::log(QStringLiteral("conjugaison : fichier illisible (%1)").arg(path));
         return false;
     }
+    DebugLog::log(QStringLiteral("conjugaison chargée : %1 verbes en %2 ms").arg(tables()->verbs.size()).arg(timer.elapsed()));
     return true;
 }
 
