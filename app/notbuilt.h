@@ -33,16 +33,10 @@ inline constexpr Plug kPlugs[] = {
     {"lookup.terms", "the work context's term index"},
     {"lookup.speak", "the automatic speech of each new bubble, through the shell's speaker"},
     // The hover read.
-    {"hover.frenchInfinitive", "the French conjugator"},
-    {"hover.frenchConjugate", "the French conjugator's tables"},
-    {"hover.englishInfinitive", "the English conjugator"},
-    {"hover.englishForms", "the English conjugator's forms"},
     {"hover.findTerm", "the work context's term index"},
     {"hover.recognizeWork", "the work context"},
     {"hover.nameTagger", "a tagger of names: none on Debian, the dictionary's guess decides"},
     // The dictionary form of a word.
-    {"baseForm.frenchInfinitive", "the French conjugator"},
-    {"baseForm.englishInfinitive", "the English conjugator"},
     {"baseForm.lemma", "the word tagger's lemmas"},
     // The word-gloss translation's work.
     {"workTerms.officialTerm", "the work context"},
@@ -59,7 +53,6 @@ inline constexpr Plug kPlugs[] = {
     {"bubble.encyclopediaBadge", "the encyclopedia badge"},
     {"bubble.relatedWords", "the related words"},
     {"bubble.relatedArrow", "the related words' arrow"},
-    {"bubble.toolTabs", "the bubble's tool tabs"},
     {"bubble.captureButton", "the capture button of a definition"},
     {"bubble.workTerms", "the current work's terms"},
     {"bubble.mapsButton", "the maps button of a place name"},

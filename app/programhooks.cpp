@@ -69,6 +69,7 @@
 #include "wordswindow.h"
 #include "qtexportdesktop.h"
 #include "wordstore.h"
+#include "wordtools.h"
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
 #include "x11screencapture.h"
@@ -162,6 +163,7 @@ ShellHooks programHooks()
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
     };
     h.warmUpDictionaries = [] {
+        WordTools::warmUp();
         CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
     };
@@ -198,6 +200,9 @@ ShellHooks programHooks()
             host->warmUp(HoverResult::chinese(word, entries, QStringLiteral("我在图书馆看书。")));
     };
     DesktopSelection::fill(lookupServices);
+    // Word tools: the conjugators, the bubble's tool tabs and their examples.
+    WordTools::install();
+    lookupServices.examples = WordTools::exampleSource();
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

@@ -335,6 +335,54 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
         if (lookup && m)
             lookup->keep().bump(*m, word, lang);
     };
+    // Example sentences: searched on the task runner at the first opening of
+    // their tab, then translated row by row as they show.
+    model->loadExamples = [weak, weakModel, word, lang, context] {
+        const auto lookup = weak.lock();
+        if (!lookup)
+            return;
+        const std::shared_ptr<ExampleSource> source = lookup->services().examples;
+        const std::shared_ptr<TaskRunner> tasks = lookup->services().tasks;
+        if (!source || !tasks) {
+            if (const auto m = weakModel.lock())
+                m->setExamples(QList<ExampleRow>{});
+            return;
+        }
+        tasks->run([source, weakModel, word, lang, context]() -> std::function<void()> {
+            const QList<ExampleRow> rows = source->rows(word, lang, context);
+            return [weakModel, rows] {
+                if (const auto m = weakModel.lock()) {
+                    m->setExamples(rows);
+                    m->translateExamples();
+                    m->onResize();
+                }
+            };
+        });
+    };
+    model->translateExamples = [weak, weakModel] {
+        const auto lookup = weak.lock();
+        const auto m = weakModel.lock();
+        if (!lookup || !m || !m->examples() || !lookup->services().examples)
+            return;
+        const std::shared_ptr<ExampleSource> source = lookup->services().examples;
+        const QList<ExampleRow> rows = m->examples()->mid(0, m->exShown());
+        for (const ExampleRow &row : rows)
+            for (const QString &code : m->exTargets) {
+                if (row.lang == u"zh" ? code.startsWith(QLatin1String("zh")) : code == row.lang)
+                    continue;
+                if (row.known.contains(code) || m->exTrans().value(row.id).contains(code))
+                    continue;
+                source->translate(row.sentence, row.lang, code,
+                                  [weakModel, id = row.id, code](const std::optional<QString> &text) {
+                                      const auto model = weakModel.lock();
+                                      if (!model)
+                                          return;
+                                      TranslationModel::ExampleTranslations all = model->exTrans();
+                                      all[id].insert(code, text && !text->isEmpty() ? *text : QStringLiteral("—"));
+                                      model->setExTrans(all);
+                                  });
+            }
+    };
     model->saveStructure = [weak, word, lang, context = result.context](const QString &structure) {
         const auto lookup = weak.lock();
         return lookup && lookup->keep().saveStructure(structure, word, lang, context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry.h"
+#include "examplerow.h"
 #include "hoverresult.h"
 #include "keptwords.h"
 #include "snapshot.h"
@@ -249,6 +250,19 @@ public:
     // Blocks while it reads the screen: never called on the main thread.
     // `point` in global screen coordinates, y downwards.
     virtual SelectionAround around(const QString &selection, QPointF point) = 0;
+};
+
+// The example sentences of a word and their translations.
+class ExampleSource
+{
+public:
+    virtual ~ExampleSource() = default;
+    // The rows for a word read in a sentence; any thread (the task runner's).
+    virtual QList<ExampleRow> rows(const QString &word, const QString &lang, const QString &sentence) const = 0;
+    // A sentence in another language; `done` on the main thread, none when
+    // no translation could be made.
+    virtual void translate(const QString &text, const QString &from, const QString &to,
+                           std::function<void(std::optional<QString>)> done) = 0;
 };
 
 // The bubble's translation lines, one per target language ("…" at once,

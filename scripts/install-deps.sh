@@ -4,7 +4,7 @@
 set -euo pipefail
 what=${1:-run}
 
-build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev mecab-ipadic-utf8 libcld2-dev qt6-speech-dev qt6-declarative-dev unicode-data python3 ca-certificates zlib1g-dev dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn dict-freedict-eng-rus wordnet-base)
+build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev mecab-ipadic-utf8 libcld2-dev qt6-speech-dev qt6-declarative-dev unicode-data python3 ca-certificates zlib1g-dev dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn dict-freedict-eng-rus wordnet-base verbiste)
 run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
 test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
 # The tray program talks to the X server for its windows.

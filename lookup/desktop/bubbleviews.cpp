@@ -47,6 +47,7 @@ PopupPanelHost::WordView BubbleViews::wordView(Speak speak)
         input.rich = content.rich;
         input.header = content.header;
         input.essentials = content.essentials;
+        input.conj = result.conj;
         const QString word = result.text;
         const QString lang = result.lang;
         return new DefinitionView(input, model, [speak, word, lang] {

@@ -20,7 +20,28 @@ std::array<BubbleSlots::Factory, kNames.size()> &factories()
     return registered;
 }
 
+const BubbleSlots::Context *&currentContext()
+{
+    static const BubbleSlots::Context *context = nullptr;
+    return context;
+}
+
 } // namespace
+
+const BubbleSlots::Context *BubbleSlots::current()
+{
+    return currentContext();
+}
+
+BubbleSlots::Scope::Scope(Context context) : m_context(std::move(context)), m_previous(currentContext())
+{
+    currentContext() = &m_context;
+}
+
+BubbleSlots::Scope::~Scope()
+{
+    currentContext() = m_previous;
+}
 
 QString BubbleSlots::name(Slot slot)
 {
@@ -37,27 +58,19 @@ bool BubbleSlots::isFilled(Slot slot)
     return bool(factories()[size_t(slot)]);
 }
 
-namespace {
-BubbleSlots::Context &currentContext()
-{
-    static BubbleSlots::Context context;
-    return context;
-}
-} // namespace
-
 const BubbleSlots::Context &BubbleSlots::context()
 {
-    return currentContext();
+    static const Context empty;
+    const Context *c = current();
+    return c ? *c : empty;
 }
 
 QWidget *BubbleSlots::make(Slot slot, const Context &context)
 {
-    // Views are made on the main thread only, one at a time; a factory that
-    // builds a bubble of its own puts the outer context back when it returns.
-    Context outer = std::exchange(currentContext(), context);
-    QWidget *view = make(slot);
-    currentContext() = std::move(outer);
-    return view;
+    // Views are made on the main thread only, one at a time; the outer
+    // context comes back when the place is made.
+    const Scope scope(context);
+    return make(slot);
 }
 
 QWidget *BubbleSlots::make(Slot slot)

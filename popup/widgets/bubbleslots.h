@@ -1,9 +1,15 @@
 #pragma once
 
+#include "conjugation.h"
+#include "entry.h"
+#include "rootinfo.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TranslationModel;
@@ -42,19 +48,7 @@ enum class Slot {
 // Makes the view of one place each time a bubble shows it; may return null
 // when it has nothing to show for this bubble.
 using Factory = std::function<QWidget *()>;
-
-// What the view that makes a place tells about it: the bubble's model, the
-// word shown there and its language, and whether the view has no dictionary
-// definition of its own for it. A factory reads it through `context()`.
-struct Context
-{
-    std::shared_ptr<TranslationModel> model;
-    QString word;
-    QString lang;
-    bool noDefinition = false;
-};
-// The context of the place being made: valid while a factory runs, empty otherwise.
-const Context &context();
+struct Context;
 
 // The slot's name: the object name of the widget made for it.
 QString name(Slot slot);
@@ -63,8 +57,44 @@ void setFactory(Slot slot, Factory factory);
 bool isFilled(Slot slot);
 // The widget for a place: the factory's, else a hidden zero-height one.
 QWidget *make(Slot slot);
+// The widget for a place made with `context` current.
 QWidget *make(Slot slot, const Context &context);
 // The names of the places nobody registered a factory for.
 QStringList open();
+
+// What the bubble view whose places are being made tells their factories:
+// the bubble's model, the word shown there and its language, whether the
+// view has no dictionary definition of its own for it, and what it knows of
+// the word. A factory reads it through `current()` or `context()`.
+struct Context
+{
+    std::shared_ptr<TranslationModel> model;
+    QString word;
+    QString lang; // "zh" for a Chinese view
+    bool noDefinition = false;
+    std::optional<Conjugation> conj;
+    QStringList grammar;
+    QString gloss;     // the dictionary text of a word, for notes that read it
+    EntryList entries; // a Chinese word's entries
+    QList<RootInfo> roots;
+    bool picShown = false;
+};
+// The context of the view being built; null outside a `Scope`.
+const Context *current();
+// The same, or an empty context outside a `Scope`.
+const Context &context();
+// Makes a context current while the view makes its places.
+class Scope
+{
+public:
+    explicit Scope(Context context);
+    ~Scope();
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+private:
+    Context m_context;
+    const Context *m_previous;
+};
 
 } // namespace BubbleSlots

@@ -90,7 +90,18 @@ void DefinitionView::rebuild()
         BubbleSlots::Slot::OwnDefinition,
         {m_model, m_in.word, m_in.lang, m_in.essentials.isEmpty() && !m_in.rich && !m_in.def.has_value()}));
     m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
-    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
+    {
+        BubbleSlots::Context context;
+        context.model = m_model;
+        context.word = m_in.word;
+        context.lang = m_in.lang;
+        context.conj = m_in.conj;
+        context.grammar = m_in.grammar;
+        context.gloss = (QStringList{m_in.header} + m_in.essentials).join(QLatin1Char('\n'));
+        context.picShown = BubbleSlots::isFilled(BubbleSlots::Slot::Picture);
+        const BubbleSlots::Scope scope(std::move(context));
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
+    }
     m_root->addStretch(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conjugation.h"
 #include "parseddef.h"
 #include "translationmodel.h"
 
@@ -28,6 +29,7 @@ public:
         std::optional<ParsedDef> def;
         std::shared_ptr<const QTextDocument> rich; // the full rendered entry; null for none
         QStringList grammar;
+        std::optional<Conjugation> conj;
         QString header;
         QStringList essentials;
     };

@@ -21,8 +21,9 @@
 
 LookupView::LookupView(const QString &text, const Words &words, const Words &parts,
                        const std::optional<QString> &message, bool compact, std::shared_ptr<TranslationModel> model,
-                       const QStringList &, const QList<RootInfo> &, Speak speak, QWidget *parent)
+                       const QStringList &grammar, const QList<RootInfo> &roots, Speak speak, QWidget *parent)
     : QWidget(parent), m_text(text), m_words(words), m_parts(parts), m_message(message), m_compact(compact),
+      m_grammar(grammar), m_roots(roots),
       m_model(model ? std::move(model) : TranslationModel::create()), m_speak(std::move(speak)),
       m_root(new QVBoxLayout(this))
 {
@@ -129,6 +130,15 @@ void LookupView::rebuild()
     }
     if (m_compact && !m_words.isEmpty()) {
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
+        BubbleSlots::Context context;
+        context.model = m_model;
+        context.word = m_words.first().first;
+        context.lang = QStringLiteral("zh");
+        context.grammar = m_grammar;
+        context.entries = m_words.first().second;
+        context.roots = m_roots;
+        context.picShown = BubbleSlots::isFilled(BubbleSlots::Slot::Picture);
+        const BubbleSlots::Scope scope(std::move(context));
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
     }
 }

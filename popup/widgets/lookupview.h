@@ -40,6 +40,8 @@ private:
     Words m_parts;
     std::optional<QString> m_message;
     bool m_compact;
+    QStringList m_grammar;
+    QList<RootInfo> m_roots;
     std::shared_ptr<TranslationModel> m_model;
     Speak m_speak;
     QVBoxLayout *m_root;

@@ -1,0 +1,102 @@
+// Word tools: the conjugation tables' load and the infinitive of a form; the
+// example file's first decode and a full scan for a word it lacks.
+#include "examples.h"
+#include "frenchconjugator.h"
+#include "testplatform.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray conjData()
+{
+    QFile f(QStringLiteral(ORLYN_BUILT_DATA "/conj-fr.json"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void loadConjugation(benchmark::State &state)
+{
+    const QByteArray data = conjData();
+    if (data.isEmpty()) {
+        state.SkipWithError("conj-fr.json not built");
+        return;
+    }
+    for (auto _ : state) {
+        FrenchConjugator c;
+        benchmark::DoNotOptimize(c.loadData(data));
+    }
+}
+BENCHMARK(loadConjugation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+
+void infinitive(benchmark::State &state)
+{
+    FrenchConjugator c;
+    if (!c.loadData(conjData())) {
+        state.SkipWithError("conj-fr.json not built");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(c.infinitive(QStringLiteral("allaient"), QStringLiteral("ils allaient")));
+}
+BENCHMARK(infinitive)->Unit(benchmark::kMicrosecond);
+
+// A 40 MB file of example lines made from the built one, repeated.
+QString bigFolder(QTemporaryDir &dir)
+{
+    QFile src(QStringLiteral(ORLYN_BUILT_DATA "/ex-fr.tsv"));
+    if (!src.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray one = src.readAll();
+    QFile out(dir.filePath(QStringLiteral("ex-fr.tsv")));
+    if (one.isEmpty() || !out.open(QIODevice::WriteOnly))
+        return {};
+    qint64 written = 0;
+    while (written < 40 * 1024 * 1024)
+        written += out.write(one);
+    return dir.path();
+}
+
+void firstDecode(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = bigFolder(dir);
+    if (folder.isEmpty()) {
+        state.SkipWithError("ex-fr.tsv not built");
+        return;
+    }
+    for (auto _ : state) {
+        Examples store(folder);
+        benchmark::DoNotOptimize(store.text(QStringLiteral("ex-fr")).size());
+    }
+}
+BENCHMARK(firstDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void absentWordScan(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = bigFolder(dir);
+    if (folder.isEmpty()) {
+        state.SkipWithError("ex-fr.tsv not built");
+        return;
+    }
+    Examples store(folder);
+    store.text(QStringLiteral("ex-fr"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.rows({QStringLiteral("zzzqqq")}, QStringLiteral("en"), 30).size());
+}
+BENCHMARK(absentWordScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestPlatform platform;
+    platform.install();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

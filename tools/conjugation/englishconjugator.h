@@ -1,0 +1,28 @@
+#pragma once
+
+#include "conjugation.h"
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+class WordTagger;
+
+// English verb forms: a table of irregular verbs and the spelling rules of
+// the third person, the regular past and the -ing form. The rules take the
+// base as given, case counting. Any thread.
+namespace EnglishConjugator {
+
+// Base -> (past, past participle); a cell may hold "was/were".
+const QHash<QString, QPair<QString, QString>> &irregulars();
+QString thirdPerson(const QString &base);
+QString pastForm(const QString &base);
+QString ingForm(const QString &base);
+bool doublesFinalConsonant(const QString &base);
+// The base form of a word as it stands in its sentence, from the tagger's
+// class and lemma there; an irregular base stands for itself.
+std::optional<QString> infinitive(const QString &word, const QString &sentence, const WordTagger *tagger);
+Conjugation forms(const QString &base);
+
+} // namespace EnglishConjugator

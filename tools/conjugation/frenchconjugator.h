@@ -1,0 +1,74 @@
+#pragma once
+
+#include "conjugation.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class WordTagger;
+
+// The French verb tables of "conj-fr.json": which infinitive a form belongs
+// to, which tense and person a form is, every form of a verb, and the table
+// shown in the conjugation tab. Until a load succeeds every query answers as
+// for an unknown word. The tables are built aside and published whole, so a
+// query sees either nothing or the complete tables. Any thread.
+class FrenchConjugator
+{
+public:
+    // Tense key -> ordered slots; an absent slot has no form.
+    using Tenses = QHash<QString, QList<std::optional<QString>>>;
+    struct Verb
+    {
+        QString templateName;
+        QString gloss;
+    };
+    struct Tables
+    {
+        QHash<QString, Tenses> templates;
+        QHash<QString, Verb> verbs;
+        QHash<QString, QStringList> reverse; // form -> infinitives, first met first
+        QSet<QString> aspiratedH;            // verbs whose h takes no elision
+    };
+
+    static FrenchConjugator &shared();
+
+    // Reads the file and installs its tables; false (and nothing changed)
+    // when the file is missing or not in the format.
+    bool load(const QString &path);
+    bool loadData(const QByteArray &json);
+    bool loaded() const;
+
+    // The infinitive of a form as it stands in its sentence; the tagger, when
+    // given, offers its lemma of the word there.
+    std::optional<QString> infinitive(const QString &word, const QString &sentence,
+                                      const WordTagger *tagger = nullptr) const;
+    QStringList describeForm(const QString &form, const QString &infinitive) const;
+    QSet<QString> allForms(const QString &infinitive) const;
+    std::optional<Conjugation> conjugate(const QString &infinitive) const;
+
+    // The stem: the infinitive less as many characters as the template
+    // name's last ":"-piece holds.
+    static QString stem(const QString &infinitive, const QString &templateName);
+    static QList<std::optional<QString>> tenseForms(const QString &key, const Tenses &tenses, const QString &stem);
+    // The pronoun lines of one tense; `aspirated` keeps "je" before an h.
+    static QStringList elide(const QList<std::optional<QString>> &forms, bool subjunctive, const QStringList &pronouns,
+                             bool aspirated = false);
+
+    static const QStringList &tenseKeys();
+    static const QHash<QString, QString> &tenseNames();
+    static const QStringList &personLabels();
+    static const QStringList &commonVerbs();
+    static const QStringList &etreVerbs();
+
+private:
+    std::shared_ptr<const Tables> tables() const;
+
+    mutable QMutex m_lock; // guards the pointer only
+    std::shared_ptr<const Tables> m_tables;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "examplerow.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class FrenchConjugator;
+
+// The example sentences of the data files "ex-<code>.tsv": the sentences
+// that use one of a word's forms, with the translations the file gives,
+// ordered so that the first few are varied and short. Each file is decoded
+// once, at its first request, and kept. Any thread.
+class Examples
+{
+public:
+    static constexpr int defaultLimit = 30;
+
+    static Examples &shared();
+    // A store reading its files from one folder (tests); the shared one asks
+    // `DataFiles`.
+    explicit Examples(QString folder = QString());
+
+    // The whole text of "<name>.tsv", or empty text when it cannot be read
+    // (tried again at the next request).
+    QString text(const QString &name);
+    // At most `limit` rows whose sentence uses one of the forms, best first.
+    QList<ExampleRow> rows(const QStringList &forms, const QString &lang, int limit = defaultLimit);
+
+    static QStringList frenchForms(const QString &word, const std::optional<QString> &infinitive,
+                                   const std::optional<QString> &lemma, const FrenchConjugator &conjugator);
+    static QStringList englishForms(const QString &word, const std::optional<QString> &base,
+                                    const std::optional<QString> &lemma);
+    // The lowercased words of a text: runs of letters, and a run joined by
+    // an apostrophe or a hyphen both whole and in its parts ("aujourd'hui",
+    // "aujourd", "hui").
+    static QSet<QString> words(const QString &text);
+    static QList<ExampleRow> rank(const QList<ExampleRow> &candidates, const QSet<QString> &formSet, bool wordTest);
+    static const QSet<QString> &stopWords();
+    // The file a language reads; none for a code that has no file.
+    static std::optional<QString> fileName(const QString &lang);
+
+private:
+    QString m_folder;
+    QMutex m_lock;
+    QHash<QString, QString> m_texts;
+};
