@@ -63,6 +63,25 @@ QString trimBlanks(const QString &s)
     return s.mid(a, b - a);
 }
 
+void replaceWord(QString &s, const QString &term, const QString &by)
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype i = s.indexOf(term, from);
+        if (i < 0)
+            return;
+        const qsizetype end = i + term.size();
+        const bool before = term.front().isLetter() && i > 0 && s.at(i - 1).isLetter();
+        const bool after = term.back().isLetter() && end < s.size() && s.at(end).isLetter();
+        if (before || after) {
+            from = i + 1;
+            continue;
+        }
+        s.replace(i, term.size(), by);
+        from = i + by.size();
+    }
+}
+
 } // namespace
 
 bool NatureInfo::isCrossReferenceOnly(const QStringList &glosses)
@@ -142,8 +161,10 @@ QString NatureInfo::formLabel(const QString &description)
 {
     QString s = description;
     if (Loc::baseLang() == u"fr") {
+        // A term counts where it stands as a word: the French "forme" that
+        // "te-form" gives is not cut by the later removal of "form".
         for (const auto &[english, french] : formLabelsFrench())
-            s.replace(english, french);
+            replaceWord(s, english, french);
         while (s.contains(QStringLiteral("  ")))
             s.replace(QStringLiteral("  "), QStringLiteral(" "));
         return trimBlanks(s);

@@ -39,7 +39,7 @@ void PronLexicon::load()
     QByteArray bytes = file.readAll();
     // Invalid UTF-8 leaves the lexicon empty rather than half read.
     QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)check.decode(bytes);
+    const QString decoded = check.decode(bytes);
     if (check.hasError())
         return;
     m_bytes = std::move(bytes);
