@@ -64,6 +64,10 @@
 #include "x11buttongrabber.h"
 #include "x11floatingwindows.h"
 #include "x11inputmonitor.h"
+#include "lookupwordnature.h"
+#include "naturesources.h"
+#include "pronlexicon.h"
+#include "wordinfoviews.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -135,6 +139,9 @@ ShellHooks programHooks()
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
+        // Both pronunciation lexicons in memory before the first bubble.
+        PronLexicon::english().ipa(QStringLiteral("the"));
+        PronLexicon::french().ipa(QStringLiteral("le"));
         // A fresh, empty dictionary: only the character data's own load matters here.
         const CEDict empty;
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
@@ -171,6 +178,10 @@ ShellHooks programHooks()
     panels->setSentenceView(BubbleViews::sentenceView(h.speak));
     panels->setWordListView(BubbleViews::wordListView(h.speak));
     DesktopSelection::fill(lookupServices);
+    // Word information: the part of speech of each looked-up word, its badge,
+    // the IPA lines.
+    lookupServices.nature = std::make_shared<LookupWordNature>(NatureSourcesInstalled::make());
+    WordInfoViews::install();
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

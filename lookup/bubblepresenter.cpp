@@ -75,6 +75,11 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     model->headword = result.text;
     model->exTargets = svc.settings->exampleLanguages();
     model->canGoBack = keepPlace && !s.history.isEmpty();
+    if (svc.nature) {
+        const WordNature::Answer nature = svc.nature->detect(result);
+        model->nature = nature.nature;
+        model->natureDetail = nature.detail;
+    }
     if (svc.kept)
         model->setSaved(svc.kept->isSaved(model->headword, model->lang));
     // The senses kept with the word and translated for the user.

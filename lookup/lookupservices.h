@@ -30,6 +30,7 @@ struct LookupServices
     std::shared_ptr<KeptWords> kept;
     std::shared_ptr<SenseTranslator> senseTranslator;
     std::shared_ptr<LineTranslator> lineTranslator;
+    std::shared_ptr<WordNature> nature;
     std::shared_ptr<WordQuestions> questions;
     std::shared_ptr<LanguageRecognizer> recognizer;
     // Read in this order: the PRIMARY selection, then Accessibility.
@@ -52,7 +53,7 @@ struct LookupServices
 // plug points go through it.
 #define ORLYN_LOOKUP_SERVICES(X)                                                                                   \
     X(clock) X(settings) X(pointer) X(stacking) X(screens) X(reader) X(tasks) X(panels) X(toasts) X(dictionary)    \
-    X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(questions) X(recognizer) X(primarySelection)           \
+    X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(nature) X(questions) X(recognizer) X(primarySelection)           \
     X(accessibleSelection) X(chip) X(selectionContext) X(speak) X(openSettings) X(openWords) X(closeAllLabel)      \
     X(log)
 

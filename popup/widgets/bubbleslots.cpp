@@ -13,9 +13,9 @@ constexpr auto kNames = std::to_array<const char *>({
 #undef ORLYN_BUBBLE_SLOT_NAME
 });
 
-std::array<BubbleSlots::Factory, kNames.size()> &factories()
+std::array<BubbleSlots::ContextFactory, kNames.size()> &factories()
 {
-    static std::array<BubbleSlots::Factory, kNames.size()> registered;
+    static std::array<BubbleSlots::ContextFactory, kNames.size()> registered;
     return registered;
 }
 
@@ -28,6 +28,15 @@ QString BubbleSlots::name(Slot slot)
 
 void BubbleSlots::setFactory(Slot slot, Factory factory)
 {
+    if (!factory) {
+        factories()[size_t(slot)] = {};
+        return;
+    }
+    factories()[size_t(slot)] = [f = std::move(factory)](const Context &) { return f(); };
+}
+
+void BubbleSlots::setContextFactory(Slot slot, ContextFactory factory)
+{
     factories()[size_t(slot)] = std::move(factory);
 }
 
@@ -38,8 +47,13 @@ bool BubbleSlots::isFilled(Slot slot)
 
 QWidget *BubbleSlots::make(Slot slot)
 {
-    if (const Factory &factory = factories()[size_t(slot)]) {
-        if (QWidget *view = factory()) {
+    return make(slot, Context());
+}
+
+QWidget *BubbleSlots::make(Slot slot, const Context &context)
+{
+    if (const ContextFactory &factory = factories()[size_t(slot)]) {
+        if (QWidget *view = factory(context)) {
             if (view->objectName().isEmpty())
                 view->setObjectName(name(slot));
             return view;
