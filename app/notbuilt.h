@@ -45,9 +45,6 @@ inline constexpr Plug kPlugs[] = {
     {"words.work", "the work context"},
     // The bubble's places for later views.
     {"bubble.picture", "the word's picture"},
-    {"bubble.ipaLine", "the IPA line of the pronunciation lexicons"},
-    {"bubble.pronunciationLine", "the pronunciation line"},
-    {"bubble.natureBadge", "the word-class badge"},
     {"bubble.unitBox", "the unit conversion box"},
     {"bubble.placeButton", "the places of kept words"},
     {"bubble.encyclopediaBadge", "the encyclopedia badge"},

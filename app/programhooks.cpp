@@ -78,6 +78,10 @@
 #include "x11buttongrabber.h"
 #include "x11floatingwindows.h"
 #include "x11inputmonitor.h"
+#include "lookupwordnature.h"
+#include "naturesources.h"
+#include "pronlexicon.h"
+#include "wordinfoviews.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -158,6 +162,9 @@ ShellHooks programHooks()
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
+        // Both pronunciation lexicons in memory before the first bubble.
+        PronLexicon::english().ipa(QStringLiteral("the"));
+        PronLexicon::french().ipa(QStringLiteral("le"));
         // A fresh, empty dictionary: only the character data's own load matters here.
         const CEDict empty;
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
@@ -203,6 +210,10 @@ ShellHooks programHooks()
     // Word tools: the conjugators, the bubble's tool tabs and their examples.
     WordTools::install();
     lookupServices.examples = WordTools::exampleSource();
+    // Word information: the part of speech of each looked-up word, its badge,
+    // the IPA lines.
+    lookupServices.nature = std::make_shared<LookupWordNature>(NatureSourcesInstalled::make());
+    WordInfoViews::install();
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

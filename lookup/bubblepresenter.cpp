@@ -76,6 +76,11 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     model->headword = result.text;
     model->exTargets = svc.settings->exampleLanguages();
     model->canGoBack = keepPlace && !s.history.isEmpty();
+    if (svc.nature) {
+        const WordNature::Answer nature = svc.nature->detect(result);
+        model->nature = nature.nature;
+        model->natureDetail = nature.detail;
+    }
     if (svc.kept)
         model->setSaved(svc.kept->isSaved(model->headword, model->lang));
     // A four-character idiom is noted in its journal, kept or not; the

@@ -277,3 +277,18 @@ public:
     virtual void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
                            const QString &context, const std::optional<QStringList> &targets) = 0;
 };
+
+// The part of speech of a looked-up word and a short detail ("nom",
+// "cl. 本"), both in the interface language; none when nothing is known.
+// Main thread.
+class WordNature
+{
+public:
+    struct Answer
+    {
+        std::optional<QString> nature;
+        std::optional<QString> detail;
+    };
+    virtual ~WordNature() = default;
+    virtual Answer detect(const HoverResult &result) const = 0;
+};

@@ -31,6 +31,7 @@ struct LookupServices
     std::shared_ptr<SenseTranslator> senseTranslator;
     std::shared_ptr<LineTranslator> lineTranslator;
     std::shared_ptr<ExampleSource> examples;
+    std::shared_ptr<WordNature> nature;
     std::shared_ptr<WordQuestions> questions;
     std::shared_ptr<LanguageRecognizer> recognizer;
     // Read in this order: the PRIMARY selection, then Accessibility.
@@ -53,7 +54,8 @@ struct LookupServices
 // plug points go through it.
 #define ORLYN_LOOKUP_SERVICES(X)                                                                                   \
     X(clock) X(settings) X(pointer) X(stacking) X(screens) X(reader) X(tasks) X(panels) X(toasts) X(dictionary)    \
-    X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(examples) X(questions) X(recognizer) X(primarySelection)           \
+    X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(examples) X(nature) X(questions) X(recognizer)         \
+    X(primarySelection)                                                                                            \
     X(accessibleSelection) X(chip) X(selectionContext) X(speak) X(openSettings) X(openWords) X(closeAllLabel)      \
     X(log)
 

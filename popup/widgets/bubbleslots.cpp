@@ -14,9 +14,9 @@ constexpr auto kNames = std::to_array<const char *>({
 #undef ORLYN_BUBBLE_SLOT_NAME
 });
 
-std::array<BubbleSlots::Factory, kNames.size()> &factories()
+std::array<BubbleSlots::ContextFactory, kNames.size()> &factories()
 {
-    static std::array<BubbleSlots::Factory, kNames.size()> registered;
+    static std::array<BubbleSlots::ContextFactory, kNames.size()> registered;
     return registered;
 }
 
@@ -50,6 +50,15 @@ QString BubbleSlots::name(Slot slot)
 
 void BubbleSlots::setFactory(Slot slot, Factory factory)
 {
+    if (!factory) {
+        factories()[size_t(slot)] = {};
+        return;
+    }
+    factories()[size_t(slot)] = [f = std::move(factory)](const Context &) { return f(); };
+}
+
+void BubbleSlots::setContextFactory(Slot slot, ContextFactory factory)
+{
     factories()[size_t(slot)] = std::move(factory);
 }
 
@@ -65,18 +74,18 @@ const BubbleSlots::Context &BubbleSlots::context()
     return c ? *c : empty;
 }
 
+QWidget *BubbleSlots::make(Slot slot)
+{
+    return make(slot, context());
+}
+
 QWidget *BubbleSlots::make(Slot slot, const Context &context)
 {
     // Views are made on the main thread only, one at a time; the outer
     // context comes back when the place is made.
     const Scope scope(context);
-    return make(slot);
-}
-
-QWidget *BubbleSlots::make(Slot slot)
-{
-    if (const Factory &factory = factories()[size_t(slot)]) {
-        if (QWidget *view = factory()) {
+    if (const ContextFactory &factory = factories()[size_t(slot)]) {
+        if (QWidget *view = factory(*current())) {
             if (view->objectName().isEmpty())
                 view->setObjectName(name(slot));
             return view;

@@ -50,10 +50,15 @@ enum class Slot {
 using Factory = std::function<QWidget *()>;
 struct Context;
 
+// A maker that reads the place's context.
+using ContextFactory = std::function<QWidget *(const Context &context)>;
+
 // The slot's name: the object name of the widget made for it.
 QString name(Slot slot);
 // Registers (or, with an empty factory, removes) the maker of one place.
 void setFactory(Slot slot, Factory factory);
+// The same for a view that needs to know where it stands.
+void setContextFactory(Slot slot, ContextFactory factory);
 bool isFilled(Slot slot);
 // The widget for a place: the factory's, else a hidden zero-height one.
 QWidget *make(Slot slot);
@@ -71,6 +76,8 @@ struct Context
     std::shared_ptr<TranslationModel> model;
     QString word;
     QString lang; // "zh" for a Chinese view
+    QString pinyin; // the reading of the row (numbered pinyin), when a row has one
+    QString text;   // the text of the entry shown there
     bool noDefinition = false;
     std::optional<Conjugation> conj;
     QStringList grammar;

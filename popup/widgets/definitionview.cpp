@@ -71,7 +71,7 @@ void DefinitionView::rebuild()
     }
     addHeaderRow();
     // The pronunciation line comes from the word-information services.
-    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::PronunciationLine));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::PronunciationLine, slotContext()));
     if (!m_in.header.isEmpty()) {
         // At most two lines, the second cut with "…".
         auto *h = new ElidedLabel(m_in.header, 2);
@@ -86,9 +86,11 @@ void DefinitionView::rebuild()
     m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox));
     addMainContent();
     // The user's own definition stands out where the dictionaries have none.
-    m_root->addWidget(BubbleSlots::make(
-        BubbleSlots::Slot::OwnDefinition,
-        {m_model, m_in.word, m_in.lang, m_in.essentials.isEmpty() && !m_in.rich && !m_in.def.has_value()}));
+    {
+        BubbleSlots::Context here{m_model, m_in.word, m_in.lang};
+        here.noDefinition = m_in.essentials.isEmpty() && !m_in.rich && !m_in.def.has_value();
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::OwnDefinition, here));
+    }
     m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
     {
         BubbleSlots::Context context;
@@ -103,6 +105,19 @@ void DefinitionView::rebuild()
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
     }
     m_root->addStretch(0);
+}
+
+BubbleSlots::Context DefinitionView::slotContext() const
+{
+    BubbleSlots::Context c;
+    c.model = m_model;
+    c.word = m_in.word;
+    c.lang = m_in.lang;
+    if (m_in.rich)
+        c.text = m_in.rich->toPlainText();
+    else if (m_in.def)
+        c.text = m_in.def->header + u'\n' + m_in.def->senses.join(u'\n');
+    return c;
 }
 
 void DefinitionView::addHeaderRow()
@@ -127,7 +142,7 @@ void DefinitionView::addHeaderRow()
                             .arg(int(8 * s)));
     chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(chip);
-    row->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge));
+    row->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge, slotContext()));
     if (m_model->place)
         row->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton));
     if (m_model->wiki())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bubbleslots.h"
 #include "conjugation.h"
 #include "parseddef.h"
 #include "translationmodel.h"
@@ -42,6 +43,7 @@ public:
 private:
     void rebuild();
     void addHeaderRow();
+    BubbleSlots::Context slotContext() const;
     void addItems();
     void addMainContent();
     QWidget *numberedRow(int number, const QString &text, double textSize);

@@ -156,7 +156,7 @@ void WordRow::addHeader(QVBoxLayout *block)
         actions->setObjectName(QStringLiteral("actions"));
         auto *flow = new FlowBox(FlowBox::Kind::Trailing, 8, 8, actions);
         if (m_model) {
-            flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge));
+            flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge, {m_model, m_word, QStringLiteral("zh")}));
             if (m_model->place)
                 flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton));
             if (m_model->wiki())
@@ -202,7 +202,8 @@ QWidget *WordRow::readingBlock(int i)
     head->addWidget(BubbleParts::label(Pinyin::marked(reading.pinyin), BubbleParts::font(18 * m_r, QFont::DemiBold),
                                        Pinyin::toneColor(firstTone(reading.pinyin)), QStringLiteral("pinyin")));
     if (!m_small)
-        head->addWidget(BubbleSlots::make(BubbleSlots::Slot::IpaLine));
+        head->addWidget(BubbleSlots::make(BubbleSlots::Slot::IpaLine,
+                                          {m_model, m_word, QStringLiteral("zh"), reading.pinyin}));
     head->addStretch(1);
     v->addLayout(head);
 

@@ -1,0 +1,75 @@
+// The data step that builds the pronunciation lexicons
+// (scripts/data/30-wordinfo), run on small inputs through its test hooks.
+#include <QtTest>
+
+#include <QProcess>
+
+namespace {
+const QString kScript = QStringLiteral(ORLYN_TEST_DATA "/../../scripts/data/30-wordinfo");
+
+// The script's output for `args`, with `input` on its standard input.
+QString run(const QStringList &args, const QByteArray &input = {})
+{
+    QTemporaryDir dir;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORLYN_DATA_OUT"), dir.path());
+    env.insert(QStringLiteral("ORLYN_DATA_CACHE"), dir.path());
+    p.setProcessEnvironment(env);
+    p.start(kScript, args);
+    if (!p.waitForStarted(60000))
+        return QStringLiteral("not started");
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+class LexiconBuildTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One run of the script for every word of the table.
+    void initTestCase()
+    {
+        QFile fixture(QStringLiteral(ORLYN_TEST_DATA "/wordinfo/cmudict-sample.tsv"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QString out = run({QStringLiteral("--arpabet"), QStringLiteral("ABOUT,WATER,PRONUNCIATION,ASTRAY,THE")},
+                                fixture.readAll());
+        for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts))
+            m_ipa.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
+    }
+
+    void arpabet_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("ipa");
+        QTest::addRow("about") << "ABOUT" << "əˈbaʊt";
+        QTest::addRow("water") << "WATER" << "ˈwɔtɚ";
+        QTest::addRow("pronunciation") << "PRONUNCIATION" << "pɹoʊˌnʌnsiˈeɪʃən";
+        QTest::addRow("the onset that begins a word") << "ASTRAY" << "əˈstɹeɪ";
+        QTest::addRow("an unstressed word has no mark") << "THE" << "ðə";
+    }
+    void arpabet()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, ipa);
+        QCOMPARE(m_ipa.value(word), ipa);
+    }
+
+    void frenchWordsAreReadAlone()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty())
+            QSKIP("espeak-ng is not installed");
+        const QString out = run({QStringLiteral("--french"), QStringLiteral("chevaux,maison")});
+        QCOMPARE(out, QStringLiteral("chevaux\tʃəvo\nmaison\tmɛzɔ̃\n"));
+    }
+
+private:
+    QHash<QString, QString> m_ipa;
+};
+
+QTEST_GUILESS_MAIN(LexiconBuildTest)
+#include "tst_lexiconbuild.moc"

@@ -1,0 +1,262 @@
+#include "natureinfo.h"
+
+#include "loc.h"
+#include "testplatform.h"
+
+#include <QtTest>
+
+// One fake world per row: a note, tagged classes, conjugators and word-list
+// glosses, read from short "key=value" lists.
+struct FakeWorld
+{
+    QString note;                      // French name, given through Loc::t; empty: none
+    QHash<QString, QString> classes;   // word -> "verb", "noun", "adj"
+    QHash<QString, QString> infinitive; // form -> infinitive / base form
+    QHash<QString, QString> lemma;     // word -> lemma
+    QStringList frenchForms;           // labels of any French form
+    QHash<QString, QStringList> pastForms; // English base -> past and past participle
+    QString wikiGloss;                 // first sense of a word-list entry
+
+    NatureSources sources() const
+    {
+        NatureSources s;
+        s.wikiNote = [n = note](const QString &, const QString &, const QString &,
+                                const QString &) -> std::optional<QString> {
+            if (n.isEmpty())
+                return std::nullopt;
+            return Loc::t(n);
+        };
+        s.wordClass = [c = classes](const QString &word, const QString &,
+                                    const QString &) -> std::optional<WordTagger::LexicalClass> {
+            const QString k = c.value(word);
+            if (k == u"verb")
+                return WordTagger::LexicalClass::Verb;
+            if (k == u"noun")
+                return WordTagger::LexicalClass::Noun;
+            if (k == u"adj")
+                return WordTagger::LexicalClass::Adjective;
+            return std::nullopt;
+        };
+        const auto find = [](const QHash<QString, QString> &h, const QString &w) -> std::optional<QString> {
+            const auto it = h.constFind(w);
+            return it == h.cend() ? std::nullopt : std::optional<QString>(*it);
+        };
+        s.lemma = [find, l = lemma](const QString &w, const QString &, const QString &) { return find(l, w); };
+        s.frenchInfinitive = [find, i = infinitive](const QString &w, const QString &) { return find(i, w); };
+        s.englishInfinitive = s.frenchInfinitive;
+        s.frenchForms = [f = frenchForms](const QString &, const QString &) { return f; };
+        s.englishForms = [p = pastForms](const QString &base) -> std::optional<Conjugation> {
+            if (!p.contains(base))
+                return std::nullopt;
+            Conjugation c;
+            c.infinitive = base;
+            c.tenses = {{QStringLiteral("Present"), {QStringLiteral("is")}},
+                        {QStringLiteral("Past"), p.value(base)}};
+            return c;
+        };
+        s.wikiEntry = [g = wikiGloss](const QString &, const QString &) -> std::optional<WikiDict::Entry> {
+            if (g.isEmpty())
+                return std::nullopt;
+            WikiDict::Entry e;
+            e.senses = {{QString(), g}};
+            return e;
+        };
+        return s;
+    }
+};
+
+Q_DECLARE_METATYPE(FakeWorld)
+
+namespace {
+QHash<QString, QString> pairs(const QString &spec)
+{
+    QHash<QString, QString> h;
+    for (const QString &p : spec.split(u';', Qt::SkipEmptyParts))
+        h.insert(p.section(u'=', 0, 0), p.section(u'=', 1));
+    return h;
+}
+
+FakeWorld world(const QString &note, const QString &classes = {}, const QString &infinitive = {},
+                const QString &lemma = {})
+{
+    FakeWorld w;
+    w.note = note;
+    w.classes = pairs(classes);
+    w.infinitive = pairs(infinitive);
+    w.lemma = pairs(lemma);
+    return w;
+}
+} // namespace
+
+class NatureInfoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_platform.install(); }
+
+    void detect_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<FakeWorld>("world");
+        QTest::addColumn<QStringList>("glosses");
+        QTest::addColumn<QString>("nature"); // "-" for none
+        QTest::addColumn<QString>("detail"); // "-" for none
+
+        const QStringList le{QStringLiteral("completed action marker")};
+        QTest::addRow("了, French interface") << "了" << "我买了一本书。" << "zh" << "fr" << world({}) << le
+                                             << "particule" << "action accomplie / changement";
+        QTest::addRow("了, English interface") << "了" << "我买了一本书。" << "zh" << "en" << world({}) << le
+                                              << "*particule" << "completed action / change";
+        QTest::addRow("了, simplified Chinese interface") << "了" << "" << "zh" << "zh" << world({}) << le
+                                                          << "*particule" << "completed action / change";
+        QTest::addRow("书 counted with 本") << "书" << "" << "zh" << "fr" << world({})
+                                            << QStringList{"book", "letter", "CL:本[ben3]"} << "nom" << "cl. 本";
+        QTest::addRow("书 with a traditional|simplified pair")
+            << "书" << "" << "zh" << "fr" << world({})
+            << QStringList{"abbr. for 書經|书经[Shu1 jing1]", "book", "CL:本[ben3],冊|册[ce4],部[bu4]"} << "nom"
+            << "cl. 本";
+        QTest::addRow("two classifiers") << "书" << "" << "zh" << "fr" << world({})
+                                         << QStringList{"book", "CL:本,冊|册,部[bu4]"} << "nom" << "cl. 本 / 册";
+        QTest::addRow("张, a classifier") << "张" << "" << "zh" << "fr" << world({})
+                                          << QStringList{"to open up", "classifier for flat objects, sheet",
+                                                         "classifier for votes"}
+                                          << "classificateur" << "flat objects, sheet";
+        QTest::addRow("a long classifier gloss cut to 28")
+            << "条" << "" << "zh" << "fr" << world({})
+            << QStringList{"classifier for long thin things such as ribbons, rivers, roads"} << "classificateur"
+            << QStringLiteral("long thin things such as ribbons, rivers, roads").left(28);
+        QTest::addRow("蝴, a bound element") << "蝴" << "" << "zh" << "fr" << world({})
+                                             << QStringList{"used in 蝴蝶[hu2 die2]"} << "élément de mot" << "蝴蝶";
+        QTest::addRow("a traditional|simplified bound element")
+            << "個" << "" << "zh" << "fr" << world({}) << QStringList{"used in 自個兒|自个儿[zi4 ge3 r5]", "see 個"}
+            << "élément de mot" << "自個兒";
+        QTest::addRow("two characters are never a bound element")
+            << "蝴蝶" << "" << "zh" << "fr" << world(QStringLiteral("nom")) << QStringList{"used in 蝴蝶蘭"} << "nom"
+            << "-";
+        QTest::addRow("CL: with no ideograph gives the note alone")
+            << "书" << "" << "zh" << "fr" << world(QStringLiteral("adjectif"))
+            << QStringList{"book", "CL:[ben3]", "to write"} << "adjectif" << "-";
+        QTest::addRow("le before a verb") << "le" << "Je le mange." << "fr" << "fr"
+                                          << world({}, QStringLiteral("mange=verb")) << QStringList() << "pronom"
+                                          << "COD";
+        QTest::addRow("le in « elle le mange »") << "le" << "Elle le mange." << "fr" << "fr"
+                                                 << world({}, QStringLiteral("mange=verb")) << QStringList()
+                                                 << "pronom" << "COD";
+        QTest::addRow("le before a noun") << "le" << "Je vois le chat." << "fr" << "fr"
+                                          << world({}, QStringLiteral("chat=noun")) << QStringList() << "article"
+                                          << "défini";
+        QTest::addRow("French en before a noun: no detail")
+            << "en" << "Il vit en France." << "fr" << "fr" << world({}) << QStringList() << "préposition" << "-";
+        QTest::addRow("French conjugated form")
+            << "allait" << "Il allait bien." << "fr" << "fr" << [] {
+                   FakeWorld w = world(QStringLiteral("verbe"), {}, QStringLiteral("allait=aller"));
+                   w.frenchForms = {QStringLiteral("imparfait, il")};
+                   return w;
+               }() << QStringList() << "verbe" << "aller, imparfait";
+        QTest::addRow("French infinitive keeps its note") << "aller" << "" << "fr" << "fr"
+                                                          << world(QStringLiteral("verbe"), {},
+                                                                   QStringLiteral("aller=aller"))
+                                                          << QStringList() << "verbe" << "-";
+        QTest::addRow("nom masculin, French") << "livre" << "" << "fr" << "fr" << world(QStringLiteral("nom masculin"))
+                                              << QStringList() << "nom" << "masculin";
+        QTest::addRow("nom masculin, English") << "livre" << "" << "fr" << "en"
+                                               << world(QStringLiteral("nom masculin")) << QStringList() << "*nom"
+                                               << "masculine";
+        QTest::addRow("nom masculin, simplified Chinese")
+            << "livre" << "" << "fr" << "zh" << world(QStringLiteral("nom masculin")) << QStringList() << "*nom"
+            << "阳性";
+        QTest::addRow("nom masculin, traditional Chinese")
+            << "livre" << "" << "fr" << "zh-Hant" << world(QStringLiteral("nom masculin")) << QStringList() << "*nom"
+            << "陽性";
+        QTest::addRow("nom féminin, traditional Chinese")
+            << "maison" << "" << "fr" << "zh-Hant" << world(QStringLiteral("nom féminin")) << QStringList()
+            << "*nom" << "陰性";
+        QTest::addRow("walking") << "walking" << "I was walking home." << "en" << "fr"
+                                 << world({}, {}, QStringLiteral("walking=walk")) << QStringList() << "verbe"
+                                 << "walk, -ing";
+        QTest::addRow("was, a past form ending in s") << "was" << "It was late." << "en" << "fr" << [] {
+            FakeWorld w = world({}, {}, QStringLiteral("was=be"));
+            w.pastForms.insert(QStringLiteral("be"), {QStringLiteral("was, were"), QStringLiteral("been")});
+            return w;
+        }() << QStringList() << "verbe" << "be, passé";
+        QTest::addRow("walks, third person") << "walks" << "She walks." << "en" << "en"
+                                             << world({}, {}, QStringLiteral("walks=walk")) << QStringList()
+                                             << "*verbe" << "walk, 3rd person";
+        QTest::addRow("a form ending in ss is no third person") << "kiss" << "" << "en" << "en"
+                                                             << world({}, {}, QStringLiteral("kiss=kis"))
+                                                             << QStringList() << "*verbe" << "kis, past";
+        QTest::addRow("cats, a plural") << "cats" << "I like cats." << "en" << "fr"
+                                        << world(QStringLiteral("nom"), {}, {}, QStringLiteral("cats=cat"))
+                                        << QStringList() << "nom" << "pluriel";
+        QTest::addRow("water, no plural") << "water" << "I drink water." << "en" << "fr"
+                                          << world(QStringLiteral("nom"), {}, {}, QStringLiteral("water=water"))
+                                          << QStringList() << "nom" << "-";
+        QTest::addRow("English word with nothing known") << "zzz" << "" << "en" << "fr" << world({}) << QStringList()
+                                                         << "-" << "-";
+        QTest::addRow("English her before a noun") << "her" << "I see her cat." << "en" << "fr"
+                                                   << world({}, QStringLiteral("cat=noun")) << QStringList()
+                                                   << "déterminant" << "possessif";
+        const auto russian = [](const QString &note) {
+            FakeWorld w = world(note);
+            w.wikiGloss = QStringLiteral("genitive singular of до́м ; other");
+            return w;
+        };
+        QTest::addRow("Russian genitive, French interface") << "дома" << "" << "ru" << "fr" << russian({})
+                                                            << QStringList() << "-" << "génitif sg. (дом)";
+        QTest::addRow("Russian genitive, English interface") << "дома" << "" << "ru" << "en"
+                                                             << russian(QStringLiteral("nom")) << QStringList()
+                                                             << "*nom" << "genitive sg. (дом)";
+        QTest::addRow("Thai keeps its note") << "บ้าน" << "" << "th" << "fr" << world(QStringLiteral("nom"))
+                                             << QStringList() << "nom" << "-";
+    }
+
+    void detect()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, lang);
+        QFETCH(QString, ui);
+        QFETCH(FakeWorld, world);
+        QFETCH(QStringList, glosses);
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), ui);
+        const NatureInfo::Nature got = NatureInfo::detect(word, sentence, lang, world.sources(), {}, glosses);
+        // "*key": the key through the interface's table; "-": none.
+        std::optional<QString> wantNature;
+        if (nature.startsWith(u'*'))
+            wantNature = Loc::t(nature.mid(1));
+        else if (nature != u"-")
+            wantNature = nature;
+        QCOMPARE(got.nature, wantNature);
+        QCOMPARE(got.detail, detail == u"-" ? std::nullopt : std::optional<QString>(detail));
+    }
+
+    void nextWordTakesTheWholeWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("next");
+        QTest::addRow("elle le mange") << "le" << "Elle le mange." << "mange";
+        QTest::addRow("apostrophe form") << "l'" << "Il l'école" << "école";
+        QTest::addRow("at the end") << "le" << "Prends-le" << "";
+        QTest::addRow("absent word") << "ce" << "Il mange." << "";
+    }
+    void nextWordTakesTheWholeWord()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, next);
+        QCOMPARE(NatureInfo::nextWord(word, sentence).value_or(QString()), next);
+    }
+
+private:
+    TestPlatform m_platform;
+};
+
+QTEST_GUILESS_MAIN(NatureInfoTest)
+#include "tst_natureinfo.moc"

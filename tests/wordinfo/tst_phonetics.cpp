@@ -1,0 +1,170 @@
+#include "phonetics.h"
+#include "pinyinipa.h"
+
+#include <QtTest>
+
+using Phonetics::Line;
+Q_DECLARE_METATYPE(std::optional<Line>)
+
+namespace {
+std::optional<QString> opt(const char *s)
+{
+    return s ? std::optional<QString>(QString::fromUtf8(s)) : std::nullopt;
+}
+
+Line line(const char *ipa, bool approx = false, const char *kana = nullptr, const char *roman = nullptr)
+{
+    return {opt(ipa), approx, opt(kana), opt(roman)};
+}
+
+// Lexicons, word lists and readings of a few words.
+Phonetics::Sources fakes()
+{
+    Phonetics::Sources s;
+    s.frenchIPA = [](const QString &w) { return w == u"maison" ? opt("mɛzɔ̃") : std::nullopt; };
+    s.englishIPA = [](const QString &w) { return w.toLower() == u"water" ? opt("ˈwɔtɚ") : std::nullopt; };
+    s.wikiEntry = [](const QString &lang, const QString &w) -> std::optional<WikiDict::Entry> {
+        WikiDict::Entry e;
+        if (lang == u"ja" && w == u"学校") {
+            e.ipa = QStringLiteral("[ɡakːoː]");
+            e.reading = QStringLiteral("がっこう");
+            return e;
+        }
+        if (lang == u"ru" && w == u"дом") {
+            e.ipa = QStringLiteral("[dom]");
+            return e;
+        }
+        return std::nullopt;
+    };
+    s.thaiEntry = [](const QString &w) -> std::optional<ThaiDict::Entry> {
+        if (w != u"บ้าน")
+            return std::nullopt;
+        ThaiDict::Entry e;
+        e.ipa = QStringLiteral("bâːn");
+        return e;
+    };
+    s.readings = [](const QString &w, const QString &lang) -> std::optional<std::pair<QString, QString>> {
+        if (lang == u"ja" && w == u"学校")
+            return std::pair(QStringLiteral("がっこう"), QStringLiteral("gakkō"));
+        if (lang == u"ja" && w == u"新聞")
+            return std::pair(QStringLiteral("しんぶん"), QStringLiteral("shinbun"));
+        if (lang == u"ru")
+            return std::pair(QString(), QStringLiteral("latin"));
+        return std::nullopt;
+    };
+    s.toLatin = [](const QString &t) { return t == u"ไทย" ? QStringLiteral("thiy") : t; };
+    return s;
+}
+} // namespace
+
+class PhoneticsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pinyin_data()
+    {
+        QTest::addColumn<QString>("pinyin");
+        QTest::addColumn<QString>("ipa");
+        QTest::addRow("ni3 hao3") << "ni3 hao3" << "ni˨˩˦ xɑu˨˩˦";
+        QTest::addRow("zhi1") << "zhi1" << "ʈʂɻ̩˥˥";
+        QTest::addRow("si4") << "si4" << "sɹ̩˥˩";
+        QTest::addRow("ri4") << "ri4" << "ʐɻ̩˥˩";
+        QTest::addRow("lu:4") << "lu:4" << "ly˥˩";
+        QTest::addRow("lü4") << "lü4" << "ly˥˩";
+        QTest::addRow("ju2") << "ju2" << "tɕy˧˥";
+        QTest::addRow("jue2") << "jue2" << "tɕɥɛ˧˥";
+        QTest::addRow("lue4") << "lue4" << "lɥɛ˥˩";
+        QTest::addRow("yi1") << "yi1" << "i˥˥";
+        QTest::addRow("wu3") << "wu3" << "u˨˩˦";
+        QTest::addRow("yuan2") << "yuan2" << "ɥɛn˧˥";
+        QTest::addRow("er2") << "er2" << "ɚ˧˥";
+        QTest::addRow("a1") << "a1" << "a˥˥";
+        QTest::addRow("Zhong1") << "Zhong1" << "ʈʂʊŋ˥˥";
+        QTest::addRow("ma5") << "ma5" << "ma";
+        QTest::addRow("ma") << "ma" << "ma";
+        QTest::addRow("a digit outside 1-5") << "ma7" << "ma";
+        QTest::addRow("r5") << "r5" << "r5";
+        QTest::addRow("shu1") << "shu1" << "ʂu˥˥";
+        QTest::addRow("blanks") << "  yi1   ben3 " << "i˥˥ pən˨˩˦";
+    }
+    void pinyin()
+    {
+        QFETCH(QString, pinyin);
+        QTEST(Phonetics::pinyinIPA(pinyin), "ipa");
+    }
+
+    void rules_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("ipa");
+        QTest::addRow("gakkō") << "ja" << "gakkō" << "/ɡakːoː/";
+        QTest::addRow("shinbun") << "ja" << "shinbun" << "/ɕimbɯɴ/";
+        QTest::addRow("день") << "ru" << "день" << "/dʲenʲ/";
+        QTest::addRow("хлеб") << "ru" << "хлеб" << "/xlʲep/";
+        QTest::addRow("и") << "ru" << "и" << "/i/";
+    }
+    void rules()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, input);
+        QTEST(kind == u"ja" ? Phonetics::japaneseIPA(input) : Phonetics::russianIPA(input), "ipa");
+    }
+
+    void looksLikeIPA_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ipa"); // empty: none
+        QTest::addRow("between slashes") << "water /ˈwɔːtə/ noun" << "/ˈwɔːtə/";
+        QTest::addRow("brackets without IPA, then slashes") << "[see also] and /ʃə/" << "/ʃə/";
+        QTest::addRow("several fragments of one pattern") << "[abc] [ðə]" << "/ðə/";
+        QTest::addRow("after character 400") << QString(400, u'x') + QStringLiteral("/ʃə/") << "";
+        QTest::addRow("bars") << "| ʃə |" << "/ʃə/";
+        QTest::addRow("no IPA") << "plain text" << "";
+    }
+    void looksLikeIPA()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ipa);
+        QCOMPARE(Phonetics::looksLikeIPA(text), ipa.isEmpty() ? std::nullopt : std::optional<QString>(ipa));
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<Line>>("line");
+        QTest::addRow("French word in the lexicon") << "maison" << "fr" << "/xɛ/"
+                                                    << std::optional<Line>(line("/mɛzɔ̃/"));
+        QTest::addRow("English word in the lexicon") << "Water" << "en" << ""
+                                                     << std::optional<Line>(line("/ˈwɔtɚ/"));
+        QTest::addRow("English word from the text") << "zzz" << "en" << "zzz /ˈzəz/"
+                                                    << std::optional<Line>(line("/ˈzəz/"));
+        QTest::addRow("Japanese word-list IPA in brackets")
+            << "学校" << "ja" << "" << std::optional<Line>(line("/ɡakːoː/", false, "がっこう", "gakkō"));
+        QTest::addRow("Japanese by the rules") << "新聞" << "ja" << ""
+                                               << std::optional<Line>(line("/ɕimbɯɴ/", true, "しんぶん", "shinbun"));
+        QTest::addRow("Russian word list") << "Дом" << "ru" << "" << std::optional<Line>(line("/dom/", false, nullptr, "latin"));
+        QTest::addRow("Russian by the rules") << "хлеб" << "ru" << ""
+                                              << std::optional<Line>(line("/xlʲep/", true, nullptr, "latin"));
+        QTest::addRow("Thai entry with empty romanisations") << "บ้าน" << "th" << ""
+                                                             << std::optional<Line>(line("bâːn"));
+        QTest::addRow("Thai without entry") << "ไทย" << "th" << ""
+                                            << std::optional<Line>(line(nullptr, false, nullptr, "thiy"));
+        QTest::addRow("another language, empty text") << "słowo" << "pl" << "" << std::optional<Line>();
+        QTest::addRow("Polish IPA in the entry text") << "słowo" << "pl" << "IPA: [ˈswɔvɔ]"
+                                                      << std::optional<Line>(line("/ˈswɔvɔ/"));
+    }
+    void lines()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QString, text);
+        QTEST(Phonetics::lines(word, lang, text, fakes()), "line");
+    }
+};
+
+QTEST_GUILESS_MAIN(PhoneticsTest)
+#include "tst_phonetics.moc"

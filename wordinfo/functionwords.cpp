@@ -1,0 +1,261 @@
+#include "functionwords.h"
+
+#include "loc.h"
+
+#include <QHash>
+#include <QSet>
+#include <initializer_list>
+
+namespace {
+
+using Class = WordTagger::LexicalClass;
+
+// English qualifier -> simplified Chinese.
+const QHash<QString, QString> &zhHansLabels()
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("demonstrative"), QStringLiteral("指示")},
+        {QStringLiteral("subject"), QStringLiteral("主语")},
+        {QStringLiteral("personal"), QStringLiteral("人称")},
+        {QStringLiteral("object"), QStringLiteral("宾语")},
+        {QStringLiteral("reflexive"), QStringLiteral("反身")},
+        {QStringLiteral("indirect object"), QStringLiteral("间接宾语")},
+        {QStringLiteral("stressed"), QStringLiteral("重读")},
+        {QStringLiteral("direct object"), QStringLiteral("直接宾语")},
+        {QStringLiteral("definite"), QStringLiteral("定冠词")},
+        {QStringLiteral("possessive"), QStringLiteral("物主")},
+        {QStringLiteral("indefinite"), QStringLiteral("不定")},
+        {QStringLiteral("indefinite plural"), QStringLiteral("不定复数")},
+        {QStringLiteral("contracted"), QStringLiteral("缩合")},
+        {QStringLiteral("adverbial"), QStringLiteral("副词性")},
+        {QStringLiteral("interrogative"), QStringLiteral("疑问")},
+        {QStringLiteral("relative"), QStringLiteral("关系")},
+        {QStringLiteral("subordinating"), QStringLiteral("从属")},
+        {QStringLiteral("coordinating"), QStringLiteral("并列")},
+        {QStringLiteral("greeting / politeness"), QStringLiteral("问候 / 礼貌用语")},
+        {QStringLiteral("masculine"), QStringLiteral("阳性")},
+        {QStringLiteral("feminine"), QStringLiteral("阴性")},
+        {QStringLiteral("3rd person"), QStringLiteral("第三人称")},
+        {QStringLiteral("past"), QStringLiteral("过去式")},
+        {QStringLiteral("plural"), QStringLiteral("复数")},
+    };
+    return table;
+}
+
+// Simplified -> traditional Chinese qualifier; the others are written alike.
+const QHash<QString, QString> &zhHantLabels()
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("主语"), QStringLiteral("主詞")},
+        {QStringLiteral("宾语"), QStringLiteral("受詞")},
+        {QStringLiteral("反身"), QStringLiteral("反身")},
+        {QStringLiteral("间接宾语"), QStringLiteral("間接受詞")},
+        {QStringLiteral("重读"), QStringLiteral("重讀")},
+        {QStringLiteral("直接宾语"), QStringLiteral("直接受詞")},
+        {QStringLiteral("定冠词"), QStringLiteral("定冠詞")},
+        {QStringLiteral("不定复数"), QStringLiteral("不定複數")},
+        {QStringLiteral("缩合"), QStringLiteral("縮合")},
+        {QStringLiteral("副词性"), QStringLiteral("副詞性")},
+        {QStringLiteral("疑问"), QStringLiteral("疑問")},
+        {QStringLiteral("关系"), QStringLiteral("關係")},
+        {QStringLiteral("从属"), QStringLiteral("從屬")},
+        {QStringLiteral("并列"), QStringLiteral("並列")},
+        {QStringLiteral("问候 / 礼貌用语"), QStringLiteral("問候 / 禮貌用語")},
+        {QStringLiteral("阳性"), QStringLiteral("陽性")},
+        {QStringLiteral("阴性"), QStringLiteral("陰性")},
+        {QStringLiteral("第三人称"), QStringLiteral("第三人稱")},
+        {QStringLiteral("过去式"), QStringLiteral("過去式")},
+        {QStringLiteral("复数"), QStringLiteral("複數")},
+        {QStringLiteral("人称"), QStringLiteral("人稱")},
+    };
+    return table;
+}
+
+bool in(const QString &word, std::initializer_list<const char16_t *> words)
+{
+    for (const char16_t *w : words)
+        if (word == QStringView(w))
+            return true;
+    return false;
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetter() || c == u'\'' || c == u'\u2019';
+}
+
+NatureInfo::FunctionWord fw(const char *key, const QString &detail)
+{
+    return {QString::fromUtf8(key), detail};
+}
+
+} // namespace
+
+QString NatureInfo::label(const QString &french, const QString &english)
+{
+    const QString base = Loc::baseLang();
+    if (base == u"zh") {
+        QString zh = zhHansLabels().value(english, english);
+        if (Loc::isTraditional())
+            zh = zhHantLabels().value(zh, zh);
+        return zh;
+    }
+    if (base == u"fr")
+        return french;
+    return english;
+}
+
+std::optional<QString> NatureInfo::nextWord(const QString &word, const QString &sentence)
+{
+    if (word.isEmpty())
+        return std::nullopt;
+    const QString lower = sentence.toLower();
+    // The first occurrence that stands whole: "le" in « elle le mange » is
+    // the second one, not the end of "elle".
+    qsizetype at = -1;
+    for (qsizetype from = 0;;) {
+        const qsizetype i = lower.indexOf(word, from);
+        if (i < 0)
+            break;
+        const qsizetype end = i + word.size();
+        const bool letterBefore = word.front().isLetter() && i > 0 && lower.at(i - 1).isLetter();
+        const bool letterAfter = word.back().isLetter() && end < lower.size() && lower.at(end).isLetter();
+        if (!letterBefore && !letterAfter) {
+            at = end;
+            break;
+        }
+        from = i + 1;
+    }
+    if (at < 0)
+        return std::nullopt;
+    qsizetype i = at;
+    while (i < lower.size() && !isWordChar(lower.at(i)))
+        ++i;
+    qsizetype j = i;
+    while (j < lower.size() && isWordChar(lower.at(j)))
+        ++j;
+    if (j == i)
+        return std::nullopt;
+    return lower.mid(i, j - i);
+}
+
+std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QString &w, const QString &sentence,
+                                                                       const WordClass &wordClass)
+{
+    const std::optional<QString> next = nextWord(w, sentence);
+    const bool nextIsVerb = next && wordClass
+                            && wordClass(*next, sentence, QStringLiteral("fr")) == Class::Verb;
+    const bool question = sentence.contains(u'?');
+    const auto L = [](const char *fr, const char *en) { return label(QString::fromUtf8(fr), QString::fromUtf8(en)); };
+
+    if (in(w, {u"ça", u"cela", u"ceci", u"celui", u"celle", u"ceux", u"celles", u"celui-ci", u"celle-ci",
+               u"celui-là"}))
+        return fw("pronom", L("démonstratif", "demonstrative"));
+    if (in(w, {u"ce", u"c'", u"c’"})) {
+        const bool pronoun = nextIsVerb || (next && (*next == u"qui" || *next == u"que"));
+        return fw(pronoun ? "pronom" : "déterminant", L("démonstratif", "demonstrative"));
+    }
+    if (in(w, {u"cet", u"cette", u"ces"}))
+        return fw("déterminant", L("démonstratif", "demonstrative"));
+    if (in(w, {u"je", u"j'", u"j’", u"tu", u"il", u"elle", u"on", u"ils", u"elles"}))
+        return fw("pronom", L("personnel sujet", "subject"));
+    if (in(w, {u"nous", u"vous"}))
+        return fw("pronom", L("personnel", "personal"));
+    if (in(w, {u"me", u"te", u"m'", u"t'", u"m’", u"t’"}))
+        return fw("pronom", L("complément", "object"));
+    if (in(w, {u"se", u"s'", u"s’"}))
+        return fw("pronom", L("réfléchi", "reflexive"));
+    if (w == u"lui") {
+        if (next && !nextIsVerb)
+            return fw("pronom", L("tonique", "stressed"));
+        return fw("pronom", L("COI", "indirect object"));
+    }
+    if (in(w, {u"moi", u"toi", u"soi", u"eux"}))
+        return fw("pronom", L("tonique", "stressed"));
+    if (in(w, {u"le", u"la", u"les", u"l'", u"l’"})) {
+        if (nextIsVerb)
+            return fw("pronom", L("COD", "direct object"));
+        return fw("article", L("défini", "definite"));
+    }
+    if (w == u"leur") {
+        if (nextIsVerb)
+            return fw("pronom", L("COI", "indirect object"));
+        return fw("déterminant", L("possessif", "possessive"));
+    }
+    if (in(w, {u"un", u"une"}))
+        return fw("article", L("indéfini", "indefinite"));
+    if (w == u"des")
+        return fw("article", L("indéfini pluriel", "indefinite plural"));
+    if (in(w, {u"du", u"au", u"aux"}))
+        return fw("article", L("contracté", "contracted"));
+    if (in(w, {u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son", u"sa", u"ses", u"notre", u"nos", u"votre",
+               u"vos", u"leurs"}))
+        return fw("déterminant", L("possessif", "possessive"));
+    if (in(w, {u"chaque", u"plusieurs", u"quelques", u"certains", u"certaines", u"aucun", u"aucune"}))
+        return fw("déterminant", L("indéfini", "indefinite"));
+    if (w == u"y")
+        return fw("pronom", L("adverbial", "adverbial"));
+    if (w == u"en") {
+        if (nextIsVerb)
+            return fw("pronom", L("adverbial", "adverbial"));
+        return fw("préposition", QString());
+    }
+    if (in(w, {u"qui", u"quoi", u"lequel", u"laquelle", u"lesquels", u"lesquelles", u"dont", u"auquel", u"duquel"}))
+        return fw("pronom", question ? L("interrogatif", "interrogative") : L("relatif", "relative"));
+    if (in(w, {u"que", u"qu'", u"qu’"})) {
+        if (nextIsVerb && !question)
+            return fw("pronom", L("relatif", "relative"));
+        return fw("conjonction", L("subordination", "subordinating"));
+    }
+    if (in(w, {u"bonjour", u"bonsoir", u"salut", u"coucou", u"merci", u"adieu", u"bravo", u"allô", u"hélas",
+               u"oups", u"chut", u"pardon", u"ciao"}))
+        return fw("interjection", L("salutation / politesse", "greeting / politeness"));
+    if (in(w, {u"et", u"ou", u"mais", u"donc", u"or", u"ni", u"car"}))
+        return fw("conjonction", L("coordination", "coordinating"));
+    if (in(w, {u"quand", u"lorsque", u"si", u"comme", u"parce", u"puisque", u"quoique"}))
+        return fw("conjonction", L("subordination", "subordinating"));
+    return std::nullopt;
+}
+
+std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const QString &w, const QString &sentence,
+                                                                        const WordClass &wordClass)
+{
+    const std::optional<QString> next = nextWord(w, sentence);
+    std::optional<Class> nextClass;
+    if (next && wordClass)
+        nextClass = wordClass(*next, sentence, QStringLiteral("en"));
+    const bool nextNounOrAdjective = nextClass == Class::Noun || nextClass == Class::Adjective;
+    const auto L = [](const char *fr, const char *en) { return label(QString::fromUtf8(fr), QString::fromUtf8(en)); };
+
+    if (in(w, {u"this", u"that", u"these", u"those"}))
+        return fw(nextNounOrAdjective ? "déterminant" : "pronom", L("démonstratif", "demonstrative"));
+    if (in(w, {u"i", u"you", u"he", u"she", u"it", u"we", u"they"}))
+        return fw("pronom", L("personnel sujet", "subject"));
+    if (in(w, {u"me", u"him", u"us", u"them"}))
+        return fw("pronom", L("complément", "object"));
+    if (w == u"her") {
+        if (nextNounOrAdjective)
+            return fw("déterminant", L("possessif", "possessive"));
+        return fw("pronom", L("complément", "object"));
+    }
+    if (in(w, {u"my", u"your", u"his", u"its", u"our", u"their"}))
+        return fw("déterminant", L("possessif", "possessive"));
+    if (in(w, {u"mine", u"yours", u"hers", u"ours", u"theirs"}))
+        return fw("pronom", L("possessif", "possessive"));
+    if (in(w, {u"myself", u"yourself", u"himself", u"herself", u"itself", u"ourselves", u"yourselves",
+               u"themselves"}))
+        return fw("pronom", L("réfléchi", "reflexive"));
+    if (in(w, {u"who", u"whom", u"whose", u"which"}))
+        return fw("pronom", sentence.contains(u'?') ? L("interrogatif", "interrogative") : L("relatif", "relative"));
+    if (in(w, {u"hello", u"hi", u"hey", u"bye", u"goodbye", u"thanks", u"oops", u"wow", u"please"}))
+        return fw("interjection", L("salutation / politesse", "greeting / politeness"));
+    if (w == u"the")
+        return fw("article", L("défini", "definite"));
+    if (in(w, {u"a", u"an"}))
+        return fw("article", L("indéfini", "indefinite"));
+    if (in(w, {u"and", u"or", u"but", u"so", u"nor", u"yet"}))
+        return fw("conjonction", L("coordination", "coordinating"));
+    if (in(w, {u"because", u"although", u"though", u"if", u"when", u"while", u"unless", u"since"}))
+        return fw("conjonction", L("subordination", "subordinating"));
+    return std::nullopt;
+}

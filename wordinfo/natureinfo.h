@@ -1,0 +1,47 @@
+#pragma once
+
+#include "conjugation.h"
+#include "functionwords.h"
+#include "wikidict.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// What the part-of-speech detection asks of the rest of the program; a source
+// left empty knows nothing.
+struct NatureSources
+{
+    // A localised part-of-speech name of the word from the dictionaries or the
+    // tagger (French nouns: "nom masculin" / "nom féminin").
+    std::function<std::optional<QString>(const QString &word, const QString &sentence, const QString &lang,
+                                         const QString &definition)>
+        wikiNote;
+    NatureInfo::WordClass wordClass;
+    std::function<std::optional<QString>(const QString &word, const QString &sentence, const QString &lang)> lemma;
+    std::function<std::optional<QString>(const QString &word, const QString &sentence)> frenchInfinitive;
+    // The labels of a French form, each a tense, ", " and a person.
+    std::function<QStringList(const QString &word, const QString &infinitive)> frenchForms;
+    std::function<std::optional<QString>(const QString &word, const QString &sentence)> englishInfinitive;
+    // The conjugation table of an English base form.
+    std::function<std::optional<Conjugation>(const QString &base)> englishForms;
+    // The word-list entry of a headword in "ja", "ru" or "pl".
+    std::function<std::optional<WikiDict::Entry>(const QString &lang, const QString &word)> wikiEntry;
+};
+
+namespace NatureInfo {
+
+struct Nature
+{
+    std::optional<QString> nature; // in the interface language
+    std::optional<QString> detail; // never empty
+    bool operator==(const Nature &) const = default;
+};
+
+// The part of speech of a word in its sentence and a short detail. `glosses`
+// are the English glosses of all the entries of a Chinese word, in order.
+Nature detect(const QString &word, const QString &sentence, const QString &lang, const NatureSources &sources,
+              const QString &definition = {}, const QStringList &glosses = {});
+
+} // namespace NatureInfo

@@ -1,0 +1,252 @@
+#include "phonetics.h"
+
+#include "charscripts.h"
+#include "hoverlookup.h"
+#include "pronlexicon.h"
+#include "transliteration.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+bool hasIPAChar(const QString &s)
+{
+    static const QSet<char32_t> chars = [] {
+        QSet<char32_t> set;
+        for (char32_t c : U"ˈˌːəɛɔæʃʒθðŋɪʊʌɑɒɜɐʁɥøœɲʎçʔɾɹɨʉɯɤʂʐɕʑɟɡ\u0303ʲ")
+            set.insert(c);
+        return set;
+    }();
+    for (char32_t c : s.toUcs4())
+        if (chars.contains(c))
+            return true;
+    return false;
+}
+
+QString trimBlanks(const QString &s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && (s.at(a) == u' ' || s.at(a) == u'\t'))
+        ++a;
+    while (b > a && (s.at(b - 1) == u' ' || s.at(b - 1) == u'\t'))
+        --b;
+    return s.mid(a, b - a);
+}
+
+// Word-list IPA in square brackets is shown between slashes.
+QString unwrap(const QString &ipa)
+{
+    if (ipa.startsWith(u'['))
+        return u'/' + ipa.mid(1, ipa.size() - 2) + u'/';
+    return ipa;
+}
+
+std::optional<QString> nonEmpty(const QString &s)
+{
+    return s.isEmpty() ? std::nullopt : std::optional<QString>(s);
+}
+
+std::optional<Phonetics::Line> finish(Phonetics::Line line)
+{
+    if (line.ipa && line.ipa->isEmpty())
+        line.ipa.reset();
+    if (!line.ipa && !line.kana && !line.roman)
+        return std::nullopt;
+    return line;
+}
+
+} // namespace
+
+Phonetics::Sources Phonetics::Sources::installed()
+{
+    Sources s;
+    s.englishIPA = [](const QString &w) { return PronLexicon::english().ipa(w); };
+    s.frenchIPA = [](const QString &w) { return PronLexicon::french().ipa(w); };
+    s.wikiEntry = [](const QString &lang, const QString &w) -> std::optional<WikiDict::Entry> {
+        if (WikiDict *d = WikiDict::forLanguage(lang))
+            return d->lookup(w);
+        return std::nullopt;
+    };
+    s.thaiEntry = [](const QString &w) { return ThaiDict::shared().lookup(w); };
+    s.readings = [](const QString &w, const QString &lang) { return HoverLookup::readings(w, lang); };
+    s.toLatin = [](const QString &t) { return Transliteration::toLatin(t); };
+    return s;
+}
+
+std::optional<QString> Phonetics::looksLikeIPA(const QString &text)
+{
+    static const QList<QRegularExpression> patterns{
+        QRegularExpression(QStringLiteral("\\|\\s*([^|\\n]{2,60}?)\\s*\\|")),
+        QRegularExpression(QStringLiteral("\\[([^\\]\\n]{1,60})\\]")),
+        QRegularExpression(QStringLiteral("/([^/\\n]{1,60})/")),
+    };
+    const QString head = text.left(400);
+    for (const QRegularExpression &re : patterns) {
+        if (!re.isValid())
+            continue;
+        auto it = re.globalMatch(head);
+        while (it.hasNext()) {
+            const QString candidate = trimBlanks(it.next().captured(1));
+            if (hasIPAChar(candidate))
+                return u'/' + candidate + u'/';
+        }
+    }
+    return std::nullopt;
+}
+
+QString Phonetics::japaneseIPA(const QString &romaji)
+{
+    QString s = romaji.toLower();
+    const char *longVowels[][2] = {{"ā", "aː"}, {"ī", "iː"}, {"ū", "ɯː"}, {"ē", "eː"},
+                                   {"ō", "oː"}, {"â", "aː"}, {"ô", "oː"}, {"û", "ɯː"}};
+    for (const auto &r : longVowels)
+        s.replace(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]));
+    for (const char *d : {"kk", "ss", "tt", "pp", "cch", "ssh", "tch"}) {
+        const QString from = QString::fromLatin1(d);
+        s.replace(from, from.mid(1) + QStringLiteral("ˑ"));
+    }
+    const char *subs[][2] = {{"shi", "ɕi"}, {"chi", "tɕi"}, {"tsu", "tsɯ"}, {"fu", "ɸɯ"}, {"ji", "dʑi"},
+                             {"sh", "ɕ"},   {"ch", "tɕ"},   {"j", "dʑ"},    {"hi", "çi"}, {"y", "j"},
+                             {"r", "ɾ"},    {"u", "ɯ"},     {"g", "ɡ"},     {"n'", "ɴ"}};
+    for (const auto &r : subs)
+        s.replace(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]));
+    static const QRegularExpression beforeLabial(QStringLiteral("n(?=[pbm])"));
+    static const QRegularExpression syllabicN(QStringLiteral("n(?![aeiouɯoː])"));
+    s.replace(beforeLabial, QStringLiteral("m"));
+    s.replace(syllabicN, QStringLiteral("ɴ"));
+    s.replace(QStringLiteral("ˑ"), QStringLiteral("ː"));
+    s.remove(u' ');
+    return u'/' + s + u'/';
+}
+
+QString Phonetics::russianIPA(const QString &word)
+{
+    static const QHash<QChar, QString> letters = [] {
+        QHash<QChar, QString> h;
+        const char *rows[][2] = {{"а", "a"}, {"б", "b"}, {"в", "v"},  {"г", "ɡ"}, {"д", "d"},  {"ж", "ʐ"},
+                                 {"з", "z"}, {"й", "j"}, {"к", "k"},  {"л", "l"}, {"м", "m"},  {"н", "n"},
+                                 {"о", "o"}, {"п", "p"}, {"р", "r"},  {"с", "s"}, {"т", "t"},  {"у", "u"},
+                                 {"ф", "f"}, {"х", "x"}, {"ц", "ts"}, {"ч", "tɕ"}, {"ш", "ʂ"}, {"щ", "ɕː"},
+                                 {"ъ", ""},  {"ы", "ɨ"}, {"ь", "ʲ"},  {"э", "e"}};
+        for (const auto &r : rows)
+            h.insert(QString::fromUtf8(r[0]).at(0), QString::fromUtf8(r[1]));
+        h.insert(QChar(0x0301), QString());
+        return h;
+    }();
+    static const QHash<QChar, QString> iotated{{u'е', QStringLiteral("e")},
+                                               {u'ё', QStringLiteral("o")},
+                                               {u'ю', QStringLiteral("u")},
+                                               {u'я', QStringLiteral("a")}};
+    static const QHash<QChar, QString> devoiced{{u'б', QStringLiteral("p")}, {u'в', QStringLiteral("f")},
+                                                {u'г', QStringLiteral("k")}, {u'д', QStringLiteral("t")},
+                                                {u'ж', QStringLiteral("ʂ")}, {u'з', QStringLiteral("s")}};
+    static const QString vowels = QStringLiteral("аеёиоуыэюя");
+    const QString w = word.toLower();
+    QString out;
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        const QChar c = w.at(i);
+        const std::optional<QChar> prev = i > 0 ? std::optional<QChar>(w.at(i - 1)) : std::nullopt;
+        const bool last = i + 1 == w.size();
+        if (const auto v = iotated.constFind(c); v != iotated.cend()) {
+            const bool soft = prev && !vowels.contains(*prev) && *prev != u'ъ' && *prev != u'ь';
+            out += (soft ? QStringLiteral("ʲ") : QStringLiteral("j")) + *v;
+            continue;
+        }
+        if (c == u'и' && prev && !vowels.contains(*prev) && *prev != u'ж' && *prev != u'ш' && *prev != u'ц') {
+            out += QStringLiteral("ʲi");
+            continue;
+        }
+        if (last && devoiced.contains(c)) {
+            out += devoiced.value(c);
+            continue;
+        }
+        if (c == u'и')
+            out += u'i';
+        else if (const auto l = letters.constFind(c); l != letters.cend())
+            out += *l;
+        else
+            out += c;
+    }
+    out.replace(QStringLiteral("ʲʲ"), QStringLiteral("ʲ"));
+    return u'/' + out + u'/';
+}
+
+std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QString &lang, const QString &text,
+                                                const Sources &src)
+{
+    Line line;
+    if (lang == u"en" || lang == u"fr") {
+        const auto &lexicon = lang == u"en" ? src.englishIPA : src.frenchIPA;
+        if (const std::optional<QString> ipa = lexicon ? lexicon(word) : std::nullopt)
+            line.ipa = u'/' + *ipa + u'/';
+        else
+            line.ipa = looksLikeIPA(text);
+        return finish(line);
+    }
+    if (lang == u"ja") {
+        const std::optional<WikiDict::Entry> entry = src.wikiEntry ? src.wikiEntry(lang, word) : std::nullopt;
+        const auto system = src.readings ? src.readings(word, QStringLiteral("ja")) : std::nullopt;
+        if (entry && !entry->ipa.isEmpty()) {
+            line.ipa = unwrap(entry->ipa);
+            bool entryHasKana = false;
+            for (qsizetype i = 0; i < entry->reading.size() && !entryHasKana; ++i)
+                entryHasKana = isKana(QStringView(entry->reading).mid(i, 1));
+            if (entryHasKana) {
+                line.kana = entry->reading;
+                line.roman = system ? std::optional<QString>(system->second) : std::nullopt;
+            } else if (!system) {
+                line.roman = nonEmpty(entry->reading);
+            } else {
+                line.kana = nonEmpty(system->first);
+                line.roman = system->second;
+            }
+            return finish(line);
+        }
+        if (!system)
+            return std::nullopt;
+        line.kana = nonEmpty(system->first);
+        line.roman = system->second;
+        line.ipa = japaneseIPA(system->second);
+        line.approx = true;
+        return finish(line);
+    }
+    if (lang == u"ru") {
+        const std::optional<WikiDict::Entry> entry =
+            src.wikiEntry ? src.wikiEntry(lang, word.toLower()) : std::nullopt;
+        const auto system = src.readings ? src.readings(word, QStringLiteral("ru")) : std::nullopt;
+        line.roman = system ? std::optional<QString>(system->second) : std::nullopt;
+        if (entry && !entry->ipa.isEmpty()) {
+            line.ipa = unwrap(entry->ipa);
+            line.kana = nonEmpty(entry->reading);
+            return finish(line);
+        }
+        line.ipa = looksLikeIPA(text);
+        if (!line.ipa) {
+            line.ipa = russianIPA(word);
+            line.approx = true;
+        }
+        return finish(line);
+    }
+    if (lang == u"th") {
+        if (const std::optional<ThaiDict::Entry> entry = src.thaiEntry ? src.thaiEntry(word) : std::nullopt) {
+            line.ipa = nonEmpty(entry->ipa);
+            QStringList romans;
+            for (const QString &r : {entry->paiboon, entry->rtgs})
+                if (!r.isEmpty())
+                    romans << r;
+            if (!romans.isEmpty())
+                line.roman = romans.join(QStringLiteral(" · "));
+            return line; // a dictionary entry is returned even when empty
+        }
+        line.ipa = looksLikeIPA(text);
+        if (src.toLatin) {
+            const QString latin = src.toLatin(word);
+            if (latin != word)
+                line.roman = latin;
+        }
+        return finish(line);
+    }
+    line.ipa = looksLikeIPA(text);
+    return finish(line);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "thaidict.h"
+#include "wikidict.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+
+// The pronunciation lines under a word: an IPA transcription (from the
+// lexicons, the word lists, the caller's text or rules), a kana or reading
+// line and a romanisation. Chinese readings get theirs from pinyin.
+namespace Phonetics {
+
+struct Line
+{
+    std::optional<QString> ipa; // normally between slashes
+    bool approx = false;        // made by the Japanese or Russian rules
+    std::optional<QString> kana;
+    std::optional<QString> roman;
+    bool operator==(const Line &) const = default;
+};
+
+// Where the lines come from; a source left empty knows nothing.
+struct Sources
+{
+    std::function<std::optional<QString>(const QString &word)> englishIPA;
+    std::function<std::optional<QString>(const QString &word)> frenchIPA;
+    std::function<std::optional<WikiDict::Entry>(const QString &lang, const QString &word)> wikiEntry;
+    std::function<std::optional<ThaiDict::Entry>(const QString &word)> thaiEntry;
+    // (kana reading, Latin reading) of a Japanese or Russian word.
+    std::function<std::optional<std::pair<QString, QString>>(const QString &word, const QString &lang)> readings;
+    std::function<QString(const QString &text)> toLatin;
+
+    // The program's lexicons, word lists and transforms.
+    static Sources installed();
+};
+
+// `text` is any text that may hold a transcription (the entry shown); may be
+// empty. Languages handled: "en", "fr", "ja", "ru", "th"; others only search
+// `text`.
+std::optional<Line> lines(const QString &word, const QString &lang, const QString &text, const Sources &sources);
+
+// The first IPA-looking fragment of the first 400 characters, between slashes.
+std::optional<QString> looksLikeIPA(const QString &text);
+// Rule-made IPA of a romanised Japanese reading, between slashes.
+QString japaneseIPA(const QString &romaji);
+// Rule-made IPA of a Russian word, between slashes.
+QString russianIPA(const QString &word);
+
+} // namespace Phonetics

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+// A pronunciation lexicon: lower-case word, TAB, IPA without slashes, one a
+// line ("en-ipa.tsv", "fr-ipa.tsv" among the data files). Read whole at the
+// first lookup and kept; a missing or unreadable file is tried once and is
+// then an empty lexicon. Any thread; one lock per lexicon.
+class PronLexicon
+{
+public:
+    // `name` is the data file's name without ".tsv"; nothing is read here.
+    explicit PronLexicon(const QString &name);
+    // The same, reading the given file (tests, benchmarks).
+    PronLexicon(const QString &name, const QString &filePath);
+
+    PronLexicon(const PronLexicon &) = delete;
+    PronLexicon &operator=(const PronLexicon &) = delete;
+
+    static PronLexicon &english();
+    static PronLexicon &french();
+
+    // The transcription of the word (lower-cased, "’" read as "'"), or none.
+    std::optional<QString> ipa(const QString &word);
+    // How many times the file was read (0 or 1).
+    int loads() const;
+
+private:
+    void load();
+
+    QString m_name;
+    QString m_path;
+    mutable std::mutex m_lock;
+    bool m_loaded = false;
+    int m_loads = 0;
+    QByteArray m_bytes; // the file; the map's views point into it
+    std::unordered_map<std::string_view, std::string_view> m_map;
+};

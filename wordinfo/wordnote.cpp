@@ -1,0 +1,86 @@
+#include "wordnote.h"
+
+#include "loc.h"
+#include "thaidict.h"
+#include "wikidict.h"
+
+#include <QHash>
+
+std::optional<QString> WordNote::frenchName(const QString &englishPos)
+{
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> t;
+        const char *rows[][2] = {
+            {"noun", "nom"}, {"n", "nom"}, {"verb", "verbe"}, {"v", "verbe"}, {"adj", "adjectif"},
+            {"adjective", "adjectif"}, {"adv", "adverbe"}, {"adverb", "adverbe"}, {"pron", "pronom"},
+            {"pronoun", "pronom"}, {"prep", "préposition"}, {"preposition", "préposition"}, {"postp", "préposition"},
+            {"conj", "conjonction"}, {"conjunction", "conjonction"}, {"intj", "interjection"},
+            {"interjection", "interjection"}, {"det", "déterminant"}, {"determiner", "déterminant"},
+            {"article", "article"}, {"num", "nombre"}, {"numeral", "nombre"}, {"particle", "particule"},
+            {"phrase", "expression"}, {"proverb", "expression"}, {"name", "nom propre"},
+            {"proper noun", "nom propre"}, {"classifier", "classificateur"}, {"counter", "classificateur"},
+        };
+        for (const auto &r : rows)
+            t.insert(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]));
+        return t;
+    }();
+    const auto it = table.constFind(englishPos.trimmed().toLower());
+    if (it == table.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> WordNote::frenchName(WordTagger::LexicalClass c)
+{
+    using C = WordTagger::LexicalClass;
+    switch (c) {
+    case C::Noun: return QStringLiteral("nom");
+    case C::Verb: return QStringLiteral("verbe");
+    case C::Adjective: return QStringLiteral("adjectif");
+    case C::Adverb: return QStringLiteral("adverbe");
+    case C::Pronoun: return QStringLiteral("pronom");
+    case C::Determiner: return QStringLiteral("déterminant");
+    case C::Preposition: return QStringLiteral("préposition");
+    case C::Conjunction: return QStringLiteral("conjonction");
+    case C::Particle: return QStringLiteral("particule");
+    case C::Other: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WordNote::note(const QString &word, const QString &sentence, const QString &lang,
+                                      const QString &definition, const WordTagger *tagger)
+{
+    std::optional<QString> name;
+    if (lang == u"th") {
+        if (const auto e = ThaiDict::shared().lookup(word); e && !e->senses.isEmpty())
+            name = frenchName(e->senses.first().pos);
+    } else if (lang == u"ja" || lang == u"ru" || lang == u"pl") {
+        if (WikiDict *d = WikiDict::forLanguage(lang)) {
+            std::optional<WikiDict::Entry> e = d->lookup(word);
+            if (!e)
+                e = d->lookup(word.toLower());
+            if (e && !e->senses.isEmpty())
+                name = frenchName(e->senses.first().pos);
+        }
+    }
+    if (!name && tagger) {
+        std::optional<WordTagger::LexicalClass> c;
+        if (!sentence.isEmpty())
+            c = tagger->lexicalClass(word, sentence, lang);
+        if (!c || *c == WordTagger::LexicalClass::Other)
+            c = tagger->lexicalClass(word, word, lang);
+        if (c)
+            name = frenchName(*c);
+    }
+    if (!name)
+        return std::nullopt;
+    if (lang == u"fr" && *name == u"nom") {
+        const QString head = definition.toLower().left(250);
+        if (head.contains(u"nom féminin") || head.contains(u"n. f.") || head.contains(u"n.f."))
+            return Loc::t(QStringLiteral("nom féminin"));
+        if (head.contains(u"nom masculin") || head.contains(u"n. m.") || head.contains(u"n.m."))
+            return Loc::t(QStringLiteral("nom masculin"));
+    }
+    return Loc::t(*name);
+}
