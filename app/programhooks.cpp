@@ -168,7 +168,13 @@ ShellHooks programHooks()
     panels->setWordView(BubbleViews::wordView(h.speak));
     lookupServices.panels = panels;
     // Selections elsewhere: the chip, the sentence around them and their bubbles.
-    panels->setSentenceView(BubbleViews::sentenceView(h.speak));
+    // The sentence panel asks the bubble to stay open while an AI answer is awaited.
+    panels->setSentenceView(BubbleViews::sentenceView(
+        h.speak, [] { DesktopLookup::shared().bubbles().pinForAnalysis(); },
+        [] {
+            if (AppDelegate *d = AppDelegate::shared())
+                d->openSettings();
+        }));
     panels->setWordListView(BubbleViews::wordListView(h.speak));
     DesktopSelection::fill(lookupServices);
     lookupServices.openSettings = [] {
