@@ -4,6 +4,9 @@
 #include "aiavailability.h"
 #include "aiprompts.h"
 #include "cedict.h"
+#include "hoverservices.h"
+
+#include <QRegularExpression>
 #include "localmodel.h"
 #include "loc.h"
 #include "pinyin.h"
@@ -73,10 +76,25 @@ std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysi
 
 QString refineLanguage(const QString &lookupGuess, const QString &text, const QString &fullLine)
 {
-    if (lookupGuess != u"zh" && lookupGuess != u"ja")
+    if (!lookupGuess.isEmpty() && lookupGuess != u"zh" && lookupGuess != u"ja")
         return lookupGuess;
+    const auto hover = HoverServices::get();
+    if (lookupGuess.isEmpty() && hover && hover->frenchLexiconHas && hover->englishLexiconHas) {
+        // A short Latin sentence the recogniser cannot place: the words the
+        // French and English word lists know decide between the two.
+        int french = 0;
+        int english = 0;
+        for (const QString &w : text.split(QRegularExpression(QStringLiteral("[^\\p{L}'-]+")), Qt::SkipEmptyParts)) {
+            french += hover->frenchLexiconHas(w.toLower()) ? 1 : 0;
+            english += hover->englishLexiconHas(w.toLower()) ? 1 : 0;
+        }
+        if (french != english)
+            return french > english ? QStringLiteral("fr") : QStringLiteral("en");
+    }
     const Settings &settings = Settings::shared();
     SentenceDetect::Options o;
+    if (hover)
+        o.recognizer = hover->recognizer.get();
     o.jaMode = settings.jaMode.get();
     o.plMode = settings.plMode.get();
     o.prefHan = settings.prefHan.get();

@@ -28,8 +28,9 @@ Toast::Toast(const QString &text)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Read aloud by screen readers, which see no painted text.
+    // Named for screen readers and window lists, which see no painted text.
     setAccessibleName(text);
+    setWindowTitle(text);
     m_font.setPointSizeF(17);
     m_font.setWeight(QFont::DemiBold);
     const double labelWidth = std::ceil(QFontMetricsF(m_font).horizontalAdvance(text));

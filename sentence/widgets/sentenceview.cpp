@@ -501,6 +501,7 @@ void SentenceView::addGrammarTab(QVBoxLayout *to)
         QToolButton *star = BubbleParts::symbolButton(BubbleIcons::Symbol::Star, 13 * k, BubbleColors::current().orange,
                                                       Loc::t(QStringLiteral("Garder cette structure dans mes mots")),
                                                       QStringLiteral("structureStar"));
+        star->setAccessibleName(star->toolTip());
         const QString value = SentenceReply::structureValue(line);
         connect(star, &QToolButton::clicked, this, [store, value, text, lang] {
             if (store && store->addStructure(value, text, lang, text))

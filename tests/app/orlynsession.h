@@ -64,6 +64,8 @@ public:
         // whatever the machine's.
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("LANGUAGE"));
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         orlyn.setProcessEnvironment(env);
         orlyn.start(QStringLiteral(ORLYN_PROGRAM), args);
         if (!orlyn.waitForStarted(10000))
@@ -139,6 +141,8 @@ public:
         desktop.stop();
     }
 
+    // Set for the program before it starts.
+    QHash<QString, QString> environment;
     HeadlessDesktop desktop;
     AtspiSession atspi;
     AtspiSession::Window text;
