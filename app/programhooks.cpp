@@ -195,7 +195,13 @@ ShellHooks programHooks()
     panels->setWordView(BubbleViews::wordView(h.speak));
     lookupServices.panels = panels;
     // Selections elsewhere: the chip, the sentence around them and their bubbles.
-    panels->setSentenceView(BubbleViews::sentenceView(h.speak));
+    // The sentence panel asks the bubble to stay open while an AI answer is awaited.
+    panels->setSentenceView(BubbleViews::sentenceView(
+        h.speak, [] { DesktopLookup::shared().bubbles().pinForAnalysis(); },
+        [] {
+            if (AppDelegate *d = AppDelegate::shared())
+                d->openSettings();
+        }));
     panels->setWordListView(BubbleViews::wordListView(h.speak));
     // The first bubble of a session is built on fonts and styles nothing has
     // used yet: once the dictionary is in, one is built and painted unseen.

@@ -1,50 +1,109 @@
 #pragma once
 
-#include <QHash>
+#include "sentenceservices.h"
+#include "wikiinfo.h"
+
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
-// The sentence shown in a sentence bubble: its text and language, the line
-// and paragraph it came from, the languages it is translated into and the
-// translations as they arrive. Main thread.
-class SentenceModel : public QObject
+struct SavedWord;
+
+// The state of one sentence panel: the highlighted text and its language,
+// the line and paragraph it came from, the target languages, the offline
+// translations as they land, the AI's translation, break-down, correction
+// and concept answers, the idioms and encyclopedia summaries found in it.
+// Every change of what the panel shows emits `changed` and then calls
+// `onResize`. Owned through std::shared_ptr: offline translations and
+// lookups hold it weakly, AI requests strongly. Main thread.
+class SentenceModel : public QObject, public std::enable_shared_from_this<SentenceModel>
 {
     Q_OBJECT
 
 public:
-    // One translation: `done` runs once on the main thread with the text,
-    // or none when nothing translates the pair.
-    using Translate = std::function<void(const QString &text, const QString &from, const QString &to,
-                                         std::function<void(std::optional<QString>)> done)>;
+    enum Tab { Translate = 0, Correct = 1, Breakdown = 2, Concept = 3 };
+    static const QString kPending; // "…": an offline request still running
 
-    SentenceModel(QString text, QString src, QObject *parent = nullptr);
+    SentenceModel(QString text, QString src, std::shared_ptr<const SentenceServices> services = {},
+                  QObject *parent = nullptr);
 
     const QString text;
     const QString src;
     QString fullLine;
     QString paragraph;
     QStringList targets;
-    // Runs after a change of what the view shows, so its panel can re-fit.
     std::function<void()> onResize;
+
+    const SentenceServices &services() const { return *m_services; }
+    std::shared_ptr<const SentenceServices> sharedServices() const { return m_services; }
+
+    // Published fields.
+    QMap<QString, QString> offline;
+    std::optional<QString> cloud;
+    bool cloudLoading = false;
+    QStringList units;
+    bool missingPacks = false;
+    int tab = Translate;
+    std::optional<QString> correction;
+    bool correctionLoading = false;
+    std::optional<QString> analysis;
+    bool analysisLoading = false;
+    std::optional<QString> conceptText;
+    bool conceptLoading = false;
+    QStringList chengyus;
+    QList<WikiInfo> wikis;
 
     // The languages a sentence in `src` is translated into: the example
     // languages in their order, without `src` and, for Chinese, without any
     // Chinese script.
     static QStringList targetsFor(const QString &src, const QStringList &exampleLanguages);
-    // The language the sentence is spoken in: "zh" for any Chinese script.
+    // The language the sentence is spoken and kept in: "zh" for any Chinese script.
     static QString speechLanguage(const QString &src);
+    QString dictionaryLanguage() const;
 
-    // Asks one translation per target; each lands in `translations` when it
-    // comes, unless the model is gone by then.
-    void translate(const Translate &translate);
-    QHash<QString, QString> translations() const { return m_translations; }
+    void findChengyusAndWikis();
+    QString keyExpression() const;
+
+    // Translation.
+    void translate();
+    void toggleTarget(const QString &lang);
+    void offlineFailed();
+    void translateWithAI(const QString &note);
+    void retranslate(const QString &reason);
+
+    // Break-down, correction, concept.
+    void analyze(const QString &note);
+    void retryAnalysis(const QString &reason);
+    void correct();
+    void explainConcept();
+    void selectTab(int value);
+
+    // Keeping the highlighted text.
+    void savePhrase();
+    void unsavePhrase();
+    // The kept entry of the text by the store's own comparison (the one a
+    // keep uses), and its star count (0 when not kept).
+    const SavedWord *keptEntry() const;
+    qint64 keptCount() const;
+
+    // Tells the panel that something it shows changed.
+    void publish();
 
 signals:
-    void translationArrived(const QString &lang, const QString &text);
+    void changed();
 
 private:
-    QHash<QString, QString> m_translations;
+    void startOffline(const QString &lang, bool counted);
+    void toast(const QString &text) const;
+    void bump(const QString &name) const;
+
+    std::shared_ptr<const SentenceServices> m_services;
+    int m_remaining = 0;
+    int m_successes = 0;
+    quint64 m_cloudGen = 0;
 };

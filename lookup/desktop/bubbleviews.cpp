@@ -9,6 +9,7 @@
 #include "hanzidata.h"
 #include "hoverresult.h"
 #include "lookupview.h"
+#include "desktopsentenceservices.h"
 #include "sentencemodel.h"
 #include "sentenceview.h"
 #include "translator.h"
@@ -57,22 +58,19 @@ PopupPanelHost::WordView BubbleViews::wordView(Speak speak)
     };
 }
 
-PopupPanelHost::SentenceContent BubbleViews::sentenceView(Speak speak)
+PopupPanelHost::SentenceContent BubbleViews::sentenceView(Speak speak, std::function<void()> pinForAnalysis,
+                                                         std::function<void()> openSettings)
 {
-    return [speak](const QString &text, const QString &src, const QString &fullLine, const QString &paragraph,
-                   const QStringList &targets) -> QWidget * {
-        auto model = std::make_shared<SentenceModel>(text, src);
+    return [speak, pinForAnalysis, openSettings](const QString &text, const QString &guess, const QString &fullLine,
+                                                 const QString &paragraph, const QStringList &) -> QWidget * {
+        const QString src = DesktopSentenceServices::refineLanguage(guess, text, fullLine);
+        auto model = std::make_shared<SentenceModel>(text, src, DesktopSentenceServices::make(pinForAnalysis));
         model->fullLine = fullLine;
         model->paragraph = paragraph;
-        model->targets = targets;
-        const QString spoken = SentenceModel::speechLanguage(src);
-        auto *view = new SentenceView(model, [speak, text, spoken] {
-            if (speak)
-                speak(text, spoken);
-        });
-        model->translate([](const QString &t, const QString &from, const QString &to,
-                            std::function<void(std::optional<QString>)> done) { tr(t, from, to, std::move(done)); });
-        return view;
+        model->targets = SentenceModel::targetsFor(src, Settings::shared().exampleLanguages());
+        model->findChengyusAndWikis();
+        model->translate();
+        return new SentenceView(model, speak, openSettings);
     };
 }
 

@@ -12,7 +12,8 @@ namespace BubbleViews {
 using Speak = std::function<void(const QString &text, const QString &lang)>;
 PopupPanelHost::WordView wordView(Speak speak);
 // The sentence view, its translations asked of the local translation server.
-PopupPanelHost::SentenceContent sentenceView(Speak speak);
+PopupPanelHost::SentenceContent sentenceView(Speak speak, std::function<void()> pinForAnalysis = {},
+                                             std::function<void()> openSettings = {});
 // The Chinese words of a selection, in the long list form.
 PopupPanelHost::WordListContent wordListView(Speak speak);
 

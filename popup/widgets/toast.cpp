@@ -28,7 +28,8 @@ Toast::Toast(const QString &text)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Named by its text, as the desktop's tools list windows.
+    // Named for screen readers and window lists, which see no painted text.
+    setAccessibleName(text);
     setWindowTitle(text);
     m_font.setPointSizeF(17);
     m_font.setWeight(QFont::DemiBold);

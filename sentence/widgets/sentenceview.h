@@ -1,34 +1,62 @@
 #pragma once
 
+#include "sentenceparts.h"
+
 #include <QHash>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QVBoxLayout;
 class SentenceModel;
 
-// The content of the sentence bubble: the sentence as a readable text
-// whose words can be looked up, a button that says it, and one line per
-// translation as it arrives. Keeps the model alive.
+// The sentence panel: the highlighted text with its listen button and keep
+// star, the line it was taken from, its idiom and encyclopedia badges, the
+// four tabs (Traduire, C'est quoi ?, Grammaire, Corriger) and the body of
+// the chosen one. Rebuilt from the model each time it publishes a change;
+// the small views' own states (a retry form, a star) are kept by place.
+// Keeps the model alive.
 class SentenceView : public QWidget
 {
     Q_OBJECT
 
 public:
-    using Speak = std::function<void()>;
+    using Speak = std::function<void(const QString &text, const QString &lang)>;
 
-    static constexpr double kWidth = 420;
+    static constexpr double kWidth = 520;
 
-    SentenceView(std::shared_ptr<SentenceModel> model, Speak speak, QWidget *parent = nullptr);
+    SentenceView(std::shared_ptr<SentenceModel> model, Speak speak, std::function<void()> openSettings = {},
+                 QWidget *parent = nullptr);
 
     const std::shared_ptr<SentenceModel> &model() const { return m_model; }
+    // Builds the panel again at once (it is otherwise rebuilt on the next turn).
+    void rebuild();
 
 private:
-    void showTranslation(const QString &lang, const QString &text);
+    void scheduleRebuild();
+    QWidget *header();
+    QWidget *tabBar();
+    void addTranslationTab(QVBoxLayout *to);
+    void addGrammarTab(QVBoxLayout *to);
+    void addConceptTab(QVBoxLayout *to);
+    void addCorrectionTab(QVBoxLayout *to);
+    void addReplyLine(QVBoxLayout *to, const QString &line, int position);
+    QWidget *offlineRow(const QString &code);
+    QWidget *hint(double size);
+    QWidget *spinner();
+    template<typename T>
+    std::shared_ptr<T> state(const QString &key)
+    {
+        std::shared_ptr<void> &slot = m_states[key];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return std::static_pointer_cast<T>(slot);
+    }
 
     std::shared_ptr<SentenceModel> m_model;
-    QVBoxLayout *m_translations;
-    QHash<QString, QLabel *> m_lines;
+    Speak m_speak;
+    std::function<void()> m_openSettings;
+    QVBoxLayout *m_root;
+    QHash<QString, std::shared_ptr<void>> m_states;
+    bool m_pending = false;
 };

@@ -1,20 +1,15 @@
-#include "sentencemodel.h"
+#include "sentencefixture.h"
+
+#include "savedword.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <deque>
 
-// The sentence bubble's model: which languages it is translated into and
-// how the translations land.
+// The sentence panel's model: its targets, the offline translations and
+// when the AI takes over, the AI answers it stores, and keeping the text.
 class SentenceModelTest : public QObject
 {
     Q_OBJECT
-
-    struct Asked
-    {
-        QString text, from, to;
-        std::function<void(std::optional<QString>)> done;
-    };
 
 private slots:
     void targets_data()
@@ -23,7 +18,7 @@ private slots:
         QTest::addColumn<QStringList>("examples");
         QTest::addColumn<QStringList>("targets");
         QTest::addColumn<QString>("spoken");
-        QTest::addRow("Chinese sentence") << "zh" << QStringList{"zh-Hans", "fr", "en"} << QStringList{"fr", "en"}
+        QTest::addRow("Chinese sentence") << "zh-Hans" << QStringList{"zh-Hans", "fr", "en"} << QStringList{"fr", "en"}
                                           << "zh";
         QTest::addRow("traditional Chinese sentence") << "zh-Hant" << QStringList{"zh-Hans", "zh-Hant", "en"}
                                                       << QStringList{"en"} << "zh";
@@ -44,47 +39,291 @@ private slots:
         QCOMPARE(SentenceModel::speechLanguage(src), spoken);
     }
 
-    // One request per target; answers land in any order, empty ones and
-    // those for a model that is gone are dropped.
-    void translationsLand()
+    // Two targets, one without a language pack: one entry, the notice, and
+    // no AI request of its own.
+    void oneMissingPackAsksNoAI()
     {
-        std::deque<Asked> asked;
-        const SentenceModel::Translate translate = [&asked](const QString &text, const QString &from,
-                                                            const QString &to, auto done) {
-            asked.push_back({text, from, to, std::move(done)});
-        };
-        auto model = std::make_unique<SentenceModel>(QStringLiteral("Il pleut."), QStringLiteral("fr"));
-        model->targets = {QStringLiteral("en"), QStringLiteral("zh-Hans"), QStringLiteral("ru")};
+        SentenceFixture f;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en", "th"});
         int resized = 0;
-        model->onResize = [&resized] { ++resized; };
-        QSignalSpy arrived(model.get(), &SentenceModel::translationArrived);
-        model->translate(translate);
-        QCOMPARE(asked.size(), size_t(3));
-        QCOMPARE(asked.at(1).text, QStringLiteral("Il pleut."));
-        QCOMPARE(asked.at(1).from, QStringLiteral("fr"));
-        QCOMPARE(asked.at(1).to, QStringLiteral("zh-Hans"));
-
-        asked.at(1).done(QStringLiteral("下雨了。"));
-        asked.at(0).done(std::nullopt);
-        asked.at(2).done(QStringLiteral("  "));
-        QCOMPARE(model->translations(), (QHash<QString, QString>{{QStringLiteral("zh-Hans"), QStringLiteral("下雨了。")}}));
-        QCOMPARE(arrived.count(), 1);
-        QCOMPARE(resized, 1);
-
-        model->translate(translate);
-        QCOMPARE(asked.size(), size_t(6));
-        model.reset();
-        asked.at(3).done(QStringLiteral("It rains."));
-        QCOMPARE(resized, 1);
+        m->onResize = [&resized] { ++resized; };
+        m->translate();
+        QCOMPARE(f.translations.size(), size_t(2));
+        QCOMPARE(m->offline.value("en"), SentenceModel::kPending);
+        QCOMPARE(m->offline.value("th"), SentenceModel::kPending);
+        QCOMPARE(f.translations.at(1).from, QStringLiteral("fr"));
+        QCOMPARE(f.translations.at(1).to, QStringLiteral("th"));
+        f.translations.at(1).done(std::nullopt);
+        f.translations.at(0).done(QStringLiteral("It is raining."));
+        QCOMPARE(m->offline, (QMap<QString, QString>{{"en", "It is raining."}}));
+        QVERIFY(m->missingPacks);
+        QVERIFY(f.asked.empty());
+        QVERIFY(!m->cloudLoading);
+        QCOMPARE(resized, 3); // the pending rows, then each answer
     }
 
-    void noLanguageNoRequest()
+    // Every pack missing: one AI request after the last completion, only
+    // when a cloud or service provider is set up.
+    void everyPackMissingAsksTheAIOnce_data()
     {
-        int requests = 0;
-        SentenceModel model(QStringLiteral("…"), QString());
-        model.targets = {QStringLiteral("en")};
-        model.translate([&requests](auto &&...) { ++requests; });
-        QCOMPARE(requests, 0);
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<int>("requests");
+        QTest::addRow("cloud provider") << true << 1;
+        QTest::addRow("local model only") << false << 0;
+    }
+    void everyPackMissingAsksTheAIOnce()
+    {
+        QFETCH(bool, cloud);
+        QFETCH(int, requests);
+        SentenceFixture f;
+        f.cloud = cloud;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en", "th"});
+        m->translate();
+        f.translations.at(0).done(QStringLiteral("⬇︎ pack"));
+        QVERIFY(f.asked.empty());
+        f.translations.at(1).done(std::nullopt);
+        QCOMPARE(int(f.asked.size()), requests);
+        QVERIFY(m->missingPacks);
+        QVERIFY(m->offline.isEmpty());
+        QCOMPARE(m->cloudLoading, cloud);
+        if (cloud) {
+            QVERIFY(f.asked.front().request.prompt.startsWith(QStringLiteral("Le texte suivant est en français")));
+            QVERIFY(!f.asked.front().request.strong);
+            f.asked.front().done(QStringLiteral("anglais : It rains.\n"));
+            QCOMPARE(m->cloud.value_or(QString()), QStringLiteral("anglais : It rains.\n")); // not trimmed
+            QVERIFY(!m->cloudLoading);
+            QCOMPARE(f.work->learnt, QStringList{QStringLiteral("anglais : It rains.\n")});
+        }
+    }
+
+    void noTranslatorFallsBackAtOnce()
+    {
+        SentenceFixture f;
+        f.offline = false;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        m->translate();
+        QVERIFY(m->missingPacks);
+        QCOMPARE(f.asked.size(), size_t(1));
+    }
+
+    // A slow answer asked for targets the user changed since is dropped:
+    // the answer for the current targets is the one kept.
+    void slowAnswerForOldTargetsIsDropped()
+    {
+        SentenceFixture f;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        m->translateWithAI(QString());
+        m->toggleTarget(QStringLiteral("ja"));
+        QCOMPARE(f.examples, QStringList{QStringLiteral("ja+")});
+        QCOMPARE(m->targets, (QStringList{"en", "ja"}));
+        QCOMPARE(m->offline.value("ja"), SentenceModel::kPending);
+        QCOMPARE(f.asked.size(), size_t(2));
+        QVERIFY(f.asked.at(1).request.prompt.contains(QStringLiteral("en : anglais, japonais.")));
+        f.asked.at(1).done(QStringLiteral("anglais : It rains.\njaponais : 雨です。"));
+        f.asked.at(0).done(QStringLiteral("anglais : old"));
+        QCOMPARE(*m->cloud, QStringLiteral("anglais : It rains.\njaponais : 雨です。"));
+        QVERIFY(!m->cloudLoading);
+
+        // The last target removed: the reply is cleared, nothing is asked,
+        // and an answer still on its way is not shown.
+        m->toggleTarget(QStringLiteral("ja"));
+        m->translateWithAI(QString());
+        const size_t before = f.asked.size();
+        m->toggleTarget(QStringLiteral("en"));
+        QVERIFY(m->targets.isEmpty());
+        QCOMPARE(f.asked.size(), before);
+        f.asked.back().done(QStringLiteral("anglais : late"));
+        QVERIFY(!m->cloud);
+        QVERIFY(!m->cloudLoading);
+    }
+
+    void offlineResultsForAGoneModelAreDropped()
+    {
+        SentenceFixture f;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        m->translate();
+        std::weak_ptr<SentenceModel> weak = m;
+        m.reset();
+        QVERIFY(weak.expired());
+        f.translations.at(0).done(QStringLiteral("It rains."));
+    }
+
+    // The retry forgets the rejected answer and its terms, and asks again
+    // with the stronger model and the retry note.
+    void retranslateForgetsTheRejectedAnswer()
+    {
+        SentenceFixture f;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        m->retranslate(QStringLiteral("faux"));
+        QVERIFY(f.asked.empty());
+        m->translateWithAI(QString());
+        f.asked.at(0).done(QStringLiteral("anglais : wrong\nTermes : Pleut = Rain"));
+        m->retranslate(QStringLiteral("  faux  "));
+        QCOMPARE(f.work->forgotten, QStringList{QStringLiteral("anglais : wrong\nTermes : Pleut = Rain")});
+        QCOMPARE(f.asked.size(), size_t(2));
+        QVERIFY(f.asked.at(1).request.strong);
+        QVERIFY(f.asked.at(1).request.prompt.contains(QStringLiteral("FAUSSE")));
+        QVERIFY(m->cloud.has_value()); // the old reply stays until the new one comes
+        QCOMPARE(f.usage, (QStringList{"traduction IA", "redemander"}));
+    }
+
+    void tabsStartTheirRequestsOnce()
+    {
+        SentenceFixture f;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        m->fullLine = QStringLiteral("Il pleut. Viens vite !");
+        m->selectTab(SentenceModel::Breakdown);
+        m->selectTab(SentenceModel::Breakdown);
+        QCOMPARE(f.asked.size(), size_t(1));
+        QCOMPARE(f.asked.at(0).request.maxTokens, 700);
+        QVERIFY(f.asked.at(0).request.prompt.contains(QStringLiteral("Ce texte fait partie de la phrase")));
+        f.asked.at(0).done(QStringLiteral("\n\nStructure : Il + pleut\n\n"));
+        QCOMPARE(*m->analysis, QStringLiteral("Structure : Il + pleut"));
+        m->selectTab(SentenceModel::Breakdown);
+        QCOMPARE(f.asked.size(), size_t(1));
+        m->retryAnalysis(QString());
+        QCOMPARE(f.asked.size(), size_t(2));
+        QVERIFY(f.asked.at(1).request.strong);
+
+        m->selectTab(SentenceModel::Correct);
+        m->selectTab(SentenceModel::Correct);
+        QCOMPARE(f.asked.size(), size_t(3));
+        QVERIFY(!f.asked.at(2).request.prompt.contains(QStringLiteral("Viens vite")));
+        f.asked.at(2).done(QStringLiteral("Il pleut. ✓\n\nRien à corriger.\n"));
+        QCOMPARE(*m->correction, QStringLiteral("Il pleut. ✓\n\nRien à corriger."));
+
+        m->selectTab(SentenceModel::Concept);
+        m->selectTab(SentenceModel::Concept);
+        QCOMPARE(f.concepts.size(), size_t(1));
+        f.concepts.front().second(std::nullopt);
+        QCOMPARE(*m->conceptText, QStringLiteral("L'IA n'a pas pu répondre."));
+        QCOMPARE(f.pins, 4);
+
+        m->selectTab(SentenceModel::Translate);
+        QCOMPARE(m->tab, int(SentenceModel::Translate));
+        QCOMPARE(f.asked.size(), size_t(3));
+    }
+
+    void noProviderOnlySwitchesTheTab()
+    {
+        SentenceFixture f;
+        f.ready = false;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        QSignalSpy changed(m.get(), &SentenceModel::changed);
+        m->selectTab(SentenceModel::Breakdown);
+        QCOMPARE(m->tab, int(SentenceModel::Breakdown));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(f.asked.empty());
+    }
+
+    // The kept phrase carries the finished translations; a failure text
+    // never becomes its definition.
+    void keepingThePhrase_data()
+    {
+        QTest::addColumn<QStringList>("offline");
+        QTest::addColumn<QString>("cloud");
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addRow("pending left out") << QStringList{"en", "It rains.", "ja", "…"} << QString() << "It rains."
+                                          << QStringList{"en"};
+        QTest::addRow("offline before the AI") << QStringList{"ja", "雨。"} << "anglais : It rains." << "雨。"
+                                               << QStringList{"ja"};
+        QTest::addRow("the AI's reply alone") << QStringList() << "anglais : It rains." << "anglais : It rains."
+                                              << QStringList{"ai"};
+        QTest::addRow("a failure is not kept") << QStringList() << "⚠️ Pas de réseau." << QString() << QStringList();
+        QTest::addRow("nor the unavailability text") << QStringList() << "L'IA d'Apple n'est pas disponible."
+                                                     << QString() << QStringList();
+    }
+    void keepingThePhrase()
+    {
+        QFETCH(QStringList, offline);
+        QFETCH(QString, cloud);
+        QFETCH(QString, definition);
+        QFETCH(QStringList, kept);
+        SentenceFixture f;
+        auto m = f.model(QStringLiteral("雨が降っている。"), QStringLiteral("ja"), {"en", "ja"});
+        for (qsizetype i = 0; i + 1 < offline.size(); i += 2)
+            m->offline.insert(offline.at(i), offline.at(i + 1));
+        if (!cloud.isEmpty())
+            m->cloud = cloud;
+        m->savePhrase();
+        QCOMPARE(f.store->words().size(), 1);
+        const SavedWord &w = f.store->words().first();
+        QCOMPARE(w.kind.value_or(QString()), QStringLiteral("phrase"));
+        QCOMPARE(w.definition, definition);
+        QCOMPARE(w.translations.keys(), kept);
+        QCOMPARE(f.toasts, QStringList{QStringLiteral("☆  Phrase enregistrée")});
+        QCOMPARE(m->keptCount(), 1);
+    }
+
+    // Stars: a second keep adds one, the minus takes them away; the star's
+    // count follows the same comparison as a click.
+    void starsComeAndGo()
+    {
+        SentenceFixture f;
+        auto hant = f.model(QStringLiteral("下雨了"), QStringLiteral("zh-Hant"), {"fr"});
+        auto hans = f.model(QStringLiteral("下雨了"), QStringLiteral("zh-Hans"), {"fr"});
+        hant->savePhrase();
+        hans->savePhrase();
+        hans->savePhrase();
+        QCOMPARE(f.store->words().size(), 1);
+        QCOMPARE(f.store->words().first().lang, QStringLiteral("zh"));
+        QCOMPARE(hant->keptCount(), 3);
+        QCOMPARE(f.toasts.last(), QStringLiteral("★ ×3  下雨了"));
+        hant->unsavePhrase();
+        QCOMPARE(f.toasts.last(), QStringLiteral("★ ×2  下雨了"));
+        hant->unsavePhrase();
+        hant->unsavePhrase();
+        QCOMPARE(f.toasts.last(), QStringLiteral("Phrase retirée"));
+        QCOMPARE(hant->keptCount(), 0);
+        QVERIFY(!hant->keptEntry());
+    }
+
+    void starAndClickAgreeOnLetterCase()
+    {
+        SentenceFixture f;
+        auto upper = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        auto lower = f.model(QStringLiteral("il pleut."), QStringLiteral("fr"), {"en"});
+        upper->savePhrase();
+        // Another letter case is another text for the star and for a click alike.
+        QVERIFY(!lower->keptEntry());
+        lower->savePhrase();
+        QCOMPARE(f.store->words().size(), 2);
+        QCOMPARE(lower->keptEntry()->word, QStringLiteral("il pleut."));
+        QCOMPARE(upper->keptCount(), 1);
+    }
+
+    // Names of a Latin text: capitalised words of four letters or more, the
+    // first word never; each title reaches the encyclopedia as one segment.
+    void encyclopediaNames()
+    {
+        SentenceFixture f;
+        f.extras->pages.insert(QStringLiteral("Paris"), WikiInfo{WikiInfo::Kind::Monument, "Paris", {}, {}, {}, {}});
+        auto services = std::const_pointer_cast<SentenceServices>(f.services());
+        services->longestWord = [](const QString &t) { return t.left(1); };
+        auto m = std::make_shared<SentenceModel>(QStringLiteral("Londres et Paris, Paris et Rome à Saint-Denis"),
+                                                 QStringLiteral("fr"), services);
+        m->findChengyusAndWikis();
+        QCOMPARE(f.extras->fetched, (QStringList{"Paris", "Rome"}));
+        QCOMPARE(m->wikis.size(), 1);
+        QVERIFY(m->chengyus.isEmpty());
+    }
+
+    void idiomsOfAChineseText()
+    {
+        SentenceFixture f;
+        auto services = std::const_pointer_cast<SentenceServices>(f.services());
+        services->longestWord = [](const QString &t) { return t.left(1); };
+        const QStringList idioms{"一石二鸟", "画蛇添足", "守株待兔", "对牛弹琴"};
+        services->isChengyu = [idioms](const QString &w) { return idioms.contains(w); };
+        auto m = std::make_shared<SentenceModel>(QStringLiteral("一石二鸟画蛇添足守株待兔对牛弹琴"),
+                                                 QStringLiteral("zh-Hans"), services);
+        m->findChengyusAndWikis();
+        QCOMPARE(m->chengyus, idioms.mid(0, 3));
+        auto shortText = std::make_shared<SentenceModel>(QStringLiteral("下雨了"), QStringLiteral("zh-Hans"), services);
+        shortText->chengyus = {QStringLiteral("x")};
+        shortText->findChengyusAndWikis();
+        QVERIFY(shortText->chengyus.isEmpty());
     }
 };
 

@@ -1,0 +1,75 @@
+#pragma once
+
+// A local model server for the end-to-end tests: the OpenAI chat interface on
+// 127.0.0.1 at a given port, one model listed, each answer chosen from the
+// last user message by the test. Every prompt is recorded.
+
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+
+class FakeChatServer : public QObject
+{
+public:
+    std::function<QString(const QString &prompt)> answer = [](const QString &) { return QStringLiteral("D'accord."); };
+
+    bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
+    QString errorString() const { return m_server.errorString(); }
+    QStringList prompts() const { return m_prompts; }
+
+    FakeChatServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            }
+        });
+    }
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        const QByteArray path = lines.value(0).trimmed().split(' ').value(1);
+        qsizetype length = 0;
+        for (const QByteArray &line : lines)
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        if (buffer.size() < end + 4 + length)
+            return;
+        const QByteArray body = buffer.mid(end + 4, length);
+        m_buffers.remove(socket);
+        QJsonObject reply;
+        if (path.startsWith("/v1/models")) {
+            reply = {{"data", QJsonArray{QJsonObject{{"id", "modele-local"}}}}};
+        } else {
+            QString prompt;
+            for (const QJsonValue &m : QJsonDocument::fromJson(body).object().value(u"messages").toArray())
+                if (m.toObject().value(u"role").toString() == u"user")
+                    prompt = m.toObject().value(u"content").toString();
+            m_prompts << prompt;
+            reply = {{"choices",
+                      QJsonArray{QJsonObject{{"message", QJsonObject{{"role", "assistant"}, {"content", answer(prompt)}}}}}}};
+        }
+        const QByteArray out = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                      + QByteArray::number(out.size()) + "\r\n\r\n" + out);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QStringList m_prompts;
+};

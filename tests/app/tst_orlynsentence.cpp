@@ -1,0 +1,306 @@
+#include "fakechatserver.h"
+#include "fakelibretranslate.h"
+#include "orlynsession.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QThread>
+#include <functional>
+
+namespace {
+
+const QString kLine = QStringLiteral("Il pleut. Viens vite !");
+// What the selection reader hands over: the sentence without its last mark.
+const QString kSentence = QStringLiteral("Il pleut. Viens vite");
+const QString kEnglish = QStringLiteral("It is raining. Come quickly!");
+
+// The local model's answers: a translation with its pieces, a break-down.
+QString chatAnswer(const QString &prompt)
+{
+    if (prompt.contains(QStringLiteral("Décortique ce texte")))
+        return QStringLiteral("Structure : Il pleut (sujet + verbe) + Viens vite (impératif)\n"
+                              "• pleut = pleuvoir · verbe\n"
+                              "Grammaire : l'impératif se dit sans sujet.\n"
+                              "Expression : Viens vite = come quickly");
+    if (prompt.contains(QStringLiteral("Traduis-le de façon naturelle")))
+        return QStringLiteral("anglais : It's raining. **Come quickly**!\n"
+                              "Morceaux : il pleut = it rains · viens vite = come quickly\n"
+                              "Expression : Viens vite = come quickly");
+    return QStringLiteral("D'accord.");
+}
+
+struct Place
+{
+    QString name;
+    QRect frame;
+};
+
+} // namespace
+
+// The sentence panel in the real program: a sentence selected in a GTK
+// window opens the panel from the selection chip, with the local translation
+// server's line and four tabs; the break-down comes from the local model, the
+// finer translation's pieces show as chips, the phrase star keeps the
+// sentence, and the copy button fills the clipboard.
+class OrlynSentenceTest : public QObject
+{
+    Q_OBJECT
+
+    OrlynSession s;
+    // The servers answer on a thread of their own: the test blocks while it
+    // reads the screen, and the program's requests must not wait for it.
+    QThread m_servers;
+    QObject *m_serverSide = nullptr;
+    FakeLibreTranslate *translator = nullptr;
+    FakeChatServer *chat = nullptr;
+
+    QStringList prompts() const
+    {
+        QStringList out;
+        QMetaObject::invokeMethod(m_serverSide, [&] { out = chat->prompts(); }, Qt::BlockingQueuedConnection);
+        return out;
+    }
+
+    QList<Place> places() const
+    {
+        QList<Place> out;
+        const QByteArray listed = s.run(QStringLiteral("/usr/bin/python3"),
+                                        {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
+                                         QString::number(s.orlyn.processId())})
+                                      .value_or(QByteArray());
+        for (const QByteArray &line : listed.split('\n')) {
+            const QList<QByteArray> f = line.split('\t');
+            if (f.size() == 5)
+                out << Place{QString::fromUtf8(f.at(0)),
+                             QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
+        }
+        return out;
+    }
+    std::optional<Place> placeNamed(const QString &name) const
+    {
+        for (const Place &p : places())
+            if (p.name == name && p.frame.width() > 0)
+                return p;
+        return std::nullopt;
+    }
+    QString shown() const
+    {
+        return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
+                                       {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                        QString::number(s.orlyn.processId())})
+                                     .value_or(QByteArray()));
+    }
+    // Waits until the program shows every text; what it showed last, for
+    // the failure message, in `last`.
+    bool showsAll(const QStringList &texts, QString *last = nullptr, int ms = 60000) const
+    {
+        QString now;
+        const bool all = QTest::qWaitFor(
+            [&] {
+                now = shown();
+                return std::all_of(texts.cbegin(), texts.cend(), [&now](const QString &t) { return now.contains(t); });
+            },
+            ms);
+        if (last)
+            *last = now;
+        return all;
+    }
+    // Clicks the middle of what Accessibility calls `name`, then moves by one
+    // pixel as a mouse does.
+    bool click(const QString &name)
+    {
+        std::optional<Place> p;
+        if (!QTest::qWaitFor([&] { return (p = placeNamed(name)).has_value(); }, 30000))
+            return false;
+        return s.moveTo(p->frame.center()) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
+               && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                             QStringLiteral("0")});
+    }
+    void screenshot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("ORLYN_SCREENSHOTS");
+        if (!dir.isEmpty())
+            s.run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), dir + u'/' + name});
+    }
+    bool drag(QPointF from, QPointF to) const
+    {
+        if (!s.moveTo(from) || !s.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        for (int i = 1; i <= 8; ++i)
+            if (!s.moveTo(from + (to - from) * (i / 8.0)))
+                return false;
+        return s.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    }
+    std::optional<QByteArray> clipboard() const
+    {
+        return s.run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                               QStringLiteral("-o")});
+    }
+    QJsonArray keptWords() const
+    {
+        QFile f(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).array();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_servers.start();
+        m_serverSide = new QObject;
+        m_serverSide->moveToThread(&m_servers);
+        QString listening;
+        QMetaObject::invokeMethod(
+            m_serverSide,
+            [&] {
+                chat = new FakeChatServer;
+                translator = new FakeLibreTranslate;
+                // The local model's own address: nothing else may hold it.
+                if (!chat->listen(11434))
+                    listening = chat->errorString();
+                chat->answer = chatAnswer;
+                translator->languages = {QStringLiteral("en"), QStringLiteral("fr")};
+                translator->translation = [](const FakeLibreTranslate::Request &r) {
+                    return r.target == u"en" && r.text.startsWith(kSentence) ? kEnglish : r.target + u':' + r.text;
+                };
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY2(listening.isEmpty(), qPrintable(listening));
+        // A rest delay of an hour: only the selection opens a bubble here.
+        const QString missing =
+            s.startDesktop(QPoint(40, 40), {kLine},
+                           {{QStringLiteral("delay"), 3600.0},
+                            {QStringLiteral("translationServer"), translator->base()},
+                            {QStringLiteral("aiProvider"), qint64(0)},
+                            {QStringLiteral("frMode"), qint64(0)},
+                            {QStringLiteral("enMode"), qint64(0)}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString failed = s.startProgram();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    void cleanupTestCase()
+    {
+        QVERIFY(s.stopProgram());
+        s.stop();
+        QMetaObject::invokeMethod(
+            m_serverSide,
+            [this] {
+                delete chat;
+                delete translator;
+            },
+            Qt::BlockingQueuedConnection);
+        m_servers.quit();
+        m_servers.wait();
+        delete m_serverSide;
+    }
+
+    void theChipOpensTheFullPanel()
+    {
+        const QRectF first = s.text.chars.first();
+        const QRectF last = s.text.chars.at(kLine.size() - 1);
+        const QPointF end(last.right() + 30, last.center().y());
+        QVERIFY(drag(QPointF(first.left() + 1, first.center().y()), end));
+        // The chip: the program's one small window beside the selection.
+        std::optional<OrlynSession::Shown> chip;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const OrlynSession::Shown &w : s.windows())
+                    if (w.frame.width() <= 32 && w.frame.height() <= 32
+                        && w.frame.adjusted(-40, -40, 40, 40).contains(end.toPoint()))
+                        return (chip = w).has_value();
+                return false;
+            },
+            30000));
+        QVERIFY(s.moveTo(chip->frame.center()));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+
+        // Four tabs, the sentence and the translation server's English line.
+        {
+            QString last;
+            QVERIFY2(showsAll({QStringLiteral("Traduire"), QStringLiteral("C'est quoi ?"),
+                                            QStringLiteral("Grammaire"), QStringLiteral("Corriger"), kSentence,
+                                            kEnglish}, &last), qPrintable(last));
+        }
+        screenshot(QStringLiteral("1-traduire.png"));
+    }
+
+    void theCopyButtonFillsTheClipboard()
+    {
+        QVERIFY(click(QStringLiteral("Copier")));
+        QTRY_COMPARE_WITH_TIMEOUT(clipboard().value_or(QByteArray()), kEnglish.toUtf8(), 30000);
+        // The confirmation: a toast window named by its text.
+        QVERIFY(!s.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                   QStringLiteral("📋 Copié")})
+                     .value_or(QByteArray())
+                     .trimmed()
+                     .isEmpty()
+                || QTest::qWaitFor(
+                    [&] {
+                        return !s.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                                  QStringLiteral("📋 Copié")})
+                                    .value_or(QByteArray())
+                                    .trimmed()
+                                    .isEmpty();
+                    },
+                    10000));
+    }
+
+    void theBreakdownShowsItsPieces()
+    {
+        QVERIFY(click(QStringLiteral("Grammaire")));
+        // The structure in its box and the key expression as a keep chip.
+        {
+            QString last;
+            QVERIFY2(showsAll({QStringLiteral("Il pleut (sujet + verbe) + Viens vite (impératif)"),
+                                            QStringLiteral("l'impératif se dit sans sujet"),
+                                            QStringLiteral("= come quickly")}, &last), qPrintable(last));
+        }
+        QVERIFY(placeNamed(QStringLiteral("Garder cette structure dans mes mots")).has_value());
+        const QStringList asked = prompts();
+        QVERIFY(std::any_of(asked.cbegin(), asked.cend(), [](const QString &p) {
+            return p.startsWith(QStringLiteral("Décortique ce texte en français"));
+        }));
+        screenshot(QStringLiteral("2-grammaire.png"));
+        QVERIFY(click(QStringLiteral("C'est quoi ?")));
+        QVERIFY(showsAll({QStringLiteral("💡")}));
+        screenshot(QStringLiteral("3-cest-quoi.png"));
+        QVERIFY(click(QStringLiteral("Corriger")));
+        QVERIFY(showsAll({QStringLiteral("D'accord.")}));
+        screenshot(QStringLiteral("4-corriger.png"));
+    }
+
+    void theFinerTranslationShowsThePiecesAsChips()
+    {
+        QVERIFY(click(QStringLiteral("Traduire")));
+        QVERIFY(click(QStringLiteral("✨ Traduction plus fine (Modèle local, hors ligne)")));
+        QTRY_VERIFY2_WITH_TIMEOUT(placeNamed(QStringLiteral("il pleut = it rains")).has_value()
+                                      && placeNamed(QStringLiteral("viens vite = come quickly")).has_value(),
+                                  qPrintable(shown()), 60000);
+        screenshot(QStringLiteral("5-traduction-fine.png"));
+    }
+
+    void thePhraseStarKeepsTheSentence()
+    {
+        QVERIFY(click(QStringLiteral("Garder cette phrase (avec les mots enregistrés)")));
+        const auto kept = [this] {
+            for (const QJsonValue &v : keptWords())
+                if (v.toObject().value(u"word").toString().startsWith(kSentence))
+                    return v.toObject();
+            return QJsonObject();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!kept().isEmpty(), 30000);
+        QCOMPARE(kept().value(u"kind").toString(), QStringLiteral("phrase"));
+        QCOMPARE(kept().value(u"lang").toString(), QStringLiteral("fr"));
+        QVERIFY2(QJsonDocument(kept()).toJson().contains(kEnglish.toUtf8()), QJsonDocument(kept()).toJson().constData());
+        // The star now says the sentence is kept.
+        QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Encore une fois : compteur +1")).has_value(), 30000);
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynSentenceTest)
+#include "tst_orlynsentence.moc"
