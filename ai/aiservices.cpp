@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QTimeZone>
+#include <QUrl>
 
 namespace {
 
@@ -21,6 +22,18 @@ std::shared_ptr<const AIServices> &current()
 }
 
 } // namespace
+
+QString AIServices::localModelBaseFrom(const QString &preference)
+{
+    QString base = preference.trimmed();
+    const QUrl url(base);
+    if (base.isEmpty() || !url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return AIServices().localModelBase;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
 
 void AIServices::install(AIServices services)
 {

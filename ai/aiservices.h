@@ -3,6 +3,7 @@
 #include "promptcontext.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@ struct AIServices
     // The local model server standing in for an on-device model: the default
     // address of the common local runners, speaking the OpenAI chat interface.
     QString localModelBase = QStringLiteral("http://127.0.0.1:11434");
+    // The preference that names another local model address ("http://…" or
+    // "https://…"); the default above when it is empty or not such an address.
+    static QString localModelBaseFrom(const QString &preference);
+    static inline const QString kLocalModelKey = QStringLiteral("localModelServer");
     // The product server's base addresses, tried in turn. None is built in:
     // empty, they come from the preference "productServer"
     // (ServerClient::productBases), and with none set the product service is

@@ -354,6 +354,7 @@ void installTextServices()
     AIServices ai;
     ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
     ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
+    ai.localModelBase = AIServices::localModelBaseFrom(Platform::get().defaults->string(AIServices::kLocalModelKey));
     AIServices::install(std::move(ai));
     // A local model already running answers the first requests too: ask it
     // now, without waiting (the request runs on the network's own schedule).

@@ -20,6 +20,7 @@ public:
 
     bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
     QString errorString() const { return m_server.errorString(); }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QStringList prompts() const { return m_prompts; }
 
     FakeChatServer()

@@ -167,13 +167,13 @@ private slots:
             ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
 
-    // A local model server already running is asked for its models at
-    // start-up, so the first requests use it without waiting for a lookup.
+    // A local model server already running, at the address the preferences
+    // name, is asked for its models at start-up, so the first requests use
+    // it without waiting for a lookup.
     void localModelAskedAtStart()
     {
         QTcpServer model;
-        if (!model.listen(QHostAddress::LocalHost, 11434))
-            QSKIP("127.0.0.1:11434 is taken on this machine: a local model server runs here");
+        QVERIFY(model.listen(QHostAddress::LocalHost, 0));
         QList<QByteArray> requestLines;
         connect(&model, &QTcpServer::newConnection, &model, [&] {
             while (QTcpSocket *socket = model.nextPendingConnection()) {
@@ -191,6 +191,13 @@ private slots:
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        {
+            JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.setString(QStringLiteral("localModelServer"),
+                               QStringLiteral("http://127.0.0.1:%1/").arg(model.serverPort()));
+            defaults.flush();
+        }
         QProcess orlyn;
         QVERIFY2(startProgram(orlyn, desktop), qPrintable(orlyn.errorString()));
         QByteArray err;

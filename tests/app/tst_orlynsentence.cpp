@@ -156,8 +156,8 @@ private slots:
             [&] {
                 chat = new FakeChatServer;
                 translator = new FakeLibreTranslate;
-                // The local model's own address: nothing else may hold it.
-                if (!chat->listen(11434))
+                // A port of its own, named to the program as its local model.
+                if (!chat->listen(0))
                     listening = chat->errorString();
                 chat->answer = chatAnswer;
                 translator->languages = {QStringLiteral("en"), QStringLiteral("fr")};
@@ -172,6 +172,7 @@ private slots:
             s.startDesktop(QPoint(40, 40), {kLine},
                            {{QStringLiteral("delay"), 3600.0},
                             {QStringLiteral("translationServer"), translator->base()},
+                            {QStringLiteral("localModelServer"), chat->base()},
                             {QStringLiteral("aiProvider"), qint64(0)},
                             {QStringLiteral("frMode"), qint64(0)},
                             {QStringLiteral("enMode"), qint64(0)}});
