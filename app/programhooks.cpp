@@ -34,7 +34,6 @@
 #include "ocrbandreader.h"
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
-#include "quiztables.h"
 #include "settings.h"
 #include "settingswindow.h"
 #include "shortcutspanel.h"
@@ -157,8 +156,8 @@ ShellHooks programHooks()
         // data here.
         HoverLookup::warmUp(CEDict::shared());
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
-        // The quiz's tables too, so its first series does not wait for them.
-        QuizTables::of(CEDict::shared());
+        // Not the quiz's tables: about 120 MiB for as long as the program
+        // runs, for every user; the first series builds them (a second or so).
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
