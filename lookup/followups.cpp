@@ -21,7 +21,7 @@ void setLoading(TranslationModel &m, Kind kind, bool on)
     }
 }
 
-void setAnswer(TranslationModel &m, Kind kind, const QString &text)
+void setAnswer(TranslationModel &m, Kind kind, const std::optional<QString> &text)
 {
     switch (kind) {
     case Kind::Explain: m.setAiText(text); break;
@@ -68,6 +68,9 @@ void FollowUps::ask(Kind kind, const std::weak_ptr<TranslationModel> &model, con
     m_lookup.bubbles().pinForAnalysis();
     const QString sentence = sentenceForAI(word, context);
     if (const auto m = model.lock()) {
+        // While a request runs the view shows its waiting bar, not the answer
+        // (or failure) of the request before.
+        setAnswer(*m, kind, std::nullopt);
         setLoading(*m, kind, true);
         m->setAiSentence(sentence);
     }

@@ -50,6 +50,12 @@ public:
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     void script(const QByteArray &path, QList<Reply> replies) { m_scripts[path] = std::move(replies); }
     void reply(const QByteArray &path, int status, const QByteArray &body) { script(path, {{status, body}}); }
+    // Requests to the path whose body holds the marker answer from this queue
+    // instead, so a test can script one kind of question among others.
+    void scriptFor(const QByteArray &path, const QByteArray &marker, QList<Reply> replies)
+    {
+        m_marked[path] = {marker, std::move(replies)};
+    }
     QList<Request> requests() const { return m_requests; }
     QList<Request> requestsTo(const QByteArray &path) const
     {
@@ -98,7 +104,10 @@ private:
         m_buffers.remove(socket);
         m_requests.append(request);
 
-        QList<Reply> &queue = m_scripts[request.path];
+        const auto marked = m_marked.find(request.path);
+        QList<Reply> &queue = marked != m_marked.end() && request.body.contains(marked->first)
+                                  ? marked->second
+                                  : m_scripts[request.path];
         const Reply r = queue.isEmpty() ? Reply{404, "{}"} : (queue.size() > 1 ? queue.takeFirst() : queue.first());
         if (r.silent)
             return;
@@ -116,6 +125,7 @@ private:
     QTcpServer m_server;
     QElapsedTimer m_clock;
     QHash<QByteArray, QList<Reply>> m_scripts;
+    QHash<QByteArray, std::pair<QByteArray, QList<Reply>>> m_marked;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     int m_connections = 0;

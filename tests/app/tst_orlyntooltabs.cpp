@@ -43,6 +43,9 @@ int keptStructures(const QByteArray &file)
     return n;
 }
 
+// What the concept tab asks of a short word, and no other question.
+constexpr char kConcept[] = "Explique ce qu'est";
+
 } // namespace
 
 // The tool tabs under a French verb's bubble, with the real program and a
@@ -62,62 +65,13 @@ private slots:
                                                            "Sens : ils se rendaient quelque part.")}})
                      .toJson(QJsonDocument::Compact));
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Ils allaient au marché.")},
-                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
-                                                {QStringLiteral("productServer"), ai.base()},
-                                                {QStringLiteral("aiProvider"), qint64(4)},
-                                                {QStringLiteral("frMode"), qint64(0)},
-                                                {QStringLiteral("enMode"), qint64(0)}});
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        const QString started = s.startProgram();
-        QVERIFY2(started.isEmpty(), qPrintable(started));
+        const QString ready = startOnAllaient(s, ai);
+        QVERIFY2(ready.isEmpty(), qPrintable(ready));
         const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
 
-        // The conjugation tables load in the background shortly after the start.
-        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("conjugaison chargée"), 60000);
-        // Rest on "allaient" until the bubble shows its infinitive.
-        const QPointF word = s.text.centreOf(7);
-        const QDeadlineTimer readLimit(90000);
-        while (!s.log().contains("→ fr:aller") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            s.orlyn.waitForReadyRead(2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains("→ fr:aller"), (s.log() + s.err).constData());
         QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab1")).has_value(), 30000);
 
-        const auto click = [&s](QPoint p) {
-            return s.xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
-                && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                              QStringLiteral("0")})
-                && s.xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        };
-
-        // The bubble grows while its lines arrive and its parts move down: a
-        // press that found the part gone is made again where it stands now.
-        // A part is pressed once the program has said where it stands and
-        // said nothing new for a second.
-        const auto press = [&](const QString &name, const std::function<bool()> &done) {
-            const QDeadlineTimer limit(90000);
-            std::optional<QPoint> at;
-            qsizetype lines = -1;
-            int quiet = 0;
-            while (!done() && !limit.hasExpired()) {
-                const qsizetype now = s.log().count("onglets : ");
-                quiet = now == lines ? quiet + 1 : 0;
-                lines = now;
-                const std::optional<QPoint> place = placeOf(s.log(), name);
-                if (place && place != at && quiet >= 4) {
-                    at = place;
-                    if (!click(*at))
-                        return false;
-                }
-                QTest::qWait(250);
-            }
-            return done();
-        };
+        const auto press = pressing(s);
         const auto tail = [&s] { return s.log().mid(s.log().indexOf("→ fr:aller")).right(3000); };
 
         // The conjugation tab: nine tenses of aller.
@@ -134,7 +88,7 @@ private slots:
         QVERIFY2(press(QStringLiteral("structureStar"), [&] { return keptStructures(readAll(words)) == 1; }),
                  tail().constData());
         const int logged = s.log().count("onglets : ");
-        QVERIFY(click(*placeOf(s.log(), QStringLiteral("structureStar"))));
+        QVERIFY(click(s, *placeOf(s.log(), QStringLiteral("structureStar"))));
         // Then the concept tab, whose own answer shows after the second press was handled.
         QVERIFY2(press(QStringLiteral("toolTab5"),
                        [&] {
@@ -146,6 +100,121 @@ private slots:
         QVERIFY2(s.stopProgram(), "the program did not end");
         QCOMPARE(keptStructures(readAll(words)), 1);
         QVERIFY(readAll(words).contains("sujet + aller + à + lieu"));
+    }
+
+    // The AI service fails, then hangs: the concept tab says so, and while the
+    // second request waits its bar stands where the failure was.
+    void failureThenWaiting()
+    {
+        FakeAIServer ai;
+        // The concept tab's questions fail, then hang; every other question
+        // gets the fake's 404.
+        ai.scriptFor("/v1/ai", kConcept, {FakeAIServer::Reply(500, "{}"), FakeAIServer::Reply::silence()});
+        const auto concepts = [&ai] {
+            int n = 0;
+            for (const FakeAIServer::Request &r : ai.requestsTo("/v1/ai"))
+                n += r.body.contains(kConcept) ? 1 : 0;
+            return n;
+        };
+        OrlynSession s;
+        const QString ready = startOnAllaient(s, ai);
+        QVERIFY2(ready.isEmpty(), qPrintable(ready));
+        QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab5")).has_value(), 30000);
+        const auto press = pressing(s);
+        const auto tail = [&s] { return s.log().mid(s.log().indexOf("→ fr:aller")).right(3000); };
+
+        // The grammar tab's failed explanation has one retry button, not two.
+        QVERIFY2(press(QStringLiteral("toolTab2"), [&] { return placeOf(s.log(), QStringLiteral("retry")).has_value(); }),
+                 tail().constData());
+        QCOMPARE(countIn(s.log(), QStringLiteral("retry")), 1);
+
+        // The concept tab's failed answer comes with its retry button.
+        const int before = s.log().count("onglets : ");
+        QVERIFY2(press(QStringLiteral("toolTab5"), [&] {
+                           return concepts() == 1 && s.log().count("onglets : ") > before
+                               && placeOf(s.log(), QStringLiteral("retry")).has_value();
+                       }),
+                 tail().constData());
+        // Asked again, the request hangs: the waiting bar shows and the retry button is gone.
+        QVERIFY2(press(QStringLiteral("retry"),
+                       [&] {
+                           return concepts() == 2
+                               && placeOf(s.log(), QStringLiteral("spinner")).has_value()
+                               && !placeOf(s.log(), QStringLiteral("retry")).has_value();
+                       }),
+                 tail().constData());
+        QVERIFY2(s.stopProgram(), "the program did not end");
+    }
+
+private:
+    // Starts the program against the AI service on a window reading « Ils
+    // allaient au marché. » and rests on "allaient" until its bubble shows
+    // the infinitive. Says what went wrong, or nothing.
+    static QString startOnAllaient(OrlynSession &s, const FakeAIServer &ai)
+    {
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Ils allaient au marché.")},
+                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("productServer"), ai.base()},
+                                                {QStringLiteral("aiProvider"), qint64(4)},
+                                                {QStringLiteral("frMode"), qint64(0)},
+                                                {QStringLiteral("enMode"), qint64(0)}});
+        if (!missing.isEmpty())
+            return missing;
+        const QString started = s.startProgram();
+        if (!started.isEmpty())
+            return started;
+        // The conjugation tables load in the background shortly after the start.
+        const QDeadlineTimer loadLimit(60000);
+        while (!s.log().contains("conjugaison chargée") && !loadLimit.hasExpired())
+            QTest::qWait(100);
+        if (!s.log().contains("conjugaison chargée"))
+            return QStringLiteral("the conjugation tables did not load");
+        const QPointF word = s.text.centreOf(7);
+        const QDeadlineTimer readLimit(90000);
+        while (!s.log().contains("→ fr:aller") && !readLimit.hasExpired()) {
+            if (!s.moveTo(word - QPointF(1, 0))
+                || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}))
+                return QStringLiteral("the pointer could not be moved");
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        return s.log().contains("→ fr:aller") ? QString() : QString::fromUtf8(s.log() + s.err);
+    }
+
+    static bool click(OrlynSession &s, QPoint p)
+    {
+        return s.xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
+            && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                          QStringLiteral("0")})
+            && s.xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // Presses a named part of the tool tabs until `done`: the bubble grows
+    // while its lines arrive and its parts move down, so a press that found
+    // the part gone is made again where it stands now. A part is pressed once
+    // the program has said where it stands and said nothing new for a second.
+    static std::function<bool(const QString &, const std::function<bool()> &)> pressing(OrlynSession &s)
+    {
+        return [&s](const QString &name, const std::function<bool()> &done) {
+            const QDeadlineTimer limit(90000);
+            std::optional<QPoint> at;
+            qsizetype lines = -1;
+            int quiet = 0;
+            while (!done() && !limit.hasExpired()) {
+                const qsizetype now = s.log().count("onglets : ");
+                quiet = now == lines ? quiet + 1 : 0;
+                lines = now;
+                const std::optional<QPoint> place = placeOf(s.log(), name);
+                if (place && place != at && quiet >= 4) {
+                    at = place;
+                    if (!click(s, *at))
+                        return false;
+                }
+                QTest::qWait(250);
+            }
+            return done();
+        };
     }
 };
 

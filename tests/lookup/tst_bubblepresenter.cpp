@@ -389,6 +389,14 @@ private slots:
                                              : k == WordQuestions::Kind::Origin ? model->originText()
                                                                                   : model->conceptText();
         QCOMPARE(shown, std::optional<QString>(failure));
+        // Asked again: the failure makes way for the waiting bar.
+        (k == WordQuestions::Kind::Explain ? model->askAI : k == WordQuestions::Kind::Origin ? model->askOrigin
+                                                                                              : model->askConcept)();
+        const std::optional<QString> during = k == WordQuestions::Kind::Explain ? model->aiText()
+                                              : k == WordQuestions::Kind::Origin ? model->originText()
+                                                                                   : model->conceptText();
+        QVERIFY(!during);
+        QVERIFY(model->aiLoading() || model->originLoading() || model->conceptLoading());
     }
 
     void originAskedTwice()

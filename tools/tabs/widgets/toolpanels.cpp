@@ -71,9 +71,12 @@ QLabel *secondary(const QString &text, double size, QFont::Weight weight = QFont
     return l;
 }
 
+// A failed request: the service's own warning, or the plain text published
+// when no answer came at all (a model that errs or never answers).
 bool failed(const std::optional<QString> &answer)
 {
-    return answer && answer->startsWith(QStringLiteral("⚠️"));
+    return answer
+           && (answer->startsWith(QStringLiteral("⚠️")) || *answer == Loc::t(QStringLiteral("L'IA n'a pas pu répondre.")));
 }
 
 QString badge(const QString &code)
@@ -176,8 +179,14 @@ void aiPart(QVBoxLayout *column, const ToolTabs &tabs, const std::optional<QStri
 {
     const double s = scale();
     if (answer) {
+        const int before = column->count();
         show(column, *answer);
-        if (failed(answer)) {
+        // A panel whose answer view has its own retry bar gets no second one.
+        bool hasRetry = false;
+        for (int i = before; i < column->count(); ++i)
+            if (QWidget *w = column->itemAt(i)->widget(); w && w->objectName() == u"retryBar")
+                hasRetry = true;
+        if (failed(answer) && !hasRetry) {
             const std::weak_ptr<TranslationModel> weak = tabs.input().model;
             column->addWidget(new AnswerRetryBar(s, [weak, start](const QString &) {
                 if (const auto m = weak.lock())

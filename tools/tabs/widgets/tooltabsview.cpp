@@ -192,8 +192,9 @@ void ToolTabsView::resizeEvent(QResizeEvent *event)
     m_logLater.start();
 }
 
-// One diagnostic line naming where each tab button and keep star stands on
-// screen, so that a reader of the log (and the end-to-end tests) can find them.
+// One diagnostic line naming where each tab button, keep star, waiting bar
+// and retry button stands on screen, so that a reader of the log (and the
+// end-to-end tests) can find them.
 void ToolTabsView::logPlaces()
 {
     if (!isVisible())
@@ -206,7 +207,7 @@ void ToolTabsView::logPlaces()
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
         if (!w->isVisible() || !(name.startsWith(QLatin1String("toolTab")) || name == u"structureStar"
-                                 || name == u"tenseCell"))
+                                 || name == u"tenseCell" || name == u"spinner" || name == u"retry"))
             continue;
         if (name == u"toolTabs" || name == u"toolTabStrip")
             continue;
