@@ -422,6 +422,7 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
         id = svc.panels->showSentence(text, src, fullLine, paragraph, targets,
                                       Loc::t(QStringLiteral("Phrase surlignée")), point, kSentenceGap);
     s.sentenceBubble = true;
+    s.sentencePanel = id;
     if (corner && id)
         svc.panels->moveTopLeft(*id, *corner);
     s.panel = id;

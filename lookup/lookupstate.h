@@ -62,6 +62,9 @@ struct LookupState
     QList<PanelId> detached;
     bool pinNext = false;
     bool sentenceBubble = false;
+    // The panel showing the latest sentence bubble, on screen or pinned
+    // aside for an AI analysis: its links keep words for that sentence.
+    std::optional<PanelId> sentencePanel;
     bool selectionHold = false;
     QDateTime selectionHoldTime;
     // Generation of text lookups: a slow one is dropped once a newer one started.

@@ -1,6 +1,7 @@
 #include "lookuptexthost.h"
 
 #include "desktoplookup.h"
+#include "desktopsentenceservices.h"
 #include "keptwords.h"
 #include "lookup.h"
 #include "textrouter.h"
@@ -25,7 +26,11 @@ void LookupTextHost::showTextBubble(const QString &text, QPoint globalPos)
 std::optional<QString> LookupTextHost::openSentenceKey() const
 {
     const LookupState &s = m_lookup().state();
-    if (!s.sentenceBubble || !s.panel || !s.currentShown || s.currentShown->result)
+    if (!s.sentenceBubble || !s.currentShown || s.currentShown->result || !s.sentencePanel)
+        return std::nullopt;
+    // Asking the AI about a sentence pins its panel aside, and the answer's
+    // links are read there: the panel counts while it is on screen at all.
+    if (s.panel != s.sentencePanel && !s.detached.contains(*s.sentencePanel))
         return std::nullopt;
     return s.currentShown->sentence;
 }
@@ -37,9 +42,12 @@ bool LookupTextHost::keepForSentence(const QString &word)
     if (!key || !store || word.trimmed().isEmpty())
         return false;
     const ShownBubble &shown = *DesktopLookup::shared().state().currentShown;
-    // Chinese sentences are kept under the one Chinese of the word list,
-    // whatever script they were read in.
-    const QString lang = shown.language.startsWith(QLatin1String("zh")) ? QStringLiteral("zh") : shown.language;
+    // The language the sentence panel settled on, not the lookup's first
+    // guess, which is empty for a short Latin sentence. Chinese sentences
+    // are kept under the one Chinese of the word list, whatever script they
+    // were read in.
+    const QString src = DesktopSentenceServices::refineLanguage(shown.language, shown.sentence, shown.fullLine);
+    const QString lang = src.startsWith(QLatin1String("zh")) ? QStringLiteral("zh") : src;
     if (lang.isEmpty())
         return false;
     const QString context = shown.fullLine.isEmpty() ? shown.sentence : shown.fullLine;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <pthread.h>
 #include <thread>
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
@@ -107,7 +108,10 @@ bool X11InputMonitor::start(std::function<void(const InputEvent &)> handler)
     m_handler = std::move(handler);
     m_receiver = std::make_unique<QObject>();
     m_stopping = false;
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "orlyn-input"); // named for whoever profiles the program
+        run();
+    });
 
     // The application in front now counts as just activated.
     InputEvent first;
@@ -258,7 +262,7 @@ void X11InputMonitor::run()
     // often: after a batch of moves alone it pauses a few milliseconds and
     // takes what came meanwhile as one batch. A move's time is then late by
     // that pause at most; keys and buttons wait as long at most.
-    constexpr auto kMovePause = std::chrono::milliseconds(5);
+    constexpr auto kMovePause = std::chrono::milliseconds(16);
     while (xcb_generic_event_t *first = xcb_wait_for_event(m_c)) {
         bool onlyMoves = true;
         for (xcb_generic_event_t *raw = first; raw; raw = xcb_poll_for_event(m_c)) {

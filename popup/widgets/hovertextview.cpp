@@ -368,6 +368,7 @@ bool HoverTextView::followLink(const QUrl &url)
         HoverTextHost *host = HoverTextHost::get();
         const std::optional<QString> key = host ? host->openSentenceKey() : std::nullopt;
         if (!key) {
+            DebugLog::log(QStringLiteral("lien à garder : aucune phrase ouverte"));
             toast(QStringLiteral("⚠︎ ") + Loc::t(QStringLiteral("Rouvre la phrase pour garder ce mot")));
             return;
         }
@@ -376,8 +377,10 @@ bool HoverTextView::followLink(const QUrl &url)
                   + QStringLiteral(" = ") + word);
             return;
         }
-        if (!host->keepForSentence(word))
+        if (!host->keepForSentence(word)) {
+            DebugLog::log(QStringLiteral("lien à garder : refusé par les mots enregistrés"));
             return;
+        }
         Markdownish::linkWords().insert(word);
         // The white star right after the link turns black.
         QList<int> ends;

@@ -26,6 +26,8 @@ QString chatAnswer(const QString &prompt)
         return QStringLiteral("anglais : It's raining. **Come quickly**!\n"
                               "Morceaux : il pleut = it rains · viens vite = come quickly\n"
                               "Expression : Viens vite = come quickly");
+    if (prompt.contains(QStringLiteral("explique la notion")))
+        return QStringLiteral("C'est quoi : la **pluie** qui tombe.");
     return QStringLiteral("D'accord.");
 }
 
@@ -300,6 +302,51 @@ private slots:
         QVERIFY2(QJsonDocument(kept()).toJson().contains(kEnglish.toUtf8()), QJsonDocument(kept()).toJson().constData());
         // The star now says the sentence is kept.
         QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Encore une fois : compteur +1")).has_value(), 30000);
+    }
+
+    // An answer's bold words are keeping links: a click keeps the word as
+    // the sentence's translation, and the link's star fills.
+    void theKeepingLinkKeepsTheWord()
+    {
+        QVERIFY(click(QStringLiteral("C'est quoi ?")));
+        const QString link = QStringLiteral("pluie");
+        std::optional<QRect> at;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QList<QByteArray> f =
+                             s.run(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletextrange.py"),
+                                    QString::number(s.orlyn.processId()), link + QStringLiteral(" ☆"),
+                                    QString::number(link.size())})
+                                 .value_or(QByteArray())
+                                 .simplified()
+                                 .split(' ');
+                         if (f.size() == 4)
+                             at = QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
+                         return at.has_value();
+                     },
+                     30000),
+                 qPrintable(shown()));
+        QVERIFY(s.moveTo(at->center()));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        // Kept under the sentence, with exactly the link's word among its values.
+        const auto keptLink = [&] {
+            for (const QJsonValue &v : keptWords()) {
+                const QJsonObject o = v.toObject();
+                if (!o.value(u"word").toString().startsWith(kSentence))
+                    continue;
+                const QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Compact);
+                if (json.contains("\"" + link.toUtf8() + "\""))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(keptLink(), qPrintable(QJsonDocument(keptWords()).toJson() + s.log().right(2000)),
+                                  30000);
+        QVERIFY(showsAll({link + QStringLiteral(" ★")}));
+        screenshot(QStringLiteral("6-lien-garde.png"));
     }
 };
 

@@ -63,11 +63,41 @@ private slots:
         LookupState &s = DesktopLookup::shared().state();
         s.sentenceBubble = sentenceOpen;
         s.panel = 1;
+        s.sentencePanel = 1;
         s.currentShown = ShownBubble{std::nullopt, sentence, fullLine, QString(), language};
         LookupTextHost host;
         QCOMPARE(host.openSentenceKey().has_value(), sentenceOpen);
         QCOMPARE(host.keepForSentence(word), kept);
         QCOMPARE(store->calls, calls);
+    }
+
+    // Where the sentence's panel is: current, pinned aside for an AI
+    // analysis (its links are read there), or gone.
+    void thePanelMustStillBeShown_data()
+    {
+        QTest::addColumn<QVariant>("current");
+        QTest::addColumn<QList<quint64>>("detached");
+        QTest::addColumn<bool>("open");
+        QTest::addRow("current") << QVariant(quint64(4)) << QList<quint64>{} << true;
+        QTest::addRow("pinned aside") << QVariant() << QList<quint64>{4} << true;
+        QTest::addRow("closed") << QVariant() << QList<quint64>{} << false;
+        QTest::addRow("closed, another pinned") << QVariant() << QList<quint64>{3} << false;
+    }
+    void thePanelMustStillBeShown()
+    {
+        QFETCH(QVariant, current);
+        QFETCH(QList<quint64>, detached);
+        QFETCH(bool, open);
+        LookupState &s = DesktopLookup::shared().state();
+        s.sentenceBubble = true;
+        s.sentencePanel = 4;
+        s.panel = current.isValid() ? std::optional<PanelHost::PanelId>(current.toULongLong()) : std::nullopt;
+        s.detached = detached;
+        s.currentShown = ShownBubble{std::nullopt, QStringLiteral("Il pleut."), QString(), QString(), QStringLiteral("fr")};
+        LookupTextHost host;
+        QCOMPARE(host.openSentenceKey().has_value(), open);
+        QCOMPARE(host.keepForSentence(QStringLiteral("pluie")), open);
+        s.detached.clear();
     }
 
     // A refusing store is reported as nothing kept.
@@ -76,6 +106,7 @@ private slots:
         LookupState &s = DesktopLookup::shared().state();
         s.sentenceBubble = true;
         s.panel = 1;
+        s.sentencePanel = 1;
         s.currentShown = ShownBubble{std::nullopt, QStringLiteral("你好吗"), QString(), QString(), QStringLiteral("zh")};
         store->keepSucceeds = false;
         LookupTextHost host;

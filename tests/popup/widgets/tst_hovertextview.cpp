@@ -169,6 +169,23 @@ private slots:
         QCOMPARE(m_platform->toasts->shown().last().text, QStringLiteral("★  Déjà gardé : Le chat dort. = chat"));
     }
 
+    // A user's click on the link, not a call: press and release on its word.
+    void clickingAKeepingLinkKeepsItsWord()
+    {
+        m_host->sentence = QStringLiteral("Le chat dort.");
+        Markdownish::linkWords().clear();
+        HoverTextView view;
+        view.setRich(*Markdownish::attributed(QStringLiteral("Le **chat** dort."), 14, false, true));
+        view.resize(300, 60);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTextCursor c(view.document());
+        c.setPosition(4); // inside "chat"
+        const QPoint at = view.cursorRect(c).center() + QPoint(3, 0);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(m_host->kept, QStringList{QStringLiteral("chat")});
+    }
+
     void keepingLinkWithoutSentenceWarns()
     {
         HoverTextView view;
