@@ -133,17 +133,15 @@ void RelatedIndex::build(const CEDict &dictionary)
         }
         return true;
     });
+    // Each entry is listed once under each of its distinct characters, so a
+    // character's list length is also its count of entries.
     QHash<QString, std::vector<qint32>> byChar;
-    QHash<QString, int> charCount;
-    for (qint32 i = 0; i < qint32(entries.size()); ++i) {
-        for (const QString &c : distinctCharacters(entries[size_t(i)].trad + entries[size_t(i)].simp)) {
+    byChar.reserve(24000);
+    for (qint32 i = 0; i < qint32(entries.size()); ++i)
+        for (const QString &c : distinctCharacters(entries[size_t(i)].trad + entries[size_t(i)].simp))
             byChar[c].push_back(i);
-            ++charCount[c];
-        }
-    }
     m_entries = std::move(entries);
     m_byChar = std::move(byChar);
-    m_charCount = std::move(charCount);
 }
 
 QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString &word, bool trad, bool french)
@@ -181,7 +179,8 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
         for (const QString &c : chars) {
             if (own.contains(c))
                 continue;
-            frequency += std::log(1.0 + m_charCount.value(c, 0));
+            const auto count = m_byChar.constFind(c);
+            frequency += std::log(1.0 + (count == m_byChar.cend() ? 0.0 : double(count->size())));
             ++rest;
         }
         double score = rest == 0 ? 0.0 : 8.0 * frequency / rest;

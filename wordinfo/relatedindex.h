@@ -78,6 +78,6 @@ private:
     mutable std::mutex m_mutex;
     bool m_built = false;
     std::vector<Entry> m_entries;
+    // Character -> the index numbers of the entries holding it, increasing.
     QHash<QString, std::vector<qint32>> m_byChar;
-    QHash<QString, int> m_charCount;
 };
