@@ -48,8 +48,6 @@ inline constexpr Plug kPlugs[] = {
     {"bubble.unitBox", "the unit conversion box"},
     {"bubble.placeButton", "the places of kept words"},
     {"bubble.encyclopediaBadge", "the encyclopedia badge"},
-    {"bubble.relatedWords", "the related words"},
-    {"bubble.relatedArrow", "the related words' arrow"},
     {"bubble.captureButton", "the capture button of a definition"},
     {"bubble.workTerms", "the current work's terms"},
     {"bubble.mapsButton", "the maps button of a place name"},

@@ -5,6 +5,7 @@
 #include "keychain.h"
 #include "localmodel.h"
 #include "appdelegate.h"
+#include "englishclasstagger.h"
 #include "appledict.h"
 #include "atspidesktop.h"
 #include "bilingual.h"
@@ -35,6 +36,7 @@
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
 #include "settings.h"
+#include "settingstabs.h"
 #include "settingswindow.h"
 #include "shortcutspanel.h"
 #include "regioncapture.h"
@@ -218,7 +220,11 @@ ShellHooks programHooks()
     // Word information: the part of speech of each looked-up word, its badge,
     // the IPA lines.
     lookupServices.nature = std::make_shared<LookupWordNature>(NatureSourcesInstalled::make());
-    WordInfoViews::install();
+    WordInfoViews::install({[] {
+                                if (AppDelegate *d = AppDelegate::shared())
+                                    d->openSettings(int(SettingsTab::AI));
+                            },
+                            [] { DesktopLookup::shared().bubbles().pinForAnalysis(); }});
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();
@@ -335,6 +341,8 @@ void installTextServices()
     tagger->set({QStringLiteral("ja")}, std::make_shared<MecabTagger>());
     auto hunspell = std::make_shared<HunspellTagger>();
     tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
+    // English word classes from WordNet's, Hunspell's lemmas.
+    tagger->set({QStringLiteral("en")}, std::make_shared<EnglishClassTagger>(hunspell));
     services.tagger = tagger;
     // Whether English or French holds a Latin word: the same dictionaries' word
     // lists, so a short sentence the recogniser cannot place is still read right.

@@ -3,6 +3,7 @@
 #include "loc.h"
 #include "platform.h"
 #include "quizsession.h"
+#include "relatedindex.h"
 #include "settings.h"
 #include "translator.h"
 #include "usage.h"
@@ -25,8 +26,16 @@ QuizSession::Services QuizSession::Services::program()
         const QString mine = Loc::lang() == u"zh" ? QStringLiteral("zh-Hans") : Loc::lang();
         ::tr(word.context, word.lang, mine, std::move(done));
     };
-    // The related-words index is not built yet: no example words.
-    s.relatedWords = nullptr;
+    // The dictionary words holding the character, most common first.
+    s.relatedWords = [](const QString &character, bool traditional, std::function<void(QList<QuizExample>)> done) {
+        RelatedIndex::shared().words(character, traditional, [done = std::move(done)](QList<RelatedWord> words) {
+            QList<QuizExample> out;
+            out.reserve(words.size());
+            for (const RelatedWord &w : words)
+                out << QuizExample{w.id, w.word, w.pinyin, w.gloss};
+            done(out);
+        });
+    };
     s.zhScript = [] { return int(Settings::shared().zhScript.get()); };
     s.interfaceTraditional = [] { return Loc::isTraditional(); };
     return s;

@@ -1,11 +1,21 @@
 #include "bubblepopover.h"
 
 #include "bubblecolors.h"
+#include "popoveraccessibility.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+// Before any accessibility client can ask for the program's root.
+void exposePopovers()
+{
+    PopoverAccessibility::install();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(exposePopovers)
 
 namespace BubblePopover {
 

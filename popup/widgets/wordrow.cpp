@@ -24,6 +24,7 @@
 #include "tonecoloredhanzi.h"
 #include "wordrowlogic.h"
 
+#include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,7 +81,14 @@ WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std:
     }
     v->addLayout(block);
     if (m_model) {
-        v->addWidget(BubbleSlots::make(BubbleSlots::Slot::RelatedWords));
+        // The related words show under the row while its arrow is checked.
+        QWidget *related =
+            BubbleSlots::make(BubbleSlots::Slot::RelatedWords, {m_model, m_mainForm, QStringLiteral("zh")});
+        if (m_relatedArrow && m_relatedArrow->isCheckable()) {
+            related->setVisible(m_relatedArrow->isChecked());
+            connect(m_relatedArrow, &QAbstractButton::toggled, related, &QWidget::setVisible);
+        }
+        v->addWidget(related);
         if (!small)
             v->addWidget(new DefTransNote(m_model));
     }
@@ -98,8 +106,12 @@ void WordRow::addHeader(QVBoxLayout *block)
             fade(alt, 0.75);
             h->addWidget(alt);
         }
-        if (WordRowLogic::hasRelatedArrow(m_mainForm))
-            h->addWidget(BubbleSlots::make(BubbleSlots::Slot::RelatedArrow));
+        if (WordRowLogic::hasRelatedArrow(m_mainForm)) {
+            QWidget *arrow =
+                BubbleSlots::make(BubbleSlots::Slot::RelatedArrow, {m_model, m_mainForm, QStringLiteral("zh")});
+            m_relatedArrow = qobject_cast<QAbstractButton *>(arrow);
+            h->addWidget(arrow);
+        }
     } else {
         auto *main = new QLabel(toneColoredHanziHtml(m_mainForm, m_entry.pinyin));
         main->setObjectName(QStringLiteral("mainForm"));

@@ -4,10 +4,12 @@
 #include "entry.h"
 #include "translationmodel.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QVBoxLayout;
 
 // One Chinese dictionary word in the bubble: its forms in the preferred
@@ -42,4 +44,5 @@ private:
     QList<CleanEntry> m_readings;
     QList<QStringList> m_senseLists;
     QString m_sensesLang;
+    QPointer<QAbstractButton> m_relatedArrow;
 };

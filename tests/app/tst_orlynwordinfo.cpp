@@ -44,6 +44,42 @@ QString shownTexts(const HeadlessDesktop &desktop, qint64 pid)
         python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"), QString::number(pid)}));
 }
 
+// Waits until Accessibility reads `text` among what the program shows. Each
+// read takes a second or more on a busy machine: the limit is real time, not
+// a count of pauses between reads.
+bool waitShown(const HeadlessDesktop &desktop, qint64 pid, const QString &text, int ms = 60000)
+{
+    const QDeadlineTimer limit(ms);
+    while (!shownTexts(desktop, pid).contains(text)) {
+        if (limit.hasExpired())
+            return false;
+        QTest::qWait(250);
+    }
+    return true;
+}
+
+// The centre of the showing button of that name (a push button, or for one
+// that stays pressed a toggle button or check box), as Accessibility places it.
+std::optional<QPoint> buttonCentre(const HeadlessDesktop &desktop, qint64 pid, const QString &name)
+{
+    for (const QString role : {QStringLiteral("push button"), QStringLiteral("toggle button"), QStringLiteral("check box")}) {
+        const QStringList f =
+            QString::fromUtf8(python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
+                                               QString::number(pid), role, name}))
+                .split(u' ', Qt::SkipEmptyParts);
+        if (f.size() == 4)
+            return QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()).center();
+    }
+    return std::nullopt;
+}
+
+// A user's click on a button of the bubble: the pointer moved onto it, then a press.
+bool clickButton(const HeadlessDesktop &desktop, qint64 pid, const QString &name)
+{
+    const std::optional<QPoint> at = buttonCentre(desktop, pid, name);
+    return at && restPointerAt(desktop, *at) && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
+}
+
 } // namespace
 
 // What the bubble tells of a word besides its senses, in the real program
@@ -60,11 +96,18 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QStringList>("shown");
-        QTest::addRow("Chinese noun") << QStringLiteral("我买了一本书。") << 5 << QStringLiteral("→ zh:书")
-                                      << QStringList{QStringLiteral("nom · cl. 本"), QStringLiteral("/ʂu˥˥/")}
-;
+        // Buttons of the bubble clicked in turn, each with what it shows then.
+        QTest::addColumn<QList<std::pair<QString, QStringList>>>("clicks");
+        QTest::addRow("Chinese noun")
+            << QStringLiteral("我买了一本书。") << 5 << QStringLiteral("→ zh:书")
+            << QStringList{QStringLiteral("nom · cl. 本"), QStringLiteral("/ʂu˥˥/")}
+            << QList<std::pair<QString, QStringList>>{
+                   {QStringLiteral("Mots avec 书"),
+                    {QStringLiteral("Mots avec 书 · 3"), QStringLiteral("书店"), QStringLiteral("图书馆")}},
+                   {QStringLiteral("nom · cl. 本"), {QStringLiteral("一本书"), QStringLiteral("yì běn shū")}}};
         QTest::addRow("English word") << QStringLiteral("I drink water.") << 10 << QStringLiteral("→ en:water")
-                                      << QStringList{QStringLiteral("/ˈwɔtɚ/")};
+                                      << QStringList{QStringLiteral("/ˈwɔtɚ/")}
+                                      << QList<std::pair<QString, QStringList>>{};
     }
 
     void restingOnAWordShowsItsNatureAndIPA()
@@ -73,6 +116,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, read);
         QFETCH(QStringList, shown);
+        using Clicks = QList<std::pair<QString, QStringList>>;
+        QFETCH(Clicks, clicks);
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
@@ -125,10 +170,17 @@ private slots:
         }
         QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());
         for (const QString &t : std::as_const(shown))
-            QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(desktop, orlyn.processId()).contains(t),
-                                      qPrintable(t + QStringLiteral(" not in: ")
-                                                 + shownTexts(desktop, orlyn.processId())),
-                                      30000);
+            QVERIFY2(waitShown(desktop, orlyn.processId(), t),
+                     qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+        // What a user clicks next in the bubble; the popover under the badge
+        // is read like the program's other windows.
+        for (const auto &[button, texts] : std::as_const(clicks)) {
+            QVERIFY2(clickButton(desktop, orlyn.processId(), button),
+                     qPrintable(button + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+            for (const QString &t : texts)
+                QVERIFY2(waitShown(desktop, orlyn.processId(), t),
+                         qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+        }
     }
 };
 

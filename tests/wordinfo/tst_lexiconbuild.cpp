@@ -67,6 +67,15 @@ private slots:
         QCOMPARE(out, QStringLiteral("chevaux\tʃəvo\nmaison\tmɛzɔ̃\n"));
     }
 
+    // en-class.tsv from a small WordNet: the class of the most tagged senses
+    // first (then the most senses), phrases left out, the exception lists'
+    // forms with their base's class.
+    void englishClassesFromWordNet()
+    {
+        QCOMPARE(run({QStringLiteral("--classes"), QStringLiteral(ORLYN_TEST_DATA "/wordinfo/wordnet")}),
+                 QStringLiteral("dog\tn,v\ndogs\tn\nfast\ta,r\ngo\tv\nran\tv\nrun\tv,n\nwent\tv\n"));
+    }
+
 private:
     QHash<QString, QString> m_ipa;
 };

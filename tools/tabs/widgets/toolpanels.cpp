@@ -132,6 +132,15 @@ QWidget *exampleItem(const ToolTabs &tabs, const ExampleRow &row)
 // speak it, keep it with its meaning.
 QWidget *conceptLine(const ToolTabs &tabs, const ConceptWord &w, const QString &lang)
 {
+    return ToolPanels::conceptWordLine(w, lang, tabs.input().model, tabs.env().toast);
+}
+
+} // namespace
+
+QWidget *ToolPanels::conceptWordLine(const ConceptWord &w, const QString &lang,
+                                     const std::shared_ptr<TranslationModel> &model,
+                                     const std::function<void(const QString &, double)> &toast)
+{
     const double s = scale();
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("conceptWord"));
@@ -140,7 +149,7 @@ QWidget *conceptLine(const ToolTabs &tabs, const ConceptWord &w, const QString &
     line->setLayout(row);
     QPushButton *open = BubbleParts::linkButton(w.word, 16 * s, QStringLiteral("conceptWordOpen"));
     open->setToolTip(Loc::t(QStringLiteral("Ouvrir la orlyn de ce mot")));
-    QObject::connect(open, &QPushButton::clicked, open, [weak = std::weak_ptr(tabs.input().model), word = w.word] {
+    QObject::connect(open, &QPushButton::clicked, open, [weak = std::weak_ptr(model), word = w.word] {
         if (const auto m = weak.lock())
             m->open(word);
     });
@@ -158,18 +167,21 @@ QWidget *conceptLine(const ToolTabs &tabs, const ConceptWord &w, const QString &
                                                   11 * s, BubbleColors::current().orange,
                                                   Loc::t(QStringLiteral("Garder ce mot")),
                                                   QStringLiteral("conceptWordStar"));
-    QObject::connect(star, &QToolButton::clicked, star, [star, w, lang, toast = tabs.env().toast] {
+    QObject::connect(star, &QToolButton::clicked, star, [star, w, lang, toast] {
         KeptWords *store = KeptWords::get();
         if (!store || store->isSaved(w.word, lang))
             return;
         store->saveChosenTranslation(w.word, lang, w.meaning, std::nullopt);
         store->setPinyin(w.word, lang, w.reading);
         BubbleParts::setSymbol(star, BubbleIcons::Symbol::StarFill, 11 * scale(), BubbleColors::current().orange);
-        toast(QStringLiteral("★  ") + w.word + QStringLiteral(" = ") + w.meaning, 1.4);
+        if (toast)
+            toast(QStringLiteral("★  ") + w.word + QStringLiteral(" = ") + w.meaning, 1.4);
     });
     row->addWidget(star);
     return line;
 }
+
+namespace {
 
 // The answer of an AI tab, its spinner, or its ask button; a failed answer
 // offers to ask again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conceptwords.h"
 #include "tooltabs.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ void examples(QVBoxLayout *column, const ToolTabs &tabs);
 void grammar(QVBoxLayout *column, const ToolTabs &tabs);
 void origin(QVBoxLayout *column, const ToolTabs &tabs);
 void conceptPanel(QVBoxLayout *column, const ToolTabs &tabs);
+// One word of an AI word list: the word (opens it in the bubble), its
+// reading, its meaning, a speaker and a star that keeps it.
+QWidget *conceptWordLine(const ConceptWord &word, const QString &lang, const std::shared_ptr<TranslationModel> &model,
+                         const std::function<void(const QString &text, double seconds)> &toast);
 // The roots formula above the strip; null when no root shows.
 QWidget *rootsRow(const ToolTabs &tabs);
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "entry.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CEDict;
+class QThreadPool;
+
+// One dictionary word that holds a character (or a word): its displayed form,
+// its tone-marked pinyin and one short gloss.
+struct RelatedWord
+{
+    QString id; // displayed form, "|", numbered pinyin: unique in one answer
+    QString word;
+    QString pinyin;
+    QString gloss;
+
+    bool operator==(const RelatedWord &) const = default;
+};
+
+// The dictionary words that contain a character or a word, the most common
+// first: an index from every character to the words holding it, built once
+// from the Chinese dictionary on a worker thread of its own. Queries are made
+// on the main thread and answered there.
+class RelatedIndex
+{
+public:
+    static constexpr int kMaxResults = 80;
+
+    // What the index reads; the program's own in `shared()`.
+    struct Sources
+    {
+        // The Chinese dictionary once loaded, else null.
+        std::function<const CEDict *()> dictionary;
+        // Whether Chinese glosses are wanted in French.
+        std::function<bool()> frenchGlosses;
+        // The French-Chinese dictionary's first gloss of a form, or empty;
+        // called on the worker thread.
+        std::function<QString(const QString &form)> frenchGloss;
+    };
+
+    explicit RelatedIndex(Sources sources);
+    ~RelatedIndex();
+    RelatedIndex(const RelatedIndex &) = delete;
+    RelatedIndex &operator=(const RelatedIndex &) = delete;
+
+    // The program's one index, on the shared dictionary.
+    static RelatedIndex &shared();
+
+    using Completion = std::function<void(QList<RelatedWord>)>;
+    // Main thread. Refused at once (empty word, dictionary not loaded): `done`
+    // runs with an empty list before this returns. Otherwise it runs later on
+    // the main thread.
+    void words(const QString &word, bool trad, Completion done);
+
+    // The work of one query, on the calling thread: builds the index first
+    // when needed. For the worker, tests and benchmarks.
+    QList<RelatedWord> answer(const CEDict &dictionary, const QString &word, bool trad, bool french);
+    bool isBuilt() const;
+
+    // A gloss that points at another entry rather than giving a sense.
+    static bool isCrossReference(const QString &gloss);
+
+private:
+    void build(const CEDict &dictionary);
+
+    Sources m_sources;
+    std::unique_ptr<QThreadPool> m_worker;
+    // Taken by each query for its whole run: the worker is serial, the lock
+    // only keeps direct callers (tests, benchmarks) from overlapping it.
+    mutable std::mutex m_mutex;
+    bool m_built = false;
+    std::vector<Entry> m_entries;
+    // Character -> the index numbers of the entries holding it, increasing.
+    QHash<QString, std::vector<qint32>> m_byChar;
+};
