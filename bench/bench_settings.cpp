@@ -132,7 +132,8 @@ void BM_TranslationStatusTenPairs(benchmark::State &state)
     std::vector<double> ms;
     double longestStallMs = 0;
     for (auto _ : state) {
-        Translator::shared().forgetLanguages();
+        Translator::shared().forgetLanguages(); // done on the main thread's next turn
+        QCoreApplication::processEvents();
         QElapsedTimer stall;
         QTimer beat;
         beat.setInterval(2);

@@ -104,11 +104,14 @@ void WelcomePanel::showIfNeeded()
             showPanel();
             return;
         }
-        // Only while accessibility is still off, asked twice a moment apart.
+        // Only while accessibility is still off, asked twice a moment apart,
+        // and only where the desktop has an accessibility service to switch
+        // on: without one the card could only be put off at every start.
         if (trusted())
             return;
         Platform::get().clock->after(kConfirmMs, [] {
-            if (!trusted())
+            const auto &status = Platform::get().accessibility;
+            if (!trusted() && status && status->hasService())
                 showPanel();
         });
     });

@@ -118,16 +118,21 @@ private slots:
     {
         QTest::addColumn<bool>("firstRun");
         QTest::addColumn<bool>("trusted");
+        QTest::addColumn<bool>("service");
         QTest::addColumn<bool>("opens");
-        QTest::addRow("first run, on") << true << true << true;
-        QTest::addRow("later, off") << false << false << true;
-        QTest::addRow("later, on") << false << true << false;
+        QTest::addRow("first run, on") << true << true << true << true;
+        QTest::addRow("first run, no accessibility service") << true << false << false << true;
+        QTest::addRow("later, off") << false << false << true << true;
+        QTest::addRow("later, on") << false << true << true << false;
+        QTest::addRow("later, no accessibility service") << false << false << false << false;
     }
     void startUp()
     {
         QFETCH(bool, firstRun);
         QFETCH(bool, trusted);
+        QFETCH(bool, service);
         QFETCH(bool, opens);
+        m_platform.accessibility->service = service;
         if (!firstRun)
             m_platform.defaults->setBool(QStringLiteral("welcome181"), true);
         setTrusted(trusted);
@@ -141,6 +146,7 @@ private slots:
         if (opens)
             QCOMPARE(WelcomePanel::shown()->showsReadyPage(), trusted);
         WelcomePanel::closePanel();
+        m_platform.accessibility->service = true;
     }
 
     void invitation()
