@@ -38,6 +38,11 @@
 #include "settings.h"
 #include "settingstabs.h"
 #include "settingswindow.h"
+#include "tipswindow.h"
+#include "welcomepanel.h"
+#include "knowledgestore.h"
+#include "knowledgeview.h"
+#include "toast.h"
 #include "shortcutspanel.h"
 #include "regioncapture.h"
 #include "speaker.h"
@@ -316,11 +321,25 @@ ShellHooks programHooks()
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
     // The settings window; the tabs whose subsystems are not built show a
-    // placeholder until their factories are set here.
-    SettingsWindow::install(SettingsTabViews{}, Updater::shared());
+    // placeholder until their factories are set here. The welcome at the
+    // first start, the guide and its invitations.
+    SettingsTabViews tabs;
+    tabs.words = [] { return new WordsView; };
+    tabs.highlights = [] {
+        return new HighlightsSettingsTab(KnowledgeStore::shared(), [] {
+            if (AppDelegate *d = AppDelegate::shared())
+                d->openHighlights();
+        });
+    };
+    SettingsWindow::install(tabs, Updater::shared());
     h.openSettings = [](std::optional<int> tab) { SettingsWindow::open(tab); };
     h.showShortcuts = [] { ShortcutsPanel::togglePanel(); };
     h.closeShortcuts = [] { ShortcutsPanel::closePanel(); };
+    h.showWelcomeIfNeeded = [] { WelcomePanel::showIfNeeded(); };
+    h.inviteToTips = [] {
+        WelcomePanel::inviteToTipsIfDue([](const QString &text, double seconds) { Toast::show(text, seconds); });
+    };
+    h.openTips = [] { TipsWindow::showWindow(); };
     return h;
 }
 

@@ -103,6 +103,11 @@ QMenu *StatusItem::menu() const
     return m_menu.get();
 }
 
+QRect StatusItem::geometry() const
+{
+    return m_tray ? m_tray->geometry() : QRect();
+}
+
 bool StatusItem::isTrayAvailable() const
 {
     return QSystemTrayIcon::isSystemTrayAvailable();

@@ -31,6 +31,8 @@ public:
     QIcon icon() const;
     QMenu *menu() const;
     bool isTrayAvailable() const;
+    // Where the icon stands on screen; empty when the desktop does not say.
+    QRect geometry() const;
     // Opens the menu at the pointer, for desktops that send no right click.
     void popUpMenu();
 

@@ -1,15 +1,24 @@
 // The settings window: built and first painted (target 300 ms), a tab switch
-// painted (target 50 ms), and the 2 s refresh on the main thread (target 1 ms).
+// painted (target 50 ms), the 2 s refresh on the main thread (target 1 ms),
+// and the translation status check of 10 pairs against a local server
+// (target 2 s, never holding the main thread).
 // Each benchmark reports the first run of the process apart from the warm
 // ones, with the median and p95 of the warm runs.
 #include "benchsetup.h"
+#include "languagemodes.h"
+#include "qthttpclient.h"
 #include "settings.h"
 #include "settingswindow.h"
+#include "translation/fakelibretranslate.h"
+#include "translationpairs.h"
+#include "translationstatusview.h"
+#include "translator.h"
 #include "updater.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -95,6 +104,59 @@ void BM_SettingsRefreshTick(benchmark::State &state)
     report(state, ms);
 }
 BENCHMARK(BM_SettingsRefreshTick)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+// The check of the 10 directions of a learner of Chinese, French, English
+// and Thai, from the click to the rows shown, against a local server on
+// 127.0.0.1. Each run asks the server for its languages again (the list is
+// forgotten before each), as a click does once the kept list has expired.
+// Also the longest the main thread went without turning while checks ran.
+void BM_TranslationStatusTenPairs(benchmark::State &state)
+{
+    TestPlatform &platform = benchPlatform();
+    platform.install(std::make_shared<QtHttpClient>());
+    FakeLibreTranslate server;
+    server.languages = {"en", "fr", "th", "zh", "zt"};
+    platform.defaults->setString(Translator::kServerKey, server.base());
+    Settings &s = Settings::shared();
+    s.uiLang.set(QStringLiteral("fr"));
+    for (const char *code : {"zh", "fr", "en", "th"})
+        LanguageModes::setMode(QString::fromLatin1(code), 0);
+    for (const char *code : {"ja", "ru", "pl"})
+        LanguageModes::setMode(QString::fromLatin1(code), 2);
+    for (Setting<bool> *f : {&s.frToEN, &s.frToZH, &s.frToTH, &s.enToFR, &s.enToZH, &s.enToTH, &s.thToEN,
+                             &s.thToFR, &s.thToZH, &s.zhToFR})
+        f->set(true);
+    s.zhToTH.set(false);
+    const qsizetype pairs = TranslationPairs::toCheck().size();
+    TranslationStatusView view;
+    std::vector<double> ms;
+    double longestStallMs = 0;
+    for (auto _ : state) {
+        Translator::shared().forgetLanguages(); // done on the main thread's next turn
+        QCoreApplication::processEvents();
+        QElapsedTimer stall;
+        QTimer beat;
+        beat.setInterval(2);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longestStallMs = std::max(longestStallMs, stall.nsecsElapsed() / 1e6);
+            stall.restart();
+        });
+        QElapsedTimer t;
+        t.start();
+        stall.start();
+        beat.start();
+        view.checkAll();
+        while (view.loading() && t.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        beat.stop();
+    }
+    state.counters["pairs"] = double(pairs);
+    state.counters["rows"] = double(view.rows().size());
+    state.counters["longest_main_thread_stall_ms"] = longestStallMs;
+    report(state, ms);
+}
+BENCHMARK(BM_TranslationStatusTenPairs)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

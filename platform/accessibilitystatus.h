@@ -9,6 +9,9 @@ class AccessibilityStatus
 public:
     virtual ~AccessibilityStatus() = default;
     virtual bool isTrusted() const = 0;
+    // Whether the desktop has an accessibility service to ask at all: on a
+    // desktop without one, switching accessibility on cannot be asked for.
+    virtual bool hasService() const { return true; }
     // Asks the desktop to switch accessibility on. Applications started
     // afterwards expose their text; the answer is not awaited.
     virtual void requestTrust() = 0;

@@ -33,6 +33,7 @@ public:
             return;
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) {
+            service = false;
             answer(false);
             return;
         }
@@ -45,6 +46,7 @@ public:
             m_pending = false;
             const QDBusMessage reply = w->reply();
             bool on = false;
+            service = reply.type() == QDBusMessage::ReplyMessage;
             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
                 const QVariant v = reply.arguments().constFirst().value<QDBusVariant>().variant();
                 on = v.typeId() == QMetaType::Bool && v.toBool();
@@ -60,6 +62,7 @@ public:
     }
 
     std::atomic<bool> trusted{false};
+    std::atomic<bool> service{true}; // until an answer says otherwise
     std::function<void()> changed;
 
 private:
@@ -75,6 +78,11 @@ bool DBusAccessibilityStatus::isTrusted() const
     Asker *asker = m_asker.get();
     QMetaObject::invokeMethod(asker, [asker] { asker->ask(); }); // queued from other threads
     return asker->trusted.load();
+}
+
+bool DBusAccessibilityStatus::hasService() const
+{
+    return m_asker->service.load();
 }
 
 void DBusAccessibilityStatus::requestTrust()

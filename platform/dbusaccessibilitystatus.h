@@ -18,6 +18,8 @@ public:
     ~DBusAccessibilityStatus() override;
 
     bool isTrusted() const override;
+    // False once the launcher could not be reached (no answer, or an error).
+    bool hasService() const override;
     void requestTrust() override;
     void setChangedCallback(std::function<void()> changed) override;
 

@@ -74,8 +74,10 @@ class FakeAccessibilityStatus : public AccessibilityStatus
 {
 public:
     bool isTrusted() const override { return trusted; }
+    bool hasService() const override { return service; }
     void requestTrust() override { ++requests; }
     bool trusted = true;
+    bool service = true;
     int requests = 0;
 };
 

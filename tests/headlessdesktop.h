@@ -37,13 +37,14 @@ public:
             QDir().mkpath(m_home.filePath(QString::fromLatin1(dir)));
         QFile::setPermissions(m_home.filePath(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        // The program's first start shows the shortcuts' introduction, a window
-        // that would stand over what a test reads: this session's user has
-        // seen it. A test that writes its own settings keeps this value.
+        // The program's first start shows the shortcuts' introduction and the
+        // welcome, windows that would stand over what a test reads: this
+        // session's user has seen them. A test that writes its own settings
+        // keeps these values.
         QDir().mkpath(m_home.filePath(QStringLiteral(".config/Orlyn")));
         QFile defaults(m_home.filePath(QStringLiteral(".config/Orlyn/defaults.json")));
         if (!defaults.exists() && defaults.open(QIODevice::WriteOnly))
-            defaults.write(R"({"format":"orlyn-defaults","version":1,"values":{"hkIntro143":{"bool":true}}})");
+            defaults.write(R"({"format":"orlyn-defaults","version":1,"values":{"hkIntro143":{"bool":true},"welcome181":{"bool":true}}})");
 
         // Xvfb picks a free display and writes its number to the given fd.
         QProcess *x = launch(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),

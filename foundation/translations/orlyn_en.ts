@@ -19,8 +19,8 @@
         <translation>The key could not be saved: the previous one is kept.</translation>
     </message>
     <message>
-        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
-        <translation>What is sent to the AI: the word and its sentence when you open a tab (What is it?, Grammar…); the sentence or paragraph you analyse in the sentence panel and the review cards; your kept words when you ask for themes. Your keys stay in the desktop's keyring.</translation>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés, pour les classer par thèmes de vocabulaire, peu après que tu les gardes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>What is sent to the AI: the word and its sentence when you open a tab (What is it?, Grammar…); the sentence or paragraph you analyse in the sentence panel and the review cards; your kept words, to sort them into vocabulary themes, shortly after you keep them. Your keys stay in the desktop's keyring.</translation>
     </message>
     <message>
         <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>

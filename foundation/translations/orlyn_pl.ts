@@ -19,8 +19,8 @@
         <translation>Nie udało się zapisać klucza: poprzedni zostaje.</translation>
     </message>
     <message>
-        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
-        <translation>Co trafia do AI: słowo i jego zdanie, gdy otwierasz kartę (Co to?, Gramatyka…); zdanie lub akapit, który analizujesz w panelu zdania i na kartach powtórek; twoje zachowane słowa, gdy prosisz o tematy. Twoje klucze zostają w pęku kluczy pulpitu.</translation>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés, pour les classer par thèmes de vocabulaire, peu après que tu les gardes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>Co trafia do AI: słowo i jego zdanie, gdy otwierasz kartę (Co to?, Gramatyka…); zdanie lub akapit, który analizujesz w panelu zdania i na kartach powtórek; twoje zachowane słowa, aby przydzielić je do tematów słownictwa, wkrótce po ich zachowaniu. Twoje klucze zostają w pęku kluczy pulpitu.</translation>
     </message>
     <message>
         <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>

@@ -19,8 +19,8 @@
         <translation>Не удалось сохранить ключ: прежний ключ сохранён.</translation>
     </message>
     <message>
-        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
-        <translation>Что отправляется ИИ: слово и его предложение, когда вы открываете вкладку («Что это?», «Грамматика»…); предложение или абзац, который вы разбираете в панели предложения и в карточках повторения; ваши сохранённые слова, когда вы просите темы. Ваши ключи остаются в связке ключей рабочего стола.</translation>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés, pour les classer par thèmes de vocabulaire, peu après que tu les gardes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>Что отправляется ИИ: слово и его предложение, когда вы открываете вкладку («Что это?», «Грамматика»…); предложение или абзац, который вы разбираете в панели предложения и в карточках повторения; ваши сохранённые слова — чтобы распределить их по темам словаря, вскоре после сохранения. Ваши ключи остаются в связке ключей рабочего стола.</translation>
     </message>
     <message>
         <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>

@@ -19,8 +19,8 @@
         <translation>บันทึกคีย์ไม่สำเร็จ: ยังคงใช้คีย์เดิม</translation>
     </message>
     <message>
-        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
-        <translation>สิ่งที่ส่งไปยัง AI: คำและประโยคของคำนั้นเมื่อคุณเปิดแท็บ (นี่คืออะไร?, ไวยากรณ์…); ประโยคหรือย่อหน้าที่คุณวิเคราะห์ในแผงประโยคและการ์ดทบทวน; คำที่คุณเก็บไว้เมื่อขอธีม คีย์ของคุณอยู่ในพวงกุญแจของเดสก์ท็อป</translation>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés, pour les classer par thèmes de vocabulaire, peu après que tu les gardes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>สิ่งที่ส่งไปยัง AI: คำและประโยคของคำนั้นเมื่อคุณเปิดแท็บ (นี่คืออะไร?, ไวยากรณ์…); ประโยคหรือย่อหน้าที่คุณวิเคราะห์ในแผงประโยคและการ์ดทบทวน; คำที่คุณเก็บไว้ เพื่อจัดเป็นหมวดคำศัพท์ ไม่นานหลังจากที่คุณเก็บ คีย์ของคุณอยู่ในพวงกุญแจของเดสก์ท็อป</translation>
     </message>
     <message>
         <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>

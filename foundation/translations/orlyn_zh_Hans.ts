@@ -19,8 +19,8 @@
         <translation>密钥未能保存：已保留原来的密钥。</translation>
     </message>
     <message>
-        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
-        <translation>发送给 AI 的内容：打开标签页（这是什么？、语法…）时的单词及其句子；在句子面板和复习卡片中分析的句子或段落；请求主题时你收藏的单词。你的密钥保存在桌面的密钥环中。</translation>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés, pour les classer par thèmes de vocabulaire, peu après que tu les gardes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>发送给 AI 的内容：打开标签页（这是什么？、语法…）时的单词及其句子；在句子面板和复习卡片中分析的句子或段落；你收藏的单词（收藏后不久，用于归入词汇主题）。你的密钥保存在桌面的密钥环中。</translation>
     </message>
     <message>
         <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>

@@ -19,8 +19,8 @@
         <translation>金鑰未能儲存：已保留原來的金鑰。</translation>
     </message>
     <message>
-        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le trousseau du bureau.</source>
-        <translation>傳送給 AI 的內容：開啟分頁（這是什麼？、文法…）時的單字及其句子；在句子面板和複習卡片中分析的句子或段落；請求主題時你收藏的單字。你的金鑰保存在桌面的鑰匙圈中。</translation>
+        <source>Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les cartes de révision ; tes mots gardés, pour les classer par thèmes de vocabulaire, peu après que tu les gardes. Tes clés restent dans le trousseau du bureau.</source>
+        <translation>傳送給 AI 的內容：開啟分頁（這是什麼？、文法…）時的單字及其句子；在句子面板和複習卡片中分析的句子或段落；你收藏的單字（收藏後不久，用於歸入詞彙主題）。你的金鑰保存在桌面的鑰匙圈中。</translation>
     </message>
     <message>
         <source>Gratuit, hors ligne, rien ne quitte ton ordinateur : un serveur de modèles sur cet ordinateur qui parle l'interface d'OpenAI, à l'adresse 127.0.0.1:11434.</source>

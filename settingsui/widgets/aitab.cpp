@@ -118,13 +118,14 @@ AiTab::AiTab(QWidget *parent)
     m_result->setWordWrap(true);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     testColumn->addWidget(m_result);
-    // Says everything that leaves, not only the bubble's own questions.
+    // Says everything that leaves, not only the bubble's own questions: kept
+    // words go out by themselves, for their themes, a few seconds after keeping.
     m_privacy->setParent(test);
     m_privacy->setText(Loc::t(
         QStringLiteral("Ce qui est envoyé à l'IA : le mot et sa phrase quand tu ouvres un onglet (C'est quoi ?, "
                        "Grammaire…) ; la phrase ou le paragraphe que tu analyses dans le panneau de phrase et les "
-                       "cartes de révision ; tes mots gardés quand tu demandes des thèmes. Tes clés restent dans le "
-                       "trousseau du bureau.")));
+                       "cartes de révision ; tes mots gardés, pour les classer par thèmes de vocabulaire, peu "
+                       "après que tu les gardes. Tes clés restent dans le trousseau du bureau.")));
     m_privacy->setWordWrap(true);
     m_privacy->setEnabled(false);
     testColumn->addWidget(m_privacy);

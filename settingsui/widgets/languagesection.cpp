@@ -1,10 +1,12 @@
 #include "languagesection.h"
 
+#include "appledict.h"
 #include "deflangpicker.h"
 #include "languagemodes.h"
-#include "translationstatusview.h"
+#include "languagerows.h"
 #include "loc.h"
 #include "settings.h"
+#include "translationstatusview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +14,72 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+SettingBase *field(const QString &key)
+{
+    for (SettingBase *f : Settings::shared().fields())
+        if (f->key() == key)
+            return f;
+    return nullptr;
+}
+
+void store(const QString &key, const QVariant &value)
+{
+    SettingBase *f = field(key);
+    if (auto *b = dynamic_cast<Setting<bool> *>(f))
+        b->set(value.toBool());
+    else if (auto *i = dynamic_cast<Setting<qint64> *>(f))
+        i->set(value.toLongLong());
+    else if (auto *s = dynamic_cast<Setting<QString> *>(f))
+        s->set(value.toString());
+}
+
+QVariant value(const QString &key)
+{
+    const SettingBase *f = field(key);
+    return f ? f->toVariant() : QVariant();
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setEnabled(false);
+    return l;
+}
+
+// A picker's row showing the stored value; a stored value among none of the
+// options shows no option rather than a wrong one.
+void select(QComboBox *box, const QVariant &stored)
+{
+    const QSignalBlocker quiet(box);
+    int found = -1;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemData(i) == stored || box->itemData(i).toString() == stored.toString())
+            found = i;
+    box->setCurrentIndex(found);
+}
+
+} // namespace
+
+const QStringList &LanguageSection::dictionaryNames()
+{
+    static const QStringList names = [] {
+        QStringList out;
+        for (const AppleDict::D &d : AppleDict::preload())
+            out << d.name;
+        return out;
+    }();
+    return names;
+}
 
 LanguageSection::LanguageSection(const QString &code, QWidget *parent)
     : QWidget(parent), m_code(code), m_switch(new QCheckBox(LanguageModes::title(code), this)),
-      m_caption(new QLabel(this)), m_mode(new QComboBox(this))
+      m_caption(new QLabel(this)), m_rowsColumn(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("language-") + code);
     auto *column = new QVBoxLayout(this);
@@ -38,34 +101,171 @@ LanguageSection::LanguageSection(const QString &code, QWidget *parent)
     // Switching on always starts on hover, whatever mode came before.
     connect(m_switch, &QCheckBox::toggled, this, [code](bool on) { LanguageModes::setOn(code, on); });
 
-    auto *rows = new QGroupBox(LanguageModes::title(code), this);
-    auto *form = new QFormLayout(rows);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(Loc::t(QStringLiteral("Langue des définitions")), new DefLangPicker(code, rows));
-    form->addRow(Loc::t(QStringLiteral("Quand afficher la orlyn")), m_mode);
-    connect(m_mode, &QComboBox::activated, this, [code](int index) { LanguageModes::setMode(code, index); });
-    column->addWidget(rows);
+    m_rowsColumn->setSpacing(10);
+    column->addLayout(m_rowsColumn);
     auto *offline = new QGroupBox(this);
     auto *offlineColumn = new QVBoxLayout(offline);
     offlineColumn->addWidget(new TranslationStatusView(offline));
     column->addWidget(offline);
     column->addStretch(1);
 
+    rebuildRows();
     follow();
     connect(&Settings::shared(), &Settings::fieldChanged, this, [this](const QString &key) {
+        if (LanguageRows::changesPresence(key))
+            scheduleRebuild();
         if (key.endsWith(QLatin1String("Mode")) || key == u"modifier")
             follow();
+        else if (m_rowKeys.contains(key))
+            followValue(key);
     });
+}
+
+QWidget *LanguageSection::control(const QString &key) const
+{
+    if (!m_rows)
+        return nullptr;
+    for (QWidget *w : m_rows->findChildren<QWidget *>())
+        if (w->property("settingKey").toString() == key)
+            return w;
+    return nullptr;
+}
+
+QStringList LanguageSection::rowKeys() const
+{
+    return m_rowKeys;
+}
+
+void LanguageSection::scheduleRebuild()
+{
+    // Built again after the change that asked for it has finished: the
+    // change may come from a control of the rows being replaced.
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_rebuildPending = false;
+        QStringList keys;
+        for (const LanguageRows::Section &s : LanguageRows::sections(m_code))
+            for (const LanguageRows::Row &r : s.rows)
+                keys << r.key + r.label;
+        if (keys != property("rowSignature").toStringList()) {
+            rebuildRows();
+            follow();
+        }
+    });
+}
+
+void LanguageSection::rebuildRows()
+{
+    if (m_rows) {
+        m_rowsColumn->removeWidget(m_rows);
+        m_rows->hide();
+        m_rows->deleteLater();
+    }
+    m_rows = new QWidget(this);
+    auto *sections = new QVBoxLayout(m_rows);
+    sections->setContentsMargins(0, 0, 0, 0);
+    sections->setSpacing(10);
+    m_rowKeys.clear();
+    m_mode = nullptr;
+    QStringList signature;
+    const QString code = m_code;
+    for (const LanguageRows::Section &s : LanguageRows::sections(code)) {
+        auto *box = new QGroupBox(s.title, m_rows);
+        auto *form = new QFormLayout(box);
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        for (const LanguageRows::Row &r : s.rows) {
+            signature << r.key + r.label;
+            QWidget *control = nullptr;
+            const QString key = r.key;
+            switch (r.kind) {
+            case LanguageRows::Kind::Mode: {
+                auto *mode = new QComboBox(box);
+                connect(mode, &QComboBox::activated, this, [code](int index) { LanguageModes::setMode(code, index); });
+                m_mode = mode;
+                control = mode;
+                form->addRow(Loc::t(r.label), mode);
+                break;
+            }
+            case LanguageRows::Kind::Dictionary: {
+                auto *dict = new QComboBox(box);
+                dict->addItem(Loc::t(QStringLiteral("Automatique")), QString());
+                for (const QString &name : dictionaryNames())
+                    dict->addItem(name, name);
+                connect(dict, &QComboBox::activated, this,
+                        [key, dict](int index) { store(key, dict->itemData(index).toString()); });
+                control = dict;
+                form->addRow(Loc::t(r.label), dict);
+                break;
+            }
+            case LanguageRows::Kind::DefLang:
+                control = new DefLangPicker(code, box);
+                form->addRow(Loc::t(r.label), control);
+                break;
+            case LanguageRows::Kind::Toggle: {
+                auto *toggle = new QCheckBox(Loc::t(r.label), box);
+                connect(toggle, &QCheckBox::toggled, this, [key](bool on) { store(key, on); });
+                control = toggle;
+                form->addRow(toggle);
+                break;
+            }
+            case LanguageRows::Kind::Choice: {
+                auto *choice = new QComboBox(box);
+                for (const auto &[label, stored] : LanguageRows::options(key))
+                    choice->addItem(label, stored);
+                connect(choice, &QComboBox::activated, this,
+                        [key, choice](int index) { store(key, choice->itemData(index)); });
+                control = choice;
+                form->addRow(Loc::t(r.label), choice);
+                break;
+            }
+            case LanguageRows::Kind::Caption:
+                form->addRow(caption(Loc::t(r.label), box));
+                break;
+            }
+            if (auto *box = qobject_cast<QComboBox *>(control)) {
+                // Long options must not widen the page past the window.
+                box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                box->setMinimumContentsLength(12);
+            }
+            if (control) {
+                control->setProperty("settingKey", key);
+                control->setAccessibleName(Loc::t(r.label));
+                m_rowKeys << key;
+            }
+        }
+        sections->addWidget(box);
+    }
+    setProperty("rowSignature", signature);
+    m_rowsColumn->addWidget(m_rows);
+    for (const QString &key : std::as_const(m_rowKeys))
+        followValue(key);
+}
+
+void LanguageSection::followValue(const QString &key)
+{
+    QWidget *w = control(key);
+    if (auto *toggle = qobject_cast<QCheckBox *>(w)) {
+        const QSignalBlocker quiet(toggle);
+        toggle->setChecked(value(key).toBool());
+    } else if (auto *picker = qobject_cast<DefLangPicker *>(w)) {
+        picker->follow();
+    } else if (auto *box = qobject_cast<QComboBox *>(w); box && box != m_mode) {
+        select(box, value(key));
+    }
 }
 
 void LanguageSection::follow()
 {
     const qint64 mode = LanguageModes::mode(m_code);
     const QSignalBlocker quietSwitch(m_switch);
-    const QSignalBlocker quietMode(m_mode);
     m_switch->setChecked(mode != LanguageModes::kOff);
     m_caption->setText(mode == LanguageModes::kOff ? Loc::t(QStringLiteral("Désactivée : Orlyn ignore cette langue."))
                                                    : Loc::t(QStringLiteral("Activée : Orlyn traduit cette langue.")));
+    if (!m_mode)
+        return;
+    const QSignalBlocker quietMode(m_mode);
     m_mode->clear();
     m_mode->addItems(LanguageModes::options());
     // A stored mode beyond the three shows no option rather than a wrong one.

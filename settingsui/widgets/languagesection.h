@@ -5,10 +5,14 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QVBoxLayout;
 
 // The page of one language in the Languages tab: the switch that turns the
-// language on or off, and when the bubble opens on its words. Every control
-// writes its setting at once; the page follows changes made elsewhere.
+// language on or off, its rows (when the bubble opens, the dictionary and
+// definition language, translations, the language's own options) and the
+// offline translation status. Every control writes its setting at once;
+// the page follows changes made elsewhere, and shows a translation toggle
+// only while its target language is the user's own or a learned one.
 class LanguageSection : public QWidget
 {
     Q_OBJECT
@@ -19,12 +23,26 @@ public:
     QCheckBox *languageSwitch() const { return m_switch; }
     QLabel *switchCaption() const { return m_caption; }
     QComboBox *modePicker() const { return m_mode; }
+    // The control bound to a setting ("showParts", "zhScript", "defLang.zh"…), nullptr when not shown.
+    QWidget *control(const QString &key) const;
+    // The settings the shown rows are bound to, top to bottom.
+    QStringList rowKeys() const;
+
+    // The desktop's dictionaries offered by the dictionary pickers, read once.
+    static const QStringList &dictionaryNames();
 
 private:
     void follow();
+    void followValue(const QString &key);
+    void scheduleRebuild();
+    void rebuildRows();
 
     QString m_code;
     QCheckBox *m_switch;
     QLabel *m_caption;
-    QComboBox *m_mode;
+    QComboBox *m_mode = nullptr;
+    QVBoxLayout *m_rowsColumn;
+    QWidget *m_rows = nullptr;
+    QStringList m_rowKeys;
+    bool m_rebuildPending = false;
 };

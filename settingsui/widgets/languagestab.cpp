@@ -5,7 +5,8 @@
 #include "languagesection.h"
 #include "learnchecks.h"
 #include "loc.h"
-#include "placeholdertab.h"
+#include "goingfurtherpage.h"
+#include "mylanguagerow.h"
 #include "settings.h"
 
 #include <QButtonGroup>
@@ -25,6 +26,10 @@ LanguagesTab::LanguagesTab(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(6);
+
+    m_myLanguage = new MyLanguageRow(this);
+    m_myLanguage->setContentsMargins(12, 4, 12, 0);
+    column->addWidget(m_myLanguage);
 
     // The label above the boxes: seven languages beside it would not fit
     // the window's width in every interface language.
@@ -49,6 +54,8 @@ LanguagesTab::LanguagesTab(QWidget *parent)
 
     m_pageArea->setWidgetResizable(true);
     m_pageArea->setFrameShape(QFrame::NoFrame);
+    // The pages wrap to the window's width; they only ever scroll down.
+    m_pageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(m_pageArea, 1);
 
     rebuild();
@@ -137,7 +144,7 @@ void LanguagesTab::rebuild()
         old->deleteLater();
     }
     if (page == LanguagePages::kMore)
-        m_pageArea->setWidget(new PlaceholderTab);
+        m_pageArea->setWidget(new GoingFurtherPage);
     else
         m_pageArea->setWidget(new LanguageSection(page));
 }

@@ -4,6 +4,7 @@
 
 class LanguageSection;
 class LearnChecks;
+class MyLanguageRow;
 class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
@@ -32,6 +33,7 @@ public:
     // The language page shown, nullptr on the "more" page.
     LanguageSection *section() const;
     LearnChecks *learnChecks() const { return m_learn; }
+    MyLanguageRow *myLanguage() const { return m_myLanguage; }
     QLabel *summary() const { return m_summary; }
 
 private:
@@ -41,6 +43,7 @@ private:
     void rebuild();
 
     LearnChecks *m_learn;
+    MyLanguageRow *m_myLanguage = nullptr;
     QLabel *m_summary;
     QWidget *m_segmentBar;
     QHBoxLayout *m_segmentRow;

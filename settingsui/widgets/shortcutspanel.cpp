@@ -1,5 +1,6 @@
 #include "shortcutspanel.h"
 
+#include "gestureprefs.h"
 #include "hotkeyprefs.h"
 #include "loc.h"
 #include "settings.h"
@@ -8,6 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFrame>
+#include <QPainter>
+#include <QPainterPath>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +38,63 @@ QLabel *hint(const QString &text, QWidget *parent)
     return l;
 }
 
+// A key cap at the start of a 96 px column, so every text starts at the same place.
+QWidget *keyCap(const QString &key, QWidget *parent)
+{
+    auto *column = new QWidget(parent);
+    column->setFixedWidth(96);
+    auto *row = new QHBoxLayout(column);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *cap = new QLabel(key, column);
+    cap->setObjectName(QStringLiteral("keyCap"));
+    cap->setStyleSheet(QStringLiteral("#keyCap { font-weight: 600; padding: 1px 7px; border-radius: 5px; "
+                                      "background: rgba(128, 128, 128, 38); }"));
+    row->addWidget(cap);
+    row->addStretch(1);
+    return column;
+}
+
+QLabel *rowText(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 0.92);
+    l->setFont(f);
+    return l;
+}
+
 } // namespace
+
+QList<QPair<QString, QString>> ShortcutsPanel::bubbleActions()
+{
+    const auto t = [](const char *text) { return Loc::t(QString::fromUtf8(text)); };
+    QString bar = t("Barre du haut : la glisser déplace la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.");
+    bar.replace(QStringLiteral("⌃⌥A"), HotKeyPrefs::label(HotKey::CaptureRegion));
+    return {
+        {QStringLiteral("▔▔"), bar},
+        {QStringLiteral("✕"), t("Fermer la orlyn")},
+        {t("Clic ailleurs"), t("Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.")},
+        {t("Clic droit"), t("Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé")},
+        // This desktop's keys: Alt and Super where another desktop has Option and Command.
+        {QStringLiteral("Alt Super"), t("Garder le mot (★) : Alt et Super ensemble, sans autre touche")},
+        {QStringLiteral("Alt"), t("Fermer la orlyn : Alt seul, un appui bref")},
+        {QStringLiteral("👆👆 → ← ↑"), t("Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer "
+                                        "le ★, vers le haut = fermer (orlyn tout en bas)")},
+        {t("Échap"), t("Fermer cette liste")},
+    };
+}
+
+QList<ShortcutsPanel::GestureText> ShortcutsPanel::gestures()
+{
+    const auto t = [](const char *text) { return Loc::t(QString::fromUtf8(text)); };
+    // No firm click on this desktop's pointing devices: that gesture has no row.
+    return {
+        {Gesture::ThreeFingerTap, QStringLiteral("👆👆👆"),
+         t("Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn")},
+        {Gesture::AltHold, QStringLiteral("Alt 0,6 s"), t("Alt maintenue 0,6 s, orlyn ouverte : garder le mot (★)")},
+    };
+}
 
 ShortcutsPanel::ShortcutsPanel(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_refused(nullptr),
@@ -43,11 +103,14 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent)
     setObjectName(QStringLiteral("shortcutsPanel"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Loc::t(QStringLiteral("Raccourcis clavier")));
-    setStyleSheet(QStringLiteral("#shortcutsPanel { border: 1px solid rgba(255, 149, 0, 128); border-radius: 16px; }"));
+    // A rounded card over a clear window; the mask keeps the corners round
+    // where no compositor draws the window's transparency.
+    setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(470);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(10);
+    // Every row on a 768-pixel screen: tight rows, as on a card.
+    column->setContentsMargins(18, 14, 18, 14);
+    column->setSpacing(6);
 
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(Loc::t(QStringLiteral("Raccourcis clavier")), this);
@@ -65,7 +128,7 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(2);
     grid->setColumnStretch(3, 1);
     int r = 0;
     for (const HotKeyPrefs::Def &d : HotKeyPrefs::all()) {
@@ -106,7 +169,80 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent)
                            this));
     m_toggleRow = new QLabel(this);
     column->addWidget(m_toggleRow);
+
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    column->addWidget(divider);
+    auto *heading = new QLabel(Loc::t(QStringLiteral("Dans la orlyn")), this);
+    QFont semibold = heading->font();
+    semibold.setWeight(QFont::DemiBold);
+    heading->setFont(semibold);
+    heading->setEnabled(false);
+    column->addWidget(heading);
+    // The bubble's actions and the gestures as tight lists of their own.
+    auto *actions = new QVBoxLayout;
+    actions->setSpacing(3);
+    for (const auto &[key, text] : bubbleActions()) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(keyCap(key, this), 0, Qt::AlignTop);
+        row->addWidget(rowText(text, this), 1);
+        actions->addLayout(row);
+    }
+    column->addLayout(actions);
+    auto *gestureList = new QVBoxLayout;
+    gestureList->setSpacing(3);
+    for (const GestureText &g : gestures()) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        GestureRow gestureRow{g.gesture, new QCheckBox(this), rowText(g.text, this)};
+        gestureRow.on->setAccessibleName(g.text);
+        const Gesture gesture = g.gesture;
+        connect(gestureRow.on, &QCheckBox::toggled, this, [this, gesture](bool on) {
+            GesturePrefs::setOn(gesture, on);
+            follow();
+        });
+        row->addWidget(gestureRow.on, 0, Qt::AlignTop);
+        row->addWidget(keyCap(g.label, this), 0, Qt::AlignTop);
+        row->addWidget(gestureRow.text, 1);
+        gestureList->addLayout(row);
+        m_gestures << gestureRow;
+    }
+    column->addLayout(gestureList);
+    column->addWidget(hint(QStringLiteral("💡 ") + Loc::t(QStringLiteral("Guide et astuces : clic droit sur l'icône "
+                                                                       "Orlyn → Aide")),
+                           this));
     follow();
+}
+
+QCheckBox *ShortcutsPanel::gestureSwitch(Gesture g) const
+{
+    for (const GestureRow &r : m_gestures)
+        if (r.gesture == g)
+            return r.on;
+    return nullptr;
+}
+
+void ShortcutsPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    QColor fill = palette().color(QPalette::Window);
+    fill.setAlpha(240);
+    p.fillPath(card, fill);
+    p.setPen(QPen(QColor(255, 149, 0, 128), 1));
+    p.drawPath(card);
+}
+
+void ShortcutsPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    setMask(QRegion(card.toFillPolygon().toPolygon()));
 }
 
 void ShortcutsPanel::showPanel()
@@ -114,13 +250,17 @@ void ShortcutsPanel::showPanel()
     closePanel();
     auto *panel = new ShortcutsPanel;
     slot() = panel;
-    panel->adjustSize();
-    // Centred on the screen under the pointer.
+    // Its whole height (a top-level's adjustSize stops at two thirds of the
+    // screen), centred on the screen under the pointer.
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    QSize size = panel->sizeHint();
     if (screen)
-        panel->move(screen->geometry().center() - QPoint(panel->width() / 2, panel->height() / 2));
+        size.setHeight(std::min(size.height(), screen->availableGeometry().height()));
+    panel->resize(size);
+    if (screen)
+        panel->move(screen->availableGeometry().center() - QPoint(panel->width() / 2, panel->height() / 2));
     panel->show();
     panel->raise();
     panel->activateWindow();
@@ -199,6 +339,12 @@ void ShortcutsPanel::follow()
         }
     }
     m_refused->setVisible(!HotKeyPrefs::refused().isEmpty());
+    for (const GestureRow &g : std::as_const(m_gestures)) {
+        const bool on = GesturePrefs::isOn(g.gesture);
+        const QSignalBlocker quiet(g.on);
+        g.on->setChecked(on);
+        g.text->setEnabled(on);
+    }
     m_toggleRow->setText(HotKeyPrefs::prefix() + Settings::shared().toggleLetter() + QStringLiteral("   ")
                          + Loc::t(QStringLiteral("Activer / désactiver Orlyn")));
 }

@@ -28,11 +28,25 @@ public:
     QComboBox *letterOf(HotKey id) const;
     QLabel *markOf(HotKey id) const;
     QLabel *toggleRow() const { return m_toggleRow; }
+    QCheckBox *gestureSwitch(Gesture g) const;
+
+    // The bubble's own actions: key and text, in order.
+    static QList<QPair<QString, QString>> bubbleActions();
+    struct GestureText
+    {
+        Gesture gesture;
+        QString label; // the key cap
+        QString text;
+    };
+    // The gestures this desktop has, each with its switch.
+    static QList<GestureText> gestures();
     // Reads the preferences and the last registration again.
     void follow();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Row
@@ -44,8 +58,16 @@ private:
         QLabel *mark;
     };
     const Row *row(HotKey id) const;
+    struct GestureRow
+    {
+        Gesture gesture;
+        QCheckBox *on;
+        QLabel *text;
+    };
+    static constexpr qreal kRadius = 16;
 
     QList<Row> m_rows;
+    QList<GestureRow> m_gestures;
     QLabel *m_refused;
     QLabel *m_toggleRow;
 };

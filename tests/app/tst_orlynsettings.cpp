@@ -207,6 +207,63 @@ private slots:
                                   kWaitMs);
         QVERIFY(s.stopProgram());
     }
+
+    // The first start: the welcome opens by itself under the tray icon, on its
+    // ready page once accessibility answers; "Voir le guide" opens the guide,
+    // which ends the invitations. The settings then place the kept passages.
+    void welcomeAtFirstStartLeadsToTheGuide()
+    {
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
+                                               {{QStringLiteral("welcome181"), false},
+                                                {QStringLiteral("hkIntro143"), false},
+                                                {QStringLiteral("settingsTab"), qint64(6)}},
+                                               true);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram();
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+        const auto shown = [&s](const QString &title) {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == title)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
+        // The first run is written once; the welcome stands for the shortcuts' introduction.
+        const QVariantMap flags = stored(s).value_or(QVariantMap());
+        QCOMPARE(flags.value(QStringLiteral("welcome181")), QVariant(true));
+        QCOMPARE(flags.value(QStringLiteral("hkIntro143")), QVariant(true));
+        QVERIFY(flags.value(QStringLiteral("welcome.date")).toDouble() > 0);
+        QVERIFY(!shown(QStringLiteral("Raccourcis clavier")));
+
+        // Accessibility is on in this session: the ready page comes with its guide button.
+        const std::optional<QRect> guide =
+            waitForControl(s, QStringLiteral("push button"), QStringLiteral("Voir le guide"), kWaitMs);
+        QVERIFY(guide);
+        QVERIFY(clickAt(s, guide->center()));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Guide et astuces")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("tipsOpened")),
+                                  QVariant(true), kWaitMs);
+
+        // The settings window opens on the highlights tab, placed by the kept passages.
+        const std::optional<QRect> go =
+            waitForControl(s, QStringLiteral("push button"), QStringLiteral("C'est parti"), kWaitMs);
+        QVERIFY(go);
+        QVERIFY(clickAt(s, go->center()));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("Guide et astuces")), kWaitMs);
+        quint32 icon = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = dockedIcon(s.desktop.display())) != 0, kWaitMs);
+        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
+                           QStringLiteral("4"), QStringLiteral("4")}));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Réglages de Orlyn")), kWaitMs);
+        QVERIFY(waitForControl(s, QStringLiteral("push button"), QStringLiteral("Ouvrir dans Mes mots…"), kWaitMs));
+        QVERIFY(s.stopProgram());
+    }
 };
 
 QTEST_GUILESS_MAIN(OrlynSettingsTest)

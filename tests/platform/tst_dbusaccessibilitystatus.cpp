@@ -69,7 +69,11 @@ private slots:
     {
         DBusAccessibilityStatus status;
         QVERIFY(!status.isTrusted());
+        QVERIFY(status.hasService()); // until the question is answered
         status.requestTrust(); // no answer awaited, no failure
+        // Nobody answers on this bus: the desktop has no accessibility service.
+        QTRY_VERIFY(!status.hasService());
+        QVERIFY(!status.isTrusted());
     }
 
     void readsAndSetsTheSessionSwitch()
@@ -90,6 +94,7 @@ private slots:
         // The answer comes later; the caller is told once it differs.
         QTRY_VERIFY(status.isTrusted());
         QCOMPARE(changes, 1);
+        QVERIFY(status.hasService());
 
         // A launcher that stops answering holds nobody up: the last answer
         // stands while the question waits.

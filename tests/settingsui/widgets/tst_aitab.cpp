@@ -200,7 +200,8 @@ private slots:
         Settings::shared().aiProvider.set(1);
         AiTab tab;
         const QString line = tab.privacyLine()->text();
-        for (const char *part : {"le mot et sa phrase", "panneau de phrase", "cartes de révision", "thèmes",
+        for (const char *part : {"le mot et sa phrase", "panneau de phrase", "cartes de révision",
+                                 "mots gardés, pour les classer par thèmes", "peu après que tu les gardes",
                                  "trousseau du bureau"})
             QVERIFY2(line.contains(QString::fromUtf8(part)), part);
         QVERIFY(!line.contains(QStringLiteral("macOS")));

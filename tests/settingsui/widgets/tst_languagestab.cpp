@@ -1,13 +1,17 @@
 #include "languagemodes.h"
+#include "goingfurther.h"
+#include "goingfurtherpage.h"
 #include "languagesection.h"
 #include "languagestab.h"
 #include "learnchecks.h"
+#include "mylanguagerow.h"
 #include "settings.h"
 #include "testplatform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -99,6 +103,12 @@ private slots:
         tab.segment(QStringLiteral("more"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(tab.shownPage(), QStringLiteral("more"), kWaitMs);
         QVERIFY(!tab.section());
+        auto *page = tab.findChild<GoingFurtherPage *>();
+        QVERIFY(page);
+        const QStringList steps = page->stepTexts();
+        QCOMPARE(steps.size(), 3);
+        // The offline step can never tell it is done.
+        QVERIFY(steps.at(1).startsWith(GoingFurther::kNotDone));
         // "more" stays whatever languages are on.
         LanguageModes::setOn(QStringLiteral("ja"), true);
         QTRY_COMPARE_WITH_TIMEOUT(tab.segmentTags(), (QStringList{"th", "ja", "more"}), kWaitMs);
@@ -157,6 +167,104 @@ private slots:
         QCOMPARE(page.modePicker()->itemText(1), LanguageModes::options().at(1));
         QVERIFY(page.modePicker()->itemText(1).endsWith(Settings::shared().modifierSymbol() + u')'));
         Settings::shared().modifier.set(0);
+    }
+
+    // The rows under the switch: a translation toggle comes and goes with its
+    // target language, and every control stores its setting at once.
+    void sectionRows()
+    {
+        Settings::shared().uiLang.set(QStringLiteral("en"));
+        turnOn({"zh", "fr"});
+        Settings::shared().zhToTH.set(false);
+        LanguageSection page(QStringLiteral("zh"));
+        QCOMPARE(page.rowKeys(), (QStringList{"defLang.zh", "zhMode", "zhScript", "zhVoice", "showParts", "zhToFR"}));
+
+        auto *parts = qobject_cast<QCheckBox *>(page.control(QStringLiteral("showParts")));
+        QVERIFY(parts);
+        QVERIFY(parts->isChecked());
+        parts->click();
+        QCOMPARE(Settings::shared().showParts.get(), false);
+        QCOMPARE(m_platform.defaults->boolean(QStringLiteral("showParts")), false);
+        parts->click();
+
+        auto *script = qobject_cast<QComboBox *>(page.control(QStringLiteral("zhScript")));
+        QVERIFY(script);
+        QCOMPARE(script->currentIndex(), 0);
+        script->setCurrentIndex(2);
+        emit script->activated(2);
+        QCOMPARE(Settings::shared().zhScript.get(), 2);
+        // Changed elsewhere: the picker follows.
+        Settings::shared().zhVoice.set(QStringLiteral("zh-CN"));
+        auto *voice = qobject_cast<QComboBox *>(page.control(QStringLiteral("zhVoice")));
+        QVERIFY(voice);
+        QCOMPARE(voice->currentData().toString(), QStringLiteral("zh-CN"));
+        Settings::shared().zhVoice.set(QStringLiteral("zh-TW"));
+        Settings::shared().zhScript.set(0);
+
+        // Thai learned: its toggle comes, with its stored value.
+        LanguageModes::setOn(QStringLiteral("th"), true);
+        QTRY_VERIFY_WITH_TIMEOUT(page.rowKeys().contains(QStringLiteral("zhToTH")), kWaitMs);
+        auto *thai = qobject_cast<QCheckBox *>(page.control(QStringLiteral("zhToTH")));
+        QVERIFY(thai);
+        QVERIFY(!thai->isChecked());
+        LanguageModes::setOn(QStringLiteral("fr"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.rowKeys().contains(QStringLiteral("zhToFR")), kWaitMs);
+        QCOMPARE(Settings::shared().zhToFR.get(), true);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+    }
+
+    // One setting behind two controls: both show the same value.
+    void sharedSettingTwoControls()
+    {
+        turnOn({"fr", "th"});
+        Settings::shared().frToTH.set(false);
+        LanguageSection french(QStringLiteral("fr"));
+        LanguageSection thai(QStringLiteral("th"));
+        auto *inFrench = qobject_cast<QCheckBox *>(french.control(QStringLiteral("frToTH")));
+        auto *inThai = qobject_cast<QCheckBox *>(thai.control(QStringLiteral("frToTH")));
+        QVERIFY(inFrench && inThai);
+        inThai->click();
+        QCOMPARE(Settings::shared().frToTH.get(), true);
+        QVERIFY(inFrench->isChecked());
+        // Japanese reading: "Chinois" until "Japonais" is chosen.
+        LanguageSection japanese(QStringLiteral("ja"));
+        auto *reading = qobject_cast<QComboBox *>(japanese.control(QStringLiteral("prefHan")));
+        QVERIFY(reading);
+        QCOMPARE(reading->currentText(), QStringLiteral("Chinois"));
+        reading->setCurrentIndex(1);
+        emit reading->activated(1);
+        QCOMPARE(m_platform.defaults->string(QStringLiteral("prefHan")), QStringLiteral("ja"));
+        Settings::shared().prefHan.set(QStringLiteral("zh"));
+        // Polish has no dictionary picker, Russian has one.
+        LanguageSection polish(QStringLiteral("pl"));
+        QVERIFY(!polish.rowKeys().join(u' ').contains(QStringLiteral("dict")));
+        LanguageSection russian(QStringLiteral("ru"));
+        auto *dict = qobject_cast<QComboBox *>(russian.control(QStringLiteral("dictRU")));
+        QVERIFY(dict);
+        QCOMPARE(dict->itemText(0), QStringLiteral("Automatique"));
+        QCOMPARE(dict->count(), 1 + LanguageSection::dictionaryNames().size());
+    }
+
+    // "Ma langue": a new interface language resets the definition languages
+    // and offers to start again.
+    void myLanguage()
+    {
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        m_platform.defaults->setString(QStringLiteral("defLang.ja"), QStringLiteral("en"));
+        LanguagesTab tab;
+        MyLanguageRow *row = tab.myLanguage();
+        QVERIFY(row);
+        QCOMPARE(row->picker()->currentData().toString(), QStringLiteral("fr"));
+        QVERIFY(row->relaunchButton()->isHidden());
+        const int en = row->picker()->findData(QStringLiteral("en"));
+        QVERIFY(en >= 0);
+        row->picker()->setCurrentIndex(en);
+        emit row->picker()->activated(en);
+        QCOMPARE(Settings::shared().uiLang.get(), QStringLiteral("en"));
+        QCOMPARE(m_platform.defaults->string(QStringLiteral("defLang.ja")), QStringLiteral("auto"));
+        QVERIFY(!row->relaunchButton()->isHidden());
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        QCOMPARE(row->picker()->currentData().toString(), QStringLiteral("fr"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "gestureprefs.h"
 #include "hotkeyprefs.h"
 #include "settings.h"
 #include "shortcutspanel.h"
@@ -5,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 // The shortcuts card: one row per shortcut, changes stored at once.
@@ -26,7 +29,7 @@ private slots:
     void init()
     {
         for (const QString &k : m_platform.defaults->keys())
-            if (k.startsWith(QLatin1String("hk.")))
+            if (k.startsWith(QLatin1String("hk.")) || k.startsWith(QLatin1String("gesture")))
                 m_platform.defaults->remove(k);
         HotKeyPrefs::refused().clear();
         HotKeyPrefs::registeredLabels().clear();
@@ -90,6 +93,71 @@ private slots:
         ShortcutsPanel::togglePanel();
         QVERIFY(!ShortcutsPanel::shown());
         ShortcutsPanel::closePanel(); // none: nothing happens
+    }
+
+    // The bubble's own actions: the screen-zone key named as it is now.
+    void bubbleActions_data()
+    {
+        QTest::addColumn<bool>("zoneOn");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("factory") << true << "a" << "(Ctrl+Alt+A)";
+        QTest::addRow("another letter") << true << "z" << "(Ctrl+Alt+Z)";
+        QTest::addRow("switched off") << false << "a" << "()";
+    }
+    void bubbleActions()
+    {
+        QFETCH(bool, zoneOn);
+        QFETCH(QString, letter);
+        QFETCH(QString, shown);
+        HotKeyPrefs::setLetter(HotKey::CaptureRegion, letter);
+        HotKeyPrefs::setOn(HotKey::CaptureRegion, zoneOn);
+        const QList<QPair<QString, QString>> rows = ShortcutsPanel::bubbleActions();
+        QCOMPARE(rows.size(), 8);
+        QVERIFY2(rows.at(0).second.contains(shown), qPrintable(rows.at(0).second));
+        QVERIFY(!rows.at(0).second.contains(QStringLiteral("⌃⌥A")));
+        QCOMPARE(rows.at(7).first, QStringLiteral("Échap"));
+        // Every row shows on the card.
+        ShortcutsPanel panel;
+        QStringList texts;
+        for (const QLabel *l : panel.findChildren<QLabel *>())
+            texts << l->text();
+        for (const auto &[key, text] : rows) {
+            QVERIFY2(texts.contains(key), qPrintable(key));
+            QVERIFY2(texts.contains(text), qPrintable(text));
+        }
+    }
+
+    // A gesture never set is on; its switch stores at once.
+    void gestures()
+    {
+        ShortcutsPanel panel;
+        for (const ShortcutsPanel::GestureText &g : ShortcutsPanel::gestures()) {
+            QCheckBox *box = panel.gestureSwitch(g.gesture);
+            QVERIFY(box);
+            QVERIFY(box->isChecked());
+            box->click();
+            QVERIFY(!GesturePrefs::isOn(g.gesture));
+            QCOMPARE(m_platform.defaults->object(QStringLiteral("gesture.") + gestureName(g.gesture)), QVariant(false));
+            box->click();
+            QVERIFY(GesturePrefs::isOn(g.gesture));
+        }
+        QVERIFY(!panel.gestureSwitch(Gesture::FirmClick));
+    }
+
+    // The card fits a 1366×768 screen's free height.
+    void fitsTheScreen()
+    {
+        ShortcutsPanel::showPanel();
+        ShortcutsPanel *panel = ShortcutsPanel::shown();
+        QVERIFY(panel);
+        QCOMPARE(panel->width(), 470);
+        // Its whole content, within the free height of a 1366×768 screen
+        // under a 32-pixel panel.
+        QCOMPARE(panel->height(), std::min(panel->sizeHint().height(),
+                                           QGuiApplication::primaryScreen()->availableGeometry().height()));
+        QVERIFY2(panel->sizeHint().height() <= 768 - 32, qPrintable(QString::number(panel->sizeHint().height())));
+        ShortcutsPanel::closePanel();
     }
 };
 
