@@ -4,6 +4,9 @@
 #include "ipainfo.h"
 #include "soundplayer.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 std::shared_ptr<SoundPlayer> &player()
 {
@@ -22,7 +25,14 @@ QString IPASound::file(const QString &symbol)
     const auto it = IPAInfo::soundFiles().constFind(symbol.normalized(QString::NormalizationForm_C));
     if (it == IPAInfo::soundFiles().cend())
         return {};
-    return DataFiles::path(QStringLiteral("ipa-sounds/") + *it + QStringLiteral(".wav"));
+    // The name comes from the table, never from outside.
+    const QString name = QStringLiteral("ipa-sounds/") + *it + QStringLiteral(".wav");
+    for (const QString &folder : DataFiles::folders()) {
+        const QFileInfo f(QDir(folder).filePath(name));
+        if (f.isFile())
+            return f.absoluteFilePath();
+    }
+    return {};
 }
 
 bool IPASound::play(const QString &symbol)
