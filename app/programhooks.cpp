@@ -81,6 +81,7 @@
 #include "naturesources.h"
 #include "pronlexicon.h"
 #include "wordinfoviews.h"
+#include "pronunciationhooks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -219,6 +220,8 @@ ShellHooks programHooks()
     // the IPA lines.
     lookupServices.nature = std::make_shared<LookupWordNature>(NatureSourcesInstalled::make());
     WordInfoViews::install();
+    // The sound cards, the grammar guide and the mini word cards.
+    fillPronunciationHooks(h);
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();
