@@ -3,6 +3,7 @@
 #include "bubblecolors.h"
 #include "bubbleicons.h"
 #include "bubbleparts.h"
+#include "debuglog.h"
 #include "ipaguide.h"
 #include "ipasound.h"
 #include "loc.h"
@@ -32,14 +33,17 @@ IPACard::IPACard(const IPAInfo::Segment &segment, Speak speak, QWidget *parent) 
     row->setContentsMargins(14, 14, 14, 14);
     row->setSpacing(14);
     row->setAlignment(Qt::AlignTop);
+    QString drawing = QStringLiteral("none");
     if (const auto c = IPAGuide::consonants().constFind(key); c != IPAGuide::consonants().cend()) {
         auto *mouth = new MouthDiagram(*c);
         mouth->setFixedSize(170, 196);
         row->addWidget(mouth, 0, Qt::AlignTop);
+        drawing = QStringLiteral("mouth");
     } else if (const auto v = IPAGuide::vowels().constFind(key); v != IPAGuide::vowels().cend()) {
         auto *chart = new VowelChart(*v, key);
         chart->setFixedWidth(170);
         row->addWidget(chart, 0, Qt::AlignTop);
+        drawing = QStringLiteral("vowel chart");
     }
     auto *details = new QWidget;
     details->setFixedWidth(330);
@@ -63,7 +67,14 @@ IPACard::IPACard(const IPAInfo::Segment &segment, Speak speak, QWidget *parent) 
         play->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         play->setCursor(Qt::PointingHandCursor);
         const QString base = *segment.base;
-        connect(play, &QToolButton::clicked, play, [base] { IPASound::play(base); });
+        connect(play, &QToolButton::clicked, play, [base] {
+            const bool started = IPASound::play(base);
+            DebugLog::log(QStringLiteral("IPA sound %1: %2").arg(base, started ? QStringLiteral("playing")
+                                                                              : QStringLiteral("none")));
+        });
+        // The sound is one key away: Space plays it.
+        play->setFocusPolicy(Qt::StrongFocus);
+        setFocusProxy(play);
         title->addWidget(play);
     }
     title->addStretch(1);
@@ -134,4 +145,5 @@ IPACard::IPACard(const IPAInfo::Segment &segment, Speak speak, QWidget *parent) 
         column->addWidget(BubbleParts::label(Loc::t(QStringLiteral("Sons : espeak-ng (GPL)")), BubbleParts::font(9),
                                              colors.secondaryLabel, QStringLiteral("ipaCardCredit")));
     column->addStretch(1);
+    DebugLog::log(QStringLiteral("IPA card %1: %2").arg(segment.text, drawing));
 }

@@ -90,4 +90,5 @@ void IPALabel::openCard(int id, QWidget *button)
         return;
     auto *card = new IPACard(m_segments[id], speakAction());
     BubblePopover::show(card, button, button->rect());
+    card->setFocus();
 }
