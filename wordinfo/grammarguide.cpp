@@ -88,7 +88,7 @@ const Row kRows[] = {
     {u"fr", u"temps", u"Conditionnel : je mangerais", u"Souhait, politesse ou hypothèse (si…).", u"Wish, politeness or hypothesis (si…).", u"愿望、礼貌或假设（si…）。", u""},
     {u"fr", u"temps", u"Subjonctif : il faut que je mange", u"Après « que » pour l'obligation, le souhait, le doute.", u"After “que” for obligation, wish, doubt.", u"在 que 后表示必须、愿望或怀疑。", u""},
     // en · ordre
-    {u"en", u"ordre", u"I watch TV.", u"Subject + verb + object, always in that order.", u"Subject + verb + object, always in that order.", u"主语＋动词＋宾语，语序固定。", u""},
+    {u"en", u"ordre", u"I watch TV.", u"Sujet + verbe + complément, toujours dans cet ordre.", u"Subject + verb + object, always in that order.", u"主语＋动词＋宾语，语序固定。", u""},
     {u"en", u"ordre", u"a red car · a big old house", u"L'adjectif se place toujours devant le nom.", u"Adjectives always go before the noun.", u"形容词总是放在名词前面。", u""},
     {u"en", u"ordre", u"Do you like tea? · Where do you live?", u"Question : do / does devant le sujet, le mot interrogatif en tête.", u"Question: do/does before the subject, the question word first.", u"疑问句：主语前加 do / does，疑问词放句首。", u""},
     {u"en", u"ordre", u"I don't know. · She doesn't eat meat.", u"Négation : don't / doesn't + verbe de base.", u"Negation: don't/doesn't + base verb.", u"否定：don't / doesn't＋动词原形。", u""},

@@ -225,6 +225,17 @@ bool isNumeric(const QString &character)
     return cat == QChar::Number_DecimalDigit || cat == QChar::Number_Letter || cat == QChar::Number_Other;
 }
 
+// NFC, without the normaliser's cost for text with no combining mark (all
+// but a few symbols).
+QString nfc(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0300 && c.unicode() <= 0x036F)
+            return text.normalized(QString::NormalizationForm_C);
+    }
+    return text;
+}
+
 // The character as the tables spell it: tie bars dropped, the Latin g read
 // as the IPA ɡ, in composed form.
 QString cleaned(const QString &character)
@@ -236,7 +247,7 @@ QString cleaned(const QString &character)
             continue;
         out.append(c == u'g' ? QChar(0x0261) : c);
     }
-    return out.normalized(QString::NormalizationForm_C);
+    return nfc(out);
 }
 
 bool isKnown(const QString &text)
@@ -407,11 +418,12 @@ QList<IPAInfo::Segment> IPAInfo::segments(const QString &ipa)
             ++next;
         }
         s.text = text;
-        const QString nfcText = text.normalized(QString::NormalizationForm_C);
+        const QString nfcText = nfc(text);
+        const QString nfcBase = nfc(base);
         if (isKnown(nfcText)) {
             s.base = nfcText;
-        } else if (isKnown(base.normalized(QString::NormalizationForm_C))) {
-            s.base = base.normalized(QString::NormalizationForm_C);
+        } else if (isKnown(nfcBase)) {
+            s.base = nfcBase;
             s.mods = mods;
         } else {
             // A miss: the letter without its marks, the marks as modifiers.

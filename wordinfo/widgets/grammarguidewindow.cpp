@@ -58,8 +58,11 @@ public:
     }
     void setView(GrammarGuideView *v)
     {
-        if (m_view)
+        if (m_view) {
+            m_view->hide();
+            layout()->removeWidget(m_view);
             m_view->deleteLater();
+        }
         m_view = v;
         layout()->addWidget(v);
     }
