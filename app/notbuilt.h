@@ -15,7 +15,6 @@ struct Plug
 
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
-    {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openReport", "the problem report window"},
     {"shell.applicationActivated", "the work context, told which application came to the front"},
     {"shell.showConsent", "the statistics consent"},
@@ -23,7 +22,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.refreshRates", "the AI costs' exchange rates"},
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
-    {"command.openGrammarGuide", "the grammar guide"},
     {"command.openReport", "the problem report window"},
     // The lookup.
     {"lookup.terms", "the work context's term index"},

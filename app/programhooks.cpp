@@ -88,6 +88,7 @@
 #include "naturesources.h"
 #include "pronlexicon.h"
 #include "wordinfoviews.h"
+#include "pronunciationhooks.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -230,6 +231,8 @@ ShellHooks programHooks()
                                     d->openSettings(int(SettingsTab::AI));
                             },
                             [] { DesktopLookup::shared().bubbles().pinForAnalysis(); }});
+    // The sound cards, the grammar guide and the mini word cards.
+    fillPronunciationHooks(h);
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

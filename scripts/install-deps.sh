@@ -18,8 +18,9 @@ build_pkgs+=(libxkbcommon-dev libxkbcommon-x11-dev libxcb-shm0-dev libxcb-xfixes
 # The three-finger tap reads the touchpads.
 build_pkgs+=(libevdev-dev)
 run_pkgs+=(libevdev2)
-# Languages the program reads from pixels, lemmas and fonts that show them.
-data_pkgs=(tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
+# Languages the program reads from pixels, lemmas and fonts that show them;
+# espeak-ng speaks the sound cards' recordings when the data is built.
+data_pkgs=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
            tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-fr hunspell-pl hunspell-ru hunspell-en-us
            fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
 build_pkgs+=("${data_pkgs[@]}")
@@ -47,6 +48,9 @@ build_pkgs+=(wfrench libespeak-ng1 espeak-ng-data)
 test_pkgs+=(tzdata)
 # The program is found by its process name in the start-up test.
 test_pkgs+=(procps)
+# The sound cards' recordings play through PulseAudio.
+build_pkgs+=(libpulse-dev)
+run_pkgs+=(libpulse0)
 # The bubble's bundled icons are SVG drawings.
 build_pkgs+=(qt6-svg-dev)
 run_pkgs+=(libqt6svg6)

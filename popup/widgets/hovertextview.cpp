@@ -28,6 +28,12 @@
 #include <cmath>
 
 namespace {
+
+HoverTextView::MiniCardOpener &miniCardOpener()
+{
+    static HoverTextView::MiniCardOpener opener;
+    return opener;
+}
 bool startsWithHan(QStringView text)
 {
     return !text.isEmpty() && CEDict::isHan(text);
@@ -331,6 +337,11 @@ QString HoverTextView::trimmedSelection() const
     return SenseMatching::trimPunctuation(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
 }
 
+void HoverTextView::setMiniCardOpener(MiniCardOpener opener)
+{
+    miniCardOpener() = std::move(opener);
+}
+
 void HoverTextView::selectionReleased()
 {
     const QTextCursor selection = textCursor();
@@ -347,6 +358,8 @@ void HoverTextView::selectionReleased()
         return;
     }
     if (!m_flags.chipOnSelect) {
+        if (miniCardOpener() && miniCardOpener()(t, document()->toPlainText(), viewport(), r))
+            return;
         LastSent &last = lastSent();
         const QDateTime now = Platform::get().clock->now();
         if (t == last.text && last.at.isValid() && last.at.msecsTo(now) < 1000)

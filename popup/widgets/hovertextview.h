@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 // A read-only text of the program's panels that can be read word by word:
@@ -29,6 +30,14 @@ public:
 
     explicit HoverTextView(QWidget *parent = nullptr);
     explicit HoverTextView(Flags flags, QWidget *parent = nullptr);
+
+    // Opens a mini word card for a short selected text (the selection, the
+    // view's whole text, the view and the selection's rectangle in it);
+    // false when the text is not for a card and goes its ordinary way. Set
+    // by the program; none: every selection goes its ordinary way.
+    using MiniCardOpener =
+        std::function<bool(const QString &text, const QString &context, QWidget *view, const QRect &rect)>;
+    static void setMiniCardOpener(MiniCardOpener opener);
 
     // A text in the system font at a size and weight, with every occurrence
     // of `highlight` (any letter case, also inside words) bold in the accent

@@ -10,13 +10,15 @@ QString IpaLine::textFor(const QString &numberedPinyin)
     return ipa.isEmpty() ? QString() : u'/' + ipa + u'/';
 }
 
-IpaLine::IpaLine(const QString &numberedPinyin, double size, QWidget *parent) : QLabel(parent)
+IpaLine::IpaLine(const QString &numberedPinyin, double size, QWidget *parent) : IPALabel(parent)
 {
     setObjectName(QStringLiteral("ipaLine"));
-    setText(textFor(numberedPinyin));
-    setFont(BubbleParts::font(size));
     QPalette p = palette();
     p.setColor(QPalette::WindowText, BubbleColors::current().secondaryLabel);
     setPalette(p);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const QString text = textFor(numberedPinyin);
+    if (text.isEmpty())
+        setFont(BubbleParts::font(size));
+    else
+        setParts(QString(), text, false, QString(), size);
 }

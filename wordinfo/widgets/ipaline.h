@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QLabel>
+#include "ipalabel.h"
 
-// The IPA of a Chinese reading beside its pinyin ("/ʂu˥˥/").
-class IpaLine : public QLabel
+// The IPA of a Chinese reading beside its pinyin ("/ʂu˥˥/"), each sound a
+// button that opens its card.
+class IpaLine : public IPALabel
 {
     Q_OBJECT
 

@@ -15,15 +15,21 @@ QString PronunciationLine::textFor(const Phonetics::Line &line)
     return parts.join(QStringLiteral("   "));
 }
 
-PronunciationLine::PronunciationLine(const Phonetics::Line &line, double size, QWidget *parent) : QLabel(parent)
+PronunciationLine::PronunciationLine(const Phonetics::Line &line, double size, QWidget *parent)
+    : IPALabel(parent)
 {
     setObjectName(QStringLiteral("pronunciationLine"));
-    setText(textFor(line));
-    setFont(BubbleParts::font(size));
     QPalette p = palette();
     p.setColor(QPalette::WindowText, BubbleColors::current().secondaryLabel);
     setPalette(p);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (line.approx)
-        setToolTip(QStringLiteral("≈"));
+    if (!line.ipa) {
+        setText(textFor(line));
+        setFont(BubbleParts::font(size));
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return;
+    }
+    Phonetics::Line rest = line;
+    rest.ipa.reset();
+    const QString after = textFor(rest);
+    setParts(QString(), *line.ipa, line.approx, after.isEmpty() ? QString() : QStringLiteral("   ") + after, size);
 }

@@ -2,11 +2,12 @@
 
 #include "phonetics.h"
 
-#include <QLabel>
+#include "ipalabel.h"
 
 // The pronunciation under a headword: IPA (marked "≈" when made by rules),
-// the kana or reading line and the romanisation, on one line.
-class PronunciationLine : public QLabel
+// the kana or reading line and the romanisation, on one line; the sounds of
+// the IPA are buttons that open their cards.
+class PronunciationLine : public IPALabel
 {
     Q_OBJECT
 

@@ -1,0 +1,212 @@
+#include "audiosession.h"
+#include "jsonuserdefaults.h"
+#include "orlynsession.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+// The program's windows docked by the tray host (its icon).
+QList<quint32> dockedWindows(const QString &display, qint64 pid)
+{
+    QList<quint32> found;
+    const QByteArray name = display.toLatin1();
+    xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return found;
+    }
+    const QByteArray pidName = "_NET_WM_PID";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(pidName.size()), pidName.constData()), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QList<xcb_window_t> pending{root};
+    while (atom && !pending.isEmpty()) {
+        const xcb_window_t w = pending.takeFirst();
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!tree)
+            continue;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            pending << children[i];
+            if (w == root)
+                continue;
+            xcb_get_property_reply_t *p = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, children[i], atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            if (p && xcb_get_property_value_length(p) == 4
+                && *static_cast<const quint32 *>(xcb_get_property_value(p)) == quint32(pid))
+                found << children[i];
+            free(p);
+        }
+        free(tree);
+    }
+    free(atom);
+    xcb_disconnect(c);
+    return found;
+}
+
+// Where a control of the program shows on screen, read through Accessibility.
+std::optional<QRect> controlRect(const OrlynSession &s, const QString &role, const QString &name)
+{
+    const QList<QByteArray> v = s.run(QStringLiteral("/usr/bin/python3"),
+                                      {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
+                                       QString::number(s.orlyn.processId()), role, name})
+                                    .value_or(QByteArray())
+                                    .simplified()
+                                    .split(' ');
+    if (v.size() != 4 || v.at(2).toInt() <= 0 || v.at(3).toInt() <= 0)
+        return std::nullopt;
+    return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+}
+
+std::optional<QRect> waitForButton(const OrlynSession &s, const QString &name, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    std::optional<QRect> r;
+    // A checkable button (the guide's segments) is told as a toggle button or
+    // a check box.
+    while (!(r = controlRect(s, QStringLiteral("push button"), name))
+           && !(r = controlRect(s, QStringLiteral("toggle button"), name))
+           && !(r = controlRect(s, QStringLiteral("check box"), name)) && !deadline.hasExpired())
+        QTest::qWait(200);
+    return r;
+}
+
+bool clickAt(const OrlynSession &s, QPoint p)
+{
+    return s.moveTo(p) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
+        && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                      QStringLiteral("0")});
+}
+
+QString shownTexts(const OrlynSession &s)
+{
+    return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                    QString::number(s.orlyn.processId())})
+                                 .value_or(QByteArray()));
+}
+
+// Whether the program plays into the session's sound server now.
+bool programPlays(const OrlynSession &s)
+{
+    return s.run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")})
+        .value_or(QByteArray())
+        .contains("application.name = \"Orlyn\"");
+}
+
+} // namespace
+
+// The pronunciation guides in the real program: the IPA line of a French
+// word's bubble, a sound's card heard through the sound server, and the
+// grammar guide opened from the tray menu, its language remembered.
+class OrlynPronunciationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ipaCardSoundAndGrammarGuide()
+    {
+        AudioSession audio;
+        const QString noAudio = audio.start();
+        QVERIFY2(noAudio.isEmpty(), qPrintable(noAudio));
+        OrlynSession s;
+        const QString line = QStringLiteral("Le chat dort.");
+        const QString missing = s.startDesktop(QPoint(40, 40), {line},
+                                               {{QStringLiteral("uiLang"), QStringLiteral("fr")},
+                                                {QStringLiteral("frMode"), qint64(0)},
+                                                {QStringLiteral("enMode"), qint64(0)},
+                                                {QStringLiteral("autoSpeak"), false},
+                                                {QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}},
+                                               true);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        s.environment.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
+        // The small Chinese dictionary of the word-information fixtures; the
+        // French lexicon and the recordings from the built data.
+        const QString notStarted = s.startProgram({}, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        // A rest on "chat": the bubble shows /ʃa/ with its sounds as buttons.
+        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("chat")) + 1);
+        const QDeadlineTimer readLimit(kWaitMs);
+        while (!s.log().contains("→ fr:chat") && !readLimit.hasExpired()) {
+            QVERIFY(s.moveTo(word - QPointF(1, 0)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains("→ fr:chat"), (s.log() + s.err).constData());
+        const std::optional<QRect> sound = waitForButton(s, QStringLiteral("ʃ"), kWaitMs);
+        QVERIFY2(sound, qPrintable(shownTexts(s)));
+
+        // Its card with the mouth drawing; the card is a popup, outside the
+        // accessible tree, so the program's log tells what it shows.
+        QVERIFY(clickAt(s, sound->center()));
+        QTRY_VERIFY2_WITH_TIMEOUT(s.log().contains("IPA card ʃ: mouth"), s.log().constData(), kWaitMs);
+
+        // The sound alone (the card's focused button, Space) reaches the
+        // sound server; a short one, so played again until the server is
+        // seen playing it.
+        QVERIFY(!programPlays(s));
+        bool heard = false;
+        const QDeadlineTimer soundLimit(kWaitMs);
+        while (!heard && !soundLimit.hasExpired()) {
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+            const QDeadlineTimer playing(1500);
+            while (!(heard = programPlays(s)) && !playing.hasExpired())
+                QTest::qWait(20);
+        }
+        QVERIFY(s.log().contains("IPA sound ʃ: playing"));
+        QVERIFY2(heard, (s.log() + s.err).constData());
+        if (const QString shots = qEnvironmentVariable("ORLYN_SHOTS"); !shots.isEmpty())
+            s.run(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(ORLYN_TEST_DATA "/app/screenshot.py"), shots + QStringLiteral("/card.png")});
+
+        // The grammar guide from the tray menu; English picked and remembered.
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QList<quint32> icons;
+        QTRY_VERIFY_WITH_TIMEOUT(!(icons = dockedWindows(s.desktop.display(), s.orlyn.processId())).isEmpty(),
+                                 kWaitMs);
+        const auto guideShown = [&s] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == u"📖 Repères de grammaire")
+                    return true;
+            return false;
+        };
+        const QDeadlineTimer opened(120000);
+        while (!guideShown() && !opened.hasExpired()) {
+            QVERIFY(s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icons.first()),
+                               QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("click"), QStringLiteral("3")}));
+            s.run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORLYN_TEST_DATA "/app/menuchoose.py"),
+                                                       QString::number(s.orlyn.processId()),
+                                                       QStringLiteral("Repères de grammaire")});
+            const QDeadlineTimer shown(5000);
+            while (!guideShown() && !shown.hasExpired())
+                QTest::qWait(200);
+        }
+        QVERIFY2(guideShown(), (s.log() + s.err).constData());
+        const std::optional<QRect> english = waitForButton(s, QStringLiteral("English"), kWaitMs);
+        QVERIFY2(english, qPrintable(shownTexts(s)));
+        const QString defaults = s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json");
+        QVERIFY(!JsonUserDefaults::peek(defaults).value_or(QVariantMap()).contains(QStringLiteral("guideLang")));
+        QVERIFY(clickAt(s, english->center()));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            JsonUserDefaults::peek(defaults).value_or(QVariantMap()).value(QStringLiteral("guideLang")),
+            QVariant(QStringLiteral("en")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(s).contains(QStringLiteral("I watch TV.")), kWaitMs);
+        if (const QString shots = qEnvironmentVariable("ORLYN_SHOTS"); !shots.isEmpty())
+            s.run(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(ORLYN_TEST_DATA "/app/screenshot.py"), shots + QStringLiteral("/guide.png")});
+        QVERIFY(s.stopProgram());
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynPronunciationTest)
+#include "tst_orlynpronunciation.moc"

@@ -1,0 +1,62 @@
+#include "minicardpopup.h"
+
+#include "bubblepopover.h"
+#include "hovertexthost.h"
+#include "ipalabel.h"
+#include "keptwords.h"
+#include "minicardview.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QPointer>
+
+namespace {
+std::optional<MiniCardSources> &sources()
+{
+    static std::optional<MiniCardSources> s;
+    return s;
+}
+QPointer<MiniCardView> &shown()
+{
+    static QPointer<MiniCardView> v;
+    return v;
+}
+} // namespace
+
+void MiniCardPopup::setSources(MiniCardSources s)
+{
+    sources() = std::move(s);
+}
+
+MiniCardView *MiniCardPopup::show(const QString &word, const QString &context, QWidget *view, const QRect &rect)
+{
+    BubblePopover::close();
+    if (HoverTextHost *host = HoverTextHost::get())
+        host->clearAnchor();
+    if (!sources())
+        sources() = MiniCardSources::installed();
+    const MiniCardData data = MiniCardBuilder::build(word, context, *sources());
+    if (KeptWords *kept = KeptWords::get())
+        kept->bump(data.word, data.lang);
+    const QString lang = data.lang;
+    const QString spoken = data.word;
+    auto speak = [spoken, lang] {
+        if (const IPACard::Speak &s = IPALabel::speak())
+            s(spoken, lang);
+    };
+    auto open = [spoken] {
+        BubblePopover::close();
+        if (HoverTextHost *host = HoverTextHost::get())
+            host->showTextBubble(spoken, QCursor::pos());
+    };
+    auto *card = new MiniCardView(data, speak, open);
+    card->appear();
+    BubblePopover::show(card, view, rect);
+    shown() = card;
+    return card;
+}
+
+MiniCardView *MiniCardPopup::current()
+{
+    return shown();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "minicard.h"
+
+#include <QRect>
+#include <QString>
+
+class MiniCardView;
+class QWidget;
+
+// Shows a mini card in the program's small transient popover, anchored to a
+// rectangle of a view: the card shown before closes, a kept word counts as
+// met again. Main thread.
+namespace MiniCardPopup {
+// The sources the cards are built from; the program's by default.
+void setSources(MiniCardSources sources);
+MiniCardView *show(const QString &word, const QString &context, QWidget *view, const QRect &rect);
+MiniCardView *current();
+} // namespace MiniCardPopup
