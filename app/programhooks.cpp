@@ -72,6 +72,8 @@
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
 #include "x11screencapture.h"
+#include "feedbackwiring.h"
+#include "subtitlebandsettings.h"
 #include "platform.h"
 #include "subtitleband.h"
 #include "x11buttongrabber.h"
@@ -311,7 +313,36 @@ ShellHooks programHooks()
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
     // The settings window; the tabs whose subsystems are not built show a
     // placeholder until their factories are set here.
-    SettingsWindow::install(SettingsTabViews{}, Updater::shared());
+    SettingsTabViews settingsTabs;
+    // The statistics consent, the weekly report, the report window and the
+    // General and Compte tabs.
+    {
+        GeneralTabServices general;
+        general.accessibility = Platform::get().accessibility;
+        general.screenProbe = std::make_shared<X11ScreenCaptureProbe>();
+        general.loginItem = Platform::get().loginItem;
+        general.relaunch = [] {
+            if (AppDelegate *d = AppDelegate::shared())
+                d->relaunchNow();
+        };
+        general.dictionaryNames = [] {
+            QStringList names;
+            for (const AppleDict::D &d : AppleDict::preload())
+                names << d.name;
+            return names;
+        };
+        general.reviewCount = [] { return WordStore::shared().todayCount(); };
+        general.openReview = [] {
+            if (AppDelegate *d = AppDelegate::shared())
+                d->openReview();
+        };
+        general.showShortcuts = [] { ShortcutsPanel::togglePanel(); };
+        general.openTips = h.openTips;
+        general.openGrammarGuide = h.openGrammarGuide;
+        general.subtitleBandSection = [band](QWidget *parent) { return new SubtitleBandSettings(band, parent); };
+        FeedbackWiring::install(h, settingsTabs, std::move(general), std::make_shared<X11ScreenCapture>());
+    }
+    SettingsWindow::install(settingsTabs, Updater::shared());
     h.openSettings = [](std::optional<int> tab) { SettingsWindow::open(tab); };
     h.showShortcuts = [] { ShortcutsPanel::togglePanel(); };
     h.closeShortcuts = [] { ShortcutsPanel::closePanel(); };
