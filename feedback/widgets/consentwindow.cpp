@@ -28,7 +28,18 @@ std::function<bool()> &welcomeShown()
     return shown;
 }
 
+std::function<void()> &accepted()
+{
+    static std::function<void()> fn;
+    return fn;
+}
+
 } // namespace
+
+void ConsentWindow::setAccepted(std::function<void()> fn)
+{
+    accepted() = std::move(fn);
+}
 
 void ConsentWindow::setWelcomeShown(std::function<bool()> shown)
 {
@@ -107,6 +118,8 @@ void ConsentWindow::choose(bool yes)
     openWindow() = nullptr;
     close();
     deleteLater();
+    if (yes && accepted())
+        accepted()();
 }
 
 void ConsentWindow::keyPressEvent(QKeyEvent *event)

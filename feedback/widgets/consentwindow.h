@@ -15,6 +15,9 @@ class ConsentWindow : public QWidget
 public:
     // Whether the first start's welcome is on screen; nothing is offered then.
     static void setWelcomeShown(std::function<bool()> shown);
+    // Run after a yes: the first weekly report need not wait for the next
+    // six-hourly check.
+    static void setAccepted(std::function<void()> accepted);
     // Offers the window: only while the question is unanswered, none is
     // open already and the welcome is not shown. Main thread.
     static void offer();

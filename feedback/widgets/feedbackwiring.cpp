@@ -18,6 +18,7 @@ void install(ShellHooks &hooks, SettingsTabViews &views, GeneralTabServices serv
     ReportWindow::install(std::make_shared<QtReportDesktop>(std::move(capture)));
     hooks.showConsent = [] { ConsentWindow::offer(); };
     hooks.pingStats = [] { WeeklyStats::pingIfDue(WeeklyStats::Sources::shared()); };
+    ConsentWindow::setAccepted(hooks.pingStats);
     hooks.openReport = [](const QString &prefill) { ReportWindow::open(prefill); };
     services.openReport = [] { ReportWindow::open(QString()); };
     views.general = [services] { return new GeneralTab(services); };

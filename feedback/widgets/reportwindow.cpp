@@ -73,6 +73,7 @@ ReportView::ReportView(const QString &prefill, std::shared_ptr<ReportDesktop> de
                                                                "mieux. Une phrase suffit ; une capture aide beaucoup.")),
                                          this));
     m_message->setObjectName(QStringLiteral("reportMessage"));
+    m_message->setAccessibleName(Loc::t(QStringLiteral("Ton message")));
     m_message->setMinimumHeight(90);
     m_message->setStyleSheet(borderStyle(false));
     column->addWidget(m_message);

@@ -77,6 +77,8 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, yes);
+        int accepted = 0;
+        ConsentWindow::setAccepted([&accepted] { ++accepted; });
         ConsentWindow::offer();
         QPointer<ConsentWindow> w = ConsentWindow::current();
         QVERIFY(w);
@@ -89,6 +91,9 @@ private slots:
         QCOMPARE(platform.defaults->object(QStringLiteral("consent.stats")), QVariant(yes));
         QCOMPARE(platform.defaults->object(QStringLiteral("anonStats")), QVariant(yes));
         QVERIFY(!ConsentWindow::current());
+        // A yes sends the first report now rather than hours later.
+        QCOMPARE(accepted, yes ? 1 : 0);
+        ConsentWindow::setAccepted({});
         QTRY_VERIFY(!w);
         // Answered: never offered again.
         ConsentWindow::offer();
