@@ -325,20 +325,11 @@ ShellHooks programHooks()
             if (AppDelegate *d = AppDelegate::shared())
                 d->relaunchNow();
         };
-        general.dictionaryNames = [] {
-            QStringList names;
-            for (const AppleDict::D &d : AppleDict::preload())
-                names << d.name;
-            return names;
-        };
         general.reviewCount = [] { return WordStore::shared().todayCount(); };
         general.openReview = [] {
             if (AppDelegate *d = AppDelegate::shared())
                 d->openReview();
         };
-        general.showShortcuts = [] { ShortcutsPanel::togglePanel(); };
-        general.openTips = h.openTips;
-        general.openGrammarGuide = h.openGrammarGuide;
         general.subtitleBandSection = [band](QWidget *parent) { return new SubtitleBandSettings(band, parent); };
         FeedbackWiring::install(h, settingsTabs, std::move(general), std::make_shared<X11ScreenCapture>());
     }

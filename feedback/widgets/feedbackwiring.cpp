@@ -1,6 +1,7 @@
 #include "feedbackwiring.h"
 
 #include "accounttab.h"
+#include "appdelegate.h"
 #include "consentwindow.h"
 #include "generaltab.h"
 #include "reportdesktop.h"
@@ -12,6 +13,27 @@
 
 namespace FeedbackWiring {
 
+namespace {
+
+// The windows other subsystems open, as the shell has them once started:
+// a tab is built after the start-up, when every hook is in place.
+GeneralTabServices withShellWindows(GeneralTabServices services)
+{
+    AppDelegate *d = AppDelegate::shared();
+    if (!d)
+        return services;
+    const ShellHooks &h = d->hooks();
+    if (!services.openTips)
+        services.openTips = h.openTips;
+    if (!services.openGrammarGuide)
+        services.openGrammarGuide = h.openGrammarGuide;
+    if (!services.showShortcuts)
+        services.showShortcuts = h.showShortcuts;
+    return services;
+}
+
+} // namespace
+
 void install(ShellHooks &hooks, SettingsTabViews &views, GeneralTabServices services,
              std::shared_ptr<ScreenCapture> capture)
 {
@@ -21,8 +43,8 @@ void install(ShellHooks &hooks, SettingsTabViews &views, GeneralTabServices serv
     ConsentWindow::setAccepted(hooks.pingStats);
     hooks.openReport = [](const QString &prefill) { ReportWindow::open(prefill); };
     services.openReport = [] { ReportWindow::open(QString()); };
-    views.general = [services] { return new GeneralTab(services); };
-    views.account = [services] { return new AccountTab(services, Updater::shared()); };
+    views.general = [services] { return new GeneralTab(withShellWindows(services)); };
+    views.account = [services] { return new AccountTab(withShellWindows(services), Updater::shared()); };
 }
 
 } // namespace FeedbackWiring

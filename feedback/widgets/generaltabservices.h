@@ -19,7 +19,6 @@ struct GeneralTabServices
     std::shared_ptr<LoginItem> loginItem;
     // Restarts the program (its own file, its argument list, no shell).
     std::function<void()> relaunch;
-    std::function<QStringList()> dictionaryNames;
     std::function<qint64()> reviewCount;
     std::function<void()> openReview;
     std::function<void()> openGrammarGuide;
