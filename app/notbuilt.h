@@ -15,14 +15,10 @@ struct Plug
 
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
-    {"shell.openReport", "the problem report window"},
     {"shell.applicationActivated", "the work context, told which application came to the front"},
-    {"shell.showConsent", "the statistics consent"},
-    {"shell.pingStats", "the usage statistics"},
     {"shell.refreshRates", "the AI costs' exchange rates"},
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
-    {"command.openReport", "the problem report window"},
     // The lookup.
     {"lookup.terms", "the work context's term index"},
     {"lookup.speak", "the automatic speech of each new bubble, through the shell's speaker"},

@@ -79,6 +79,9 @@
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
 #include "x11screencapture.h"
+#include "consentwindow.h"
+#include "feedbackwiring.h"
+#include "subtitlebandsettings.h"
 #include "platform.h"
 #include "subtitleband.h"
 #include "x11buttongrabber.h"
@@ -326,15 +329,35 @@ ShellHooks programHooks()
     // The settings window; the tabs whose subsystems are not built show a
     // placeholder until their factories are set here. The welcome at the
     // first start, the guide and its invitations.
-    SettingsTabViews tabs;
-    tabs.words = [] { return new WordsView; };
-    tabs.highlights = [] {
+    SettingsTabViews settingsTabs;
+    settingsTabs.words = [] { return new WordsView; };
+    settingsTabs.highlights = [] {
         return new HighlightsSettingsTab(KnowledgeStore::shared(), [] {
             if (AppDelegate *d = AppDelegate::shared())
                 d->openHighlights();
         });
     };
-    SettingsWindow::install(tabs, Updater::shared());
+    // The statistics consent, the weekly report, the report window and the
+    // General and Compte tabs. The consent waits while the welcome is up.
+    {
+        GeneralTabServices general;
+        general.accessibility = Platform::get().accessibility;
+        general.screenProbe = std::make_shared<X11ScreenCaptureProbe>();
+        general.loginItem = Platform::get().loginItem;
+        general.relaunch = [] {
+            if (AppDelegate *d = AppDelegate::shared())
+                d->relaunchNow();
+        };
+        general.reviewCount = [] { return WordStore::shared().todayCount(); };
+        general.openReview = [] {
+            if (AppDelegate *d = AppDelegate::shared())
+                d->openReview();
+        };
+        general.subtitleBandSection = [band](QWidget *parent) { return new SubtitleBandSettings(band, parent); };
+        FeedbackWiring::install(h, settingsTabs, std::move(general), std::make_shared<X11ScreenCapture>());
+        ConsentWindow::setWelcomeShown([] { return WelcomePanel::shown() != nullptr; });
+    }
+    SettingsWindow::install(settingsTabs, Updater::shared());
     h.openSettings = [](std::optional<int> tab) { SettingsWindow::open(tab); };
     h.showShortcuts = [] { ShortcutsPanel::togglePanel(); };
     h.closeShortcuts = [] { ShortcutsPanel::closePanel(); };

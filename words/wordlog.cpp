@@ -11,6 +11,7 @@
 #include "wordstore.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -305,9 +306,19 @@ qint64 WordLog::streak() const
             if (r.isNew)
                 active.insert(r.day);
     }
-    if (m_store)
-        for (const SavedWord &w : m_store->words())
-            active.insert(DayKey::of(RefDate::toDateTime(w.date)));
+    if (m_store) {
+        // A local day costs a time-zone lookup per date; every zone's offset
+        // is a whole number of quarter hours, so words kept in the same
+        // quarter hour share their day.
+        QHash<qint64, QString> dayOfQuarter;
+        for (const SavedWord &w : m_store->words()) {
+            const qint64 quarter = qint64(std::floor(w.date / 900.0));
+            auto it = dayOfQuarter.constFind(quarter);
+            if (it == dayOfQuarter.cend())
+                it = dayOfQuarter.insert(quarter, DayKey::of(RefDate::toDateTime(w.date)));
+            active.insert(*it);
+        }
+    }
     QDate d = today();
     if (!active.contains(DayKey::of(d)))
         d = d.addDays(-1); // a day without activity yet does not break the streak
