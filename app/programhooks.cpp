@@ -48,6 +48,7 @@
 #include "bubbleslots.h"
 #include "masterydot.h"
 #include "textrouter.h"
+#include "savedsentenceline.h"
 #include "wordssegments.h"
 #include "desktoplookup.h"
 #include "desktopselection.h"
@@ -266,6 +267,9 @@ ShellHooks programHooks()
         };
         segments.exportDesktop = std::make_shared<QtExportDesktop>(Platform::get().urls);
         WordsSegments::setServices(std::move(segments));
+        BubbleSlots::setContextFactory(BubbleSlots::Slot::SavedSentence, [](const BubbleSlots::Context &c) -> QWidget * {
+            return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared()) : nullptr;
+        });
         BubbleSlots::setFactory(BubbleSlots::Slot::MasteryDot, [] { return new MasteryDot(WordStore::shared()); });
     }
     // Hot keys, monitors, gestures and the click shield of this desktop; let
