@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
 
     // "--lookup-selection": the entry a desktop keyboard shortcut runs.
     const bool lookupSelection = command.action == CommandLine::Action::LookupSelection;
-    // "--review": the review page, here or in the running copy.
+    // "--review": the words window on its review page, here or in the running copy.
     const bool review = command.action == CommandLine::Action::OpenReview;
     // Before anything reads or writes the preferences: a second copy would
     // overwrite the first one's settings and add a second tray icon.
@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&instance, &SingleInstance::lookupSelectionRequested, &delegate,
                      [] { DesktopSelection::lookupSelection(); });
-    QObject::connect(&instance, &SingleInstance::reviewRequested, &delegate, [] { openReviewPage(); });
+    QObject::connect(&instance, &SingleInstance::reviewRequested, &delegate, [&delegate] { delegate.openReview(); });
 
     QTimer::singleShot(0, &delegate, [&delegate, review] {
         delegate.applicationDidFinishLaunching();
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
         DebugLog::log(QStringLiteral("Orlyn démarrée"));
         qInfo("Orlyn: started");
         if (review)
-            openReviewPage();
+            delegate.openReview();
     });
     const int code = app.exec();
     // Everything changed is on disk and logged before the process ends, and

@@ -55,7 +55,8 @@
 #include "bubbleslots.h"
 #include "masterydot.h"
 #include "textrouter.h"
-#include "reviewwindow.h"
+#include "savedsentenceline.h"
+#include "wordssegments.h"
 #include "desktoplookup.h"
 #include "desktopselection.h"
 #include "desktopregionrecognizer.h"
@@ -270,21 +271,22 @@ ShellHooks programHooks()
     h.todaySummary = [] { return WordLog::shared().todaySummary(); };
     h.reviewCount = [] { return WordStore::shared().todayCount(); };
     h.checkDailyReview = [] { DailyReview::check([] { return WordStore::shared().todayCount(); }); };
-    // The review: a window of its own until the words window places the view
-    // as its review tab (a words window filled in before keeps its own entry).
+    // The review, the quiz, the words seen, the idioms and the passages are
+    // the words window's segments: they speak and look words up here.
     {
-        ReviewNeighbours review;
-        review.speak = h.speak;
-        review.lookUp = [](const QString &word, const QString &sentence) {
+        WordsSegments::Services segments;
+        segments.review.speak = h.speak;
+        segments.review.lookUp = [](const QString &word, const QString &sentence) {
             DesktopLookup::shared().router().lookupText(word, false, sentence);
         };
-        const auto wordsWindow = h.openWords;
-        h.openWords = [wordsWindow, review](bool firstTab, bool reviewTab) {
-            if (wordsWindow && !reviewTab)
-                wordsWindow(firstTab, reviewTab);
-            else
-                ReviewWindow::open(review);
+        segments.speakSequence = [](const QStringList &texts, const QString &lang) {
+            programSpeaker().speakSequence(texts, lang);
         };
+        segments.exportDesktop = std::make_shared<QtExportDesktop>(Platform::get().urls);
+        WordsSegments::setServices(std::move(segments));
+        BubbleSlots::setContextFactory(BubbleSlots::Slot::SavedSentence, [](const BubbleSlots::Context &c) -> QWidget * {
+            return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared()) : nullptr;
+        });
         BubbleSlots::setFactory(BubbleSlots::Slot::MasteryDot, [] { return new MasteryDot(WordStore::shared()); });
     }
     // Hot keys, monitors, gestures and the click shield of this desktop; let

@@ -20,6 +20,3 @@ void installTextServices();
 // stage. Main thread, after the settings; the language models of the
 // languages being read load and warm up on a background thread.
 void installScreenRecognition();
-
-// The review page (the quiz) in a window of its own, for "--review".
-void openReviewPage();

@@ -4219,8 +4219,8 @@
         <translation>Not useful</translation>
     </message>
     <message>
-        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans 3 mois.</source>
-        <translation>“To learn”: the word moves to the front of the new cards (10 per day). “I know it”: it only comes back in 3 months.</translation>
+        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans un an.</source>
+        <translation>“To learn”: the word moves to the front of the new cards (10 per day). “I know it”: it only comes back in a year.</translation>
     </message>
     <message>
         <source>Tous les nouveaux mots sont triés.</source>
@@ -4525,6 +4525,30 @@
     <message>
         <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
         <translation>On Linux, the middle click pastes the selection and opens links in a new tab: by default the button therefore acts only while Alt is held.</translation>
+    </message>
+    <message>
+        <source>%d mot(s) retiré(s)</source>
+        <translation>%d word(s) removed</translation>
+    </message>
+    <message>
+        <source>La révision par cartes arrive bientôt.</source>
+        <translation>Card review is coming soon.</translation>
+    </message>
+    <message>
+        <source>Trier les nouveaux mots : 1 je connais · 2 à apprendre · 3 pas utile</source>
+        <translation>Sort the new words: 1 I know it · 2 to learn · 3 not useful</translation>
+    </message>
+    <message>
+        <source>Passage supprimé</source>
+        <translation>Passage deleted</translation>
+    </message>
+    <message>
+        <source>Dernière fois</source>
+        <translation>Last time</translation>
+    </message>
+    <message>
+        <source>Export impossible :</source>
+        <translation>Export failed:</translation>
     </message>
 </context>
 </TS>

@@ -4219,8 +4219,8 @@
         <translation>Nieprzydatne</translation>
     </message>
     <message>
-        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans 3 mois.</source>
-        <translation>„Do nauki”: słowo trafia na początek nowych kart (10 dziennie). „Znam”: wróci dopiero za 3 miesiące.</translation>
+        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans un an.</source>
+        <translation>„Do nauki”: słowo trafia na początek nowych kart (10 dziennie). „Znam”: wróci dopiero za rok.</translation>
     </message>
     <message>
         <source>Tous les nouveaux mots sont triés.</source>
@@ -4525,6 +4525,30 @@
     <message>
         <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
         <translation>W Linuksie środkowy klik wkleja zaznaczenie i otwiera linki w nowej karcie: dlatego domyślnie przycisk działa tylko z przytrzymanym Alt.</translation>
+    </message>
+    <message>
+        <source>%d mot(s) retiré(s)</source>
+        <translation>Usunięte słowa: %d</translation>
+    </message>
+    <message>
+        <source>La révision par cartes arrive bientôt.</source>
+        <translation>Powtórka z kartami już wkrótce.</translation>
+    </message>
+    <message>
+        <source>Trier les nouveaux mots : 1 je connais · 2 à apprendre · 3 pas utile</source>
+        <translation>Posortuj nowe słowa: 1 znam · 2 do nauki · 3 nieprzydatne</translation>
+    </message>
+    <message>
+        <source>Passage supprimé</source>
+        <translation>Fragment usunięty</translation>
+    </message>
+    <message>
+        <source>Dernière fois</source>
+        <translation>Ostatni raz</translation>
+    </message>
+    <message>
+        <source>Export impossible :</source>
+        <translation>Eksport nieudany:</translation>
     </message>
 </context>
 </TS>

@@ -4219,8 +4219,8 @@
         <translation>Бесполезно</translation>
     </message>
     <message>
-        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans 3 mois.</source>
-        <translation>«Учить»: слово встаёт в начало новых карточек (10 в день). «Знаю»: оно вернётся только через 3 месяца.</translation>
+        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans un an.</source>
+        <translation>«Учить»: слово встаёт в начало новых карточек (10 в день). «Знаю»: оно вернётся только через год.</translation>
     </message>
     <message>
         <source>Tous les nouveaux mots sont triés.</source>
@@ -4525,6 +4525,30 @@
     <message>
         <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
         <translation>В Linux средний клик вставляет выделенный текст и открывает ссылки в новой вкладке, поэтому по умолчанию кнопка работает только с удержанием Alt.</translation>
+    </message>
+    <message>
+        <source>%d mot(s) retiré(s)</source>
+        <translation>Удалено слов: %d</translation>
+    </message>
+    <message>
+        <source>La révision par cartes arrive bientôt.</source>
+        <translation>Повторение по карточкам скоро появится.</translation>
+    </message>
+    <message>
+        <source>Trier les nouveaux mots : 1 je connais · 2 à apprendre · 3 pas utile</source>
+        <translation>Разобрать новые слова: 1 знаю · 2 учить · 3 бесполезно</translation>
+    </message>
+    <message>
+        <source>Passage supprimé</source>
+        <translation>Фрагмент удалён</translation>
+    </message>
+    <message>
+        <source>Dernière fois</source>
+        <translation>Последний раз</translation>
+    </message>
+    <message>
+        <source>Export impossible :</source>
+        <translation>Экспорт не удался:</translation>
     </message>
 </context>
 </TS>

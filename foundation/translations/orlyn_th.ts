@@ -4219,8 +4219,8 @@
         <translation>ไม่มีประโยชน์</translation>
     </message>
     <message>
-        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans 3 mois.</source>
-        <translation>“ต้องเรียน”: คำนี้จะขึ้นไปอยู่หน้าสุดของการ์ดใหม่ (วันละ 10 ใบ) “รู้แล้ว”: คำนี้จะกลับมาอีกทีในอีก 3 เดือน</translation>
+        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans un an.</source>
+        <translation>“ต้องเรียน”: คำนี้จะขึ้นไปอยู่หน้าสุดของการ์ดใหม่ (วันละ 10 ใบ) “รู้แล้ว”: คำนี้จะกลับมาอีกทีในอีก 1 ปี</translation>
     </message>
     <message>
         <source>Tous les nouveaux mots sont triés.</source>
@@ -4525,6 +4525,30 @@
     <message>
         <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
         <translation>บน Linux คลิกกลางใช้วางข้อความที่เลือกและเปิดลิงก์ในแท็บใหม่ ดังนั้นโดยค่าเริ่มต้นปุ่มจะทำงานเฉพาะเมื่อกด Alt ค้างไว้</translation>
+    </message>
+    <message>
+        <source>%d mot(s) retiré(s)</source>
+        <translation>ลบออกแล้ว %d คำ</translation>
+    </message>
+    <message>
+        <source>La révision par cartes arrive bientôt.</source>
+        <translation>การทบทวนด้วยการ์ดจะมาเร็ว ๆ นี้</translation>
+    </message>
+    <message>
+        <source>Trier les nouveaux mots : 1 je connais · 2 à apprendre · 3 pas utile</source>
+        <translation>คัดแยกคำใหม่: 1 รู้แล้ว · 2 ต้องเรียน · 3 ไม่มีประโยชน์</translation>
+    </message>
+    <message>
+        <source>Passage supprimé</source>
+        <translation>ลบข้อความแล้ว</translation>
+    </message>
+    <message>
+        <source>Dernière fois</source>
+        <translation>ครั้งล่าสุด</translation>
+    </message>
+    <message>
+        <source>Export impossible :</source>
+        <translation>ส่งออกไม่ได้:</translation>
     </message>
 </context>
 </TS>

@@ -4219,8 +4219,8 @@
         <translation>没用</translation>
     </message>
     <message>
-        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans 3 mois.</source>
-        <translation>“要学”：这个单词会排到新卡片的最前面（每天 10 张）。“认识”：3 个月后才会再出现。</translation>
+        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans un an.</source>
+        <translation>“要学”：这个单词会排到新卡片的最前面（每天 10 张）。“认识”：一年后才会再出现。</translation>
     </message>
     <message>
         <source>Tous les nouveaux mots sont triés.</source>
@@ -4525,6 +4525,30 @@
     <message>
         <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
         <translation>在 Linux 上，中键会粘贴选中的文字，并在新标签页中打开链接：因此默认只有按住 Alt 时该按钮才起作用。</translation>
+    </message>
+    <message>
+        <source>%d mot(s) retiré(s)</source>
+        <translation>已移除 %d 个单词</translation>
+    </message>
+    <message>
+        <source>La révision par cartes arrive bientôt.</source>
+        <translation>卡片复习即将推出。</translation>
+    </message>
+    <message>
+        <source>Trier les nouveaux mots : 1 je connais · 2 à apprendre · 3 pas utile</source>
+        <translation>分拣新单词：1 认识 · 2 要学 · 3 没用</translation>
+    </message>
+    <message>
+        <source>Passage supprimé</source>
+        <translation>已删除这段文字</translation>
+    </message>
+    <message>
+        <source>Dernière fois</source>
+        <translation>最近一次</translation>
+    </message>
+    <message>
+        <source>Export impossible :</source>
+        <translation>无法导出：</translation>
     </message>
 </context>
 </TS>

@@ -4219,8 +4219,8 @@
         <translation>用不到</translation>
     </message>
     <message>
-        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans 3 mois.</source>
-        <translation>「要學」：單字會排到新卡片的最前面（每天 10 張）。「我會了」：3 個月後才會再出現。</translation>
+        <source>« À apprendre » : le mot passe en tête des nouvelles cartes (10 par jour). « Je connais » : il ne revient que dans un an.</source>
+        <translation>「要學」：單字會排到新卡片的最前面（每天 10 張）。「我會了」：一年後才會再出現。</translation>
     </message>
     <message>
         <source>Tous les nouveaux mots sont triés.</source>
@@ -4525,6 +4525,30 @@
     <message>
         <source>Sous Linux, le clic du milieu colle la sélection et ouvre les liens dans un nouvel onglet : par défaut, le bouton n'agit donc qu'avec Alt maintenue.</source>
         <translation>在 Linux 上，中鍵會貼上選取的文字，並在新分頁中開啟連結：因此預設只有按住 Alt 時該按鈕才起作用。</translation>
+    </message>
+    <message>
+        <source>%d mot(s) retiré(s)</source>
+        <translation>已移除 %d 個單字</translation>
+    </message>
+    <message>
+        <source>La révision par cartes arrive bientôt.</source>
+        <translation>卡片複習即將推出。</translation>
+    </message>
+    <message>
+        <source>Trier les nouveaux mots : 1 je connais · 2 à apprendre · 3 pas utile</source>
+        <translation>分類新單字：1 我會了 · 2 要學 · 3 用不到</translation>
+    </message>
+    <message>
+        <source>Passage supprimé</source>
+        <translation>已刪除這段</translation>
+    </message>
+    <message>
+        <source>Dernière fois</source>
+        <translation>最後一次</translation>
+    </message>
+    <message>
+        <source>Export impossible :</source>
+        <translation>無法匯出：</translation>
     </message>
 </context>
 </TS>

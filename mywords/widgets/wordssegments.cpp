@@ -1,65 +1,128 @@
 #include "wordssegments.h"
 
-#include "loc.h"
-#include "practicelist.h"
+#include "chengyulistview.h"
+#include "chengyulog.h"
+#include "desktopreviewservices.h"
+#include "knowledgestore.h"
+#include "knowledgeview.h"
+#include "platform.h"
+#include "progresssection.h"
+#include "quicksort.h"
+#include "quizstate.h"
+#include "reviewpage.h"
+#include "reviewstartcard.h"
+#include "reviewview.h"
+#include "seenwordsview.h"
+#include "wordlog.h"
 #include "wordssettingswindow.h"
+#include "wordstore.h"
+#include "wordswindow.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QScrollArea>
 
 namespace {
 
-// A view another subsystem fills: its name, and nothing else to do.
-QWidget *placeholder(const QString &objectName, const QString &title, QWidget *parent)
+WordsSegments::Services &services()
 {
-    auto *w = new QWidget(parent);
-    w->setObjectName(objectName);
-    auto *layout = new QVBoxLayout(w);
-    auto *label = new QLabel(title, w);
-    label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);
-    layout->addStretch();
-    layout->addWidget(label);
-    layout->addStretch();
-    return w;
+    static WordsSegments::Services s;
+    return s;
+}
+
+// The card review's translation server and AI live as long as the program.
+ServerSentenceTranslator &translator()
+{
+    static ServerSentenceTranslator t;
+    return t;
+}
+GrammarReviewAI &reviewAI()
+{
+    static GrammarReviewAI ai;
+    return ai;
+}
+
+// The card review of the review segment ("Cartes"), scrolled when the window
+// is short; the scroll area never takes the keys the review answers to.
+QWidget *cardReview(WordStore &store, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("cardReview"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(
+        new ReviewView(store, *Platform::get().clock, translator(), reviewAI(), services().review, scroll));
+    return scroll;
+}
+
+// The review segment: the practice modes over the card review (mode 0) or
+// the quiz of the chosen mode, on the shared quiz state.
+QWidget *reviewPage(WordStore &store, QWidget *parent)
+{
+    QuizView::Services quiz = QuizView::Services::program(services().review.speak, services().speakSequence);
+    quiz.session.store = &store;
+    return new ReviewPage(std::move(quiz), [&store](QWidget *p) { return cardReview(store, p); }, parent);
 }
 
 } // namespace
 
-QWidget *WordsSegments::make(Segment segment, QWidget *parent)
+void WordsSegments::setServices(Services s)
+{
+    services() = std::move(s);
+}
+
+QWidget *WordsSegments::make(Segment segment, WordStore &store, QWidget *parent)
 {
     switch (segment) {
     case Segment::Review:
-        return placeholder(QStringLiteral("reviewSegment"), QStringLiteral("🔁 ") + Loc::t(QStringLiteral("Ruzera")),
-                           parent);
+        return reviewPage(store, parent);
     case Segment::Seen:
-        return placeholder(QStringLiteral("seenSegment"), QStringLiteral("👁 ") + Loc::t(QStringLiteral("Vus")), parent);
-    case Segment::Chengyu:
-        return placeholder(QStringLiteral("chengyuSegment"), QStringLiteral("📜 ") + Loc::t(QStringLiteral("Chengyu")),
-                           parent);
+        return new SeenWordsView(WordLog::shared(), store, services().exportDesktop, parent);
+    case Segment::Chengyu: {
+        const auto lookUp = services().review.lookUp;
+        return new ChengyuListView(
+            ChengyuLog::shared(), store,
+            [lookUp](const QString &idiom) {
+                if (lookUp)
+                    lookUp(idiom, QString());
+            },
+            parent);
+    }
     case Segment::Highlights:
-        return placeholder(QStringLiteral("highlightsSegment"),
-                           QStringLiteral("📌 ") + Loc::t(QStringLiteral("Surlignés")), parent);
+        return new KnowledgeView(KnowledgeStore::shared(), parent);
     case Segment::AllWords:
         break;
     }
     return nullptr;
 }
 
-QWidget *WordsSegments::makeReviewStartCard(qint64 count, QWidget *parent)
+QWidget *WordsSegments::makeReviewStartCard(WordStore &store, QWidget *parent)
 {
-    return placeholder(QStringLiteral("reviewStartCard"),
-                       QStringLiteral("🔁 ") + Loc::tf(QStringLiteral("%d cartes à revoir aujourd'hui"), {count}), parent);
+    const qint64 today = WordStore::todayQueueCount(store.dueWords()).today;
+    const qint64 newWaiting = QuickSort(store).newWords().size();
+    return new ReviewStartCard(
+        today, newWaiting, [] { WordsWindow::open(false, true); }, [] { openQuickSort(); }, parent);
 }
 
-QWidget *WordsSegments::makeProgressSection(QWidget *parent)
+QWidget *WordsSegments::makeProgressSection(WordStore &store, QWidget *parent)
 {
-    return placeholder(QStringLiteral("progressSection"), Loc::t(QStringLiteral("Progression")), parent);
+    return new ProgressSection(WordLog::shared(), store, parent);
 }
 
 void WordsSegments::practise(const QList<QUuid> &ids)
 {
-    PracticeList::set(ids);
+    QuizState::shared().practise(ids);
+}
+
+void WordsSegments::openQuickSort()
+{
+    WordsWindow::open(false, true);
+    WordsWindow *window = WordsWindow::instance();
+    auto *page = window ? window->findChild<ReviewPage *>() : nullptr;
+    if (!page)
+        return;
+    page->setMode(0);
+    if (auto *review = page->findChild<ReviewView *>())
+        review->openQuickSort();
 }
 
 void WordsSegments::openWordsTab()

@@ -178,7 +178,7 @@ void WordsView::rebuild()
     const QList<SavedWord> chosen = chosenWords();
 
     // 1. The day's review.
-    form->addWidget(WordsSegments::makeReviewStartCard(WordStore::todayQueueCount(m_store.dueWords()).today, m_body));
+    form->addWidget(WordsSegments::makeReviewStartCard(m_store, m_body));
 
     // 2. The kept words.
     auto *kept = new QGroupBox(QStringLiteral("☆ ") + Loc::t(QStringLiteral("Mes mots")) + QStringLiteral(" (")
@@ -228,7 +228,7 @@ void WordsView::rebuild()
     form->addWidget(kept);
 
     // 3. Progress, 4. the works' terms (left out while no work is known).
-    form->addWidget(WordsSegments::makeProgressSection(m_body));
+    form->addWidget(WordsSegments::makeProgressSection(m_store, m_body));
     if (GlossarySection::hasWorks(*WorkGlossary::installed()))
         form->addWidget(new GlossarySection(WorkGlossary::installed(), [this] { scheduleRebuild(); }, m_body));
 

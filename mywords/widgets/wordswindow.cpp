@@ -168,7 +168,7 @@ void WordsWindow::showTab(qint64 tab)
     }
     const auto segment = known ? WordsSegments::Segment(tab) : WordsSegments::Segment::AllWords;
     QWidget *content = segment == WordsSegments::Segment::AllWords ? new WordTableView(m_store, m_speak, this)
-                                                                    : WordsSegments::make(segment, this);
+                                                                    : WordsSegments::make(segment, m_store, this);
     m_content = content;
     m_stack->addWidget(content);
     m_stack->setCurrentWidget(content);

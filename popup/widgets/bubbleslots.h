@@ -34,7 +34,8 @@ class TranslationModel;
     X(WorkTerms, workTerms)                                                                                        \
     X(MapsButton, mapsButton)                                                                                      \
     X(PassageBadge, passageBadge)                                                                                  \
-    X(ChengyuBadge, chengyuBadge)
+    X(ChengyuBadge, chengyuBadge)                                                                                  \
+    X(SavedSentence, savedSentence)
 
 // Main thread.
 namespace BubbleSlots {

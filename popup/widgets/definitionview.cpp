@@ -90,6 +90,8 @@ void DefinitionView::rebuild()
         BubbleSlots::Context here{m_model, m_in.word, m_in.lang};
         here.noDefinition = m_in.essentials.isEmpty() && !m_in.rich && !m_in.def.has_value();
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::OwnDefinition, here));
+        // The sentence the word was kept with, when it is not the one on screen.
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::SavedSentence, here));
     }
     m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
     {

@@ -129,6 +129,9 @@ void LookupView::rebuild()
             m_root->addWidget(new WordRow(part.first, part.second, true, rowModel, m_speak));
     }
     if (m_compact && !m_words.isEmpty()) {
+        // The sentence the word was kept with, when it is not the one on screen.
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::SavedSentence,
+                                            BubbleSlots::Context{m_model, m_words.first().first, QStringLiteral("zh")}));
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
         BubbleSlots::Context context;
         context.model = m_model;

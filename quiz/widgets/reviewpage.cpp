@@ -8,7 +8,6 @@
 #include "userdefaults.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 ReviewPage::ReviewPage(QuizView::Services services, std::function<QWidget *(QWidget *)> cards, QWidget *parent)
@@ -25,6 +24,16 @@ ReviewPage::ReviewPage(QuizView::Services services, std::function<QWidget *(QWid
             QuizOptions(*m_services.session.defaults).setReviewMode(m);
         showMode(m);
     });
+    showMode(mode);
+}
+
+void ReviewPage::setMode(int mode)
+{
+    if (m_services.session.defaults)
+        QuizOptions(*m_services.session.defaults).setReviewMode(mode);
+    if (mode == m_bar->mode() && m_below)
+        return;
+    m_bar->setMode(mode);
     showMode(mode);
 }
 
@@ -51,21 +60,4 @@ void ReviewPage::showMode(int mode)
     }
     m_layout->addWidget(m_below, 1);
     m_below->show();
-}
-
-void ReviewPage::openWindow(const std::function<QuizView::Services()> &services)
-{
-    static QPointer<QWidget> window;
-    if (!window) {
-        window = new QWidget;
-        window->setObjectName(QStringLiteral("reviewWindow"));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(Loc::t(QStringLiteral("Réviser")));
-        auto *col = new QVBoxLayout(window);
-        col->addWidget(new ReviewPage(services(), nullptr, window));
-        window->resize(820, 640);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
 }

@@ -21,10 +21,8 @@ public:
 
     ReviewModeBar *modeBar() const { return m_bar; }
     QuizView *quizView() const { return m_quiz; }
-
-    // The running program's page in a plain window of its own, opened or
-    // raised; `services` are used the first time.
-    static void openWindow(const std::function<QuizView::Services()> &services);
+    // Chooses a mode as its tab does: kept under "reviewMode" and shown.
+    void setMode(int mode);
 
 private:
     void showMode(int mode);

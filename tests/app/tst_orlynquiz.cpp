@@ -63,13 +63,14 @@ private slots:
 
         const QString started = s.startProgram({QStringLiteral("--review")});
         QVERIFY2(started.isEmpty(), qPrintable(started));
-        // The page opens on « Le sens » with a full series once the dictionary is in.
+        // The words window opens on its review page, on « Le sens », with a full
+        // series once the dictionary is in.
         QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: mode 2, 10 questions"), 60000);
         QByteArray window;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (const OrlynSession::Shown &w : s.windows())
-                    if (w.title == QStringLiteral("Réviser"))
+                    if (w.title == QStringLiteral("☆ Mes mots"))
                         window = w.id;
                 return !window.isEmpty();
             }(),

@@ -133,7 +133,7 @@ class OrlynReviewTest : public QObject
     QByteArray reviewWindow()
     {
         return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--name"), QStringLiteral("^Ruzera$")})
+                                               QStringLiteral("--name"), QStringLiteral("Mes mots$")})
             .value_or(QByteArray())
             .split('\n')
             .value(0)
@@ -167,6 +167,8 @@ private slots:
             defaults.setObject(QStringLiteral("debugLog"), true);
             defaults.setObject(QStringLiteral("dailyReview"), false);
             defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
+            // The review page's last choice was its cards (the quiz otherwise).
+            defaults.setInteger(QStringLiteral("reviewMode"), 0);
             defaults.flush();
         }
         const SavedWord chat = newWord(QStringLiteral("chat"), QStringLiteral("cat"), 3);

@@ -1,9 +1,13 @@
 // GLib's headers use the word "signals": this test is built without Qt's keywords.
 #include "accessibletree.h"
 #include "orlynsession.h"
+#include "refdate.h"
 #include "savedword.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -19,12 +23,25 @@ QString n(int v)
     return QString::number(v);
 }
 
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+const QString kIdiom = QStringLiteral("一石二鸟");
+const QString kPassage = QStringLiteral("Le chat dort sur le canapé tout l'après-midi.");
+const QString kSeenWord = QStringLiteral("papillon");
+
 } // namespace
 
 // "Mes mots" in the real program over a store of 50 words: opened from the
 // tray menu, searched, two rows copied to the clipboard, three removed and
-// brought back by the toast's undo. Everything is found as a screen reader
-// finds it, and clicked where it shows.
+// brought back by the toast's undo; then each segment's view (the review page
+// with its quiz and its cards, the words seen, the idioms met, the passages)
+// and the Words tab's progress and review card, whose click comes back to the
+// review. Everything is found as a screen reader finds it, and clicked where
+// it shows.
 class OrlynWordsTest : public QObject
 {
     Q_OBJECT
@@ -122,6 +139,26 @@ private Q_SLOTS:
         m_words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
         QVERIFY(QDir().mkpath(QFileInfo(m_words).absolutePath()));
         QVERIFY(QFile::copy(QStringLiteral(ORLYN_TEST_DATA "/mywords/mots.json"), m_words));
+        // An idiom met twice, a passage kept, a word met today.
+        const QString folder = QFileInfo(m_words).absolutePath();
+        const double now = RefDate::fromDateTime(QDateTime::currentDateTimeUtc());
+        const QJsonObject idiom{{QStringLiteral("word"), kIdiom},
+                                {QStringLiteral("pinyin"), QStringLiteral("yī shí èr niǎo")},
+                                {QStringLiteral("definition"), QStringLiteral("faire d'une pierre deux coups")},
+                                {QStringLiteral("count"), 2},
+                                {QStringLiteral("last"), now - 3600}};
+        QVERIFY(writeAll(folder + QStringLiteral("/chengyu-vus.json"), QJsonDocument(QJsonArray{idiom}).toJson()));
+        const QJsonObject passage{
+            {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
+            {QStringLiteral("text"), kPassage},
+            {QStringLiteral("category"), QStringLiteral("maison")},
+            {QStringLiteral("app"), QStringLiteral("Texte")},
+            {QStringLiteral("title"), QStringLiteral("Notes")},
+            {QStringLiteral("date"), now - 7200}};
+        QVERIFY(writeAll(folder + QStringLiteral("/savoir.json"), QJsonDocument(QJsonArray{passage}).toJson()));
+        QVERIFY(writeAll(folder + QStringLiteral("/journal-mots.tsv"),
+                         QDate::currentDate().toString(Qt::ISODate).toUtf8() + "\tfr\t" + kSeenWord.toUtf8()
+                             + "\t0\n"));
         s.atspi.enter(s.desktop);
         const QString started = s.startProgram();
         QVERIFY2(started.isEmpty(), qPrintable(started));
@@ -193,18 +230,50 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(readAll(m_words) == before, 30000);
     }
 
-    // Each segment shows its view.
+    // Each segment shows its subsystem's view with the user's data.
     void segments()
     {
-        const QStringList segments{QStringLiteral("🔁 Ruzera"), QStringLiteral("👁 Vus"), QStringLiteral("📜 Chengyu"),
-                                   QStringLiteral("📌 Surlignés"), QStringLiteral("☆ Tous mes mots")};
-        int i = 3;
-        for (const QString &segment : segments) {
-            QVERIFY2(clickControl(segment), qPrintable(segment));
-            QVERIFY2(waitFor(ATSPI_ROLE_LABEL, segment) || segment.startsWith(u'☆'), qPrintable(segment));
-            shoot(QStringLiteral("%1-segment").arg(i++));
-        }
+        // The review page: the practice modes over the quiz of the stored
+        // mode (« Le sens » by default); « Cartes » turns it to the card
+        // review, which offers the quick sort of the new words.
+        QVERIFY(clickControl(QStringLiteral("🔁 Ruzera")));
+        QVERIFY(waitFor(ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("🎯 Le sens")));
+        QVERIFY(!AccessibleTree::findNamed(s.orlyn.processId(), ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("⚡ Tri éclair")));
+        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: mode 2"), 60000);
+        shoot(QStringLiteral("3-review-quiz"));
+        QVERIFY(clickControl(QStringLiteral("🃏 Cartes")));
+        QVERIFY2(waitFor(ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("⚡ Tri éclair")),
+                 qPrintable(AccessibleTree::describe(s.orlyn.processId(), 8)));
+        shoot(QStringLiteral("4-review-cards"));
+
+        // The words met, the idioms met and the kept passages.
+        QVERIFY(clickControl(QStringLiteral("👁 Vus")));
+        QVERIFY(waitFor(ATSPI_ROLE_TABLE_CELL, kSeenWord));
+        shoot(QStringLiteral("5-seen"));
+        QVERIFY(clickControl(QStringLiteral("📜 Chengyu")));
+        QVERIFY(waitFor(ATSPI_ROLE_PUSH_BUTTON, kIdiom));
+        shoot(QStringLiteral("6-idioms"));
+        QVERIFY(clickControl(QStringLiteral("📌 Surlignés")));
+        QVERIFY(waitFor(ATSPI_ROLE_LABEL, kPassage));
+        shoot(QStringLiteral("7-passages"));
+        QVERIFY(clickControl(QStringLiteral("☆ Tous mes mots")));
         QVERIFY(waitFor(ATSPI_ROLE_TABLE_CELL, QStringLiteral("soleil")));
+    }
+
+    // The Words tab, reached from the table: the day's review card over the
+    // progress; the card opens the words window on its review page again.
+    void wordsTabProgressAndReviewCard()
+    {
+        QVERIFY(clickControl(QStringLiteral("Exporter…")));
+        QVERIFY(waitFor(ATSPI_ROLE_LABEL, QStringLiteral("📊 Progression")));
+        QVERIFY(waitFor(ATSPI_ROLE_LABEL, QStringLiteral("🎯 Objectif : favoris ☆ par jour")));
+        shoot(QStringLiteral("8-words-tab"));
+        QVERIFY(!AccessibleTree::findNamed(s.orlyn.processId(), ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("🃏 Cartes")));
+        QVERIFY(clickNamed(ATSPI_ROLE_LABEL, QStringLiteral("Ruzera")));
+        // The review page shows the cards, the mode chosen last.
+        QVERIFY(waitFor(ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("🃏 Cartes")));
+        QVERIFY(waitFor(ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("⚡ Tri éclair")));
+        shoot(QStringLiteral("9-review-from-card"));
     }
 };
 

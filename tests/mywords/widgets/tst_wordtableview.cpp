@@ -1,6 +1,10 @@
 #include "memoryuserdefaults.h"
 #include "placechips.h"
-#include "practicelist.h"
+#include "knowledgeview.h"
+#include "quizstate.h"
+#include "quizview.h"
+#include "reviewpage.h"
+#include "reviewview.h"
 #include "refdate.h"
 #include "sortchips.h"
 #include "testplatform.h"
@@ -154,9 +158,11 @@ private slots:
 
         m_platform->defaults->setInteger(QStringLiteral("reviewMode"), 1);
         QTest::keyClicks(view.searchField(), QStringLiteral("w1"));
+        const qint64 gen = QuizState::shared().gen();
         view.practiseButton()->click();
-        QCOMPARE(PracticeList::ids().value_or(QList<QUuid>()), view.model()->matchIds());
-        QCOMPARE(PracticeList::ids()->size(), 10);
+        QCOMPARE(QuizState::shared().ids().value_or(QList<QUuid>()), view.model()->matchIds());
+        QCOMPARE(QuizState::shared().ids()->size(), 10);
+        QCOMPARE(QuizState::shared().gen(), gen + 1);
         QCOMPARE(m_platform->defaults->integer(QStringLiteral("reviewMode")), qint64(1));
         QCOMPARE(m_platform->defaults->integer(QStringLiteral("myWordsTab")), qint64(2));
         m_platform->defaults->setInteger(QStringLiteral("reviewMode"), 0);
@@ -201,10 +207,10 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->tab(), 2);
         QCOMPARE(w->windowTitle(), QStringLiteral("☆ Mes mots"));
-        QCOMPARE(w->content()->objectName(), QStringLiteral("reviewSegment"));
+        QVERIFY(qobject_cast<ReviewPage *>(w->content()));
         m_platform->defaults->setInteger(QStringLiteral("myWordsTab"), 4);
         QTRY_COMPARE_WITH_TIMEOUT(w->tab(), 4, 10000);
-        QCOMPARE(w->content()->objectName(), QStringLiteral("highlightsSegment"));
+        QVERIFY(qobject_cast<KnowledgeView *>(w->content()));
         m_platform->defaults->setInteger(QStringLiteral("myWordsTab"), 9);
         QTRY_COMPARE_WITH_TIMEOUT(w->tab(), 9, 10000);
         QCOMPARE(w->content()->objectName(), QStringLiteral("wordTable"));
@@ -213,6 +219,81 @@ private slots:
         QCOMPARE(WordsWindow::instance(), w);
         QCOMPARE(w->tab(), 0);
         QVERIFY(w->isVisible());
+        delete w;
+    }
+
+    // Each segment holds its subsystem's view, built on the window's store.
+    void eachSegmentShowsItsView_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("view");
+        QTest::addRow("idioms") << 1 << QStringLiteral("ChengyuListView");
+        QTest::addRow("review and quiz") << 2 << QStringLiteral("ReviewPage");
+        QTest::addRow("words seen") << 3 << QStringLiteral("SeenWordsView");
+        QTest::addRow("passages") << 4 << QStringLiteral("KnowledgeView");
+        QTest::addRow("all words") << 0 << QStringLiteral("WordTableView");
+    }
+    void eachSegmentShowsItsView()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, view);
+        WordsWindow::setServices(m_store.get(), {});
+        WordsWindow::open();
+        WordsWindow *w = WordsWindow::instance();
+        QVERIFY(w);
+        m_platform->defaults->setInteger(QStringLiteral("myWordsTab"), tab);
+        QTRY_COMPARE_WITH_TIMEOUT(w->tab(), tab, 10000);
+        QCOMPARE(QString::fromLatin1(w->content()->metaObject()->className()), view);
+        QVERIFY(w->content()->isVisible());
+        delete w;
+    }
+
+    // The review segment: the quiz of the stored mode (2 by default), the card
+    // review for mode 0, a fresh quiz at each change of mode.
+    void theReviewSegmentFollowsItsMode()
+    {
+        WordsWindow::setServices(m_store.get(), {});
+        WordsWindow::open(false, true);
+        WordsWindow *w = WordsWindow::instance();
+        QVERIFY(w);
+        auto *page = qobject_cast<ReviewPage *>(w->content());
+        QVERIFY(page);
+        QVERIFY(page->quizView());
+        QCOMPARE(page->quizView()->mode(), 2);
+        QPointer<QuizView> first = page->quizView();
+        page->setMode(1);
+        QCOMPARE(m_platform->defaults->integer(QStringLiteral("reviewMode")), qint64(1));
+        QVERIFY(page->quizView() && page->quizView() != first);
+        QCOMPARE(page->quizView()->mode(), 1);
+        page->setMode(0);
+        QVERIFY(!page->quizView());
+        auto *review = page->findChild<ReviewView *>();
+        QVERIFY(review);
+        QVERIFY(!review->quickSortShown());
+        delete w;
+        // Opened again on the review, the window keeps the stored mode.
+        WordsWindow::open(false, true);
+        w = WordsWindow::instance();
+        page = qobject_cast<ReviewPage *>(w->content());
+        QVERIFY(page && !page->quizView() && page->findChild<ReviewView *>());
+        delete w;
+    }
+
+    // The start card's "Tri éclair": the review segment on its cards with the
+    // quick sort of the new words open, whatever mode was shown.
+    void theQuickSortOpensInTheWindow()
+    {
+        WordsWindow::setServices(m_store.get(), {});
+        m_platform->defaults->setInteger(QStringLiteral("reviewMode"), 2);
+        WordsWindow::open();
+        WordsSegments::openQuickSort();
+        WordsWindow *w = WordsWindow::instance();
+        QVERIFY(w);
+        QCOMPARE(w->tab(), 2);
+        QCOMPARE(m_platform->defaults->integer(QStringLiteral("reviewMode")), qint64(0));
+        auto *review = w->content()->findChild<ReviewView *>();
+        QVERIFY(review);
+        QVERIFY(review->quickSortShown());
         delete w;
     }
 

@@ -317,6 +317,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_reader->textElementAt(w.centreOf(4))->selectedText(), 30000);
     }
 
+    // What is selected in a password field is never read, though the same
+    // selection in a plain entry is.
+    void nothingSelectedInAPasswordFieldIsRead_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("selected");
+        QTest::addRow("plain entry") << QStringLiteral("plain") << QPoint(20, 600) << QStringLiteral("motdepasse1");
+        QTest::addRow("password entry") << QStringLiteral("password") << QPoint(20, 680) << QString();
+    }
+    void nothingSelectedInAPasswordFieldIsRead()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QPoint, at);
+        QFETCH(QString, selected);
+        const QString text = QStringLiteral("motdepasse1");
+        AtspiSession::Window w = m_session.openWindow(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(ORLYN_TEST_DATA "/atspi/entrywindow.py"), QString::number(at.x()), QString::number(at.y()),
+             mode, text},
+            m_session.environment());
+        QVERIFY2(w.process, "the entry window did not show");
+        QCOMPARE(w.chars.size(), text.size());
+        const QPointF point = w.centreOf(3);
+        // The entry's element, once its application has registered with the bus.
+        std::unique_ptr<AccessibleTextElement> element;
+        QTRY_VERIFY_WITH_TIMEOUT((element = m_reader->textElementAt(point)) != nullptr, 30000);
+        if (selected.isEmpty()) {
+            // Asked for as long as the plain entry needs to answer, it never does.
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 3000) {
+                QVERIFY(!m_reader->textElementAt(point) || !m_reader->textElementAt(point)->selectedText());
+                QTest::qWait(200);
+            }
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_reader->textElementAt(point)->selectedText().value_or(QString()), selected,
+                                      30000);
+        }
+        w.process->kill();
+        w.process->waitForFinished(10000);
+    }
+
     void cleanupTestCase()
     {
         m_desktop.stop();

@@ -1,0 +1,68 @@
+// GLib's headers use the word "signals": this test is built without Qt's keywords.
+#include "accessibletree.h"
+#include "orlynsession.h"
+#include "refdate.h"
+#include "savedword.h"
+
+#include <QDir>
+#include <QTest>
+
+// A word kept with one sentence and read again in another, with the real
+// program: its bubble recalls the kept sentence under "Ta phrase". Found as
+// a screen reader finds it.
+class OrlynSavedSentenceTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theBubbleRecallsTheKeptSentence()
+    {
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                               {{QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString kept = QStringLiteral("他每天去图书馆借书。");
+        SavedWord w;
+        w.id = QUuid::createUuid();
+        w.word = QStringLiteral("图书馆");
+        w.lang = QStringLiteral("zh");
+        w.definition = QStringLiteral("library");
+        w.context = kept;
+        w.date = RefDate::fromDateTime(QDateTime::currentDateTimeUtc()) - 3 * 86400;
+        const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(SavedWordFile::encode({w})) > 0);
+        }
+        s.atspi.enter(s.desktop);
+        const QString started = s.startProgram();
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        // Rest on 图 until the bubble of 图书馆 shows, ending with a move as a mouse makes.
+        const QPointF word = s.text.centreOf(2);
+        const QDeadlineTimer readLimit(60000);
+        while (!s.log().contains("→ zh:图书馆") && !readLimit.hasExpired()) {
+            QVERIFY(s.moveTo(word - QPointF(1, 0)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains("→ zh:图书馆"), (s.log() + s.err).constData());
+
+        // The line's caption, in the bubble (its sentence is checked by the line's own test).
+        const auto shown = [&](const QString &name) {
+            return AccessibleTree::findIn(s.orlyn.processId(), [&](AtspiRole, const QString &n) { return n == name; },
+                                          20)
+                .has_value();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shown(QStringLiteral("Ta phrase :")),
+                                  qPrintable(AccessibleTree::describe(s.orlyn.processId(), 12)), 30000);
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynSavedSentenceTest)
+#include "tst_orlynsavedsentence.moc"
