@@ -18,7 +18,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.openGrammarGuide", "the grammar guide"},
     {"shell.openTips", "the guide and tips window"},
     {"shell.openReport", "the problem report window"},
-    {"shell.applicationActivated", "the work context, told which application came to the front"},
     {"shell.showWelcomeIfNeeded", "the welcome window of the first start"},
     {"shell.showConsent", "the statistics consent"},
     {"shell.pingStats", "the usage statistics"},
@@ -30,19 +29,11 @@ inline constexpr Plug kPlugs[] = {
     {"command.openTips", "the guide and tips window"},
     {"command.openReport", "the problem report window"},
     // The lookup.
-    {"lookup.terms", "the work context's term index"},
     {"lookup.speak", "the automatic speech of each new bubble, through the shell's speaker"},
     // The hover read.
-    {"hover.findTerm", "the work context's term index"},
-    {"hover.recognizeWork", "the work context"},
     {"hover.nameTagger", "a tagger of names: none on Debian, the dictionary's guess decides"},
     // The dictionary form of a word.
     {"baseForm.lemma", "the word tagger's lemmas"},
-    // The word-gloss translation's work.
-    {"workTerms.officialTerm", "the work context"},
-    {"workTerms.translationContext", "the work context"},
-    // The kept words' neighbours: placeholders that answer nothing.
-    {"words.work", "the work context"},
     // The bubble's places for later views.
     {"bubble.picture", "the word's picture"},
     {"bubble.unitBox", "the unit conversion box"},
@@ -51,7 +42,6 @@ inline constexpr Plug kPlugs[] = {
     {"bubble.relatedWords", "the related words"},
     {"bubble.relatedArrow", "the related words' arrow"},
     {"bubble.captureButton", "the capture button of a definition"},
-    {"bubble.workTerms", "the current work's terms"},
     {"bubble.mapsButton", "the maps button of a place name"},
 };
 

@@ -66,6 +66,7 @@ void SourceBar::rebuild()
         cancelButton->setText(QStringLiteral("✕"));
         cancelButton->setFont(BubbleParts::font(13 * z));
         cancelButton->setToolTip(Loc::t(QStringLiteral("Annuler la saisie (Échap)")));
+        cancelButton->setAccessibleName(cancelButton->toolTip());
         connect(cancelButton, &QToolButton::clicked, this, &SourceBar::cancel);
         m_row->addWidget(cancelButton);
         field->setFocus();

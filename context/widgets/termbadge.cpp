@@ -49,6 +49,7 @@ TermBadge::TermBadge(QString term, QString translation, QString lang, QString se
     refuseButton->setFont(BubbleParts::font(11 * z));
     refuseButton->setCursor(Qt::PointingHandCursor);
     refuseButton->setToolTip(Loc::t(QStringLiteral("Supprimer cette traduction")));
+    refuseButton->setAccessibleName(refuseButton->toolTip());
     refuseButton->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
     connect(refuseButton, &QToolButton::clicked, this, &TermBadge::refuse);
     row->addWidget(refuseButton);

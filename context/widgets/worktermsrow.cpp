@@ -18,10 +18,10 @@ QList<std::pair<QString, QString>> shown(const QList<std::pair<QString, QString>
     return out;
 }
 
-QWidget *make(SourceContext &ctx, const QString &word, const QString &sentence, const TermBadge::Actions &actions)
+QWidget *badges(const QList<std::pair<QString, QString>> &pairs, const QString &lang, const QString &sentence,
+                const TermBadge::Actions &actions)
 {
-    const auto pairs = shown(ctx.termsIn(sentence), word);
-    if (word.isEmpty() || pairs.isEmpty())
+    if (pairs.isEmpty())
         return nullptr;
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("workTerms"));
@@ -35,10 +35,17 @@ QWidget *make(SourceContext &ctx, const QString &word, const QString &sentence, 
         frame->setStyleSheet(QStringLiteral("#termBadgeFrame { background: rgba(10, 132, 255, 26); border-radius: 8px; }"));
         auto *inner = new QVBoxLayout(frame);
         inner->setContentsMargins(6, 6, 6, 6);
-        inner->addWidget(new TermBadge(term, translation, QStringLiteral("zh"), sentence, actions));
+        inner->addWidget(new TermBadge(term, translation, lang, sentence, actions));
         column->addWidget(frame);
     }
     return box;
+}
+
+QWidget *make(SourceContext &ctx, const QString &word, const QString &sentence, const TermBadge::Actions &actions)
+{
+    if (word.isEmpty())
+        return nullptr;
+    return badges(shown(ctx.termsIn(sentence), word), QStringLiteral("zh"), sentence, actions);
 }
 
 } // namespace WorkTermsRow

@@ -14,6 +14,8 @@ class SourceBarTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { m_platform.install(); }
+
     void label_data()
     {
         QTest::addColumn<QString>("current");
@@ -53,6 +55,8 @@ private slots:
         QCOMPARE(menuTexts(), QStringList{QStringLiteral("Taper un contexte (film, série, livre…)…")});
         QCOMPARE(bar.findChild<QLabel *>(QStringLiteral("sourceEmoji"))->text(), QStringLiteral("🌐"));
         ctx->setWork(QStringLiteral("Star Wars"));
+        // The parts of the bar before the change go on the next turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(menuTexts(), (QStringList{QStringLiteral("Taper un contexte (film, série, livre…)…"),
                                            QStringLiteral("—"), QStringLiteral("🚀  Star Wars"), QStringLiteral("—"),
                                            QStringLiteral("🌐  Texte général")}));
@@ -116,6 +120,9 @@ private slots:
         QCOMPARE(changes, 1);
         QVERIFY(!bar.editing());
     }
+
+private:
+    TestPlatform m_platform;
 };
 
 QTEST_MAIN(SourceBarTest)

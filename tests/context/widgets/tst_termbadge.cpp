@@ -12,6 +12,8 @@ class TermBadgeTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { m_platform.install(); }
+
     void reading_data()
     {
         QTest::addColumn<QString>("lang");
@@ -79,6 +81,9 @@ private slots:
             got << p.first;
         QCOMPARE(got, terms);
     }
+
+private:
+    TestPlatform m_platform;
 };
 
 QTEST_MAIN(TermBadgeTest)
