@@ -6,6 +6,7 @@
 #include "ailabel.h"
 #include "debuglog.h"
 #include "httpclient.h"
+#include "localmodel.h"
 #include "journalfile.h"
 #include "loc.h"
 #include "platform.h"
@@ -90,7 +91,13 @@ SourceContextServices SourceContextServices::program()
     s.bumpUsage = [](const QString &name) { Usage::bump(name); };
     s.canUseAI = [] { return Grammar::canUseAI(); };
     s.ask = [](const QString &prompt, const QString &system, std::function<void(std::optional<QString>)> done) {
-        AI::ask(AI::effectiveProvider(), prompt, system, AI::defaultMaxTokens, std::nullopt,
+        const AIProvider provider = AI::effectiveProvider();
+        // The local model takes the prompt alone.
+        if (provider == AIProvider::apple) {
+            Grammar::askAppleModel(prompt, std::move(done));
+            return;
+        }
+        AI::ask(provider, prompt, system, AI::defaultMaxTokens, std::nullopt,
                 [done = std::move(done)](QString answer) { done(std::move(answer)); });
     };
     s.http = p.http;
