@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "promptcontext.h"
 #include "sentenceneighbours.h"
+#include "sentenceview.h"
 #include "shellhooks.h"
 #include "sourcebar.h"
 #include "sourcecontext.h"
@@ -209,6 +210,10 @@ void install(ShellHooks &hooks, LookupServices &lookup)
         ctx.endAutoWork();
         const QString sentence = c.model ? c.model->context : QString();
         return WorkTermsRow::make(ctx, c.word, sentence, actions);
+    });
+    // The sentence panel's work bar, in full.
+    SentenceView::setWorkBar([](std::function<void()> onChange) -> QWidget * {
+        return new SourceBar(SourceContext::shared(), false, 1.0, std::move(onChange));
     });
     // The tool tabs: the compact source bar over the AI tabs, the badges of
     // the work's terms in an explanation.
