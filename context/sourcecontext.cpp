@@ -362,7 +362,11 @@ void SourceContext::endAutoWork()
         emit changed();
         return;
     }
-    if (frontAppId() == m_autoApp && now() <= m_autoUntil) {
+    // The program's own windows (a bubble clicked, the settings) are no
+    // other program coming to the front.
+    const std::optional<FrontWindow> front = m_services.frontWindow ? m_services.frontWindow->front() : std::nullopt;
+    const bool sameApp = (front && front->ownProgram) || (front ? front->appId : QString()) == m_autoApp;
+    if (sameApp && now() <= m_autoUntil) {
         m_autoUntil = now().addSecs(kAutoWindowSeconds);
         return;
     }

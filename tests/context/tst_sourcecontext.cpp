@@ -181,7 +181,11 @@ private slots:
         f.platform.clock->advance(29 * 60 * 1000);
         ctx->endAutoWork();
         QCOMPARE(ctx->current(), kFrieren);
-        f.front->window->appId = QStringLiteral("firefox");
+        // A window of the program itself in front is no other program.
+        f.front->window = FrontWindow{QStringLiteral("Orlyn"), QStringLiteral("orlyn"), QString(), true, 2};
+        ctx->endAutoWork();
+        QCOMPARE(ctx->current(), kFrieren);
+        f.front->window = FrontWindow{QStringLiteral("Firefox"), QStringLiteral("firefox"), QString(), false, 3};
         ctx->endAutoWork();
         QCOMPARE(ctx->current(), QString());
         QVERIFY(!ctx->autoWork());
