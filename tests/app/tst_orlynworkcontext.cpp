@@ -206,10 +206,10 @@ private slots:
 
     void theWorkIsNamedInTheSourceBar()
     {
-        // No work yet: 安静 is read as the dictionary's word (through the
-        // text recognition while Accessibility warms up, maybe in the
-        // traditional script).
-        QVERIFY2(restOn(0, "→ zh:安", 0), (s.log().right(3000) + s.err).constData());
+        // No work yet: 安静 is read as the dictionary's word. Read through
+        // Accessibility, as written: while it warms up, the text recognition
+        // may read the line in the other script, where the terms are not.
+        QVERIFY2(restOn(0, "AX «安静来了安静大人好» → zh:安静", 0), (s.log().right(3000) + s.err).constData());
         QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab2")).has_value(), 60000);
         // The explanation tab: the source bar shows over it.
         QVERIFY(clickAt(*placeOf(s.log(), QStringLiteral("toolTab2"))));
