@@ -15,31 +15,21 @@ struct Plug
 
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
-    {"shell.applicationActivated", "the work context, told which application came to the front"},
     {"shell.refreshRates", "the AI costs' exchange rates"},
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
     // The lookup.
-    {"lookup.terms", "the work context's term index"},
     {"lookup.speak", "the automatic speech of each new bubble, through the shell's speaker"},
     // The hover read.
-    {"hover.findTerm", "the work context's term index"},
-    {"hover.recognizeWork", "the work context"},
     {"hover.nameTagger", "a tagger of names: none on Debian, the dictionary's guess decides"},
     // The dictionary form of a word.
     {"baseForm.lemma", "the word tagger's lemmas"},
-    // The word-gloss translation's work.
-    {"workTerms.officialTerm", "the work context"},
-    {"workTerms.translationContext", "the work context"},
-    // The kept words' neighbours: placeholders that answer nothing.
-    {"words.work", "the work context"},
     // The bubble's places for later views.
     {"bubble.picture", "the word's picture"},
     {"bubble.unitBox", "the unit conversion box"},
     {"bubble.placeButton", "the places of kept words"},
     {"bubble.encyclopediaBadge", "the encyclopedia badge"},
     {"bubble.captureButton", "the capture button of a definition"},
-    {"bubble.workTerms", "the current work's terms"},
     {"bubble.mapsButton", "the maps button of a place name"},
 };
 

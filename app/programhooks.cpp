@@ -77,6 +77,7 @@
 #include "qtexportdesktop.h"
 #include "wordstore.h"
 #include "wordtools.h"
+#include "workcontextwiring.h"
 #include "x11activewindow.h"
 #include "x11screencaptureprobe.h"
 #include "x11screencapture.h"
@@ -246,14 +247,16 @@ ShellHooks programHooks()
             d->openWords();
     };
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
+    // The work context: its terms for the hover read and the lookup, the
+    // chosen work for the translation, the sentence panel, the words tab, the
+    // bubble's term badges and the kept words' source.
+    WorkContextWiring::install(h, lookupServices);
     // The lookup's kept-word port creates the shared store: the window in
-    // front must be known to the store before, or no kept word has a source.
-    // The work is not built yet: it answers nothing. The places of kept
-    // words, and the kept words' own pieces (themes, idioms, passages, own
-    // definitions).
-    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), nullptr, std::make_shared<WordPlaceRules>(),
-                                    KeptWordsWiring::themes()});
-    OpenPlugs::note(QStringLiteral("words"), {QStringLiteral("work")});
+    // front and the work must be known to the store before, or no kept word
+    // has a source. The places of kept words, and the kept words' own pieces
+    // (themes, idioms, passages, own definitions).
+    WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), WorkContextWiring::keptWordsWork(),
+                                    std::make_shared<WordPlaceRules>(), KeptWordsWiring::themes()});
     h.savePassage = KeptWordsWiring::install();
     // The words window and the Words tab, over the shared store, created at first use.
     const auto speak = h.speak;
@@ -409,6 +412,8 @@ void installTextServices()
     ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
     ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     ai.localModelBase = AIServices::localModelBaseFrom(Platform::get().defaults->string(AIServices::kLocalModelKey));
+    // The chosen work's part of the explanation prompts.
+    ai.context = WorkContextWiring::promptContext(ai.context);
     AIServices::install(std::move(ai));
     // A local model already running answers the first requests too: ask it
     // now, without waiting (the request runs on the network's own schedule).

@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "refdate.h"
 #include "settings.h"
+#include "termindex.h"
 #include "wordstore.h"
 
 QuizSources QuizSources::program(QuizRandom &random)
@@ -29,7 +30,6 @@ QuizSources QuizSources::program(QuizRandom &random)
         const EntryList e = CFDict::shared().lookup(word);
         return e.isEmpty() || e.first().defs.isEmpty() ? QString() : e.first().defs.first();
     };
-    // The work context's term index is not built yet: no word is a term.
-    s.isTerm = nullptr;
+    s.isTerm = [](const QString &text) { return TermIndex::contains(text); };
     return s;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,11 @@ public:
     virtual void forgetTerms(const QString &answer) = 0;
     // What the sentence prompts add for the current work; empty when none.
     virtual QString sentenceContextPrompt(const QString &text) const = 0;
+
+    // The work context of the running program, once it registered; the
+    // stand-in below until then.
+    static void install(std::shared_ptr<SentenceWork> work);
+    static std::shared_ptr<SentenceWork> installed();
 };
 
 class SentenceExtras

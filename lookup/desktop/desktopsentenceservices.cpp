@@ -71,6 +71,7 @@ std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysi
         };
     }
     s->store = &WordStore::shared();
+    s->work = SentenceWork::installed();
     return s;
 }
 

@@ -49,8 +49,14 @@ void LookupView::rebuild()
     setFixedWidth(int(std::lround((m_compact ? kCompactWidth : kListWidth) * s * ScreenZoom::widthScale())));
     const std::shared_ptr<TranslationModel> rowModel = m_compact ? m_model : nullptr;
 
-    if (m_compact && !m_text.isEmpty())
-        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::WorkTerms));
+    if (m_compact && !m_text.isEmpty()) {
+        // The work's terms read the sentence of the lookup and the word.
+        BubbleSlots::Context terms;
+        terms.model = m_model;
+        terms.word = m_text;
+        terms.lang = QStringLiteral("zh");
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::WorkTerms, terms));
+    }
     if (!m_compact) {
         QHBoxLayout *header = BubbleParts::row(6);
         // One line: what the bubble's width cannot hold ends in "…".

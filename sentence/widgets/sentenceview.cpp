@@ -229,6 +229,19 @@ QWidget *SentenceView::spinner()
 
 // --- Translation tab ---
 
+namespace {
+SentenceView::WorkBarMaker &workBarMaker()
+{
+    static SentenceView::WorkBarMaker make;
+    return make;
+}
+} // namespace
+
+void SentenceView::setWorkBar(WorkBarMaker make)
+{
+    workBarMaker() = std::move(make);
+}
+
 void SentenceView::addTranslationTab(QVBoxLayout *to)
 {
     SentenceModel &m = *m_model;
@@ -372,6 +385,16 @@ void SentenceView::addTranslationTab(QVBoxLayout *to)
         if (!ready)
             to->addWidget(hint(11 * k));
     }
+    // The work bar: a change of work asks the AI's translation again, with
+    // the new work's terms.
+    if (ready && workBarMaker())
+        if (QWidget *bar = workBarMaker()([weak = std::weak_ptr<SentenceModel>(m_model)] {
+                if (const auto model = weak.lock()) {
+                    model->cloud.reset();
+                    model->translateWithAI(QString());
+                }
+            }))
+            to->addWidget(bar);
     if (m.cloud) {
         to->addWidget(BubbleParts::label(QStringLiteral("✨ ") + provider, BubbleParts::font(11 * k, QFont::Bold),
                                          colors.secondaryLabel));

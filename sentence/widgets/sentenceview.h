@@ -32,6 +32,12 @@ public:
     // Builds the panel again at once (it is otherwise rebuilt on the next turn).
     void rebuild();
 
+    // The bar naming the work the text comes from, shown over the AI's
+    // translation while an AI can answer; the work context sets its maker.
+    // `onChange` runs after the user changed the work there. Main thread.
+    using WorkBarMaker = std::function<QWidget *(std::function<void()> onChange)>;
+    static void setWorkBar(WorkBarMaker make);
+
 private:
     void scheduleRebuild();
     QWidget *header();

@@ -237,6 +237,41 @@ private slots:
         QCOMPARE(f.work->stored, QStringList{QStringLiteral("悟空 = Wukong @ Le Roi Singe")});
         QCOMPARE(toasts(f).last(), QStringLiteral("📘 悟空 = Wukong"));
     }
+
+    // The work bar over the AI's translation, while an AI can answer; a
+    // change of work there asks the translation again.
+    void workBar_data()
+    {
+        QTest::addColumn<bool>("ready");
+        QTest::addRow("an AI can answer") << true;
+        QTest::addRow("no AI") << false;
+    }
+    void workBar()
+    {
+        QFETCH(bool, ready);
+        SentenceFixture f;
+        f.ready = ready;
+        std::function<void()> changed;
+        SentenceView::setWorkBar([&changed](std::function<void()> onChange) -> QWidget * {
+            changed = std::move(onChange);
+            auto *bar = new QWidget;
+            bar->setObjectName(QStringLiteral("workBar"));
+            return bar;
+        });
+        auto m = frenchModel(f);
+        m->cloud = QStringLiteral("It is raining.");
+        SentenceView view(m, {});
+        view.rebuild();
+        settle();
+        QCOMPARE(named<QWidget>(view, QStringLiteral("workBar")).size(), ready ? 1 : 0);
+        if (ready) {
+            const size_t asked = f.asked.size();
+            changed();
+            QVERIFY(!m->cloud);
+            QCOMPARE(f.asked.size(), asked + 1);
+        }
+        SentenceView::setWorkBar(nullptr);
+    }
 };
 
 QTEST_MAIN(SentenceViewTest)

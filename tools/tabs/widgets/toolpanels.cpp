@@ -1,4 +1,7 @@
 #include "toolpanels.h"
+#include "tooltabwork.h"
+
+#include <algorithm>
 
 #include "answerretrybar.h"
 #include "answersort.h"
@@ -327,6 +330,14 @@ void ToolPanels::grammar(QVBoxLayout *column, const ToolTabs &tabs)
            [](TranslationModel &model) { model.askAI(); },
            [&tabs, s](QVBoxLayout *col, const QString &answer) {
                const SortedAnswer sorted = SortedAnswer::of(answer);
+               // The work's terms met in the sentence, the word or the answer.
+               const TranslationModel &model = *tabs.input().model;
+               const bool han = std::any_of(model.headword.begin(), model.headword.end(),
+                                            [](QChar c) { return c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF; });
+               const QString lang = !model.lang.isEmpty() ? model.lang : han ? QStringLiteral("zh") : QStringLiteral("en");
+               if (QWidget *badges = ToolTabWork::termBadges(
+                       model.context + u' ' + model.headword + u' ' + answer, lang, model.context))
+                   col->addWidget(badges);
                for (const QString &r : sorted.remarks)
                    col->addWidget(answerText(QString(r).remove(QStringLiteral("**")), 14 * s, true, QStringLiteral("remark")));
                for (const QString &line : sorted.structures) {

@@ -1,4 +1,5 @@
 #include "tooltabsview.h"
+#include "tooltabwork.h"
 
 #include "bubblecolors.h"
 #include "bubbleparts.h"
@@ -136,6 +137,9 @@ void ToolTabsView::rebuild()
     m_root->addWidget(strip());
     const int tab = m_tabs.input().model->tab();
     if (m_tabs.env().aiReady() && (tab == ToolTab::Grammar || tab == ToolTab::Concept || tab == ToolTab::Synonyms)) {
+        // Choosing or changing the work asks the open AI tab again.
+        if (QWidget *bar = ToolTabWork::sourceBar([tabs = m_tabs]() mutable { tabs.refreshAI(); }))
+            m_root->addWidget(bar);
         const QString sentence = m_tabs.readSentence(
             [](const QString &word, const QString &text) { return HoverLookup::context(word, text); });
         if (!sentence.isEmpty()) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The two files of the work terms, "glossaire.json" (work -> term -> official
+// translation) and "glossaire-versions.json" ("variants", "chosen", "banned"),
+// and the key of a chosen mark. Every string read is put in composed form, so
+// that canonically equivalent titles and terms are one key.
+namespace GlossaryFiles {
+
+using Glossary = QMap<QString, QMap<QString, QString>>;
+using TermLists = QMap<QString, QMap<QString, QStringList>>;
+
+struct Versions
+{
+    TermLists variants;
+    QStringList chosen;
+    TermLists banned;
+    bool operator==(const Versions &) const = default;
+};
+
+// Any other shape, type or a missing member of the versions file: none.
+std::optional<Glossary> decodeGlossary(const QByteArray &bytes);
+std::optional<Versions> decodeVersions(const QByteArray &bytes);
+QByteArray encode(const Glossary &glossary);
+// Exactly the three members.
+QByteArray encode(const Versions &versions);
+
+// A chosen mark: the work, "|", the term, with "\" and "|" inside either
+// written "\\" and "\|", so that a title or term holding "|" never meets
+// another pair's mark. Titles and terms without them read as before.
+QString chosenKey(const QString &work, const QString &term);
+
+QString composed(const QString &text);
+
+} // namespace GlossaryFiles

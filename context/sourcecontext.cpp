@@ -1,0 +1,879 @@
+#include "sourcecontext.h"
+
+#include "activewindow.h"
+#include "ai.h"
+#include "aiavailability.h"
+#include "ailabel.h"
+#include "debuglog.h"
+#include "httpclient.h"
+#include "localmodel.h"
+#include "journalfile.h"
+#include "loc.h"
+#include "platform.h"
+#include "termindex.h"
+#include "termlines.h"
+#include "usage.h"
+#include "userdefaults.h"
+#include "workemoji.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTextBoundaryFinder>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+using GlossaryFiles::composed;
+
+const QString kSource = QStringLiteral("ctxSource");
+const QString kAuto = QStringLiteral("ctxAuto");
+const QString kRecent = QStringLiteral("ctxRecent");
+const QString kEmoji = QStringLiteral("ctxEmoji");
+
+SourceContextServices &sharedServices()
+{
+    static SourceContextServices services;
+    return services;
+}
+
+bool isWhite(QChar c)
+{
+    return c.isSpace();
+}
+
+QString trimmedOf(const QString &text, const std::function<bool(QChar)> &strip)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && strip(text.at(b)))
+        ++b;
+    while (e > b && strip(text.at(e - 1)))
+        --e;
+    return text.mid(b, e - b);
+}
+
+QString firstCharacters(const QString &text, int count)
+{
+    // Cut between characters as the user sees them, never inside one.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int n = 0;
+    while (n < count && finder.toNextBoundary() != -1)
+        ++n;
+    return n < count ? text : text.left(finder.position());
+}
+
+template <typename List>
+void appendOnce(List &list, const QString &value)
+{
+    if (!list.contains(value))
+        list.append(value);
+}
+
+} // namespace
+
+SourceContextServices SourceContextServices::program()
+{
+    SourceContextServices s;
+    const Platform &p = Platform::get();
+    s.defaults = p.defaults;
+    const std::shared_ptr<Clock> clock = p.clock;
+    s.now = [clock] { return clock->now(); };
+    const std::shared_ptr<ToastSink> toasts = p.toasts;
+    s.toast = [toasts](const QString &text, double seconds) {
+        if (toasts)
+            toasts->show(text, seconds);
+    };
+    s.bumpUsage = [](const QString &name) { Usage::bump(name); };
+    s.canUseAI = [] { return Grammar::canUseAI(); };
+    s.ask = [](const QString &prompt, const QString &system, std::function<void(std::optional<QString>)> done) {
+        const AIProvider provider = AI::effectiveProvider();
+        // The local model takes the prompt alone.
+        if (provider == AIProvider::apple) {
+            Grammar::askAppleModel(prompt, std::move(done));
+            return;
+        }
+        AI::ask(provider, prompt, system, AI::defaultMaxTokens, std::nullopt,
+                [done = std::move(done)](QString answer) { done(std::move(answer)); });
+    };
+    s.http = p.http;
+    s.lang = [] { return Loc::lang(); };
+    s.termsTitle = [] { return AILabels::title(AILabel::terms); };
+    s.glossaryPath = p.dataDir + QStringLiteral("/glossaire.json");
+    s.versionsPath = p.dataDir + QStringLiteral("/glossaire-versions.json");
+    return s;
+}
+
+SourceContext::SourceContext(SourceContextServices services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_autoUntil(QDateTime::fromMSecsSinceEpoch(0)),
+      m_snapshot(std::make_shared<const Snapshot>())
+{
+    UserDefaults *d = m_services.defaults.get();
+    QString source = d ? d->string(kSource) : QString();
+    if (d) {
+        // A work that was current only because it was recognised is not
+        // carried into a new run.
+        const QVariant a = d->object(kAuto);
+        if (a.typeId() == QMetaType::QString && !a.toString().isEmpty() && a.toString() == source) {
+            source.clear();
+            d->setString(kSource, QString());
+        }
+        d->remove(kAuto);
+        const QVariant r = d->object(kRecent);
+        if (r.typeId() == QMetaType::QVariantList) {
+            QStringList recent;
+            bool ok = true;
+            for (const QVariant &v : r.toList()) {
+                ok = ok && v.typeId() == QMetaType::QString;
+                recent << composed(v.toString());
+            }
+            if (ok)
+                m_recent = recent;
+        }
+        const QVariant e = d->object(kEmoji);
+        if (e.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap map = e.toMap();
+            QMap<QString, QString> emojis;
+            bool ok = true;
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                ok = ok && it.value().typeId() == QMetaType::QString;
+                emojis.insert(composed(it.key()), it.value().toString());
+            }
+            if (ok)
+                m_emojis = emojis;
+        }
+    }
+    m_current = composed(source.isNull() ? QString() : source);
+    m_glossaryFile = std::make_unique<JournalFile>(
+        m_services.glossaryPath, QStringLiteral("glossaire"),
+        QStringLiteral("Le glossaire des œuvres ne peut pas être enregistré ; il reste en mémoire :"));
+    m_versionsFile = std::make_unique<JournalFile>(
+        m_services.versionsPath, QStringLiteral("glossaire-versions"),
+        QStringLiteral("Le glossaire des œuvres ne peut pas être enregistré ; il reste en mémoire :"));
+    loadGlossary();
+}
+
+SourceContext::~SourceContext() = default;
+
+void SourceContext::setSharedServices(SourceContextServices services)
+{
+    sharedServices() = std::move(services);
+}
+
+namespace {
+SourceContext *&sharedInstance()
+{
+    static SourceContext *instance = nullptr;
+    return instance;
+}
+} // namespace
+
+SourceContext &SourceContext::shared()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        SourceContextServices s = sharedServices();
+        if (!s.defaults)
+            s = SourceContextServices::program();
+        sharedInstance() = new SourceContext(std::move(s));
+    });
+    return *sharedInstance();
+}
+
+bool SourceContext::sharedExists()
+{
+    return sharedInstance() != nullptr;
+}
+
+std::shared_ptr<const SourceContext::Snapshot> SourceContext::snapshot() const
+{
+    std::lock_guard<std::mutex> guard(m_snapshotLock);
+    return m_snapshot;
+}
+
+void SourceContext::publishSnapshot()
+{
+    auto s = std::make_shared<Snapshot>();
+    s->current = m_current;
+    s->terms = m_glossary.value(m_current);
+    s->banned = m_extra.banned.value(m_current);
+    {
+        std::lock_guard<std::mutex> guard(m_snapshotLock);
+        m_snapshot = std::move(s);
+    }
+    emit changed();
+}
+
+QDateTime SourceContext::now() const
+{
+    return m_services.now ? m_services.now() : QDateTime::currentDateTime();
+}
+
+QString SourceContext::frontAppId() const
+{
+    if (!m_services.frontWindow)
+        return {};
+    const std::optional<FrontWindow> w = m_services.frontWindow->front();
+    return w ? w->appId : QString();
+}
+
+// --- Stored fields ---
+
+void SourceContext::setCurrent(const QString &work)
+{
+    m_current = composed(work);
+    if (m_services.defaults)
+        m_services.defaults->setString(kSource, m_current);
+    TermIndex::rebuild(m_glossary, m_current);
+    if (m_autoWork && *m_autoWork != m_current) {
+        m_autoWork.reset();
+        if (m_services.defaults)
+            m_services.defaults->remove(kAuto);
+    }
+    publishSnapshot();
+}
+
+void SourceContext::setRecent(QStringList recent)
+{
+    m_recent = std::move(recent);
+    if (m_services.defaults)
+        m_services.defaults->setObject(kRecent, QVariant(m_recent));
+    emit changed();
+}
+
+void SourceContext::setEmojis(QMap<QString, QString> emojis)
+{
+    m_emojis = std::move(emojis);
+    if (m_services.defaults) {
+        QVariantMap map;
+        for (auto it = m_emojis.cbegin(); it != m_emojis.cend(); ++it)
+            map.insert(it.key(), it.value());
+        m_services.defaults->setObject(kEmoji, map);
+    }
+    emit changed();
+}
+
+void SourceContext::setGlossary(Glossary glossary)
+{
+    m_glossary = std::move(glossary);
+    TermIndex::rebuild(m_glossary, m_current);
+    publishSnapshot();
+}
+
+void SourceContext::addRecent(const QString &work)
+{
+    const QString w = composed(work);
+    QStringList r = m_recent;
+    r.removeAll(w);
+    setRecent(r);
+    r.prepend(w);
+    setRecent(r);
+    if (r.size() > kMaxRecent)
+        setRecent(r.mid(0, kMaxRecent));
+}
+
+// --- Typed and recognised work ---
+
+void SourceContext::setWork(const QString &text)
+{
+    const QString name = composed(text.trimmed());
+    if (name.isEmpty()) {
+        setCurrent(QString());
+        return;
+    }
+    if (m_services.bumpUsage)
+        m_services.bumpUsage(QStringLiteral("œuvre"));
+    setCurrent(name);
+    addRecent(name);
+    if (!m_services.canUseAI || !m_services.canUseAI() || !m_services.ask) {
+        QMap<QString, QString> e = m_emojis;
+        e.insert(name, WorkEmoji::fallback(name));
+        setEmojis(e);
+        return;
+    }
+    m_busy = true;
+    emit changed();
+    const QString prompt = QStringLiteral("L'utilisateur regarde ou lit : « ") + name
+                           + QStringLiteral(" ». Donne le titre officiel exact de cette œuvre ou de ce sujet en ")
+                           + Loc::languageName() + QStringLiteral(", ")
+                           + QStringLiteral("suivi du titre original entre parenthèses s'il est différent. "
+                                            "Réponds uniquement par le titre, sans phrase.");
+    QPointer<SourceContext> self(this);
+    m_services.ask(prompt, QStringLiteral("Réponds uniquement par le titre demandé."),
+                   [self, name](std::optional<QString> answer) {
+                       if (self)
+                           self->applyOfficialTitle(answer, name);
+                   });
+}
+
+void SourceContext::applyOfficialTitle(const std::optional<QString> &answer, const QString &name)
+{
+    m_busy = false;
+    emit changed();
+    if (!answer || AI::isUnusableAnswer(answer))
+        return;
+    const QString title = composed(trimmedOf(*answer, [](QChar c) {
+        return c.isSpace() || c == u'«' || c == u'»' || c == u'"' || c == u'“' || c == u'”' || c == u'.';
+    }));
+    if (title.isEmpty() || TermIndex::characterCount(title) > kMaxTitle || title.contains(u'\n')
+        || title.contains(u'\r'))
+        return;
+    QStringList r = m_recent;
+    r.removeAll(name);
+    setRecent(r);
+    setCurrent(title);
+    addRecent(title);
+    requestEmoji(title);
+}
+
+void SourceContext::recognizeWork(const QString &title)
+{
+    const QString t = composed(title);
+    if (t.isEmpty())
+        return;
+    if (m_autoWork && *m_autoWork == t) {
+        m_autoUntil = now().addSecs(kAutoWindowSeconds);
+        return;
+    }
+    if (!m_current.isEmpty())
+        return;
+    m_autoApp = frontAppId();
+    m_autoUntil = now().addSecs(kAutoWindowSeconds);
+    m_autoWork = t;
+    setCurrent(t);
+    if (m_services.defaults)
+        m_services.defaults->setString(kAuto, t);
+    DebugLog::log(QStringLiteral("œuvre reconnue → contexte « %1 » (app %2)").arg(t, m_autoApp));
+    if (m_services.toast)
+        m_services.toast(QStringLiteral("📘 ") + Loc::t(QStringLiteral("Œuvre reconnue :")) + u' ' + shortTitle(t),
+                         2.0);
+}
+
+void SourceContext::endAutoWork()
+{
+    if (!m_autoWork)
+        return;
+    if (m_current != *m_autoWork) {
+        m_autoWork.reset();
+        emit changed();
+        return;
+    }
+    // The program's own windows (a bubble clicked, the settings) are no
+    // other program coming to the front.
+    const std::optional<FrontWindow> front = m_services.frontWindow ? m_services.frontWindow->front() : std::nullopt;
+    const bool sameApp = (front && front->ownProgram) || (front ? front->appId : QString()) == m_autoApp;
+    if (sameApp && now() <= m_autoUntil) {
+        m_autoUntil = now().addSecs(kAutoWindowSeconds);
+        return;
+    }
+    const QString title = *m_autoWork;
+    m_autoWork.reset();
+    if (m_services.defaults)
+        m_services.defaults->remove(kAuto);
+    setCurrent(QString());
+    DebugLog::log(QStringLiteral("œuvre reconnue « %1 » : fin (autre app ou 30 min)").arg(title));
+}
+
+QString SourceContext::shortTitle(const QString &title)
+{
+    const qsizetype paren = title.indexOf(QStringLiteral(" ("));
+    const QString head = paren < 0 ? title : title.left(paren);
+    if (TermIndex::characterCount(head) > 18)
+        return firstCharacters(head, 16) + QStringLiteral("…");
+    return head;
+}
+
+// --- Emoji ---
+
+QString SourceContext::emojiFor(const QString &title)
+{
+    const QString t = composed(title);
+    const QString known = m_emojis.value(t);
+    if (!known.isEmpty())
+        return known;
+    QPointer<SourceContext> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, t] {
+            if (self)
+                self->requestEmoji(t);
+        },
+        Qt::QueuedConnection);
+    return WorkEmoji::fallback(t);
+}
+
+void SourceContext::requestEmoji(const QString &title)
+{
+    const QString t = composed(title);
+    if (t.isEmpty() || m_emojis.contains(t) || m_asking.contains(t))
+        return;
+    if (!m_services.canUseAI || !m_services.canUseAI() || !m_services.ask) {
+        QMap<QString, QString> e = m_emojis;
+        e.insert(t, WorkEmoji::fallback(t));
+        setEmojis(e);
+        return;
+    }
+    m_asking.insert(t);
+    const QString prompt = QStringLiteral("Œuvre ou sujet : « ") + t
+                           + QStringLiteral(" ». Donne UN SEUL emoji qui l'évoque le mieux (son univers, son héros, "
+                                            "son objet célèbre). ")
+                           + QStringLiteral("Réponds uniquement par l'emoji.");
+    QPointer<SourceContext> self(this);
+    m_services.ask(prompt, QStringLiteral("Réponds uniquement par un emoji."), [self, t](std::optional<QString> answer) {
+        if (!self)
+            return;
+        QString emoji = WorkEmoji::fallback(t);
+        if (answer && !AI::isUnusableAnswer(answer))
+            emoji = WorkEmoji::first(*answer).value_or(emoji);
+        QMap<QString, QString> e = self->m_emojis;
+        e.insert(t, emoji);
+        self->setEmojis(e);
+        self->m_asking.remove(t);
+    });
+}
+
+void SourceContext::setEmoji(const QString &text, const QString &title)
+{
+    const std::optional<QString> emoji = WorkEmoji::last(text);
+    if (!emoji)
+        return;
+    QMap<QString, QString> e = m_emojis;
+    e.insert(composed(title), *emoji);
+    setEmojis(e);
+}
+
+// --- Terms ---
+
+std::optional<QString> SourceContext::officialTerm(const QString &term) const
+{
+    if (m_current.isEmpty())
+        return std::nullopt;
+    const auto w = m_glossary.constFind(m_current);
+    if (w == m_glossary.cend())
+        return std::nullopt;
+    const auto t = w->constFind(composed(term));
+    if (t == w->cend())
+        return std::nullopt;
+    return *t;
+}
+
+QList<std::pair<QString, QString>> SourceContext::termsIn(const QString &text) const
+{
+    QList<std::pair<QString, QString>> out;
+    if (m_current.isEmpty())
+        return out;
+    const auto w = m_glossary.constFind(m_current);
+    if (w == m_glossary.cend())
+        return out;
+    QList<std::pair<int, std::pair<QString, QString>>> found;
+    for (auto t = w->cbegin(); t != w->cend(); ++t)
+        if (text.contains(t.key()))
+            found.append({TermIndex::characterCount(t.key()), {t.key(), t.value()}});
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &f : found)
+        out.append(f.second);
+    return out;
+}
+
+QStringList SourceContext::variants(const QString &term, const QString &work) const
+{
+    const QString w = composed(work);
+    const QString t = composed(term);
+    QStringList out;
+    if (const auto g = m_glossary.constFind(w); g != m_glossary.cend() && g->contains(t))
+        out << g->value(t);
+    for (const QString &v : m_extra.variants.value(w).value(t))
+        appendOnce(out, v);
+    return out;
+}
+
+bool SourceContext::isBanned(const QString &term, const QString &translation, const QString &work) const
+{
+    return m_extra.banned.value(composed(work)).value(composed(term)).contains(composed(translation));
+}
+
+bool SourceContext::isChosen(const QString &term, const QString &work) const
+{
+    return m_extra.chosen.contains(GlossaryFiles::chosenKey(composed(work), composed(term)));
+}
+
+void SourceContext::addVariant(const QString &term, const QString &translation, const QString &work)
+{
+    QStringList &list = m_extra.variants[composed(work)][composed(term)];
+    appendOnce(list, composed(translation));
+}
+
+void SourceContext::setTermTranslation(const QString &term, const QString &translation, const QString &work)
+{
+    const QString t = composed(translation.trimmed());
+    if (t.isEmpty())
+        return;
+    const QString w = composed(work);
+    const QString k = composed(term);
+    Glossary g = m_glossary;
+    if (const auto old = g.constFind(w); old != g.cend() && old->contains(k))
+        addVariant(k, old->value(k), w);
+    addVariant(k, t, w);
+    if (auto b = m_extra.banned.find(w); b != m_extra.banned.end())
+        if (auto list = b->find(k); list != b->end())
+            list->removeAll(t);
+    g[w][k] = t;
+    setGlossary(std::move(g));
+    appendOnce(m_extra.chosen, GlossaryFiles::chosenKey(w, k));
+    saveGlossary();
+}
+
+void SourceContext::refuseVariant(const QString &term, const QString &translation, const QString &work)
+{
+    const QString w = composed(work);
+    const QString k = composed(term);
+    const QString t = composed(translation);
+    if (auto v = m_extra.variants.find(w); v != m_extra.variants.end())
+        if (auto list = v->find(k); list != v->end())
+            list->removeAll(t);
+    appendOnce(m_extra.banned[w][k], t);
+    if (m_glossary.value(w).contains(k) && m_glossary.value(w).value(k) == t) {
+        Glossary g = m_glossary;
+        const QStringList left = m_extra.variants.value(w).value(k);
+        if (!left.isEmpty()) {
+            g[w][k] = left.first();
+        } else {
+            g[w].remove(k);
+            if (g[w].isEmpty())
+                g.remove(w);
+        }
+        setGlossary(std::move(g));
+    }
+    saveGlossary();
+    publishSnapshot();
+}
+
+void SourceContext::forgetTerm(const QString &term, const QString &work)
+{
+    const QString w = composed(work);
+    const QString k = composed(term);
+    QStringList list = m_extra.banned.value(w).value(k);
+    for (const QString &v : variants(k, w))
+        appendOnce(list, v);
+    m_extra.banned[w][k] = list;
+    if (auto v = m_extra.variants.find(w); v != m_extra.variants.end())
+        v->remove(k);
+    m_extra.chosen.removeAll(GlossaryFiles::chosenKey(w, k));
+    Glossary g = m_glossary;
+    if (g.contains(w)) {
+        g[w].remove(k);
+        if (g[w].isEmpty())
+            g.remove(w);
+    }
+    setGlossary(std::move(g));
+    saveGlossary();
+}
+
+void SourceContext::learnTerms(const QString &answer, const QString &source)
+{
+    if (m_current.isEmpty() || AI::isUnusableAnswer(answer))
+        return;
+    const QString w = m_current;
+    for (const auto &[rawTerm, rawTranslation] : TermLines::parse(answer)) {
+        const QString term = composed(rawTerm);
+        const QString translation = composed(rawTranslation);
+        if (TermIndex::characterCount(term) > 30 || TermIndex::characterCount(translation) > 80)
+            continue;
+        if (isBanned(term, translation, w))
+            continue;
+        if (!source.isEmpty() && !source.contains(term))
+            continue;
+        const QString lower = translation.toLower();
+        if (lower.contains(QLatin1String("incertain")) || lower.contains(QLatin1String("uncertain"))
+            || translation.contains(u'?') || translation.contains(u'['))
+            continue;
+        addVariant(term, translation, w);
+        if (!m_glossary.value(w).contains(term)) {
+            Glossary g = m_glossary;
+            g[w][term] = translation;
+            setGlossary(std::move(g));
+        }
+    }
+    saveGlossary();
+}
+
+void SourceContext::learnTermLines(const QString &answer)
+{
+    if (m_current.isEmpty())
+        return;
+    const QString w = m_current;
+    for (const auto &[term, translation] : TermLines::parse(answer))
+        refuseVariant(term, translation, w);
+}
+
+// --- Files ---
+
+void SourceContext::loadGlossary()
+{
+    QByteArray bytes;
+    Glossary glossary;
+    // A file that exists but cannot be read stays in place and is never
+    // written over (the journal file blocks it); one that does not decode
+    // is set aside and the user told.
+    if (m_glossaryFile->read(&bytes) == JournalFile::Read::Bytes) {
+        if (auto decoded = GlossaryFiles::decodeGlossary(bytes))
+            glossary = std::move(*decoded);
+        else
+            m_glossaryFile->setAside();
+    }
+    setGlossary(std::move(glossary));
+    bytes.clear();
+    m_extra = {};
+    if (m_versionsFile->read(&bytes) == JournalFile::Read::Bytes) {
+        if (auto decoded = GlossaryFiles::decodeVersions(bytes))
+            m_extra = std::move(*decoded);
+        else
+            m_versionsFile->setAside();
+    }
+    TermIndex::rebuild(m_glossary, m_current);
+    publishSnapshot();
+}
+
+void SourceContext::saveGlossary()
+{
+    m_glossaryFile->write(GlossaryFiles::encode(m_glossary));
+    m_versionsFile->write(GlossaryFiles::encode(m_extra));
+}
+
+// --- Prompts ---
+
+QList<std::pair<QString, QString>> SourceContext::promptTermsOf(const QString &work, const QString &text) const
+{
+    QList<std::pair<QString, QString>> out;
+    const QMap<QString, QString> terms = m_glossary.value(work);
+    for (auto it = terms.cbegin(); it != terms.cend() && out.size() < kPromptTerms; ++it)
+        if (text.isEmpty() || text.contains(it.key()))
+            out.append({it.key(), it.value()});
+    return out;
+}
+
+QStringList SourceContext::promptRefusalsOf(const QString &work, const QString &text) const
+{
+    QStringList out;
+    const QMap<QString, QStringList> banned = m_extra.banned.value(work);
+    int entries = 0;
+    for (auto it = banned.cbegin(); it != banned.cend() && entries < kPromptTerms; ++it) {
+        if (!text.isEmpty() && !text.contains(it.key()))
+            continue;
+        ++entries;
+        for (const QString &refused : it.value())
+            out << it.key() + QStringLiteral(" = ") + refused;
+    }
+    return out;
+}
+
+QList<std::pair<QString, QString>> SourceContext::promptTerms(const QString &text) const
+{
+    return m_current.isEmpty() ? QList<std::pair<QString, QString>>() : promptTermsOf(m_current, text);
+}
+
+QStringList SourceContext::promptRefusals(const QString &text) const
+{
+    return m_current.isEmpty() ? QStringList() : promptRefusalsOf(m_current, text);
+}
+
+QString SourceContext::meaningPromptOf(const QString &w) const
+{
+    if (w.isEmpty())
+        return {};
+    return QStringLiteral("\nIMPORTANT — le texte vient de l'œuvre « ") + w
+           + QStringLiteral(" ». Commence ta réponse par UNE ligne : ") + QStringLiteral("« 📘 Dans ") + w
+           + QStringLiteral(" : … » si ce mot / ce texte y a un sens précis (personnage, lieu, groupe, terme de "
+                            "l'œuvre — dis lequel et son nom officiel), ")
+           + QStringLiteral("ou « 📘 Pas trouvé dans ") + w
+           + QStringLiteral(" — sens général : » si tu ne le reconnais pas avec certitude dans cette œuvre ; puis "
+                            "l'explication. ")
+           + QStringLiteral("Ne devine jamais : mieux vaut « Pas trouvé » qu'un rapprochement inventé.");
+}
+
+QString SourceContext::meaningPrompt() const
+{
+    return meaningPromptOf(m_current);
+}
+
+QString SourceContext::caution() const
+{
+    return QStringLiteral(
+        "\nPrudence : le texte peut être un fragment coupé (sous-titre, capture d'écran) avec des caractères en "
+        "trop au début ou à la fin. Lis-le caractère par caractère. N'associe JAMAIS un nom à un personnage par "
+        "devinette : si tu n'es pas sûr, translittère (pinyin) et écris « (incertain) ». Un lieu n'est pas un "
+        "personnage.");
+}
+
+namespace {
+QString joinPairs(const QList<std::pair<QString, QString>> &pairs)
+{
+    QStringList parts;
+    for (const auto &[term, official] : pairs)
+        parts << term + QStringLiteral(" = ") + official;
+    return parts.join(QStringLiteral(" ; "));
+}
+} // namespace
+
+QString SourceContext::explanationContext(const QString &text) const
+{
+    if (m_current.isEmpty())
+        return {};
+    QString out = meaningPrompt();
+    out += QStringLiteral(" Si le mot ou la phrase contient un nom propre ou un terme propre à cette œuvre "
+                          "(personnage, lieu, groupe, titan, pouvoir, objet…), ")
+           + QStringLiteral("donne son nom OFFICIEL dans la traduction de l'œuvre.");
+    const auto terms = promptTerms(text);
+    if (!terms.isEmpty())
+        out += QStringLiteral(" Termes déjà connus présents : ") + joinPairs(terms) + u'.';
+    const QStringList refusals = promptRefusals(text);
+    if (!refusals.isEmpty())
+        out += QStringLiteral(" Traductions refusées (ne pas utiliser) : ") + refusals.join(QStringLiteral(" ; "))
+               + u'.';
+    out += caution();
+    const QString title = m_services.termsTitle ? m_services.termsTitle() : QStringLiteral("Termes");
+    out += QStringLiteral("\nTermine par une ligne « ") + title
+           + QStringLiteral(" : terme original = nom officiel ; … » seulement pour les termes dont tu es sûr (pas de "
+                            "ligne s'il n'y en a aucun).");
+    return out;
+}
+
+QString SourceContext::translationContext() const
+{
+    if (m_current.isEmpty())
+        return {};
+    return QStringLiteral(" Contexte : le texte vient de « ") + m_current
+           + QStringLiteral(" » ; utilise les termes officiels de cette œuvre.");
+}
+
+QString SourceContext::sentencePrompt(const QString &w, const QList<std::pair<QString, QString>> &terms,
+                                      const QStringList &refusals, const std::optional<QString> &summary,
+                                      const QString &termsTitle, const QString &meaning)
+{
+    QString out = meaning;
+    out += QStringLiteral("\n\nContexte : ce texte vient de « ") + w
+           + QStringLiteral(" ». Utilise les termes OFFICIELS de la traduction de cette œuvre ")
+           + QStringLiteral("(noms de personnages, de lieux, de pouvoirs, d'objets), pas une traduction mot à mot.");
+    if (summary)
+        out += QStringLiteral("\nRésumé Wikipédia de l'œuvre : ") + *summary;
+    if (!terms.isEmpty())
+        out += QStringLiteral("\nTermes déjà connus présents dans le texte : ") + joinPairs(terms);
+    if (!refusals.isEmpty())
+        out += QStringLiteral("\nTraductions REFUSÉES par l'utilisateur (ne pas les utiliser) : ")
+               + refusals.join(QStringLiteral(" ; "));
+    out += QStringLiteral(
+        "\nPrudence : le texte peut être un fragment coupé (sous-titre, capture d'écran) avec des caractères en "
+        "trop au début ou à la fin. Lis-le caractère par caractère. N'associe JAMAIS un nom à un personnage par "
+        "devinette : si tu n'es pas sûr, translittère (pinyin) et écris « (incertain) ». Un lieu n'est pas un "
+        "personnage.");
+    out += QStringLiteral("\nTermine par une ligne « ") + termsTitle
+           + QStringLiteral(" : terme original = traduction officielle ; … » pour les noms propres et termes propres "
+                            "à l'œuvre présents dans la phrase, ")
+           + QStringLiteral("seulement ceux dont tu es sûr (pas de ligne si aucun).");
+    return out;
+}
+
+void SourceContext::sentenceContextPrompt(const QString &text, std::function<void(QString)> done)
+{
+    // The work, its terms and its refusals are taken once, now: a work
+    // switched while the summary is fetched never mixes into this prompt.
+    const QString w = m_current;
+    if (w.isEmpty()) {
+        done(QString());
+        return;
+    }
+    const auto terms = promptTermsOf(w, text);
+    const QStringList refusals = promptRefusalsOf(w, text);
+    const QString title = m_services.termsTitle ? m_services.termsTitle() : QStringLiteral("Termes");
+    const QString meaning = meaningPromptOf(w);
+    fetchSummary(w, [=, done = std::move(done)](std::optional<QString> summary) {
+        done(sentencePrompt(w, terms, refusals, summary, title, meaning));
+    });
+}
+
+QString SourceContext::sentenceContextPromptNow(const QString &text)
+{
+    const QString w = m_current;
+    if (w.isEmpty())
+        return {};
+    std::optional<QString> summary;
+    if (const auto it = m_summaries.constFind(w); it != m_summaries.cend())
+        summary = *it;
+    else
+        fetchSummary(w, [](std::optional<QString>) {}); // for the next request
+    const QString title = m_services.termsTitle ? m_services.termsTitle() : QStringLiteral("Termes");
+    return sentencePrompt(w, promptTermsOf(w, text), promptRefusalsOf(w, text), summary, title, meaningPromptOf(w));
+}
+
+std::optional<QString> SourceContext::summaryUrl(const QString &title) const
+{
+    const QString lang = m_services.lang ? m_services.lang() : QStringLiteral("fr");
+    QString base = kDefaultSummaryServer;
+    if (m_services.defaults) {
+        const QString pref = m_services.defaults->string(kSummaryServerKey).trimmed();
+        if (!pref.isEmpty())
+            base = pref;
+    }
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    base = base.replace(QLatin1String("%1"), lang);
+    const QUrl baseUrl(base);
+    const bool https = baseUrl.scheme() == u"https";
+    const bool loopback = baseUrl.scheme() == u"http" && baseUrl.host() == u"127.0.0.1";
+    if (!baseUrl.isValid() || baseUrl.host().isEmpty() || (!https && !loopback))
+        return std::nullopt;
+    const qsizetype paren = title.indexOf(QStringLiteral(" ("));
+    QString name = paren < 0 ? title : title.left(paren);
+    name.replace(u' ', u'_');
+    if (name.isEmpty())
+        return std::nullopt;
+    // One path segment: "/" inside a title is sent as %2F.
+    const QByteArray segment = QUrl::toPercentEncoding(name);
+    return base + QStringLiteral("/api/rest_v1/page/summary/") + QString::fromLatin1(segment);
+}
+
+void SourceContext::fetchSummary(const QString &title, std::function<void(std::optional<QString>)> done)
+{
+    if (const auto it = m_summaries.constFind(title); it != m_summaries.cend()) {
+        done(*it);
+        return;
+    }
+    const std::optional<QString> url = summaryUrl(title);
+    if (!url || !m_services.http) {
+        done(std::nullopt);
+        return;
+    }
+    // One request per title at a time; later askers wait for its answer.
+    auto waiting = m_summaryWaiting.find(title);
+    if (waiting != m_summaryWaiting.end()) {
+        waiting->append(std::move(done));
+        return;
+    }
+    m_summaryWaiting.insert(title, {std::move(done)});
+    HttpRequest request;
+    request.url = QUrl::fromEncoded(url->toLatin1(), QUrl::StrictMode);
+    request.timeoutMs = 10000;
+    QPointer<SourceContext> self(this);
+    m_services.http->send(request, [self, title](const HttpResponse &response) {
+        if (!self)
+            return;
+        std::optional<QString> summary;
+        // Only a successful answer is a summary: an error page may carry an
+        // "extract" of its own.
+        if (response.status >= 200 && response.status < 300) {
+            const QJsonDocument doc = QJsonDocument::fromJson(response.body);
+            const QJsonValue extract = doc.isObject() ? doc.object().value(QLatin1String("extract")) : QJsonValue();
+            if (extract.isString() && !extract.toString().isEmpty()) {
+                summary = firstCharacters(extract.toString(), kSummaryLength);
+                self->m_summaries.insert(title, *summary);
+            }
+        }
+        const auto callbacks = self->m_summaryWaiting.take(title);
+        for (const auto &cb : callbacks)
+            cb(summary);
+    });
+}

@@ -1,0 +1,308 @@
+#include "fakechatserver.h"
+#include "orlynsession.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// 安静 is a word of the fixtures' dictionary and a term of the work; the
+// longer term 安静大人 further on holds it.
+const QString kLine = QStringLiteral("安静来了安静大人好");
+const QString kWork = QStringLiteral("Frieren");
+const QByteArray kGlossary = R"({"Frieren":{"安静":"Stille","安静大人":"Lady Stille"}})";
+
+// The local model: the work's official title, its emoji, an explanation.
+QString chatAnswer(const QString &prompt)
+{
+    if (prompt.contains(QStringLiteral("Donne le titre officiel")))
+        return QStringLiteral("« Frieren ».");
+    if (prompt.contains(QStringLiteral("Donne UN SEUL emoji")))
+        return QStringLiteral("🧝");
+    return QStringLiteral("📘 Dans Frieren : un personnage.\nSens : calme.");
+}
+
+struct Place
+{
+    QString name;
+    QRect frame;
+};
+
+std::optional<QPoint> placeOf(const QByteArray &log, const QString &name)
+{
+    const qsizetype line = log.lastIndexOf("onglets : ");
+    if (line < 0)
+        return std::nullopt;
+    const QString places = QString::fromUtf8(log.mid(line, log.indexOf('\n', line) - line));
+    const QRegularExpression re(QStringLiteral("\\b%1@(-?\\d+),(-?\\d+)").arg(QRegularExpression::escape(name)));
+    const QRegularExpressionMatch m = re.match(places);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QPoint(m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+} // namespace
+
+// The work context with the real program and a local model: the user names
+// the work in the source bar over the AI explanation, whose answer then
+// shows the work's terms; resting on a term shows its official translation
+// and the badge of the longer term holding it; refusing that translation
+// from the badge is written to the versions file.
+class OrlynWorkContextTest : public QObject
+{
+    Q_OBJECT
+
+    OrlynSession s;
+    QThread m_servers;
+    QObject *m_serverSide = nullptr;
+    FakeChatServer *chat = nullptr;
+
+    QStringList prompts() const
+    {
+        QStringList out;
+        QMetaObject::invokeMethod(m_serverSide, [&] { out = chat->prompts(); }, Qt::BlockingQueuedConnection);
+        return out;
+    }
+    QList<Place> places() const
+    {
+        QList<Place> out;
+        const QByteArray listed = s.run(QStringLiteral("/usr/bin/python3"),
+                                        {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
+                                         QString::number(s.orlyn.processId())})
+                                      .value_or(QByteArray());
+        for (const QByteArray &line : listed.split('\n')) {
+            const QList<QByteArray> f = line.split('\t');
+            if (f.size() == 5)
+                out << Place{QString::fromUtf8(f.at(0)),
+                             QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
+        }
+        return out;
+    }
+    std::optional<Place> placeNamed(const QString &name) const
+    {
+        for (const Place &p : places())
+            if (p.name == name && p.frame.width() > 0)
+                return p;
+        return std::nullopt;
+    }
+    QString shown() const
+    {
+        return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
+                                       {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                        QString::number(s.orlyn.processId())})
+                                     .value_or(QByteArray()));
+    }
+    bool showsAll(const QStringList &texts, QString *last, int ms = 60000) const
+    {
+        QString now;
+        const bool all = QTest::qWaitFor(
+            [&] {
+                now = shown();
+                return std::all_of(texts.cbegin(), texts.cend(), [&now](const QString &t) { return now.contains(t); });
+            },
+            ms);
+        *last = now;
+        return all;
+    }
+    bool clickAt(QPoint p) const
+    {
+        return s.moveTo(p) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
+               && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                             QStringLiteral("0")});
+    }
+    // Clicks what Accessibility calls `name` until `done` holds: the bubble
+    // grows while its lines arrive, so a click may find the part moved.
+    bool press(const QString &name, const std::function<bool()> &done, int ms = 90000) const
+    {
+        const QDeadlineTimer limit(ms);
+        while (!done() && !limit.hasExpired()) {
+            if (const std::optional<Place> p = placeNamed(name); p && !clickAt(p->frame.center()))
+                return false;
+            QTest::qWaitFor(done, 3000);
+        }
+        return done();
+    }
+    // Rests the pointer on a character of the text window until the log
+    // says the bubble shows `read`.
+    bool restOn(int index, const QByteArray &read, qsizetype before)
+    {
+        const QPointF at = s.text.centreOf(index);
+        const QDeadlineTimer limit(90000);
+        // A point read once is not read again: each try rests a pixel aside.
+        for (int attempt = 0; s.log().count(read) <= before && !limit.hasExpired(); ++attempt) {
+            if (!s.moveTo(at + QPointF(attempt % 5 - 3, attempt % 3))
+                || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}))
+                return false;
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        return s.log().count(read) > before;
+    }
+    void screenshot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("ORLYN_SCREENSHOTS");
+        if (!dir.isEmpty())
+            s.run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), dir + u'/' + name});
+    }
+    QJsonObject versions() const
+    {
+        QFile f(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/glossaire-versions.json"));
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_servers.start();
+        m_serverSide = new QObject;
+        m_serverSide->moveToThread(&m_servers);
+        QString listening;
+        QMetaObject::invokeMethod(
+            m_serverSide,
+            [&] {
+                chat = new FakeChatServer;
+                if (!chat->listen(0))
+                    listening = chat->errorString();
+                chat->answer = chatAnswer;
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY2(listening.isEmpty(), qPrintable(listening));
+        const QString missing = s.startDesktop(QPoint(40, 40), {kLine},
+                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("localModelServer"), chat->base()},
+                                                {QStringLiteral("workSummaryServer"), QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("aiProvider"), qint64(0)}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // The work's glossary, as an earlier run left it.
+        const QString data = s.desktop.home() + QStringLiteral("/.local/share/Orlyn");
+        QVERIFY(QDir().mkpath(data));
+        QFile glossary(data + QStringLiteral("/glossaire.json"));
+        QVERIFY(glossary.open(QIODevice::WriteOnly) && glossary.write(kGlossary) == kGlossary.size());
+        glossary.close();
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString failed = s.startProgram();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    void cleanupTestCase()
+    {
+        // The program's log kept for a look after a failure, when asked.
+        if (const QString keep = qEnvironmentVariable("ORLYN_KEEP_LOG"); !keep.isEmpty()) {
+            QFile f(keep);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(s.log() + s.err);
+        }
+        QVERIFY(s.stopProgram());
+        s.stop();
+        QMetaObject::invokeMethod(m_serverSide, [this] { delete chat; }, Qt::BlockingQueuedConnection);
+        m_servers.quit();
+        m_servers.wait();
+        delete m_serverSide;
+    }
+
+    void theWorkIsNamedInTheSourceBar()
+    {
+        // No work yet: 安静 is read as the dictionary's word. Read through
+        // Accessibility, as written: while it warms up, the text recognition
+        // may read the line in the other script, where the terms are not.
+        QVERIFY2(restOn(0, "AX «安静来了安静大人好» → zh:安静", 0), (s.log().right(3000) + s.err).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab2")).has_value(), 60000);
+        // The explanation tab: the source bar shows over it.
+        QVERIFY(clickAt(*placeOf(s.log(), QStringLiteral("toolTab2"))));
+        QString last;
+        QVERIFY2(showsAll({QStringLiteral("Contexte : général")}, &last), qPrintable(last));
+        // Its menu's first item opens the entry field, chosen with the keys
+        // once the menu is open; the work is typed there.
+        const auto fieldShown = [&] { return placeNamed(QStringLiteral("Annuler la saisie (Échap)")).has_value(); };
+        const QDeadlineTimer typing(90000);
+        while (!fieldShown() && !typing.hasExpired()) {
+            const std::optional<Place> menu = placeNamed(QStringLiteral("Contexte : général"));
+            if (!menu) {
+                QTest::qWait(500);
+                continue;
+            }
+            QVERIFY(clickAt(menu->frame.center()));
+            QTest::qWait(1000);
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+            if (!QTest::qWaitFor(fieldShown, 5000))
+                s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+        QVERIFY2(fieldShown(), qPrintable(shown()));
+        QVERIFY(s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), kWork}));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        // The official title is asked, the open tab asked again with the work;
+        // the answer shows the work's terms met in the sentence.
+        QVERIFY2(showsAll({QStringLiteral("Frieren"), QStringLiteral("📘 安静大人 = Lady Stille"),
+                           QStringLiteral("📘 安静 = Stille")},
+                          &last),
+                 qPrintable(last));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(prompts().cbegin(), prompts().cend(),
+                        [](const QString &p) { return p.contains(QStringLiteral("l'œuvre « Frieren »")); }),
+            30000);
+        screenshot(QStringLiteral("workcontext-1-explanation.png"));
+    }
+
+    void restingOnATermShowsItsBadgeAndRefusesFromIt()
+    {
+        // The pinned bubble closed with the hot key that closes them all.
+        const auto closed = [&] { return !placeNamed(QStringLiteral("📘 安静 = Stille")).has_value(); };
+        const QDeadlineTimer closing(30000);
+        while (!closed() && !closing.hasExpired()) {
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
+            QTest::qWaitFor(closed, 3000);
+        }
+        QVERIFY(closed());
+        QVERIFY(s.moveTo(QPointF(900, 700)));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        // On 安静 again: now the work's term, its official translation shown,
+        // with the badge of the longer term holding it.
+        const qsizetype before = s.log().count("→ zh:安静");
+        QVERIFY2(restOn(1, "→ zh:安静", before), (s.log().right(3000) + s.err).constData());
+        QString last;
+        QVERIFY2(showsAll({QStringLiteral("Stille (Frieren)"), QStringLiteral("📘 安静大人 = Lady Stille")}, &last),
+                 qPrintable(last));
+        screenshot(QStringLiteral("workcontext-2-badge.png"));
+        const auto refused = [&] {
+            return versions().value(QStringLiteral("banned")).toObject().value(kWork).toObject().value(
+                       QStringLiteral("安静大人"))
+                == QJsonArray{QStringLiteral("Lady Stille")};
+        };
+        // The badge's refusing button: the "✕" on the badge's row.
+        const auto refuseButton = [&]() -> std::optional<QPoint> {
+            const QList<Place> all = places();
+            const auto badge = std::find_if(all.cbegin(), all.cend(), [](const Place &p) {
+                return p.name == QStringLiteral("📘 安静大人 = Lady Stille");
+            });
+            if (badge == all.cend())
+                return std::nullopt;
+            for (const Place &p : all)
+                if (p.name == QStringLiteral("✕") && p.frame.x() > badge->frame.right()
+                    && qAbs(p.frame.center().y() - badge->frame.center().y()) < 6)
+                    return p.frame.center();
+            return std::nullopt;
+        };
+        const QDeadlineTimer refusing(90000);
+        while (!refused() && !refusing.hasExpired()) {
+            if (const std::optional<QPoint> at = refuseButton())
+                QVERIFY(clickAt(*at));
+            QTest::qWaitFor(refused, 3000);
+        }
+        QVERIFY2(refused(), qPrintable(shown()));
+        // The only translation refused: the term leaves the glossary.
+        QFile glossary(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/glossaire.json"));
+        QVERIFY(glossary.open(QIODevice::ReadOnly));
+        const QJsonObject terms = QJsonDocument::fromJson(glossary.readAll()).object().value(kWork).toObject();
+        QVERIFY(!terms.contains(QStringLiteral("安静大人")));
+        QCOMPARE(terms.value(QStringLiteral("安静")).toString(), QStringLiteral("Stille"));
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynWorkContextTest)
+#include "tst_orlynworkcontext.moc"

@@ -1,0 +1,171 @@
+#include "contextfixture.h"
+#include "datasafety.h"
+#include "durablefile.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+const QString kWork = QStringLiteral("Frieren");
+const QByteArray kGlossary = R"({"Frieren":{"芙莉莲":"Frieren"}})";
+const QByteArray kVersions = R"({"variants":{"Frieren":{"芙莉莲":["Frieren"]}},"chosen":[],"banned":{}})";
+} // namespace
+
+// The two files of the work terms: what loads, what is set aside, what the
+// next save writes and what it never writes over.
+class GlossaryFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noFilesAtFirstStart()
+    {
+        ContextFixture f;
+        auto ctx = f.make();
+        QVERIFY(ctx->glossary().isEmpty());
+        QCOMPARE(ctx->extra(), SourceContext::Extra());
+        QVERIFY(!QFile::exists(f.glossaryPath()));
+        ctx->setTermTranslation(QStringLiteral("芙莉莲"), QStringLiteral("Frieren"), kWork);
+        QVERIFY(QFile::exists(f.glossaryPath()));
+        QVERIFY(QFile::exists(f.versionsPath()));
+        QVERIFY(f.toasts.isEmpty());
+    }
+
+    void brokenFiles_data()
+    {
+        QTest::addColumn<QByteArray>("glossary");
+        QTest::addColumn<QByteArray>("versions");
+        QTest::addColumn<bool>("glossaryLoads");
+        QTest::addColumn<bool>("versionsLoad");
+        QTest::addRow("a numeric translation") << QByteArray(R"({"Frieren":{"芙莉莲":1}})") << kVersions << false
+                                               << true;
+        QTest::addRow("a string in place of a work's terms")
+            << QByteArray(R"({"Frieren":"x"})") << kVersions << false << true;
+        QTest::addRow("versions without chosen")
+            << kGlossary << QByteArray(R"({"variants":{},"banned":{}})") << true << false;
+        QTest::addRow("a number among the variants")
+            << kGlossary << QByteArray(R"({"variants":{"F":{"a":[1]}},"chosen":[],"banned":{}})") << true << false;
+        QTest::addRow("glossary not JSON") << QByteArray("{\"Frieren\":") << kVersions << false << true;
+    }
+    void brokenFiles()
+    {
+        QFETCH(QByteArray, glossary);
+        QFETCH(QByteArray, versions);
+        QFETCH(bool, glossaryLoads);
+        QFETCH(bool, versionsLoad);
+        ContextFixture f;
+        QVERIFY(ContextFixture::write(f.glossaryPath(), glossary));
+        QVERIFY(ContextFixture::write(f.versionsPath(), versions));
+        auto ctx = f.make();
+        QCOMPARE(ctx->glossary().isEmpty(), !glossaryLoads);
+        QCOMPARE(ctx->extra().variants.isEmpty(), !versionsLoad);
+        QCOMPARE(f.asideFiles().size(), 1);
+        QCOMPARE(QFile::exists(f.glossaryPath()), glossaryLoads);
+        QCOMPARE(QFile::exists(f.versionsPath()), versionsLoad);
+        f.platform.clock->advance(DataSafety::kNoticeDelayMs + 1);
+        QCOMPARE(f.platform.toasts->shown().size(), 1);
+        // The next save writes a fresh file under the usual name.
+        ctx->setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
+        QCOMPARE(ContextFixture::readObject(f.glossaryPath()).value(kWork).toObject().value(u"菲伦").toString(),
+                 QStringLiteral("Fern"));
+        QCOMPARE(f.asideFiles().size(), 1);
+    }
+
+    void aFourthMemberIsDroppedAtTheNextSave()
+    {
+        ContextFixture f;
+        QVERIFY(ContextFixture::write(
+            f.versionsPath(), R"({"variants":{"Frieren":{"芙莉莲":["Frieren"]}},"chosen":[],"banned":{},"note":1})"));
+        auto ctx = f.make();
+        QCOMPARE(ctx->variants(QStringLiteral("芙莉莲"), kWork), QStringList{QStringLiteral("Frieren")});
+        QVERIFY(f.asideFiles().isEmpty());
+        ctx->setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
+        const QJsonObject written = ContextFixture::readObject(f.versionsPath());
+        QCOMPARE(written.keys(), (QStringList{QStringLiteral("banned"), QStringLiteral("chosen"),
+                                              QStringLiteral("variants")}));
+    }
+
+    // A file that exists but cannot be read may hold the user's glossary:
+    // it is never replaced, whatever the operations after.
+    void aFileThatCannotBeReadIsNeverOverwritten()
+    {
+        ContextFixture f;
+        // A folder in the file's place cannot be read, also by root.
+        QVERIFY(QDir().mkpath(f.glossaryPath()));
+        QVERIFY(ContextFixture::write(f.versionsPath(), kVersions));
+        QStringList renamedTo;
+        DurableFile::Layer layer = DurableFile::realLayer();
+        const auto realRename = layer.rename;
+        layer.rename = [&renamedTo, realRename](const char *from, const char *to) {
+            renamedTo << QString::fromLocal8Bit(to);
+            return realRename(from, to);
+        };
+        DurableFile::setLayer(&layer);
+        {
+            auto ctx = f.make();
+            QVERIFY(ctx->glossary().isEmpty());
+            ctx->setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
+            ctx->learnTerms(QStringLiteral("Termes : 菲伦 = Fern"), QString());
+        }
+        DurableFile::setLayer(nullptr);
+        QVERIFY(!renamedTo.contains(f.glossaryPath()));
+        QVERIFY(renamedTo.contains(f.versionsPath()));
+        QVERIFY(QFileInfo(f.glossaryPath()).isDir());
+        QVERIFY(f.asideFiles().isEmpty());
+    }
+
+    void anUnreadableFileKeepsItsBytes()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        ContextFixture f;
+        QVERIFY(ContextFixture::write(f.glossaryPath(), kGlossary));
+        QFile::setPermissions(f.glossaryPath(), QFileDevice::WriteOwner);
+        {
+            auto ctx = f.make();
+            ctx->setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
+        }
+        QFile::setPermissions(f.glossaryPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(ContextFixture::read(f.glossaryPath()), kGlossary);
+    }
+
+    void chosenMarksOfTitlesWithABar_data()
+    {
+        QTest::addColumn<QString>("workA");
+        QTest::addColumn<QString>("termA");
+        QTest::addColumn<QString>("workB");
+        QTest::addColumn<QString>("termB");
+        QTest::addRow("bar in the title") << QStringLiteral("A|B") << QStringLiteral("C") << QStringLiteral("A")
+                                          << QStringLiteral("B|C");
+        QTest::addRow("backslash before the bar") << QStringLiteral("A\\") << QStringLiteral("B")
+                                                  << QStringLiteral("A") << QStringLiteral("\\B");
+    }
+    void chosenMarksOfTitlesWithABar()
+    {
+        QFETCH(QString, workA);
+        QFETCH(QString, termA);
+        QFETCH(QString, workB);
+        QFETCH(QString, termB);
+        ContextFixture f;
+        auto ctx = f.make();
+        ctx->setTermTranslation(termA, QStringLiteral("one"), workA);
+        ctx->setTermTranslation(termB, QStringLiteral("two"), workB);
+        QCOMPARE(ctx->extra().chosen.size(), 2);
+        ctx->forgetTerm(termB, workB);
+        QVERIFY(ctx->isChosen(termA, workA));
+        QVERIFY(!ctx->isChosen(termB, workB));
+        // Still readable in the file, and read back the same.
+        auto again = f.make();
+        QVERIFY(again->isChosen(termA, workA));
+        QVERIFY(!again->isChosen(termB, workB));
+    }
+
+    void plainMarksReadAsBefore()
+    {
+        QCOMPARE(GlossaryFiles::chosenKey(QStringLiteral("Frieren"), QStringLiteral("芙莉莲")),
+                 QStringLiteral("Frieren|芙莉莲"));
+    }
+};
+
+QTEST_GUILESS_MAIN(GlossaryFilesTest)
+#include "tst_glossaryfiles.moc"
