@@ -23,7 +23,6 @@ inline constexpr Plug kPlugs[] = {
     {"shell.showConsent", "the statistics consent"},
     {"shell.pingStats", "the usage statistics"},
     {"shell.inviteToTips", "the invitation to the tips"},
-    {"shell.refreshRates", "the AI costs' exchange rates"},
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
     {"command.openGrammarGuide", "the grammar guide"},
@@ -44,15 +43,10 @@ inline constexpr Plug kPlugs[] = {
     // The kept words' neighbours: placeholders that answer nothing.
     {"words.work", "the work context"},
     // The bubble's places for later views.
-    {"bubble.picture", "the word's picture"},
-    {"bubble.unitBox", "the unit conversion box"},
-    {"bubble.placeButton", "the places of kept words"},
-    {"bubble.encyclopediaBadge", "the encyclopedia badge"},
     {"bubble.relatedWords", "the related words"},
     {"bubble.relatedArrow", "the related words' arrow"},
     {"bubble.captureButton", "the capture button of a definition"},
     {"bubble.workTerms", "the current work's terms"},
-    {"bubble.mapsButton", "the maps button of a place name"},
 };
 
 } // namespace NotBuilt

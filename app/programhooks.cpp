@@ -81,6 +81,12 @@
 #include "naturesources.h"
 #include "pronlexicon.h"
 #include "wordinfoviews.h"
+#include "desktopsentenceservices.h"
+#include "extrasports.h"
+#include "extrasservices.h"
+#include "extrasviews.h"
+#include "money.h"
+#include "places.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -172,6 +178,7 @@ ShellHooks programHooks()
         WordTools::warmUp();
         CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
+        Places::shared().ensureLoaded();
     };
     h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
     h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };
@@ -219,6 +226,13 @@ ShellHooks programHooks()
     // the IPA lines.
     lookupServices.nature = std::make_shared<LookupWordNature>(NatureSourcesInstalled::make());
     WordInfoViews::install();
+    // Contextual extras: conversion lines, places and their map, encyclopedia
+    // summaries and pictures; the exchange rates 20 s after launch.
+    ExtrasServices::install(ExtrasServices::fromPreferences(*Platform::get().defaults));
+    ExtrasViews::install();
+    lookupServices.extras = ExtrasPorts::lookup();
+    DesktopSentenceServices::setExtras(ExtrasPorts::sentence());
+    h.refreshRates = [] { Money::refreshRatesIfStale(); };
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

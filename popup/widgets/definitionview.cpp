@@ -83,7 +83,7 @@ void DefinitionView::rebuild()
         m_root->addWidget(h);
     }
     addItems();
-    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox, slotContext()));
     addMainContent();
     // The user's own definition stands out where the dictionaries have none.
     {
@@ -91,7 +91,7 @@ void DefinitionView::rebuild()
         here.noDefinition = m_in.essentials.isEmpty() && !m_in.rich && !m_in.def.has_value();
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::OwnDefinition, here));
     }
-    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture, slotContext()));
     {
         BubbleSlots::Context context;
         context.model = m_model;
@@ -144,9 +144,9 @@ void DefinitionView::addHeaderRow()
     row->addWidget(chip);
     row->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge, slotContext()));
     if (m_model->place)
-        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton));
+        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton, slotContext()));
     if (m_model->wiki())
-        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge));
+        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge, slotContext()));
     row->addWidget(new LangSwitchButton(m_model));
     row->addSpacing(6);
 

@@ -129,7 +129,6 @@ void LookupView::rebuild()
             m_root->addWidget(new WordRow(part.first, part.second, true, rowModel, m_speak));
     }
     if (m_compact && !m_words.isEmpty()) {
-        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
         BubbleSlots::Context context;
         context.model = m_model;
         context.word = m_words.first().first;
@@ -138,6 +137,7 @@ void LookupView::rebuild()
         context.entries = m_words.first().second;
         context.roots = m_roots;
         context.picShown = BubbleSlots::isFilled(BubbleSlots::Slot::Picture);
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture, context));
         const BubbleSlots::Scope scope(std::move(context));
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
     }
