@@ -83,6 +83,7 @@
 #include "wordinfoviews.h"
 #include "desktopsentenceservices.h"
 #include "extrasports.h"
+#include "extrasquizmoney.h"
 #include "extrasservices.h"
 #include "extrasviews.h"
 #include "money.h"
@@ -233,6 +234,7 @@ ShellHooks programHooks()
     lookupServices.extras = ExtrasPorts::lookup();
     DesktopSentenceServices::setExtras(ExtrasPorts::sentence());
     h.refreshRates = [] { Money::refreshRatesIfStale(); };
+    QuizMoney::install(std::make_shared<ExtrasQuizMoney>());
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

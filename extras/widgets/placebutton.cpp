@@ -44,6 +44,7 @@ PlaceButton::PlaceButton(const QString &query, const QString &lang, QWidget *par
     setText(QStringLiteral("🗺"));
     setFont(BubbleParts::font(16 * ScreenZoom::scale()));
     setToolTip(Loc::t(QStringLiteral("Voir sur la carte")));
+    setAccessibleName(toolTip());
     setStyleSheet(QStringLiteral("QToolButton { color: #30B0C7; border: none; }"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QToolButton::clicked, this, &PlaceButton::openMap);

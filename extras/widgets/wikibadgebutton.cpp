@@ -37,6 +37,7 @@ WikiBadgeButton::WikiBadgeButton(const WikiInfo &info, QWidget *parent) : QToolB
     setFont(BubbleParts::font(16 * ScreenZoom::scale()));
     setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }").arg(WikiKind::colorName(info.kind)));
     setToolTip(WikiKind::label(info.kind) + QStringLiteral(" — ") + Loc::t(QStringLiteral("Wikipédia")));
+    setAccessibleName(toolTip());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QToolButton::clicked, this, [this] { BubblePopover::show(new WikiCard(m_info), this, rect()); });
 }
