@@ -15,7 +15,6 @@ struct Plug
 
 inline constexpr Plug kPlugs[] = {
     // The shell's windows and its start-up extras.
-    {"shell.refreshRates", "the AI costs' exchange rates"},
     {"shell.startupStep", "nothing in the program: the start-up tests watch the steps through it"},
     // The commands of the tray menu and the hot keys whose hook is open.
     // The lookup.
@@ -25,12 +24,7 @@ inline constexpr Plug kPlugs[] = {
     // The dictionary form of a word.
     {"baseForm.lemma", "the word tagger's lemmas"},
     // The bubble's places for later views.
-    {"bubble.picture", "the word's picture"},
-    {"bubble.unitBox", "the unit conversion box"},
-    {"bubble.placeButton", "the places of kept words"},
-    {"bubble.encyclopediaBadge", "the encyclopedia badge"},
     {"bubble.captureButton", "the capture button of a definition"},
-    {"bubble.mapsButton", "the maps button of a place name"},
 };
 
 } // namespace NotBuilt

@@ -94,6 +94,13 @@
 #include "pronlexicon.h"
 #include "wordinfoviews.h"
 #include "pronunciationhooks.h"
+#include "desktopsentenceservices.h"
+#include "extrasports.h"
+#include "extrasquizmoney.h"
+#include "extrasservices.h"
+#include "extrasviews.h"
+#include "money.h"
+#include "places.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -185,6 +192,7 @@ ShellHooks programHooks()
         WordTools::warmUp();
         CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
+        Places::shared().ensureLoaded();
     };
     h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
     h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };
@@ -238,6 +246,14 @@ ShellHooks programHooks()
                             [] { DesktopLookup::shared().bubbles().pinForAnalysis(); }});
     // The sound cards, the grammar guide and the mini word cards.
     fillPronunciationHooks(h);
+    // Contextual extras: conversion lines, places and their map, encyclopedia
+    // summaries and pictures; the exchange rates 20 s after launch.
+    ExtrasServices::install(ExtrasServices::fromPreferences(*Platform::get().defaults));
+    ExtrasViews::install();
+    lookupServices.extras = ExtrasPorts::lookup();
+    DesktopSentenceServices::setExtras(ExtrasPorts::sentence());
+    h.refreshRates = [] { Money::refreshRatesIfStale(); };
+    QuizMoney::install(std::make_shared<ExtrasQuizMoney>());
     lookupServices.openSettings = [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->openSettings();

@@ -81,6 +81,8 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         model->nature = nature.nature;
         model->natureDetail = nature.detail;
     }
+    if (svc.extras)
+        fillExtras(model, result);
     if (svc.kept)
         model->setSaved(svc.kept->isSaved(model->headword, model->lang));
     // A four-character idiom is noted in its journal, kept or not; the
@@ -550,4 +552,28 @@ void BubblePresenter::lookupOwnSelection(quint64 panelId, const QString &text, Q
     // Its length only: what the user selects is theirs.
     m_lookup.log(QStringLiteral("sélection dans la orlyn (%1 caractères)").arg(trimmed.size()));
     m_lookup.router().showTextBubble(trimmed, true, QString(), QString(), p);
+}
+
+void BubblePresenter::fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result)
+{
+    WordExtras &extras = *m_lookup.services().extras;
+    const bool chinese = result.isChinese();
+    const QString lang = chinese ? QStringLiteral("zh") : result.lang;
+    // A Chinese word is judged by its entries, another by its definition text.
+    QString gloss;
+    if (!chinese) {
+        const WordContent content = WordContent::of(result, 1.0);
+        gloss = (QStringList{content.header} + content.essentials).join(u' ').trimmed();
+    }
+    const EntryList entries = chinese ? result.entries : EntryList{};
+    model->units = extras.conversions(result.text, lang, result.context);
+    if (extras.isPlace(result.text, lang, gloss, entries))
+        model->place = TranslationModel::Place{result.text, lang};
+    if (!model->place && extras.isSummaryCandidate(result.text, lang, gloss, entries)) {
+        const std::weak_ptr<TranslationModel> weak = model;
+        extras.fetchSummary(result.text, lang, [weak](std::optional<WikiInfo> info) {
+            if (const auto m = weak.lock(); m && info)
+                m->setWiki(info);
+        });
+    }
 }

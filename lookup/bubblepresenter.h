@@ -56,6 +56,8 @@ public:
     static constexpr qsizetype kOwnSelectionLimit = 600;
 
 private:
+    // Conversion lines, the place and the encyclopedia summary of a word.
+    void fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
     void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
                      const QStringList &essentials);
     void applyPinNext();

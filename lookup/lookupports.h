@@ -5,6 +5,7 @@
 #include "hoverresult.h"
 #include "keptwords.h"
 #include "snapshot.h"
+#include "wikiinfo.h"
 
 #include <QHash>
 #include <QPointF>
@@ -291,4 +292,22 @@ public:
     };
     virtual ~WordNature() = default;
     virtual Answer detect(const HoverResult &result) const = 0;
+};
+
+// The contextual extras of a looked-up word: its conversion lines, whether
+// it names a place, and its encyclopedia summary. Main thread.
+class WordExtras
+{
+public:
+    virtual ~WordExtras() = default;
+    // The quantity lines ("📏 …"), then the money line ("💱 …").
+    virtual QStringList conversions(const QString &word, const QString &lang, const QString &sentence) const = 0;
+    // `gloss` is the definition text of a non-Chinese word; `entries` a Chinese word's.
+    virtual bool isPlace(const QString &word, const QString &lang, const QString &gloss,
+                         const EntryList &entries) const = 0;
+    virtual bool isSummaryCandidate(const QString &word, const QString &lang, const QString &gloss,
+                                    const EntryList &entries) const = 0;
+    // `done` runs once, on the main thread, with the summary or none.
+    virtual void fetchSummary(const QString &title, const QString &lang,
+                              std::function<void(std::optional<WikiInfo>)> done) = 0;
 };

@@ -32,6 +32,7 @@ struct LookupServices
     std::shared_ptr<LineTranslator> lineTranslator;
     std::shared_ptr<ExampleSource> examples;
     std::shared_ptr<WordNature> nature;
+    std::shared_ptr<WordExtras> extras;
     std::shared_ptr<WordQuestions> questions;
     std::shared_ptr<LanguageRecognizer> recognizer;
     // Read in this order: the PRIMARY selection, then Accessibility.
@@ -54,7 +55,7 @@ struct LookupServices
 // plug points go through it.
 #define ORLYN_LOOKUP_SERVICES(X)                                                                                   \
     X(clock) X(settings) X(pointer) X(stacking) X(screens) X(reader) X(tasks) X(panels) X(toasts) X(dictionary)    \
-    X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(examples) X(nature) X(questions) X(recognizer)         \
+    X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(examples) X(nature) X(extras) X(questions) X(recognizer)         \
     X(primarySelection)                                                                                            \
     X(accessibleSelection) X(chip) X(selectionContext) X(speak) X(openSettings) X(openWords) X(closeAllLabel)      \
     X(log)

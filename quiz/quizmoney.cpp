@@ -73,3 +73,22 @@ QString LocaleMoney::formatNumber(double value) const
     const double a = std::abs(value);
     return trimmed(locale, value, a >= 100 ? 0 : a >= 10 ? 1 : 2);
 }
+
+namespace {
+std::shared_ptr<QuizMoney> &installedMoney()
+{
+    static std::shared_ptr<QuizMoney> money = std::make_shared<LocaleMoney>();
+    return money;
+}
+} // namespace
+
+void QuizMoney::install(std::shared_ptr<QuizMoney> money)
+{
+    if (money)
+        installedMoney() = std::move(money);
+}
+
+std::shared_ptr<QuizMoney> QuizMoney::installed()
+{
+    return installedMoney();
+}

@@ -18,8 +18,7 @@ QuizSources QuizSources::program(QuizRandom &random)
     s.dict = &CEDict::shared();
     s.random = &random;
     s.now = RefDate::now();
-    static const std::shared_ptr<QuizMoney> money = std::make_shared<LocaleMoney>();
-    s.money = money;
+    s.money = QuizMoney::installed();
     s.defaults = Platform::get().defaults.get();
     s.baseLang = Loc::baseLang();
     s.interfaceTraditional = Loc::isTraditional();

@@ -22,9 +22,24 @@
 
 namespace DesktopSentenceServices {
 
+namespace {
+std::shared_ptr<SentenceExtras> &installedExtras()
+{
+    static std::shared_ptr<SentenceExtras> extras;
+    return extras;
+}
+} // namespace
+
+void setExtras(std::shared_ptr<SentenceExtras> extras)
+{
+    installedExtras() = std::move(extras);
+}
+
 std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysis)
 {
     auto s = std::make_shared<SentenceServices>();
+    if (installedExtras())
+        s->extras = installedExtras();
     s->translate = [](const QString &text, const QString &from, const QString &to,
                       std::function<void(std::optional<QString>)> done) { tr(text, from, to, std::move(done)); };
     s->aiReady = [] { return Grammar::aiReady(); };

@@ -83,7 +83,7 @@ void DefinitionView::rebuild()
         m_root->addWidget(h);
     }
     addItems();
-    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox, slotContext()));
     addMainContent();
     // The user's own definition stands out where the dictionaries have none.
     {
@@ -93,7 +93,7 @@ void DefinitionView::rebuild()
         // The sentence the word was kept with, when it is not the one on screen.
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::SavedSentence, here));
     }
-    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
+    m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture, slotContext()));
     {
         BubbleSlots::Context context;
         context.model = m_model;
@@ -146,9 +146,9 @@ void DefinitionView::addHeaderRow()
     row->addWidget(chip);
     row->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge, slotContext()));
     if (m_model->place)
-        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton));
+        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton, slotContext()));
     if (m_model->wiki())
-        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge));
+        row->addWidget(BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge, slotContext()));
     row->addWidget(new LangSwitchButton(m_model));
     row->addSpacing(6);
 

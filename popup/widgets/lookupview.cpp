@@ -138,7 +138,6 @@ void LookupView::rebuild()
         // The sentence the word was kept with, when it is not the one on screen.
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::SavedSentence,
                                             BubbleSlots::Context{m_model, m_words.first().first, QStringLiteral("zh")}));
-        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture));
         BubbleSlots::Context context;
         context.model = m_model;
         context.word = m_words.first().first;
@@ -147,6 +146,7 @@ void LookupView::rebuild()
         context.entries = m_words.first().second;
         context.roots = m_roots;
         context.picShown = BubbleSlots::isFilled(BubbleSlots::Slot::Picture);
+        m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::Picture, context));
         const BubbleSlots::Scope scope(std::move(context));
         m_root->addWidget(BubbleSlots::make(BubbleSlots::Slot::ToolTabs));
     }

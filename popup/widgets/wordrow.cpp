@@ -71,7 +71,7 @@ WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std:
     block->setContentsMargins(0, int(4 * m_r), 0, int(4 * m_r));
     addHeader(block);
     if (!small && m_model)
-        block->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox));
+        block->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox, {m_model, m_word, QStringLiteral("zh")}));
     if (!small) {
         std::optional<QString> chosen;
         if (m_model)
@@ -170,9 +170,10 @@ void WordRow::addHeader(QVBoxLayout *block)
         if (m_model) {
             flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::NatureBadge, {m_model, m_word, QStringLiteral("zh")}));
             if (m_model->place)
-                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton));
+                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::PlaceButton, {m_model, m_word, QStringLiteral("zh")}));
             if (m_model->wiki())
-                flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge));
+                flow->addWidget(
+                    BubbleSlots::make(BubbleSlots::Slot::EncyclopediaBadge, {m_model, m_word, QStringLiteral("zh")}));
             flow->addWidget(new LangSwitchButton(m_model));
             if (m_model->saved())
                 flow->addWidget(BubbleSlots::make(BubbleSlots::Slot::MasteryDot));

@@ -12,6 +12,35 @@
 Q_DECLARE_METATYPE(HoverResult)
 Q_DECLARE_METATYPE(QList<Entry>)
 
+// The extras of a test: conversion lines, places and summaries as scripted,
+// with the calls recorded.
+class ScriptedExtras : public WordExtras
+{
+public:
+    QStringList lines;
+    bool place = false;
+    bool candidate = false;
+    std::optional<WikiInfo> summary;
+    mutable QStringList glosses;
+    QStringList fetched;
+    QStringList conversions(const QString &, const QString &, const QString &) const override { return lines; }
+    bool isPlace(const QString &, const QString &, const QString &gloss, const EntryList &) const override
+    {
+        glosses << gloss;
+        return place;
+    }
+    bool isSummaryCandidate(const QString &, const QString &, const QString &, const EntryList &) const override
+    {
+        return candidate;
+    }
+    void fetchSummary(const QString &title, const QString &lang,
+                      std::function<void(std::optional<WikiInfo>)> done) override
+    {
+        fetched << lang + u'|' + title;
+        done(summary);
+    }
+};
+
 // A result becoming the bubble: history, pinning, keep actions, the seen
 // record and the late steps that publish into the model.
 class BubblePresenterTest : public QObject
@@ -32,6 +61,45 @@ class BubblePresenterTest : public QObject
 
 private slots:
     void initTestCase() { platform.install(); }
+
+    void extrasFillTheModel_data()
+    {
+        QTest::addColumn<bool>("place");
+        QTest::addColumn<bool>("candidate");
+        QTest::addColumn<bool>("placeSet");
+        QTest::addColumn<bool>("asked");
+        QTest::addRow("a place gets no summary") << true << true << true << false;
+        QTest::addRow("a candidate") << false << true << false << true;
+        QTest::addRow("neither") << false << false << false << false;
+    }
+    void extrasFillTheModel()
+    {
+        QFETCH(bool, place);
+        QFETCH(bool, candidate);
+        QFETCH(bool, placeSet);
+        QFETCH(bool, asked);
+        LookupRig rig;
+        auto extras = std::make_shared<ScriptedExtras>();
+        extras->lines = {QStringLiteral("📏 3 ft = 0,91 m")};
+        extras->place = place;
+        extras->candidate = candidate;
+        extras->summary = WikiInfo{WikiInfo::Kind::Person, QStringLiteral("Hugo"), {}, {}, {}, {}};
+        LookupServices s = rig.lookup->services();
+        s.extras = extras;
+        rig.lookup = Lookup::create(s);
+        rig.lookup->bubbles().showResult(word(QStringLiteral("Hugo"), QStringLiteral("fr"), {QStringLiteral("écrivain")}),
+                                         false, {100, 100});
+        const auto model = shownModel(rig);
+        QVERIFY(model);
+        QCOMPARE(model->units, extras->lines);
+        QCOMPARE(model->place.has_value(), placeSet);
+        if (placeSet)
+            QCOMPARE(model->place->query, QStringLiteral("Hugo"));
+        QCOMPARE(extras->fetched, asked ? QStringList{QStringLiteral("fr|Hugo")} : QStringList{});
+        QCOMPARE(model->wiki().has_value(), asked);
+        // A word's own definition is what the place test reads.
+        QVERIFY(extras->glosses.value(0).contains(QStringLiteral("écrivain")));
+    }
 
     void historyAndBack()
     {

@@ -1,0 +1,538 @@
+#include "money.h"
+
+#include "cedict.h"
+#include "clock.h"
+#include "extrasservices.h"
+#include "graphemes.h"
+#include "httpclient.h"
+#include "loc.h"
+#include "localenumbers.h"
+#include "platform.h"
+#include "serverclient.h"
+#include "settings.h"
+#include "units.h"
+#include "usage.h"
+#include "userdefaults.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unicode/ucurr.h>
+
+namespace {
+
+constexpr qint64 kStaleSeconds = 43200;
+constexpr qint64 kSetBackSeconds = 39600;
+
+const QStringList &yuanWordsLooked()
+{
+    static const QStringList l{QStringLiteral("元"), QStringLiteral("块"), QStringLiteral("塊"), QStringLiteral("圆"),
+                               QStringLiteral("圓")};
+    return l;
+}
+
+QStringList letterRuns(const QString &lower)
+{
+    QStringList runs;
+    QString current;
+    for (const QChar c : lower) {
+        if (c.isLetter()) {
+            current += c;
+        } else if (!current.isEmpty()) {
+            runs << current;
+            current.clear();
+        }
+    }
+    if (!current.isEmpty())
+        runs << current;
+    return runs;
+}
+
+QString trimmedWord(const QString &word)
+{
+    qsizetype from = 0, to = word.size();
+    auto strip = [](QChar c) { return c.isSpace() || c.isPunct(); };
+    while (from < to && strip(word.at(from)))
+        ++from;
+    while (to > from && strip(word.at(to - 1)))
+        --to;
+    return word.mid(from, to - from).toLower();
+}
+
+bool isKana(char32_t c)
+{
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9D);
+}
+
+bool holdsKana(const QString &text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (isKana(c))
+            return true;
+    return false;
+}
+
+// The text before an occurrence ends where a number may stand.
+bool numberMayEndBefore(const QString &text, qsizetype at)
+{
+    if (at <= 0)
+        return false;
+    const QChar c = text.at(at - 1);
+    if (c.isLowSurrogate() && at >= 2) {
+        const char32_t u = QChar::surrogateToUcs4(text.at(at - 2), c);
+        return QChar::isDigit(u) || QChar::category(u) == QChar::Number_Letter
+            || QChar::category(u) == QChar::Number_Other;
+    }
+    if (c.isDigit() || c.category() == QChar::Number_Letter || c.category() == QChar::Number_Other)
+        return true;
+    if (c == u' ' || c == QChar(0x00A0))
+        return true;
+    static const QString chineseNumerals = QStringLiteral("万萬千百十〇零一二两兩三四五六七八九");
+    return chineseNumerals.contains(c);
+}
+
+std::optional<double> rateOf(const QString &code, const QHash<QString, double> &rates)
+{
+    if (code == u"EUR")
+        return 1.0;
+    const auto it = rates.constFind(code);
+    if (it == rates.cend())
+        return std::nullopt;
+    return *it;
+}
+
+// Converted text, or none; a missing or zero rate asks for fresh rates.
+std::optional<QString> convertOrRefresh(const QString &code, double amount)
+{
+    if (code == Money::homeCurrency())
+        return std::nullopt;
+    const std::optional<QString> out = Money::convert(code, amount);
+    return out;
+}
+
+QString line(double amount, const QString &code, const QString &converted)
+{
+    return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" ≈ ") + converted;
+}
+
+struct Lines
+{
+    QStringList list;
+    QSet<QString> seen;
+    void add(const QString &l)
+    {
+        if (seen.contains(l))
+            return;
+        seen.insert(l);
+        list << l;
+    }
+};
+
+void tryBase(std::shared_ptr<const ExtrasServices> services, QStringList bases, qsizetype index)
+{
+    for (; index < bases.size(); ++index) {
+        const QString base = bases.at(index);
+        const QUrl url(base + QStringLiteral("/v1/rates"), QUrl::StrictMode);
+        if (!ServerClient::isAllowedBase(base) || !url.isValid())
+            continue;
+        HttpRequest req;
+        req.url = url;
+        req.timeoutMs = services->ratesTimeoutMs;
+        req.ignoreCache = false;
+        services->client().send(req, [services, bases, index](const HttpResponse &r) {
+            if (r.status != 200) {
+                tryBase(services, bases, index + 1);
+                return;
+            }
+            const QJsonDocument doc = QJsonDocument::fromJson(r.body);
+            const QJsonValue rates = doc.isObject() ? doc.object().value(QStringLiteral("rates")) : QJsonValue();
+            const QVariantMap map = rates.isObject() ? rates.toObject().toVariantMap() : QVariantMap();
+            if (!rates.isObject() || !Money::acceptRates(map)) {
+                tryBase(services, bases, index + 1);
+                return;
+            }
+            UserDefaults &defaults = *Platform::get().defaults;
+            defaults.setObject(Money::kRatesKey, map);
+            defaults.setObject(Money::kRatesDateKey, services->now());
+        });
+        return;
+    }
+}
+
+} // namespace
+
+const QList<Money::Cur> &Money::currencies()
+{
+    static const QList<Cur> table = [] {
+        auto l = [](const char *words) { return QString::fromUtf8(words).split(u'|', Qt::SkipEmptyParts); };
+        return QList<Cur>{
+            {"EUR", l("euro|euros|欧元|歐元|ユーロ|евро|ยูโร"), l("€")},
+            {"USD", l("dollar|dollars|美元|美金|ドル|доллар|доллара|долларов|ดอลลาร์"), l("US$|$")},
+            {"CNY", l("yuan|yuans|renminbi|rmb|人民币|人民幣"), l("CN¥|RMB|¥|￥")},
+            {"TWD", l("新台币|新臺幣|新台幣|台币|臺幣|台幣"), l("NT$")},
+            {"HKD", l("港币|港幣|港元"), l("HK$")},
+            {"JPY", l("円|日元|日圓|yen|yens|иен|иена"), l("JP¥")},
+            {"GBP", l("英镑|英鎊|pound sterling|livres sterling|livre sterling|фунтов стерлингов"), l("£")},
+            {"THB", l("บาท|baht|bahts|泰铢|泰銖"), l("฿")},
+            {"RUB", l("руб|рубль|рубля|рублей|roubles|rouble|rubles|ruble|卢布|盧布"), l("₽")},
+            {"KRW", l("韩元|韓元|won|wons|원"), l("₩")},
+            {"CHF", l("francs suisses|franc suisse|瑞士法郎"), l("CHF")},
+            {"CAD", l("dollars canadiens|加元|加币|加幣"), l("C$|CA$")},
+            {"AUD", l("dollars australiens|澳元|澳币|澳幣"), l("A$|AU$")},
+            {"SGD", l("新加坡元|新币|新幣"), l("S$")},
+        };
+    }();
+    return table;
+}
+
+const QStringList &Money::supportedCodes()
+{
+    static const QStringList codes = [] {
+        QStringList l;
+        for (const Cur &c : currencies())
+            l << c.code;
+        return l;
+    }();
+    return codes;
+}
+
+QString Money::pickerLabel(const QString &code)
+{
+    static const QHash<QString, QString> names{
+        {"EUR", QStringLiteral("€ euro")},
+        {"USD", QStringLiteral("$ dollar US")},
+        {"CNY", QStringLiteral("¥ yuan (Chine)")},
+        {"TWD", QStringLiteral("NT$ dollar de Taïwan")},
+        {"HKD", QStringLiteral("HK$ dollar de Hong Kong")},
+        {"JPY", QStringLiteral("円 yen")},
+        {"GBP", QStringLiteral("£ livre sterling")},
+        {"THB", QStringLiteral("฿ baht")},
+        {"RUB", QStringLiteral("₽ rouble")},
+        {"KRW", QStringLiteral("₩ won")},
+        {"CHF", QStringLiteral("franc suisse")},
+        {"CAD", QStringLiteral("C$ dollar canadien")},
+        {"AUD", QStringLiteral("A$ dollar australien")},
+        {"SGD", QStringLiteral("S$ dollar de Singapour")},
+    };
+    return code + QStringLiteral(" · ") + Loc::t(names.value(code, code));
+}
+
+QString Money::localeCurrency()
+{
+    QByteArray locale;
+    for (const char *name : {"LC_ALL", "LC_MONETARY", "LANG"}) {
+        locale = qgetenv(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    // "fr_FR.UTF-8@euro" → "fr_FR"
+    const qsizetype cut = locale.indexOf('.');
+    if (cut >= 0)
+        locale.truncate(cut);
+    const qsizetype at = locale.indexOf('@');
+    if (at >= 0)
+        locale.truncate(at);
+    if (locale.isEmpty() || locale == "C" || locale == "POSIX")
+        return QStringLiteral("EUR");
+    UChar buffer[4] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = ucurr_forLocale(locale.constData(), buffer, 4, &status);
+    if (U_FAILURE(status) || n != 3)
+        return QStringLiteral("EUR");
+    const QString code = QString(reinterpret_cast<const QChar *>(buffer), 3);
+    return supportedCodes().contains(code) ? code : QStringLiteral("EUR");
+}
+
+QString Money::homeCurrency()
+{
+    const QString chosen = Settings::shared().currency.get();
+    if (chosen != u"auto" && supportedCodes().contains(chosen))
+        return chosen;
+    return localeCurrency();
+}
+
+QHash<QString, double> Money::cachedRates()
+{
+    QHash<QString, double> rates;
+    const QVariant stored = Platform::get().defaults->object(kRatesKey);
+    QVariantMap map;
+    if (stored.typeId() == QMetaType::QVariantMap)
+        map = stored.toMap();
+    else if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray)
+        map = QJsonDocument::fromJson(stored.toByteArray()).object().toVariantMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        bool ok = false;
+        const double v = it->toDouble(&ok);
+        if (ok && std::isfinite(v) && (it->typeId() == QMetaType::Double || it->typeId() == QMetaType::LongLong
+                                       || it->typeId() == QMetaType::Int))
+            rates.insert(it.key(), v);
+    }
+    return rates;
+}
+
+bool Money::acceptRates(const QVariantMap &rates)
+{
+    if (rates.size() < 6)
+        return false;
+    for (const QVariant &v : rates) {
+        const int type = v.typeId();
+        if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
+            return false;
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || !(d > 0))
+            return false;
+    }
+    return true;
+}
+
+void Money::refreshRatesIfStale()
+{
+    const std::shared_ptr<const ExtrasServices> services = ExtrasServices::get();
+    UserDefaults &defaults = *Platform::get().defaults;
+    const QVariant stamp = defaults.object(kRatesDateKey);
+    const QDateTime now = services->now();
+    const QDateTime when = stamp.typeId() == QMetaType::QDateTime ? stamp.toDateTime() : QDateTime();
+    if (when.isValid() && when.secsTo(now) <= kStaleSeconds)
+        return;
+    defaults.setObject(kRatesDateKey, now.addSecs(-kSetBackSeconds));
+    fetchRates();
+}
+
+void Money::fetchRates()
+{
+    const std::shared_ptr<const ExtrasServices> services = ExtrasServices::get();
+    tryBase(services, services->productBases(), 0);
+}
+
+std::optional<QString> Money::convert(const QString &code, double amount)
+{
+    const QString home = homeCurrency();
+    if (code == home)
+        return std::nullopt;
+    const QHash<QString, double> rates = cachedRates();
+    const std::optional<double> from = rateOf(code, rates);
+    const std::optional<double> to = rateOf(home, rates);
+    if (from && to && *from > 0 && *to > 0)
+        return format(home, amount / *from * *to);
+    refreshRatesIfStale();
+    return std::nullopt;
+}
+
+QString Money::format(const QString &code, double amount)
+{
+    const int digits = (std::abs(amount) >= 100 || code == u"JPY" || code == u"KRW") ? 0 : 2;
+    if (const std::optional<QString> s = LocaleNumbers::currency(code, amount, digits))
+        return *s;
+    return QString::asprintf("%.2f %s", amount, qPrintable(code));
+}
+
+const QSet<QString> &Money::poundWords()
+{
+    static const QSet<QString> s{QStringLiteral("livre"), QStringLiteral("livres"), QStringLiteral("pound"),
+                                 QStringLiteral("pounds")};
+    return s;
+}
+
+bool Money::isMoneyContext(const QString &text)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> s;
+        for (const QString &w : QStringLiteral(
+                 "prix coût coûte coûtent coûtait payé payer paie paye salaire loyer dette amende argent gagne gagné "
+                 "dépensé rente banque euros dollars price cost costs paid pay pays salary rent money debt fine earn "
+                 "earned spent worth bank fee fees cash tax")
+                 .split(u' '))
+            s.insert(w);
+        return s;
+    }();
+    const QString lower = text.toLower();
+    for (const QString &sign : {QStringLiteral("£"), QStringLiteral("sterling"), QStringLiteral("英镑"),
+                                QStringLiteral("英鎊")})
+        if (lower.contains(sign))
+            return true;
+    for (const QString &run : letterRuns(lower))
+        if (words.contains(run))
+            return true;
+    return false;
+}
+
+bool Money::isWeightContext(const QString &text)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> s;
+        for (const QString &w : QStringLiteral("pèse pèsent pesait poids kg kilo kilos lourd lourde gramme grammes weigh "
+                                               "weighs weighed weight heavy lbs lb oz ounces")
+                                    .split(u' '))
+            s.insert(w);
+        return s;
+    }();
+    for (const QString &run : letterRuns(text.toLower()))
+        if (words.contains(run))
+            return true;
+    return false;
+}
+
+QString Money::yuanCurrency(const QString &text)
+{
+    const CEDict &dict = CEDict::shared();
+    if (dict.state() == CEDict::State::Loaded
+        && dict.convertScript(text, CEDict::Script::Simplified) != text)
+        return QStringLiteral("TWD");
+    return Loc::lang() == u"zh" && Loc::isTraditional() ? QStringLiteral("TWD") : QStringLiteral("CNY");
+}
+
+QStringList Money::conversions(const QString &word, const QString &, const QString &sentence)
+{
+    const QString w = trimmedWord(word);
+    if (w.isEmpty() || w.toUcs4().size() > 20)
+        return {};
+    QString code;
+    bool hedged = false;
+    for (const Cur &c : currencies())
+        if (c.words.contains(w)) {
+            code = c.code;
+            break;
+        }
+    if (code.isEmpty()) {
+        if (yuanWordsLooked().contains(w)) {
+            code = yuanCurrency(sentence);
+        } else if (poundWords().contains(w) && !isWeightContext(sentence)) {
+            code = QStringLiteral("GBP");
+            hedged = !isMoneyContext(sentence);
+        } else {
+            return {};
+        }
+    }
+    const std::optional<Units::Number> amount = Units::numberBefore(word, sentence);
+    if (!amount)
+        return {};
+    const std::optional<QString> converted = convert(code, amount->value);
+    if (!converted)
+        return {};
+    Usage::bump(QStringLiteral("monnaies"));
+    if (hedged)
+        return {QStringLiteral("💱 ") + Loc::t(QStringLiteral("Si c'est de l'argent (£)")) + QStringLiteral(" : ")
+                + Units::formatNumber(amount->value) + QStringLiteral(" GBP ≈ ") + *converted};
+    return {line(amount->value, code, *converted)};
+}
+
+QStringList Money::detect(const QString &text)
+{
+    Lines lines;
+    // Signs.
+    static const QList<std::pair<QString, QString>> signs = [] {
+        QList<std::pair<QString, QString>> l;
+        for (const Cur &c : currencies())
+            for (const QString &s : c.symbols)
+                l.append({s, c.code});
+        sortLongestFirst(l);
+        return l;
+    }();
+    {
+        static const QRegularExpression pattern = [] {
+            QStringList escaped;
+            for (const auto &p : signs)
+                escaped << QRegularExpression::escape(p.first);
+            return QRegularExpression(QStringLiteral("(") + escaped.join(u'|')
+                                      + QStringLiteral(")\\s?(\\d[\\d\\s\\x{00A0}\\x{202F}.,]*\\d|\\d)"));
+        }();
+        const bool kana = holdsKana(text);
+        for (auto it = pattern.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString sign = m.captured(1);
+            QString code;
+            for (const auto &p : std::as_const(signs))
+                if (p.first == sign) {
+                    code = p.second;
+                    break;
+                }
+            const std::optional<double> amount = Units::parseNumber(m.captured(2));
+            if (!amount)
+                continue;
+            if ((sign == u"¥" || sign == u"￥") && kana)
+                code = QStringLiteral("JPY");
+            if (*amount > 0)
+                if (const std::optional<QString> converted = convertOrRefresh(code, *amount))
+                    lines.add(line(*amount, code, *converted));
+        }
+    }
+    // Words. An occurrence inside a longer name already found is skipped:
+    // «100 dollars canadiens» is Canadian dollars only.
+    const QString lower = text.toLower();
+    // Built and sorted once; the bare yuan words carry an empty code that
+    // stands for the text's own yuan.
+    static const QList<std::pair<QString, QString>> sortedNames = [] {
+        QList<std::pair<QString, QString>> names;
+        for (const Cur &c : currencies()) {
+            for (const QString &s : c.symbols)
+                names.append({s.toLower(), c.code});
+            for (const QString &w : c.words)
+                names.append({w.toLower(), c.code});
+        }
+        for (const QString &w : {QStringLiteral("元"), QStringLiteral("块"), QStringLiteral("塊")})
+            names.append({w, QString()});
+        sortLongestFirst(names);
+        return names;
+    }();
+    QList<std::pair<QString, QString>> names = sortedNames;
+    const QString yuan = yuanCurrency(text);
+    for (auto &p : names)
+        if (p.second.isEmpty())
+            p.second = yuan;
+    const QString home = homeCurrency();
+    QList<std::pair<qsizetype, qsizetype>> claimed;
+    for (const auto &[name, code] : std::as_const(names)) {
+        if (name == u"$")
+            continue;
+        const QChar first = name.front();
+        const bool wordLike = first.isLetter() && first.unicode() < 0x80;
+        for (qsizetype at = lower.indexOf(name); at >= 0; at = lower.indexOf(name, at + name.size())) {
+            const qsizetype end = at + name.size();
+            const bool inside = std::any_of(claimed.cbegin(), claimed.cend(), [&](const auto &r) {
+                return at < r.second && r.first < end;
+            });
+            if (inside)
+                continue;
+            if (wordLike && Units::touchesLetters(lower, at, end))
+                continue;
+            if (!numberMayEndBefore(lower, at))
+                continue;
+            const std::optional<double> amount = Units::parseNumber(lower.left(at));
+            if (!amount)
+                continue;
+            claimed.append({at, end});
+            if (*amount > 0 && code != home)
+                if (const std::optional<QString> converted = convert(code, *amount))
+                    lines.add(line(*amount, code, *converted));
+            if (lines.list.size() >= 4)
+                return lines.list.mid(0, 4);
+        }
+    }
+    // Pounds of money.
+    if (isMoneyContext(text) && !isWeightContext(text) && home != u"GBP") {
+        static const QRegularExpression pound(
+            QStringLiteral("(\\d[\\d\\s\\x{00A0}\\x{202F}.,]*\\d|\\d)\\s?(livres?|pounds?)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        for (auto it = pound.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const std::optional<double> amount = Units::parseNumber(m.captured(1));
+            if (!amount || !(*amount > 0))
+                continue;
+            if (const std::optional<QString> converted = convert(QStringLiteral("GBP"), *amount))
+                lines.add(QStringLiteral("💱 ") + Units::formatNumber(*amount) + QStringLiteral(" GBP ≈ ") + *converted);
+        }
+    }
+    if (!lines.list.isEmpty())
+        Usage::bump(QStringLiteral("monnaies"));
+    return lines.list.mid(0, 4);
+}
+
+void sortLongestFirst(QList<std::pair<QString, QString>> &pairs)
+{
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) {
+        return Graphemes::count(a.first) > Graphemes::count(b.first);
+    });
+}

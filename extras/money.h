@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+// Money seen on screen, converted into the user's own currency at the rates
+// the product server gives (units of each currency per euro), kept in the
+// preferences under "fx.rates" and "fx.date". Fixed tables are built once;
+// the rates are read anew at each call, so a fetch that lands is seen at once.
+namespace Money {
+
+struct Cur
+{
+    QString code;
+    QStringList words;   // lower case where the script has case
+    QStringList symbols;
+};
+
+const QList<Cur> &currencies();
+const QStringList &supportedCodes();
+// "GBP · £ livre sterling" in the interface language.
+QString pickerLabel(const QString &code);
+// The system locale's currency (LC_ALL, LC_MONETARY, LANG) when supported, else "EUR".
+QString localeCurrency();
+QString homeCurrency();
+// The cached rates; members that are not finite numbers are left out.
+QHash<QString, double> cachedRates();
+// Starts a fetch when the rates are more than 12 hours old; after a failed
+// fetch the next one waits an hour. Main thread.
+void refreshRatesIfStale();
+// Tries the product server's bases in turn and stores the first valid rates.
+void fetchRates();
+// Whether a rates object may be stored: at least 6 members, each a finite number above 0.
+bool acceptRates(const QVariantMap &rates);
+// `amount` of `code` in the home currency, or none (the home currency, a rate missing or 0).
+std::optional<QString> convert(const QString &code, double amount);
+QString format(const QString &code, double amount);
+
+const QSet<QString> &poundWords();
+bool isMoneyContext(const QString &text);
+bool isWeightContext(const QString &text);
+// The currency of bare yuan words: "TWD" for a traditional text or interface, else "CNY".
+QString yuanCurrency(const QString &text);
+
+// At most one line for a looked-up currency word.
+QStringList conversions(const QString &word, const QString &lang, const QString &sentence);
+// At most 4 lines for the amounts of a whole text.
+QStringList detect(const QString &text);
+
+inline const QString kRatesKey = QStringLiteral("fx.rates");
+inline const QString kRatesDateKey = QStringLiteral("fx.date");
+
+} // namespace Money
+
+// Orders pairs by the character count of their first text, longest first; stable.
+void sortLongestFirst(QList<std::pair<QString, QString>> &pairs);

@@ -1,0 +1,238 @@
+#include "places.h"
+
+#include "datafiles.h"
+#include "loc.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringView>
+#include <algorithm>
+#include <cmath>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace {
+
+// The locales whose names of a country are keys, in this order.
+const char *const kCountryLocales[] = {"fr", "en", "zh_Hans", "zh_Hant", "ja", "ru", "th", "pl"};
+
+// The name ICU gives a region in a locale; none when it only knows the code.
+std::optional<QString> regionName(const QString &cc, const icu::Locale &in)
+{
+    const icu::Locale region("", cc.toLatin1().constData());
+    icu::UnicodeString name;
+    region.getDisplayCountry(in, name);
+    const QString s(reinterpret_cast<const QChar *>(name.getBuffer()), name.length());
+    if (s.isEmpty() || s == cc)
+        return std::nullopt;
+    return s;
+}
+
+QString interfaceLocale()
+{
+    const QString lang = Loc::lang();
+    if (lang == u"zh")
+        return Loc::isTraditional() ? QStringLiteral("zh_Hant") : QStringLiteral("zh_Hans");
+    return lang;
+}
+
+bool trimmable(QChar c)
+{
+    return c.isSpace() || c.isPunct();
+}
+
+QString trimmedText(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && trimmable(text.at(from)))
+        ++from;
+    while (to > from && trimmable(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+std::optional<double> number(QStringView field)
+{
+    bool ok = false;
+    const double v = field.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString readUtf8(const QString &path, bool *ok)
+{
+    QFile f(path);
+    *ok = false;
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return {};
+    *ok = true;
+    return text;
+}
+
+} // namespace
+
+QString GeoPlace::label() const
+{
+    const icu::Locale in(interfaceLocale().toLatin1().constData());
+    const QString country = regionName(cc, in).value_or(cc);
+    QStringList kept;
+    for (const QString &part : {name, admin, country})
+        if (!part.isEmpty() && !kept.contains(part))
+            kept << part;
+    return kept.join(QStringLiteral(" · "));
+}
+
+double GeoPlace::spanMeters() const
+{
+    if (kind == u'n')
+        return std::clamp(std::sqrt(std::max(area, 1.0)) * 1000 * 1.6, 300000.0, 9000000.0);
+    if (kind == u'r')
+        return 350000;
+    return pop > 2000000 ? 60000 : 30000;
+}
+
+Places::Places(QString placesPath, QString countriesPath)
+    : m_placesPath(std::move(placesPath)), m_countriesPath(std::move(countriesPath))
+{
+}
+
+Places &Places::shared()
+{
+    static Places instance;
+    return instance;
+}
+
+void Places::ensureLoaded()
+{
+    QMutexLocker locker(&m_lock);
+    load();
+}
+
+void Places::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true; // a missing file is never tried again
+    bool ok = false;
+    const QString places = readUtf8(m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath, &ok);
+    if (ok) {
+        m_map.reserve(170000);
+        // Lines of one place differ only by their key: share one row.
+        QHash<QStringView, qint32> rows;
+        for (QStringView line : QStringView(places).split(u'\n', Qt::SkipEmptyParts)) {
+            const qsizetype tab = line.indexOf(u'\t');
+            if (tab < 0)
+                continue;
+            const QStringView rest = line.mid(tab + 1);
+            const auto known = rows.constFind(rest);
+            if (known != rows.cend()) {
+                m_map.insert(line.left(tab).toString(), *known);
+                continue;
+            }
+            const QList<QStringView> f = line.split(u'\t');
+            if (f.size() < 8)
+                continue;
+            const std::optional<double> lat = number(f.at(2));
+            const std::optional<double> lon = number(f.at(3));
+            if (!lat || !lon)
+                continue;
+            GeoPlace p;
+            p.kind = f.at(1).isEmpty() ? QChar(u'c') : f.at(1).front();
+            p.lat = *lat;
+            p.lon = *lon;
+            bool popOk = false;
+            p.pop = f.at(4).toLongLong(&popOk);
+            if (!popOk)
+                p.pop = 0;
+            p.name = f.at(5).toString();
+            p.cc = f.at(6).toString();
+            p.admin = f.at(7).toString();
+            const qint32 index = qint32(m_places.size());
+            m_places.push_back(std::move(p));
+            rows.insert(rest, index);
+            m_map.insert(f.at(0).toString(), index);
+        }
+    }
+    const QString countries =
+        readUtf8(m_countriesPath.isEmpty() ? DataFiles::path(QStringLiteral("countries.tsv")) : m_countriesPath, &ok);
+    if (!ok)
+        return;
+    std::vector<icu::Locale> locales;
+    for (const char *id : kCountryLocales)
+        locales.emplace_back(id);
+    for (QStringView line : QStringView(countries).split(u'\n', Qt::SkipEmptyParts)) {
+        const QList<QStringView> f = line.split(u'\t');
+        if (f.size() < 4)
+            continue;
+        const std::optional<double> lat = number(f.at(1));
+        const std::optional<double> lon = number(f.at(2));
+        if (!lat || !lon)
+            continue;
+        GeoPlace p;
+        p.kind = u'n';
+        p.lat = *lat;
+        p.lon = *lon;
+        p.cc = f.at(0).toString();
+        p.area = number(f.at(3)).value_or(0);
+        for (const icu::Locale &locale : locales) {
+            const std::optional<QString> name = regionName(p.cc, locale);
+            if (!name)
+                continue;
+            GeoPlace entry = p;
+            entry.name = *name;
+            const qint32 index = qint32(m_places.size());
+            m_places.push_back(std::move(entry));
+            m_map.insert(name->toLower(), index);
+        }
+    }
+}
+
+std::optional<GeoPlace> Places::find(const QString &key) const
+{
+    const auto it = m_map.constFind(key);
+    if (it == m_map.cend())
+        return std::nullopt;
+    return m_places.at(size_t(*it));
+}
+
+std::optional<GeoPlace> Places::lookup(const QString &text)
+{
+    QMutexLocker locker(&m_lock);
+    load();
+    const QString trimmed = trimmedText(text);
+    if (trimmed.toUcs4().size() < 2)
+        return std::nullopt;
+    if (std::optional<GeoPlace> p = find(trimmed.toLower()))
+        return p;
+    if (trimmed.contains(QChar(0x53F0)))
+        return find(QString(trimmed).replace(QChar(0x53F0), QChar(0x81FA)));
+    if (trimmed.contains(QChar(0x81FA)))
+        return find(QString(trimmed).replace(QChar(0x81FA), QChar(0x53F0)));
+    return std::nullopt;
+}
+
+std::optional<GeoPlace> Places::lookupCapitalized(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QChar first = text.front();
+    const ushort u = first.unicode();
+    const bool latin = (u < 0x80 && first.isLetter()) || (u >= 0xC0 && u <= 0xFF);
+    const bool cyrillic = u >= 0x0400 && u <= 0x04FF;
+    if ((latin || cyrillic) && !first.isUpper())
+        return std::nullopt;
+    return lookup(text);
+}
+
+qsizetype Places::count()
+{
+    QMutexLocker locker(&m_lock);
+    load();
+    return m_map.size();
+}

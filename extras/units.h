@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+// The dimension of a unit; its factors turn it into square metres, metres,
+// kilograms or litres. Degrees Fahrenheit are converted by formula.
+enum class UnitDim { Area, Length, Mass, Volume, Temp };
+
+struct UnitDef
+{
+    QStringList names; // lower case where the script has case
+    QStringList langs; // empty: every language ("zh" for both scripts)
+    UnitDim dim;
+    double si;
+    QString symbol;
+    bool needsNumber;
+    QString note; // French, shown through Loc::t
+    bool metric;
+};
+
+// Numbers before a unit or currency word, and quantities restated in the
+// user's units. Fixed tables are built once; every function reads the
+// settings and the interface language at each call and keeps nothing.
+namespace Units {
+
+// Characters written between a number and its unit that make it approximate.
+extern const QString approximationMarkers;
+
+// The number that ends `text`: Arabic digits with separators and a Chinese
+// multiplier, else a run of Chinese numerals; none when there is none.
+std::optional<double> parseNumber(const QString &text);
+struct Number
+{
+    double value;
+    bool approximate;
+};
+// The number written just before the first occurrence of `word`.
+std::optional<Number> numberBefore(const QString &word, const QString &sentence);
+// Whether `word` stands in a per-unit phrase («每公斤», «/kg», «par kilo»).
+bool isPerUnit(const QString &word, const QString &sentence);
+// A number in the interface locale with as many decimals as its size deserves.
+QString formatNumber(double value);
+
+const QList<UnitDef> &table();
+
+// A quantity in the base unit in the user's units; empty when nothing shows.
+QString symbol(UnitDim dim, bool metricSource, double quantity);
+// A comparison with a familiar size in the interface language, or none.
+std::optional<QString> comparison(UnitDim dim, double quantity);
+
+// The lines of a looked-up unit word: "📏 …", then a comparison and a note.
+QStringList conversions(const QString &word, const QString &lang, const QString &sentence);
+// At most 4 lines for the quantities of a whole text.
+QStringList scan(const QString &text, const QString &lang);
+
+// Whether `text` has a letter right before `from` or right at `to`.
+bool touchesLetters(const QString &text, qsizetype from, qsizetype to);
+
+} // namespace Units

@@ -1,0 +1,284 @@
+#include "ai/fakeaiserver.h"
+#include "extrastestenv.h"
+#include "money.h"
+#include "qthttpclient.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+const QVariantMap kRates{{"USD", 1.25}, {"CNY", 8.0}, {"TWD", 35.0}, {"JPY", 160.0}, {"GBP", 0.8},
+                         {"CAD", 1.5},  {"CHF", 0.95}};
+
+QByteArray ratesBody(int members, double first = 1.1)
+{
+    QJsonObject rates;
+    const char *codes[] = {"USD", "CNY", "GBP", "JPY", "CAD", "CHF", "TWD"};
+    for (int i = 0; i < members; ++i)
+        rates.insert(QString::fromLatin1(codes[i]), i == 0 ? first : 1.0 + i);
+    return QJsonDocument(QJsonObject{{"rates", rates}, {"date", "2026-12-13"}}).toJson();
+}
+} // namespace
+
+class MoneyTest : public QObject
+{
+    Q_OBJECT
+    ExtrasTestEnv env{std::make_shared<QtHttpClient>()};
+
+    void useServers(const QStringList &bases)
+    {
+        ExtrasServices s;
+        s.productBaseList = bases;
+        s.ratesTimeoutMs = 3000;
+        ExtrasServices::install(std::move(s));
+    }
+
+private slots:
+    void init()
+    {
+        env.reset();
+        env.platform.defaults->remove(Money::kRatesKey);
+        env.platform.defaults->remove(Money::kRatesDateKey);
+    }
+
+    void homeCurrency_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("chosen") << "JPY" << QByteArray("fr_FR.UTF-8") << "JPY";
+        QTest::addRow("auto, France") << "auto" << QByteArray("fr_FR.UTF-8") << "EUR";
+        QTest::addRow("auto, United States") << "auto" << QByteArray("en_US.UTF-8") << "USD";
+        QTest::addRow("auto, Taiwan") << "auto" << QByteArray("zh_TW.UTF-8") << "TWD";
+        QTest::addRow("unknown setting") << "XYZ" << QByteArray("ja_JP.UTF-8") << "JPY";
+        QTest::addRow("unsupported locale currency") << "auto" << QByteArray("de_CH.UTF-8") << "CHF";
+        QTest::addRow("no currency") << "auto" << QByteArray("C.UTF-8") << "EUR";
+        QTest::addRow("not supported") << "auto" << QByteArray("hu_HU.UTF-8") << "EUR";
+    }
+    void homeCurrency()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, expected);
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        env.reset({{"currency", setting}});
+        QCOMPARE(Money::homeCurrency(), expected);
+        qputenv("LC_ALL", saved);
+    }
+
+    void pickerLabel() { QCOMPARE(Money::pickerLabel("GBP"), QString::fromUtf8("GBP · £ livre sterling")); }
+
+    void convert_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QVariantMap>("rates");
+        QTest::addColumn<QString>("expected"); // empty: none
+        const QString nbsp = QString(QChar(0x00A0));
+        QTest::addRow("250 USD, no fraction") << "EUR" << "USD" << 250.0 << kRates << "200" + nbsp + "€";
+        QTest::addRow("99 USD") << "EUR" << "USD" << 99.0 << kRates << "79,2" + nbsp + "€";
+        QTest::addRow("from EUR") << "USD" << "EUR" << 10.0 << QVariantMap{{"USD", 1.25}} << "12,5" + nbsp + "$US";
+        QTest::addRow("into EUR") << "EUR" << "CNY" << 80.0 << QVariantMap{{"CNY", 8.0}} << "10" + nbsp + "€";
+        QTest::addRow("home currency") << "EUR" << "EUR" << 10.0 << kRates << "";
+        QTest::addRow("rate missing") << "EUR" << "KRW" << 10.0 << kRates << "";
+        QTest::addRow("zero home rate") << "USD" << "CNY" << 10.0 << QVariantMap{{"USD", 0.0}, {"CNY", 8.0}} << "";
+        QTest::addRow("zero source rate") << "EUR" << "CNY" << 10.0 << QVariantMap{{"CNY", 0.0}} << "";
+        QTest::addRow("yen without fraction") << "JPY" << "EUR" << 10.05 << kRates << "1" + QString(QChar(0x202F)) + "608" + nbsp + "JPY";
+    }
+    void convert()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, code);
+        QFETCH(double, amount);
+        QFETCH(QVariantMap, rates);
+        QFETCH(QString, expected);
+        env.reset({{"currency", home}});
+        env.setRates(rates);
+        QCOMPARE(Money::convert(code, amount).value_or(QString()), expected);
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("1500 JPY") << "JPY" << 1500.0 << QString::fromUtf8("1 500 JPY").replace(u' ', QChar(0x202F)).replace(QChar(0x202F) + QStringLiteral("JPY"), QString(QChar(0x00A0)) + "JPY");
+        QTest::addRow("12.5 CHF") << "CHF" << 12.5 << QString::fromUtf8("12,5\u00A0CHF");
+    }
+    void format()
+    {
+        QFETCH(QString, code);
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        QCOMPARE(Money::format(code, amount), expected);
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("expected"); // the line's start; empty: no line
+        QTest::addRow("30 euros, home USD") << "USD" << "fr" << "euros" << QString::fromUtf8("Ça coûte 30 euros.")
+                                            << QString::fromUtf8("💱 30 EUR ≈ 37,5");
+        QTest::addRow("30 euros, home EUR") << "EUR" << "fr" << "euros" << QString::fromUtf8("Ça coûte 30 euros.") << "";
+        QTest::addRow("livres of weight") << "EUR" << "fr" << "livres" << QString::fromUtf8("Il pèse 3 livres") << "";
+        QTest::addRow("livres, perhaps money")
+            << "EUR" << "fr" << "livres" << "3 livres, pas cher"
+            << QString::fromUtf8("💱 Si c'est de l'argent (£) : 3 GBP ≈ ");
+        QTest::addRow("livres of rent") << "EUR" << "fr" << "livres" << "Le loyer est de 900 livres"
+                                        << QString::fromUtf8("💱 900 GBP ≈ ");
+        QTest::addRow("元 in simplified") << "EUR" << "fr" << QString::fromUtf8("元") << QString::fromUtf8("300元")
+                                         << QString::fromUtf8("💱 300 CNY ≈ ");
+        QTest::addRow("元, traditional interface")
+            << "EUR" << "zh-Hant" << QString::fromUtf8("元") << QString::fromUtf8("300元") << QString::fromUtf8("💱 300 TWD ≈ ");
+        QTest::addRow("21 characters") << "USD" << "fr" << "euroseuroseuroseuroseu" << "3 euroseuroseuroseuroseu" << "";
+    }
+    void conversions()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, ui);
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, expected);
+        env.reset({{"currency", home}, {"uiLang", ui}});
+        env.setRates(kRates);
+        const QStringList lines = Money::conversions(word, QStringLiteral("fr"), sentence);
+        if (expected.isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join(u'|')));
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(expected), qPrintable(lines.first()));
+    }
+
+    void detect_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("starts"); // one start per line, in order
+        QTest::addRow("€39 and 39 €") << "USD" << QString::fromUtf8("€39 et 39 €")
+                                      << QStringList{QString::fromUtf8("💱 39 EUR ≈ ")};
+        QTest::addRow("$12") << "EUR" << "$12" << QStringList{QString::fromUtf8("💱 12 USD ≈ ")};
+        QTest::addRow("12 $") << "EUR" << "12 $" << QStringList{};
+        QTest::addRow("12 US$") << "EUR" << "12 US$" << QStringList{QString::fromUtf8("💱 12 USD ≈ ")};
+        QTest::addRow("¥1000") << "EUR" << QString::fromUtf8("¥1000") << QStringList{QString::fromUtf8("💱 1")};
+        QTest::addRow("¥1000 with kana") << "EUR" << QString::fromUtf8("ラーメン¥1000")
+                                         << QStringList{QString::fromUtf8("💱 1")};
+        QTest::addRow("Canadian dollars only") << "EUR" << "100 dollars canadiens"
+                                               << QStringList{QString::fromUtf8("💱 100 CAD ≈ ")};
+        QTest::addRow("1 234,50 €") << "USD" << QString::fromUtf8("1 234,50 €") << QStringList{QString::fromUtf8("💱 1")};
+        QTest::addRow("3dollars") << "EUR" << "3dollars" << QStringList{QString::fromUtf8("💱 3 USD ≈ ")};
+        QTest::addRow("pétrodollars") << "EUR" << QString::fromUtf8("des pétrodollars") << QStringList{};
+        QTest::addRow("300元") << "EUR" << QString::fromUtf8("这个300元") << QStringList{QString::fromUtf8("💱 300 CNY ≈ ")};
+        QTest::addRow("pounds of rent") << "EUR" << "The rent is 900 pounds"
+                                        << QStringList{QString::fromUtf8("💱 900 GBP ≈ ")};
+        QTest::addRow("six signs, four lines")
+            << "EUR" << QString::fromUtf8("$1 $2 $3 $4 $5 $6")
+            << QStringList{QString::fromUtf8("💱 1 USD"), QString::fromUtf8("💱 2 USD"), QString::fromUtf8("💱 3 USD"),
+                           QString::fromUtf8("💱 4 USD")};
+    }
+    void detect()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, text);
+        QFETCH(QStringList, starts);
+        env.reset({{"currency", home}});
+        env.setRates(kRates);
+        const QStringList lines = Money::detect(text);
+        QCOMPARE(lines.size(), starts.size());
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            QVERIFY2(lines.at(i).startsWith(starts.at(i)), qPrintable(lines.at(i)));
+    }
+
+    void yenWithKana()
+    {
+        env.reset({{"currency", "EUR"}});
+        env.setRates(kRates);
+        QVERIFY(Money::detect(QString::fromUtf8("¥1000")).value(0).contains(u"CNY"));
+        QVERIFY(Money::detect(QString::fromUtf8("ラーメン¥1000")).value(0).contains(u"JPY"));
+    }
+
+    void sortLongestFirst()
+    {
+        QList<std::pair<QString, QString>> pairs{{"ab", "1"}, {"c", "2"}, {"de", "3"}};
+        ::sortLongestFirst(pairs);
+        QCOMPARE(pairs, (QList<std::pair<QString, QString>>{{"ab", "1"}, {"de", "3"}, {"c", "2"}}));
+    }
+
+    // Rates against a local server.
+    void ratesTakeTheFirstValidBase()
+    {
+        FakeAIServer one, two;
+        one.reply("/v1/rates", 200, ratesBody(5));
+        two.reply("/v1/rates", 200, ratesBody(6));
+        useServers({one.base(), two.base()});
+        Money::refreshRatesIfStale();
+        QTRY_VERIFY_WITH_TIMEOUT(env.platform.defaults->object(Money::kRatesKey).isValid(), 20000);
+        QCOMPARE(one.requestsTo("/v1/rates").size(), 1);
+        QCOMPARE(two.requestsTo("/v1/rates").size(), 1);
+        QCOMPARE(Money::cachedRates().size(), 6);
+        QCOMPARE(env.platform.defaults->object(Money::kRatesDateKey).toDateTime(), env.platform.clock->now());
+    }
+
+    void ratesWithAZeroAreRefused()
+    {
+        FakeAIServer one;
+        one.reply("/v1/rates", 200, ratesBody(6, 0.0));
+        useServers({one.base()});
+        Money::refreshRatesIfStale();
+        QTRY_COMPARE_WITH_TIMEOUT(one.requestsTo("/v1/rates").size(), 1, 20000);
+        QTest::qWait(200);
+        QVERIFY(!env.platform.defaults->object(Money::kRatesKey).isValid());
+    }
+
+    void failedFetchWaitsAnHour()
+    {
+        FakeAIServer one, two;
+        one.reply("/v1/rates", 500, "down");
+        two.reply("/v1/rates", 503, "down");
+        useServers({one.base(), two.base()});
+        const QDateTime start = env.platform.clock->now();
+        Money::refreshRatesIfStale();
+        QCOMPARE(env.platform.defaults->object(Money::kRatesDateKey).toDateTime(), start.addSecs(-11 * 3600));
+        QTRY_COMPARE_WITH_TIMEOUT(two.requestsTo("/v1/rates").size(), 1, 20000);
+        QVERIFY(!env.platform.defaults->object(Money::kRatesKey).isValid());
+        env.platform.clock->advance(60 * 1000);
+        Money::refreshRatesIfStale();
+        QTest::qWait(200);
+        QCOMPARE(one.requestsTo("/v1/rates").size(), 1);
+        env.platform.clock->advance(60 * 60 * 1000);
+        Money::refreshRatesIfStale();
+        QTRY_COMPARE_WITH_TIMEOUT(one.requestsTo("/v1/rates").size(), 2, 20000);
+    }
+
+    void staleness_data()
+    {
+        QTest::addColumn<qint64>("age");
+        QTest::addColumn<bool>("fetches");
+        QTest::addRow("exactly 12 hours") << qint64(43200) << false;
+        QTest::addRow("one second more") << qint64(43201) << true;
+    }
+    void staleness()
+    {
+        QFETCH(qint64, age);
+        QFETCH(bool, fetches);
+        FakeAIServer one;
+        one.reply("/v1/rates", 500, "down");
+        useServers({one.base()});
+        env.platform.defaults->setObject(Money::kRatesDateKey, env.platform.clock->now().addSecs(-age));
+        Money::refreshRatesIfStale();
+        if (fetches)
+            QTRY_COMPARE_WITH_TIMEOUT(one.requestsTo("/v1/rates").size(), 1, 20000);
+        else {
+            QTest::qWait(200);
+            QCOMPARE(one.requestsTo("/v1/rates").size(), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(MoneyTest)
+#include "tst_money.moc"

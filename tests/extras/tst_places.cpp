@@ -1,0 +1,109 @@
+#include "extrastestenv.h"
+#include "places.h"
+#include "placedetect.h"
+
+#include <QTest>
+
+class PlacesTest : public QObject
+{
+    Q_OBJECT
+    ExtrasTestEnv env;
+    Places places{QStringLiteral(ORLYN_TEST_DATA "/extras/places.tsv"),
+                  QStringLiteral(ORLYN_TEST_DATA "/extras/countries.tsv")};
+
+private slots:
+    void init() { env.reset(); }
+
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("capitalized"); // through lookupCapitalized
+        QTest::addColumn<QString>("name");     // empty: none
+        QTest::addRow("capitalised") << "Paris" << false << "Paris";
+        QTest::addRow("lower case") << "paris" << false << "Paris";
+        QTest::addRow("blanks and a comma") << " Paris, " << false << "Paris";
+        QTest::addRow("proper name, capitalised") << "Paris" << true << "Paris";
+        QTest::addRow("proper name, blanks") << " Paris, " << true << "Paris";
+        QTest::addRow("proper name, lower case") << "paris" << true << "";
+        QTest::addRow("one character") << "P" << false << "";
+        QTest::addRow("punctuation") << "?!" << false << "";
+        QTest::addRow("台 for 臺") << QString::fromUtf8("台北") << false << "Taipei";
+        QTest::addRow("Han needs no capital") << QString::fromUtf8("台北") << true << "Taipei";
+        QTest::addRow("lower-case Cyrillic") << QString::fromUtf8("киев") << true << "";
+        QTest::addRow("capital Cyrillic") << QString::fromUtf8("Киев") << true << QString::fromUtf8("Киев");
+        QTest::addRow("seven fields") << "lyon" << false << "";
+        QTest::addRow("latitude not a number") << "badlat" << false << "";
+        QTest::addRow("a key shared with a country") << "japon" << false << "Japon";
+        QTest::addRow("a country in Japanese") << QString::fromUtf8("日本") << false << QString::fromUtf8("日本");
+    }
+    void lookup()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, capitalized);
+        QFETCH(QString, name);
+        const std::optional<GeoPlace> p = capitalized ? places.lookupCapitalized(text) : places.lookup(text);
+        QCOMPARE(p ? p->name : QString(), name);
+    }
+
+    void rows()
+    {
+        QCOMPARE(places.lookup("nice")->kind, QChar(u'c'));
+        QCOMPARE(places.lookup("bigtown")->pop, 0);
+        QCOMPARE(places.lookup("japon")->kind, QChar(u'n'));
+        QCOMPARE(places.lookup("paris")->pop, 2138551);
+        QVERIFY(places.count() > 10);
+    }
+
+    void label_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("a country in French") << "fr" << "japon" << "Japon";
+        QTest::addRow("a country in English") << "en" << "japon" << QString::fromUtf8("Japon · Japan");
+        QTest::addRow("a town in simplified Chinese") << "zh" << "paris" << QString::fromUtf8("Paris · 法国");
+    }
+    void label()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        env.reset({{"uiLang", ui}});
+        QCOMPARE(places.lookup(key)->label(), expected);
+    }
+
+    void spanMeters_data()
+    {
+        QTest::addColumn<QChar>("kind");
+        QTest::addColumn<double>("area");
+        QTest::addColumn<qint64>("pop");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("country of 0 km²") << QChar(u'n') << 0.0 << qint64(0) << 300000.0;
+        QTest::addRow("country of 10,000,000 km²") << QChar(u'n') << 1e7 << qint64(0) << 5059644.0;
+        QTest::addRow("country of 100,000,000 km²") << QChar(u'n') << 1e8 << qint64(0) << 9000000.0;
+        QTest::addRow("region") << QChar(u'r') << 0.0 << qint64(0) << 350000.0;
+        QTest::addRow("2,000,000 people") << QChar(u'c') << 0.0 << qint64(2000000) << 30000.0;
+        QTest::addRow("2,000,001 people") << QChar(u'c') << 0.0 << qint64(2000001) << 60000.0;
+    }
+    void spanMeters()
+    {
+        QFETCH(QChar, kind);
+        QFETCH(double, area);
+        QFETCH(qint64, pop);
+        QFETCH(double, expected);
+        GeoPlace p;
+        p.kind = kind;
+        p.area = area;
+        p.pop = pop;
+        QVERIFY2(std::abs(p.spanMeters() - expected) < 1, qPrintable(QString::number(p.spanMeters())));
+    }
+
+    void spansFromTheFile()
+    {
+        QCOMPARE(places.lookup("megacity")->spanMeters(), 60000.0);
+        QCOMPARE(places.lookup("midcity")->spanMeters(), 30000.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(PlacesTest)
+#include "tst_places.moc"
