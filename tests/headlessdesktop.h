@@ -39,12 +39,20 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The program's first start shows the shortcuts' introduction and the
         // welcome, windows that would stand over what a test reads: this
-        // session's user has seen them. A test that writes its own settings
-        // keeps these values.
+        // session's user has seen them. The services the program would ask
+        // on the Internet (the encyclopedia, maps, a work's summary) point
+        // at a closed local port: a test reaches nothing outside, and one
+        // that needs a service sets its own server. A test that writes its
+        // own settings keeps these values.
         QDir().mkpath(m_home.filePath(QStringLiteral(".config/Orlyn")));
         QFile defaults(m_home.filePath(QStringLiteral(".config/Orlyn/defaults.json")));
         if (!defaults.exists() && defaults.open(QIODevice::WriteOnly))
-            defaults.write(R"({"format":"orlyn-defaults","version":1,"values":{"hkIntro143":{"bool":true},"welcome181":{"bool":true}}})");
+            defaults.write(R"({"format":"orlyn-defaults","version":1,"values":{)"
+                           R"("hkIntro143":{"bool":true},"welcome181":{"bool":true},)"
+                           R"("encyclopediaServer":{"string":"http://127.0.0.1:1"},)"
+                           R"("geocoderServer":{"string":"http://127.0.0.1:1"},)"
+                           R"("mapTileServer":{"string":"http://127.0.0.1:1"},)"
+                           R"("workSummaryServer":{"string":"http://127.0.0.1:1"}}})");
 
         // Xvfb picks a free display and writes its number to the given fd.
         QProcess *x = launch(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),

@@ -86,6 +86,16 @@ private slots:
         server.reply("/v1/ping", 200, "");
         server.reply("/v1/feedback", 200, R"({"ok":true})");
 
+        // What the user's consent governs: the weekly figures and what the
+        // report window sends. The exchange rates the product server also
+        // serves are fetched without it and carry nothing of the user's.
+        const auto reports = [&server] {
+            QList<FakeAIServer::Request> out;
+            for (const FakeAIServer::Request &r : server.requests())
+                if (r.path != "/v1/rates")
+                    out << r;
+            return out;
+        };
         OrlynSession s;
         const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
                                                {{QStringLiteral("productServer"), server.base()},
@@ -112,11 +122,13 @@ private slots:
         const QDeadlineTimer consentLimit(kWaitMs);
         while (!(yes = controlRect(s, QStringLiteral("push button"), QStringLiteral("Oui, j'aide")))
                && !consentLimit.hasExpired()) {
-            QVERIFY(server.requests().isEmpty());
+            QVERIFY(reports().isEmpty());
             QTest::qWait(500);
         }
         QVERIFY2(yes, (s.log() + s.err).constData());
-        QVERIFY(server.requests().isEmpty());
+        QVERIFY(reports().isEmpty());
+        for (const FakeAIServer::Request &r : server.requestsTo("/v1/rates"))
+            QVERIFY(r.body.isEmpty());
         QCOMPARE(firstLine(s.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})), textWindow);
 
         QVERIFY(s.moveTo(yes->center()));

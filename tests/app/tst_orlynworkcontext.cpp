@@ -274,7 +274,7 @@ private slots:
                        QStringLiteral("安静大人"))
                 == QJsonArray{QStringLiteral("Lady Stille")};
         };
-        // The badge's refusing button: the "✕" on the badge's row.
+        // The badge's refusing button: the "✕" on the badge's row, named by its tooltip.
         const auto refuseButton = [&]() -> std::optional<QPoint> {
             const QList<Place> all = places();
             const auto badge = std::find_if(all.cbegin(), all.cend(), [](const Place &p) {
@@ -283,7 +283,8 @@ private slots:
             if (badge == all.cend())
                 return std::nullopt;
             for (const Place &p : all)
-                if (p.name == QStringLiteral("✕") && p.frame.x() > badge->frame.right()
+                if ((p.name == QStringLiteral("✕") || p.name == QStringLiteral("Supprimer cette traduction"))
+                    && p.frame.x() > badge->frame.right()
                     && qAbs(p.frame.center().y() - badge->frame.center().y()) < 6)
                     return p.frame.center();
             return std::nullopt;
