@@ -38,6 +38,8 @@ test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils
             gir1.2-gtk-3.0 espeak-ng)
 # The settings window's keys, read back from the keyring as another program would.
 test_pkgs+=(libsecret-tools)
+# A terminal whose Chinese text is only pixels.
+test_pkgs+=(xterm)
 # The screen magnifier's settings (GSettings schemas, read through GIO).
 run_pkgs+=(gsettings-desktop-schemas)
 test_pkgs+=(gsettings-desktop-schemas)

@@ -65,7 +65,18 @@ bool LineBand::isInk(int x, int y) const
 
 QPointF LineBand::toCapture(QPointF p) const
 {
-    return {p.x() / upscale - pad + ink.left(), p.y() / upscale - pad + ink.top()};
+    double x = p.x() / upscale - pad;
+    if (columns.isEmpty())
+        x += ink.left();
+    else if (x < 0)
+        x += columns.first();
+    else if (x >= columns.size())
+        x = columns.last() + 1 + (x - columns.size());
+    else {
+        const int i = int(std::floor(x));
+        x = columns[i] + (x - i);
+    }
+    return {x, p.y() / upscale - pad + ink.top()};
 }
 
 QList<std::pair<int, int>> LineBand::inkColumns() const
@@ -130,9 +141,49 @@ QList<Run> measure(const QImage &capture, LineBand &band)
     return mergeMarks(runs);
 }
 
+// The band's columns with each blank run wider than half its height cut
+// down to a quarter of it, half kept at each side so that a box edge in the
+// gap maps back near its glyph. Glyphs keep their own inner gaps, which stay
+// under half the height; empty when nothing was narrowed.
+QList<int> narrowedColumns(const LineBand &band)
+{
+    const int wide = std::max(4, band.ink.height() / 2);
+    const int keep = std::max(2, band.ink.height() / 4);
+    QList<int> kept;
+    bool narrowed = false;
+    int blankFrom = -1;
+    for (int x = band.ink.left(); x <= band.ink.right() + 1; ++x) {
+        bool ink = x > band.ink.right();
+        for (int y = band.ink.top(); y <= band.ink.bottom() && !ink; ++y)
+            ink = band.isInk(x, y);
+        if (!ink) {
+            if (blankFrom < 0)
+                blankFrom = x;
+            continue;
+        }
+        if (blankFrom >= 0) {
+            const int length = x - blankFrom;
+            if (length > wide) {
+                for (int i = 0; i < (keep + 1) / 2; ++i)
+                    kept << blankFrom + i;
+                for (int i = keep / 2; i > 0; --i)
+                    kept << x - i;
+                narrowed = true;
+            } else {
+                for (int b = blankFrom; b < x; ++b)
+                    kept << b;
+            }
+            blankFrom = -1;
+        }
+        if (x <= band.ink.right())
+            kept << x;
+    }
+    return narrowed ? kept : QList<int>();
+}
+
 } // namespace
 
-std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int smallBand)
+std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int smallBand, bool closeGaps)
 {
     if (capture.isNull() || capture.width() < 2 || capture.height() < 2)
         return std::nullopt;
@@ -175,13 +226,17 @@ std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int
             }
     band.ink = QRect(QPoint(left, chosen->first), QPoint(right, chosen->last));
     band.pad = std::max(2, band.ink.height() / 3);
-    QImage padded(band.ink.width() + 2 * band.pad, band.ink.height() + 2 * band.pad, QImage::Format_Grayscale8);
+    if (closeGaps)
+        band.columns = narrowedColumns(band);
+    const int cutWidth = band.columns.isEmpty() ? band.ink.width() : int(band.columns.size());
+    QImage padded(cutWidth + 2 * band.pad, band.ink.height() + 2 * band.pad, QImage::Format_Grayscale8);
     padded.fill(uchar(band.background));
     for (int y = 0; y < band.ink.height(); ++y)
-        for (int x = 0; x < band.ink.width(); ++x)
-            if (!band.rule[band.ink.left() + x])
-                padded.scanLine(band.pad + y)[band.pad + x] =
-                    band.luma.constScanLine(band.ink.top() + y)[band.ink.left() + x];
+        for (int x = 0; x < cutWidth; ++x) {
+            const int from = band.columns.isEmpty() ? band.ink.left() + x : band.columns[x];
+            if (!band.rule[from])
+                padded.scanLine(band.pad + y)[band.pad + x] = band.luma.constScanLine(band.ink.top() + y)[from];
+        }
     if (band.ink.height() < smallBand) {
         band.upscale = 2;
         padded = padded.scaled(padded.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

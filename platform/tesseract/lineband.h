@@ -18,14 +18,22 @@ struct LineBand
     int pad = 0;         // padding around `ink` in `prepared`, before enlarging
     int upscale = 1;     // how much `prepared` was enlarged
 
+    // Capture x of each column of the cut band, left to right, when wide
+    // gaps were closed; empty when the cut is the band as it stands.
+    QList<int> columns;
+
     // Capture pixels of a point of `prepared`.
     QPointF toCapture(QPointF prepared) const;
 
     // The band under `focus`, or, when the rows of the capture do not fall
     // into lines (a picture behind the text), the whole capture as `prepared`
     // with `wholeCapture` set. None when there is no ink near the point. A
-    // band less than `smallBand` pixels high is enlarged twice.
-    static std::optional<LineBand> find(const QImage &capture, QPointF focus, int smallBand = 16);
+    // band less than `smallBand` pixels high is enlarged twice. With
+    // `closeGaps`, blank runs wider than half the band's height are narrowed
+    // (a terminal gives a Chinese character two cells, and the recogniser
+    // misreads glyphs standing that far apart).
+    static std::optional<LineBand> find(const QImage &capture, QPointF focus, int smallBand = 16,
+                                        bool closeGaps = false);
     bool wholeCapture = false;
 
     // The whole capture as one block of lines (`wholeCapture` set), enlarged

@@ -176,7 +176,12 @@ QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, 
     // Small text is read better enlarged; a Thai band also holds the marks
     // above and below its letters, so its letters are small in a taller band.
     const bool thai = !languages.isEmpty() && languages.first() == u"th-TH";
-    const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16);
+    // Chinese and Japanese glyphs stand far apart in a terminal's cells;
+    // Latin words need their spaces, so only these passes close gaps.
+    const bool cjk = !languages.isEmpty() && std::all_of(languages.cbegin(), languages.cend(), [](const QString &l) {
+        return l.startsWith(u"zh-") || l == u"ja-JP";
+    });
+    const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16, cjk);
     if (!band)
         return {};
     QList<Line> out = placed(readBand(*band, languages), *band);

@@ -85,6 +85,51 @@ private slots:
         QVERIFY(band->wholeCapture);
         QCOMPARE(band->prepared.size(), image.size());
     }
+
+    // Glyphs 20 pixels high, each with an inner gap of 6 (two strokes), set
+    // `pitch` apart: a terminal's double cells leave 26 blank columns
+    // between them, which are narrowed; a proportional line is kept as it is.
+    void wideGapsAreNarrowed_data()
+    {
+        QTest::addColumn<int>("pitch");
+        QTest::addColumn<bool>("narrowed");
+        QTest::addRow("a terminal's cells") << 46 << true;
+        QTest::addRow("proportional text") << 22 << false;
+    }
+    void wideGapsAreNarrowed()
+    {
+        QFETCH(int, pitch);
+        QFETCH(bool, narrowed);
+        QImage image(900, 130, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        QList<int> lefts;
+        for (int x = 100; x + 20 < 600; x += pitch) {
+            p.fillRect(QRect(x, 50, 7, 20), Qt::black);
+            p.fillRect(QRect(x + 13, 50, 7, 20), Qt::black);
+            lefts << x;
+        }
+        const auto closed = LineBand::find(image, QPointF(300, 60), 16, true);
+        const auto plain = LineBand::find(image, QPointF(300, 60), 16, false);
+        QVERIFY(closed && plain);
+        QCOMPARE(closed->ink, plain->ink);
+        QCOMPARE(closed->columns.isEmpty(), !narrowed);
+        QCOMPARE(closed->prepared.width() < plain->prepared.width(), narrowed);
+        // Each glyph's left edge and inner gap in what is read map back onto
+        // the capture, the blank columns between glyphs taken out.
+        int x = closed->pad;
+        for (qsizetype i = 0; i < lefts.size(); ++i) {
+            while (closed->prepared.pixelColor(x, closed->prepared.height() / 2).lightness() > 128)
+                ++x;
+            QCOMPARE(closed->toCapture(QPointF(x, closed->pad)), QPointF(lefts[i], 50));
+            QCOMPARE(closed->toCapture(QPointF(x + 7, closed->pad)).x(), double(lefts[i] + 7));
+            x += 20;
+        }
+        // Beyond the cut on either side, the mapping goes on one to one.
+        QCOMPARE(closed->toCapture(QPointF(0, 0)).x(), double(lefts.first() - closed->pad));
+        QCOMPARE(closed->toCapture(QPointF(closed->prepared.width(), 0)).x(),
+                 double(lefts.last() + 20 + closed->pad));
+    }
 };
 
 QTEST_APPLESS_MAIN(LineBandTest)

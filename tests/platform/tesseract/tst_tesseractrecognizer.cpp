@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 #include <future>
 
 namespace {
@@ -78,6 +79,54 @@ private slots:
         }
         QVERIFY(lines.first().confidence > 50);
         QCOMPARE(lines.first().confidence, total / lines.first().words.size());
+    }
+
+    // Captures of a terminal (xterm, Noto Sans Mono CJK SC) at three sizes:
+    // a wide Chinese character takes two cells, so the glyphs stand far
+    // apart, and the Chinese model misreads them as they are.
+    void terminalLinesAreRead_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<QPointF>("focus");
+        QTest::addColumn<QString>("line");
+        const QString first = QStringLiteral("我在图书馆看书");
+        const QString second = QStringLiteral("今天下午五点关门");
+        QTest::addRow("11 pt, first line") << "term11.png" << QPointF(75, 17) << first;
+        QTest::addRow("11 pt, second line") << "term11.png" << QPointF(139, 39) << second;
+        QTest::addRow("13 pt, first line") << "term13.png" << QPointF(85, 19) << first;
+        QTest::addRow("13 pt, second line") << "term13.png" << QPointF(148, 46) << second;
+        QTest::addRow("16 pt, first line") << "term16.png" << QPointF(107, 21) << first;
+        QTest::addRow("16 pt, second line") << "term16.png" << QPointF(198, 54) << second;
+    }
+    void terminalLinesAreRead()
+    {
+        QFETCH(QString, capture);
+        QFETCH(QPointF, focus);
+        QFETCH(QString, line);
+        TesseractRecognizer recognizer;
+        if (!recognizer.languages().contains(QStringLiteral("zh-Hans")))
+            QSKIP("the Chinese model is not installed (tesseract-ocr-chi-sim)");
+        const QImage image(QStringLiteral(ORLYN_TEST_DATA "/screen/terminal/") + capture);
+        QVERIFY(!image.isNull());
+        const QList<TextRecognizer::Line> lines =
+            recognizer.recognize(image, {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")}, focus);
+        QString read;
+        for (const TextRecognizer::Line &l : lines)
+            for (const TextRecognizer::Word &w : l.words)
+                read += w.text;
+        QVERIFY2(read.contains(line), qPrintable(read));
+        // The words' boxes are mapped back onto the capture: the line spans
+        // its ink from the first glyph to the last, as the pointer finds it.
+        QCOMPARE(lines.size(), 1);
+        const TextRecognizer::Line &l = lines.first();
+        QVERIFY(!l.inkRuns.isEmpty());
+        QVERIFY2(std::abs(l.box.left() - l.inkRuns.first().first) <= 6 &&
+                     std::abs(l.box.right() - l.inkRuns.last().second) <= 6,
+                 qPrintable(QStringLiteral("line %1..%2, ink %3..%4")
+                                .arg(l.box.left())
+                                .arg(l.box.right())
+                                .arg(l.inkRuns.first().first)
+                                .arg(l.inkRuns.last().second)));
     }
 };
 

@@ -1,0 +1,158 @@
+#include "orlynsession.h"
+#include "x11screencapture.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// Where the terminal stands, and its first line of text.
+const QPoint kTerminal(40, 40);
+const QString kLine = QStringLiteral("我在图书馆看书。");
+
+// Runs of rows, then of columns, that hold dark ink in `image`: the glyphs of
+// its first line, each as its centre. A terminal gives a Chinese character
+// two cells, so glyphs stand far apart and a gap of a few pixels splits them.
+QList<QPointF> glyphCentres(const QImage &image)
+{
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < image.width() && !any; ++x)
+            any = dark(x, y);
+        if (any && top < 0)
+            top = y;
+        if (!any && top >= 0) {
+            bottom = y;
+            break;
+        }
+    }
+    if (top < 0 || bottom < 0)
+        return {};
+    QList<QPointF> centres;
+    int from = -1, last = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        bool any = false;
+        for (int y = top; x < image.width() && y < bottom && !any; ++y)
+            any = dark(x, y);
+        if (any) {
+            if (from < 0)
+                from = x;
+            last = x;
+        } else if (from >= 0 && x - last > 6) {
+            centres << QPointF((from + last + 1) / 2.0, (top + bottom) / 2.0);
+            from = -1;
+        }
+    }
+    return centres;
+}
+
+} // namespace
+
+// Chinese in a terminal is only pixels: no accessibility there, so the word
+// under the pointer comes from the screen's capture and the recogniser. In
+// xterm the characters stand two cells apart, and read as they stand the
+// small text gave a wrong word with confidence (回 for 图): a wrong word is
+// worse than none, since it can be kept and reviewed.
+class OrlynTerminalTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aCharacterInATerminalReadsItsWord()
+    {
+        OrlynSession s;
+        // The accessible window stands below the terminal, out of the way.
+        const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")},
+                                               {{QStringLiteral("jaMode"), qint64(0)},
+                                                {QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+        QProcessEnvironment env = s.desktop.environment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess *term = s.desktop.startProcess(
+            QStringLiteral("xterm"),
+            {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"),
+             QStringLiteral("60x4+%1+%2").arg(kTerminal.x()).arg(kTerminal.y()), QStringLiteral("-fa"),
+             QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QStringLiteral("11"), QStringLiteral("-e"),
+             QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf '") + kLine + QStringLiteral("'; sleep 3600")},
+            env);
+        QVERIFY2(term && term->waitForStarted(30000), "xterm is needed (package xterm)");
+
+        // Its glyphs, once the X server shows them.
+        qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+        X11ScreenCapture screen;
+        const QRect area(kTerminal, QSize(500, 60));
+        QList<QPointF> glyphs;
+        // The line's characters, then maybe the terminal's cursor.
+        QImage shot;
+        QTRY_VERIFY2_WITH_TIMEOUT((glyphs = glyphCentres(shot = screen.capture(QRectF(area), 1.0))).size()
+                                      >= kLine.size(),
+                                  qPrintable(QStringLiteral("%1 glyphs in a capture of %2x%3 (saved as %4: %5)")
+                                                 .arg(glyphs.size())
+                                                 .arg(shot.width())
+                                                 .arg(shot.height())
+                                                 .arg(QDir::tempPath() + QStringLiteral("/orlyn-terminal.png"))
+                                                 .arg(shot.save(QDir::tempPath() + QStringLiteral("/orlyn-terminal.png")))),
+                                  60000);
+        for (QPointF &g : glyphs)
+            g += area.topLeft();
+
+        QVERIFY2(s.startProgram().isEmpty(), s.err.constData());
+
+        // On 图, then on 看: the words there, never another one.
+        const QList<QPair<int, QByteArray>> rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}};
+        for (const auto &[at, read] : rests) {
+            const QPoint word = glyphs.at(at).toPoint();
+            const auto nearWord = [&](bool onIt) {
+                const QList<OrlynSession::Shown> shown = s.windows();
+                return std::any_of(shown.cbegin(), shown.cend(), [&](const OrlynSession::Shown &w) {
+                    return w.frame.adjusted(-150, -150, 150, 150).contains(word) && (onIt || !w.frame.contains(word));
+                });
+            };
+            const auto shown = [&] {
+                QString text = QStringLiteral("word at %1,%2; windows:").arg(word.x()).arg(word.y());
+                for (const OrlynSession::Shown &w : s.windows())
+                    text += QStringLiteral(" %1,%2 %3x%4")
+                                .arg(w.frame.x())
+                                .arg(w.frame.y())
+                                .arg(w.frame.width())
+                                .arg(w.frame.height());
+                return text + u'\n' + QString::fromUtf8(s.log().right(1500));
+            };
+            // The word's bubble beside it. On a loaded machine the first
+            // read of a session can outlast the rest's wait: rest again, a
+            // pixel aside each time, since the very point read before is
+            // not read again.
+            const auto answered = [&] { return s.log().contains(read) && nearWord(false); };
+            const QDeadlineTimer limit(120000);
+            for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
+                QVERIFY(s.moveTo(glyphs.at(at) + QPointF(attempt % 5 - 3, attempt % 3 - 1)));
+                QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                                   QStringLiteral("0")}));
+                QTest::qWaitFor(answered, 15000);
+            }
+            s.err += s.orlyn.readAllStandardError();
+            QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
+            QVERIFY2(nearWord(false), qPrintable(shown()));
+            // Away from the terminal and the bubble, it closes.
+            QVERIFY(s.moveTo(QPointF(900, 700)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            QTRY_VERIFY2_WITH_TIMEOUT(!nearWord(true), qPrintable(shown()), 30000);
+        }
+        // Every read of the terminal's pixels found a word of the line, or none.
+        for (const QByteArray &line : s.log().split('\n'))
+            if (line.contains("OCR-") && line.contains("→ ") && !line.contains("→ rien"))
+                QVERIFY2(line.contains("→ zh:图书馆") || line.contains("→ zh:看书"), line.constData());
+
+        QVERIFY(s.stopProgram());
+        term->kill();
+        s.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynTerminalTest)
+#include "tst_orlynterminal.moc"
