@@ -21,6 +21,19 @@ QPointer<MiniCardView> &shown()
     static QPointer<MiniCardView> v;
     return v;
 }
+const MiniCardSources &currentSources()
+{
+    if (!sources())
+        sources() = MiniCardSources::installed();
+    return *sources();
+}
+std::function<void()> speaker(const MiniCardData &data)
+{
+    return [spoken = data.word, lang = data.lang] {
+        if (const IPACard::Speak &s = IPALabel::speak())
+            s(spoken, lang);
+    };
+}
 } // namespace
 
 void MiniCardPopup::setSources(MiniCardSources s)
@@ -33,23 +46,16 @@ MiniCardView *MiniCardPopup::show(const QString &word, const QString &context, Q
     BubblePopover::close();
     if (HoverTextHost *host = HoverTextHost::get())
         host->clearAnchor();
-    if (!sources())
-        sources() = MiniCardSources::installed();
-    const MiniCardData data = MiniCardBuilder::build(word, context, *sources());
+    const MiniCardData data = MiniCardBuilder::build(word, context, currentSources());
     if (KeptWords *kept = KeptWords::get())
         kept->bump(data.word, data.lang);
-    const QString lang = data.lang;
     const QString spoken = data.word;
-    auto speak = [spoken, lang] {
-        if (const IPACard::Speak &s = IPALabel::speak())
-            s(spoken, lang);
-    };
     auto open = [spoken] {
         BubblePopover::close();
         if (HoverTextHost *host = HoverTextHost::get())
             host->showTextBubble(spoken, QCursor::pos());
     };
-    auto *card = new MiniCardView(data, speak, open);
+    auto *card = new MiniCardView(data, speaker(data), open);
     card->appear();
     BubblePopover::show(card, view, rect);
     shown() = card;
@@ -59,4 +65,12 @@ MiniCardView *MiniCardPopup::show(const QString &word, const QString &context, Q
 MiniCardView *MiniCardPopup::current()
 {
     return shown();
+}
+
+MiniCardView *MiniCardPopup::forBubbleWord(const QString &word, std::function<void()> open)
+{
+    const MiniCardData data = MiniCardBuilder::make(word, QString(), currentSources());
+    if (data.lines.isEmpty())
+        return nullptr;
+    return new MiniCardView(data, speaker(data), std::move(open));
 }
