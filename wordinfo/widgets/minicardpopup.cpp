@@ -1,6 +1,7 @@
 #include "minicardpopup.h"
 
 #include "bubblepopover.h"
+#include "debuglog.h"
 #include "hovertexthost.h"
 #include "ipalabel.h"
 #include "keptwords.h"
@@ -27,6 +28,13 @@ const MiniCardSources &currentSources()
         sources() = MiniCardSources::installed();
     return *sources();
 }
+// One line of the log per card: what it was built for and how much it holds.
+void logCard(const MiniCardData &data)
+{
+    DebugLog::log(QStringLiteral("mini card: %1 (%2, %3 lines%4)")
+                      .arg(data.word, data.lang, QString::number(data.lines.size()),
+                           data.phrase ? QStringLiteral(", phrase") : QString()));
+}
 std::function<void()> speaker(const MiniCardData &data)
 {
     return [spoken = data.word, lang = data.lang] {
@@ -47,6 +55,7 @@ MiniCardView *MiniCardPopup::show(const QString &word, const QString &context, Q
     if (HoverTextHost *host = HoverTextHost::get())
         host->clearAnchor();
     const MiniCardData data = MiniCardBuilder::build(word, context, currentSources());
+    logCard(data);
     if (KeptWords *kept = KeptWords::get())
         kept->bump(data.word, data.lang);
     const QString spoken = data.word;
@@ -72,5 +81,6 @@ MiniCardView *MiniCardPopup::forBubbleWord(const QString &word, std::function<vo
     const MiniCardData data = MiniCardBuilder::make(word, QString(), currentSources());
     if (data.lines.isEmpty())
         return nullptr;
+    logCard(data);
     return new MiniCardView(data, speaker(data), std::move(open));
 }
