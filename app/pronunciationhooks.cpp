@@ -6,9 +6,12 @@
 #include "ipasound.h"
 #include "minicard.h"
 #include "minicardpopup.h"
+#include "minicardview.h"
 #include "naturebadge.h"
 #include "pulsesoundplayer.h"
 #include "shellhooks.h"
+#include "tapword.h"
+#include "translator.h"
 
 void fillPronunciationHooks(ShellHooks &h)
 {
@@ -23,5 +26,12 @@ void fillPronunciationHooks(ShellHooks &h)
             return false;
         MiniCardPopup::show(text, context, view, rect);
         return true;
+    });
+    TapWord::setMiniCardMaker([](const QString &word, std::function<void()> open) -> QWidget * {
+        return MiniCardPopup::forBubbleWord(word, std::move(open));
+    });
+    MiniCardView::setTranslate([](const QString &text, const QString &from, const QString &to,
+                                  std::function<void(std::optional<QString>)> done) {
+        tr(text, from, to, std::move(done));
     });
 }

@@ -1,7 +1,9 @@
 #include "relatedindex.h"
 
 #include "cedict.h"
+#include "cedictbytes.h"
 #include "cedictclean.h"
+#include "cedicttables.h"
 #include "cfdict.h"
 #include "graphemes.h"
 #include "loc.h"
@@ -25,12 +27,61 @@ const QStringList &crossReferencePrefixes()
     return prefixes;
 }
 
-int senseCount(const Entry &e)
+// The same test on a gloss as the dictionary stores it (UTF-8): the
+// prefixes are ASCII, so their bytes start the gloss exactly when their
+// characters do.
+bool isCrossReferenceBytes(QByteArrayView gloss)
 {
-    int n = 0;
-    for (const QString &g : e.defs)
-        n += RelatedIndex::isCrossReference(g) ? 0 : 1;
+    static const QList<QByteArray> prefixes = [] {
+        QList<QByteArray> out;
+        for (const QString &p : crossReferencePrefixes())
+            out << p.toUtf8();
+        return out;
+    }();
+    for (const QByteArray &p : prefixes)
+        if (gloss.startsWith(p))
+            return true;
+    return false;
+}
+
+// "idiom" in any letter case (ASCII letters: no other letter lowers to one
+// of these).
+bool containsIdiom(QByteArrayView gloss)
+{
+    static constexpr char kWord[] = "idiom";
+    for (qsizetype i = 0; i + 5 <= gloss.size(); ++i) {
+        qsizetype k = 0;
+        while (k < 5 && (gloss[i + k] | 0x20) == kWord[k])
+            ++k;
+        if (k == 5)
+            return true;
+    }
+    return false;
+}
+
+// Code points of UTF-8 text: its bytes that do not continue a sequence.
+qsizetype utf8Scalars(QByteArrayView text)
+{
+    qsizetype n = 0;
+    for (const char c : text)
+        n += (uchar(c) & 0xC0) != 0x80;
     return n;
+}
+
+// Appends the code points of a text when each is a character by itself
+// (the usual case for dictionary words); false, leaving `out` unspecified,
+// when some code point joins another.
+bool standaloneScalars(const QString &text, std::vector<char32_t> &out)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        if (!Graphemes::isStandalone(c))
+            return false;
+        out.push_back(c);
+    }
+    return true;
 }
 
 // The distinct characters of a text, in order of first appearance.
@@ -111,37 +162,148 @@ void RelatedIndex::build(const CEDict &dictionary)
     if (m_built)
         return;
     m_built = true;
-    std::vector<Entry> entries;
-    entries.reserve(120000);
-    QSet<QString> seen;
-    dictionary.map().forEach([&](const QString &headword, const EntryList &list) {
-        for (const Entry &e : list) {
-            if (e.trad != headword)
-                continue;
-            const int length = Graphemes::count(e.trad);
+    m_tables = dictionary.tables();
+    if (!m_tables)
+        return;
+    const CEDict::Tables &t = *m_tables;
+    using Tables = CEDict::Tables;
+    // Read from the snapshot's bytes: only the forms and the reading of a
+    // word are decoded; its glosses are scanned as they are stored.
+    std::vector<Item> items;
+    items.reserve(120000);
+    // A word and reading once: their bytes in the snapshot, which outlives this.
+    QSet<std::pair<QByteArrayView, QByteArrayView>> seen;
+    seen.reserve(130000);
+    for (const Tables::Slot &slot : t.buckets) {
+        if (!slot.used())
+            continue;
+        const QByteArrayView key = t.keyOf(slot);
+        t.forEachIndex(slot, [&](quint32 index) {
+            const Tables::Raw &r = t.entries[index];
+            // Each word once, under its traditional form.
+            if (t.slice(r, r.trad, r.tradLen) != key)
+                return;
+            // Fewer than two code points: fewer than two characters.
+            if (utf8Scalars(key) < 2)
+                return;
+            const QString trad = QString::fromUtf8(key);
+            const int length = Graphemes::count(trad);
             if (length < 2 || length > 6)
-                continue;
-            if (e.pinyin.isEmpty() || e.pinyin.front().isUpper())
-                continue;
-            if (senseCount(e) == 0)
-                continue;
-            const QString key = e.trad + QLatin1Char('|') + e.pinyin;
-            if (seen.contains(key))
-                continue;
-            seen.insert(key);
-            entries.push_back(e);
+                return;
+            const QByteArrayView pinyinBytes = t.slice(r, r.pinyin, r.pinyinLen);
+            if (pinyinBytes.isEmpty() || (pinyinBytes.front() >= 'A' && pinyinBytes.front() <= 'Z'))
+                return;
+            const QString pinyin = QString::fromUtf8(pinyinBytes);
+            if (pinyin.front().isUpper())
+                return;
+            Item item{trad, {}, pinyin, index, 0, false};
+            const auto gloss = [&item](QByteArrayView g) {
+                if (!isCrossReferenceBytes(g))
+                    ++item.senses;
+                if (!item.idiom && containsIdiom(g))
+                    item.idiom = true;
+                return true;
+            };
+            if (r.flags & Tables::RareNote) {
+                const QByteArray note = CEDict::rareCharacterNote.toUtf8();
+                gloss(note);
+            } else if (r.flags & Tables::SingleGloss) {
+                gloss(t.slice(r, r.defs, r.defsLen));
+            } else {
+                CEDictBytes::forEachGloss(t.slice(r, r.defs, r.defsLen), gloss);
+            }
+            if (r.flags & Tables::HasExtra)
+                ++item.senses; // "lit. …"
+            if (item.senses == 0)
+                return;
+            const std::pair<QByteArrayView, QByteArrayView> seenKey(key, pinyinBytes);
+            if (seen.contains(seenKey))
+                return;
+            seen.insert(seenKey);
+            const QByteArrayView simp = t.slice(r, r.simp, r.simpLen);
+            item.simp = simp == t.slice(r, r.trad, r.tradLen) ? trad : QString::fromUtf8(simp);
+            items.push_back(std::move(item));
+        });
+    }
+    // Each word is listed once under each of its distinct characters, so a
+    // character's list length is also its count of words. Counted first,
+    // then filled into one list.
+    QHash<char32_t, Run> byScalar;
+    byScalar.reserve(24000);
+    QHash<QString, std::vector<qint32>> byCluster;
+    std::vector<char32_t> scalars;
+    // The distinct characters of word i: code points in `scalars`; true when
+    // some character is more than one code point, whose texts `clusters` has.
+    QStringList clusters;
+    const auto characters = [&](qint32 i) {
+        const Item &item = items[size_t(i)];
+        scalars.clear();
+        clusters.clear();
+        if (standaloneScalars(item.trad, scalars) && standaloneScalars(item.simp, scalars)) {
+            size_t kept = 0;
+            for (size_t k = 0; k < scalars.size(); ++k)
+                if (std::find(scalars.begin(), scalars.begin() + qsizetype(kept), scalars[k])
+                    == scalars.begin() + qsizetype(kept))
+                    scalars[kept++] = scalars[k];
+            scalars.resize(kept);
+            return;
         }
-        return true;
-    });
-    // Each entry is listed once under each of its distinct characters, so a
-    // character's list length is also its count of entries.
-    QHash<QString, std::vector<qint32>> byChar;
-    byChar.reserve(24000);
-    for (qint32 i = 0; i < qint32(entries.size()); ++i)
-        for (const QString &c : distinctCharacters(entries[size_t(i)].trad + entries[size_t(i)].simp))
-            byChar[c].push_back(i);
-    m_entries = std::move(entries);
-    m_byChar = std::move(byChar);
+        scalars.clear();
+        for (const QString &c : distinctCharacters(item.trad + item.simp)) {
+            const QList<uint> u = c.toUcs4();
+            if (u.size() == 1)
+                scalars.push_back(char32_t(u.first()));
+            else
+                clusters << c;
+        }
+    };
+    for (qint32 i = 0; i < qint32(items.size()); ++i) {
+        characters(i);
+        for (const char32_t c : scalars)
+            ++byScalar[c].size;
+        for (const QString &c : std::as_const(clusters))
+            byCluster[c].push_back(i);
+    }
+    qint32 total = 0;
+    for (Run &run : byScalar) {
+        run.begin = total;
+        total += run.size;
+        run.size = 0;
+    }
+    std::vector<qint32> lists(size_t(total), 0);
+    for (qint32 i = 0; i < qint32(items.size()); ++i) {
+        characters(i);
+        for (const char32_t c : scalars) {
+            Run &run = byScalar[c];
+            lists[size_t(run.begin + run.size++)] = i;
+        }
+    }
+    m_items = std::move(items);
+    m_byScalar = std::move(byScalar);
+    m_scalarLists = std::move(lists);
+    m_byCluster = std::move(byCluster);
+}
+
+std::span<const qint32> RelatedIndex::holding(const QString &character) const
+{
+    const QList<uint> u = character.toUcs4();
+    if (u.size() == 1) {
+        const auto it = m_byScalar.constFind(char32_t(u.first()));
+        if (it == m_byScalar.cend())
+            return {};
+        return std::span<const qint32>(m_scalarLists).subspan(size_t(it->begin), size_t(it->size));
+    }
+    const auto it = m_byCluster.constFind(character);
+    return it == m_byCluster.cend() ? std::span<const qint32>() : std::span<const qint32>(*it);
+}
+
+QString RelatedIndex::firstGloss(const Item &item) const
+{
+    const QStringList defs = m_tables->materialize(item.raw).defs;
+    for (const QString &g : defs)
+        if (!isCrossReference(g))
+            return g;
+    return defs.isEmpty() ? QString() : defs.first();
 }
 
 QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString &word, bool trad, bool french)
@@ -151,19 +313,19 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
     if (word.isEmpty())
         return {};
     const QStringList wordChars = Graphemes::characters(word);
-    const auto list = m_byChar.constFind(wordChars.first());
-    if (list == m_byChar.cend())
+    const std::span<const qint32> list = holding(wordChars.first());
+    if (list.empty())
         return {};
     const QSet<QString> own(wordChars.cbegin(), wordChars.cend());
 
     struct Candidate
     {
         double score;
-        const Entry *entry;
+        const Item *item;
     };
     std::vector<Candidate> candidates;
-    for (const qint32 i : *list) {
-        const Entry &e = m_entries[size_t(i)];
+    for (const qint32 i : list) {
+        const Item &e = m_items[size_t(i)];
         if (e.trad == word || e.simp == word)
             continue;
         QString matched;
@@ -179,24 +341,17 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
         for (const QString &c : chars) {
             if (own.contains(c))
                 continue;
-            const auto count = m_byChar.constFind(c);
-            frequency += std::log(1.0 + (count == m_byChar.cend() ? 0.0 : double(count->size())));
+            frequency += std::log(1.0 + double(holding(c).size()));
             ++rest;
         }
         double score = rest == 0 ? 0.0 : 8.0 * frequency / rest;
-        score += 1.5 * std::min(senseCount(e), 6);
+        score += 1.5 * std::min(e.senses, 6);
         if (chars.size() > 2)
             score -= 7.0 * (chars.size() - 2);
         if (matched.startsWith(word))
             score += 2.0;
-        if (chars.size() == 4) {
-            for (const QString &g : e.defs) {
-                if (g.toLower().contains(QStringLiteral("idiom"))) {
-                    score += 3.0;
-                    break;
-                }
-            }
-        }
+        if (chars.size() == 4 && e.idiom)
+            score += 3.0;
         candidates.push_back({score, &e});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
@@ -205,21 +360,12 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
     QList<RelatedWord> out;
     QSet<QString> shown;
     for (const Candidate &c : candidates) {
-        const Entry &e = *c.entry;
+        const Item &e = *c.item;
         const QString form = trad ? e.trad : e.simp;
         if (shown.contains(form))
             continue;
         shown.insert(form);
-        QString gloss;
-        for (const QString &g : e.defs) {
-            if (!isCrossReference(g)) {
-                gloss = g;
-                break;
-            }
-        }
-        if (gloss.isEmpty() && !e.defs.isEmpty())
-            gloss = e.defs.first();
-        gloss = CEDictClean::cleanGloss(gloss);
+        QString gloss = CEDictClean::cleanGloss(firstGloss(e));
         if (french && m_sources.frenchGloss) {
             const QString fr = m_sources.frenchGloss(form);
             if (!fr.isEmpty())

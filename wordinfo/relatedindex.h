@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cedict.h"
 #include "entry.h"
 
 #include <QHash>
@@ -8,9 +9,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
-class CEDict;
 class QThreadPool;
 
 // One dictionary word that holds a character (or a word): its displayed form,
@@ -69,7 +70,23 @@ public:
     static bool isCrossReference(const QString &gloss);
 
 private:
+    // A word of the index: its forms and reading, what its score reads of
+    // its glosses, and where its glosses are in the snapshot.
+    struct Item
+    {
+        QString trad;
+        QString simp;
+        QString pinyin;
+        quint32 raw = 0;
+        qint32 senses = 0; // glosses that are not cross-references
+        bool idiom = false; // a gloss says "idiom"
+    };
+
     void build(const CEDict &dictionary);
+    // The index numbers of the words holding one character, increasing;
+    // empty for a character no word holds.
+    std::span<const qint32> holding(const QString &character) const;
+    QString firstGloss(const Item &item) const;
 
     Sources m_sources;
     std::unique_ptr<QThreadPool> m_worker;
@@ -77,7 +94,19 @@ private:
     // only keeps direct callers (tests, benchmarks) from overlapping it.
     mutable std::mutex m_mutex;
     bool m_built = false;
-    std::vector<Entry> m_entries;
-    // Character -> the index numbers of the entries holding it, increasing.
-    QHash<QString, std::vector<qint32>> m_byChar;
+    // The dictionary's snapshot the index was built from: the glosses are
+    // read there, only for the words answered.
+    std::shared_ptr<const CEDict::Tables> m_tables;
+    std::vector<Item> m_items;
+    // Character -> the index numbers of the words holding it, increasing: a
+    // character of one code point (nearly all) by that code point, as a run
+    // of one shared list; any other by its text.
+    struct Run
+    {
+        qint32 begin = 0;
+        qint32 size = 0;
+    };
+    QHash<char32_t, Run> m_byScalar;
+    std::vector<qint32> m_scalarLists;
+    QHash<QString, std::vector<qint32>> m_byCluster;
 };

@@ -1039,8 +1039,8 @@
         <translation>Definition in Chinese</translation>
     </message>
     <message>
-        <source>📖 Pour la définition en chinois : app Dictionnaire → Réglages, coche « 现代汉语规范词典 » (简) ou « 五南國語活用辭典 » (繁).</source>
-        <translation>📖 For the definition in Chinese: Dictionary app → Settings, check “现代汉语规范词典” (简) or “五南國語活用辭典” (繁).</translation>
+        <source>📖 Pour la définition en chinois : ajoute un dictionnaire chinois au format dictd dans /usr/share/dictd, avec « 现代汉语 » (简) ou « 國語辭典 » (繁) dans son nom.</source>
+        <translation>📖 For the definition in Chinese: add a Chinese dictionary in dictd format to /usr/share/dictd, with “现代汉语” (简) or “國語辭典” (繁) in its name.</translation>
     </message>
     <message>
         <source>Ouvrir l'article</source>
@@ -4549,6 +4549,10 @@
     <message>
         <source>Export impossible :</source>
         <translation>Export failed:</translation>
+    </message>
+    <message>
+        <source>Sons : espeak-ng (GPL)</source>
+        <translation>Sounds: espeak-ng (GPL)</translation>
     </message>
 </context>
 </TS>

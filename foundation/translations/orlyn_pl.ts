@@ -1039,8 +1039,8 @@
         <translation>Definicja po chińsku</translation>
     </message>
     <message>
-        <source>📖 Pour la définition en chinois : app Dictionnaire → Réglages, coche « 现代汉语规范词典 » (简) ou « 五南國語活用辭典 » (繁).</source>
-        <translation>📖 Definicja po chińsku: aplikacja Słownik → Ustawienia, zaznacz „现代汉语规范词典” (简) lub „五南國語活用辭典” (繁).</translation>
+        <source>📖 Pour la définition en chinois : ajoute un dictionnaire chinois au format dictd dans /usr/share/dictd, avec « 现代汉语 » (简) ou « 國語辭典 » (繁) dans son nom.</source>
+        <translation>📖 Aby zobaczyć definicję po chińsku: dodaj chiński słownik w formacie dictd do /usr/share/dictd, z „现代汉语” (简) lub „國語辭典” (繁) w nazwie.</translation>
     </message>
     <message>
         <source>Ouvrir l'article</source>
@@ -4549,6 +4549,10 @@
     <message>
         <source>Export impossible :</source>
         <translation>Eksport nieudany:</translation>
+    </message>
+    <message>
+        <source>Sons : espeak-ng (GPL)</source>
+        <translation>Dźwięki: espeak-ng (GPL)</translation>
     </message>
 </context>
 </TS>

@@ -1039,8 +1039,8 @@
         <translation>Определение на китайском</translation>
     </message>
     <message>
-        <source>📖 Pour la définition en chinois : app Dictionnaire → Réglages, coche « 现代汉语规范词典 » (简) ou « 五南國語活用辭典 » (繁).</source>
-        <translation>📖 Для определения на китайском: приложение «Словарь» → Настройки, отметь «现代汉语规范词典» (简) или «五南國語活用辭典» (繁).</translation>
+        <source>📖 Pour la définition en chinois : ajoute un dictionnaire chinois au format dictd dans /usr/share/dictd, avec « 现代汉语 » (简) ou « 國語辭典 » (繁) dans son nom.</source>
+        <translation>📖 Для определения на китайском: добавьте китайский словарь в формате dictd в /usr/share/dictd, с «现代汉语» (简) или «國語辭典» (繁) в названии.</translation>
     </message>
     <message>
         <source>Ouvrir l'article</source>
@@ -4549,6 +4549,10 @@
     <message>
         <source>Export impossible :</source>
         <translation>Экспорт не удался:</translation>
+    </message>
+    <message>
+        <source>Sons : espeak-ng (GPL)</source>
+        <translation>Звуки: espeak-ng (GPL)</translation>
     </message>
 </context>
 </TS>

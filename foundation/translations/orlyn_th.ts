@@ -1039,8 +1039,8 @@
         <translation>คำนิยามภาษาจีน</translation>
     </message>
     <message>
-        <source>📖 Pour la définition en chinois : app Dictionnaire → Réglages, coche « 现代汉语规范词典 » (简) ou « 五南國語活用辭典 » (繁).</source>
-        <translation>📖 สำหรับคำนิยามภาษาจีน: แอปพจนานุกรม → การตั้งค่า แล้วเลือก “现代汉语规范词典” (简) หรือ “五南國語活用辭典” (繁)</translation>
+        <source>📖 Pour la définition en chinois : ajoute un dictionnaire chinois au format dictd dans /usr/share/dictd, avec « 现代汉语 » (简) ou « 國語辭典 » (繁) dans son nom.</source>
+        <translation>📖 สำหรับคำนิยามภาษาจีน: เพิ่มพจนานุกรมภาษาจีนในรูปแบบ dictd ไว้ใน /usr/share/dictd โดยมี “现代汉语” (简) หรือ “國語辭典” (繁) อยู่ในชื่อ</translation>
     </message>
     <message>
         <source>Ouvrir l'article</source>
@@ -4549,6 +4549,10 @@
     <message>
         <source>Export impossible :</source>
         <translation>ส่งออกไม่ได้:</translation>
+    </message>
+    <message>
+        <source>Sons : espeak-ng (GPL)</source>
+        <translation>เสียง: espeak-ng (GPL)</translation>
     </message>
 </context>
 </TS>

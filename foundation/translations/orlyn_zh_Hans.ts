@@ -1039,8 +1039,8 @@
         <translation>中文释义</translation>
     </message>
     <message>
-        <source>📖 Pour la définition en chinois : app Dictionnaire → Réglages, coche « 现代汉语规范词典 » (简) ou « 五南國語活用辭典 » (繁).</source>
-        <translation>📖 要显示中文释义：打开“词典”App → 设置，勾选“现代汉语规范词典”（简）或“五南國語活用辭典”（繁）。</translation>
+        <source>📖 Pour la définition en chinois : ajoute un dictionnaire chinois au format dictd dans /usr/share/dictd, avec « 现代汉语 » (简) ou « 國語辭典 » (繁) dans son nom.</source>
+        <translation>📖 如需中文释义：请在 /usr/share/dictd 中添加一部 dictd 格式的中文词典，名称中含有“现代汉语”（简）或“國語辭典”（繁）。</translation>
     </message>
     <message>
         <source>Ouvrir l'article</source>
@@ -4549,6 +4549,10 @@
     <message>
         <source>Export impossible :</source>
         <translation>无法导出：</translation>
+    </message>
+    <message>
+        <source>Sons : espeak-ng (GPL)</source>
+        <translation>音频：espeak-ng（GPL）</translation>
     </message>
 </context>
 </TS>

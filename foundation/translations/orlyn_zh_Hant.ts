@@ -1039,8 +1039,8 @@
         <translation>中文釋義</translation>
     </message>
     <message>
-        <source>📖 Pour la définition en chinois : app Dictionnaire → Réglages, coche « 现代汉语规范词典 » (简) ou « 五南國語活用辭典 » (繁).</source>
-        <translation>📖 中文釋義：打開「辭典」app → 設定，勾選「现代汉语规范词典」（简）或「五南國語活用辭典」（繁）。</translation>
+        <source>📖 Pour la définition en chinois : ajoute un dictionnaire chinois au format dictd dans /usr/share/dictd, avec « 现代汉语 » (简) ou « 國語辭典 » (繁) dans son nom.</source>
+        <translation>📖 如需中文釋義：請在 /usr/share/dictd 中加入一部 dictd 格式的中文詞典，名稱中含有「现代汉语」（简）或「國語辭典」（繁）。</translation>
     </message>
     <message>
         <source>Ouvrir l'article</source>
@@ -4549,6 +4549,10 @@
     <message>
         <source>Export impossible :</source>
         <translation>無法匯出：</translation>
+    </message>
+    <message>
+        <source>Sons : espeak-ng (GPL)</source>
+        <translation>音檔：espeak-ng（GPL）</translation>
     </message>
 </context>
 </TS>

@@ -328,6 +328,10 @@ bool HoverTextView::tap(QPoint p)
     const QString word = SenseMatching::trimPunctuation(text.mid(start, length));
     if (word.isEmpty())
         return false;
+    // A clicked word gets its mini card; the small card of a rest when the
+    // program has none for it.
+    if (miniCardOpener() && miniCardOpener()(word, text, viewport(), rangeRect(start, length)))
+        return true;
     showWordPopover(Hit{word, start, length});
     return true;
 }
@@ -354,6 +358,9 @@ void HoverTextView::selectionReleased()
     const QRect r = rangeRect(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart());
     HoverTextHost *host = HoverTextHost::get();
     if (keepPath) {
+        // A word or a short phrase gets its card; a longer text can be kept.
+        if (miniCardOpener() && miniCardOpener()(t, document()->toPlainText(), viewport(), r))
+            return;
         BubblePopover::show(SelectionChip::forKeeping(t, m_flags.structureSelect), viewport(), r);
         return;
     }

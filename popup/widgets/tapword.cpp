@@ -11,6 +11,19 @@
 #include <QFrame>
 #include <QMouseEvent>
 
+namespace {
+TapWord::MiniCardMaker &miniCardMaker()
+{
+    static TapWord::MiniCardMaker maker;
+    return maker;
+}
+} // namespace
+
+void TapWord::setMiniCardMaker(MiniCardMaker maker)
+{
+    miniCardMaker() = std::move(maker);
+}
+
 TapWord::TapWord(const QString &word, const QFont &font, const QColor &color, std::shared_ptr<TranslationModel> model,
                  QWidget *parent)
     : QLabel(word, parent), m_word(word), m_model(std::move(model))
@@ -102,6 +115,9 @@ QWidget *TapWord::card(const QString &word, const std::shared_ptr<TranslationMod
         if (model)
             model->open(word);
     };
+    if (miniCardMaker())
+        if (QWidget *miniCard = miniCardMaker()(word, open))
+            return miniCard;
     if (startsWithHan(word))
         return new MiniLookup(word, open);
     // A translation candidate or a word of a definition: the word card of its

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 // A word in the bubble that can be looked up without leaving it: a click
@@ -17,6 +18,12 @@ class TapWord : public QLabel
 public:
     TapWord(const QString &word, const QFont &font, const QColor &color, std::shared_ptr<TranslationModel> model,
             QWidget *parent = nullptr);
+
+    // The mini word card of a word, with its open action; null when the card
+    // would have no definition line, and the word gets the small lookup or
+    // the word card instead. Set by the program; none: never a mini card.
+    using MiniCardMaker = std::function<QWidget *(const QString &word, std::function<void()> open)>;
+    static void setMiniCardMaker(MiniCardMaker maker);
 
     QString word() const { return m_word; }
     // A word that may be longer than its line wraps inside itself when
@@ -36,8 +43,9 @@ protected:
 private:
     void tap();
     void copy();
-    // The card of a word: the small lookup of a Chinese word or component,
-    // else the word card of the word's own language.
+    // The card of a word: its mini card when that has definition lines, else
+    // the small lookup of a Chinese word or component, else the word card of
+    // the word's own language.
     static QWidget *card(const QString &word, const std::shared_ptr<TranslationModel> &model);
     static bool startsWithHan(const QString &word);
 

@@ -3,6 +3,7 @@
 #include "orlynsession.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -124,6 +125,25 @@ class OrlynSentenceTest : public QObject
         if (!dir.isEmpty())
             s.run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), dir + u'/' + name});
     }
+    // Where the program draws a text inside one of its text views.
+    std::optional<QRect> textRange(const QString &text) const
+    {
+        std::optional<QRect> at;
+        QTest::qWaitFor(
+            [&] {
+                const QList<QByteArray> f = s.run(QStringLiteral("/usr/bin/python3"),
+                                                  {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletextrange.py"),
+                                                   QString::number(s.orlyn.processId()), text})
+                                                .value_or(QByteArray())
+                                                .simplified()
+                                                .split(' ');
+                if (f.size() == 4 && f[2].toInt() > 0)
+                    at = QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
+                return at.has_value();
+            },
+            30000);
+        return at;
+    }
     bool drag(QPointF from, QPointF to) const
     {
         if (!s.moveTo(from) || !s.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
@@ -177,7 +197,10 @@ private slots:
                             {QStringLiteral("localModelServer"), chat->base()},
                             {QStringLiteral("aiProvider"), qint64(0)},
                             {QStringLiteral("frMode"), qint64(0)},
-                            {QStringLiteral("enMode"), qint64(0)}});
+                            {QStringLiteral("enMode"), qint64(0)},
+                            // French read in English: a French phrase's card
+                            // asks the server for its English.
+                            {QStringLiteral("defLang.fr"), QStringLiteral("en")}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         const QString failed = s.startProgram();
@@ -347,6 +370,42 @@ private slots:
                                   30000);
         QVERIFY(showsAll({link + QStringLiteral(" ★")}));
         screenshot(QStringLiteral("6-lien-garde.png"));
+    }
+
+    // The sentence's own text: a clicked word opens its mini card; a short
+    // phrase selected there opens its card rather than the keeping chip, and
+    // the card shows the translation server's English once it comes.
+    void aWordOrPhraseOfTheSentenceOpensItsMiniCard()
+    {
+        QVERIFY(click(QStringLiteral("Traduire")));
+        const std::optional<QRect> word = textRange(QStringLiteral("pleut"));
+        QVERIFY2(word, qPrintable(shown()));
+        QVERIFY(s.moveTo(word->center()));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(s.log().contains("mini card: pleut (fr, "), s.log().right(3000).constData(), 30000);
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+
+        const QString phrase = QStringLiteral("Viens vite");
+        QVERIFY(!shown().contains(QStringLiteral(":") + phrase));
+        const std::optional<QRect> range = textRange(phrase);
+        QVERIFY2(range, qPrintable(shown()));
+        QVERIFY(drag(QPointF(range->left() + 1, range->center().y()), QPointF(range->right() - 1, range->center().y())));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        // The phrase's language is the recogniser's guess over three short
+        // words; the card asks its translation into the other language (French
+        // is read in English here, English in the French interface's).
+        const QRegularExpression card(QStringLiteral("mini card: Viens vite \\((fr|en), \\d+ lines, phrase\\)"));
+        QRegularExpressionMatch m;
+        QTRY_VERIFY2_WITH_TIMEOUT((m = card.match(QString::fromUtf8(s.log()))).hasMatch(),
+                                  s.log().right(3000).constData(), 30000);
+        const QString target = m.captured(1) == u"fr" ? QStringLiteral("en") : QStringLiteral("fr");
+        QString last;
+        QVERIFY2(showsAll({QStringLiteral("≈ ") + target + u':' + phrase}, &last), qPrintable(last));
+        screenshot(QStringLiteral("7-mini-carte.png"));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
     }
 };
 

@@ -80,6 +80,18 @@ bool clickButton(const HeadlessDesktop &desktop, qint64 pid, const QString &name
     return at && restPointerAt(desktop, *at) && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
 }
 
+// A user's click on a text of the bubble (a label: a tappable word).
+bool clickLabel(const HeadlessDesktop &desktop, qint64 pid, const QString &name)
+{
+    const QStringList f = QString::fromUtf8(python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
+                                                             QString::number(pid), QStringLiteral("label"), name}))
+                              .split(u' ', Qt::SkipEmptyParts);
+    if (f.size() != 4)
+        return false;
+    const QPoint at = QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()).center();
+    return restPointerAt(desktop, at) && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
+}
+
 } // namespace
 
 // What the bubble tells of a word besides its senses, in the real program
@@ -98,16 +110,24 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         // Buttons of the bubble clicked in turn, each with what it shows then.
         QTest::addColumn<QList<std::pair<QString, QStringList>>>("clicks");
+        // A word of the bubble then clicked (none: ""), the log line of the
+        // card it opens and what that card shows.
+        QTest::addColumn<QString>("tapped");
+        QTest::addColumn<QString>("cardLog");
+        QTest::addColumn<QStringList>("cardShown");
         QTest::addRow("Chinese noun")
             << QStringLiteral("我买了一本书。") << 5 << QStringLiteral("→ zh:书")
             << QStringList{QStringLiteral("nom · cl. 本"), QStringLiteral("/ʂu˥˥/")}
             << QList<std::pair<QString, QStringList>>{
                    {QStringLiteral("Mots avec 书"),
                     {QStringLiteral("Mots avec 书 · 3"), QStringLiteral("书店"), QStringLiteral("图书馆")}},
-                   {QStringLiteral("nom · cl. 本"), {QStringLiteral("一本书"), QStringLiteral("yì běn shū")}}};
+                   {QStringLiteral("nom · cl. 本"), {QStringLiteral("一本书"), QStringLiteral("yì běn shū")}}}
+            << QStringLiteral("书") << QStringLiteral("mini card: 书 (zh, ")
+            << QStringList{QStringLiteral("book ; letter")};
         QTest::addRow("English word") << QStringLiteral("I drink water.") << 10 << QStringLiteral("→ en:water")
                                       << QStringList{QStringLiteral("/ˈwɔtɚ/")}
-                                      << QList<std::pair<QString, QStringList>>{};
+                                      << QList<std::pair<QString, QStringList>>{} << QString() << QString()
+                                      << QStringList{};
     }
 
     void restingOnAWordShowsItsNatureAndIPA()
@@ -118,6 +138,9 @@ private slots:
         QFETCH(QStringList, shown);
         using Clicks = QList<std::pair<QString, QStringList>>;
         QFETCH(Clicks, clicks);
+        QFETCH(QString, tapped);
+        QFETCH(QString, cardLog);
+        QFETCH(QStringList, cardShown);
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
@@ -181,6 +204,26 @@ private slots:
                 QVERIFY2(waitShown(desktop, orlyn.processId(), t),
                          qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
         }
+        if (tapped.isEmpty())
+            return;
+        // The word of the bubble's row, clicked: its mini card in place of
+        // the small card, since the dictionary gives it definition lines. The
+        // panel opened above may take the first click as it closes.
+        QVERIFY(!shownTexts(desktop, orlyn.processId()).contains(cardShown.first()));
+        const QDeadlineTimer tapLimit(60000);
+        while (!readAll(log).contains(cardLog.toUtf8()) && !tapLimit.hasExpired()) {
+            QVERIFY2(clickLabel(desktop, orlyn.processId(), tapped),
+                     qPrintable(tapped + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+            const QDeadlineTimer opened(5000);
+            while (!readAll(log).contains(cardLog.toUtf8()) && !opened.hasExpired())
+                QTest::qWait(200);
+        }
+        QVERIFY2(readAll(log).contains(cardLog.toUtf8()), readAll(log).right(3000).constData());
+        QVERIFY(xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                                  QStringLiteral("0")}));
+        for (const QString &t : std::as_const(cardShown))
+            QVERIFY2(waitShown(desktop, orlyn.processId(), t),
+                     qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
     }
 };
 

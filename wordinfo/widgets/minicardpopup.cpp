@@ -1,6 +1,7 @@
 #include "minicardpopup.h"
 
 #include "bubblepopover.h"
+#include "debuglog.h"
 #include "hovertexthost.h"
 #include "ipalabel.h"
 #include "keptwords.h"
@@ -21,6 +22,26 @@ QPointer<MiniCardView> &shown()
     static QPointer<MiniCardView> v;
     return v;
 }
+const MiniCardSources &currentSources()
+{
+    if (!sources())
+        sources() = MiniCardSources::installed();
+    return *sources();
+}
+// One line of the log per card: what it was built for and how much it holds.
+void logCard(const MiniCardData &data)
+{
+    DebugLog::log(QStringLiteral("mini card: %1 (%2, %3 lines%4)")
+                      .arg(data.word, data.lang, QString::number(data.lines.size()),
+                           data.phrase ? QStringLiteral(", phrase") : QString()));
+}
+std::function<void()> speaker(const MiniCardData &data)
+{
+    return [spoken = data.word, lang = data.lang] {
+        if (const IPACard::Speak &s = IPALabel::speak())
+            s(spoken, lang);
+    };
+}
 } // namespace
 
 void MiniCardPopup::setSources(MiniCardSources s)
@@ -33,23 +54,17 @@ MiniCardView *MiniCardPopup::show(const QString &word, const QString &context, Q
     BubblePopover::close();
     if (HoverTextHost *host = HoverTextHost::get())
         host->clearAnchor();
-    if (!sources())
-        sources() = MiniCardSources::installed();
-    const MiniCardData data = MiniCardBuilder::build(word, context, *sources());
+    const MiniCardData data = MiniCardBuilder::build(word, context, currentSources());
+    logCard(data);
     if (KeptWords *kept = KeptWords::get())
         kept->bump(data.word, data.lang);
-    const QString lang = data.lang;
     const QString spoken = data.word;
-    auto speak = [spoken, lang] {
-        if (const IPACard::Speak &s = IPALabel::speak())
-            s(spoken, lang);
-    };
     auto open = [spoken] {
         BubblePopover::close();
         if (HoverTextHost *host = HoverTextHost::get())
             host->showTextBubble(spoken, QCursor::pos());
     };
-    auto *card = new MiniCardView(data, speak, open);
+    auto *card = new MiniCardView(data, speaker(data), open);
     card->appear();
     BubblePopover::show(card, view, rect);
     shown() = card;
@@ -59,4 +74,13 @@ MiniCardView *MiniCardPopup::show(const QString &word, const QString &context, Q
 MiniCardView *MiniCardPopup::current()
 {
     return shown();
+}
+
+MiniCardView *MiniCardPopup::forBubbleWord(const QString &word, std::function<void()> open)
+{
+    const MiniCardData data = MiniCardBuilder::make(word, QString(), currentSources());
+    if (data.lines.isEmpty())
+        return nullptr;
+    logCard(data);
+    return new MiniCardView(data, speaker(data), std::move(open));
 }

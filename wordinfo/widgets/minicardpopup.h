@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class MiniCardView;
 class QWidget;
@@ -16,4 +17,8 @@ namespace MiniCardPopup {
 void setSources(MiniCardSources sources);
 MiniCardView *show(const QString &word, const QString &context, QWidget *view, const QRect &rect);
 MiniCardView *current();
+// The card a word of the bubble opens in place of its ordinary card, built
+// with no context, its open action given; null when it has no definition
+// line. The caller shows it and counts the word as met.
+MiniCardView *forBubbleWord(const QString &word, std::function<void()> open);
 } // namespace MiniCardPopup

@@ -6,14 +6,22 @@
 #include "copybutton.h"
 #include "keptwords.h"
 #include "loc.h"
+#include "minicardtranslation.h"
 #include "toast.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+MiniCardView::Translate &translator()
+{
+    static MiniCardView::Translate t;
+    return t;
+}
+
 QLabel *selectable(QLabel *l)
 {
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -90,11 +98,41 @@ MiniCardView::MiniCardView(const MiniCardData &data, std::function<void()> speak
     }
 }
 
+void MiniCardView::setTranslate(Translate translate)
+{
+    translator() = std::move(translate);
+}
+
 void MiniCardView::appear()
 {
     const KeptWords *kept = KeptWords::get();
     m_saved = kept && kept->isSaved(m_data.word, m_data.lang);
     showStar();
+    if (!m_appeared) {
+        m_appeared = true;
+        askTranslation();
+    }
+}
+
+void MiniCardView::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (!m_appeared)
+        appear();
+}
+
+void MiniCardView::askTranslation()
+{
+    const std::optional<MiniCardTranslation::Pair> pair = MiniCardTranslation::pair(m_data);
+    if (!pair || !translator())
+        return;
+    // The card may be closed before the answer comes.
+    QPointer<MiniCardView> self(this);
+    translator()(m_data.word, pair->source, pair->target, [self](std::optional<QString> answer) {
+        const std::optional<QString> text = MiniCardTranslation::shown(answer);
+        if (self && text)
+            self->setTranslation(*text);
+    });
 }
 
 void MiniCardView::setTranslation(const QString &text)
@@ -105,6 +143,9 @@ void MiniCardView::setTranslation(const QString &text)
     QLabel *l = selectable(BubbleParts::label(QStringLiteral("≈ ") + text, BubbleParts::font(15, QFont::DemiBold),
                                               BubbleColors::current().label, QStringLiteral("miniCardTranslation")));
     m_column->insertWidget(1, l);
+    // The popover that holds the card grows with it.
+    if (QWidget *w = window(); w != this && w->isVisible())
+        w->adjustSize();
 }
 
 void MiniCardView::toggleSaved()

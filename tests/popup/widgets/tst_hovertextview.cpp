@@ -112,6 +112,79 @@ private slots:
         QCOMPARE(m_host->sent, (QStringList{"maison", "maison"}));
     }
 
+    // A click on a word opens the word's mini card, with the view's whole
+    // text as its context; a word the program has no card for gets the small
+    // card of a rest.
+    void aClickedWordOpensItsMiniCard_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("popovers");
+        QTest::addRow("mini card") << true << 0;
+        QTest::addRow("no mini card") << false << 1;
+    }
+    void aClickedWordOpensItsMiniCard()
+    {
+        QFETCH(bool, opens);
+        const QString text = QStringLiteral("the house is on a hill");
+        QStringList asked;
+        QString context;
+        QRect rect;
+        HoverTextView::setMiniCardOpener([&](const QString &t, const QString &c, QWidget *, const QRect &r) {
+            asked << t;
+            context = c;
+            rect = r;
+            return opens;
+        });
+        HoverTextView view;
+        view.setPlain(text, 15, Qt::black);
+        view.resize(400, view.heightForWidth(400));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, middleOf(view, 6));
+        HoverTextView::setMiniCardOpener({});
+        QCOMPARE(asked, QStringList{"house"});
+        QCOMPARE(context, text);
+        QVERIFY(rect.contains(middleOf(view, 6)));
+        QVERIFY(m_host->sent.isEmpty());
+        QTEST(openPopovers(), "popovers");
+    }
+
+    // In a sentence's views a selection is for keeping; a short one opens its
+    // mini card first, a text the card refuses gets the keeping chip.
+    void aShortSelectionToKeepOpensItsMiniCard_data()
+    {
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("popovers");
+        QTest::addRow("short: its card") << 15 << "dit : maison" << 0;
+        QTest::addRow("long: the keeping chip") << 26 << "dit : maison, puis rien" << 1;
+    }
+    void aShortSelectionToKeepOpensItsMiniCard()
+    {
+        QFETCH(int, to);
+        QStringList asked;
+        HoverTextView::setMiniCardOpener([&](const QString &t, const QString &, QWidget *, const QRect &) {
+            asked << t;
+            return t.size() < 20;
+        });
+        HoverTextView::Flags flags;
+        flags.quietSelect = true;
+        flags.tapWords = false;
+        HoverTextView view(flags);
+        view.setPlain(QStringLiteral("Il dit : maison, puis rien."), 15, Qt::black);
+        view.resize(400, view.heightForWidth(400));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, middleOf(view, 2));
+        QTest::mouseMove(view.viewport(), middleOf(view, to));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, middleOf(view, to));
+        HoverTextView::setMiniCardOpener({});
+        QCOMPARE(asked.size(), 1);
+        QTEST(asked.first(), "selected");
+        QTEST(openPopovers(), "popovers");
+        QVERIFY(m_host->sent.isEmpty());
+    }
+
     void hoverIsOffWithoutTheSetting()
     {
         HoverTextView view;

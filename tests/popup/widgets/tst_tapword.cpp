@@ -122,6 +122,51 @@ private slots:
         QCOMPARE(BubblePopover::current()->findChild<QWidget *>(other), nullptr);
     }
 
+    // The program's mini card takes the place of the ordinary card when it
+    // has definition lines (its maker gives none otherwise); its open action
+    // opens the word in the bubble.
+    void theMiniCardTakesTheOrdinaryCardsPlace_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("card");
+        QTest::addRow("word with lines") << "houses" << "miniCard";
+        QTest::addRow("word without lines") << "bibliothèque" << "miniWord";
+        QTest::addRow("chinese without lines") << "丶" << "miniLookup";
+    }
+    void theMiniCardTakesTheOrdinaryCardsPlace()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, card);
+        QStringList asked;
+        std::function<void()> openIt;
+        TapWord::setMiniCardMaker([&](const QString &w, std::function<void()> open) -> QWidget * {
+            asked << w;
+            if (w != u"houses")
+                return nullptr;
+            openIt = open;
+            auto *l = new QLabel(w);
+            l->setObjectName(QStringLiteral("miniCard"));
+            return l;
+        });
+        auto model = TranslationModel::create();
+        QStringList opened;
+        model->open = [&](const QString &w) { opened << w; };
+        QWidget host;
+        auto *tapped = new TapWord(word, QFont(), Qt::black, model, &host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::mouseClick(tapped, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(BubblePopover::current() != nullptr, 10000);
+        TapWord::setMiniCardMaker({});
+        QCOMPARE(asked, QStringList{word});
+        QVERIFY(BubblePopover::current()->findChild<QWidget *>(card));
+        if (openIt) {
+            openIt();
+            QCOMPARE(opened, QStringList{word});
+            QCOMPARE(BubblePopover::current(), nullptr);
+        }
+    }
+
     // Translations arrive while a word's card is open and the view rebuilds
     // its rows, deleting the word: the card's link still opens the word.
     void theCardOutlivesItsWord_data()

@@ -161,6 +161,98 @@ private slots:
         BubblePopover::close();
     }
 
+    // A phrase asks its translation once when it comes on screen, and shows
+    // it above its reading; a word never asks; an answer that is none or the
+    // "not installed" notice shows nothing; a card closed before the answer
+    // comes is left alone.
+    void aPhraseIsTranslatedWhenItAppears_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("phrase");
+        QTest::addColumn<QString>("answer"); // "-": no answer
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addRow("phrase") << "ice cream" << true << "glace" << QStringList{"ice cream en fr"}
+                                << QStringList{"≈ glace"};
+        QTest::addRow("single word") << "cream" << false << "crème" << QStringList{} << QStringList{};
+        QTest::addRow("no answer") << "ice cream" << true << "-" << QStringList{"ice cream en fr"} << QStringList{};
+        QTest::addRow("languages not installed") << "ice cream" << true << "⬇︎ à installer"
+                                                 << QStringList{"ice cream en fr"} << QStringList{};
+    }
+    void aPhraseIsTranslatedWhenItAppears()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, phrase);
+        QFETCH(QString, answer);
+        QStringList asked;
+        std::function<void(std::optional<QString>)> reply;
+        MiniCardView::setTranslate([&](const QString &text, const QString &from, const QString &to,
+                                       std::function<void(std::optional<QString>)> done) {
+            asked << text + u' ' + from + u' ' + to;
+            reply = std::move(done);
+        });
+        MiniCardView card({word, "en", "", std::nullopt, {"one"}, phrase}, nullptr, nullptr);
+        QVERIFY(asked.isEmpty()); // not on screen yet
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        card.hide();
+        card.show();
+        QTEST(asked, "asked");
+        if (reply)
+            reply(answer == u"-" ? std::nullopt : std::optional<QString>(answer));
+        QTEST(texts(&card, "miniCardTranslation"), "shown");
+        const QStringList shown = texts(&card, "miniCardTranslation");
+        QCOMPARE(card.translation().has_value(), !shown.isEmpty());
+        MiniCardView::setTranslate({});
+    }
+
+    void aClosedCardIgnoresItsLateTranslation()
+    {
+        std::function<void(std::optional<QString>)> reply;
+        MiniCardView::setTranslate([&](const QString &, const QString &, const QString &,
+                                       std::function<void(std::optional<QString>)> done) { reply = std::move(done); });
+        auto *card = new MiniCardView({"ice cream", "en", "", std::nullopt, {}, true}, nullptr, nullptr);
+        card->appear();
+        QVERIFY(reply);
+        delete card;
+        reply(QStringLiteral("glace"));
+        MiniCardView::setTranslate({});
+    }
+
+    // Kept while its translation shows, a phrase keeps the translation as
+    // its definition; kept before, its first line.
+    void aKeptPhraseKeepsItsTranslation_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("definition");
+        QTest::addRow("translated") << true << "glace";
+        QTest::addRow("before the translation") << false << "one";
+    }
+    void aKeptPhraseKeepsItsTranslation()
+    {
+        QFETCH(bool, translated);
+        MiniCardView card({"ice cream", "en", "", std::nullopt, {"one"}, true}, nullptr, nullptr);
+        card.appear();
+        if (translated)
+            card.setTranslation(QStringLiteral("glace"));
+        card.toggleSaved();
+        QTEST(m_kept->definitions.value(MemoryKept::key("ice cream", "en")), "definition");
+    }
+
+    // In the bubble, a word whose card has definition lines gets the card,
+    // with its open action; a word without lines gets none.
+    void aBubbleWordGetsACardOnlyWithLines()
+    {
+        MiniCardPopup::setSources(oneWord());
+        int opened = 0;
+        std::unique_ptr<MiniCardView> card(MiniCardPopup::forBubbleWord(QStringLiteral("chat"), [&] { ++opened; }));
+        QVERIFY(card);
+        QCOMPARE(texts(card.get(), "miniCardLine"), QStringList{"nom — cat"});
+        card->findChild<QToolButton *>(QStringLiteral("miniCardOpen"))->click();
+        QCOMPARE(opened, 1);
+        QCOMPARE(MiniCardPopup::forBubbleWord(QStringLiteral("chien"), [] {}), nullptr);
+    }
+
 private:
     TestPlatform m_platform;
     std::shared_ptr<MemoryKept> m_kept = std::make_shared<MemoryKept>();
