@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -204,6 +205,39 @@ void SettingsWindow::build(int index)
         return;
     const std::function<QWidget *()> builder = std::exchange(m_builders[index], nullptr);
     m_tabs->widget(index)->layout()->addWidget(builder());
+}
+
+bool SettingsWindow::isBuilt(int index) const
+{
+    return index >= 0 && index < m_builders.size() && !m_builders.at(index);
+}
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_prebuildStarted, true))
+        return;
+    // Late enough that the window's first paint is on screen; each step
+    // waits for the events that came meanwhile, so a click is never held
+    // longer than one tab's build.
+    QTimer::singleShot(kPrebuildDelayMs, this, &SettingsWindow::prebuildNext);
+}
+
+void SettingsWindow::prebuildNext()
+{
+    for (int i = 0; i < m_builders.size(); ++i)
+        if (m_builders.at(i)) {
+            build(i);
+            // Styled and laid out at the size it will show at, as far as
+            // that can be done before it is shown.
+            QWidget *page = m_tabs->widget(i);
+            page->ensurePolished();
+            if (QWidget *shown = m_tabs->currentWidget())
+                page->resize(shown->size());
+            page->layout()->activate();
+            QTimer::singleShot(kPrebuildStepMs, this, &SettingsWindow::prebuildNext);
+            return;
+        }
 }
 
 QString SettingsWindow::headerName() const

@@ -154,6 +154,48 @@ private slots:
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());
+
+        // The language's page holds the offline-translation note and the
+        // mode picker; the next option chosen with the keys is stored.
+        QVERIFY(waitForControl(s, QStringLiteral("label"),
+                               QStringLiteral("Traductions hors ligne avec le serveur de traduction local "
+                                              "(LibreTranslate). Ajoute ses langues une fois ; la vérification "
+                                              "ci-dessous dit ce qu'il sait faire."),
+                               kWaitMs));
+        const QVariantMap before = stored(s).value_or(QVariantMap());
+        const std::optional<QRect> mode =
+            waitForControl(s, QStringLiteral("combo box"), QStringLiteral("Quand afficher la orlyn"), kWaitMs);
+        QVERIFY(mode);
+        QVERIFY(clickAt(s, mode->center()));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        const auto changedMode = [&s, &before]() -> QString {
+            const QVariantMap now = stored(s).value_or(QVariantMap());
+            for (auto it = now.cbegin(); it != now.cend(); ++it)
+                // The seven reading modes: "zhMode" … "plMode".
+                if (it.key().size() == 6 && it.key().endsWith(QLatin1String("Mode"))
+                    && before.value(it.key()) != it.value())
+                    return it.key();
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!changedMode().isEmpty(), kWaitMs);
+        const QString modeKey = changedMode();
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(modeKey).toLongLong(),
+                 before.value(modeKey, qint64(0)).toLongLong() + 1);
+
+        // The General tab's money picker: the row after the automatic one.
+        const std::optional<QRect> general =
+            waitForControl(s, QStringLiteral("page tab"), QStringLiteral("Général"), kWaitMs);
+        QVERIFY(general);
+        QVERIFY(clickAt(s, general->center()));
+        const std::optional<QRect> money =
+            waitForControl(s, QStringLiteral("combo box"), QStringLiteral("Ma monnaie"), kWaitMs);
+        QVERIFY(money);
+        QVERIFY(clickAt(s, money->center()));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("currency")),
+                                  QVariant(QStringLiteral("EUR")), kWaitMs);
         QVERIFY(s.stopProgram());
     }
 
