@@ -75,6 +75,26 @@ void BM_EncodePhoto(benchmark::State &state)
 }
 BENCHMARK(BM_EncodePhoto)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The same once the report window has loaded the encoder, as it does when it
+// opens: the first image a user sends. Run it alone (--benchmark_filter) so
+// that its first run is the process's first encoding.
+void BM_EncodePhotoAfterWarmUp(benchmark::State &state)
+{
+    benchPlatform();
+    const QImage image = photo();
+    Feedback::warmEncoder();
+    QThreadPool::globalInstance()->waitForDone();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(Feedback::encodeImage(image));
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    report(state, ms);
+}
+BENCHMARK(BM_EncodePhotoAfterWarmUp)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 struct Kept
 {
     std::unique_ptr<WordStore> store;

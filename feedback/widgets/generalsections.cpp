@@ -394,7 +394,6 @@ QWidget *unitsMoney(QWidget *parent)
     // The same currencies, names and system currency as the conversions use.
     auto *money = new QComboBox(w);
     money->setObjectName(QStringLiteral("currency"));
-    money->setAccessibleName(Loc::t(QStringLiteral("Ma monnaie")));
     money->addItem(Loc::t(QStringLiteral("Automatique (celle du système)")) + QStringLiteral(" · ") +
                        Money::localeCurrency(),
                    QStringLiteral("auto"));

@@ -83,6 +83,15 @@ bool clickAt(const OrlynSession &s, QPoint p)
                       QStringLiteral("0")});
 }
 
+// The option after the one a picker shows: a click gives the picker the
+// focus and opens its list under the pointer, Escape closes the list, Down
+// chooses the next option as a user's arrow key does.
+bool chooseNextOption(const OrlynSession &s, const QRect &picker)
+{
+    return clickAt(s, picker.center()) && s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")})
+        && s.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+}
+
 std::optional<QVariantMap> stored(const OrlynSession &s)
 {
     return JsonUserDefaults::peek(s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
@@ -107,6 +116,8 @@ private slots:
                                                {{QStringLiteral("frMode"), qint64(2)},
                                                 {QStringLiteral("enMode"), qint64(0)},
                                                 {QStringLiteral("settingsTab"), qint64(1)},
+                                                // Answered: the consent window stays away.
+                                                {QStringLiteral("consent.stats"), false},
                                                 {QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")}},
                                                true);
@@ -143,18 +154,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")),
                                   QVariant(qint64(0)), kWaitMs);
 
-        // Without a restart, a rest on "Viens" reads it in French.
-        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("Viens")) + 1);
-        const QDeadlineTimer readLimit(kWaitMs);
-        while (!s.log().contains("→ fr:venir") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            s.orlyn.waitForReadyRead(2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());
-
         // The language's page holds the offline-translation note and the
         // mode picker; the next option chosen with the keys is stored.
         QVERIFY(waitForControl(s, QStringLiteral("label"),
@@ -163,12 +162,11 @@ private slots:
                                               "ci-dessous dit ce qu'il sait faire."),
                                kWaitMs));
         const QVariantMap before = stored(s).value_or(QVariantMap());
+        // A picker is named by the option it shows: the page's language is read on hover.
         const std::optional<QRect> mode =
-            waitForControl(s, QStringLiteral("combo box"), QStringLiteral("Quand afficher la orlyn"), kWaitMs);
+            waitForControl(s, QStringLiteral("combo box"), QStringLiteral("Au simple survol"), kWaitMs);
         QVERIFY(mode);
-        QVERIFY(clickAt(s, mode->center()));
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QVERIFY(chooseNextOption(s, *mode));
         const auto changedMode = [&s, &before]() -> QString {
             const QVariantMap now = stored(s).value_or(QVariantMap());
             for (auto it = now.cbegin(); it != now.cend(); ++it)
@@ -188,14 +186,45 @@ private slots:
             waitForControl(s, QStringLiteral("page tab"), QStringLiteral("Général"), kWaitMs);
         QVERIFY(general);
         QVERIFY(clickAt(s, general->center()));
-        const std::optional<QRect> money =
-            waitForControl(s, QStringLiteral("combo box"), QStringLiteral("Ma monnaie"), kWaitMs);
-        QVERIFY(money);
-        QVERIFY(clickAt(s, money->center()));
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        // The program runs under the C locale: the automatic currency is the
+        // euro. The section is near the tab's end: the wheel scrolls to it.
+        const QString automatic = QStringLiteral("Automatique (celle du système) · EUR");
+        // Over the page's left margin: a wheel over a picker would change it.
+        QVERIFY(s.moveTo(QPoint(general->left() + 2, general->center().y() + 250)));
+        // Accessibility counts a control scrolled out of view as shown: it
+        // must lie inside the window's lower edge to take a click.
+        QRect window;
+        for (const OrlynSession::Shown &w : s.windows())
+            if (w.title == u"Réglages de Orlyn")
+                window = w.frame;
+        QVERIFY(!window.isEmpty());
+        const auto inView = [&window](const std::optional<QRect> &r) {
+            return r && r->bottom() < window.bottom() - 20 && r->top() > window.top();
+        };
+        std::optional<QRect> money;
+        const QDeadlineTimer scrollLimit(kWaitMs);
+        while (!inView(money = controlRect(s, QStringLiteral("combo box"), automatic)) && !scrollLimit.hasExpired())
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+                               QStringLiteral("5")}));
+        QVERIFY(inView(money));
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("uiLang")),
+                 before.value(QStringLiteral("uiLang")));
+        QVERIFY(chooseNextOption(s, *money));
         QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("currency")),
                                   QVariant(QStringLiteral("EUR")), kWaitMs);
+        QVERIFY(waitForControl(s, QStringLiteral("combo box"), QStringLiteral("EUR · € euro"), kWaitMs));
+
+        // Without a restart, a rest on "Viens" reads it in French.
+        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("Viens")) + 1);
+        const QDeadlineTimer readLimit(kWaitMs);
+        while (!s.log().contains("→ fr:venir") && !readLimit.hasExpired()) {
+            QVERIFY(s.moveTo(word - QPointF(1, 0)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());
         QVERIFY(s.stopProgram());
     }
 
