@@ -225,6 +225,15 @@ void SettingsWindow::showEvent(QShowEvent *event)
 
 void SettingsWindow::prebuildNext()
 {
+    // Each step does one thing, so that a click waits for one at most.
+    if (QWidget *page = std::exchange(m_toDraw, nullptr)) {
+        // Drawn once off screen: fonts, glyphs and style pieces are ready
+        // before the tab is first shown.
+        if (page != m_tabs->currentWidget())
+            page->grab();
+        QTimer::singleShot(kPrebuildStepMs, this, &SettingsWindow::prebuildNext);
+        return;
+    }
     for (int i = 0; i < m_builders.size(); ++i)
         if (m_builders.at(i)) {
             build(i);
@@ -235,6 +244,7 @@ void SettingsWindow::prebuildNext()
             if (QWidget *shown = m_tabs->currentWidget())
                 page->resize(shown->size());
             page->layout()->activate();
+            m_toDraw = page;
             QTimer::singleShot(kPrebuildStepMs, this, &SettingsWindow::prebuildNext);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "settingstabviews.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -71,4 +72,5 @@ private:
     QList<std::function<QWidget *()>> m_builders; // emptied once built
     quint64 m_timer = 0;
     bool m_prebuildStarted = false;
+    QPointer<QWidget> m_toDraw; // built while idle, to be drawn at the next idle step
 };
