@@ -10,9 +10,7 @@
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QPainter>
-#include <QThreadPool>
 #include <algorithm>
-#include <mutex>
 
 namespace Feedback {
 
@@ -47,18 +45,6 @@ std::optional<QString> encodeImage(const QImage &image, int maxSide)
     if (!writer.write(canvas) || jpeg.isEmpty())
         return std::nullopt;
     return QString::fromLatin1(jpeg.toBase64());
-}
-
-void warmEncoder()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QThreadPool::globalInstance()->start([] {
-            QImage one(8, 8, QImage::Format_RGB32);
-            one.fill(Qt::white);
-            encodeImage(one);
-        });
-    });
 }
 
 QJsonObject body(const QString &message, const QString &log, const QStringList &images)

@@ -19,10 +19,6 @@ inline constexpr int kTimeoutMs = 60000;
 // enlarged, never below 1 pixel), drawn on white and encoded as base64 JPEG;
 // none when it cannot be encoded.
 std::optional<QString> encodeImage(const QImage &image, int maxSide = kMaxSide);
-// Loads the JPEG writer once, on a worker thread, so that the first
-// `encodeImage` of the session does not pay for finding and loading it.
-// Later calls do nothing.
-void warmEncoder();
 // The size `encodeImage` gives an image of `size`.
 QSize targetSize(QSize size, int maxSide = kMaxSide);
 

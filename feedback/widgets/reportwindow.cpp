@@ -58,8 +58,6 @@ ReportView::ReportView(const QString &prefill, std::shared_ptr<ReportDesktop> de
       m_mail(new QPushButton(Loc::t(QStringLiteral("Préparer un e-mail à la place")), this)),
       m_cancel(new QPushButton(Loc::t(QStringLiteral("Annuler")), this)), m_send(new QPushButton(this))
 {
-    // Images are encoded when the user sends; the encoder loads meanwhile.
-    Feedback::warmEncoder();
     setObjectName(QStringLiteral("reportView"));
     setAcceptDrops(true);
     auto *column = new QVBoxLayout(this);
