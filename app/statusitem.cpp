@@ -1,6 +1,8 @@
 #include "statusitem.h"
 
 #include "bubbleglyph.h"
+#include "clock.h"
+#include "platform.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -69,6 +71,7 @@ void StatusItem::activate(QSystemTrayIcon::ActivationReason reason, Qt::Keyboard
 
 StatusItem::~StatusItem()
 {
+    stopPulse();
     m_tray->setContextMenu(nullptr);
 }
 
@@ -79,8 +82,65 @@ void StatusItem::setMenuSource(std::function<QList<MenuEntry>()> source)
 
 void StatusItem::setAppearance(const StatusAppearance &appearance, const QIcon &base)
 {
-    m_tray->setIcon(paint(base, appearance));
+    m_icon = paint(base, appearance);
+    showIcon();
     m_tray->setToolTip(appearance.toolTip);
+}
+
+void StatusItem::showIcon()
+{
+    m_tray->setIcon(m_faint ? faint(m_icon) : m_icon);
+}
+
+QIcon StatusItem::faint(const QIcon &icon, qreal opacity)
+{
+    QIcon out;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        const QPixmap full = icon.pixmap(size, size);
+        if (full.isNull())
+            continue;
+        QPixmap pm(full.size());
+        pm.setDevicePixelRatio(full.devicePixelRatio());
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setOpacity(opacity);
+        p.drawPixmap(0, 0, full);
+        p.end();
+        out.addPixmap(pm);
+    }
+    return out;
+}
+
+void StatusItem::stopPulse()
+{
+    const std::shared_ptr<Clock> &clock = Platform::get().clock;
+    for (const quint64 id : std::as_const(m_pulseTimers))
+        if (clock)
+            clock->cancel(id);
+    m_pulseTimers.clear();
+}
+
+void StatusItem::pulse()
+{
+    const std::shared_ptr<Clock> clock = Platform::get().clock;
+    if (!clock)
+        return;
+    stopPulse();
+    if (m_faint) {
+        m_faint = false;
+        showIcon();
+    }
+    // Faint for half a blink, then back, three times over.
+    for (int i = 0; i < 2 * kPulseBlinks; ++i) {
+        const bool last = i == 2 * kPulseBlinks - 1;
+        const bool faintNow = i % 2 == 0;
+        m_pulseTimers << clock->after(kPulseDelayMs + i * kPulseHalfMs, [this, faintNow, last] {
+            m_faint = faintNow;
+            showIcon();
+            if (last)
+                m_pulseTimers.clear();
+        });
+    }
 }
 
 void StatusItem::show()

@@ -36,6 +36,19 @@ public:
     // Opens the menu at the pointer, for desktops that send no right click.
     void popUpMenu();
 
+    // Draws the eye to the icon: a tray icon cannot fade, so it blinks,
+    // three times between itself and a faint copy, starting a moment
+    // later, and ends fully shown. A new pulse replaces one under way.
+    static constexpr qint64 kPulseDelayMs = 600;
+    static constexpr qint64 kPulseHalfMs = 350;
+    static constexpr int kPulseBlinks = 3;
+    static constexpr qreal kPulseFaint = 0.15;
+    void pulse();
+    bool pulsing() const { return !m_pulseTimers.isEmpty(); }
+    bool showsFaint() const { return m_faint; }
+    // `icon` drawn at `opacity`, at the tray's sizes.
+    static QIcon faint(const QIcon &icon, qreal opacity = kPulseFaint);
+
     // What a click on the icon does: Control with the left button opens the
     // menu; a plain left click and a middle click are handed on.
     void activate(QSystemTrayIcon::ActivationReason reason, Qt::KeyboardModifiers modifiers);
@@ -53,8 +66,13 @@ signals:
 
 private:
     void rebuildMenu();
+    void showIcon();
+    void stopPulse();
 
     std::unique_ptr<QMenu> m_menu;
     QSystemTrayIcon *m_tray = nullptr;
     std::function<QList<MenuEntry>()> m_source;
+    QIcon m_icon; // the icon as the appearance paints it
+    bool m_faint = false;
+    QList<quint64> m_pulseTimers;
 };

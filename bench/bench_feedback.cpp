@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QThreadPool>
+#include <ctime>
 #include <algorithm>
 
 namespace {
@@ -39,6 +40,15 @@ void report(benchmark::State &state, std::vector<double> ms)
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+}
+
+// CPU time of this process so far: the first run's cost apart from the
+// waits a busy machine adds to its wall time.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // A photo-like image: gradients and noise, so the encoder has real work.
@@ -65,12 +75,17 @@ void BM_EncodePhoto(benchmark::State &state)
     benchPlatform();
     const QImage image = photo();
     std::vector<double> ms;
+    double firstCpuMs = -1;
     for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
         QElapsedTimer t;
         t.start();
         benchmark::DoNotOptimize(Feedback::encodeImage(image));
+        if (firstCpuMs < 0)
+            firstCpuMs = processCpuMs() - cpuBefore;
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
+    state.counters["first_cpu_ms"] = firstCpuMs;
     report(state, ms);
 }
 BENCHMARK(BM_EncodePhoto)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,5 +1,6 @@
 // The settings window: built and first painted (target 300 ms), a tab switch
-// painted (target 50 ms), the 2 s refresh on the main thread (target 1 ms),
+// painted (target 50 ms), also the first switch to each tab once the window
+// has had its idle time, the 2 s refresh on the main thread (target 1 ms),
 // and the translation status check of 10 pairs against a local server
 // (target 2 s, never holding the main thread).
 // Each benchmark reports the first run of the process apart from the warm
@@ -86,6 +87,52 @@ void BM_SettingsTabSwitch(benchmark::State &state)
     report(state, ms);
 }
 BENCHMARK(BM_SettingsTabSwitch)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// The first switch to each tab once the window has had its idle time after
+// showing (it builds the tabs not shown yet then). Also the longest the main
+// thread was held by one of those idle builds: the most a click can wait.
+void BM_SettingsTabFirstSwitchAfterIdle(benchmark::State &state)
+{
+    benchPlatform();
+    Settings::shared();
+    std::vector<double> ms;
+    double longestStepMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = new SettingsWindow({}, updater());
+        w->show();
+        w->grab();
+        QElapsedTimer stall;
+        QTimer beat;
+        beat.setInterval(2);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longestStepMs = std::max(longestStepMs, stall.nsecsElapsed() / 1e6);
+            stall.restart();
+        });
+        stall.start();
+        beat.start();
+        QElapsedTimer idle;
+        idle.start();
+        while (!w->isBuilt(w->tabs()->count() - 1) && idle.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        beat.stop();
+        state.ResumeTiming();
+        for (int i = 1; i < w->tabs()->count(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            w->tabs()->setCurrentIndex(i);
+            benchmark::DoNotOptimize(w->grab());
+            QCoreApplication::processEvents();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        state.PauseTiming();
+        delete w;
+        state.ResumeTiming();
+    }
+    report(state, ms);
+    state.counters["longest_idle_build_ms"] = longestStepMs;
+}
+BENCHMARK(BM_SettingsTabFirstSwitchAfterIdle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The refresh tick: the update folder and the stored tab read again.
 void BM_SettingsRefreshTick(benchmark::State &state)

@@ -24,9 +24,23 @@ QPoint origin(const QRect &anchor, const QRect &available, QSize size)
     const int x = std::max(available.x() + 12,
                            std::min(right - size.width() - 12, anchor.x() + anchor.width() / 2 + 30 - size.width()));
     // Below a panel at the top; above the anchor when the tray is at the bottom.
-    const bool trayAtBottom = anchor.y() + anchor.height() / 2 > available.y() + available.height() / 2;
-    const int y = trayAtBottom ? available.y() + available.height() - size.height() - 6 : available.y() + 6;
+    const int y = trayAtBottom(anchor, available) ? available.y() + available.height() - size.height() - 6 : available.y() + 6;
     return {x, y};
+}
+
+bool trayAtBottom(const QRect &anchor, const QRect &available)
+{
+    return anchor.y() + anchor.height() / 2 > available.y() + available.height() / 2;
+}
+
+QPolygon pointer(QSize size, bool down)
+{
+    const int left = size.width() - kPointerInset - kPointerWidth;
+    const int apex = left + kPointerWidth / 2;
+    if (!down)
+        return QPolygon({QPoint(left, kPointerHeight), QPoint(apex, 0), QPoint(left + kPointerWidth, kPointerHeight)});
+    const int base = size.height() - kPointerHeight;
+    return QPolygon({QPoint(left, base), QPoint(apex, size.height()), QPoint(left + kPointerWidth, base)});
 }
 
 QRect fallbackAnchor(const QRect &screen)

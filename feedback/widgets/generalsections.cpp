@@ -8,6 +8,7 @@
 #include "learnchecks.h"
 #include "loc.h"
 #include "loginitem.h"
+#include "money.h"
 #include "platform.h"
 #include "settings.h"
 #include "settingsbindings.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -391,25 +391,14 @@ QWidget *unitsMoney(QWidget *parent)
                                           {Loc::t(QStringLiteral("Métriques + unités chinoises (斤, 亩)")), 5}},
                                          w),
                                w));
-    static const QList<QPair<QString, QString>> currencies{
-        {"EUR", "€ euro"},          {"USD", "$ dollar US"},
-        {"CNY", "¥ yuan (Chine)"},  {"TWD", "NT$ dollar de Taïwan"},
-        {"HKD", "HK$ dollar de Hong Kong"}, {"JPY", "円 yen"},
-        {"GBP", "£ livre sterling"}, {"THB", "฿ baht"},
-        {"RUB", "₽ rouble"},        {"KRW", "₩ won"},
-        {"CHF", "franc suisse"},    {"CAD", "C$ dollar canadien"},
-        {"AUD", "A$ dollar australien"}, {"SGD", "S$ dollar de Singapour"},
-    };
-    // The system's own currency when it is one of those offered, else the euro.
-    QString local = QLocale::system().currencySymbol(QLocale::CurrencyIsoCode);
-    if (std::none_of(currencies.begin(), currencies.end(), [&](const auto &c) { return c.first == local; }))
-        local = QStringLiteral("EUR");
+    // The same currencies, names and system currency as the conversions use.
     auto *money = new QComboBox(w);
     money->setObjectName(QStringLiteral("currency"));
-    money->addItem(Loc::t(QStringLiteral("Automatique (celle du système)")) + QStringLiteral(" · ") + local,
+    money->addItem(Loc::t(QStringLiteral("Automatique (celle du système)")) + QStringLiteral(" · ") +
+                       Money::localeCurrency(),
                    QStringLiteral("auto"));
-    for (const auto &[code, name] : currencies)
-        money->addItem(code + QStringLiteral(" · ") + Loc::t(name), code);
+    for (const QString &code : Money::supportedCodes())
+        money->addItem(Money::pickerLabel(code), code);
     followKeys(money, {QStringLiteral("currency")}, [money] {
         const QSignalBlocker quiet(money);
         money->setCurrentIndex(money->findData(Settings::shared().currency.get()));

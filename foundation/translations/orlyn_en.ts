@@ -4554,5 +4554,153 @@
         <source>Sons : espeak-ng (GPL)</source>
         <translation>Sounds: espeak-ng (GPL)</translation>
     </message>
+    <message>
+        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le serveur de traduction local.</source>
+        <translation>3 examples show, then “+ more examples”. Translations missing from the corpus are made by the local translation server.</translation>
+    </message>
+    <message>
+        <source>Afficher Orlyn dans la barre des tâches</source>
+        <translation>Show Orlyn in the taskbar</translation>
+    </message>
+    <message>
+        <source>Aider Orlyn à s'améliorer ?</source>
+        <translation>Help Orlyn get better?</translation>
+    </message>
+    <message>
+        <source>Alt maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
+        <translation>Alt held 0.6 s with the bubble open: keep the word (★)</translation>
+    </message>
+    <message>
+        <source>Automatique (celle du système)</source>
+        <translation>Automatic (the system's)</translation>
+    </message>
+    <message>
+        <source>Automatique (icône du programme)</source>
+        <translation>Automatic (the program's icon)</translation>
+    </message>
+    <message>
+        <source>Automatique (langue du système)</source>
+        <translation>Automatic (system language)</translation>
+    </message>
+    <message>
+        <source>Dictionnaires du bureau (français, anglais)</source>
+        <translation>Desktop dictionaries (French, English)</translation>
+    </message>
+    <message>
+        <source>Définitions : installe un dictionnaire dictd de cette langue (paquets dict-freedict-…) ; Orlyn le trouve tout seul. Traductions : installe la langue sur le serveur de traduction local.</source>
+        <translation>Definitions: install a dictd dictionary for this language (dict-freedict-… packages); Orlyn finds it by itself. Translations: install the language on the local translation server.</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn : Alt seul, un appui bref</source>
+        <translation>Close the bubble: Alt alone, a short press</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : Alt et Super ensemble, sans autre touche</source>
+        <translation>Keep the word (★): Alt and Super together, no other key</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
+        <translation>Install the dictd dictionaries of the languages you study (dict-freedict-… packages): Orlyn finds them by itself.</translation>
+    </message>
+    <message>
+        <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
+        <translation>Updating shows the new version's folder: run its installer, then restart Orlyn.</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn de la zone de notification : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
+        <translation>The bubble shows the meaning, the pronunciation and examples. Orlyn's icon in the notification area: a click = Settings; ⌥X turns Orlyn on or off.</translation>
+    </message>
+    <message>
+        <source>Le bureau le demande une seule fois : allume l'accessibilité (Paramètres → Accessibilité, ou la commande gsettings set org.gnome.desktop.interface toolkit-accessibility true).</source>
+        <translation>The desktop asks only once: turn accessibility on (Settings → Accessibility, or the command gsettings set org.gnome.desktop.interface toolkit-accessibility true).</translation>
+    </message>
+    <message>
+        <source>Lecture de l'écran : impossible dans cette session (zones d'écran, sous-titres) : elle demande une session X11.</source>
+        <translation>Screen reading: not possible in this session (screen areas, subtitles): it needs an X11 session.</translation>
+    </message>
+    <message>
+        <source>Les fenêtres et la zone de notification changent tout de suite ; le menu des applications garde l'icône installée.</source>
+        <translation>The windows and the notification area change at once; the applications menu keeps the installed icon.</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Non merci</source>
+        <translation>No thanks</translation>
+    </message>
+    <message>
+        <source>Oui, j'aide</source>
+        <translation>Yes, I'll help</translation>
+    </message>
+    <message>
+        <source>Ouvrir Orlyn automatiquement à l'ouverture de session</source>
+        <translation>Open Orlyn automatically when I log in</translation>
+    </message>
+    <message>
+        <source>Pense à installer le thaï sur le serveur de traduction local.</source>
+        <translation>Remember to install Thai on the local translation server.</translation>
+    </message>
+    <message>
+        <source>Pour mettre à jour : installe le nouveau paquet, ou dépose la nouvelle version dans le dossier ~/Applications/Orlyn. Le numéro ci-dessus doit augmenter.</source>
+        <translation>To update: install the new package, or drop the new version into the folder ~/Applications/Orlyn. The number above should go up.</translation>
+    </message>
+    <message>
+        <source>Pour traduire les phrases et les définitions des autres langues : le serveur de traduction local, à l'adresse choisie dans les réglages.</source>
+        <translation>To translate sentences and definitions of the other languages: the local translation server, at the address chosen in the settings.</translation>
+    </message>
+    <message>
+        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : dans les réglages du clavier de ton bureau, lie la commande « orlyn » à une touche.</source>
+        <translation>Once Orlyn has quit, ⌥X no longer works (the app is not there to hear it). To reopen it with a shortcut: in your desktop's keyboard settings, bind the command “orlyn” to a key.</translation>
+    </message>
+    <message>
+        <source>Ton message</source>
+        <translation>Your message</translation>
+    </message>
+    <message>
+        <source>Traductions hors ligne avec le serveur de traduction local (LibreTranslate). Ajoute ses langues une fois ; la vérification ci-dessous dit ce qu'il sait faire.</source>
+        <translation>Offline translations with the local translation server (LibreTranslate). Add its languages once; the check below tells what it can do.</translation>
+    </message>
+    <message>
+        <source>Tu peux changer d'avis dans Réglages → Compte.</source>
+        <translation>You can change your mind in Settings → Account.</translation>
+    </message>
+    <message>
+        <source>Une fois par semaine, Orlyn envoie des chiffres anonymes : version, langues, outils utilisés, lectures d'écran ratées. Jamais un mot ni une phrase que tu lis.</source>
+        <translation>Once a week, Orlyn sends anonymous figures: version, languages, tools used, failed screen readings. Never a word or a sentence you read.</translation>
+    </message>
+    <message>
+        <source>Une question, une idée ? Écris-nous : on répond en moins de 24 heures.</source>
+        <translation>A question, an idea? Write to us: we answer within 24 hours.</translation>
+    </message>
+    <message>
+        <source>Voix plus naturelle : installe une voix de speech-dispatcher pour le chinois (par exemple RHVoice ou espeak-ng avec mbrola). Orlyn la prend toute seule.</source>
+        <translation>A more natural voice: install a speech-dispatcher voice for Chinese (for example RHVoice, or espeak-ng with mbrola). Orlyn picks it up by itself.</translation>
+    </message>
+    <message>
+        <source>Zoom de l'écran : garder la orlyn à sa taille normale</source>
+        <translation>Screen zoom: keep the bubble at its normal size</translation>
+    </message>
+    <message>
+        <source>corriger les bugs plus vite</source>
+        <translation>fix bugs faster</translation>
+    </message>
+    <message>
+        <source>dans la zone de notification : un clic = les Réglages, clic droit = le menu.</source>
+        <translation>in the notification area: a click = Settings, right click = the menu.</translation>
+    </message>
+    <message>
+        <source>mieux trier ton vocabulaire et mieux compter tes mots</source>
+        <translation>sort your vocabulary and count your words better</translation>
+    </message>
+    <message>
+        <source>rendre la lecture d'écran (OCR) plus juste</source>
+        <translation>make screen reading (OCR) more accurate</translation>
+    </message>
 </context>
 </TS>

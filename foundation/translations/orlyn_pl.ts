@@ -4554,5 +4554,153 @@
         <source>Sons : espeak-ng (GPL)</source>
         <translation>Dźwięki: espeak-ng (GPL)</translation>
     </message>
+    <message>
+        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le serveur de traduction local.</source>
+        <translation>Pokazują się 3 przykłady, potem „+ więcej przykładów”. Tłumaczenia, których brak w korpusie, robi lokalny serwer tłumaczeń.</translation>
+    </message>
+    <message>
+        <source>Afficher Orlyn dans la barre des tâches</source>
+        <translation>Pokazuj Orlyn na pasku zadań</translation>
+    </message>
+    <message>
+        <source>Aider Orlyn à s'améliorer ?</source>
+        <translation>Pomóc ulepszać Orlyn?</translation>
+    </message>
+    <message>
+        <source>Alt maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
+        <translation>Alt przytrzymany 0,6 s przy otwartym dymku: zachowaj słowo (★)</translation>
+    </message>
+    <message>
+        <source>Automatique (celle du système)</source>
+        <translation>Automatycznie (systemowa)</translation>
+    </message>
+    <message>
+        <source>Automatique (icône du programme)</source>
+        <translation>Automatycznie (ikona programu)</translation>
+    </message>
+    <message>
+        <source>Automatique (langue du système)</source>
+        <translation>Automatycznie (język systemu)</translation>
+    </message>
+    <message>
+        <source>Dictionnaires du bureau (français, anglais)</source>
+        <translation>Słowniki pulpitu (francuski, angielski)</translation>
+    </message>
+    <message>
+        <source>Définitions : installe un dictionnaire dictd de cette langue (paquets dict-freedict-…) ; Orlyn le trouve tout seul. Traductions : installe la langue sur le serveur de traduction local.</source>
+        <translation>Definicje: zainstaluj słownik dictd tego języka (pakiety dict-freedict-…); Orlyn sam go znajdzie. Tłumaczenia: zainstaluj język na lokalnym serwerze tłumaczeń.</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn : Alt seul, un appui bref</source>
+        <translation>Zamknij dymek: sam Alt, krótkie naciśnięcie</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : Alt et Super ensemble, sans autre touche</source>
+        <translation>Zachowaj słowo (★): Alt i Super razem, bez innego klawisza</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
+        <translation>Zainstaluj słowniki dictd języków, których się uczysz (pakiety dict-freedict-…): Orlyn sam je znajdzie.</translation>
+    </message>
+    <message>
+        <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
+        <translation>Aktualizacja pokazuje folder nowej wersji: uruchom jej instalator, a potem uruchom ponownie Orlyn.</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn de la zone de notification : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
+        <translation>Dymek pokazuje znaczenie, wymowę i przykłady. Ikona Orlyn w obszarze powiadomień: kliknięcie = Ustawienia; ⌥X włącza lub wyłącza Orlyn.</translation>
+    </message>
+    <message>
+        <source>Le bureau le demande une seule fois : allume l'accessibilité (Paramètres → Accessibilité, ou la commande gsettings set org.gnome.desktop.interface toolkit-accessibility true).</source>
+        <translation>Pulpit pyta tylko raz: włącz dostępność (Ustawienia → Dostępność albo polecenie gsettings set org.gnome.desktop.interface toolkit-accessibility true).</translation>
+    </message>
+    <message>
+        <source>Lecture de l'écran : impossible dans cette session (zones d'écran, sous-titres) : elle demande une session X11.</source>
+        <translation>Odczyt ekranu: niemożliwy w tej sesji (obszary ekranu, napisy): wymaga sesji X11.</translation>
+    </message>
+    <message>
+        <source>Les fenêtres et la zone de notification changent tout de suite ; le menu des applications garde l'icône installée.</source>
+        <translation>Okna i obszar powiadomień zmieniają się od razu; menu aplikacji zachowuje zainstalowaną ikonę.</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Non merci</source>
+        <translation>Nie, dziękuję</translation>
+    </message>
+    <message>
+        <source>Oui, j'aide</source>
+        <translation>Tak, pomagam</translation>
+    </message>
+    <message>
+        <source>Ouvrir Orlyn automatiquement à l'ouverture de session</source>
+        <translation>Uruchamiaj Orlyn automatycznie po zalogowaniu</translation>
+    </message>
+    <message>
+        <source>Pense à installer le thaï sur le serveur de traduction local.</source>
+        <translation>Pamiętaj, aby zainstalować tajski na lokalnym serwerze tłumaczeń.</translation>
+    </message>
+    <message>
+        <source>Pour mettre à jour : installe le nouveau paquet, ou dépose la nouvelle version dans le dossier ~/Applications/Orlyn. Le numéro ci-dessus doit augmenter.</source>
+        <translation>Aby zaktualizować: zainstaluj nowy pakiet albo umieść nową wersję w folderze ~/Applications/Orlyn. Numer powyżej powinien wzrosnąć.</translation>
+    </message>
+    <message>
+        <source>Pour traduire les phrases et les définitions des autres langues : le serveur de traduction local, à l'adresse choisie dans les réglages.</source>
+        <translation>Do tłumaczenia zdań i definicji innych języków: lokalny serwer tłumaczeń pod adresem wybranym w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : dans les réglages du clavier de ton bureau, lie la commande « orlyn » à une touche.</source>
+        <translation>Gdy Orlyn jest zamknięty, ⌥X nie działa (programu nie ma, by go usłyszeć). Aby otwierać go skrótem: w ustawieniach klawiatury pulpitu przypisz polecenie „orlyn” do klawisza.</translation>
+    </message>
+    <message>
+        <source>Ton message</source>
+        <translation>Twoja wiadomość</translation>
+    </message>
+    <message>
+        <source>Traductions hors ligne avec le serveur de traduction local (LibreTranslate). Ajoute ses langues une fois ; la vérification ci-dessous dit ce qu'il sait faire.</source>
+        <translation>Tłumaczenia offline z lokalnym serwerem tłumaczeń (LibreTranslate). Dodaj jego języki raz; sprawdzenie poniżej pokazuje, co potrafi.</translation>
+    </message>
+    <message>
+        <source>Tu peux changer d'avis dans Réglages → Compte.</source>
+        <translation>Możesz zmienić zdanie w Ustawienia → Konto.</translation>
+    </message>
+    <message>
+        <source>Une fois par semaine, Orlyn envoie des chiffres anonymes : version, langues, outils utilisés, lectures d'écran ratées. Jamais un mot ni une phrase que tu lis.</source>
+        <translation>Raz w tygodniu Orlyn wysyła anonimowe liczby: wersję, języki, używane narzędzia, nieudane odczyty ekranu. Nigdy słowa ani zdania, które czytasz.</translation>
+    </message>
+    <message>
+        <source>Une question, une idée ? Écris-nous : on répond en moins de 24 heures.</source>
+        <translation>Pytanie, pomysł? Napisz do nas: odpowiadamy w ciągu 24 godzin.</translation>
+    </message>
+    <message>
+        <source>Voix plus naturelle : installe une voix de speech-dispatcher pour le chinois (par exemple RHVoice ou espeak-ng avec mbrola). Orlyn la prend toute seule.</source>
+        <translation>Bardziej naturalny głos: zainstaluj głos speech-dispatcher dla chińskiego (na przykład RHVoice albo espeak-ng z mbrola). Orlyn sam go użyje.</translation>
+    </message>
+    <message>
+        <source>Zoom de l'écran : garder la orlyn à sa taille normale</source>
+        <translation>Powiększenie ekranu: zachowaj normalny rozmiar dymka</translation>
+    </message>
+    <message>
+        <source>corriger les bugs plus vite</source>
+        <translation>szybciej poprawiać błędy</translation>
+    </message>
+    <message>
+        <source>dans la zone de notification : un clic = les Réglages, clic droit = le menu.</source>
+        <translation>w obszarze powiadomień: kliknięcie = Ustawienia, prawy przycisk = menu.</translation>
+    </message>
+    <message>
+        <source>mieux trier ton vocabulaire et mieux compter tes mots</source>
+        <translation>lepiej porządkować twoje słownictwo i liczyć twoje słowa</translation>
+    </message>
+    <message>
+        <source>rendre la lecture d'écran (OCR) plus juste</source>
+        <translation>uczynić odczyt ekranu (OCR) dokładniejszym</translation>
+    </message>
 </context>
 </TS>

@@ -4554,5 +4554,153 @@
         <source>Sons : espeak-ng (GPL)</source>
         <translation>Звуки: espeak-ng (GPL)</translation>
     </message>
+    <message>
+        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le serveur de traduction local.</source>
+        <translation>Показываются 3 примера, затем «+ ещё примеры». Переводы, которых нет в корпусе, делает локальный сервер перевода.</translation>
+    </message>
+    <message>
+        <source>Afficher Orlyn dans la barre des tâches</source>
+        <translation>Показывать Orlyn на панели задач</translation>
+    </message>
+    <message>
+        <source>Aider Orlyn à s'améliorer ?</source>
+        <translation>Помочь Orlyn стать лучше?</translation>
+    </message>
+    <message>
+        <source>Alt maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
+        <translation>Alt удержан 0,6 с при открытом пузыре: сохранить слово (★)</translation>
+    </message>
+    <message>
+        <source>Automatique (celle du système)</source>
+        <translation>Автоматически (системная)</translation>
+    </message>
+    <message>
+        <source>Automatique (icône du programme)</source>
+        <translation>Автоматически (значок программы)</translation>
+    </message>
+    <message>
+        <source>Automatique (langue du système)</source>
+        <translation>Автоматически (язык системы)</translation>
+    </message>
+    <message>
+        <source>Dictionnaires du bureau (français, anglais)</source>
+        <translation>Словари рабочего стола (французский, английский)</translation>
+    </message>
+    <message>
+        <source>Définitions : installe un dictionnaire dictd de cette langue (paquets dict-freedict-…) ; Orlyn le trouve tout seul. Traductions : installe la langue sur le serveur de traduction local.</source>
+        <translation>Определения: установи словарь dictd для этого языка (пакеты dict-freedict-…); Orlyn найдёт его сам. Переводы: установи язык на локальный сервер перевода.</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn : Alt seul, un appui bref</source>
+        <translation>Закрыть пузырь: один Alt, короткое нажатие</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : Alt et Super ensemble, sans autre touche</source>
+        <translation>Сохранить слово (★): Alt и Super вместе, без других клавиш</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
+        <translation>Установи словари dictd для языков, которые ты изучаешь (пакеты dict-freedict-…): Orlyn найдёт их сам.</translation>
+    </message>
+    <message>
+        <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
+        <translation>Обновление открывает папку новой версии: запусти её установщик, затем перезапусти Orlyn.</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn de la zone de notification : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
+        <translation>Пузырь показывает значение, произношение и примеры. Значок Orlyn в области уведомлений: щелчок = Настройки; ⌥X включает или выключает Orlyn.</translation>
+    </message>
+    <message>
+        <source>Le bureau le demande une seule fois : allume l'accessibilité (Paramètres → Accessibilité, ou la commande gsettings set org.gnome.desktop.interface toolkit-accessibility true).</source>
+        <translation>Рабочий стол спрашивает только один раз: включи специальные возможности (Параметры → Специальные возможности или команда gsettings set org.gnome.desktop.interface toolkit-accessibility true).</translation>
+    </message>
+    <message>
+        <source>Lecture de l'écran : impossible dans cette session (zones d'écran, sous-titres) : elle demande une session X11.</source>
+        <translation>Чтение с экрана: невозможно в этом сеансе (области экрана, субтитры): нужен сеанс X11.</translation>
+    </message>
+    <message>
+        <source>Les fenêtres et la zone de notification changent tout de suite ; le menu des applications garde l'icône installée.</source>
+        <translation>Окна и область уведомлений меняются сразу; меню приложений сохраняет установленный значок.</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Non merci</source>
+        <translation>Нет, спасибо</translation>
+    </message>
+    <message>
+        <source>Oui, j'aide</source>
+        <translation>Да, помогу</translation>
+    </message>
+    <message>
+        <source>Ouvrir Orlyn automatiquement à l'ouverture de session</source>
+        <translation>Запускать Orlyn автоматически при входе в систему</translation>
+    </message>
+    <message>
+        <source>Pense à installer le thaï sur le serveur de traduction local.</source>
+        <translation>Не забудь установить тайский на локальный сервер перевода.</translation>
+    </message>
+    <message>
+        <source>Pour mettre à jour : installe le nouveau paquet, ou dépose la nouvelle version dans le dossier ~/Applications/Orlyn. Le numéro ci-dessus doit augmenter.</source>
+        <translation>Чтобы обновить: установи новый пакет или положи новую версию в папку ~/Applications/Orlyn. Номер выше должен увеличиться.</translation>
+    </message>
+    <message>
+        <source>Pour traduire les phrases et les définitions des autres langues : le serveur de traduction local, à l'adresse choisie dans les réglages.</source>
+        <translation>Для перевода предложений и определений других языков: локальный сервер перевода по адресу, выбранному в настройках.</translation>
+    </message>
+    <message>
+        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : dans les réglages du clavier de ton bureau, lie la commande « orlyn » à une touche.</source>
+        <translation>Когда Orlyn закрыт, ⌥X не работает (программы нет, чтобы его услышать). Чтобы открывать её сочетанием клавиш: в настройках клавиатуры рабочего стола назначь команду «orlyn» на клавишу.</translation>
+    </message>
+    <message>
+        <source>Ton message</source>
+        <translation>Твоё сообщение</translation>
+    </message>
+    <message>
+        <source>Traductions hors ligne avec le serveur de traduction local (LibreTranslate). Ajoute ses langues une fois ; la vérification ci-dessous dit ce qu'il sait faire.</source>
+        <translation>Офлайн-переводы с локальным сервером перевода (LibreTranslate). Добавь его языки один раз; проверка ниже показывает, что он умеет.</translation>
+    </message>
+    <message>
+        <source>Tu peux changer d'avis dans Réglages → Compte.</source>
+        <translation>Ты можешь передумать в Настройки → Учётная запись.</translation>
+    </message>
+    <message>
+        <source>Une fois par semaine, Orlyn envoie des chiffres anonymes : version, langues, outils utilisés, lectures d'écran ratées. Jamais un mot ni une phrase que tu lis.</source>
+        <translation>Раз в неделю Orlyn отправляет анонимные цифры: версию, языки, использованные инструменты, неудачные чтения экрана. Никогда ни слова, ни фразы из того, что ты читаешь.</translation>
+    </message>
+    <message>
+        <source>Une question, une idée ? Écris-nous : on répond en moins de 24 heures.</source>
+        <translation>Вопрос, идея? Напиши нам: мы отвечаем меньше чем за 24 часа.</translation>
+    </message>
+    <message>
+        <source>Voix plus naturelle : installe une voix de speech-dispatcher pour le chinois (par exemple RHVoice ou espeak-ng avec mbrola). Orlyn la prend toute seule.</source>
+        <translation>Более естественный голос: установи голос speech-dispatcher для китайского (например, RHVoice или espeak-ng с mbrola). Orlyn подхватит его сам.</translation>
+    </message>
+    <message>
+        <source>Zoom de l'écran : garder la orlyn à sa taille normale</source>
+        <translation>Увеличение экрана: оставлять пузырь обычного размера</translation>
+    </message>
+    <message>
+        <source>corriger les bugs plus vite</source>
+        <translation>быстрее исправлять ошибки</translation>
+    </message>
+    <message>
+        <source>dans la zone de notification : un clic = les Réglages, clic droit = le menu.</source>
+        <translation>в области уведомлений: щелчок = Настройки, правый щелчок = меню.</translation>
+    </message>
+    <message>
+        <source>mieux trier ton vocabulaire et mieux compter tes mots</source>
+        <translation>лучше сортировать твою лексику и считать твои слова</translation>
+    </message>
+    <message>
+        <source>rendre la lecture d'écran (OCR) plus juste</source>
+        <translation>сделать чтение с экрана (OCR) точнее</translation>
+    </message>
 </context>
 </TS>

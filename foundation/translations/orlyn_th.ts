@@ -4554,5 +4554,153 @@
         <source>Sons : espeak-ng (GPL)</source>
         <translation>เสียง: espeak-ng (GPL)</translation>
     </message>
+    <message>
+        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le serveur de traduction local.</source>
+        <translation>แสดงตัวอย่าง 3 ประโยค แล้วตามด้วย “+ ตัวอย่างเพิ่ม” คำแปลที่ไม่มีในคลังข้อความจะแปลโดยเซิร์ฟเวอร์แปลภาษาในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Afficher Orlyn dans la barre des tâches</source>
+        <translation>แสดง Orlyn ในแถบงาน</translation>
+    </message>
+    <message>
+        <source>Aider Orlyn à s'améliorer ?</source>
+        <translation>ช่วยให้ Orlyn ดีขึ้นไหม?</translation>
+    </message>
+    <message>
+        <source>Alt maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
+        <translation>กด Alt ค้างไว้ 0.6 วินาทีขณะบับเบิลเปิดอยู่: เก็บคำ (★)</translation>
+    </message>
+    <message>
+        <source>Automatique (celle du système)</source>
+        <translation>อัตโนมัติ (ตามระบบ)</translation>
+    </message>
+    <message>
+        <source>Automatique (icône du programme)</source>
+        <translation>อัตโนมัติ (ไอคอนของโปรแกรม)</translation>
+    </message>
+    <message>
+        <source>Automatique (langue du système)</source>
+        <translation>อัตโนมัติ (ภาษาของระบบ)</translation>
+    </message>
+    <message>
+        <source>Dictionnaires du bureau (français, anglais)</source>
+        <translation>พจนานุกรมของเดสก์ท็อป (ฝรั่งเศส อังกฤษ)</translation>
+    </message>
+    <message>
+        <source>Définitions : installe un dictionnaire dictd de cette langue (paquets dict-freedict-…) ; Orlyn le trouve tout seul. Traductions : installe la langue sur le serveur de traduction local.</source>
+        <translation>คำนิยาม: ติดตั้งพจนานุกรม dictd ของภาษานี้ (แพ็กเกจ dict-freedict-…) แล้ว Orlyn จะหาเจอเอง คำแปล: ติดตั้งภาษานี้บนเซิร์ฟเวอร์แปลภาษาในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn : Alt seul, un appui bref</source>
+        <translation>ปิดบับเบิล: กด Alt อย่างเดียวสั้น ๆ</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : Alt et Super ensemble, sans autre touche</source>
+        <translation>เก็บคำ (★): กด Alt กับ Super พร้อมกัน ไม่กดปุ่มอื่น</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
+        <translation>ติดตั้งพจนานุกรม dictd ของภาษาที่คุณเรียน (แพ็กเกจ dict-freedict-…) แล้ว Orlyn จะหาเจอเอง</translation>
+    </message>
+    <message>
+        <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
+        <translation>การอัปเดตจะเปิดโฟลเดอร์ของเวอร์ชันใหม่: เรียกตัวติดตั้งของมัน แล้วเปิด Orlyn ใหม่</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn de la zone de notification : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
+        <translation>บับเบิลจะแสดงความหมาย การออกเสียง และตัวอย่าง ไอคอน Orlyn ในพื้นที่แจ้งเตือน: คลิก = การตั้งค่า; ⌥X เปิดหรือปิด Orlyn</translation>
+    </message>
+    <message>
+        <source>Le bureau le demande une seule fois : allume l'accessibilité (Paramètres → Accessibilité, ou la commande gsettings set org.gnome.desktop.interface toolkit-accessibility true).</source>
+        <translation>เดสก์ท็อปจะถามเพียงครั้งเดียว: เปิดการช่วยการเข้าถึง (การตั้งค่า → การช่วยการเข้าถึง หรือคำสั่ง gsettings set org.gnome.desktop.interface toolkit-accessibility true)</translation>
+    </message>
+    <message>
+        <source>Lecture de l'écran : impossible dans cette session (zones d'écran, sous-titres) : elle demande une session X11.</source>
+        <translation>การอ่านหน้าจอ: ทำไม่ได้ในเซสชันนี้ (พื้นที่หน้าจอ คำบรรยาย): ต้องใช้เซสชัน X11</translation>
+    </message>
+    <message>
+        <source>Les fenêtres et la zone de notification changent tout de suite ; le menu des applications garde l'icône installée.</source>
+        <translation>หน้าต่างและพื้นที่แจ้งเตือนเปลี่ยนทันที ส่วนเมนูแอปพลิเคชันยังใช้ไอคอนที่ติดตั้งไว้</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Non merci</source>
+        <translation>ไม่ล่ะ ขอบคุณ</translation>
+    </message>
+    <message>
+        <source>Oui, j'aide</source>
+        <translation>ได้ ฉันช่วย</translation>
+    </message>
+    <message>
+        <source>Ouvrir Orlyn automatiquement à l'ouverture de session</source>
+        <translation>เปิด Orlyn อัตโนมัติเมื่อเข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>Pense à installer le thaï sur le serveur de traduction local.</source>
+        <translation>อย่าลืมติดตั้งภาษาไทยบนเซิร์ฟเวอร์แปลภาษาในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Pour mettre à jour : installe le nouveau paquet, ou dépose la nouvelle version dans le dossier ~/Applications/Orlyn. Le numéro ci-dessus doit augmenter.</source>
+        <translation>วิธีอัปเดต: ติดตั้งแพ็กเกจใหม่ หรือวางเวอร์ชันใหม่ไว้ในโฟลเดอร์ ~/Applications/Orlyn หมายเลขด้านบนควรเพิ่มขึ้น</translation>
+    </message>
+    <message>
+        <source>Pour traduire les phrases et les définitions des autres langues : le serveur de traduction local, à l'adresse choisie dans les réglages.</source>
+        <translation>สำหรับแปลประโยคและคำนิยามของภาษาอื่น: เซิร์ฟเวอร์แปลภาษาในเครื่อง ตามที่อยู่ที่เลือกไว้ในการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : dans les réglages du clavier de ton bureau, lie la commande « orlyn » à une touche.</source>
+        <translation>เมื่อปิด Orlyn แล้ว ⌥X จะใช้ไม่ได้ (ไม่มีแอปคอยรับฟัง) ถ้าอยากเปิดใหม่ด้วยปุ่มลัด: ในการตั้งค่าแป้นพิมพ์ของเดสก์ท็อป ให้ผูกคำสั่ง “orlyn” กับปุ่ม</translation>
+    </message>
+    <message>
+        <source>Ton message</source>
+        <translation>ข้อความของคุณ</translation>
+    </message>
+    <message>
+        <source>Traductions hors ligne avec le serveur de traduction local (LibreTranslate). Ajoute ses langues une fois ; la vérification ci-dessous dit ce qu'il sait faire.</source>
+        <translation>แปลแบบออฟไลน์ด้วยเซิร์ฟเวอร์แปลภาษาในเครื่อง (LibreTranslate) เพิ่มภาษาของมันครั้งเดียว การตรวจด้านล่างจะบอกว่ามันทำอะไรได้บ้าง</translation>
+    </message>
+    <message>
+        <source>Tu peux changer d'avis dans Réglages → Compte.</source>
+        <translation>คุณเปลี่ยนใจได้ที่ การตั้งค่า → บัญชี</translation>
+    </message>
+    <message>
+        <source>Une fois par semaine, Orlyn envoie des chiffres anonymes : version, langues, outils utilisés, lectures d'écran ratées. Jamais un mot ni une phrase que tu lis.</source>
+        <translation>สัปดาห์ละครั้ง Orlyn จะส่งตัวเลขแบบไม่ระบุตัวตน: เวอร์ชัน ภาษา เครื่องมือที่ใช้ การอ่านหน้าจอที่ล้มเหลว ไม่เคยส่งคำหรือประโยคที่คุณอ่าน</translation>
+    </message>
+    <message>
+        <source>Une question, une idée ? Écris-nous : on répond en moins de 24 heures.</source>
+        <translation>มีคำถามหรือไอเดีย? เขียนถึงเรา: เราตอบภายใน 24 ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>Voix plus naturelle : installe une voix de speech-dispatcher pour le chinois (par exemple RHVoice ou espeak-ng avec mbrola). Orlyn la prend toute seule.</source>
+        <translation>เสียงที่เป็นธรรมชาติกว่า: ติดตั้งเสียงของ speech-dispatcher สำหรับภาษาจีน (เช่น RHVoice หรือ espeak-ng กับ mbrola) แล้ว Orlyn จะใช้เอง</translation>
+    </message>
+    <message>
+        <source>Zoom de l'écran : garder la orlyn à sa taille normale</source>
+        <translation>การซูมหน้าจอ: ให้บับเบิลมีขนาดปกติ</translation>
+    </message>
+    <message>
+        <source>corriger les bugs plus vite</source>
+        <translation>แก้บั๊กได้เร็วขึ้น</translation>
+    </message>
+    <message>
+        <source>dans la zone de notification : un clic = les Réglages, clic droit = le menu.</source>
+        <translation>ในพื้นที่แจ้งเตือน: คลิก = การตั้งค่า คลิกขวา = เมนู</translation>
+    </message>
+    <message>
+        <source>mieux trier ton vocabulaire et mieux compter tes mots</source>
+        <translation>จัดคำศัพท์และนับคำของคุณได้ดีขึ้น</translation>
+    </message>
+    <message>
+        <source>rendre la lecture d'écran (OCR) plus juste</source>
+        <translation>ทำให้การอ่านหน้าจอ (OCR) แม่นยำขึ้น</translation>
+    </message>
 </context>
 </TS>

@@ -4554,5 +4554,153 @@
         <source>Sons : espeak-ng (GPL)</source>
         <translation>音频：espeak-ng（GPL）</translation>
     </message>
+    <message>
+        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le serveur de traduction local.</source>
+        <translation>先显示 3 个例句，然后是「+ 更多例句」。语料库中没有的翻译由本地翻译服务器完成。</translation>
+    </message>
+    <message>
+        <source>Afficher Orlyn dans la barre des tâches</source>
+        <translation>在任务栏中显示 Orlyn</translation>
+    </message>
+    <message>
+        <source>Aider Orlyn à s'améliorer ?</source>
+        <translation>帮助 Orlyn 变得更好吗？</translation>
+    </message>
+    <message>
+        <source>Alt maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
+        <translation>气泡打开时按住 Alt 0.6 秒：保存这个词（★）</translation>
+    </message>
+    <message>
+        <source>Automatique (celle du système)</source>
+        <translation>自动（跟随系统）</translation>
+    </message>
+    <message>
+        <source>Automatique (icône du programme)</source>
+        <translation>自动（程序图标）</translation>
+    </message>
+    <message>
+        <source>Automatique (langue du système)</source>
+        <translation>自动（系统语言）</translation>
+    </message>
+    <message>
+        <source>Dictionnaires du bureau (français, anglais)</source>
+        <translation>桌面词典（法语、英语）</translation>
+    </message>
+    <message>
+        <source>Définitions : installe un dictionnaire dictd de cette langue (paquets dict-freedict-…) ; Orlyn le trouve tout seul. Traductions : installe la langue sur le serveur de traduction local.</source>
+        <translation>释义：安装这种语言的 dictd 词典（dict-freedict-… 软件包），Orlyn 会自己找到。翻译：在本地翻译服务器上安装这种语言。</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn : Alt seul, un appui bref</source>
+        <translation>关闭气泡：单独短按 Alt</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : Alt et Super ensemble, sans autre touche</source>
+        <translation>保存这个词（★）：同时按 Alt 和 Super，不按其他键</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
+        <translation>安装你所学语言的 dictd 词典（dict-freedict-… 软件包）：Orlyn 会自己找到。</translation>
+    </message>
+    <message>
+        <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
+        <translation>更新会打开新版本所在的文件夹：运行其中的安装程序，然后重新启动 Orlyn。</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn de la zone de notification : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
+        <translation>气泡会显示词义、发音和例句。通知区域里的 Orlyn 图标：单击 = 设置；⌥X 开启或关闭 Orlyn。</translation>
+    </message>
+    <message>
+        <source>Le bureau le demande une seule fois : allume l'accessibilité (Paramètres → Accessibilité, ou la commande gsettings set org.gnome.desktop.interface toolkit-accessibility true).</source>
+        <translation>桌面只问一次：打开辅助功能（设置 → 辅助功能，或运行命令 gsettings set org.gnome.desktop.interface toolkit-accessibility true）。</translation>
+    </message>
+    <message>
+        <source>Lecture de l'écran : impossible dans cette session (zones d'écran, sous-titres) : elle demande une session X11.</source>
+        <translation>屏幕读取：在此会话中无法使用（屏幕区域、字幕）：需要 X11 会话。</translation>
+    </message>
+    <message>
+        <source>Les fenêtres et la zone de notification changent tout de suite ; le menu des applications garde l'icône installée.</source>
+        <translation>窗口和通知区域会立即改变；应用程序菜单仍使用已安装的图标。</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Non merci</source>
+        <translation>不了，谢谢</translation>
+    </message>
+    <message>
+        <source>Oui, j'aide</source>
+        <translation>好的，我来帮忙</translation>
+    </message>
+    <message>
+        <source>Ouvrir Orlyn automatiquement à l'ouverture de session</source>
+        <translation>登录时自动打开 Orlyn</translation>
+    </message>
+    <message>
+        <source>Pense à installer le thaï sur le serveur de traduction local.</source>
+        <translation>记得在本地翻译服务器上安装泰语。</translation>
+    </message>
+    <message>
+        <source>Pour mettre à jour : installe le nouveau paquet, ou dépose la nouvelle version dans le dossier ~/Applications/Orlyn. Le numéro ci-dessus doit augmenter.</source>
+        <translation>更新方法：安装新的软件包，或把新版本放进文件夹 ~/Applications/Orlyn。上面的编号应该会变大。</translation>
+    </message>
+    <message>
+        <source>Pour traduire les phrases et les définitions des autres langues : le serveur de traduction local, à l'adresse choisie dans les réglages.</source>
+        <translation>用于翻译其他语言的句子和释义：本地翻译服务器，地址在设置中选择。</translation>
+    </message>
+    <message>
+        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : dans les réglages du clavier de ton bureau, lie la commande « orlyn » à une touche.</source>
+        <translation>退出 Orlyn 后，⌥X 就不起作用了（程序不在运行，听不到它）。想用快捷键重新打开：在桌面的键盘设置里，把命令「orlyn」绑定到一个键。</translation>
+    </message>
+    <message>
+        <source>Ton message</source>
+        <translation>你的留言</translation>
+    </message>
+    <message>
+        <source>Traductions hors ligne avec le serveur de traduction local (LibreTranslate). Ajoute ses langues une fois ; la vérification ci-dessous dit ce qu'il sait faire.</source>
+        <translation>使用本地翻译服务器（LibreTranslate）进行离线翻译。只需添加一次它的语言；下面的检查会告诉你它能做什么。</translation>
+    </message>
+    <message>
+        <source>Tu peux changer d'avis dans Réglages → Compte.</source>
+        <translation>你可以在 设置 → 账户 中改变主意。</translation>
+    </message>
+    <message>
+        <source>Une fois par semaine, Orlyn envoie des chiffres anonymes : version, langues, outils utilisés, lectures d'écran ratées. Jamais un mot ni une phrase que tu lis.</source>
+        <translation>Orlyn 每周发送一次匿名数据：版本、语言、用过的工具、失败的屏幕读取。绝不发送你读的任何词或句子。</translation>
+    </message>
+    <message>
+        <source>Une question, une idée ? Écris-nous : on répond en moins de 24 heures.</source>
+        <translation>有问题或想法？给我们写信：我们会在 24 小时内回复。</translation>
+    </message>
+    <message>
+        <source>Voix plus naturelle : installe une voix de speech-dispatcher pour le chinois (par exemple RHVoice ou espeak-ng avec mbrola). Orlyn la prend toute seule.</source>
+        <translation>更自然的语音：为中文安装一个 speech-dispatcher 语音（例如 RHVoice，或 espeak-ng 加 mbrola），Orlyn 会自动使用。</translation>
+    </message>
+    <message>
+        <source>Zoom de l'écran : garder la orlyn à sa taille normale</source>
+        <translation>屏幕缩放：让气泡保持正常大小</translation>
+    </message>
+    <message>
+        <source>corriger les bugs plus vite</source>
+        <translation>更快地修复错误</translation>
+    </message>
+    <message>
+        <source>dans la zone de notification : un clic = les Réglages, clic droit = le menu.</source>
+        <translation>在通知区域：单击 = 设置，右键单击 = 菜单。</translation>
+    </message>
+    <message>
+        <source>mieux trier ton vocabulaire et mieux compter tes mots</source>
+        <translation>更好地整理你的词汇、统计你的单词</translation>
+    </message>
+    <message>
+        <source>rendre la lecture d'écran (OCR) plus juste</source>
+        <translation>让屏幕读取（OCR）更准确</translation>
+    </message>
 </context>
 </TS>

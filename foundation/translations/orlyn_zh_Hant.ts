@@ -4554,5 +4554,153 @@
         <source>Sons : espeak-ng (GPL)</source>
         <translation>音檔：espeak-ng（GPL）</translation>
     </message>
+    <message>
+        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le serveur de traduction local.</source>
+        <translation>先顯示 3 個例句，然後是「+ 更多例句」。語料庫中沒有的翻譯由本機翻譯伺服器完成。</translation>
+    </message>
+    <message>
+        <source>Afficher Orlyn dans la barre des tâches</source>
+        <translation>在工作列中顯示 Orlyn</translation>
+    </message>
+    <message>
+        <source>Aider Orlyn à s'améliorer ?</source>
+        <translation>幫助 Orlyn 變得更好嗎？</translation>
+    </message>
+    <message>
+        <source>Alt maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
+        <translation>氣泡開著時按住 Alt 0.6 秒：保存這個詞（★）</translation>
+    </message>
+    <message>
+        <source>Automatique (celle du système)</source>
+        <translation>自動（跟隨系統）</translation>
+    </message>
+    <message>
+        <source>Automatique (icône du programme)</source>
+        <translation>自動（程式圖示）</translation>
+    </message>
+    <message>
+        <source>Automatique (langue du système)</source>
+        <translation>自動（系統語言）</translation>
+    </message>
+    <message>
+        <source>Dictionnaires du bureau (français, anglais)</source>
+        <translation>桌面辭典（法語、英語）</translation>
+    </message>
+    <message>
+        <source>Définitions : installe un dictionnaire dictd de cette langue (paquets dict-freedict-…) ; Orlyn le trouve tout seul. Traductions : installe la langue sur le serveur de traduction local.</source>
+        <translation>釋義：安裝這個語言的 dictd 辭典（dict-freedict-… 套件），Orlyn 會自己找到。翻譯：在本機翻譯伺服器上安裝這個語言。</translation>
+    </message>
+    <message>
+        <source>Fermer la orlyn : Alt seul, un appui bref</source>
+        <translation>關閉氣泡：單獨短按 Alt</translation>
+    </message>
+    <message>
+        <source>Garder le mot (★) : Alt et Super ensemble, sans autre touche</source>
+        <translation>保存這個詞（★）：同時按 Alt 和 Super，不按其他鍵</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
+        <translation>安裝你所學語言的 dictd 辭典（dict-freedict-… 套件）：Orlyn 會自己找到。</translation>
+    </message>
+    <message>
+        <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
+        <translation>更新會打開新版本所在的資料夾：執行其中的安裝程式，然後重新啟動 Orlyn。</translation>
+    </message>
+    <message>
+        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn de la zone de notification : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
+        <translation>氣泡會顯示詞義、發音和例句。通知區域裡的 Orlyn 圖示：按一下 = 設定；⌥X 開啟或關閉 Orlyn。</translation>
+    </message>
+    <message>
+        <source>Le bureau le demande une seule fois : allume l'accessibilité (Paramètres → Accessibilité, ou la commande gsettings set org.gnome.desktop.interface toolkit-accessibility true).</source>
+        <translation>桌面只問一次：開啟輔助使用（設定 → 輔助使用，或執行指令 gsettings set org.gnome.desktop.interface toolkit-accessibility true）。</translation>
+    </message>
+    <message>
+        <source>Lecture de l'écran : impossible dans cette session (zones d'écran, sous-titres) : elle demande une session X11.</source>
+        <translation>螢幕讀取：在此工作階段中無法使用（螢幕區域、字幕）：需要 X11 工作階段。</translation>
+    </message>
+    <message>
+        <source>Les fenêtres et la zone de notification changent tout de suite ; le menu des applications garde l'icône installée.</source>
+        <translation>視窗和通知區域會立即改變；應用程式選單仍使用已安裝的圖示。</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Non merci</source>
+        <translation>不了，謝謝</translation>
+    </message>
+    <message>
+        <source>Oui, j'aide</source>
+        <translation>好的，我來幫忙</translation>
+    </message>
+    <message>
+        <source>Ouvrir Orlyn automatiquement à l'ouverture de session</source>
+        <translation>登入時自動開啟 Orlyn</translation>
+    </message>
+    <message>
+        <source>Pense à installer le thaï sur le serveur de traduction local.</source>
+        <translation>記得在本機翻譯伺服器上安裝泰語。</translation>
+    </message>
+    <message>
+        <source>Pour mettre à jour : installe le nouveau paquet, ou dépose la nouvelle version dans le dossier ~/Applications/Orlyn. Le numéro ci-dessus doit augmenter.</source>
+        <translation>更新方法：安裝新的套件，或把新版本放進資料夾 ~/Applications/Orlyn。上面的編號應該會變大。</translation>
+    </message>
+    <message>
+        <source>Pour traduire les phrases et les définitions des autres langues : le serveur de traduction local, à l'adresse choisie dans les réglages.</source>
+        <translation>用於翻譯其他語言的句子和釋義：本機翻譯伺服器，位址在設定中選擇。</translation>
+    </message>
+    <message>
+        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : dans les réglages du clavier de ton bureau, lie la commande « orlyn » à une touche.</source>
+        <translation>結束 Orlyn 後，⌥X 就不起作用了（程式不在執行，聽不到它）。想用快速鍵重新開啟：在桌面的鍵盤設定裡，把指令「orlyn」綁定到一個鍵。</translation>
+    </message>
+    <message>
+        <source>Ton message</source>
+        <translation>你的留言</translation>
+    </message>
+    <message>
+        <source>Traductions hors ligne avec le serveur de traduction local (LibreTranslate). Ajoute ses langues une fois ; la vérification ci-dessous dit ce qu'il sait faire.</source>
+        <translation>使用本機翻譯伺服器（LibreTranslate）進行離線翻譯。只需加入一次它的語言；下面的檢查會告訴你它能做什麼。</translation>
+    </message>
+    <message>
+        <source>Tu peux changer d'avis dans Réglages → Compte.</source>
+        <translation>你可以在 設定 → 帳戶 中改變主意。</translation>
+    </message>
+    <message>
+        <source>Une fois par semaine, Orlyn envoie des chiffres anonymes : version, langues, outils utilisés, lectures d'écran ratées. Jamais un mot ni une phrase que tu lis.</source>
+        <translation>Orlyn 每週傳送一次匿名數據：版本、語言、用過的工具、失敗的螢幕讀取。絕不傳送你讀的任何詞或句子。</translation>
+    </message>
+    <message>
+        <source>Une question, une idée ? Écris-nous : on répond en moins de 24 heures.</source>
+        <translation>有問題或想法？寫信給我們：我們會在 24 小時內回覆。</translation>
+    </message>
+    <message>
+        <source>Voix plus naturelle : installe une voix de speech-dispatcher pour le chinois (par exemple RHVoice ou espeak-ng avec mbrola). Orlyn la prend toute seule.</source>
+        <translation>更自然的語音：為中文安裝一個 speech-dispatcher 語音（例如 RHVoice，或 espeak-ng 加 mbrola），Orlyn 會自動使用。</translation>
+    </message>
+    <message>
+        <source>Zoom de l'écran : garder la orlyn à sa taille normale</source>
+        <translation>螢幕縮放：讓氣泡保持正常大小</translation>
+    </message>
+    <message>
+        <source>corriger les bugs plus vite</source>
+        <translation>更快地修正錯誤</translation>
+    </message>
+    <message>
+        <source>dans la zone de notification : un clic = les Réglages, clic droit = le menu.</source>
+        <translation>在通知區域：按一下 = 設定，按右鍵 = 選單。</translation>
+    </message>
+    <message>
+        <source>mieux trier ton vocabulaire et mieux compter tes mots</source>
+        <translation>更好地整理你的詞彙、統計你的單字</translation>
+    </message>
+    <message>
+        <source>rendre la lecture d'écran (OCR) plus juste</source>
+        <translation>讓螢幕讀取（OCR）更準確</translation>
+    </message>
 </context>
 </TS>

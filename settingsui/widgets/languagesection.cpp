@@ -4,9 +4,9 @@
 #include "deflangpicker.h"
 #include "languagemodes.h"
 #include "languagerows.h"
+#include "languagerowviews.h"
 #include "loc.h"
 #include "settings.h"
-#include "translationstatusview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,8 +78,8 @@ const QStringList &LanguageSection::dictionaryNames()
 }
 
 LanguageSection::LanguageSection(const QString &code, QWidget *parent)
-    : QWidget(parent), m_code(code), m_switch(new QCheckBox(LanguageModes::title(code), this)),
-      m_caption(new QLabel(this)), m_rowsColumn(new QVBoxLayout)
+    : QWidget(parent), m_code(code), m_switch(new LanguageSwitch(LanguageModes::title(code), code, this)),
+      m_rowsColumn(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("language-") + code);
     auto *column = new QVBoxLayout(this);
@@ -87,38 +87,33 @@ LanguageSection::LanguageSection(const QString &code, QWidget *parent)
     column->setSpacing(10);
 
     auto *switchBox = new QGroupBox(this);
-    auto *switchColumn = new QVBoxLayout(switchBox);
-    switchColumn->setSpacing(2);
-    QFont title = m_switch->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.25);
-    m_switch->setFont(title);
-    m_caption->setEnabled(false);
-    m_caption->setWordWrap(true);
-    switchColumn->addWidget(m_switch);
-    switchColumn->addWidget(m_caption);
+    (new QVBoxLayout(switchBox))->addWidget(m_switch);
     column->addWidget(switchBox);
-    // Switching on always starts on hover, whatever mode came before.
-    connect(m_switch, &QCheckBox::toggled, this, [code](bool on) { LanguageModes::setOn(code, on); });
 
     m_rowsColumn->setSpacing(10);
     column->addLayout(m_rowsColumn);
     auto *offline = new QGroupBox(this);
-    auto *offlineColumn = new QVBoxLayout(offline);
-    offlineColumn->addWidget(new TranslationStatusView(offline));
+    (new QVBoxLayout(offline))->addWidget(new OfflineTranslationNote(offline));
     column->addWidget(offline);
     column->addStretch(1);
 
     rebuildRows();
-    follow();
     connect(&Settings::shared(), &Settings::fieldChanged, this, [this](const QString &key) {
         if (LanguageRows::changesPresence(key))
             scheduleRebuild();
-        if (key.endsWith(QLatin1String("Mode")) || key == u"modifier")
-            follow();
         else if (m_rowKeys.contains(key))
             followValue(key);
     });
+}
+
+QCheckBox *LanguageSection::languageSwitch() const
+{
+    return m_switch->toggle();
+}
+
+QLabel *LanguageSection::switchCaption() const
+{
+    return m_switch->note();
 }
 
 QWidget *LanguageSection::control(const QString &key) const
@@ -149,10 +144,8 @@ void LanguageSection::scheduleRebuild()
         for (const LanguageRows::Section &s : LanguageRows::sections(m_code))
             for (const LanguageRows::Row &r : s.rows)
                 keys << r.key + r.label;
-        if (keys != property("rowSignature").toStringList()) {
+        if (keys != property("rowSignature").toStringList())
             rebuildRows();
-            follow();
-        }
     });
 }
 
@@ -180,25 +173,15 @@ void LanguageSection::rebuildRows()
             QWidget *control = nullptr;
             const QString key = r.key;
             switch (r.kind) {
-            case LanguageRows::Kind::Mode: {
-                auto *mode = new QComboBox(box);
-                connect(mode, &QComboBox::activated, this, [code](int index) { LanguageModes::setMode(code, index); });
-                m_mode = mode;
-                control = mode;
-                form->addRow(Loc::t(r.label), mode);
+            case LanguageRows::Kind::Mode:
+                m_mode = new ModePicker(code, box);
+                control = m_mode;
+                form->addRow(Loc::t(r.label), control);
                 break;
-            }
-            case LanguageRows::Kind::Dictionary: {
-                auto *dict = new QComboBox(box);
-                dict->addItem(Loc::t(QStringLiteral("Automatique")), QString());
-                for (const QString &name : dictionaryNames())
-                    dict->addItem(name, name);
-                connect(dict, &QComboBox::activated, this,
-                        [key, dict](int index) { store(key, dict->itemData(index).toString()); });
-                control = dict;
-                form->addRow(Loc::t(r.label), dict);
+            case LanguageRows::Kind::Dictionary:
+                control = new DictionaryPicker(code, dictionaryNames(), box);
+                form->addRow(Loc::t(r.label), control);
                 break;
-            }
             case LanguageRows::Kind::DefLang:
                 control = new DefLangPicker(code, box);
                 form->addRow(Loc::t(r.label), control);
@@ -251,23 +234,9 @@ void LanguageSection::followValue(const QString &key)
         toggle->setChecked(value(key).toBool());
     } else if (auto *picker = qobject_cast<DefLangPicker *>(w)) {
         picker->follow();
-    } else if (auto *box = qobject_cast<QComboBox *>(w); box && box != m_mode) {
+    } else if (qobject_cast<ModePicker *>(w) || qobject_cast<DictionaryPicker *>(w)) {
+        // These follow their settings themselves.
+    } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         select(box, value(key));
     }
-}
-
-void LanguageSection::follow()
-{
-    const qint64 mode = LanguageModes::mode(m_code);
-    const QSignalBlocker quietSwitch(m_switch);
-    m_switch->setChecked(mode != LanguageModes::kOff);
-    m_caption->setText(mode == LanguageModes::kOff ? Loc::t(QStringLiteral("Désactivée : Orlyn ignore cette langue."))
-                                                   : Loc::t(QStringLiteral("Activée : Orlyn traduit cette langue.")));
-    if (!m_mode)
-        return;
-    const QSignalBlocker quietMode(m_mode);
-    m_mode->clear();
-    m_mode->addItems(LanguageModes::options());
-    // A stored mode beyond the three shows no option rather than a wrong one.
-    m_mode->setCurrentIndex(mode >= 0 && mode <= 2 ? int(mode) : -1);
 }

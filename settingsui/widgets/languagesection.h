@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class LanguageSwitch;
 class QVBoxLayout;
 
 // The page of one language in the Languages tab: the switch that turns the
@@ -20,8 +21,8 @@ public:
     explicit LanguageSection(const QString &code, QWidget *parent = nullptr);
 
     QString code() const { return m_code; }
-    QCheckBox *languageSwitch() const { return m_switch; }
-    QLabel *switchCaption() const { return m_caption; }
+    QCheckBox *languageSwitch() const;
+    QLabel *switchCaption() const;
     QComboBox *modePicker() const { return m_mode; }
     // The control bound to a setting ("showParts", "zhScript", "defLang.zh"…), nullptr when not shown.
     QWidget *control(const QString &key) const;
@@ -32,14 +33,12 @@ public:
     static const QStringList &dictionaryNames();
 
 private:
-    void follow();
     void followValue(const QString &key);
     void scheduleRebuild();
     void rebuildRows();
 
     QString m_code;
-    QCheckBox *m_switch;
-    QLabel *m_caption;
+    LanguageSwitch *m_switch;
     QComboBox *m_mode = nullptr;
     QVBoxLayout *m_rowsColumn;
     QWidget *m_rows = nullptr;

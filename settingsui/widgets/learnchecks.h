@@ -16,7 +16,5 @@ public:
     QCheckBox *box(const QString &code) const;
 
 private:
-    void follow();
-
     QList<QPair<QString, QCheckBox *>> m_boxes;
 };

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -204,6 +205,49 @@ void SettingsWindow::build(int index)
         return;
     const std::function<QWidget *()> builder = std::exchange(m_builders[index], nullptr);
     m_tabs->widget(index)->layout()->addWidget(builder());
+}
+
+bool SettingsWindow::isBuilt(int index) const
+{
+    return index >= 0 && index < m_builders.size() && !m_builders.at(index);
+}
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_prebuildStarted, true))
+        return;
+    // Late enough that the window's first paint is on screen; each step
+    // waits for the events that came meanwhile, so a click is never held
+    // longer than one tab's build.
+    QTimer::singleShot(kPrebuildDelayMs, this, &SettingsWindow::prebuildNext);
+}
+
+void SettingsWindow::prebuildNext()
+{
+    // Each step does one thing, so that a click waits for one at most.
+    if (QWidget *page = std::exchange(m_toDraw, nullptr)) {
+        // Drawn once off screen: fonts, glyphs and style pieces are ready
+        // before the tab is first shown.
+        if (page != m_tabs->currentWidget())
+            page->grab();
+        QTimer::singleShot(kPrebuildStepMs, this, &SettingsWindow::prebuildNext);
+        return;
+    }
+    for (int i = 0; i < m_builders.size(); ++i)
+        if (m_builders.at(i)) {
+            build(i);
+            // Styled and laid out at the size it will show at, as far as
+            // that can be done before it is shown.
+            QWidget *page = m_tabs->widget(i);
+            page->ensurePolished();
+            if (QWidget *shown = m_tabs->currentWidget())
+                page->resize(shown->size());
+            page->layout()->activate();
+            m_toDraw = page;
+            QTimer::singleShot(kPrebuildStepMs, this, &SettingsWindow::prebuildNext);
+            return;
+        }
 }
 
 QString SettingsWindow::headerName() const

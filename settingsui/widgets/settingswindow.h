@@ -2,6 +2,7 @@
 
 #include "settingstabviews.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -22,6 +23,11 @@ public:
     // How often the window reads again what can change behind its back: the
     // update folder and the stored tab.
     static constexpr qint64 kRefreshMs = 2000;
+    // Once the window has shown, the tabs not yet chosen are built one at a
+    // time while the program has nothing else to do, so that the first
+    // switch to any of them only shows it.
+    static constexpr int kPrebuildDelayMs = 400;
+    static constexpr int kPrebuildStepMs = 40;
 
     SettingsWindow(const SettingsTabViews &views, const Updater &updater, QWidget *parent = nullptr);
     ~SettingsWindow() override;
@@ -48,10 +54,16 @@ public:
     QWidget *tabContent(int index);
     // Reads the update folder and the stored tab again.
     void refresh();
+    // Whether the view of the tab at `index` is made.
+    bool isBuilt(int index) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void fitHeight();
     void build(int index);
+    void prebuildNext();
 
     const Updater &m_updater;
     QLabel *m_name;
@@ -59,4 +71,6 @@ private:
     QTabWidget *m_tabs;
     QList<std::function<QWidget *()>> m_builders; // emptied once built
     quint64 m_timer = 0;
+    bool m_prebuildStarted = false;
+    QPointer<QWidget> m_toDraw; // built while idle, to be drawn at the next idle step
 };

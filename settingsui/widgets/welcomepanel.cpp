@@ -75,6 +75,14 @@ bool trusted()
     return status && status->isTrusted();
 }
 
+// Where to look: the tray icon blinks.
+void pulseTrayIcon()
+{
+    if (AppDelegate *d = AppDelegate::shared())
+        if (StatusItem *item = d->statusItem())
+            item->pulse();
+}
+
 QRect trayAnchor(QScreen *screen)
 {
     if (AppDelegate *d = AppDelegate::shared())
@@ -126,8 +134,6 @@ void WelcomePanel::showPanel()
     state().watch();
     auto *panel = new WelcomePanel;
     slot() = panel;
-    panel->adjustSize();
-    const QSize size = panel->size();
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     const QRect anchor = trayAnchor(screen);
     if (QScreen *trayScreen = QGuiApplication::screenAt(anchor.center()))
@@ -135,6 +141,9 @@ void WelcomePanel::showPanel()
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 860);
+    panel->setPointerDown(WelcomeContent::trayAtBottom(anchor, available));
+    panel->adjustSize();
+    const QSize size = panel->size();
     const QPoint target = WelcomeContent::origin(anchor, available, size);
     // From the tray icon into place.
     panel->move(anchor.center() - QPoint(size.width() / 2, size.height() / 2));
@@ -151,6 +160,7 @@ void WelcomePanel::showPanel()
     fade->setDuration(500);
     fade->setEndValue(1.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+    pulseTrayIcon();
 }
 
 void WelcomePanel::closePanel()
@@ -197,7 +207,7 @@ WelcomePanel::WelcomePanel()
     // Both pages in one column, the one not shown hidden: the card takes the
     // height of the page it shows.
     auto *card = new QVBoxLayout(this);
-    card->setContentsMargins(18, 18, 18, 18);
+    card->setContentsMargins(18, 18 + WelcomeContent::kPointerHeight, 18, 18);
     m_welcome = welcomePage();
     m_ready = readyPage();
     card->addWidget(m_welcome);
@@ -206,6 +216,7 @@ WelcomePanel::WelcomePanel()
     connect(&state(), &WelcomeState::authorizedChanged, this, [this](bool nowOn) {
         follow();
         if (nowOn) {
+            pulseTrayIcon();
             if (AppDelegate *d = AppDelegate::shared())
                 d->updateStatusItem();
             raise();
@@ -361,9 +372,10 @@ void WelcomePanel::follow()
 
 void WelcomePanel::fit()
 {
-    const QPoint topLeft = pos();
+    // The edge next to the tray stays: the pointer keeps pointing at the icon.
+    const QRect before = geometry();
     adjustSize();
-    move(topLeft);
+    move(before.x(), m_pointerDown ? before.bottom() + 1 - height() : before.y());
 }
 
 void WelcomePanel::keyPressEvent(QKeyEvent *event)
@@ -379,23 +391,52 @@ void WelcomePanel::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void WelcomePanel::setPointerDown(bool down)
+{
+    m_pointerDown = down;
+    // The card leaves the pointer's strip free on the side facing the tray.
+    const int top = down ? 0 : WelcomeContent::kPointerHeight;
+    const int bottom = down ? WelcomeContent::kPointerHeight : 0;
+    layout()->setContentsMargins(18, 18 + top, 18, 18 + bottom);
+    // The same height either way: no resize comes to redraw the shape.
+    updateShape();
+    update();
+}
+
+QRect WelcomePanel::cardRect() const
+{
+    return rect().adjusted(0, m_pointerDown ? 0 : WelcomeContent::kPointerHeight, 0,
+                           m_pointerDown ? -WelcomeContent::kPointerHeight : 0);
+}
+
 void WelcomePanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    card.addRoundedRect(QRectF(cardRect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     QColor fill = palette().color(QPalette::Window);
     fill.setAlpha(245);
     p.fillPath(card, fill);
     p.setPen(QPen(QColor(255, 149, 0, 153), 1));
     p.drawPath(card);
+    QPainterPath pointer;
+    pointer.addPolygon(WelcomeContent::pointer(size(), m_pointerDown));
+    pointer.closeSubpath();
+    p.fillPath(pointer, QColor(255, 149, 0, 230));
 }
 
 void WelcomePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    updateShape();
+}
+
+void WelcomePanel::updateShape()
+{
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    setMask(QRegion(card.toFillPolygon().toPolygon()));
+    card.addRoundedRect(QRectF(cardRect()), kRadius, kRadius);
+    QRegion shape(card.toFillPolygon().toPolygon());
+    shape += QRegion(WelcomeContent::pointer(size(), m_pointerDown));
+    setMask(shape);
 }

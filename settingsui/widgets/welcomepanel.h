@@ -41,6 +41,10 @@ public:
     QPushButton *goButton() const { return m_go; }
     QPushButton *guideButton() const { return m_guide; }
     QLabel *keyChip() const { return m_keyChip; }
+    // Whether the pointer to the tray icon hangs under the card (the tray is
+    // below) rather than standing on it.
+    bool pointerDown() const { return m_pointerDown; }
+    void setPointerDown(bool down);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,6 +58,10 @@ private:
     void follow();
     // Resized to its page, the top edge kept.
     void fit();
+    // The card without the pointer's strip.
+    QRect cardRect() const;
+    // The window's shape: the card and its pointer.
+    void updateShape();
 
     QWidget *m_welcome = nullptr;
     QWidget *m_ready = nullptr;
@@ -64,4 +72,5 @@ private:
     QLabel *m_keyChip = nullptr;
     HoverTextView *m_demo = nullptr;
     QString m_demoText;
+    bool m_pointerDown = false;
 };

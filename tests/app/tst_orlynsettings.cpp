@@ -83,6 +83,15 @@ bool clickAt(const OrlynSession &s, QPoint p)
                       QStringLiteral("0")});
 }
 
+// The option after the one a picker shows: a click gives the picker the
+// focus and opens its list under the pointer, Escape closes the list, Down
+// chooses the next option as a user's arrow key does.
+bool chooseNextOption(const OrlynSession &s, const QRect &picker)
+{
+    return clickAt(s, picker.center()) && s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")})
+        && s.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+}
+
 std::optional<QVariantMap> stored(const OrlynSession &s)
 {
     return JsonUserDefaults::peek(s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
@@ -107,6 +116,8 @@ private slots:
                                                {{QStringLiteral("frMode"), qint64(2)},
                                                 {QStringLiteral("enMode"), qint64(0)},
                                                 {QStringLiteral("settingsTab"), qint64(1)},
+                                                // Answered: the consent window stays away.
+                                                {QStringLiteral("consent.stats"), false},
                                                 {QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")}},
                                                true);
@@ -142,6 +153,66 @@ private slots:
         QVERIFY(clickAt(s, french->center()));
         QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")),
                                   QVariant(qint64(0)), kWaitMs);
+
+        // The language's page holds the offline-translation note and the
+        // mode picker; the next option chosen with the keys is stored.
+        QVERIFY(waitForControl(s, QStringLiteral("label"),
+                               QStringLiteral("Traductions hors ligne avec le serveur de traduction local "
+                                              "(LibreTranslate). Ajoute ses langues une fois ; la vérification "
+                                              "ci-dessous dit ce qu'il sait faire."),
+                               kWaitMs));
+        const QVariantMap before = stored(s).value_or(QVariantMap());
+        // A picker is named by the option it shows: the page's language is read on hover.
+        const std::optional<QRect> mode =
+            waitForControl(s, QStringLiteral("combo box"), QStringLiteral("Au simple survol"), kWaitMs);
+        QVERIFY(mode);
+        QVERIFY(chooseNextOption(s, *mode));
+        const auto changedMode = [&s, &before]() -> QString {
+            const QVariantMap now = stored(s).value_or(QVariantMap());
+            for (auto it = now.cbegin(); it != now.cend(); ++it)
+                // The seven reading modes: "zhMode" … "plMode".
+                if (it.key().size() == 6 && it.key().endsWith(QLatin1String("Mode"))
+                    && before.value(it.key()) != it.value())
+                    return it.key();
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!changedMode().isEmpty(), kWaitMs);
+        const QString modeKey = changedMode();
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(modeKey).toLongLong(),
+                 before.value(modeKey, qint64(0)).toLongLong() + 1);
+
+        // The General tab's money picker: the row after the automatic one.
+        const std::optional<QRect> general =
+            waitForControl(s, QStringLiteral("page tab"), QStringLiteral("Général"), kWaitMs);
+        QVERIFY(general);
+        QVERIFY(clickAt(s, general->center()));
+        // The program runs under the C locale: the automatic currency is the
+        // euro. The section is near the tab's end: the wheel scrolls to it.
+        const QString automatic = QStringLiteral("Automatique (celle du système) · EUR");
+        // Over the page's left margin: a wheel over a picker would change it.
+        QVERIFY(s.moveTo(QPoint(general->left() + 2, general->center().y() + 250)));
+        // Accessibility counts a control scrolled out of view as shown: it
+        // must lie inside the window's lower edge to take a click.
+        QRect window;
+        for (const OrlynSession::Shown &w : s.windows())
+            if (w.title == u"Réglages de Orlyn")
+                window = w.frame;
+        QVERIFY(!window.isEmpty());
+        const auto inView = [&window](const std::optional<QRect> &r) {
+            return r && r->bottom() < window.bottom() - 20 && r->top() > window.top();
+        };
+        std::optional<QRect> money;
+        const QDeadlineTimer scrollLimit(kWaitMs);
+        while (!inView(money = controlRect(s, QStringLiteral("combo box"), automatic)) && !scrollLimit.hasExpired())
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+                               QStringLiteral("5")}));
+        QVERIFY(inView(money));
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("uiLang")),
+                 before.value(QStringLiteral("uiLang")));
+        QVERIFY(chooseNextOption(s, *money));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("currency")),
+                                  QVariant(QStringLiteral("EUR")), kWaitMs);
+        QVERIFY(waitForControl(s, QStringLiteral("combo box"), QStringLiteral("EUR · € euro"), kWaitMs));
 
         // Without a restart, a rest on "Viens" reads it in French.
         const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("Viens")) + 1);

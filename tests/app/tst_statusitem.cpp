@@ -190,6 +190,50 @@ private slots:
         item.menu()->hide();
     }
 
+    // The pulse: a moment later the icon turns faint and back three times,
+    // each half a blink long, and ends fully shown; an appearance change
+    // during a faint half stays faint until the half ends; a second pulse
+    // starts the count again.
+    void pulseBlinksThreeTimes()
+    {
+        StatusItem item;
+        StatusAppearance plain;
+        item.setAppearance(plain, opaqueSquare());
+        const auto alpha = [&item] { return qAlpha(item.icon().pixmap(32, 32).toImage().pixel(16, 16)); };
+        QCOMPARE(alpha(), 255);
+        item.pulse();
+        QVERIFY(item.pulsing());
+        m_platform.clock->advance(StatusItem::kPulseDelayMs - 1);
+        QCOMPARE(alpha(), 255);
+        QList<bool> faint;
+        m_platform.clock->advance(1);
+        for (int half = 0; half < 2 * StatusItem::kPulseBlinks; ++half) {
+            faint << item.showsFaint();
+            const int a = alpha();
+            QVERIFY2(item.showsFaint() ? a < 60 : a == 255, qPrintable(QString::number(a)));
+            if (half == 0) {
+                item.setAppearance(plain, opaqueSquare());
+                QVERIFY(alpha() < 60);
+            }
+            m_platform.clock->advance(StatusItem::kPulseHalfMs);
+        }
+        QCOMPARE(faint, (QList<bool>{true, false, true, false, true, false}));
+        QVERIFY(!item.pulsing());
+        QVERIFY(!item.showsFaint());
+        QCOMPARE(alpha(), 255);
+
+        // A new pulse while faint shows the full icon at once and starts again.
+        item.pulse();
+        m_platform.clock->advance(StatusItem::kPulseDelayMs);
+        QVERIFY(item.showsFaint());
+        item.pulse();
+        QVERIFY(!item.showsFaint());
+        QCOMPARE(alpha(), 255);
+        m_platform.clock->advance(StatusItem::kPulseDelayMs + 2 * StatusItem::kPulseBlinks * StatusItem::kPulseHalfMs);
+        QVERIFY(!item.pulsing());
+        QCOMPARE(alpha(), 255);
+    }
+
     // The emoji of the menu's fixed texts have a font on this desktop (the
     // run command installs one), so they never show as empty boxes.
     void menuEmojiHaveAFont_data()

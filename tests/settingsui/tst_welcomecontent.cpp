@@ -53,6 +53,34 @@ private slots:
         QFETCH(QPoint, origin);
         QCOMPARE(WelcomeContent::origin(anchor, available, QSize(360, 200)), origin);
     }
+
+    // Placed by `origin`, the pointer's apex stands 1 px right of the
+    // icon's centre, on the edge that faces the tray.
+    void pointerFacesTheIcon_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<bool>("down");
+        QTest::addRow("tray at the top") << QRect(1200, 0, 30, 24) << QRect(0, 28, 1366, 740) << false;
+        QTest::addRow("tray at the bottom") << QRect(1200, 744, 30, 24) << QRect(0, 0, 1366, 740) << true;
+    }
+    void pointerFacesTheIcon()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(QRect, available);
+        QFETCH(bool, down);
+        const QSize size(360, 210);
+        QCOMPARE(WelcomeContent::trayAtBottom(anchor, available), down);
+        const QPolygon triangle = WelcomeContent::pointer(size, down);
+        QCOMPARE(triangle.size(), 3);
+        const QPoint apex = triangle.at(1) + WelcomeContent::origin(anchor, available, size);
+        QCOMPARE(apex.x(), anchor.x() + anchor.width() / 2 + 1);
+        // The base lies 10 px inside the panel, the apex on its edge.
+        QCOMPARE(triangle.at(1).y(), down ? size.height() : 0);
+        QCOMPARE(triangle.at(0).y(), down ? size.height() - 10 : 10);
+        QCOMPARE(triangle.at(2).x() - triangle.at(0).x(), 18);
+        QCOMPARE(size.width() - triangle.at(2).x(), 20);
+    }
 };
 
 QTEST_GUILESS_MAIN(WelcomeContentTest)

@@ -4,6 +4,7 @@
 #include "foundation/settingsfixture.h"
 #include "generaltab.h"
 #include "interfacelanguagepicker.h"
+#include "money.h"
 #include "xdgautostartloginitem.h"
 
 #include <QApplication>
@@ -268,6 +269,46 @@ private slots:
         QCOMPARE(platform.defaults->string(QStringLiteral("appIcon")), QStringLiteral("zh"));
         QVERIFY(tab.windowIcon().cacheKey() != before);
         QCOMPARE(tab.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    // The money picker offers what the conversions know: its automatic row
+    // names the currency they would use, each other row one they convert to.
+    void currencyPickerIsTheConversionsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("automatic");
+        QTest::addRow("Japan") << QByteArray("ja_JP.UTF-8") << "JPY";
+        QTest::addRow("Switzerland") << QByteArray("de_CH.UTF-8") << "CHF";
+        QTest::addRow("a currency not converted") << QByteArray("pt_BR.UTF-8") << "EUR";
+    }
+    void currencyPickerIsTheConversionsOwn()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, automatic);
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        Settings::shared().currency.set(QStringLiteral("auto"));
+        GeneralTab tab(services());
+        QComboBox *picker = tab.findChild<QComboBox *>(QStringLiteral("currency"));
+        QVERIFY(picker);
+        QCOMPARE(picker->count(), 1 + Money::supportedCodes().size());
+        QCOMPARE(picker->itemData(0).toString(), QStringLiteral("auto"));
+        QVERIFY2(picker->itemText(0).endsWith(QStringLiteral(" · ") + automatic), qPrintable(picker->itemText(0)));
+        QCOMPARE(Money::homeCurrency(), automatic);
+        for (int i = 1; i < picker->count(); ++i) {
+            const QString code = Money::supportedCodes().at(i - 1);
+            QCOMPARE(picker->itemData(i).toString(), code);
+            QCOMPARE(picker->itemText(i), Money::pickerLabel(code));
+        }
+        const int gbp = picker->findData(QStringLiteral("GBP"));
+        QVERIFY(gbp > 0);
+        emit picker->activated(gbp);
+        QCOMPARE(platform.defaults->string(QStringLiteral("currency")), QStringLiteral("GBP"));
+        QCOMPARE(Money::homeCurrency(), QStringLiteral("GBP"));
+        if (before.isEmpty())
+            qunsetenv("LC_ALL");
+        else
+            qputenv("LC_ALL", before);
     }
 
     void highlightIconSwitchDimmed()

@@ -99,6 +99,37 @@ private slots:
         QVERIFY(!w.banner()->isVisibleTo(&w));
     }
 
+    // Once shown, the window builds the tabs not chosen yet while idle, one
+    // at a time; none of it changes the tab shown or the one stored.
+    void buildsTheOtherTabsWhenIdle()
+    {
+        int built = 0;
+        const auto counted = [&built] {
+            ++built;
+            return static_cast<QWidget *>(new QLabel(QStringLiteral("view")));
+        };
+        SettingsTabViews views;
+        views.general = counted;
+        views.words = counted;
+        views.highlights = counted;
+        views.account = counted;
+        const Updater updater(m_updates, 5);
+        SettingsWindow w(views, updater);
+        QCOMPARE(built, 1);
+        QVERIFY(w.isBuilt(0));
+        for (int i = 1; i < w.tabs()->count(); ++i)
+            QVERIFY(!w.isBuilt(i));
+        w.show();
+        QVERIFY(!w.isBuilt(1)); // not before the window's first paint
+        QTRY_VERIFY_WITH_TIMEOUT(w.isBuilt(w.tabs()->count() - 1), 10000);
+        for (int i = 0; i < w.tabs()->count(); ++i)
+            QVERIFY(w.isBuilt(i));
+        QCOMPARE(built, 4);
+        QCOMPARE(w.currentTag(), 0);
+        QVERIFY(!m_platform.defaults->contains(QStringLiteral("settingsTab")));
+        QVERIFY(qobject_cast<AiTab *>(tabView(w, 4)));
+    }
+
     // Other subsystems' views take their tabs through their factories.
     void placesTheGivenViews()
     {

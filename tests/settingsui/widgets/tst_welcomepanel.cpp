@@ -69,6 +69,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!panel, kWaitMs);
     }
 
+    // The orange pointer stands on the edge facing the tray, 20 px in from
+    // the right; the strip beside it is not part of the window.
+    void pointerToTheTray_data()
+    {
+        QTest::addColumn<bool>("down");
+        QTest::addRow("tray above") << false;
+        QTest::addRow("tray below") << true;
+    }
+    void pointerToTheTray()
+    {
+        QFETCH(bool, down);
+        setTrusted(false);
+        WelcomePanel::showPanel();
+        QPointer<WelcomePanel> panel = WelcomePanel::shown();
+        QVERIFY(panel);
+        panel->setPointerDown(down);
+        panel->adjustSize();
+        QCOMPARE(panel->pointerDown(), down);
+        const int w = panel->width();
+        const int h = panel->height();
+        // Inside the triangle, 3 px from its base, on its middle line.
+        const QPoint inside(w - 20 - 9, down ? h - 4 : 3);
+        const QPoint besideIt(8, down ? h - 4 : 3);
+        const QPoint cardMiddle(w / 2, h / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->mask().contains(inside), kWaitMs);
+        QVERIFY(!panel->mask().contains(besideIt));
+        QVERIFY(panel->mask().contains(cardMiddle));
+        const QImage shot = panel->grab().toImage();
+        const QColor tip = shot.pixelColor(inside * shot.devicePixelRatio());
+        QVERIFY2(tip.red() > 200 && tip.green() > 110 && tip.green() < 190 && tip.blue() < 90,
+                 qPrintable(tip.name()));
+        // The card begins at the pointer's base, not at the window's edge.
+        QVERIFY(!panel->mask().contains(QPoint(w / 2, down ? h - 3 : 2)));
+        QVERIFY(panel->mask().contains(QPoint(w / 2, down ? h - 13 : 12)));
+        WelcomePanel::closePanel();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel, kWaitMs);
+    }
+
     void readyPageButtons()
     {
         setTrusted(true);

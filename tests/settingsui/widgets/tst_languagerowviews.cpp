@@ -1,11 +1,11 @@
 #include "foundation/settingsfixture.h"
-#include "languagerows.h"
+#include "languagerowviews.h"
 
 #include <QLabel>
 #include <QTest>
 
 // The rows offered for one language: each shows its setting and writes it.
-class LanguageRowsTest : public QObject
+class LanguageRowViewsTest : public QObject
 {
     Q_OBJECT
 
@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageRowsTest)
-#include "tst_languagerows.moc"
+QTEST_MAIN(LanguageRowViewsTest)
+#include "tst_languagerowviews.moc"

@@ -1,6 +1,5 @@
-#include "languagerows.h"
+#include "languagerowviews.h"
 
-#include "formparts.h"
 #include "languagemodes.h"
 #include "loc.h"
 #include "settings.h"
@@ -11,6 +10,18 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A note in the small secondary style, wrapping.
+QLabel *smallNote(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * 0.9);
+    label->setFont(f);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
 
 Setting<QString> *dictionaryField(const QString &key)
 {
@@ -95,7 +106,7 @@ void LearnToggle::follow()
 }
 
 LanguageSwitch::LanguageSwitch(const QString &name, const QString &code, QWidget *parent)
-    : QWidget(parent), m_code(code), m_toggle(new QCheckBox(name, this)), m_note(FormParts::caption(QString(), this))
+    : QWidget(parent), m_code(code), m_toggle(new QCheckBox(name, this)), m_note(smallNote(QString(), this))
 {
     setObjectName(QStringLiteral("languageSwitch-") + code);
     auto *column = new QVBoxLayout(this);
@@ -130,7 +141,7 @@ OfflineTranslationNote::OfflineTranslationNote(QWidget *parent) : QWidget(parent
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(FormParts::caption(
+    column->addWidget(smallNote(
         Loc::t(QStringLiteral("Traductions hors ligne avec le serveur de traduction local (LibreTranslate). "
                               "Ajoute ses langues une fois ; la vérification ci-dessous dit ce qu'il sait faire.")),
         this));
