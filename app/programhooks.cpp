@@ -65,6 +65,7 @@
 #include "desktoppointer.h"
 #include "desktopwindowstacking.h"
 #include "hoverscreenreader.h"
+#include "warmingscreenreader.h"
 #include "lookupservices.h"
 #include "hovertick.h"
 #include "lookup.h"
@@ -181,15 +182,22 @@ ShellHooks programHooks()
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
-        // Both pronunciation lexicons in memory before the first bubble.
-        PronLexicon::english().ipa(QStringLiteral("the"));
-        PronLexicon::french().ipa(QStringLiteral("le"));
         // A fresh, empty dictionary: only the character data's own load matters here.
         const CEDict empty;
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
     };
+    // At the first rest of the session (`AppDelegate::firstRead`), not at
+    // start: tens of megabytes that a user who does not read yet, or does
+    // not read these languages, never needs. Each loads itself at its first
+    // use too.
     h.warmUpDictionaries = [] {
-        WordTools::warmUp();
+        const Settings &settings = Settings::shared();
+        if (settings.frMode.get() != 2) {
+            WordTools::warmUp();
+            PronLexicon::french().ipa(QStringLiteral("le"));
+        }
+        if (settings.enMode.get() != 2)
+            PronLexicon::english().ipa(QStringLiteral("the"));
         CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
         Places::shared().ensureLoaded();
@@ -210,7 +218,10 @@ ShellHooks programHooks()
     LookupServices lookupServices;
     lookupServices.pointer = std::make_shared<DesktopPointer>();
     lookupServices.stacking = std::make_shared<DesktopWindowStacking>();
-    lookupServices.reader = std::make_shared<HoverScreenReader>(CEDict::shared());
+    lookupServices.reader = std::make_shared<WarmingScreenReader>(std::make_shared<HoverScreenReader>(CEDict::shared()), [] {
+        if (AppDelegate *d = AppDelegate::shared())
+            d->firstRead();
+    });
     auto panels = std::make_shared<PopupPanelHost>();
     panels->setWordView(BubbleViews::wordView(h.speak));
     lookupServices.panels = panels;
