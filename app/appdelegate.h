@@ -52,9 +52,9 @@ public:
     void closeBubble(bool force);
     // Input came from the desktop: the pointer-rest tick runs again if it rested.
     void wakeHoverTick();
-    // The first rest of the session is being read: the data reads use is
-    // loaded now, off the main thread, rather than at start for a user who
-    // may never read. Later calls do nothing.
+    // The first word of the session was read: the data reads use is loaded
+    // now, off the main thread, rather than at start for a user who may
+    // never read. Later calls do nothing.
     void firstRead();
 
     // Status item.

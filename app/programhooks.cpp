@@ -108,6 +108,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThreadPool>
+#include <malloc.h>
 
 namespace {
 
@@ -179,6 +180,7 @@ ShellHooks programHooks()
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
         // Not the quiz's tables: about 120 MiB for as long as the program
         // runs, for every user; the first series builds them (a second or so).
+        malloc_trim(0);
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
@@ -186,7 +188,7 @@ ShellHooks programHooks()
         const CEDict empty;
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
     };
-    // At the first rest of the session (`AppDelegate::firstRead`), not at
+    // At the first word read in the session (`AppDelegate::firstRead`), not at
     // start: tens of megabytes that a user who does not read yet, or does
     // not read these languages, never needs. Each loads itself at its first
     // use too.
@@ -201,6 +203,9 @@ ShellHooks programHooks()
         CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
         Places::shared().ensureLoaded();
+        // The files read and parsed are gone again: their pages go back to
+        // the system rather than stay with this thread's heap.
+        malloc_trim(0);
     };
     h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
     h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };

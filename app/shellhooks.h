@@ -26,7 +26,7 @@ struct ShellHooks
     std::function<void(const QString &path)> loadChineseDictionary;
     // System dictionaries list, character data.
     std::function<void()> preloadDictionaries;
-    // Once the first rest of the session is read (`AppDelegate::firstRead`):
+    // Once the first word of the session is read (`AppDelegate::firstRead`):
     // conjugation, pronunciation lexicons, French-Chinese, places and
     // English-Chinese first lookups of the languages read.
     std::function<void()> warmUpDictionaries;

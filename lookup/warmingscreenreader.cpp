@@ -3,15 +3,21 @@
 #include <utility>
 
 WarmingScreenReader::WarmingScreenReader(std::shared_ptr<ScreenReader> reader, std::function<void()> warmUp)
-    : m_reader(std::move(reader)), m_warmUp(std::move(warmUp))
+    : m_reader(std::move(reader)), m_warmUp(std::make_shared<std::function<void()>>(std::move(warmUp)))
 {
 }
 
 void WarmingScreenReader::read(const ReadRequest &request, std::function<void(ReadAnswer)> done)
 {
-    // The read is asked for first: the warm-up's loads must not go before it.
-    const std::function<void()> warmUp = std::exchange(m_warmUp, {});
-    m_reader->read(request, std::move(done));
-    if (warmUp)
-        warmUp();
+    if (!*m_warmUp) {
+        m_reader->read(request, std::move(done));
+        return;
+    }
+    m_reader->read(request, [warmUp = m_warmUp, done = std::move(done)](ReadAnswer answer) {
+        const bool word = answer.result.has_value();
+        done(std::move(answer));
+        // The bubble first: the loads must not go before it.
+        if (word && *warmUp)
+            std::exchange(*warmUp, {})();
+    });
 }

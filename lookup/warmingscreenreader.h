@@ -5,12 +5,13 @@
 #include <functional>
 #include <memory>
 
-// The screen reader with the session's warm-up in front of it: what only
-// reads use (word lists, conjugation tables, pronunciation lexicons, the
-// gazetteer) is started when the first rest of the session is read, not at
-// start-up, so that a program nobody reads with stays small. The read itself
-// goes on at once; `warmUp` runs once, on the calling thread, and hands its
-// loading to other threads itself.
+// The screen reader with the session's warm-up behind it: what only reads
+// use (word lists, conjugation tables, pronunciation lexicons, the gazetteer)
+// is started once the first word of the session is read, not at start-up,
+// so that a program nobody reads with stays small. A read that finds no word
+// (the pointer resting on a desktop or a picture, as at every start) warms
+// nothing. `warmUp` runs once, on the main thread after that word's answer
+// has been handed on, and hands its loading to other threads itself.
 class WarmingScreenReader : public ScreenReader
 {
 public:
@@ -20,5 +21,5 @@ public:
 
 private:
     std::shared_ptr<ScreenReader> m_reader;
-    std::function<void()> m_warmUp; // empty once run
+    std::shared_ptr<std::function<void()>> m_warmUp; // empty once run
 };

@@ -202,7 +202,7 @@ private slots:
         QVERIFY(!m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")));
         QVERIFY(!deferred().join(u' ').contains(QStringLiteral("warmUp")));
 
-        // The first rest read warms what reads use, off the main thread, once.
+        // The first word read warms what reads use, off the main thread, once.
         d.firstRead();
         QVERIFY(m_rec.events.contains(QStringLiteral("warmUpDictionaries@60000")));
         QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")), warmed);
