@@ -98,22 +98,29 @@ void BM_StartToTrayIcon(benchmark::State &state)
         state.SkipWithError(qPrintable(error));
         return;
     }
+    // The program's environment as the session gives it, set once; the
+    // icon is looked for every 2 ms from the start on.
+    QProcessEnvironment env = session.atspi.environment();
+    env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    session.orlyn.setProcessEnvironment(env);
     QList<double> ms;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        error = session.startProgram();
-        while (error.isEmpty() && !iconDocked(c) && clock.elapsed() < 30000)
-            session.orlyn.waitForReadyRead(2);
+        session.orlyn.start(session.program, {});
+        bool docked = false;
+        while (!(docked = iconDocked(c)) && session.orlyn.state() != QProcess::NotRunning && clock.elapsed() < 30000)
+            session.orlyn.waitForFinished(2);
         const double took = double(clock.nsecsElapsed()) / 1e6;
-        if (!error.isEmpty() || clock.elapsed() >= 30000) {
-            state.SkipWithError(error.isEmpty() ? "the tray icon did not dock" : qPrintable(error));
+        if (!docked) {
+            state.SkipWithError("the tray icon did not dock");
             break;
         }
         ms << took;
         state.SetIterationTime(took / 1000.0);
         session.stopProgram();
-        session.err.clear();
     }
     report(state, ms);
     xcb_disconnect(c);
