@@ -67,15 +67,6 @@ void AppDelegate::background(const std::function<void()> &work)
         work();
 }
 
-void AppDelegate::backgroundAfter(qint64 ms, std::function<void()> ShellHooks::*hook)
-{
-    QPointer<AppDelegate> self(this);
-    Platform::get().clock->after(ms, [self, hook] {
-        if (self)
-            self->background(self->m_hooks.*hook);
-    });
-}
-
 void AppDelegate::mainAfter(qint64 ms, std::function<void()> ShellHooks::*hook)
 {
     QPointer<AppDelegate> self(this);
@@ -122,8 +113,6 @@ void AppDelegate::applicationDidFinishLaunching()
 
     mainAfter(kConsentMs, &ShellHooks::showConsent);
     mainAfter(kRatesMs, &ShellHooks::refreshRates);
-    if (settings.jaMode.get() != 2)
-        backgroundAfter(kJapaneseMs, &ShellHooks::warmUpJapanese);
 
     step("subtitleBand");
     if (m_hooks.armSubtitleBand)
@@ -149,7 +138,6 @@ void AppDelegate::applicationDidFinishLaunching()
         m_hooks.checkDailyReview();
 
     mainAfter(kTipsMs, &ShellHooks::inviteToTips);
-    backgroundAfter(kWarmUpMs, &ShellHooks::warmUpDictionaries);
     clock.after(kUpdateNoticeMs, [self] {
         if (self)
             self->startUpdateNotice();
@@ -254,6 +242,16 @@ void AppDelegate::wakeHoverTick()
 {
     if (m_hoverPacer)
         m_hoverPacer->wake();
+}
+
+void AppDelegate::firstRead()
+{
+    if (m_readWarmed)
+        return;
+    m_readWarmed = true;
+    background(m_hooks.warmUpDictionaries);
+    if (Settings::shared().jaMode.get() != 2)
+        background(m_hooks.warmUpJapanese);
 }
 
 void AppDelegate::closeBubble(bool force)

@@ -24,11 +24,9 @@ public:
     // Delays and intervals of the start-up, in milliseconds.
     static constexpr qint64 kConsentMs = 25000;
     static constexpr qint64 kRatesMs = 20000;
-    static constexpr qint64 kJapaneseMs = 15000;
     static constexpr qint64 kPingMs = 30000;
     static constexpr qint64 kPeriodicMs = 21600000;
     static constexpr qint64 kTipsMs = 90000;
-    static constexpr qint64 kWarmUpMs = 2000;
     static constexpr qint64 kUpdateNoticeMs = 3000;
     static constexpr qint64 kUpdateNoticeEveryMs = 60000;
     static constexpr qint64 kHoverTickMs = 30;
@@ -54,6 +52,10 @@ public:
     void closeBubble(bool force);
     // Input came from the desktop: the pointer-rest tick runs again if it rested.
     void wakeHoverTick();
+    // The first word of the session was read: the data reads use is loaded
+    // now, off the main thread, rather than at start for a user who may
+    // never read. Later calls do nothing.
+    void firstRead();
 
     // Status item.
     StatusItem *statusItem() const { return m_statusItem; }
@@ -101,7 +103,6 @@ public:
 private:
     void step(const char *name);
     void background(const std::function<void()> &work);
-    void backgroundAfter(qint64 ms, std::function<void()> ShellHooks::*hook);
     void mainAfter(qint64 ms, std::function<void()> ShellHooks::*hook);
     void toast(const QString &text) const;
     QSet<MenuAction> availableActions() const;
@@ -112,5 +113,6 @@ private:
     StatusItem *m_statusItem = nullptr;
     MainMenu *m_mainMenu = nullptr;
     bool m_started = false;
+    bool m_readWarmed = false;
     bool m_relaunch = false;
 };

@@ -65,6 +65,7 @@
 #include "desktoppointer.h"
 #include "desktopwindowstacking.h"
 #include "hoverscreenreader.h"
+#include "warmingscreenreader.h"
 #include "lookupservices.h"
 #include "hovertick.h"
 #include "lookup.h"
@@ -107,6 +108,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThreadPool>
+#include <malloc.h>
 
 namespace {
 
@@ -178,21 +180,32 @@ ShellHooks programHooks()
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
         // Not the quiz's tables: about 120 MiB for as long as the program
         // runs, for every user; the first series builds them (a second or so).
+        malloc_trim(0);
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
-        // Both pronunciation lexicons in memory before the first bubble.
-        PronLexicon::english().ipa(QStringLiteral("the"));
-        PronLexicon::french().ipa(QStringLiteral("le"));
         // A fresh, empty dictionary: only the character data's own load matters here.
         const CEDict empty;
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
     };
+    // At the first word read in the session (`AppDelegate::firstRead`), not at
+    // start: tens of megabytes that a user who does not read yet, or does
+    // not read these languages, never needs. Each loads itself at its first
+    // use too.
     h.warmUpDictionaries = [] {
-        WordTools::warmUp();
+        const Settings &settings = Settings::shared();
+        if (settings.frMode.get() != 2) {
+            WordTools::warmUp();
+            PronLexicon::french().ipa(QStringLiteral("le"));
+        }
+        if (settings.enMode.get() != 2)
+            PronLexicon::english().ipa(QStringLiteral("the"));
         CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
         Places::shared().ensureLoaded();
+        // The files read and parsed are gone again: their pages go back to
+        // the system rather than stay with this thread's heap.
+        malloc_trim(0);
     };
     h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
     h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };
@@ -210,7 +223,10 @@ ShellHooks programHooks()
     LookupServices lookupServices;
     lookupServices.pointer = std::make_shared<DesktopPointer>();
     lookupServices.stacking = std::make_shared<DesktopWindowStacking>();
-    lookupServices.reader = std::make_shared<HoverScreenReader>(CEDict::shared());
+    lookupServices.reader = std::make_shared<WarmingScreenReader>(std::make_shared<HoverScreenReader>(CEDict::shared()), [] {
+        if (AppDelegate *d = AppDelegate::shared())
+            d->firstRead();
+    });
     auto panels = std::make_shared<PopupPanelHost>();
     panels->setWordView(BubbleViews::wordView(h.speak));
     lookupServices.panels = panels;

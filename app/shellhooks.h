@@ -24,12 +24,14 @@ struct ShellHooks
     // --- Dictionaries (background) ---
     // Loads the Chinese dictionary from the file at `path` ("" when missing).
     std::function<void(const QString &path)> loadChineseDictionary;
-    // System dictionaries list, recognition languages, conjugation,
-    // pronunciation lexicons, character data.
+    // System dictionaries list, character data.
     std::function<void()> preloadDictionaries;
-    // French-Chinese, places and English-Chinese first lookups.
+    // Once the first word of the session is read (`AppDelegate::firstRead`):
+    // conjugation, pronunciation lexicons, French-Chinese, places and
+    // English-Chinese first lookups of the languages read.
     std::function<void()> warmUpDictionaries;
-    // The Japanese word list and its reading index.
+    // The Japanese word list and its reading index, likewise, unless
+    // Japanese is off.
     std::function<void()> warmUpJapanese;
     // Main thread, once the Chinese dictionary is in: a bubble built and
     // painted unseen.

@@ -95,8 +95,11 @@ struct Session
 
     Session()
     {
+        // The statistics question answered: its window, shown 25 s after a
+        // first start, would take the moves below.
         error = orlyn.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
-                                   {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+                                   {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                    {QStringLiteral("consent.stats"), false}});
         if (error.isEmpty())
             error = orlyn.startProgram();
         ready = error.isEmpty();

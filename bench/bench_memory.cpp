@@ -1,11 +1,18 @@
 // The real program's resident memory, read from outside (/proc), as a user
 // meets it: after its start-up work with nothing read yet, then after a word
 // read in each of the seven languages, one after the other, with the built
-// dictionaries (target at most 300 MiB after all seven).
+// dictionaries (targets: at most 110 MiB 10 s after start, 300 MiB after all
+// seven). Twice: with the data folder of the build (word lists read into
+// memory, since a build may rewrite them in place), and laid out as a package
+// installs it, the data folder beside the program (word lists mapped).
 #include "app/orlynsession.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <unistd.h>
 #include <QHash>
 #include <algorithm>
 #include <QTest>
@@ -77,9 +84,36 @@ const QList<Line> &lines()
     return all;
 }
 
+// The program as installed: "bin/orlyn" (a hard link, since the program
+// finds its folder through the link's own path) and "share/orlyn/data" (the
+// built data) in `root`; the data folder's path, empty on failure.
+QString installedCopy(const QString &root)
+{
+    const QString built = QFileInfo(QStringLiteral(ORLYN_BUILT_DATA)).canonicalFilePath();
+    if (built.isEmpty() || !QDir(root).mkpath(QStringLiteral("bin")) || !QDir(root).mkpath(QStringLiteral("share/orlyn")))
+        return {};
+    const QString program = root + QStringLiteral("/bin/orlyn");
+    if (::link(ORLYN_PROGRAM, QFile::encodeName(program).constData()) != 0
+        && !QFile::copy(QStringLiteral(ORLYN_PROGRAM), program))
+        return {};
+    const QString data = root + QStringLiteral("/share/orlyn/data");
+    return QFile::link(built, data) ? data : QString();
+}
+
 void BM_ResidentAfterEachLanguage(benchmark::State &state)
 {
     OrlynSession session;
+    const bool installed = state.range(0) == 1;
+    QTemporaryDir tree(QDir::currentPath() + QStringLiteral("/orlyn-installed-XXXXXX"));
+    QString dataDir = QStringLiteral(ORLYN_BUILT_DATA);
+    if (installed) {
+        dataDir = tree.isValid() ? installedCopy(tree.path()) : QString();
+        if (dataDir.isEmpty()) {
+            state.SkipWithError("cannot lay out the installed program");
+            return;
+        }
+        session.program = tree.path() + QStringLiteral("/bin/orlyn");
+    }
     QStringList texts;
     QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
     for (const Line &l : lines()) {
@@ -88,15 +122,18 @@ void BM_ResidentAfterEachLanguage(benchmark::State &state)
     }
     QString error = session.startDesktop(QPoint(40, 40), texts, preferences);
     if (error.isEmpty())
-        error = session.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        error = session.startProgram({}, dataDir);
     if (!error.isEmpty()) {
         state.SkipWithError(qPrintable(error));
         return;
     }
     const qint64 pid = session.orlyn.processId();
     for (auto _ : state) {
-        // Past the start-up's deferred work.
-        QTest::qWait(35000);
+        // 10 s after start, then past the start-up's deferred work (the
+        // consent, the rates, the first report at 30 s).
+        QTest::qWait(10000);
+        state.counters["idle10s_MiB"] = residentMiB(pid);
+        QTest::qWait(25000);
         state.counters["idle_MiB"] = residentMiB(pid);
         int start = 0;
         int read = 0;
@@ -128,7 +165,7 @@ void BM_ResidentAfterEachLanguage(benchmark::State &state)
     }
     session.stop();
 }
-BENCHMARK(BM_ResidentAfterEachLanguage)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentAfterEachLanguage)->ArgName("installed")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,18 +13,33 @@ namespace {
 
 // Every entry of one snapshot once, its senses lower-cased, and all senses in
 // one text so that the entries holding a word are found by a plain search.
+// Kept for as long as the dictionary: each entry's senses are read back from
+// the text rather than kept a second time, and its headwords lie in one text
+// too (a string per sense and headword cost several times the text itself).
 struct Index
 {
-    struct Item
+    QString text;                // senses of entry i, each followed by '\n'
+    QList<quint32> itemStart;    // where each entry's senses begin in text; one more at the end
+    QString heads;               // simplified '\t' traditional '\n' of entry i
+    QList<quint32> headStart;    // where each entry's headwords begin in heads
+
+    qsizetype size() const { return headStart.size(); }
+    QStringList defs(qsizetype i) const
     {
-        QString simp;
-        QString trad;
-        QStringList defs; // lower-cased
-        int defCount = 0;
-    };
-    QList<Item> items;
-    QString text;                 // senses of item i, each followed by '\n'
-    QList<qsizetype> itemStart;   // where each item's senses begin in text
+        const QStringView senses = QStringView(text).mid(itemStart[i], itemStart[i + 1] - itemStart[i]);
+        QStringList out;
+        for (const QStringView d : senses.split(QLatin1Char('\n')))
+            out << d.toString();
+        out.removeLast(); // after the last sense's '\n'
+        return out;
+    }
+    QString head(qsizetype i, bool simplified) const
+    {
+        const QStringView both = QStringView(heads).mid(headStart[i]);
+        const qsizetype tab = both.indexOf(QLatin1Char('\t'));
+        const qsizetype end = both.indexOf(QLatin1Char('\n'));
+        return (simplified ? both.left(tab) : both.mid(tab + 1, end - tab - 1)).toString();
+    }
 };
 
 std::shared_ptr<const Index> build(const Snapshot &tables)
@@ -34,17 +49,21 @@ std::shared_ptr<const Index> build(const Snapshot &tables)
         for (const Entry &e : entries) {
             if (e.simp != key)
                 continue; // each entry is listed under both headwords: keep one visit
-            Index::Item item{e.simp, e.trad, {}, int(e.defs.size())};
-            index->itemStart.append(index->text.size());
+            index->itemStart.append(quint32(index->text.size()));
+            index->headStart.append(quint32(index->heads.size()));
+            index->heads += e.simp + QLatin1Char('\t') + e.trad + QLatin1Char('\n');
             for (const QString &d : e.defs) {
-                item.defs << d.toLower();
-                index->text += item.defs.last();
+                index->text += d.toLower();
                 index->text += QLatin1Char('\n');
             }
-            index->items.append(std::move(item));
         }
         return true;
     });
+    index->itemStart.append(quint32(index->text.size()));
+    index->text.squeeze();
+    index->heads.squeeze();
+    index->itemStart.squeeze();
+    index->headStart.squeeze();
     return index;
 }
 
@@ -106,20 +125,20 @@ QStringList glossCandidates(const Snapshot &dict, const QString &query, int limi
     qsizetype last = -1;
     for (qsizetype at = index->text.indexOf(core); at >= 0; at = index->text.indexOf(core, at + 1)) {
         const qsizetype i =
-            std::upper_bound(index->itemStart.begin(), index->itemStart.end(), at) - index->itemStart.begin() - 1;
+            std::upper_bound(index->itemStart.begin(), index->itemStart.end(), quint32(at)) - index->itemStart.begin() - 1;
         if (i == last)
             continue;
         last = i;
-        const Index::Item &item = index->items[i];
-        const QString &head = simplified ? item.simp : item.trad;
+        const QString head = index->head(i, simplified);
         if (done.contains(head))
             continue;
-        const int score = scoreOf(item.defs, forms);
+        const QStringList defs = index->defs(i);
+        const int score = scoreOf(defs, forms);
         if (score == 0)
             continue;
         done.insert(head);
         const int length = int(head.toUcs4().size());
-        scored.append({head, score + 2 * std::min(item.defCount, 8) - 6 * std::max(length - 2, 0)});
+        scored.append({head, score + 2 * std::min(int(defs.size()), 8) - 6 * std::max(length - 2, 0)});
     }
     std::stable_sort(scored.begin(), scored.end(), [](const Scored &a, const Scored &b) { return a.total > b.total; });
     QStringList out;

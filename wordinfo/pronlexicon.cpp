@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <limits>
 
 PronLexicon::PronLexicon(const QString &name) : m_name(name) {}
 
@@ -27,6 +29,18 @@ int PronLexicon::loads() const
     return m_loads;
 }
 
+namespace {
+
+std::string_view lineAt(const QByteArray &bytes, quint32 start)
+{
+    const std::string_view rest(bytes.constData() + start, size_t(bytes.size()) - start);
+    return rest.substr(0, rest.find('\n'));
+}
+
+std::string_view wordOf(std::string_view line) { return line.substr(0, line.find('\t')); }
+
+} // namespace
+
 void PronLexicon::load()
 {
     const QString path = m_path.isEmpty() ? DataFiles::path(m_name + QStringLiteral(".tsv")) : m_path;
@@ -37,25 +51,39 @@ void PronLexicon::load()
         return;
     ++m_loads;
     QByteArray bytes = file.readAll();
-    // Invalid UTF-8 leaves the lexicon empty rather than half read.
-    QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = check.decode(bytes);
-    if (check.hasError())
+    if (bytes.size() >= qint64(std::numeric_limits<quint32>::max()))
         return;
+    // Invalid UTF-8 leaves the lexicon empty rather than half read. Checked
+    // a stretch of whole lines at a time, so that no decoded copy of the
+    // whole file is ever made.
+    constexpr qsizetype kStretch = 1 << 20;
+    QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', std::min(at + kStretch, bytes.size()));
+        end = end < 0 ? bytes.size() : end + 1;
+        const QString stretch = check.decode(QByteArrayView(bytes).sliced(at, end - at));
+        if (check.hasError())
+            return;
+        at = end;
+    }
     m_bytes = std::move(bytes);
     const std::string_view all(m_bytes.constData(), size_t(m_bytes.size()));
-    m_map.reserve(all.size() / 24);
+    std::vector<quint32> lines;
+    lines.reserve(size_t(m_bytes.count('\n')) + 1);
     size_t start = 0;
     while (start < all.size()) {
         size_t end = all.find('\n', start);
         if (end == std::string_view::npos)
             end = all.size();
-        const std::string_view line = all.substr(start, end - start);
-        const size_t tab = line.find('\t');
-        if (tab != std::string_view::npos)
-            m_map.insert_or_assign(line.substr(0, tab), line.substr(tab + 1));
+        if (all.substr(start, end - start).find('\t') != std::string_view::npos)
+            lines.push_back(quint32(start));
         start = end + 1;
     }
+    std::stable_sort(lines.begin(), lines.end(), [this](quint32 a, quint32 b) {
+        return wordOf(lineAt(m_bytes, a)) < wordOf(lineAt(m_bytes, b));
+    });
+    lines.shrink_to_fit();
+    m_lines = std::move(lines);
 }
 
 std::optional<QString> PronLexicon::ipa(const QString &word)
@@ -63,13 +91,21 @@ std::optional<QString> PronLexicon::ipa(const QString &word)
     QString key = word.toLower();
     key.replace(QChar(0x2019), QLatin1Char('\''));
     const QByteArray utf8 = key.toUtf8();
+    const std::string_view wanted(utf8.constData(), size_t(utf8.size()));
     std::lock_guard guard(m_lock);
     if (!m_loaded) {
         m_loaded = true; // a missing or unreadable file is never tried again
         load();
     }
-    const auto it = m_map.find(std::string_view(utf8.constData(), size_t(utf8.size())));
-    if (it == m_map.end())
+    // The last line of the word: a later duplicate wins.
+    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), wanted, [this](std::string_view w, quint32 line) {
+        return w < wordOf(lineAt(m_bytes, line));
+    });
+    if (after == m_lines.begin())
         return std::nullopt;
-    return QString::fromUtf8(it->second.data(), qsizetype(it->second.size()));
+    const std::string_view line = lineAt(m_bytes, *std::prev(after));
+    if (wordOf(line) != wanted)
+        return std::nullopt;
+    const std::string_view ipa = line.substr(line.find('\t') + 1);
+    return QString::fromUtf8(ipa.data(), qsizetype(ipa.size()));
 }

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // A pronunciation lexicon: lower-case word, TAB, IPA without slashes, one a
 // line ("en-ipa.tsv", "fr-ipa.tsv" among the data files). Read whole at the
@@ -38,6 +38,9 @@ private:
     mutable std::mutex m_lock;
     bool m_loaded = false;
     int m_loads = 0;
-    QByteArray m_bytes; // the file; the map's views point into it
-    std::unordered_map<std::string_view, std::string_view> m_map;
+    // The file, and where each of its lines with a tab begins, in the order
+    // of their words (file order among equal words): a few bytes a line,
+    // where a table of words costs several times the file.
+    QByteArray m_bytes;
+    std::vector<quint32> m_lines;
 };

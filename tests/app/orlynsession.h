@@ -70,7 +70,7 @@ public:
         for (auto it = environment.cbegin(); it != environment.cend(); ++it)
             env.insert(it.key(), it.value());
         orlyn.setProcessEnvironment(env);
-        orlyn.start(QStringLiteral(ORLYN_PROGRAM), args);
+        orlyn.start(program, args);
         if (!orlyn.waitForStarted(10000))
             return orlyn.errorString();
         const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
@@ -146,6 +146,8 @@ public:
 
     // Added to the program's environment.
     QHash<QString, QString> environment;
+    // The program started; the one built beside the tests unless set.
+    QString program = QStringLiteral(ORLYN_PROGRAM);
     HeadlessDesktop desktop;
     AtspiSession atspi;
     AtspiSession::Window text;

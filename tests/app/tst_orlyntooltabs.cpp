@@ -163,12 +163,10 @@ private:
         const QString started = s.startProgram();
         if (!started.isEmpty())
             return started;
-        // The conjugation tables load in the background shortly after the start.
-        const QDeadlineTimer loadLimit(60000);
-        while (!s.log().contains("conjugaison chargée") && !loadLimit.hasExpired())
-            QTest::qWait(100);
-        if (!s.log().contains("conjugaison chargée"))
-            return QStringLiteral("the conjugation tables did not load");
+        // The conjugation tables load with the first French word, which
+        // waits for them: nothing is loaded before.
+        if (s.log().contains("conjugaison chargée"))
+            return QStringLiteral("the conjugation tables loaded before any word was read");
         const QPointF word = s.text.centreOf(7);
         const QDeadlineTimer readLimit(90000);
         while (!s.log().contains("→ fr:aller") && !readLimit.hasExpired()) {
@@ -179,6 +177,8 @@ private:
             s.orlyn.waitForReadyRead(2000);
             s.err += s.orlyn.readAllStandardError();
         }
+        if (!s.log().contains("conjugaison chargée"))
+            return QStringLiteral("the conjugation tables did not load");
         return s.log().contains("→ fr:aller") ? QString() : QString::fromUtf8(s.log() + s.err);
     }
 

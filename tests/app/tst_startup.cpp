@@ -171,9 +171,9 @@ private slots:
     {
         launch();
         m_platform.clock->advance(90000);
-        const QStringList expected{"background@2000", "warmUpDictionaries@2000", "background@15000",
-                                   "warmUpJapanese@15000", "refreshRates@20000", "showConsent@25000",
-                                   "pingStats@30000", "inviteToTips@90000"};
+        // No dictionary is warmed by time alone: that waits for the first read.
+        const QStringList expected{"refreshRates@20000", "showConsent@25000", "pingStats@30000",
+                                   "inviteToTips@90000"};
         QCOMPARE(deferred(), expected);
         QCOMPARE(m_rec.hoverTicks, 3000); // every 30 ms
 
@@ -197,9 +197,22 @@ private slots:
         QFETCH(qint64, jaMode);
         QFETCH(bool, warmed);
         Settings::shared().jaMode.set(jaMode);
-        launch();
-        m_platform.clock->advance(16000);
-        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@15000")), warmed);
+        AppDelegate &d = launch();
+        m_platform.clock->advance(60000);
+        QVERIFY(!m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")));
+        QVERIFY(!deferred().join(u' ').contains(QStringLiteral("warmUp")));
+
+        // The first word read warms what reads use, off the main thread, once.
+        d.firstRead();
+        QVERIFY(m_rec.events.contains(QStringLiteral("warmUpDictionaries@60000")));
+        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")), warmed);
+        QCOMPARE(m_rec.events.count(QStringLiteral("background@60000")), warmed ? 2 : 1);
+        d.firstRead();
+        m_platform.clock->advance(1000);
+        d.firstRead();
+        QCOMPARE(m_rec.events.count(QStringLiteral("warmUpDictionaries@60000"))
+                     + m_rec.events.count(QStringLiteral("warmUpDictionaries@61000")),
+                 1);
     }
 
     void loginItemUnlessRefused_data()

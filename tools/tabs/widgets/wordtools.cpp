@@ -16,6 +16,9 @@ namespace {
 std::optional<QString> frenchInfinitive(const QString &word, const QString &sentence)
 {
     // The installed services stay alive while the call uses their tagger.
+    // Loaded at the first French word rather than at start: that word waits
+    // for the tables once instead of missing its infinitive.
+    WordTools::warmUp();
     const auto services = HoverServices::get();
     return FrenchConjugator::shared().infinitive(word, sentence, services->tagger.get());
 }
@@ -32,7 +35,10 @@ void WordTools::install()
 {
     HoverServices::update([](HoverServices &s) {
         s.frenchInfinitive = frenchInfinitive;
-        s.frenchConjugate = [](const QString &inf) { return FrenchConjugator::shared().conjugate(inf); };
+        s.frenchConjugate = [](const QString &inf) {
+            WordTools::warmUp();
+            return FrenchConjugator::shared().conjugate(inf);
+        };
         s.englishInfinitive = englishInfinitive;
         s.englishForms = [](const QString &base) -> std::optional<Conjugation> {
             return EnglishConjugator::forms(base);

@@ -10,8 +10,10 @@ class ExampleSource;
 namespace WordTools {
 
 void install();
-// Loads the conjugation tables; run once, on a background thread. Queries
-// before it ends answer as for an unknown word.
+// Loads the conjugation tables once: at the first word read (in the
+// background), or at the first French infinitive or conjugation asked for,
+// which waits for it. Other callers of the conjugator before it ends get
+// the answers of an unknown word.
 void warmUp();
 std::shared_ptr<ExampleSource> exampleSource();
 

@@ -1,0 +1,172 @@
+// The real program on a private desktop with a tray host (trayer): from the
+// program's start to its tray icon docked (target 120 ms), and
+// `orlyn --lookup-selection` handing the selection over to the running copy,
+// from its start to its end (target 60 ms). The first start is reported apart
+// from the later ones (files in the page cache, fonts cached).
+#include "app/orlynsession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <csignal>
+#include <xcb/xcb.h>
+
+namespace {
+
+// Whether a window whose class names the program sits inside another window
+// than the root: the tray icon, docked by the tray host.
+bool iconDocked(xcb_connection_t *c)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QList<xcb_window_t> level{root};
+    while (!level.isEmpty()) {
+        QList<xcb_query_tree_cookie_t> trees;
+        for (xcb_window_t w : level)
+            trees << xcb_query_tree(c, w);
+        QList<std::pair<xcb_window_t, xcb_window_t>> next; // child, parent
+        for (qsizetype i = 0; i < trees.size(); ++i) {
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, trees[i], nullptr);
+            if (!tree)
+                continue;
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int k = 0; k < xcb_query_tree_children_length(tree); ++k)
+                next << std::pair{children[k], level[i]};
+            free(tree);
+        }
+        QList<xcb_get_property_cookie_t> classes;
+        for (const auto &[w, parent] : next)
+            classes << xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64);
+        bool docked = false;
+        for (qsizetype i = 0; i < next.size(); ++i) {
+            xcb_get_property_reply_t *cls = xcb_get_property_reply(c, classes[i], nullptr);
+            if (!cls)
+                continue;
+            const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
+                                   xcb_get_property_value_length(cls));
+            docked = docked || (next[i].second != root && value.toLower().contains("orlyn"));
+            free(cls);
+        }
+        if (docked)
+            return true;
+        level.clear();
+        for (const auto &[w, parent] : next)
+            level << w;
+    }
+    return false;
+}
+
+struct Figures
+{
+    double first = 0, median = 0, p95 = 0;
+};
+
+Figures figuresOf(QList<double> ms)
+{
+    Figures f;
+    if (ms.isEmpty())
+        return f;
+    f.first = ms.takeFirst();
+    if (ms.isEmpty())
+        return f;
+    std::sort(ms.begin(), ms.end());
+    f.median = ms[ms.size() / 2];
+    f.p95 = ms[std::min<qsizetype>(ms.size() - 1, qsizetype(ms.size() * 0.95))];
+    return f;
+}
+
+void report(benchmark::State &state, const QList<double> &ms)
+{
+    const Figures f = figuresOf(ms);
+    state.counters["first_ms"] = f.first;
+    state.counters["median_ms"] = f.median;
+    state.counters["p95_ms"] = f.p95;
+}
+
+void BM_StartToTrayIcon(benchmark::State &state)
+{
+    OrlynSession session;
+    QString error = session.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                         {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}},
+                                         true);
+    xcb_connection_t *c = xcb_connect(session.desktop.environment().value(QStringLiteral("DISPLAY")).toLatin1().constData(),
+                                      nullptr);
+    if (error.isEmpty() && xcb_connection_has_error(c))
+        error = QStringLiteral("no connection to the private display");
+    if (!error.isEmpty()) {
+        xcb_disconnect(c);
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    // The program's environment as the session gives it, set once; the
+    // icon is looked for every 2 ms from the start on.
+    QProcessEnvironment env = session.atspi.environment();
+    env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    session.orlyn.setProcessEnvironment(env);
+    QList<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        session.orlyn.start(session.program, {});
+        bool docked = false;
+        while (!(docked = iconDocked(c)) && session.orlyn.state() != QProcess::NotRunning && clock.elapsed() < 30000)
+            session.orlyn.waitForFinished(2);
+        const double took = double(clock.nsecsElapsed()) / 1e6;
+        if (!docked) {
+            state.SkipWithError("the tray icon did not dock");
+            break;
+        }
+        ms << took;
+        state.SetIterationTime(took / 1000.0);
+        session.stopProgram();
+    }
+    report(state, ms);
+    xcb_disconnect(c);
+}
+BENCHMARK(BM_StartToTrayIcon)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+
+void BM_LookupSelectionHandOver(benchmark::State &state)
+{
+    OrlynSession session;
+    QString error = session.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                         {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+    if (error.isEmpty())
+        error = session.startProgram();
+    if (!error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    QList<double> ms;
+    for (auto _ : state) {
+        QProcess second;
+        second.setProcessEnvironment(session.orlyn.processEnvironment());
+        QElapsedTimer clock;
+        clock.start();
+        second.start(session.program, {QStringLiteral("--lookup-selection")});
+        const bool ended = second.waitForFinished(30000);
+        const double took = double(clock.nsecsElapsed()) / 1e6;
+        if (!ended || second.exitCode() != 0) {
+            state.SkipWithError("the second start did not hand over");
+            break;
+        }
+        ms << took;
+        state.SetIterationTime(took / 1000.0);
+        // The lookup it asked for, out of the way of the next.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    }
+    report(state, ms);
+    session.stop();
+}
+BENCHMARK(BM_LookupSelectionHandOver)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
