@@ -22,6 +22,24 @@ struct Group
     QSet<QString> daySet; // only for a journal out of day order
 };
 
+// "yyyy-MM-dd" as the number yyyyMMdd, which orders as the text does; -1
+// for any other text.
+qint32 dayNumber(const QString &day)
+{
+    if (day.size() != 10 || day.at(4) != u'-' || day.at(7) != u'-')
+        return -1;
+    qint32 n = 0;
+    for (qsizetype i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7)
+            continue;
+        const char16_t c = day.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
 } // namespace
 
 Q_DECLARE_TYPEINFO(Group, Q_RELOCATABLE_TYPE);
@@ -83,14 +101,25 @@ QList<SeenRow> SeenTable::rows(const QList<WordLog::Row> &log, const QList<Saved
     for (const SavedWord &w : kept)
         savedKeys.insert(w.lang.toLower() + u'|' + w.word.toLower());
     // Newest last day first, then by word; equal ones in journal order.
+    // Day keys written as the journal writes them compare as numbers.
     std::vector<qsizetype> order(size_t(groups.size()));
-    for (qsizetype i = 0; i < groups.size(); ++i)
+    std::vector<qint32> lastDay(size_t(groups.size()));
+    bool numeric = true;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
         order[size_t(i)] = i;
+        const qint32 day = dayNumber(groups.at(i).last);
+        numeric = numeric && day >= 0;
+        lastDay[size_t(i)] = day;
+    }
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         const Group &ga = groups.at(a);
         const Group &gb = groups.at(b);
-        if (ga.last != gb.last)
+        if (numeric) {
+            if (lastDay[size_t(a)] != lastDay[size_t(b)])
+                return lastDay[size_t(a)] > lastDay[size_t(b)];
+        } else if (ga.last != gb.last) {
             return ga.last > gb.last;
+        }
         const QString &wa = log.at(ga.row).word;
         const QString &wb = log.at(gb.row).word;
         if (wa != wb)
