@@ -140,11 +140,14 @@ void BM_AnswerCard10k(benchmark::State &state)
 {
     WordStore &s = store();
     ReviewSession session(s, *Platform::get().clock, *Platform::get().defaults);
-    const QList<SavedWord> words = s.words();
+    // The card answered is a copy of one word, as the review's deck holds
+    // it; no copy of the store's list is kept here, since one would make the
+    // first change copy all 10,000 words, which the review never does.
     qsizetype i = 0;
     for (auto _ : state) {
         // A grade, the day's counter and the durable save of the whole file.
-        session.answer({words.at(i++ % words.size())}, 4);
+        const SavedWord card = s.words().at(i++ % s.words().size());
+        session.answer({card}, 4);
     }
 }
 BENCHMARK(BM_AnswerCard10k)->Name("AnswerCard10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
