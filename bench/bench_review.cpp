@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -158,6 +160,25 @@ BENCHMARK(BM_AnswerCard10k)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("p95", p95)
     ->Unit(benchmark::kMillisecond);
+
+// What the program has done long before its first card, in its bubble and
+// the words window: Qt's first text widget, fonts and text layout. Measured
+// on its own so that the card's first figure below is the card's.
+void BM_QtFirstTextWidget(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QWidget box;
+        auto *column = new QVBoxLayout(&box);
+        auto *label = new QLabel(QStringLiteral("Une phrase où le mot se trouve, assez longue pour une carte."));
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+        column->addWidget(label);
+        box.resize(800, box.heightForWidth(800) > 0 ? box.heightForWidth(800) : box.sizeHint().height());
+        box.layout()->activate();
+        benchmark::DoNotOptimize(box.sizeHint());
+    }
+}
+BENCHMARK(BM_QtFirstTextWidget)->Name("QtFirstTextWidget")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CardBuiltAndLaidOut(benchmark::State &state)
 {
