@@ -1,6 +1,7 @@
 // Kept words' journals: 5,000 passages loaded, the passage of a bubble's
 // sentence found among them (asked on every bubble), the seen-words table of
-// a 200,000-line journal, and the progress section's figures.
+// a 200,000-line journal, and the progress section's figures. Each first,
+// then warm (median and p95 over repetitions).
 #include "benchsetup.h"
 #include "knowledgestore.h"
 #include "seentable.h"
@@ -9,8 +10,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
+
+double p95(const std::vector<double> &v)
+{
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s.empty() ? 0 : s[std::min(s.size() - 1, size_t(double(s.size()) * 0.95))];
+}
+
+// One measurement alone, then repetitions of the warm case.
+#define FIRST_AND_WARM(fn, name)                                                                                       \
+    BENCHMARK(fn)->Name(name "/first")->Iterations(1)->Unit(benchmark::kMillisecond);                                  \
+    BENCHMARK(fn)                                                                                                      \
+        ->Name(name "/warm")                                                                                           \
+        ->Repetitions(20)                                                                                              \
+        ->ReportAggregatesOnly(true)                                                                                   \
+        ->ComputeStatistics("p95", p95)                                                                                \
+        ->Unit(benchmark::kMillisecond)
 
 QString passagesPath()
 {
@@ -62,7 +81,7 @@ void BM_LoadPassages5k(benchmark::State &state)
         benchmark::DoNotOptimize(store.items().size());
     }
 }
-BENCHMARK(BM_LoadPassages5k)->Unit(benchmark::kMillisecond);
+FIRST_AND_WARM(BM_LoadPassages5k, "LoadPassages5k");
 
 // A 200-character sentence that no passage holds: every passage is tried.
 void BM_PassageContaining5k(benchmark::State &state)
@@ -72,20 +91,22 @@ void BM_PassageContaining5k(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(store.passageContaining(sentence).has_value());
 }
-BENCHMARK(BM_PassageContaining5k)->Unit(benchmark::kMillisecond);
+FIRST_AND_WARM(BM_PassageContaining5k, "PassageContaining5k");
 
 void BM_SeenTable200k(benchmark::State &state)
 {
+    benchPlatform();
     WordStore store(Platform::get().dataDir + QStringLiteral("/bench-mots.json"));
     WordLog log(journalPath(), &store);
     for (auto _ : state)
         benchmark::DoNotOptimize(SeenTable::rows(log.rows(), store.words()).size());
 }
-BENCHMARK(BM_SeenTable200k)->Unit(benchmark::kMillisecond);
+FIRST_AND_WARM(BM_SeenTable200k, "SeenTable200k");
 
 // What the progress section reads at each rebuild.
 void BM_ProgressFigures200k(benchmark::State &state)
 {
+    benchPlatform();
     WordStore store(Platform::get().dataDir + QStringLiteral("/bench-mots.json"));
     WordLog log(journalPath(), &store);
     for (auto _ : state) {
@@ -97,7 +118,7 @@ void BM_ProgressFigures200k(benchmark::State &state)
         benchmark::DoNotOptimize(log.streak());
     }
 }
-BENCHMARK(BM_ProgressFigures200k)->Unit(benchmark::kMillisecond);
+FIRST_AND_WARM(BM_ProgressFigures200k, "ProgressFigures200k");
 
 } // namespace
 

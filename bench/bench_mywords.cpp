@@ -10,6 +10,8 @@
 #include "wordswindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <algorithm>
@@ -112,10 +114,17 @@ void BM_OpenWindow10k(benchmark::State &state)
 {
     benchPlatform();
     static WordStore *store = [] {
-        auto *s = new WordStore(Platform::get().dataDir + QStringLiteral("/bench-mots.json"));
-        for (const SavedWord &w : tenThousand())
-            s->add(w);
-        return s;
+        // The file written once, then loaded: adding 10,000 words one by one
+        // would save the growing file 10,000 times before any measurement.
+        const QString path = Platform::get().dataDir + QStringLiteral("/bench-mots.json");
+        QDir().mkpath(Platform::get().dataDir);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        QList<SavedWord> words = tenThousand();
+        std::reverse(words.begin(), words.end()); // the order adding one by one gives
+        f.write(SavedWordFile::encode(words));
+        f.close();
+        return new WordStore(path);
     }();
     WordsWindow::setServices(store, {});
     std::vector<double> ms;

@@ -20,8 +20,9 @@ const CEDict &dict()
 {
     static CEDict *d = [] {
         benchPlatform();
+        // As the program loads it: with the character table and word counts.
         auto *c = new CEDict;
-        c->load(kCedict, QString());
+        c->load(kCedict, QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv"), QStringLiteral(ORLYN_BUILT_DATA "/wordfreq.tsv"));
         return c;
     }();
     return *d;

@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -140,11 +142,14 @@ void BM_AnswerCard10k(benchmark::State &state)
 {
     WordStore &s = store();
     ReviewSession session(s, *Platform::get().clock, *Platform::get().defaults);
-    const QList<SavedWord> words = s.words();
+    // The card answered is a copy of one word, as the review's deck holds
+    // it; no copy of the store's list is kept here, since one would make the
+    // first change copy all 10,000 words, which the review never does.
     qsizetype i = 0;
     for (auto _ : state) {
         // A grade, the day's counter and the durable save of the whole file.
-        session.answer({words.at(i++ % words.size())}, 4);
+        const SavedWord card = s.words().at(i++ % s.words().size());
+        session.answer({card}, 4);
     }
 }
 BENCHMARK(BM_AnswerCard10k)->Name("AnswerCard10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -155,6 +160,25 @@ BENCHMARK(BM_AnswerCard10k)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("p95", p95)
     ->Unit(benchmark::kMillisecond);
+
+// What the program has done long before its first card, in its bubble and
+// the words window: Qt's first text widget, fonts and text layout. Measured
+// on its own so that the card's first figure below is the card's.
+void BM_QtFirstTextWidget(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QWidget box;
+        auto *column = new QVBoxLayout(&box);
+        auto *label = new QLabel(QStringLiteral("Une phrase où le mot se trouve, assez longue pour une carte."));
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+        column->addWidget(label);
+        box.resize(800, box.heightForWidth(800) > 0 ? box.heightForWidth(800) : box.sizeHint().height());
+        box.layout()->activate();
+        benchmark::DoNotOptimize(box.sizeHint());
+    }
+}
+BENCHMARK(BM_QtFirstTextWidget)->Name("QtFirstTextWidget")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CardBuiltAndLaidOut(benchmark::State &state)
 {

@@ -77,6 +77,31 @@ void CEDict::Map::forEachKey(const std::function<bool(const QString &)> &fn) con
     }
 }
 
+QByteArrayView CEDict::Map::Headword::utf8() const { return m_tables.keyOf(m_tables.buckets[size_t(m_slot)]); }
+
+EntryList CEDict::Map::Headword::entries() const { return m_tables.entriesOf(m_tables.buckets[size_t(m_slot)]); }
+
+QStringList CEDict::Map::Headword::readings() const
+{
+    QStringList out;
+    m_tables.forEachIndex(m_tables.buckets[size_t(m_slot)], [&](quint32 i) {
+        const Tables::Raw &r = m_tables.entries[i];
+        out.append(QString::fromUtf8(m_tables.slice(r, r.pinyin, r.pinyinLen)));
+    });
+    return out;
+}
+
+void CEDict::Map::forEachHeadword(const std::function<bool(const Headword &)> &fn) const
+{
+    if (!m_tables)
+        return;
+    const std::vector<Tables::Slot> &buckets = m_tables->buckets;
+    for (size_t i = 0; i < buckets.size(); ++i) {
+        if (buckets[i].used() && !fn(Headword(*m_tables, qsizetype(i))))
+            return;
+    }
+}
+
 // ---------------------------------------------------------------- CEDict
 
 CEDict::CEDict() = default;

@@ -2,6 +2,7 @@
 
 #include "entry.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,27 @@ public:
         void forEach(const std::function<bool(const QString &word, const EntryList &entries)> &fn) const;
         // Visits every headword only (cheaper when entries are not needed).
         void forEachKey(const std::function<bool(const QString &word)> &fn) const;
+
+        // A headword met by forEachHeadword: its UTF-8 bytes (valid, composed)
+        // and, decoded only when asked, its text and entries.
+        class Headword
+        {
+        public:
+            QByteArrayView utf8() const;
+            QString word() const { return QString::fromUtf8(utf8()); }
+            EntryList entries() const;
+            // Each entry's reading alone, in entry order.
+            QStringList readings() const;
+
+        private:
+            friend class Map;
+            Headword(const Tables &tables, qsizetype slot) : m_tables(tables), m_slot(slot) {}
+            const Tables &m_tables;
+            qsizetype m_slot;
+        };
+        // Visits every headword; for walks that decode only some headwords or
+        // some entries, with no key looked up twice.
+        void forEachHeadword(const std::function<bool(const Headword &)> &fn) const;
 
     private:
         std::shared_ptr<const Tables> m_tables;

@@ -1,31 +1,41 @@
 #include "quiztables.h"
 
+#include "cedictbytes.h"
 #include "graphemes.h"
+#include "nfckey.h"
 #include "pinyinsounds.h"
 #include "quizgloss.h"
 
 #include <QMutex>
+#include <QVarLengthArray>
 #include <atomic>
 #include <mutex>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// The code points of a headword. Dictionary keys are Han text, where one code
-// point is one character.
+// Visits the code points of a headword. Dictionary keys are Han text, where
+// one code point is one character.
+template<typename Fn>
+void forEachScalar(QStringView key, Fn fn)
+{
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key.at(i);
+        if (c.isHighSurrogate() && i + 1 < key.size() && key.at(i + 1).isLowSurrogate()) {
+            fn(QChar::surrogateToUcs4(c, key.at(i + 1)));
+            ++i;
+        } else {
+            fn(char32_t(c.unicode()));
+        }
+    }
+}
+
 QList<char32_t> scalars(const QString &key)
 {
     QList<char32_t> out;
     out.reserve(key.size());
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        const QChar c = key.at(i);
-        if (c.isHighSurrogate() && i + 1 < key.size() && key.at(i + 1).isLowSurrogate()) {
-            out.append(QChar::surrogateToUcs4(c, key.at(i + 1)));
-            ++i;
-        } else {
-            out.append(c.unicode());
-        }
-    }
+    forEachScalar(key, [&out](char32_t c) { out.append(c); });
     return out;
 }
 
@@ -53,6 +63,108 @@ std::optional<QString> usableDefinition(const Entry &e)
     return first;
 }
 
+// The code points of a headword's bytes, which the dictionary has checked
+// are valid UTF-8.
+QVarLengthArray<char32_t, 8> scalarsOf(QByteArrayView utf8)
+{
+    QVarLengthArray<char32_t, 8> out;
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = p + utf8.size();
+    while (p < end)
+        out.append(CEDictBytes::nextScalar(p));
+    return out;
+}
+
+// The pieces of a reading between blanks, as PinyinSounds::syllables cuts
+// them; stops when fn returns false.
+template<typename Fn>
+void forEachPiece(QStringView reading, Fn fn)
+{
+    qsizetype start = 0;
+    while (start < reading.size()) {
+        qsizetype end = reading.indexOf(u' ', start);
+        if (end < 0)
+            end = reading.size();
+        if (end > start && !fn(reading.sliced(start, end - start)))
+            return;
+        start = end + 1;
+    }
+}
+
+// The numbered syllables of the dictionary's readings, each normalised and
+// checked once. The dictionary holds a hundred thousand readings but only a
+// few thousand distinct pieces: a piece of at most eight plain characters is
+// found by its characters packed in 64 bits, without making a string.
+class SyllableCache
+{
+public:
+    struct Info
+    {
+        QString text; // normalised ("lü4")
+        int sylId = -1, baseId = -1, iniId = -1, finId = -1; // set when a sound word first uses it
+    };
+
+    // The syllable a piece of a reading normalises to, or -1 when that is not
+    // a numbered syllable.
+    int find(QStringView piece)
+    {
+        quint64 packed = 0;
+        const bool packable = pack(piece, packed);
+        if (packable) {
+            if (const auto it = m_packed.constFind(packed); it != m_packed.constEnd())
+                return *it;
+        }
+        const QString text = PinyinSounds::normalized(piece.toString());
+        int index = -1;
+        if (PinyinSounds::isNumberedSyllable(text)) {
+            auto it = m_byText.constFind(text);
+            if (it == m_byText.constEnd()) {
+                it = m_byText.insert(text, int(m_infos.size()));
+                m_infos.append({text});
+            }
+            index = *it;
+        }
+        if (packable)
+            m_packed.insert(packed, index);
+        return index;
+    }
+
+    Info &at(int index) { return m_infos[index]; }
+
+private:
+    // Up to eight characters, each ASCII (but NUL), ü or Ü, one byte each.
+    static bool pack(QStringView piece, quint64 &out)
+    {
+        if (piece.size() > 8)
+            return false;
+        out = 0;
+        for (const QChar c : piece) {
+            quint64 byte;
+            if (c.unicode() > 0 && c.unicode() < 0x80)
+                byte = c.unicode();
+            else if (c.unicode() == 0x00FC)
+                byte = 0x80;
+            else if (c.unicode() == 0x00DC)
+                byte = 0x81;
+            else
+                return false;
+            out = (out << 8) | byte;
+        }
+        return true;
+    }
+
+    QHash<quint64, int> m_packed;
+    QHash<QString, int> m_byText;
+    QList<Info> m_infos;
+};
+
+// A two-character word offered as the hint of each of its characters.
+struct Hint
+{
+    QString word;
+    char32_t chars[2];
+};
+
 struct Cache
 {
     QMutex lock;
@@ -68,6 +180,8 @@ Cache &cache()
 }
 
 } // namespace
+
+Q_DECLARE_TYPEINFO(Hint, Q_RELOCATABLE_TYPE);
 
 bool QuizTables::building()
 {
@@ -100,14 +214,44 @@ std::shared_ptr<const QuizTables> QuizTables::of(const CEDict &dict, bool wait)
 std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
 {
     auto t = std::make_shared<QuizTables>();
-    // Commonness: every occurrence in every key of two or more characters.
-    // Keys alone are cheap to walk; entries are read only where needed.
-    QStringList singles;
-    QList<std::pair<QString, QList<char32_t>>> words; // 2 to 4 characters, all Han
-    map.forEachKey([&](const QString &key) {
-        QList<char32_t> chars = scalars(key);
+    const auto intern = [&t](const QString &sound) {
+        auto it = t->m_soundIds.constFind(sound);
+        if (it == t->m_soundIds.constEnd())
+            it = t->m_soundIds.insert(sound, int(t->m_soundIds.size()));
+        return *it;
+    };
+    SyllableCache syllables;
+    QHash<char32_t, QList<Hint>> hints;
+
+    // One walk of the headwords. Commonness counts every occurrence in every
+    // key of two or more characters; entries are decoded only for single
+    // characters (the syllable index) and words of two to four Han
+    // characters (hint words and sound words).
+    // A headword a lookup would compose first (a compatibility ideograph)
+    // is read as a lookup reads it, with its composed form's entries.
+    const auto entriesOf = [&map](const CEDict::Map::Headword &headword, const QString &key) {
+        return NfcKey::mayChange(key) ? map.value(key) : headword.entries();
+    };
+    hintsReserve:;
+    map.forEachHeadword([&](const CEDict::Map::Headword &headword) {
+        const QVarLengthArray<char32_t, 8> chars = scalarsOf(headword.utf8());
         if (chars.size() == 1) {
-            singles << key;
+            const QString key = headword.word();
+            QStringList readings;
+            if (NfcKey::mayChange(key)) {
+                for (const Entry &e : map.value(key))
+                    readings << e.pinyin;
+            } else {
+                readings = headword.readings();
+            }
+            QVarLengthArray<int, 4> listed; // readings this character is already listed under
+            for (const QString &reading : std::as_const(readings)) {
+                const int syllable = syllables.find(reading);
+                if (syllable < 0 || listed.contains(syllable))
+                    continue;
+                listed.append(syllable);
+                t->m_syllables[syllables.at(syllable).text].append(key);
+            }
             return true;
         }
         bool han = chars.size() <= 4;
@@ -115,34 +259,13 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
             ++t->m_counts[c];
             han = han && CEDict::isHan(c);
         }
-        if (han)
-            words.append({key, std::move(chars)});
-        return true;
-    });
+        if (!han)
+            return true;
 
-    // Syllable index.
-    for (const QString &key : singles) {
-        for (const Entry &e : map.value(key)) {
-            const QString reading = PinyinSounds::normalized(e.pinyin);
-            if (!PinyinSounds::isNumberedSyllable(reading))
-                continue;
-            QStringList &list = t->m_syllables[reading];
-            if (!list.contains(key))
-                list.append(key);
-        }
-    }
-    for (QStringList &list : t->m_syllables)
-        std::stable_sort(list.begin(), list.end(),
-                         [&t](const QString &a, const QString &b) { return t->commonerFirst(a, b); });
-
-    // Hint words and sound words.
-    QHash<char32_t, QStringList> hints;
-    for (const auto &[key, chars] : words) {
+        const QString key = headword.word();
         const int n = int(chars.size());
-        const EntryList entries = map.value(key);
         bool hinted = n != 2;
-        int score = -1;
-        for (const Entry &e : entries) {
+        for (const Entry &e : entriesOf(headword, key)) {
             if (!startsLower(e.pinyin))
                 continue;
             const bool asSound = e.simp == key;
@@ -152,50 +275,64 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
             if (!d)
                 continue;
             if (!hinted) {
-                hints[chars.at(0)].append(key);
+                hints[chars.at(0)].append({key, {chars.at(0), chars.at(1)}});
                 if (chars.at(1) != chars.at(0))
-                    hints[chars.at(1)].append(key);
+                    hints[chars.at(1)].append({key, {chars.at(0), chars.at(1)}});
                 hinted = true;
             }
             if (!asSound)
                 continue;
-            const QStringList syls = PinyinSounds::syllables(e.pinyin);
-            if (syls.size() != n || !PinyinSounds::allNumberedSyllables(syls))
+            // One numbered syllable per character, or no sound word.
+            QVarLengthArray<int, 4> syls;
+            bool fits = true;
+            forEachPiece(e.pinyin, [&](QStringView piece) {
+                const int syllable = syllables.find(piece);
+                fits = syls.size() < n && syllable >= 0;
+                if (fits)
+                    syls.append(syllable);
+                return fits;
+            });
+            if (!fits || syls.size() != n)
                 continue;
-            if (score < 0) {
-                score = t->count(chars.at(0));
-                for (const char32_t c : chars)
-                    score = std::min(score, t->count(c));
-            }
             SoundWord s;
             s.simp = key;
             s.trad = e.trad;
-            s.syls = syls;
-            for (const QString &syl : syls) {
-                const QString base = syl.chopped(1);
-                const auto [ini, fin] = PinyinSounds::splitInitial(base);
-                s.bases << base;
-                s.inis << ini;
-                s.fins << fin;
+            s.syls.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                SyllableCache::Info &info = syllables.at(syls.at(i));
+                if (info.sylId < 0) {
+                    // Numbered in the order first met, as soundId promises.
+                    const QString base = info.text.chopped(1);
+                    const auto [ini, fin] = PinyinSounds::splitInitial(base);
+                    info.sylId = intern(info.text);
+                    info.baseId = intern(base);
+                    info.iniId = intern(ini);
+                    info.finId = intern(fin);
+                }
+                s.syls << info.text;
+                s.sylIds[i] = info.sylId;
+                s.baseIds[i] = info.baseId;
+                s.iniIds[i] = info.iniId;
+                s.finIds[i] = info.finId;
             }
-            s.score = score;
             s.meaning = QuizGloss::shortGloss(*d, 28);
-            const auto intern = [&t](const QString &sound) {
-                auto it = t->m_soundIds.constFind(sound);
-                if (it == t->m_soundIds.constEnd())
-                    it = t->m_soundIds.insert(sound, int(t->m_soundIds.size()));
-                return *it;
-            };
-            for (qsizetype i = 0; i < syls.size(); ++i) {
-                s.sylIds << intern(s.syls.at(i));
-                s.baseIds << intern(s.bases.at(i));
-                s.iniIds << intern(s.inis.at(i));
-                s.finIds << intern(s.fins.at(i));
-            }
             t->m_soundWords[n].append(std::move(s));
         }
+        return true;
+    });
+
+    // What needs every count: the order of the syllable index, each sound
+    // word's score, each character's hint words, heaviest partner first.
+    for (QStringList &list : t->m_syllables)
+        std::stable_sort(list.begin(), list.end(),
+                         [&t](const QString &a, const QString &b) { return t->commonerFirst(a, b); });
+    for (QList<SoundWord> &words : t->m_soundWords) {
+        for (SoundWord &s : words) {
+            int score = std::numeric_limits<int>::max();
+            forEachScalar(s.simp, [&](char32_t c) { score = std::min(score, t->count(c)); });
+            s.score = score;
+        }
     }
-    // Each character's hint words, heaviest partner first, weighed once.
     for (auto it = hints.begin(); it != hints.end(); ++it) {
         const char32_t around = it.key();
         struct Weighed
@@ -206,18 +343,17 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
         };
         QList<Weighed> list;
         list.reserve(it->size());
-        for (const QString &w : *it) {
-            const QList<char32_t> chars = scalars(w);
+        for (const Hint &h : std::as_const(*it)) {
+            // Every character of a word of two is counted: the partner's
+            // count, or none when the word repeats `around`.
             int weight = 0;
-            for (const char32_t c : chars) {
-                if (c == around)
-                    continue;
-                if (auto found = t->m_counts.constFind(c); found != t->m_counts.constEnd()) {
-                    weight = *found;
+            for (const char32_t c : h.chars) {
+                if (c != around) {
+                    weight = t->count(c);
                     break;
                 }
             }
-            list.append({weight, chars.first() == around, w});
+            list.append({weight, h.chars[0] == around, h.word});
         }
         std::stable_sort(list.begin(), list.end(), [](const Weighed &a, const Weighed &b) {
             return a.weight != b.weight ? a.weight > b.weight : (a.first && !b.first);

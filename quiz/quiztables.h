@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 // One dictionary word with its sound, as the sound questions compare them.
@@ -13,18 +14,17 @@ struct SoundWord
 {
     QString simp;
     QString trad;
-    QStringList syls;  // numbered syllables, one per character
-    QStringList bases; // the same without tone digits
-    QStringList inis;
-    QStringList fins;
-    int score = 0; // commonness of its least common character
+    QStringList syls; // numbered syllables, one per character
+    int score = 0;    // commonness of its least common character
     QString meaning;
-    // The same sounds as numbers (`QuizTables::soundId`), compared by the
-    // thousands when a word sound question looks for its neighbours.
-    QList<int> sylIds;
-    QList<int> baseIds;
-    QList<int> iniIds;
-    QList<int> finIds;
+    // Each syllable's sounds as numbers (`QuizTables::soundId`): the syllable,
+    // its base without the tone digit, its initial and its final; compared by
+    // the thousands when a word sound question looks for its neighbours. A
+    // word has two to four syllables; the places after the last are unused.
+    std::array<int, 4> sylIds{};
+    std::array<int, 4> baseIds{};
+    std::array<int, 4> iniIds{};
+    std::array<int, 4> finIds{};
 };
 Q_DECLARE_TYPEINFO(SoundWord, Q_RELOCATABLE_TYPE);
 

@@ -302,9 +302,14 @@ qint64 WordLog::streak() const
     QSet<QString> active;
     {
         QMutexLocker lock(&m_lock);
-        for (const Row &r : m_rows)
-            if (r.isNew)
-                active.insert(r.day);
+        // A day's lines follow each other: one insertion per run of them.
+        const QString *previous = nullptr;
+        for (const Row &r : m_rows) {
+            if (!r.isNew || (previous && *previous == r.day))
+                continue;
+            active.insert(r.day);
+            previous = &r.day;
+        }
     }
     if (m_store) {
         // A local day costs a time-zone lookup per date; every zone's offset
@@ -334,9 +339,10 @@ QStringList WordLog::languagesInUse() const
 {
     QSet<QString> present;
     {
+        // Every logged line's language has its set of words seen.
         QMutexLocker lock(&m_lock);
-        for (const Row &r : m_rows)
-            present.insert(r.lang);
+        for (auto it = m_seen.cbegin(); it != m_seen.cend(); ++it)
+            present.insert(it.key());
     }
     if (m_store)
         for (const SavedWord &w : m_store->words())

@@ -97,7 +97,8 @@ QWidget *WordsSegments::make(Segment segment, WordStore &store, QWidget *parent)
 
 QWidget *WordsSegments::makeReviewStartCard(WordStore &store, QWidget *parent)
 {
-    const qint64 today = WordStore::todayQueueCount(store.dueWords()).today;
+    // Counted, not copied: the same figure as the queue of the due words.
+    const qint64 today = store.todayCount();
     const qint64 newWaiting = QuickSort(store).newWords().size();
     return new ReviewStartCard(
         today, newWaiting, [] { WordsWindow::open(false, true); }, [] { openQuickSort(); }, parent);

@@ -97,6 +97,33 @@ private slots:
         QVERIFY(allFiled);
     }
 
+    // The headword walk sees what forEach sees: every headword once, its
+    // entries decoded on request.
+    void headwordWalkMatchesForEach()
+    {
+        QStringList walked, expected;
+        m_dict->map().forEach([&](const QString &key, const EntryList &entries) {
+            expected << key + QLatin1Char('=') + describe(entries).join(QLatin1Char('|'));
+            return true;
+        });
+        bool bytesMatch = true;
+        m_dict->map().forEachHeadword([&](const CEDict::Map::Headword &h) {
+            bytesMatch = bytesMatch && h.utf8() == h.word().toUtf8();
+            QStringList readings;
+            for (const Entry &e : h.entries())
+                readings << e.pinyin;
+            bytesMatch = bytesMatch && h.readings() == readings;
+            walked << h.word() + QLatin1Char('=') + describe(h.entries()).join(QLatin1Char('|'));
+            return true;
+        });
+        QVERIFY(bytesMatch);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(walked, expected);
+        int visits = 0;
+        m_dict->map().forEachHeadword([&](const CEDict::Map::Headword &) { return ++visits < 3; });
+        QCOMPARE(visits, 3);
+    }
+
     void maxLenIsCappedAtTwelve() { QCOMPARE(m_dict->maxLen(), 12); }
 
     void lineTerminators()

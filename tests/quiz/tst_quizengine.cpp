@@ -1,6 +1,7 @@
 #include "pinyinsounds.h"
 #include "quizengine.h"
 #include "quizfixture.h"
+#include "quizgloss.h"
 #include "quizgrade.h"
 #include "testplatform.h"
 
@@ -75,6 +76,32 @@ private slots:
                  QStringLiteral("学生"));
         QCOMPARE(tables->hintWord(QStringLiteral("学"), QuizTables::HintScript::Traditional, QString(), dict()),
                  QStringLiteral("學生"));
+    }
+
+    // Definitions are read in lower case, ASCII or not.
+    void glossRules_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<bool>("excluded");
+        QTest::addColumn<bool>("reference");
+        QTest::addRow("plain") << "to study" << false << false;
+        QTest::addRow("excluded word inside") << "Vulgar SLANG term" << true << false;
+        QTest::addRow("excluded word in capitals") << "(EROTIC) novel" << true << false;
+        QTest::addRow("reference in capitals") << "Variant of 学" << false << true;
+        QTest::addRow("reference only at the start") << "a variant of tea" << false << false;
+        QTest::addRow("classifier") << "CL:个[ge4]" << false << true;
+        QTest::addRow("non-ASCII, excluded") << "café (slang)" << true << false;
+        QTest::addRow("non-ASCII, reference") << "SEE ALSO 學" << false << true;
+        QTest::addRow("non-ASCII, neither") << "café au lait" << false << false;
+        QTest::addRow("empty") << "" << false << false;
+    }
+    void glossRules()
+    {
+        QFETCH(QString, definition);
+        QFETCH(bool, excluded);
+        QFETCH(bool, reference);
+        QCOMPARE(QuizGloss::isExcluded(definition), excluded);
+        QCOMPARE(QuizGloss::isReference(definition), reference);
     }
 
     // Every option but the right one is read otherwise than the character asked.

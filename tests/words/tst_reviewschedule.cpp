@@ -84,6 +84,8 @@ private slots:
         WordStore &store = s.open();
         QCOMPARE(store.todayQueueCount(store.dueWords()).today, 50);
         QCOMPARE(store.todayQueueCount(store.dueWords()).waiting, 20);
+        // The review start card's count, taken without copying the due words.
+        QCOMPARE(store.todayCount(), 50);
         for (int i = 0; i < 45; ++i)
             ReviewDay::addOld();
         ReviewDay::addNew();
