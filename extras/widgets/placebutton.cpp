@@ -22,9 +22,9 @@ QString coordinates(double lat, double lon)
 {
     return QStringLiteral("%1° %2, %3° %4")
         .arg(std::abs(lat), 0, 'f', 4)
-        .arg(lat >= 0 ? u'N' : u'S')
+        .arg(QChar(lat >= 0 ? u'N' : u'S'))
         .arg(std::abs(lon), 0, 'f', 4)
-        .arg(lon >= 0 ? u'E' : u'W');
+        .arg(QChar(lon >= 0 ? u'E' : u'W'));
 }
 
 void clearLayout(QLayout *layout)
