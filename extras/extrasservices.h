@@ -33,6 +33,7 @@ struct ExtrasServices
     int ratesTimeoutMs = 8000;
     int summaryTimeoutMs = 8000;
     int pictureTimeoutMs = 15000;
+    int tileTimeoutMs = 15000;
     // Null: the platform's client and clock.
     std::shared_ptr<HttpClient> http;
     std::function<QDateTime()> clock;

@@ -60,6 +60,15 @@ std::optional<double> number(QStringView field)
     return v;
 }
 
+std::optional<double> number(QByteArrayView field)
+{
+    bool ok = false;
+    const double v = field.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 QString readUtf8(const QString &path, bool *ok)
 {
     QFile f(path);
@@ -119,50 +128,81 @@ void Places::load()
     if (m_loaded)
         return;
     m_loaded = true; // a missing file is never tried again
-    bool ok = false;
-    const QString places = readUtf8(m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath, &ok);
-    if (ok) {
-        m_map.reserve(170000);
+    // The file is read as bytes and cut there: only the keys and the fields
+    // kept become strings, so the load never holds a decoded copy of the
+    // whole file.
+    QFile file(m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (QByteArrayView(bytes).isValidUtf8()) {
+        m_keyText.reserve(bytes.size() / 3);
+        m_keys.reserve(170000);
+        m_places.reserve(32000);
         // Lines of one place differ only by their key: share one row.
-        QHash<QStringView, qint32> rows;
-        for (QStringView line : QStringView(places).split(u'\n', Qt::SkipEmptyParts)) {
-            const qsizetype tab = line.indexOf(u'\t');
+        QHash<QByteArrayView, qint32> rows;
+        rows.reserve(32000);
+        // Many places share a country: share its code's string too.
+        QHash<QByteArrayView, QString> codes;
+        const char *const data = bytes.constData();
+        qsizetype start = 0;
+        while (start < bytes.size()) {
+            qsizetype end = bytes.indexOf('\n', start);
+            if (end < 0)
+                end = bytes.size();
+            const QByteArrayView line(data + start, end - start);
+            start = end + 1;
+            const qsizetype tab = line.indexOf('\t');
             if (tab < 0)
                 continue;
-            const QStringView rest = line.mid(tab + 1);
+            const QByteArrayView rest = line.sliced(tab + 1);
             const auto known = rows.constFind(rest);
             if (known != rows.cend()) {
-                m_map.insert(line.left(tab).toString(), *known);
+                addKey(line.first(tab), *known);
                 continue;
             }
-            const QList<QStringView> f = line.split(u'\t');
-            if (f.size() < 8)
+            QByteArrayView f[9];
+            int fields = 0;
+            for (qsizetype from = 0; fields < 9;) {
+                const qsizetype next = line.indexOf('\t', from);
+                f[fields++] = line.sliced(from, (next < 0 ? line.size() : next) - from);
+                if (next < 0)
+                    break;
+                from = next + 1;
+            }
+            if (fields < 8)
                 continue;
-            const std::optional<double> lat = number(f.at(2));
-            const std::optional<double> lon = number(f.at(3));
+            const std::optional<double> lat = number(f[2]);
+            const std::optional<double> lon = number(f[3]);
             if (!lat || !lon)
                 continue;
             GeoPlace p;
-            p.kind = f.at(1).isEmpty() ? QChar(u'c') : f.at(1).front();
+            p.kind = f[1].isEmpty() ? QChar(u'c') : QString::fromUtf8(f[1]).front();
             p.lat = *lat;
             p.lon = *lon;
             bool popOk = false;
-            p.pop = f.at(4).toLongLong(&popOk);
+            p.pop = f[4].toLongLong(&popOk);
             if (!popOk)
                 p.pop = 0;
-            p.name = f.at(5).toString();
-            p.cc = f.at(6).toString();
-            p.admin = f.at(7).toString();
+            p.name = QString::fromUtf8(f[5]);
+            QString &code = codes[f[6]];
+            if (code.isNull())
+                code = QString::fromUtf8(f[6]);
+            p.cc = code;
+            if (!f[7].isEmpty())
+                p.admin = QString::fromUtf8(f[7]);
             const qint32 index = qint32(m_places.size());
-            m_places.push_back(std::move(p));
             rows.insert(rest, index);
-            m_map.insert(f.at(0).toString(), index);
+            addKey(f[0], index);
+            m_places.push_back(std::move(p));
         }
     }
+    bool ok = false;
     const QString countries =
         readUtf8(m_countriesPath.isEmpty() ? DataFiles::path(QStringLiteral("countries.tsv")) : m_countriesPath, &ok);
-    if (!ok)
+    const size_t placeKeys = m_keys.size();
+    if (!ok) {
+        sortKeys(placeKeys);
         return;
+    }
     std::vector<icu::Locale> locales;
     for (const char *id : kCountryLocales)
         locales.emplace_back(id);
@@ -188,17 +228,59 @@ void Places::load()
             entry.name = *name;
             const qint32 index = qint32(m_places.size());
             m_places.push_back(std::move(entry));
-            m_map.insert(name->toLower(), index);
+            addKey(name->toLower(), index);
         }
     }
+    sortKeys(placeKeys);
+}
+
+void Places::addKey(QStringView key, qint32 row)
+{
+    m_keys.push_back(Key{quint32(m_keyText.size()), quint32(key.size()), row});
+    m_keyText.append(key);
+}
+
+void Places::addKey(QByteArrayView utf8, qint32 row)
+{
+    const qsizetype at = m_keyText.size();
+    // Decoded in place: UTF-16 never needs more units than UTF-8 has bytes.
+    m_keyText.resize(at + utf8.size());
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QChar *end = decoder.appendToBuffer(m_keyText.data() + at, utf8);
+    m_keyText.truncate(end - m_keyText.constData());
+    m_keys.push_back(Key{quint32(at), quint32(m_keyText.size() - at), row});
+}
+
+void Places::sortKeys(size_t placeKeys)
+{
+    // Equal keys keep their order, and the last one counts, as a later line
+    // (a country after the places) replaces an earlier one.
+    // The places file comes sorted: only the countries' keys need sorting,
+    // then both runs are merged.
+    const auto less = [this](const Key &a, const Key &b) { return keyText(a) < keyText(b); };
+    const auto middle = m_keys.begin() + qsizetype(std::min(placeKeys, m_keys.size()));
+    if (!std::is_sorted(m_keys.begin(), middle, less))
+        std::stable_sort(m_keys.begin(), middle, less);
+    std::stable_sort(middle, m_keys.end(), less);
+    std::inplace_merge(m_keys.begin(), middle, m_keys.end(), less);
+    // Of equal keys the last stays, in place.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (kept > 0 && keyText(m_keys[kept - 1]) == keyText(m_keys[i]))
+            m_keys[kept - 1] = m_keys[i];
+        else
+            m_keys[kept++] = m_keys[i];
+    }
+    m_keys.resize(kept);
 }
 
 std::optional<GeoPlace> Places::find(const QString &key) const
 {
-    const auto it = m_map.constFind(key);
-    if (it == m_map.cend())
+    const auto it = std::lower_bound(m_keys.cbegin(), m_keys.cend(), QStringView(key),
+                                     [this](const Key &k, QStringView text) { return keyText(k) < text; });
+    if (it == m_keys.cend() || keyText(*it) != key)
         return std::nullopt;
-    return m_places.at(size_t(*it));
+    return m_places.at(size_t(it->row));
 }
 
 std::optional<GeoPlace> Places::lookup(const QString &text)
@@ -234,5 +316,5 @@ qsizetype Places::count()
 {
     QMutexLocker locker(&m_lock);
     load();
-    return m_map.size();
+    return qsizetype(m_keys.size());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
+#include <QStringView>
 #include <QMutex>
 #include <QString>
 #include <optional>
@@ -49,5 +51,19 @@ private:
     QMutex m_lock;
     bool m_loaded = false;
     std::vector<GeoPlace> m_places;
-    QHash<QString, qint32> m_map;
+    // Every key, once, in one buffer; `m_keys` sorted by its text, each
+    // pointing at its row. One block instead of a string per key keeps the
+    // table small and quick to build.
+    struct Key
+    {
+        quint32 at;
+        quint32 length;
+        qint32 row;
+    };
+    void addKey(QStringView key, qint32 row);
+    void addKey(QByteArrayView utf8, qint32 row);
+    void sortKeys(size_t placeKeys);
+    QStringView keyText(const Key &k) const { return QStringView(m_keyText).mid(k.at, k.length); }
+    QString m_keyText;
+    std::vector<Key> m_keys;
 };

@@ -3,8 +3,10 @@
 #include "bubblecolors.h"
 #include "bubbleparts.h"
 #include "bubblepopover.h"
+#include "extrasservices.h"
 #include "geocoder.h"
 #include "loc.h"
+#include "maptileview.h"
 #include "places.h"
 #include "screenzoom.h"
 #include "usage.h"
@@ -20,9 +22,9 @@ QString coordinates(double lat, double lon)
 {
     return QStringLiteral("%1° %2, %3° %4")
         .arg(std::abs(lat), 0, 'f', 4)
-        .arg(lat >= 0 ? u'N' : u'S')
+        .arg(QChar(lat >= 0 ? u'N' : u'S'))
         .arg(std::abs(lon), 0, 'f', 4)
-        .arg(lon >= 0 ? u'E' : u'W');
+        .arg(QChar(lon >= 0 ? u'E' : u'W'));
 }
 
 void clearLayout(QLayout *layout)
@@ -56,7 +58,8 @@ void PlaceButton::openMap()
     BubblePopover::show(new PlaceMapView(m_query, m_lang), this, rect());
 }
 
-PlaceMapView::PlaceMapView(const QString &query, const QString &lang, QWidget *parent) : QWidget(parent)
+PlaceMapView::PlaceMapView(const QString &query, const QString &lang, TileLoader *tiles, QWidget *parent)
+    : QWidget(parent), m_tiles(tiles)
 {
     setObjectName(QStringLiteral("placeMap"));
     auto *v = new QVBoxLayout(this);
@@ -66,32 +69,44 @@ PlaceMapView::PlaceMapView(const QString &query, const QString &lang, QWidget *p
     std::optional<GeoPlace> place = places.lookupCapitalized(query);
     if (!place)
         place = places.lookup(query);
+    const QString attribution = ExtrasServices::get()->tileAttribution;
     if (place) {
-        showPlace(place->lat, place->lon, place->label(), QStringLiteral("GeoNames"));
+        showPlace(place->lat, place->lon, place->spanMeters(), place->label(),
+                  attribution + QStringLiteral(" · GeoNames"));
         return;
     }
     QLabel *searching = BubbleParts::label(Loc::t(QStringLiteral("Recherche du lieu…")), BubbleParts::font(13),
                                            BubbleColors::current().secondaryLabel, QStringLiteral("placeSearching"));
     v->addWidget(searching);
     QPointer<PlaceMapView> self(this);
-    Geocoder::search(query, lang, [self](std::optional<GeocodedPlace> found) {
+    Geocoder::search(query, lang, [self, attribution](std::optional<GeocodedPlace> found) {
         if (!self)
             return;
         clearLayout(self->layout());
         if (found)
-            self->showPlace(found->lat, found->lon, found->label, QStringLiteral("OpenStreetMap"));
+            self->showPlace(found->lat, found->lon, found->spanMeters, found->label, attribution);
         else
             self->showNotFound();
-        self->adjustSize();
-        if (QWidget *w = self->window(); w && w != self)
-            w->adjustSize();
+        self->refit();
     });
 }
 
-void PlaceMapView::showPlace(double lat, double lon, const QString &label, const QString &credit)
+void PlaceMapView::refit()
+{
+    adjustSize();
+    if (QWidget *w = window(); w && w != this)
+        w->adjustSize();
+}
+
+void PlaceMapView::showPlace(double lat, double lon, double meters, const QString &label, const QString &credit)
 {
     auto *v = static_cast<QVBoxLayout *>(layout());
     const BubbleColors colors = BubbleColors::current();
+    // The map shows once its first tile is there; until then (and without a
+    // connection) the label and the coordinates say where the place is.
+    auto *map = new MapTileView(lat, lon, meters, m_tiles);
+    connect(map, &MapTileView::appeared, this, &PlaceMapView::refit);
+    v->addWidget(map);
     QLabel *name = BubbleParts::label(label, BubbleParts::font(13, QFont::Medium), colors.label,
                                       QStringLiteral("placeLabel"));
     name->setWordWrap(true);

@@ -3,6 +3,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+class TileLoader;
+
 // The map button of a looked-up place; its popover shows the place.
 class PlaceButton : public QToolButton
 {
@@ -18,14 +20,18 @@ private:
 
 // The place of a query: from the gazetteer at once, else from the search
 // service (a progress line while it answers). Its label, coordinates and
-// credit; a place not found says so.
+// credit, and its map once a tile of it arrives; a place not found says so.
 class PlaceMapView : public QWidget
 {
     Q_OBJECT
 public:
-    PlaceMapView(const QString &query, const QString &lang, QWidget *parent = nullptr);
+    // `tiles` null: the program's shared tile loader.
+    PlaceMapView(const QString &query, const QString &lang, TileLoader *tiles = nullptr, QWidget *parent = nullptr);
 
 private:
-    void showPlace(double lat, double lon, const QString &label, const QString &credit);
+    void showPlace(double lat, double lon, double meters, const QString &label, const QString &credit);
     void showNotFound();
+    void refit();
+
+    TileLoader *m_tiles;
 };

@@ -5,11 +5,18 @@
 #include "orlynsession.h"
 #include "xdotoolsession.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -37,6 +44,99 @@ bool restPointerAt(const HeadlessDesktop &desktop, QPoint p)
     return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
         && xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                              QStringLiteral("0")});
+}
+
+// A map tile service on 127.0.0.1: every tile is the same small PNG,
+// answered after a short delay so that downloads running at once overlap;
+// it counts the requests and the most it had to answer at once.
+class TileServer : public QObject
+{
+public:
+    TileServer()
+    {
+        QImage tile(256, 256, QImage::Format_RGB32);
+        tile.fill(QColor(170, 211, 223));
+        QBuffer buffer(&m_tile);
+        buffer.open(QIODevice::WriteOnly);
+        tile.save(&buffer, "PNG");
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            }
+        });
+        m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString tileTemplate() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/tiles/{z}/{x}/{y}.png").arg(m_server.serverPort());
+    }
+    QList<QByteArray> paths() const { return m_paths; }
+    int mostAtOnce() const { return m_mostAtOnce; }
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = buffer.left(buffer.indexOf("\r\n")).split(' ').value(1);
+        m_buffers.remove(socket);
+        m_paths << path;
+        m_mostAtOnce = std::max(m_mostAtOnce, ++m_answering);
+        QPointer<QTcpSocket> target(socket);
+        QTimer::singleShot(400, this, [this, target, path] {
+            --m_answering;
+            if (!target)
+                return;
+            const bool tile = path.startsWith("/tiles/");
+            QByteArray response = tile ? "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"
+                                       : "HTTP/1.1 404 Not Found\r\n";
+            const QByteArray body = tile ? m_tile : QByteArray();
+            response += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            target->write(response);
+            target->disconnectFromHost();
+        });
+    }
+
+    QTcpServer m_server;
+    QByteArray m_tile;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<QByteArray> m_paths;
+    int m_answering = 0;
+    int m_mostAtOnce = 0;
+};
+
+struct Place
+{
+    QString name;
+    QRect frame;
+};
+
+// Where the program's named parts are on screen, as Accessibility sees them.
+QList<Place> placesOf(const HeadlessDesktop &desktop, qint64 pid)
+{
+    QList<Place> out;
+    const QByteArray listed =
+        python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"), QString::number(pid)});
+    for (const QByteArray &line : listed.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 5)
+            out << Place{QString::fromUtf8(f.at(0)),
+                         QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
+    }
+    return out;
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    return out;
 }
 
 QByteArray summary()
@@ -70,10 +170,18 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("shown"); // in the bubble, as Accessibility reads it
-        QTest::addRow("a measure") << QStringLiteral("我们走了十多公里。") << 6 << QStringLiteral("📏 10+ km ≈ 20 里");
-        // The map button and the encyclopedia badge, by their accessible names.
-        QTest::addRow("a place") << QStringLiteral("Paris") << 2 << QStringLiteral("在地图上查看");
-        QTest::addRow("a person") << QStringLiteral("我喜欢李白的诗。") << 3 << QStringLiteral("人物 — 维基百科");
+        // Shown once `shown` is clicked (nothing to click when empty).
+        QTest::addColumn<QStringList>("opened");
+        QTest::addRow("a measure") << QStringLiteral("我们走了十多公里。") << 6 << QStringLiteral("📏 10+ km ≈ 20 里")
+                                   << QStringList();
+        // The map button and the encyclopedia badge, by their accessible names;
+        // the popover with the place from the gazetteer, the card with the summary.
+        QTest::addRow("a place") << QStringLiteral("Paris") << 2 << QStringLiteral("在地图上查看")
+                                 << QStringList{QStringLiteral("Paris · 法国"), QStringLiteral("° N, 2."),
+                                                QStringLiteral("© OpenStreetMap · GeoNames")};
+        QTest::addRow("a person") << QStringLiteral("我喜欢李白的诗。") << 3 << QStringLiteral("人物 — 维基百科")
+                                  << QStringList{QStringLiteral("唐代诗人"),
+                                                 QStringLiteral("李白，字太白，唐代浪漫主义诗人（本地摘要）。")};
     }
 
     void restingOnAWordShowsItsExtras()
@@ -81,7 +189,9 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, index);
         QFETCH(QString, shown);
+        QFETCH(QStringList, opened);
         FakeAIServer server;
+        TileServer tiles;
         server.reply("/zh/api/rest_v1/page/summary/%E6%9D%8E%E7%99%BD", 200, summary());
         server.reply("/v1/rates", 200, rates());
 
@@ -110,7 +220,7 @@ private slots:
             defaults.setObject(QStringLiteral("productServer"), server.base());
             defaults.setObject(QStringLiteral("encyclopediaServer"), server.base() + QStringLiteral("/{edition}"));
             defaults.setObject(QStringLiteral("geocoderServer"), server.base());
-            defaults.setObject(QStringLiteral("mapTileServer"), server.base() + QStringLiteral("/tiles/{z}/{x}/{y}.png"));
+            defaults.setObject(QStringLiteral("mapTileServer"), tiles.tileTemplate());
             defaults.flush();
         }
 
@@ -145,6 +255,42 @@ private slots:
                 break;
         }
         QVERIFY2(texts.contains(shown), qPrintable(texts + QString::fromUtf8(err)));
+        if (opened.isEmpty())
+            return;
+
+        // A click on the button opens its popover (the bubble may still be
+        // growing, so the button is looked for again before each click).
+        const auto showsAll = [&] {
+            texts = shownTexts(desktop, orlyn.processId());
+            return std::all_of(opened.cbegin(), opened.cend(), [&](const QString &t) { return texts.contains(t); });
+        };
+        const QDeadlineTimer openLimit(120000);
+        while (!showsAll() && !openLimit.hasExpired()) {
+            const QList<Place> all = placesOf(desktop, orlyn.processId());
+            const auto button = std::find_if(all.cbegin(), all.cend(),
+                                             [&](const Place &p) { return p.name == shown && p.frame.width() > 0; });
+            if (button != all.cend()) {
+                const QPoint at = button->frame.center();
+                QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+                QVERIFY(xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")}));
+            }
+            QTest::qWaitFor(showsAll, 5000);
+        }
+        QVERIFY2(showsAll(), qPrintable(texts + QString::fromUtf8(err + orlyn.readAllStandardError())));
+        if (!shown.contains(QStringLiteral("地图")))
+            return;
+        // The place's map: its tiles come from the tile service, two at a time
+        // at most, and are kept in the cache folder.
+        const QString cache = desktop.home() + QStringLiteral("/.cache/Orlyn/tiles");
+        // A view 340 pixels wide needs two tiles side by side at least.
+        QTRY_VERIFY_WITH_TIMEOUT(filesUnder(cache).size() >= 2 && filesUnder(cache).size() == tiles.paths().size(),
+                                 60000);
+        for (const QByteArray &path : tiles.paths())
+            QVERIFY2(path.startsWith("/tiles/"), path.constData());
+        QVERIFY2(tiles.mostAtOnce() <= 2, qPrintable(QString::number(tiles.mostAtOnce())));
+        // The gazetteer knows Paris: no place search.
+        for (const FakeAIServer::Request &r : server.requests())
+            QVERIFY2(!r.path.startsWith("/search"), r.path.constData());
     }
 };
 

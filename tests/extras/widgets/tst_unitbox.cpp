@@ -1,0 +1,62 @@
+#include "bubbleparts.h"
+#include "screenzoom.h"
+#include "unitbox.h"
+#include "widgetstestenv.h"
+
+#include <QLabel>
+#include <QTest>
+
+// The unit box: one line per conversion, a quantity's line larger and bold,
+// every line selectable, on a tinted rounded box.
+class UnitBoxTest : public QObject
+{
+    Q_OBJECT
+    ExtrasWidgetsEnv w;
+
+private slots:
+    void lines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<bool>>("bold");
+        QTest::addRow("a distance") << QStringList{"📏 10+ km ≈ 20 里"} << QList<bool>{true};
+        QTest::addRow("a price and its note") << QStringList{"💱 300 元 ≈ 38,50 €", "taux du 12/03"}
+                                              << QList<bool>{true, false};
+        QTest::addRow("a comparison alone") << QStringList{"≈ la surface d'un court de tennis"} << QList<bool>{false};
+    }
+    void lines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QList<bool>, bold);
+        UnitBox box(lines);
+        box.show();
+        const QList<QLabel *> shown = box.findChildren<QLabel *>("unitLine");
+        QCOMPARE(shown.size(), lines.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i]->text(), lines[i]);
+            QCOMPARE(shown[i]->font().weight() >= QFont::DemiBold, bold[i]);
+            QCOMPARE(shown[i]->font().pointSizeF(),
+                     BubbleParts::font((bold[i] ? 15.0 : 13.0) * ScreenZoom::scale()).pointSizeF());
+            QVERIFY(shown[i]->textInteractionFlags() & Qt::TextSelectableByMouse);
+            QVERIFY(shown[i]->wordWrap());
+        }
+        // Lines in the order given, top to bottom.
+        for (qsizetype i = 1; i < shown.size(); ++i)
+            QVERIFY(shown[i]->y() > shown[i - 1]->y());
+    }
+
+    void theBoxIsTinted()
+    {
+        UnitBox box({QStringLiteral("📏 5 feet ≈ 1,52 m")});
+        box.resize(200, 60);
+        QWidget *label = box.findChild<QLabel *>("unitLine");
+        label->hide();
+        const QImage drawn = box.grab().toImage();
+        // The inside is teal over the window; the very corner is left clear by the rounding.
+        const QColor inside = drawn.pixelColor(100, 4);
+        QVERIFY2(inside.blue() > inside.red(), qPrintable(inside.name()));
+        QVERIFY(drawn.pixelColor(0, 0) != inside);
+    }
+};
+
+QTEST_MAIN(UnitBoxTest)
+#include "tst_unitbox.moc"
