@@ -365,9 +365,9 @@ private slots:
         }
         QVERIFY(closed());
         // The line selected: the selection chip opens the sentence panel.
-        const QRectF first = s.text.chars.first();
-        const QRectF last = s.text.chars.at(kLine.size() - 1);
-        const QPointF end(last.right() + 30, last.center().y());
+        const QRectF firstChar = s.text.chars.first();
+        const QRectF lastChar = s.text.chars.at(kLine.size() - 1);
+        const QPointF end(lastChar.right() + 30, lastChar.center().y());
         std::optional<OrlynSession::Shown> chip;
         const auto chipShown = [&] {
             for (const OrlynSession::Shown &w : s.windows())
@@ -378,10 +378,11 @@ private slots:
         };
         const QDeadlineTimer selecting(90000);
         while (!chipShown() && !selecting.hasExpired()) {
-            QVERIFY(drag(QPointF(first.left() + 1, first.center().y()), end));
+            QVERIFY(drag(QPointF(firstChar.left() + 1, firstChar.center().y()), end));
             QTest::qWaitFor(chipShown, 10000);
         }
         QVERIFY(chip);
+        const qsizetype before = translations().size();
         QVERIFY(clickAt(chip->frame.center()));
         // The server was sent the work's name in place of its term, and the
         // transliteration in its answer became the name again; the term's
@@ -391,13 +392,14 @@ private slots:
                            QStringLiteral("2 versions")},
                           &last),
                  qPrintable(last));
-        const QList<FakeLibreTranslate::Request> sent = translations();
-        QVERIFY(std::any_of(sent.cbegin(), sent.cend(), [](const FakeLibreTranslate::Request &r) {
-            return r.text == QStringLiteral("Stille来了Stille大人好");
-        }));
-        QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const FakeLibreTranslate::Request &r) {
-            return r.text.contains(QStringLiteral("安静"));
-        }));
+        const QList<FakeLibreTranslate::Request> sent = translations().mid(before);
+        QStringList texts;
+        for (const FakeLibreTranslate::Request &r : sent)
+            texts << r.text;
+        QVERIFY2(texts.contains(QStringLiteral("Stille来了Stille大人好")), qPrintable(texts.join(u'\n')));
+        QVERIFY2(std::none_of(texts.cbegin(), texts.cend(),
+                              [](const QString &t) { return t.contains(QStringLiteral("安静")); }),
+                 qPrintable(texts.join(u'\n')));
         screenshot(QStringLiteral("workcontext-3-sentence.png"));
         // The versions menu: the second version chosen becomes official.
         const auto official = [&] {
