@@ -212,7 +212,10 @@ private slots:
                                                {{QStringLiteral("translationServer"), translator->base()},
                                                 {QStringLiteral("localModelServer"), chat->base()},
                                                 {QStringLiteral("workSummaryServer"), QStringLiteral("http://127.0.0.1:1")},
-                                                {QStringLiteral("aiProvider"), qint64(0)}});
+                                                {QStringLiteral("aiProvider"), qint64(0)},
+                                                // Answered: the statistics question's window never
+                                                // covers the bubble's tabs here.
+                                                {QStringLiteral("consent.stats"), false}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // The work's glossary, as an earlier run left it.
         const QString data = s.desktop.home() + QStringLiteral("/.local/share/Orlyn");
@@ -254,8 +257,19 @@ private slots:
         // may read the line in the other script, where the terms are not.
         QVERIFY2(restOn(0, "AX «安静来了安静大人好» → zh:安静", 0), (s.log().right(3000) + s.err).constData());
         QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab2")).has_value(), 60000);
-        // The explanation tab: the source bar shows over it.
-        QVERIFY(clickAt(*placeOf(s.log(), QStringLiteral("toolTab2"))));
+        // The explanation tab: the source bar shows over it. The bubble may
+        // still grow or move once its tabs are placed (the characters' rows
+        // come in): the tab is found again at each try, where Accessibility
+        // sees it now.
+        const auto barShown = [&] { return shown().contains(QStringLiteral("Contexte : général")); };
+        const QDeadlineTimer opening(90000);
+        while (!barShown() && !opening.hasExpired()) {
+            if (const std::optional<Place> tab = placeNamed(QStringLiteral("Grammaire")))
+                QVERIFY(clickAt(tab->frame.center()));
+            else if (const std::optional<QPoint> logged = placeOf(s.log(), QStringLiteral("toolTab2")))
+                QVERIFY(clickAt(*logged));
+            QTest::qWaitFor(barShown, 5000);
+        }
         QString last;
         QVERIFY2(showsAll({QStringLiteral("Contexte : général")}, &last), qPrintable(last));
         // Its menu's first item opens the entry field, chosen with the keys
@@ -421,7 +435,9 @@ private slots:
                 s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         }
         QCOMPARE(official(), QStringLiteral("Calme"));
-        QVERIFY(versions().value(QStringLiteral("chosen")).toArray().contains(kWork + QStringLiteral("|安静")));
+        // The versions file is written right after the glossary.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            versions().value(QStringLiteral("chosen")).toArray().contains(kWork + QStringLiteral("|安静")), 30000);
         QVERIFY2(showsAll({QStringLiteral("📘 安静 = Calme")}, &last), qPrintable(last));
         screenshot(QStringLiteral("workcontext-4-versions.png"));
     }
