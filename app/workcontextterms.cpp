@@ -1,5 +1,6 @@
 #include "workcontextterms.h"
 
+#include "cedict.h"
 #include "termindex.h"
 
 namespace {
@@ -26,6 +27,26 @@ std::optional<HoverServices::Term> findInText(const QString &text, qsizetype ind
 bool contains(const QString &word)
 {
     return TermIndex::contains(word);
+}
+
+std::pair<QString, QList<WorkTermForms>> candidateTerms(const QString &text)
+{
+    const CEDict &dict = CEDict::shared();
+    const auto [sent, candidates] = TermIndex::candidateTerms(text, dict.loaded() ? &dict : nullptr);
+    QList<WorkTermForms> forms;
+    forms.reserve(candidates.size());
+    for (const TermIndex::Candidate &c : candidates)
+        forms.append({c.official, c.forms});
+    return {sent, forms};
+}
+
+QString applyOfficialTerms(const QString &translation, const QList<WorkTermForms> &forms)
+{
+    QList<TermIndex::Candidate> candidates;
+    candidates.reserve(forms.size());
+    for (const WorkTermForms &f : forms)
+        candidates.append({f.official, f.forms});
+    return TermIndex::applyOfficialTerms(translation, candidates);
 }
 
 } // namespace WorkContextTerms

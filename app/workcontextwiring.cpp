@@ -36,6 +36,11 @@ public:
             return std::nullopt;
         return WorkTerm{t->term, t->official, t->work};
     }
+    void learnTerms(const QString &answer, const QString &source) override
+    {
+        SourceContext::shared().learnTerms(answer, source);
+    }
+    void forgetTerms(const QString &answer) override { SourceContext::shared().learnTermLines(answer); }
 };
 
 // Read on any thread: the chosen work as last published.
@@ -66,6 +71,7 @@ public:
     {
         return ctx().sentenceContextPromptNow(text);
     }
+    void bubbleShown() override { ctx().endAutoWork(); }
 
 private:
     static SourceContext &ctx() { return SourceContext::shared(); }
@@ -197,6 +203,8 @@ void install(ShellHooks &hooks, LookupServices &lookup)
         return QStringLiteral(" Contexte : le texte vient de « ") + w
                + QStringLiteral(" » ; utilise les termes officiels de cette œuvre.");
     };
+    terms.candidateTerms = &WorkContextTerms::candidateTerms;
+    terms.applyOfficialTerms = &WorkContextTerms::applyOfficialTerms;
     WorkTerms::install(std::move(terms));
     SentenceWork::install(std::make_shared<SentencePanelWork>());
     WorkGlossary::install(std::make_shared<WordsTabGlossary>());

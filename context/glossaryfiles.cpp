@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 namespace GlossaryFiles {
 namespace {
@@ -50,16 +51,72 @@ std::optional<TermLists> termLists(const QJsonValue &value)
     return out;
 }
 
-QJsonObject toJson(const TermLists &lists)
+// The files are written as compact JSON straight from the maps, in their
+// key order: building JSON objects first costs most of a save of a long
+// glossary. Strings are UTF-8 with the escapes JSON requires.
+void appendString(QByteArray &out, const QString &text)
 {
-    QJsonObject works;
-    for (auto w = lists.cbegin(); w != lists.cend(); ++w) {
-        QJsonObject terms;
-        for (auto t = w.value().cbegin(); t != w.value().cend(); ++t)
-            terms.insert(t.key(), QJsonArray::fromStringList(t.value()));
-        works.insert(w.key(), terms);
+    static constexpr char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    out += '"';
+    qsizetype plain = 0; // start of the run not yet copied
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8.constData() + plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
     }
-    return works;
+    out.append(utf8.constData() + plain, utf8.size() - plain);
+    out += '"';
+}
+
+void appendStrings(QByteArray &out, const QStringList &list)
+{
+    out += '[';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendString(out, list.at(i));
+    }
+    out += ']';
+}
+
+// {"work":{"term":value,…},…}, each value written by `value`.
+template<typename Inner, typename Write>
+void appendWorks(QByteArray &out, const QMap<QString, QMap<QString, Inner>> &works, Write value)
+{
+    out += '{';
+    bool firstWork = true;
+    for (auto w = works.cbegin(); w != works.cend(); ++w) {
+        if (!std::exchange(firstWork, false))
+            out += ',';
+        appendString(out, w.key());
+        out += ":{";
+        bool firstTerm = true;
+        for (auto t = w.value().cbegin(); t != w.value().cend(); ++t) {
+            if (!std::exchange(firstTerm, false))
+                out += ',';
+            appendString(out, t.key());
+            out += ':';
+            value(out, t.value());
+        }
+        out += '}';
+    }
+    out += '}';
 }
 
 QString escaped(const QString &part)
@@ -116,23 +173,24 @@ std::optional<Versions> decodeVersions(const QByteArray &bytes)
 
 QByteArray encode(const Glossary &glossary)
 {
-    QJsonObject works;
-    for (auto w = glossary.cbegin(); w != glossary.cend(); ++w) {
-        QJsonObject terms;
-        for (auto t = w.value().cbegin(); t != w.value().cend(); ++t)
-            terms.insert(t.key(), t.value());
-        works.insert(w.key(), terms);
-    }
-    return QJsonDocument(works).toJson(QJsonDocument::Compact);
+    QByteArray out;
+    out.reserve(4096);
+    appendWorks(out, glossary, &appendString);
+    return out;
 }
 
 QByteArray encode(const Versions &versions)
 {
-    QJsonObject root;
-    root.insert(QLatin1String("variants"), toJson(versions.variants));
-    root.insert(QLatin1String("chosen"), QJsonArray::fromStringList(versions.chosen));
-    root.insert(QLatin1String("banned"), toJson(versions.banned));
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    QByteArray out;
+    out.reserve(4096);
+    out += "{\"banned\":";
+    appendWorks(out, versions.banned, &appendStrings);
+    out += ",\"chosen\":";
+    appendStrings(out, versions.chosen);
+    out += ",\"variants\":";
+    appendWorks(out, versions.variants, &appendStrings);
+    out += '}';
+    return out;
 }
 
 QString chosenKey(const QString &work, const QString &term)

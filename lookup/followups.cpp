@@ -74,7 +74,13 @@ void FollowUps::ask(Kind kind, const std::weak_ptr<TranslationModel> &model, con
         setLoading(*m, kind, true);
         m->setAiSentence(sentence);
     }
-    const auto publish = [model, kind](std::optional<QString> answer) {
+    // An explanation's terms go to the current work, even when its bubble
+    // is gone.
+    std::shared_ptr<TermIndex> terms = kind == Kind::Explain ? m_lookup.services().terms : nullptr;
+    const QString source = sentence + u' ' + word;
+    const auto publish = [model, kind, terms, source](std::optional<QString> answer) {
+        if (answer && terms)
+            terms->learnTerms(*answer, source);
         const auto m = model.lock();
         if (!m)
             return;
@@ -98,6 +104,9 @@ void FollowUps::retry(const std::weak_ptr<TranslationModel> &model, const QStrin
     if (!m || !m->aiText() || !questions)
         return;
     const QString previous = *m->aiText();
+    // The terms the rejected answer named are taken back.
+    if (const auto &terms = m_lookup.services().terms)
+        terms->forgetTerms(previous);
     m->setAiText(std::nullopt);
     ask(Kind::Explain, model, word, context, lang, questions->retryNote(previous, remark));
 }

@@ -180,11 +180,17 @@ struct WorkTerm
     QString work;
 };
 
+// The works' terms: found in a text, and learned from the AI's explanations.
 class TermIndex
 {
 public:
     virtual ~TermIndex() = default;
     virtual std::optional<WorkTerm> lookup(const QString &text) const = 0;
+    // Records the terms an explanation gives for the current work; `source`
+    // is the text it explains.
+    virtual void learnTerms(const QString &answer, const QString &source) = 0;
+    // Takes back the terms an explanation the user found wrong gave.
+    virtual void forgetTerms(const QString &answer) = 0;
 };
 
 // Translating dictionary senses with the AI, all senses of a word in one

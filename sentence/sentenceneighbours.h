@@ -34,6 +34,9 @@ public:
     virtual void forgetTerms(const QString &answer) = 0;
     // What the sentence prompts add for the current work; empty when none.
     virtual QString sentenceContextPrompt(const QString &text) const = 0;
+    // A sentence bubble is shown: a recognised work lasts while its program
+    // stays in front, and ends when another one is.
+    virtual void bubbleShown() = 0;
 
     // The work context of the running program, once it registered; the
     // stand-in below until then.
@@ -68,6 +71,7 @@ public:
     void learnTerms(const QString &, const QString &) override {}
     void forgetTerms(const QString &) override {}
     QString sentenceContextPrompt(const QString &) const override { return {}; }
+    void bubbleShown() override {}
 };
 
 // No conversions and no encyclopedia.

@@ -2,6 +2,7 @@
 
 #include "langs.h"
 #include "platform.h"
+#include "workterms.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,16 +18,21 @@ const QString Translator::kDefaultServer = QStringLiteral("http://127.0.0.1:5000
 const QString Translator::kServerKey = QStringLiteral("translationServer");
 
 // Shared by every copy of a job: the caller's completion runs only once,
-// whichever of the answer and the watchdog comes first.
+// whichever of the answer and the watchdog comes first. A translation gets
+// the work's official names back in place of their transliterations.
 struct Translator::Once
 {
     bool finished = false;
     Completion completion;
-    void call(const std::optional<QString> &reply)
+    QList<WorkTermForms> terms;
+    std::function<QString(const QString &, const QList<WorkTermForms> &)> applyTerms;
+    void call(std::optional<QString> reply)
     {
         if (finished)
             return;
         finished = true;
+        if (reply && !terms.isEmpty() && applyTerms)
+            reply = applyTerms(*reply, terms);
         if (completion)
             completion(reply);
     }
@@ -179,6 +185,15 @@ void Translator::enqueue(const QString &text, const QString &from, const QString
         Job job;
         job.id = ++m_nextID;
         job.text = text;
+        // The works' official names go into the text; their transliterations
+        // are put back to those names in the translation.
+        const std::shared_ptr<const WorkTerms> work = WorkTerms::get();
+        if (work->candidateTerms) {
+            auto [sent, terms] = work->candidateTerms(text);
+            job.text = sent;
+            once->terms = std::move(terms);
+            once->applyTerms = work->applyOfficialTerms;
+        }
         job.pair = *pair;
         job.done = once;
         job.batch = batch;

@@ -65,6 +65,10 @@ PopupPanelHost::SentenceContent BubbleViews::sentenceView(Speak speak, std::func
                                                  const QString &paragraph, const QStringList &) -> QWidget * {
         const QString src = DesktopSentenceServices::refineLanguage(guess, text, fullLine);
         auto model = std::make_shared<SentenceModel>(text, src, DesktopSentenceServices::make(pinForAnalysis));
+        // Each sentence bubble shown, like each word bubble, tells the work
+        // context whether a recognised work still lasts.
+        if (model->services().work)
+            model->services().work->bubbleShown();
         model->fullLine = fullLine;
         model->paragraph = paragraph;
         model->targets = SentenceModel::targetsFor(src, Settings::shared().exampleLanguages());

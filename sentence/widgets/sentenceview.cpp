@@ -14,6 +14,7 @@
 #include "seglabel.h"
 #include "sentencemodel.h"
 #include "sentencereply.h"
+#include "termversionsmenu.h"
 #include "wordstore.h"
 
 #include <QHBoxLayout>
@@ -259,6 +260,9 @@ void SentenceView::addTranslationTab(QVBoxLayout *to)
             if (!reading.isEmpty())
                 row->addWidget(BubbleParts::label(reading, BubbleParts::font(12 * k), colors.secondaryLabel));
             row->addWidget(SentenceParts::listenButton(term, lang, k, m_speak));
+            if (QToolButton *versions =
+                    TermVersionsMenu::make(term, translation, s.work, k, [this] { scheduleRebuild(); }))
+                row->addWidget(versions);
             row->addStretch(1);
             to->addLayout(row);
         }

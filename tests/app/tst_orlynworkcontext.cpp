@@ -1,4 +1,5 @@
 #include "fakechatserver.h"
+#include "fakelibretranslate.h"
 #include "orlynsession.h"
 
 #include <QJsonArray>
@@ -22,7 +23,15 @@ QString chatAnswer(const QString &prompt)
         return QStringLiteral("« Frieren ».");
     if (prompt.contains(QStringLiteral("Donne UN SEUL emoji")))
         return QStringLiteral("🧝");
-    return QStringLiteral("📘 Dans Frieren : un personnage.\nSens : calme.");
+    // Its terms line teaches the work a second version of 安静.
+    return QStringLiteral("📘 Dans Frieren : un personnage.\nSens : calme.\nTermes : 安静 = Calme");
+}
+
+// The translation server: the text it was sent, with the transliteration of
+// 安静 after it, which the program puts back to the work's name.
+QString translationOf(const FakeLibreTranslate::Request &r)
+{
+    return r.target + u':' + r.text + QStringLiteral(" (an jing)");
 }
 
 struct Place
@@ -46,11 +55,14 @@ std::optional<QPoint> placeOf(const QByteArray &log, const QString &name)
 
 } // namespace
 
-// The work context with the real program and a local model: the user names
-// the work in the source bar over the AI explanation, whose answer then
-// shows the work's terms; resting on a term shows its official translation
+// The work context with the real program, a local model and a local
+// translation server: the user names the work in the source bar over the AI
+// explanation, whose answer then shows the work's terms and teaches it a
+// term's second version; resting on a term shows its official translation
 // and the badge of the longer term holding it; refusing that translation
-// from the badge is written to the versions file.
+// from the badge is written to the versions file; the sentence panel's
+// translation is asked with the work's names and shows them, and its
+// versions menu makes another version official.
 class OrlynWorkContextTest : public QObject
 {
     Q_OBJECT
@@ -59,6 +71,7 @@ class OrlynWorkContextTest : public QObject
     QThread m_servers;
     QObject *m_serverSide = nullptr;
     FakeChatServer *chat = nullptr;
+    FakeLibreTranslate *translator = nullptr;
 
     QStringList prompts() const
     {
@@ -148,6 +161,27 @@ class OrlynWorkContextTest : public QObject
         if (!dir.isEmpty())
             s.run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), dir + u'/' + name});
     }
+    QList<FakeLibreTranslate::Request> translations() const
+    {
+        QList<FakeLibreTranslate::Request> out;
+        QMetaObject::invokeMethod(m_serverSide, [&] { out = translator->translations(); },
+                                  Qt::BlockingQueuedConnection);
+        return out;
+    }
+    bool drag(QPointF from, QPointF to) const
+    {
+        if (!s.moveTo(from) || !s.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        for (int i = 1; i <= 8; ++i)
+            if (!s.moveTo(from + (to - from) * (i / 8.0)))
+                return false;
+        return s.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    }
+    QJsonObject glossary() const
+    {
+        QFile f(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/glossaire.json"));
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    }
     QJsonObject versions() const
     {
         QFile f(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/glossaire-versions.json"));
@@ -168,14 +202,20 @@ private slots:
                 if (!chat->listen(0))
                     listening = chat->errorString();
                 chat->answer = chatAnswer;
+                translator = new FakeLibreTranslate;
+                translator->languages = {QStringLiteral("zh"), QStringLiteral("fr"), QStringLiteral("en")};
+                translator->translation = translationOf;
             },
             Qt::BlockingQueuedConnection);
         QVERIFY2(listening.isEmpty(), qPrintable(listening));
         const QString missing = s.startDesktop(QPoint(40, 40), {kLine},
-                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                               {{QStringLiteral("translationServer"), translator->base()},
                                                 {QStringLiteral("localModelServer"), chat->base()},
                                                 {QStringLiteral("workSummaryServer"), QStringLiteral("http://127.0.0.1:1")},
-                                                {QStringLiteral("aiProvider"), qint64(0)}});
+                                                {QStringLiteral("aiProvider"), qint64(0)},
+                                                // Answered: the statistics question's window never
+                                                // covers the bubble's tabs here.
+                                                {QStringLiteral("consent.stats"), false}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // The work's glossary, as an earlier run left it.
         const QString data = s.desktop.home() + QStringLiteral("/.local/share/Orlyn");
@@ -198,7 +238,13 @@ private slots:
         }
         QVERIFY(s.stopProgram());
         s.stop();
-        QMetaObject::invokeMethod(m_serverSide, [this] { delete chat; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_serverSide,
+            [this] {
+                delete chat;
+                delete translator;
+            },
+            Qt::BlockingQueuedConnection);
         m_servers.quit();
         m_servers.wait();
         delete m_serverSide;
@@ -211,8 +257,19 @@ private slots:
         // may read the line in the other script, where the terms are not.
         QVERIFY2(restOn(0, "AX «安静来了安静大人好» → zh:安静", 0), (s.log().right(3000) + s.err).constData());
         QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab2")).has_value(), 60000);
-        // The explanation tab: the source bar shows over it.
-        QVERIFY(clickAt(*placeOf(s.log(), QStringLiteral("toolTab2"))));
+        // The explanation tab: the source bar shows over it. The bubble may
+        // still grow or move once its tabs are placed (the characters' rows
+        // come in): the tab is found again at each try, where Accessibility
+        // sees it now.
+        const auto barShown = [&] { return shown().contains(QStringLiteral("Contexte : général")); };
+        const QDeadlineTimer opening(90000);
+        while (!barShown() && !opening.hasExpired()) {
+            if (const std::optional<Place> tab = placeNamed(QStringLiteral("Grammaire")))
+                QVERIFY(clickAt(tab->frame.center()));
+            else if (const std::optional<QPoint> logged = placeOf(s.log(), QStringLiteral("toolTab2")))
+                QVERIFY(clickAt(*logged));
+            QTest::qWaitFor(barShown, 5000);
+        }
         QString last;
         QVERIFY2(showsAll({QStringLiteral("Contexte : général")}, &last), qPrintable(last));
         // Its menu's first item opens the entry field, chosen with the keys
@@ -246,6 +303,14 @@ private slots:
                         [](const QString &p) { return p.contains(QStringLiteral("l'œuvre « Frieren »")); }),
             30000);
         screenshot(QStringLiteral("workcontext-1-explanation.png"));
+        // The explanation's terms line taught the work a second version of
+        // 安静; the official one stays.
+        QTRY_VERIFY_WITH_TIMEOUT(versions().value(QStringLiteral("variants")).toObject().value(kWork).toObject().value(
+                                     QStringLiteral("安静"))
+                                     .toArray()
+                                     .contains(QStringLiteral("Calme")),
+                                 30000);
+        QCOMPARE(glossary().value(kWork).toObject().value(QStringLiteral("安静")).toString(), QStringLiteral("Stille"));
     }
 
     void restingOnATermShowsItsBadgeAndRefusesFromIt()
@@ -302,6 +367,79 @@ private slots:
         const QJsonObject terms = QJsonDocument::fromJson(glossary.readAll()).object().value(kWork).toObject();
         QVERIFY(!terms.contains(QStringLiteral("安静大人")));
         QCOMPARE(terms.value(QStringLiteral("安静")).toString(), QStringLiteral("Stille"));
+    }
+
+    void theSentencePanelUsesTheWorksTerms()
+    {
+        const auto closed = [&] { return !placeNamed(QStringLiteral("📘 安静大人 = Lady Stille")).has_value(); };
+        const QDeadlineTimer closing(30000);
+        while (!closed() && !closing.hasExpired()) {
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
+            QTest::qWaitFor(closed, 3000);
+        }
+        QVERIFY(closed());
+        // The line selected: the selection chip opens the sentence panel.
+        const QRectF firstChar = s.text.chars.first();
+        const QRectF lastChar = s.text.chars.at(kLine.size() - 1);
+        const QPointF end(lastChar.right() + 30, lastChar.center().y());
+        std::optional<OrlynSession::Shown> chip;
+        const auto chipShown = [&] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame.width() <= 32 && w.frame.height() <= 32
+                    && w.frame.adjusted(-40, -40, 40, 40).contains(end.toPoint()))
+                    return (chip = w).has_value();
+            return false;
+        };
+        const QDeadlineTimer selecting(90000);
+        while (!chipShown() && !selecting.hasExpired()) {
+            QVERIFY(drag(QPointF(firstChar.left() + 1, firstChar.center().y()), end));
+            QTest::qWaitFor(chipShown, 10000);
+        }
+        QVERIFY(chip);
+        const qsizetype before = translations().size();
+        QVERIFY(clickAt(chip->frame.center()));
+        // The server was sent the work's name in place of its term, and the
+        // transliteration in its answer became the name again; the term's
+        // line offers the two versions the work knows.
+        QString last;
+        QVERIFY2(showsAll({QStringLiteral("📘 安静 = Stille"), QStringLiteral("Stille大人好 (Stille)"),
+                           QStringLiteral("2 versions")},
+                          &last),
+                 qPrintable(last));
+        const QList<FakeLibreTranslate::Request> sent = translations().mid(before);
+        QStringList texts;
+        for (const FakeLibreTranslate::Request &r : sent)
+            texts << r.text;
+        QVERIFY2(texts.contains(QStringLiteral("Stille来了Stille大人好")), qPrintable(texts.join(u'\n')));
+        QVERIFY2(std::none_of(texts.cbegin(), texts.cend(),
+                              [](const QString &t) { return t.contains(QStringLiteral("安静")); }),
+                 qPrintable(texts.join(u'\n')));
+        screenshot(QStringLiteral("workcontext-3-sentence.png"));
+        // The versions menu: the second version chosen becomes official.
+        const auto official = [&] {
+            return glossary().value(kWork).toObject().value(QStringLiteral("安静")).toString();
+        };
+        const QDeadlineTimer choosing(90000);
+        while (official() != QStringLiteral("Calme") && !choosing.hasExpired()) {
+            const std::optional<Place> menu = placeNamed(QStringLiteral("2 versions"));
+            if (!menu) {
+                QTest::qWait(500);
+                continue;
+            }
+            QVERIFY(clickAt(menu->frame.center()));
+            QTest::qWait(1000);
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+            if (!QTest::qWaitFor([&] { return official() == QStringLiteral("Calme"); }, 5000))
+                s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+        QCOMPARE(official(), QStringLiteral("Calme"));
+        // The versions file is written right after the glossary.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            versions().value(QStringLiteral("chosen")).toArray().contains(kWork + QStringLiteral("|安静")), 30000);
+        QVERIFY2(showsAll({QStringLiteral("📘 安静 = Calme")}, &last), qPrintable(last));
+        screenshot(QStringLiteral("workcontext-4-versions.png"));
     }
 };
 

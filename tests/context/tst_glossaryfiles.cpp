@@ -1,6 +1,7 @@
 #include "contextfixture.h"
 #include "datasafety.h"
 #include "durablefile.h"
+#include "glossaryfiles.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -18,6 +19,60 @@ class GlossaryFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Both files are plain JSON that any reader decodes to what was saved:
+    // quotes, backslashes, control characters, bars, characters beyond the
+    // first plane, empty lists and works.
+    void encodedFilesReadBack_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("translation");
+        QTest::addRow("plain") << "Frieren" << "芙莉莲" << "Frieren";
+        QTest::addRow("quotes and backslashes") << "Le \"Roi\" \\ Singe" << "悟\"空" << "C:\\dos \"x\"";
+        QTest::addRow("control characters") << QStringLiteral("a\tb\nc\u0001\u001f") << "\b\f\r"
+                                            << QStringLiteral("\u007f end");
+        QTest::addRow("bars and escapes") << "A|B\\|C" << "|" << "\\|";
+        QTest::addRow("beyond the first plane") << QStringLiteral("𠀀 𝄞 🧝") << QStringLiteral("𠮷野家")
+                                                << QStringLiteral("😀");
+        QTest::addRow("empty strings") << "" << "" << "";
+    }
+    void encodedFilesReadBack()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, term);
+        QFETCH(QString, translation);
+        const GlossaryFiles::Glossary glossary{
+            {work, {{term, translation}, {QStringLiteral("安静"), QStringLiteral("Stille")}}},
+            {QStringLiteral("Zweite"), {{term, translation}}}};
+        const QByteArray g = GlossaryFiles::encode(glossary);
+        QCOMPARE(GlossaryFiles::decodeGlossary(g), std::optional(glossary));
+        // The same document as a JSON library writes.
+        QJsonObject expected;
+        for (auto w = glossary.cbegin(); w != glossary.cend(); ++w) {
+            QJsonObject terms;
+            for (auto t = w.value().cbegin(); t != w.value().cend(); ++t)
+                terms.insert(t.key(), t.value());
+            expected.insert(w.key(), terms);
+        }
+        QJsonParseError error;
+        QCOMPARE(QJsonDocument::fromJson(g, &error).object(), expected);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+
+        GlossaryFiles::Versions versions;
+        versions.variants[work][term] = {translation, QStringLiteral("x")};
+        versions.variants[work][QStringLiteral("空")] = {};
+        versions.variants[QStringLiteral("Leer")] = {};
+        versions.chosen = {GlossaryFiles::chosenKey(work, term), translation};
+        versions.banned[work][term] = {translation};
+        const QByteArray v = GlossaryFiles::encode(versions);
+        QCOMPARE(GlossaryFiles::decodeVersions(v), std::optional(versions));
+        const QJsonObject root = QJsonDocument::fromJson(v, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(root.keys(), (QStringList{"banned", "chosen", "variants"}));
+        QCOMPARE(root.value(u"variants").toObject().value(work).toObject().value(term).toArray(),
+                 (QJsonArray{translation, QStringLiteral("x")}));
+    }
+
     void noFilesAtFirstStart()
     {
         ContextFixture f;

@@ -282,12 +282,16 @@ struct FakeDictionary : WordDictionary
 struct FakeTerms : TermIndex
 {
     QHash<QString, WorkTerm> terms;
+    QStringList learned;   // "answer|source"
+    QStringList forgotten; // answers
     std::optional<WorkTerm> lookup(const QString &text) const override
     {
         if (terms.contains(text))
             return terms.value(text);
         return std::nullopt;
     }
+    void learnTerms(const QString &answer, const QString &source) override { learned << answer + u'|' + source; }
+    void forgetTerms(const QString &answer) override { forgotten << answer; }
 };
 
 // The kept-word store's behaviour in memory: seen counts per word.

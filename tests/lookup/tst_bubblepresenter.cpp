@@ -11,6 +11,7 @@
 
 Q_DECLARE_METATYPE(HoverResult)
 Q_DECLARE_METATYPE(QList<Entry>)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 // The extras of a test: conversion lines, places and summaries as scripted,
 // with the calls recorded.
@@ -490,9 +491,54 @@ private slots:
         QVERIFY(rig.questions->pending.empty());
         model->askAI();
         rig.questions->answerOldest(QStringLiteral("impératif"));
+        QVERIFY(rig.terms->forgotten.isEmpty());
         model->retryAI(QStringLiteral("plus court"));
         QVERIFY(!model->aiText());
         QCOMPARE(rig.questions->pending.front().extra, QStringLiteral("retry[impératif|plus court]"));
+        // The rejected answer's terms are taken back from the work.
+        QCOMPARE(rig.terms->forgotten, QStringList{QStringLiteral("impératif")});
+    }
+
+    // Only an explanation's answer teaches the work its terms, with the
+    // sentence and the word it explains; whether its bubble is still there
+    // does not matter.
+    void explanationsTeachTheWorksTerms_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QStringList>("learned");
+        const QString a = QStringLiteral("Termes : 安静 = Stille");
+        QTest::addRow("explanation") << int(WordQuestions::Kind::Explain) << std::optional(a) << false
+                                     << QStringList{a + QStringLiteral("|viens viens")};
+        QTest::addRow("explanation, bubble closed") << int(WordQuestions::Kind::Explain) << std::optional(a) << true
+                                                    << QStringList{a + QStringLiteral("|viens viens")};
+        QTest::addRow("no answer") << int(WordQuestions::Kind::Explain) << std::optional<QString>() << false
+                                   << QStringList();
+        QTest::addRow("origin") << int(WordQuestions::Kind::Origin) << std::optional(a) << false << QStringList();
+        QTest::addRow("concept") << int(WordQuestions::Kind::Concept) << std::optional(a) << false << QStringList();
+    }
+    void explanationsTeachTheWorksTerms()
+    {
+        QFETCH(int, kind);
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(bool, closed);
+        QFETCH(QStringList, learned);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        {
+            const auto model = shownModel(rig);
+            const auto k = WordQuestions::Kind(kind);
+            (k == WordQuestions::Kind::Explain ? model->askAI : k == WordQuestions::Kind::Origin ? model->askOrigin
+                                                                                                  : model->askConcept)();
+        }
+        if (closed) {
+            rig.lookup->closeAllBubbles();
+            rig.clock.advance(1500);
+        }
+        QVERIFY(rig.terms->learned.isEmpty());
+        rig.questions->answerOldest(answer);
+        QCOMPARE(rig.terms->learned, learned);
     }
 
     void answersAfterTheBubbleClosed_data()

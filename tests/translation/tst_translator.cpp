@@ -2,6 +2,7 @@
 #include "qthttpclient.h"
 #include "testplatform.h"
 #include "translator.h"
+#include "workterms.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -234,6 +235,63 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(again.calls == 1, 15000);
         QCOMPARE(again.reply, std::optional<QString>("en:mot"));
         QCOMPARE(server->languageQueries(), 2);
+    }
+
+    // The works' official names: the server gets the text with them in
+    // place of their terms, and the caller gets the translation with their
+    // transliterations put back to those names; a translation that never
+    // came is nothing, and nothing is repaired in it.
+    void workTerms_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<std::optional<QString>>("result");
+        QTest::addColumn<int>("repairs");
+        QTest::addRow("terms replaced and repaired")
+            << true << true << "Stille来了" << std::optional<QString>("en:Stille来了 [Stille]") << 1;
+        QTest::addRow("no answer, nothing repaired") << true << false << "Stille来了" << std::optional<QString>() << 0;
+        QTest::addRow("no work context") << false << true << "安静来了" << std::optional<QString>("en:安静来了 [an jing]")
+                                         << 0;
+    }
+    void workTerms()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, answered);
+        QFETCH(QString, sent);
+        QFETCH(std::optional<QString>, result);
+        QFETCH(int, repairs);
+        int repaired = 0;
+        WorkTerms terms;
+        if (installed) {
+            terms.candidateTerms = [](const QString &text) {
+                QString out = text;
+                out.replace(QStringLiteral("安静"), QStringLiteral("Stille"));
+                return std::pair(out, QList<WorkTermForms>{{QStringLiteral("Stille"), {QStringLiteral("an jing")}}});
+            };
+            terms.applyOfficialTerms = [&repaired](const QString &translation, const QList<WorkTermForms> &forms) {
+                ++repaired;
+                QString out = translation;
+                for (const WorkTermForms &f : forms)
+                    for (const QString &form : f.forms)
+                        out.replace(form, f.official);
+                return out;
+            };
+        }
+        WorkTerms::install(terms);
+        translator->setWatchdogMs(answered ? 5000 : 300);
+        server->delayMs = [answered](const QString &) { return answered ? 0 : FakeLibreTranslate::kSilent; };
+        server->translation = [](const FakeLibreTranslate::Request &r) {
+            return r.target + u':' + r.text + QStringLiteral(" [an jing]");
+        };
+        Outcome out;
+        translator->translate(QStringLiteral("安静来了"), "zh", "en", out.completion());
+        QTRY_VERIFY_WITH_TIMEOUT(out.calls == 1, 20000);
+        WorkTerms::install({});
+        QCOMPARE(server->translations().size(), 1);
+        QCOMPARE(server->translations().constFirst().text, sent);
+        QCOMPARE(out.reply, result);
+        QCOMPARE(repaired, repairs);
     }
 
     void trTrims_data()
