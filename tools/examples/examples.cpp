@@ -349,3 +349,24 @@ QStringList Examples::englishForms(const QString &word, const std::optional<QStr
     out.remove(QString());
     return QStringList(out.cbegin(), out.cend());
 }
+
+QList<ExampleRow> Examples::withDefinitionExamples(QList<ExampleRow> rows, const QStringList &sentences,
+                                                   const QString &lang)
+{
+    if (rows.size() >= kFewRows)
+        return rows;
+    QSet<QString> shown;
+    for (const ExampleRow &row : std::as_const(rows))
+        shown.insert(row.sentence);
+    int added = 0;
+    for (const QString &sentence : sentences) {
+        if (added == kMaxDefinitionRows)
+            break;
+        if (sentence.isEmpty() || shown.contains(sentence))
+            continue;
+        shown.insert(sentence);
+        rows.append(ExampleRow(sentence, lang));
+        ++added;
+    }
+    return rows;
+}
