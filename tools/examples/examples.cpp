@@ -154,6 +154,17 @@ QList<ExampleRow> Examples::rows(const QStringList &forms, const QString &lang, 
     const bool wordTest = en || lang == u"fr";
     const int minLength = (lang == u"zh" || lang == u"th") ? 5 : 12;
     QList<ExampleRow> main, shortList;
+    // A form the whole file never holds is in none of its lines: a word the
+    // file lacks needs no walk. A form with an apostrophe may meet a curly
+    // one in a line, and is left to the walk.
+    bool anywhere = false;
+    for (const QString &f : std::as_const(kept))
+        if (f.contains(u'\'') || QStringView(all).contains(f, wordTest ? Qt::CaseInsensitive : Qt::CaseSensitive)) {
+            anywhere = true;
+            break;
+        }
+    if (!anywhere)
+        return {};
 
     forEachLine(QStringView(all), [&](QStringView line) {
         QList<QStringView> fields;
