@@ -100,6 +100,8 @@
 #include "extrasquizmoney.h"
 #include "extrasservices.h"
 #include "extrasviews.h"
+#include "conceptpromptcontext.h"
+#include "mapslink.h"
 #include "money.h"
 #include "places.h"
 
@@ -444,8 +446,10 @@ void installTextServices()
     ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
     ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     ai.localModelBase = AIServices::localModelBaseFrom(Platform::get().defaults->string(AIServices::kLocalModelKey));
-    // The chosen work's part of the explanation prompts.
-    ai.context = WorkContextWiring::promptContext(ai.context);
+    // The chosen work's part of the explanation prompts; the concept
+    // explanation's related-words line and place line.
+    ai.context = WorkContextWiring::promptContext(
+        std::make_shared<ConceptPromptContext>(MapsLink::placeInstruction, ai.context));
     AIServices::install(std::move(ai));
     // A local model already running answers the first requests too: ask it
     // now, without waiting (the request runs on the network's own schedule).

@@ -7,9 +7,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Each repetition is one timed run, so the first is the first time and the
+// others give the warm median and 95th percentile.
+double p95(const std::vector<double> &v)
+{
+    std::vector<double> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(0.95 * double(sorted.size())))];
+}
 
 QByteArray conjData()
 {
@@ -29,7 +39,7 @@ void loadConjugation(benchmark::State &state)
         benchmark::DoNotOptimize(c.loadData(data));
     }
 }
-BENCHMARK(loadConjugation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(loadConjugation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->ComputeStatistics("p95", p95);
 
 void infinitive(benchmark::State &state)
 {
@@ -41,7 +51,7 @@ void infinitive(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(c.infinitive(QStringLiteral("allaient"), QStringLiteral("ils allaient")));
 }
-BENCHMARK(infinitive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(infinitive)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ComputeStatistics("p95", p95);
 
 // A 40 MB file of example lines made from the built one, repeated.
 QString bigFolder(QTemporaryDir &dir)
@@ -72,7 +82,7 @@ void firstDecode(benchmark::State &state)
         benchmark::DoNotOptimize(store.text(QStringLiteral("ex-fr")).size());
     }
 }
-BENCHMARK(firstDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(firstDecode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(8)->ComputeStatistics("p95", p95);
 
 void absentWordScan(benchmark::State &state)
 {
@@ -87,7 +97,7 @@ void absentWordScan(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(store.rows({QStringLiteral("zzzqqq")}, QStringLiteral("en"), 30).size());
 }
-BENCHMARK(absentWordScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(absentWordScan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->ComputeStatistics("p95", p95);
 
 } // namespace
 

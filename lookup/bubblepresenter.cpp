@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "defformat.h"
 #include "definitiontranslator.h"
+#include "dicthtml.h"
 #include "followups.h"
 #include "hoverlookup.h"
 #include "idiomjournal.h"
@@ -43,10 +44,6 @@ std::pair<QString, QString> spoken(const HoverResult &result)
     return {result.text, result.lang};
 }
 
-QStringList essentialsOf(const HoverResult &result)
-{
-    return WordContent::of(result, 1.0).essentials;
-}
 
 } // namespace
 
@@ -95,9 +92,12 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
                 result.text, entry ? Pinyin::marked(entry->pinyin) : QString(),
                 entry ? QStringList(entry->defs.mid(0, 2)).join(QStringLiteral("; ")) : QString())));
         }
-    // The senses kept with the word and translated for the user.
-    const QStringList essentials = essentialsOf(result);
-    setClosures(model, result, essentials);
+    // The senses kept with the word and translated for the user, and the
+    // example sentences of its entry.
+    const WordContent content = WordContent::of(result, 1.0);
+    const QStringList definitionExamples = content.rich ? DictHTML::exampleCandidates(*content.rich) : QStringList();
+    const QStringList &essentials = content.essentials;
+    setClosures(model, result, essentials, definitionExamples);
 
     // The translation lines of the user's languages, filled while the bubble is open.
     if (svc.lineTranslator) {
@@ -276,7 +276,7 @@ void BubblePresenter::applyPinNext()
 }
 
 void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
-                                  const QStringList &essentials)
+                                  const QStringList &essentials, const QStringList &definitionExamples)
 {
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     const std::weak_ptr<TranslationModel> weakModel = model;
@@ -344,7 +344,7 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
     };
     // Example sentences: searched on the task runner at the first opening of
     // their tab, then translated row by row as they show.
-    model->loadExamples = [weak, weakModel, word, lang, context] {
+    model->loadExamples = [weak, weakModel, word, lang, context, definitionExamples] {
         const auto lookup = weak.lock();
         if (!lookup)
             return;
@@ -355,8 +355,8 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
                 m->setExamples(QList<ExampleRow>{});
             return;
         }
-        tasks->run([source, weakModel, word, lang, context]() -> std::function<void()> {
-            const QList<ExampleRow> rows = source->rows(word, lang, context);
+        tasks->run([source, weakModel, word, lang, context, definitionExamples]() -> std::function<void()> {
+            const QList<ExampleRow> rows = source->rows(word, lang, context, definitionExamples);
             return [weakModel, rows] {
                 if (const auto m = weakModel.lock()) {
                     m->setExamples(rows);

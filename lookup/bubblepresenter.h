@@ -59,7 +59,7 @@ private:
     // Conversion lines, the place and the encyclopedia summary of a word.
     void fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
     void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
-                     const QStringList &essentials);
+                     const QStringList &essentials, const QStringList &definitionExamples);
     void applyPinNext();
     // The lines of a Chinese text: French (and Thai) as the settings say, the
     // user's own language first and labelled as theirs.

@@ -265,7 +265,10 @@ class ExampleSource
 public:
     virtual ~ExampleSource() = default;
     // The rows for a word read in a sentence; any thread (the task runner's).
-    virtual QList<ExampleRow> rows(const QString &word, const QString &lang, const QString &sentence) const = 0;
+    // `definitionExamples` are the example sentences of the word's own
+    // dictionary entry, which fill in when the example files have few rows.
+    virtual QList<ExampleRow> rows(const QString &word, const QString &lang, const QString &sentence,
+                                   const QStringList &definitionExamples) const = 0;
     // A sentence in another language; `done` on the main thread, none when
     // no translation could be made.
     virtual void translate(const QString &text, const QString &from, const QString &to,

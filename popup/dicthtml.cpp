@@ -346,14 +346,9 @@ void partsOfSpeech(double scale, QTextDocument &doc)
     }
 }
 
-QStringList examples(const QTextDocument &doc, const QStringList &words)
+QStringList exampleCandidates(const QTextDocument &doc)
 {
-    QSet<QString> wanted;
-    for (const QString &w : words)
-        wanted.insert(w.toLower());
     QStringList out;
-    if (wanted.isEmpty())
-        return out;
     static const QString dropped = QStringLiteral(":;|•");
     for (const Run &r : runs(doc)) {
         if (!isItalic(r.format))
@@ -363,13 +358,30 @@ QStringList examples(const QTextDocument &doc, const QStringList &words)
             continue;
         for (const QString &piece : t.split(QStringLiteral(" | "))) {
             const QString part = trimBlanks(piece);
-            if (Graphemes::count(part) < 12 || out.contains(part))
-                continue;
-            if (letterWords(part).intersects(wanted))
+            if (Graphemes::count(part) >= 12 && !out.contains(part))
                 out.append(part);
         }
     }
     return out;
+}
+
+QStringList examplesAmong(const QStringList &candidates, const QStringList &words)
+{
+    QSet<QString> wanted;
+    for (const QString &w : words)
+        wanted.insert(w.toLower());
+    QStringList out;
+    if (wanted.isEmpty())
+        return out;
+    for (const QString &part : candidates)
+        if (letterWords(part).intersects(wanted))
+            out.append(part);
+    return out;
+}
+
+QStringList examples(const QTextDocument &doc, const QStringList &words)
+{
+    return examplesAmong(exampleCandidates(doc), words);
 }
 
 bool shorten(QTextDocument &doc, int limit)

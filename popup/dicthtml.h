@@ -25,6 +25,11 @@ std::unique_ptr<QTextDocument> render(const QString &html, double scale);
 void partsOfSpeech(double scale, QTextDocument &doc);
 // The example sentences of the italic runs that contain one of `words`.
 QStringList examples(const QTextDocument &doc, const QStringList &words);
+// The same in two steps: every example sentence of the italic runs (taken
+// on the document's thread), then those that contain one of `words` (any
+// thread).
+QStringList exampleCandidates(const QTextDocument &doc);
+QStringList examplesAmong(const QStringList &candidates, const QStringList &words);
 // Cuts a long text in place (at a line break soon after `limit`, else at
 // `limit`) and ends it with a grey " …"; true when it was cut.
 bool shorten(QTextDocument &doc, int limit = kShortLimit);

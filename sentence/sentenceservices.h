@@ -40,6 +40,10 @@ struct SentenceServices
                        std::function<void(std::optional<QString>)>)>
         explainConcept;
 
+    // Opens a text (an idiom, a related word) in the lookup bubble at the
+    // pointer, keeping the way back to the panel.
+    std::function<void(const QString &)> openText;
+
     std::function<void(const QString &)> bumpUsage;
     std::function<void(const QString &code, bool on)> setExamples;
     // The user's own language, then every learned language switched on.

@@ -5,6 +5,9 @@
 #include "aiprompts.h"
 #include "cedict.h"
 #include "hoverservices.h"
+#include "hovertexthost.h"
+
+#include <QCursor>
 
 #include <QRegularExpression>
 #include "localmodel.h"
@@ -60,6 +63,10 @@ std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysi
     s->explainConcept = [](const QString &text, const QString &line, const QString &lang, const QString &paragraph,
                            std::function<void(std::optional<QString>)> done) {
         Grammar::explainConcept(text, line, lang, paragraph, std::move(done));
+    };
+    s->openText = [](const QString &text) {
+        if (HoverTextHost *host = HoverTextHost::get())
+            host->showTextBubble(text, QCursor::pos());
     };
     s->bumpUsage = [](const QString &name) { Usage::bump(name); };
     s->setExamples = [](const QString &code, bool on) { Settings::shared().setExamples(code, on); };

@@ -4,9 +4,13 @@
 #include "bubblecolors.h"
 #include "bubbleicons.h"
 #include "bubbleparts.h"
+#include "conceptwords.h"
 #include "flowbox.h"
+#include "graphemes.h"
 #include "hovertextview.h"
 #include "loc.h"
+#include "mapsbutton.h"
+#include "mapslink.h"
 #include "markdownish.h"
 #include "savedword.h"
 #include "screenzoom.h"
@@ -15,7 +19,12 @@
 #include "sentencemodel.h"
 #include "sentencereply.h"
 #include "termversionsmenu.h"
+#include "toolpanels.h"
+#include "wikibadgebutton.h"
+#include "wikiimage.h"
+#include "wikipic.h"
 #include "wordstore.h"
+#include "wordtasks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +70,12 @@ HoverTextView *plainText(const QString &text, double size, const QColor &color, 
     return view;
 }
 
+// The language of the concept tab's picture and words: one Chinese.
+QString pictureLanguage(const QString &src)
+{
+    return src.startsWith(QLatin1String("zh")) ? QStringLiteral("zh") : src;
+}
+
 QString hashKey(const std::optional<QString> &text)
 {
     return QString::number(qHash(text.value_or(QString())));
@@ -84,6 +99,13 @@ SentenceView::SentenceView(std::shared_ptr<SentenceModel> model, Speak speak, st
     rebuild();
 }
 
+SentenceView::~SentenceView()
+{
+    // Set aside and not shown: nothing else owns it.
+    if (m_picture && !m_picture->parent())
+        delete m_picture;
+}
+
 void SentenceView::scheduleRebuild()
 {
     if (m_pending)
@@ -96,6 +118,11 @@ void SentenceView::scheduleRebuild()
 void SentenceView::rebuild()
 {
     m_pending = false;
+    if (m_picture && m_picture->parent()) {
+        m_root->removeWidget(m_picture);
+        m_picture->hide();
+        m_picture->setParent(nullptr);
+    }
     BubbleParts::clear(m_root);
     const SentenceModel &m = *m_model;
     const double k = ScreenZoom::scale();
@@ -114,13 +141,30 @@ void SentenceView::rebuild()
     if (!m.chengyus.isEmpty() || !m.wikis.isEmpty()) {
         QHBoxLayout *row = BubbleParts::row(8);
         for (const QString &idiom : m.chengyus) {
-            QLabel *badge = BubbleParts::label(QStringLiteral("📜 ") + idiom, BubbleParts::font(13 * k, QFont::DemiBold),
-                                               colors.label, QStringLiteral("idiom"));
+            // Opens the idiom in the lookup bubble, with the way back here.
+            auto *badge = new QToolButton;
+            badge->setObjectName(QStringLiteral("idiom"));
+            badge->setText(QStringLiteral("📜 ") + idiom);
+            badge->setAccessibleName(badge->text());
+            badge->setFont(BubbleParts::font(13 * k, QFont::DemiBold));
+            badge->setAutoRaise(true);
+            badge->setCursor(Qt::PointingHandCursor);
+            badge->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; color: %1; }")
+                                     .arg(colors.label.name()));
             badge->setToolTip(Loc::t(QStringLiteral("Chengyu : origine et sens de chaque caractère")));
+            connect(badge, &QToolButton::clicked, this, [this, idiom] {
+                if (const auto &open = m_model->services().openText)
+                    open(idiom);
+            });
             row->addWidget(badge);
         }
-        for (const WikiInfo &w : m.wikis)
-            row->addWidget(BubbleParts::label(w.title, BubbleParts::font(11 * k), colors.secondaryLabel));
+        for (const WikiInfo &w : m.wikis) {
+            // The summary's mark, which opens its card, then its title.
+            QHBoxLayout *entry = BubbleParts::row(2);
+            entry->addWidget(new WikiBadgeButton(w));
+            entry->addWidget(BubbleParts::label(w.title, BubbleParts::font(11 * k), colors.secondaryLabel));
+            row->addLayout(entry);
+        }
         row->addStretch(1);
         m_root->addLayout(row);
     }
@@ -569,9 +613,41 @@ void SentenceView::addConceptTab(QVBoxLayout *to)
     }
     if (!m.conceptText)
         return;
-    HoverTextView *answer = answerText(QStringLiteral("💡 ") + *m.conceptText, 14 * k, false);
+    // The encyclopedia's picture of a short text that is no acronym.
+    if (Graphemes::count(WikiPic::lettersOnly(m.text)) <= 12 && !Grammar::isAcronym(m.text)) {
+        QWidget *shown = picture();
+        to->addWidget(shown);
+        shown->show();
+    }
+    // The answer without its place line and its related-words line.
+    const auto [rest, place] = MapsLink::extractPlace(*m.conceptText);
+    const ConceptWords::Split split = ConceptWords::extract(rest, m.text, ConceptWords::dictionaryConverter());
+    HoverTextView *answer = answerText(QStringLiteral("💡 ") + split.text, 14 * k, false);
     answer->setObjectName(QStringLiteral("conceptAnswer"));
     to->addWidget(answer);
+    if (place)
+        to->addWidget(new MapsButton(*place, 13 * k));
+    if (!split.words.isEmpty())
+        to->addWidget(ToolPanels::conceptWordsRow(
+            split.words, pictureLanguage(m.src), s.openText,
+            [toast = s.toast](const QString &text, double) {
+                if (toast)
+                    toast(text);
+            }));
+}
+
+QWidget *SentenceView::picture()
+{
+    if (!m_picture) {
+        auto *image = new WikiImage(m_model->text, pictureLanguage(m_model->src), QString(), 150 * ScreenZoom::scale());
+        // The panel grows to the picture once it arrives.
+        connect(image, &WikiImage::loaded, this, [weak = std::weak_ptr<SentenceModel>(m_model)] {
+            if (const auto model = weak.lock(); model && model->onResize)
+                model->onResize();
+        });
+        m_picture = image;
+    }
+    return m_picture;
 }
 
 // --- Correction tab ---

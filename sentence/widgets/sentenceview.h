@@ -3,6 +3,7 @@
 #include "sentenceparts.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ public:
 
     SentenceView(std::shared_ptr<SentenceModel> model, Speak speak, std::function<void()> openSettings = {},
                  QWidget *parent = nullptr);
+    ~SentenceView() override;
 
     const std::shared_ptr<SentenceModel> &model() const { return m_model; }
     // Builds the panel again at once (it is otherwise rebuilt on the next turn).
@@ -50,6 +52,7 @@ private:
     QWidget *offlineRow(const QString &code);
     QWidget *hint(double size);
     QWidget *spinner();
+    QWidget *picture();
     template<typename T>
     std::shared_ptr<T> state(const QString &key)
     {
@@ -65,4 +68,7 @@ private:
     QVBoxLayout *m_root;
     QHash<QString, std::shared_ptr<void>> m_states;
     bool m_pending = false;
+    // The concept tab's picture, looked up and downloaded once: kept aside
+    // while the panel is rebuilt or another tab shows.
+    QPointer<QWidget> m_picture;
 };

@@ -1,7 +1,10 @@
+#include "ai/fakeaiserver.h"
 #include "fakechatserver.h"
 #include "fakelibretranslate.h"
 #include "orlynsession.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
@@ -14,6 +17,11 @@ const QString kLine = QStringLiteral("Il pleut. Viens vite !");
 // What the selection reader hands over: the sentence without its last mark.
 const QString kSentence = QStringLiteral("Il pleut. Viens vite");
 const QString kEnglish = QStringLiteral("It is raining. Come quickly!");
+// A short text, which gets the encyclopedia's picture in its concept tab.
+const QString kShort = QStringLiteral("Tour Eiffel");
+// A Chinese sentence holding a four-character idiom.
+const QString kIdiomLine = QStringLiteral("他一石二鸟地解决了问题");
+const QString kIdiom = QStringLiteral("一石二鸟");
 
 // The local model's answers: a translation with its pieces, a break-down.
 QString chatAnswer(const QString &prompt)
@@ -28,8 +36,30 @@ QString chatAnswer(const QString &prompt)
                               "Morceaux : il pleut = it rains · viens vite = come quickly\n"
                               "Expression : Viens vite = come quickly");
     if (prompt.contains(QStringLiteral("explique la notion")))
-        return QStringLiteral("C'est quoi : la **pluie** qui tombe.");
+        return QStringLiteral("C'est quoi : la **pluie** qui tombe.\n📍 Montmartre, Paris, France\n"
+                              "📚 averse = downpour ; parapluie = umbrella");
+    if (prompt.contains(QStringLiteral("Explique ce qu'est « ") + kShort))
+        return QStringLiteral("C'est quoi : une tour en fer à Paris.");
     return QStringLiteral("D'accord.");
+}
+
+// The encyclopedia's summary of the short text, with its picture on the same server.
+QByteArray pictureSummary(const QString &base)
+{
+    return QJsonDocument(QJsonObject{{"type", "standard"},
+                                     {"title", kShort},
+                                     {"thumbnail", QJsonObject{{"source", base + QStringLiteral("/img/tour.png")}}}})
+        .toJson();
+}
+
+QByteArray png()
+{
+    QImage image(60, 90, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 struct Place
@@ -56,6 +86,54 @@ class OrlynSentenceTest : public QObject
     QObject *m_serverSide = nullptr;
     FakeLibreTranslate *translator = nullptr;
     FakeChatServer *chat = nullptr;
+    FakeAIServer *encyclopedia = nullptr;
+
+    QList<FakeAIServer::Request> encyclopediaRequests() const
+    {
+        QList<FakeAIServer::Request> out;
+        QMetaObject::invokeMethod(m_serverSide, [&] { out = encyclopedia->requests(); }, Qt::BlockingQueuedConnection);
+        return out;
+    }
+
+    QString requestedPaths() const
+    {
+        QStringList paths;
+        for (const FakeAIServer::Request &r : encyclopediaRequests())
+            paths << QString::fromUtf8(r.path);
+        return QStringLiteral("asked of the encyclopedia: ") + paths.join(QStringLiteral(", "));
+    }
+
+    // Selects the characters [from, to) of the window's text by a drag, then
+    // clicks the chip that shows beside the selection.
+    bool openPanelOn(int from, int to)
+    {
+        const QRectF first = s.text.chars.at(from);
+        const QRectF last = s.text.chars.at(to - 1);
+        const QPointF end(last.right() + 30, last.center().y());
+        if (!drag(QPointF(first.left() + 1, first.center().y()), end))
+            return false;
+        std::optional<OrlynSession::Shown> chip;
+        if (!QTest::qWaitFor(
+                [&] {
+                    for (const OrlynSession::Shown &w : s.windows())
+                        if (w.frame.width() <= 32 && w.frame.height() <= 32
+                            && w.frame.adjusted(-40, -40, 40, 40).contains(end.toPoint()))
+                            return (chip = w).has_value();
+                    return false;
+                },
+                30000))
+            return false;
+        return s.moveTo(chip->frame.center()) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
+               && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                             QStringLiteral("0")});
+    }
+    // Closes every bubble, the panels pinned aside included, with the
+    // close-all hot key, and waits until no tab bar shows.
+    bool closeBubbles()
+    {
+        return s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")})
+               && QTest::qWaitFor([&] { return !shown().contains(QStringLiteral("Traduire")); }, 30000);
+    }
 
     QStringList prompts() const
     {
@@ -182,6 +260,12 @@ private slots:
                 if (!chat->listen(0))
                     listening = chat->errorString();
                 chat->answer = chatAnswer;
+                encyclopedia = new FakeAIServer;
+                // Whichever of French and English the short text is read in.
+                for (const QByteArray edition : {"fr", "en"})
+                    encyclopedia->reply("/" + edition + "/api/rest_v1/page/summary/Tour_Eiffel", 200,
+                                        pictureSummary(encyclopedia->base()));
+                encyclopedia->reply("/img/tour.png", 200, png());
                 translator->languages = {QStringLiteral("en"), QStringLiteral("fr")};
                 translator->translation = [](const FakeLibreTranslate::Request &r) {
                     return r.target == u"en" && r.text.startsWith(kSentence) ? kEnglish : r.target + u':' + r.text;
@@ -191,8 +275,9 @@ private slots:
         QVERIFY2(listening.isEmpty(), qPrintable(listening));
         // A rest delay of an hour: only the selection opens a bubble here.
         const QString missing =
-            s.startDesktop(QPoint(40, 40), {kLine},
+            s.startDesktop(QPoint(40, 40), {kLine, kShort, kIdiomLine},
                            {{QStringLiteral("delay"), 3600.0},
+                            {QStringLiteral("encyclopediaServer"), encyclopedia->base() + QStringLiteral("/{edition}")},
                             {QStringLiteral("translationServer"), translator->base()},
                             {QStringLiteral("localModelServer"), chat->base()},
                             {QStringLiteral("aiProvider"), qint64(0)},
@@ -216,6 +301,7 @@ private slots:
             [this] {
                 delete chat;
                 delete translator;
+                delete encyclopedia;
             },
             Qt::BlockingQueuedConnection);
         m_servers.quit();
@@ -406,6 +492,89 @@ private slots:
         QVERIFY2(showsAll({QStringLiteral("≈ ") + target + u':' + phrase}, &last), qPrintable(last));
         screenshot(QStringLiteral("7-mini-carte.png"));
         QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    }
+
+    // The concept answer's place line becomes the maps button and its
+    // related-words line a list of words; a word opens in the bubble.
+    void theConceptTabShowsThePlaceAndTheRelatedWords()
+    {
+        // Back on the concept tab, after the mini cards of the translation.
+        QVERIFY(click(QStringLiteral("C'est quoi ?")));
+        {
+            QString last;
+            QVERIFY2(showsAll({QStringLiteral("📍 Voir sur la carte : Montmartre, Paris, France"),
+                               QStringLiteral("📚 Mots à retenir"), QStringLiteral("averse"),
+                               QStringLiteral("= downpour"), QStringLiteral("parapluie"), QStringLiteral("= umbrella")},
+                              &last),
+                     qPrintable(last));
+            QVERIFY2(!last.contains(QStringLiteral("📚 averse")), qPrintable(last));
+        }
+        // The prompt asked for both lines.
+        const QStringList asked = prompts();
+        QVERIFY(std::any_of(asked.cbegin(), asked.cend(), [](const QString &p) {
+            return p.contains(QStringLiteral("explique la notion"))
+                   && p.contains(QStringLiteral("Ajoute enfin une ligne qui commence par « 📚 » : 3 mots ou expressions en français"))
+                   && p.contains(QStringLiteral("ajoute à la fin une ligne qui commence par « 📍 »"));
+        }));
+        screenshot(QStringLiteral("7-carte-et-mots.png"));
+        QVERIFY(click(QStringLiteral("averse")));
+        // The word's own bubble, with a word's tool tabs.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QString now = shown();
+                         return now.contains(QStringLiteral("averse")) && now.contains(QStringLiteral("Origine"));
+                     },
+                     60000),
+                 qPrintable(shown()));
+        screenshot(QStringLiteral("8-mot-ouvert.png"));
+    }
+
+    // A short text's concept tab shows the encyclopedia's picture, from the
+    // local encyclopedia server.
+    void aShortTextShowsItsPicture()
+    {
+        QVERIFY(closeBubbles());
+        const int from = int(kLine.size()) + 1;
+        QVERIFY(openPanelOn(from, from + int(kShort.size())));
+        QVERIFY2(showsAll({QStringLiteral("C'est quoi ?"), kShort}), qPrintable(shown()));
+        QVERIFY(click(QStringLiteral("C'est quoi ?")));
+        {
+            QString last;
+            QVERIFY2(showsAll({QStringLiteral("une tour en fer à Paris"),
+                               QStringLiteral("🖼 ") + kShort + QStringLiteral(" · Wikipédia")},
+                              &last),
+                     qPrintable(last + u'\n' + requestedPaths() + u'\n' + QString::fromUtf8(s.log().right(3000))));
+        }
+        // The picture itself was fetched from the encyclopedia's host.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const FakeAIServer::Request &r : encyclopediaRequests())
+                    if (r.path == "/img/tour.png")
+                        return true;
+                return false;
+            }(),
+            30000);
+        screenshot(QStringLiteral("9-image.png"));
+    }
+
+    // An idiom's badge opens the idiom in the lookup bubble.
+    void theIdiomBadgeOpensTheIdiom()
+    {
+        QVERIFY(closeBubbles());
+        const int from = int(kLine.size() + kShort.size()) + 2;
+        QVERIFY(openPanelOn(from, from + int(kIdiomLine.size())));
+        QVERIFY2(showsAll({QStringLiteral("📜 ") + kIdiom}), qPrintable(shown()));
+        screenshot(QStringLiteral("10-chengyu.png"));
+        QVERIFY(click(QStringLiteral("📜 ") + kIdiom));
+        // The word bubble of the idiom: its dictionary sense, no tab bar of a sentence.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QString now = shown();
+                         return now.contains(QStringLiteral("one stone, two birds"));
+                     },
+                     60000),
+                 qPrintable(shown()));
+        screenshot(QStringLiteral("11-chengyu-ouvert.png"));
     }
 };
 

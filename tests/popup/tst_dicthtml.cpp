@@ -171,6 +171,8 @@ private slots:
         QFETCH(QStringList, examples);
         const auto doc = DictHTML::render(html, 1.0);
         QCOMPARE(DictHTML::examples(*doc, words), examples);
+        // In two steps, as the lookup takes them: the same sentences.
+        QCOMPARE(DictHTML::examplesAmong(DictHTML::exampleCandidates(*doc), words), examples);
     }
 
     void shorten_data()

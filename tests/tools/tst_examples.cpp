@@ -172,6 +172,45 @@ private slots:
         QCOMPARE(Examples::words(text), QSet<QString>(expected.cbegin(), expected.cend()));
     }
 
+    // The word's own dictionary sentences fill in after too few rows.
+    void definitionExamples_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("definition");
+        QTest::addColumn<QStringList>("expected");
+        QStringList twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << QStringLiteral("Definition sentence %1.").arg(i);
+        QTest::addRow("no rows: at most ten") << QStringList() << twelve << twelve.mid(0, 10);
+        QTest::addRow("two rows: none twice")
+            << QStringList{"It rained all day.", "The rain stopped."}
+            << QStringList{"The rain stopped.", "A heavy rain fell.", "A heavy rain fell.", ""}
+            << QStringList{"It rained all day.", "The rain stopped.", "A heavy rain fell."};
+        QTest::addRow("three rows: nothing added")
+            << QStringList{"One rain.", "Two rains.", "Three rains."} << QStringList{"A heavy rain fell."}
+            << QStringList{"One rain.", "Two rains.", "Three rains."};
+        QTest::addRow("no sentence in the entry") << QStringList{"It rained."} << QStringList()
+                                                  << QStringList{"It rained."};
+    }
+
+    void definitionExamples()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, definition);
+        QFETCH(QStringList, expected);
+        QList<ExampleRow> given;
+        for (const QString &r : rows)
+            given << ExampleRow(r, QStringLiteral("en"), Known{{"fr", "x"}});
+        const QList<ExampleRow> out = Examples::withDefinitionExamples(given, definition, QStringLiteral("en"));
+        QCOMPARE(sentences(out), expected);
+        // The file's rows unchanged; the entry's in the word's language, without translations.
+        QCOMPARE(out.mid(0, given.size()), given);
+        for (const ExampleRow &r : out.mid(given.size())) {
+            QCOMPARE(r.lang, QStringLiteral("en"));
+            QVERIFY(r.known.isEmpty());
+        }
+    }
+
     void frenchForms()
     {
         FrenchConjugator none;

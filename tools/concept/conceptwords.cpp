@@ -50,6 +50,16 @@ bool holdsHan(const QString &text)
 
 } // namespace
 
+ConceptWords::ScriptConverter ConceptWords::dictionaryConverter()
+{
+    return [](const QString &text, bool toTraditional) -> std::optional<QString> {
+        const CEDict &dict = CEDict::shared();
+        if (!dict.loaded())
+            return std::nullopt;
+        return dict.convertScript(text, toTraditional ? CEDict::Script::Traditional : CEDict::Script::Simplified);
+    };
+}
+
 const QHash<QString, QString> &ConceptWords::languageNames()
 {
     static const QHash<QString, QString> names = {

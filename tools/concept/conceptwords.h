@@ -26,6 +26,9 @@ namespace ConceptWords {
 // none while no dictionary can convert.
 using ScriptConverter = std::function<std::optional<QString>(const QString &text, bool toTraditional)>;
 
+// The shared Chinese dictionary's conversion; none while it is not loaded.
+ScriptConverter dictionaryConverter();
+
 const QHash<QString, QString> &languageNames();
 QString prompt(const QString &word, const QString &lang);
 struct Split

@@ -154,6 +154,17 @@ QList<ExampleRow> Examples::rows(const QStringList &forms, const QString &lang, 
     const bool wordTest = en || lang == u"fr";
     const int minLength = (lang == u"zh" || lang == u"th") ? 5 : 12;
     QList<ExampleRow> main, shortList;
+    // A form the whole file never holds is in none of its lines: a word the
+    // file lacks needs no walk. A form with an apostrophe may meet a curly
+    // one in a line, and is left to the walk.
+    bool anywhere = false;
+    for (const QString &f : std::as_const(kept))
+        if (f.contains(u'\'') || QStringView(all).contains(f, wordTest ? Qt::CaseInsensitive : Qt::CaseSensitive)) {
+            anywhere = true;
+            break;
+        }
+    if (!anywhere)
+        return {};
 
     forEachLine(QStringView(all), [&](QStringView line) {
         QList<QStringView> fields;
@@ -348,4 +359,25 @@ QStringList Examples::englishForms(const QString &word, const std::optional<QStr
     }
     out.remove(QString());
     return QStringList(out.cbegin(), out.cend());
+}
+
+QList<ExampleRow> Examples::withDefinitionExamples(QList<ExampleRow> rows, const QStringList &sentences,
+                                                   const QString &lang)
+{
+    if (rows.size() >= kFewRows)
+        return rows;
+    QSet<QString> shown;
+    for (const ExampleRow &row : std::as_const(rows))
+        shown.insert(row.sentence);
+    int added = 0;
+    for (const QString &sentence : sentences) {
+        if (added == kMaxDefinitionRows)
+            break;
+        if (sentence.isEmpty() || shown.contains(sentence))
+            continue;
+        shown.insert(sentence);
+        rows.append(ExampleRow(sentence, lang));
+        ++added;
+    }
+    return rows;
 }

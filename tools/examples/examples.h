@@ -32,6 +32,15 @@ public:
     // At most `limit` rows whose sentence uses one of the forms, best first.
     QList<ExampleRow> rows(const QStringList &forms, const QString &lang, int limit = defaultLimit);
 
+    // Rows of a word's own dictionary entry after too few from the files:
+    // when `rows` has fewer than `kFewRows`, the entry's sentences that no
+    // row already holds are added, at most `kMaxDefinitionRows` of them,
+    // without translations.
+    static constexpr int kFewRows = 3;
+    static constexpr int kMaxDefinitionRows = 10;
+    static QList<ExampleRow> withDefinitionExamples(QList<ExampleRow> rows, const QStringList &sentences,
+                                                    const QString &lang);
+
     static QStringList frenchForms(const QString &word, const std::optional<QString> &infinitive,
                                    const std::optional<QString> &lemma, const FrenchConjugator &conjugator);
     static QStringList englishForms(const QString &word, const std::optional<QString> &base,

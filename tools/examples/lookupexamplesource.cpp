@@ -1,12 +1,14 @@
 #include "lookupexamplesource.h"
 
+#include "dicthtml.h"
 #include "englishconjugator.h"
 #include "examples.h"
 #include "frenchconjugator.h"
 #include "hoverservices.h"
 #include "translator.h"
 
-QList<ExampleRow> LookupExampleSource::rows(const QString &word, const QString &lang, const QString &sentence) const
+QList<ExampleRow> LookupExampleSource::rows(const QString &word, const QString &lang, const QString &sentence,
+                                            const QStringList &definitionExamples) const
 {
     const auto services = HoverServices::get();
     const WordTagger *tagger = services->tagger.get();
@@ -20,7 +22,8 @@ QList<ExampleRow> LookupExampleSource::rows(const QString &word, const QString &
     } else if (lang == u"en") {
         forms = Examples::englishForms(word, EnglishConjugator::infinitive(word, sentence, tagger), lemma());
     }
-    return Examples::shared().rows(forms, lang, Examples::defaultLimit);
+    return Examples::withDefinitionExamples(Examples::shared().rows(forms, lang, Examples::defaultLimit),
+                                            DictHTML::examplesAmong(definitionExamples, forms), lang);
 }
 
 void LookupExampleSource::translate(const QString &text, const QString &from, const QString &to,

@@ -8,7 +8,8 @@
 class LookupExampleSource : public ExampleSource
 {
 public:
-    QList<ExampleRow> rows(const QString &word, const QString &lang, const QString &sentence) const override;
+    QList<ExampleRow> rows(const QString &word, const QString &lang, const QString &sentence,
+                           const QStringList &definitionExamples) const override;
     void translate(const QString &text, const QString &from, const QString &to,
                    std::function<void(std::optional<QString>)> done) override;
 };

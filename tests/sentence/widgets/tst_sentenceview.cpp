@@ -1,9 +1,18 @@
 #include "sentence/sentencefixture.h"
 #include "sentenceview.h"
 
+#include "extrasservices.h"
 #include "hovertextview.h"
 #include "savedword.h"
 #include "seglabel.h"
+#include "wikiimage.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTimer>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -38,6 +47,31 @@ QStringList toasts(const SentenceFixture &f)
     for (const auto &t : f.platform.toasts->shown())
         out << t.text;
     return out;
+}
+
+// The fake client's answers, on a later turn as a real client gives them.
+class LaterHttp : public HttpClient
+{
+public:
+    explicit LaterHttp(std::shared_ptr<FakeHttpClient> fake) : m_fake(std::move(fake)) {}
+    void send(const HttpRequest &request, std::function<void(const HttpResponse &)> done) override
+    {
+        QTimer::singleShot(0, qApp, [fake = m_fake, request, done = std::move(done)] { fake->send(request, done); });
+    }
+
+private:
+    std::shared_ptr<FakeHttpClient> m_fake;
+};
+
+// A small picture, as the encyclopedia's media host would send it.
+QByteArray png()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 QString shownText(const QWidget &root, const QString &name)
@@ -271,6 +305,155 @@ private slots:
             QCOMPARE(f.asked.size(), asked + 1);
         }
         SentenceView::setWorkBar(nullptr);
+    }
+
+    // The concept tab: the picture of a short text, the answer without its
+    // place and related-words lines, the maps button, the related words.
+    void conceptTab_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("src");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("maps");     // the maps button's text, empty when none
+        QTest::addColumn<QStringList>("words"); // the related words' buttons
+        const QString pinAndWords = QStringLiteral("C'est quoi : une tour en fer.\n📍 Tour Eiffel, Paris, France\n"
+                                                   "📚 tour = tower ; **fer** = iron ; sommet = top");
+        QTest::addRow("12 letters: a picture, pin line and words")
+            << QStringLiteral("Tour Eiffel!") << QStringLiteral("fr") << pinAndWords << true
+            << QStringLiteral("💡 C'est quoi : une tour en fer.")
+            << QStringLiteral("📍 Voir sur la carte : Tour Eiffel, Paris, France")
+            << QStringList{"tour", "fer", "sommet"};
+        QTest::addRow("13 letters: no picture")
+            << QStringLiteral("Tour Eiffelle") << QStringLiteral("fr") << pinAndWords << false
+            << QStringLiteral("💡 C'est quoi : une tour en fer.")
+            << QStringLiteral("📍 Voir sur la carte : Tour Eiffel, Paris, France")
+            << QStringList{"tour", "fer", "sommet"};
+        QTest::addRow("an acronym: no picture")
+            << QStringLiteral("NASA") << QStringLiteral("en") << QStringLiteral("C'est quoi : une agence.") << false
+            << QStringLiteral("💡 C'est quoi : une agence.") << QString() << QStringList();
+        QTest::addRow("only the pin and words lines")
+            << QStringLiteral("回收站") << QStringLiteral("zh-Hant")
+            << QStringLiteral("📍 Recycling Center, Taipei, Taiwan\n📚 垃圾 (lājī) = déchets") << true
+            << QStringLiteral("💡 ") << QStringLiteral("📍 Voir sur la carte : Recycling Center, Taipei, Taiwan")
+            << QStringList{"垃圾"};
+        QTest::addRow("a failure message shows as an answer")
+            << QStringLiteral("pluie") << QStringLiteral("fr") << QStringLiteral("L'IA n'a pas pu répondre.") << true
+            << QStringLiteral("💡 L'IA n'a pas pu répondre.") << QString() << QStringList();
+    }
+
+    void conceptTab()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, src);
+        QFETCH(QString, answer);
+        QFETCH(bool, picture);
+        QFETCH(QString, shown);
+        QFETCH(QString, maps);
+        QFETCH(QStringList, words);
+        SentenceFixture f;
+        auto services = std::const_pointer_cast<SentenceServices>(f.services());
+        QStringList opened;
+        services->openText = [&opened](const QString &t) { opened << t; };
+        auto m = std::make_shared<SentenceModel>(text, src, services);
+        m->tab = SentenceModel::Concept;
+        m->conceptText = answer;
+        SentenceView view(m, {});
+        QCOMPARE(named<WikiImage>(view, "picture").size(), picture ? 1 : 0);
+        QCOMPARE(shownText(view, "conceptAnswer"), shown);
+        const QList<QPushButton *> mapsButtons = named<QPushButton>(view, "mapsButton");
+        QCOMPARE(mapsButtons.size(), maps.isEmpty() ? 0 : 1);
+        if (!maps.isEmpty())
+            QCOMPARE(mapsButtons.first()->text(), maps);
+        QStringList related;
+        for (const QPushButton *b : named<QPushButton>(view, "conceptWordOpen"))
+            related << b->text();
+        QCOMPARE(related, words);
+        QCOMPARE(named<QWidget>(view, "conceptWords").size(), words.isEmpty() ? 0 : 1);
+        // A related word opens in the lookup bubble.
+        if (!words.isEmpty()) {
+            named<QPushButton>(view, "conceptWordOpen").last()->click();
+            QCOMPARE(opened, QStringList{words.last()});
+        }
+        // The picture is asked of the one Chinese edition for any Chinese script.
+        if (picture) {
+            const QString edition = src.startsWith(QLatin1String("zh")) ? QStringLiteral("zh") : src;
+            bool asked = false;
+            for (const HttpRequest &r : f.platform.fakeHttp->requests())
+                asked = asked || r.url.host() == edition + QStringLiteral(".wikipedia.org");
+            QVERIFY(asked);
+        }
+    }
+
+    // The picture arrives after the panel showed: the panel is refitted, and
+    // a rebuild keeps the picture instead of asking for it again.
+    void conceptPictureRefitsThePanel()
+    {
+        SentenceFixture f;
+        const QString summary = QStringLiteral("https://fr.wikipedia.org/api/rest_v1/page/summary/Arc-en-ciel");
+        const QString image = QStringLiteral("https://upload.wikimedia.org/arc.png");
+        f.platform.fakeHttp->respond(
+            summary, HttpResponse{200,
+                                  QJsonDocument(QJsonObject{{"type", "standard"},
+                                                            {"title", "Arc-en-ciel"},
+                                                            {"thumbnail", QJsonObject{{"source", image}}}})
+                                      .toJson(),
+                                  {}});
+        f.platform.fakeHttp->respond(image, HttpResponse{200, png(), {}});
+        ExtrasServices later;
+        later.http = std::make_shared<LaterHttp>(f.platform.fakeHttp);
+        ExtrasServices::install(later);
+        auto m = f.model(QStringLiteral("Arc-en-ciel"), QStringLiteral("fr"));
+        int resized = 0;
+        m->onResize = [&resized] { ++resized; };
+        m->tab = SentenceModel::Concept;
+        m->conceptLoading = true;
+        SentenceView view(m, {});
+        QVERIFY(named<WikiImage>(view, "picture").isEmpty()); // not while the answer runs
+        QVERIFY(f.platform.fakeHttp->requests().isEmpty());
+        m->conceptLoading = false;
+        m->conceptText = QStringLiteral("C'est quoi : des couleurs dans le ciel.");
+        m->publish();
+        const int before = resized;
+        settle();
+        QTRY_VERIFY(resized > before);
+        QTRY_VERIFY(!named<QLabel>(view, "pictureImage").first()->pixmap().isNull());
+        const QList<QLabel *> pictures = named<QLabel>(view, "pictureImage");
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(!pictures.first()->pixmap().isNull());
+        const qsizetype asked = f.platform.fakeHttp->requests().size();
+        QCOMPARE(asked, 2);
+        // Another tab and back, a rebuild: the same picture, nothing asked again.
+        m->tab = SentenceModel::Translate;
+        m->publish();
+        settle();
+        QVERIFY(named<WikiImage>(view, "picture").isEmpty() || !named<WikiImage>(view, "picture").first()->isVisible());
+        m->tab = SentenceModel::Concept;
+        m->publish();
+        settle();
+        QCOMPARE(named<QLabel>(view, "pictureImage").size(), 1);
+        QVERIFY(!named<QLabel>(view, "pictureImage").first()->pixmap().isNull());
+        QCOMPARE(f.platform.fakeHttp->requests().size(), asked);
+        ExtrasServices::install(ExtrasServices{});
+    }
+
+    // An idiom badge opens the idiom in the lookup bubble.
+    void idiomBadgeOpensTheIdiom()
+    {
+        SentenceFixture f;
+        auto services = std::const_pointer_cast<SentenceServices>(f.services());
+        QStringList opened;
+        services->openText = [&opened](const QString &t) { opened << t; };
+        auto m = std::make_shared<SentenceModel>(QStringLiteral("他一石二鸟地解决了问题。"), QStringLiteral("zh-Hans"), services);
+        m->chengyus = {QStringLiteral("一石二鸟")};
+        SentenceView view(m, {});
+        const QList<QToolButton *> badges = named<QToolButton>(view, "idiom");
+        QCOMPARE(badges.size(), 1);
+        QCOMPARE(badges.first()->text(), QStringLiteral("📜 一石二鸟"));
+        QVERIFY(opened.isEmpty());
+        badges.first()->click();
+        QCOMPARE(opened, QStringList{QStringLiteral("一石二鸟")});
     }
 };
 

@@ -144,6 +144,35 @@ QWidget *ToolPanels::conceptWordLine(const ConceptWord &w, const QString &lang,
                                      const std::shared_ptr<TranslationModel> &model,
                                      const std::function<void(const QString &, double)> &toast)
 {
+    return conceptWordLine(
+        w, lang,
+        [weak = std::weak_ptr(model)](const QString &word) {
+            if (const auto m = weak.lock())
+                m->open(word);
+        },
+        toast);
+}
+
+QWidget *ToolPanels::conceptWordsRow(const QList<ConceptWord> &words, const QString &lang,
+                                     const std::function<void(const QString &)> &open,
+                                     const std::function<void(const QString &, double)> &toast)
+{
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("conceptWords"));
+    QVBoxLayout *column = BubbleParts::column(int(5 * scale()));
+    column->setContentsMargins(0, 2, 0, 0);
+    box->setLayout(column);
+    column->addWidget(secondary(QStringLiteral("📚 ") + Loc::t(QStringLiteral("Mots à retenir")), 12 * scale(),
+                                QFont::Bold));
+    for (const ConceptWord &w : words)
+        column->addWidget(conceptWordLine(w, lang, open, toast));
+    return box;
+}
+
+QWidget *ToolPanels::conceptWordLine(const ConceptWord &w, const QString &lang,
+                                     const std::function<void(const QString &)> &openWord,
+                                     const std::function<void(const QString &, double)> &toast)
+{
     const double s = scale();
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("conceptWord"));
@@ -152,9 +181,10 @@ QWidget *ToolPanels::conceptWordLine(const ConceptWord &w, const QString &lang,
     line->setLayout(row);
     QPushButton *open = BubbleParts::linkButton(w.word, 16 * s, QStringLiteral("conceptWordOpen"));
     open->setToolTip(Loc::t(QStringLiteral("Ouvrir la orlyn de ce mot")));
-    QObject::connect(open, &QPushButton::clicked, open, [weak = std::weak_ptr(model), word = w.word] {
-        if (const auto m = weak.lock())
-            m->open(word);
+    open->setAccessibleName(w.word);
+    QObject::connect(open, &QPushButton::clicked, open, [openWord, word = w.word] {
+        if (openWord)
+            openWord(word);
     });
     row->addWidget(open);
     if (!w.reading.isEmpty())
@@ -535,14 +565,8 @@ void ToolPanels::conceptPanel(QVBoxLayout *column, const ToolTabs &tabs)
                model.askConcept();
            },
            [&tabs, s](QVBoxLayout *col, const QString &answer) {
-               const ConceptWords::Split split = ConceptWords::extract(
-                   answer, tabs.input().highlight, [](const QString &text, bool toTraditional) -> std::optional<QString> {
-                       const CEDict &dict = CEDict::shared();
-                       if (!dict.loaded())
-                           return std::nullopt;
-                       return dict.convertScript(text, toTraditional ? CEDict::Script::Traditional
-                                                                     : CEDict::Script::Simplified);
-                   });
+               const ConceptWords::Split split =
+                   ConceptWords::extract(answer, tabs.input().highlight, ConceptWords::dictionaryConverter());
                col->addWidget(answerText(QStringLiteral("💡 ") + split.text, 14 * s, false, QStringLiteral("conceptAnswer")));
                if (split.words.isEmpty())
                    return;

@@ -21,6 +21,13 @@ void conceptPanel(QVBoxLayout *column, const ToolTabs &tabs);
 // reading, its meaning, a speaker and a star that keeps it.
 QWidget *conceptWordLine(const ConceptWord &word, const QString &lang, const std::shared_ptr<TranslationModel> &model,
                          const std::function<void(const QString &text, double seconds)> &toast);
+// The same line for a view without a word bubble: `open` shows the word.
+QWidget *conceptWordLine(const ConceptWord &word, const QString &lang, const std::function<void(const QString &)> &open,
+                         const std::function<void(const QString &text, double seconds)> &toast);
+// "📚 Mots à retenir" over one such line per word.
+QWidget *conceptWordsRow(const QList<ConceptWord> &words, const QString &lang,
+                         const std::function<void(const QString &)> &open,
+                         const std::function<void(const QString &text, double seconds)> &toast);
 // The roots formula above the strip; null when no root shows.
 QWidget *rootsRow(const ToolTabs &tabs);
 
