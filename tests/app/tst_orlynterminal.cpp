@@ -132,7 +132,7 @@ private slots:
                 QVERIFY(s.moveTo(glyphs.at(at) + QPointF(attempt % 5 - 3, attempt % 3 - 1)));
                 QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                    QStringLiteral("0")}));
-                QTest::qWaitFor(answered, 15000);
+                (void)QTest::qWaitFor(answered, 15000);
             }
             s.err += s.orlyn.readAllStandardError();
             QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());

@@ -282,8 +282,12 @@ private slots:
                 QTest::qWait(500);
                 continue;
             }
+            // The keys go to the menu once its window is up: under load it
+            // takes a while to show.
+            const qsizetype windowsBefore = s.windows().size();
             QVERIFY(clickAt(menu->frame.center()));
-            QTest::qWait(1000);
+            if (!QTest::qWaitFor([&] { return s.windows().size() > windowsBefore; }, 15000))
+                continue;
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
             if (!QTest::qWaitFor(fieldShown, 5000))
@@ -426,13 +430,29 @@ private slots:
                 QTest::qWait(500);
                 continue;
             }
+            // The menu's own window, once it is up (under load it takes a
+            // while). Its items are not listed to Accessibility, and keys
+            // would depend on whether the pointer already lights an item:
+            // the second of its two items is clicked in its lower half.
+            const QList<OrlynSession::Shown> before = s.windows();
+            const qsizetype windowsBefore = before.size();
             QVERIFY(clickAt(menu->frame.center()));
-            QTest::qWait(1000);
-            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
-            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
-            if (!QTest::qWaitFor([&] { return official() == QStringLiteral("Calme"); }, 5000))
+            std::optional<QRect> popup;
+            const auto popupShown = [&] {
+                for (const OrlynSession::Shown &w : s.windows())
+                    if (std::none_of(before.cbegin(), before.cend(),
+                                     [&](const OrlynSession::Shown &b) { return b.id == w.id; })
+                        && w.frame.width() > 1 && w.frame.height() > 1)
+                        return (popup = w.frame).has_value();
+                return false;
+            };
+            if (!QTest::qWaitFor(popupShown, 15000))
+                continue;
+            QVERIFY(clickAt(QPoint(popup->center().x(), popup->top() + popup->height() * 3 / 4)));
+            if (!QTest::qWaitFor([&] { return official() == QStringLiteral("Calme"); }, 10000)) {
                 s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+                (void)QTest::qWaitFor([&] { return s.windows().size() <= windowsBefore; }, 10000);
+            }
         }
         QCOMPARE(official(), QStringLiteral("Calme"));
         // The versions file is written right after the glossary.
