@@ -111,6 +111,9 @@ private slots:
             JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
                                       [](const QString &) { return false; });
             defaults.setObject(QStringLiteral("debugLog"), true);
+            // The statistics question answered: its window, some seconds
+            // after a first start, would stand among the bubbles.
+            defaults.setObject(QStringLiteral("consent.stats"), false);
             // French and English both read, whatever the session's language.
             defaults.setObject(QStringLiteral("frMode"), qint64(0));
             defaults.setObject(QStringLiteral("enMode"), qint64(0));
@@ -184,7 +187,12 @@ private slots:
             reopened = QTest::qWaitFor(nearWord, 10000);
         }
         QVERIFY(reopened);
-        const QRect bubble = bubbles().value(0);
+        // The bubble beside the word, not another window of the program (the
+        // statistics question opens some seconds after a first start).
+        QRect bubble;
+        for (const QRect &r : bubbles())
+            if (r.adjusted(-150, -150, 150, 150).contains(word.toPoint()) && !r.contains(word.toPoint()))
+                bubble = r;
         QVERIFY(!bubble.isEmpty());
         // Its lower left corner: inside the bubble, away from its words and buttons.
         QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(bubble.left() + 4),
@@ -239,6 +247,7 @@ private slots:
             JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
                                       [](const QString &) { return false; });
             defaults.setObject(QStringLiteral("debugLog"), true);
+            defaults.setObject(QStringLiteral("consent.stats"), false);
             defaults.setObject(QStringLiteral("frMode"), qint64(2)); // off
             defaults.setObject(QStringLiteral("enMode"), qint64(0));
             defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
