@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "debuglog.h"
+#include "graphemes.h"
 
 #include <QTextBoundaryFinder>
 
@@ -56,19 +57,6 @@ QString syllable(const CEDict::Map &map, const QString &character)
         if (!c.isDigit() && c.category() != QChar::Number_Letter && c.category() != QChar::Number_Other)
             s += c;
     return s.replace(QStringLiteral("u:"), QStringLiteral("ü")).toLower();
-}
-
-QStringList graphemes(const QString &text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
-        out << text.mid(start, end - start);
-        start = end;
-    }
-    return out;
 }
 
 } // namespace
@@ -190,7 +178,7 @@ std::pair<QString, QList<Candidate>> candidateTerms(const QString &text, const C
         out.replace(t.term, official);
         if (!dictionary)
             continue;
-        const QStringList characters = graphemes(t.term);
+        const QStringList characters = Graphemes::characters(t.term);
         QStringList syllables;
         for (const QString &c : characters) {
             const QString s = syllable(map, c);
