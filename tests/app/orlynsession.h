@@ -29,7 +29,10 @@ public:
 
     // Empty when the desktop, its accessibility bus and a text window of
     // `lines` at `at` are up, else what is missing. `preferences` are stored
-    // before the program starts; `withTray` starts a tray host too.
+    // before the program starts; `withTray` starts a tray host too. The
+    // statistics question is answered "no" beforehand, since its window
+    // opens some seconds into every first start and takes clicks and window
+    // counts meant for others; a null "consent.stats" leaves it unasked.
     QString startDesktop(QPoint at, const QStringList &lines, const QVariantMap &preferences = {},
                          bool withTray = false)
     {
@@ -46,8 +49,12 @@ public:
             JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
                                       [](const QString &) { return false; });
             defaults.setObject(QStringLiteral("debugLog"), true);
+            const QString consent = QStringLiteral("consent.stats");
+            if (!preferences.contains(consent))
+                defaults.setObject(consent, false);
             for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
-                defaults.setObject(it.key(), it.value());
+                if (!it.value().isNull())
+                    defaults.setObject(it.key(), it.value());
             defaults.flush();
         }
         text = atspi.openGtkWindow(at, lines);

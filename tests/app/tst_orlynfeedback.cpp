@@ -102,6 +102,7 @@ private slots:
                                                 {QStringLiteral("hkIntro143"), true},
                                                 {QStringLiteral("welcome181"), true},
                                                 {QStringLiteral("dailyReview"), false},
+                                                {QStringLiteral("consent.stats"), QVariant()},
                                                 {QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")}},
                                                true);
