@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -29,16 +31,26 @@ const QStringList &crossReferencePrefixes()
 
 // The same test on a gloss as the dictionary stores it (UTF-8): the
 // prefixes are ASCII, so their bytes start the gloss exactly when their
-// characters do.
+// characters do. Run on every gloss of the dictionary: a gloss whose first
+// byte starts no prefix (most) is passed at once.
 bool isCrossReferenceBytes(QByteArrayView gloss)
 {
-    static const QList<QByteArray> prefixes = [] {
-        QList<QByteArray> out;
-        for (const QString &p : crossReferencePrefixes())
-            out << p.toUtf8();
+    struct Prefixes
+    {
+        QList<QByteArray> texts;
+        std::array<bool, 256> first{};
+    };
+    static const Prefixes prefixes = [] {
+        Prefixes out;
+        for (const QString &p : crossReferencePrefixes()) {
+            out.texts << p.toUtf8();
+            out.first[uchar(out.texts.last().front())] = true;
+        }
         return out;
     }();
-    for (const QByteArray &p : prefixes)
+    if (gloss.isEmpty() || !prefixes.first[uchar(gloss.front())])
+        return false;
+    for (const QByteArray &p : prefixes.texts)
         if (gloss.startsWith(p))
             return true;
     return false;
@@ -68,20 +80,32 @@ qsizetype utf8Scalars(QByteArrayView text)
     return n;
 }
 
-// Appends the code points of a text when each is a character by itself
-// (the usual case for dictionary words); false, leaving `out` unspecified,
-// when some code point joins another.
-bool standaloneScalars(const QString &text, std::vector<char32_t> &out)
+// Appends the code points of valid UTF-8 text when each is a character by
+// itself (the usual case for dictionary words); false, leaving `out`
+// unspecified, when some code point joins another.
+bool standaloneScalars(QByteArrayView text, std::vector<char32_t> &out)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = p + text.size();
+    while (p < end) {
+        const char32_t c = CEDictBytes::nextScalar(p);
         if (!Graphemes::isStandalone(c))
             return false;
         out.push_back(c);
     }
     return true;
+}
+
+// Whether a reading (valid UTF-8, not empty) begins with a capital, as its
+// first UTF-16 unit tells: a proper noun's. A code point beyond the first
+// plane begins with a surrogate, never a capital.
+bool startsWithCapital(QByteArrayView reading)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(reading.data());
+    if (*p < 0x80)
+        return *p >= 'A' && *p <= 'Z';
+    const char32_t c = CEDictBytes::nextScalar(p);
+    return c < 0x10000 && QChar::isUpper(c);
 }
 
 // The distinct characters of a text, in order of first appearance.
@@ -167,36 +191,67 @@ void RelatedIndex::build(const CEDict &dictionary)
         return;
     const CEDict::Tables &t = *m_tables;
     using Tables = CEDict::Tables;
-    // Read from the snapshot's bytes: only the forms and the reading of a
-    // word are decoded; its glosses are scanned as they are stored.
+    static const QByteArray rareNote = CEDict::rareCharacterNote.toUtf8();
+    // Read from the snapshot's bytes, with nothing decoded and no allocation
+    // per word: a word is its entry's number and what its glosses say.
     std::vector<Item> items;
     items.reserve(120000);
-    // A word and reading once: their bytes in the snapshot, which outlives this.
-    QSet<std::pair<QByteArrayView, QByteArrayView>> seen;
-    seen.reserve(130000);
+    // Each word is listed under each of its distinct characters. Those of
+    // one code point (nearly all) are gathered as (code point, word) pairs
+    // while the word's bytes are at hand, in word order.
+    struct Holder
+    {
+        char32_t scalar;
+        qint32 item;
+    };
+    std::vector<Holder> holders;
+    holders.reserve(400000);
+    QHash<QString, std::vector<qint32>> byCluster;
+    std::vector<char32_t> scalars;
+    const auto hold = [&](QByteArrayView trad, QByteArrayView simp, qint32 i) {
+        scalars.clear();
+        if (standaloneScalars(trad, scalars) && (simp == trad || standaloneScalars(simp, scalars))) {
+            for (size_t k = 0; k < scalars.size(); ++k)
+                if (std::find(scalars.begin(), scalars.begin() + qsizetype(k), scalars[k])
+                    == scalars.begin() + qsizetype(k))
+                    holders.push_back({scalars[k], i});
+            return;
+        }
+        // Some character is more than one code point: its text is its key.
+        for (const QString &c : distinctCharacters(QString::fromUtf8(trad) + QString::fromUtf8(simp))) {
+            const QList<uint> u = c.toUcs4();
+            if (u.size() == 1)
+                holders.push_back({char32_t(u.first()), i});
+            else
+                byCluster[c].push_back(i);
+        }
+    };
+    // The readings kept under the current headword: a word and reading once.
+    // Every word kept under a headword is written as that headword, and
+    // headwords differ, so only words of one headword can repeat a pair.
+    QVarLengthArray<QByteArrayView, 8> readings;
     for (const Tables::Slot &slot : t.buckets) {
         if (!slot.used())
             continue;
         const QByteArrayView key = t.keyOf(slot);
+        // Fewer than two code points: fewer than two characters.
+        if (utf8Scalars(key) < 2)
+            continue;
+        int length = -1; // the headword's characters, once a word needs them
+        readings.clear();
         t.forEachIndex(slot, [&](quint32 index) {
             const Tables::Raw &r = t.entries[index];
             // Each word once, under its traditional form.
             if (t.slice(r, r.trad, r.tradLen) != key)
                 return;
-            // Fewer than two code points: fewer than two characters.
-            if (utf8Scalars(key) < 2)
-                return;
-            const QString trad = QString::fromUtf8(key);
-            const int length = Graphemes::count(trad);
+            if (length < 0)
+                length = CEDictBytes::characterCount(key.data(), key.size());
             if (length < 2 || length > 6)
                 return;
-            const QByteArrayView pinyinBytes = t.slice(r, r.pinyin, r.pinyinLen);
-            if (pinyinBytes.isEmpty() || (pinyinBytes.front() >= 'A' && pinyinBytes.front() <= 'Z'))
+            const QByteArrayView pinyin = t.slice(r, r.pinyin, r.pinyinLen);
+            if (pinyin.isEmpty() || startsWithCapital(pinyin))
                 return;
-            const QString pinyin = QString::fromUtf8(pinyinBytes);
-            if (pinyin.front().isUpper())
-                return;
-            Item item{trad, {}, pinyin, index, 0, false};
+            Item item{index, 0, false};
             const auto gloss = [&item](QByteArrayView g) {
                 if (!isCrossReferenceBytes(g))
                     ++item.senses;
@@ -204,83 +259,47 @@ void RelatedIndex::build(const CEDict &dictionary)
                     item.idiom = true;
                 return true;
             };
-            if (r.flags & Tables::RareNote) {
-                const QByteArray note = CEDict::rareCharacterNote.toUtf8();
-                gloss(note);
-            } else if (r.flags & Tables::SingleGloss) {
+            if (r.flags & Tables::RareNote)
+                gloss(rareNote);
+            else if (r.flags & Tables::SingleGloss)
                 gloss(t.slice(r, r.defs, r.defsLen));
-            } else {
+            else
                 CEDictBytes::forEachGloss(t.slice(r, r.defs, r.defsLen), gloss);
-            }
             if (r.flags & Tables::HasExtra)
                 ++item.senses; // "lit. …"
             if (item.senses == 0)
                 return;
-            const std::pair<QByteArrayView, QByteArrayView> seenKey(key, pinyinBytes);
-            if (seen.contains(seenKey))
+            if (std::find(readings.cbegin(), readings.cend(), pinyin) != readings.cend())
                 return;
-            seen.insert(seenKey);
-            const QByteArrayView simp = t.slice(r, r.simp, r.simpLen);
-            item.simp = simp == t.slice(r, r.trad, r.tradLen) ? trad : QString::fromUtf8(simp);
-            items.push_back(std::move(item));
+            readings.append(pinyin);
+            hold(key, t.slice(r, r.simp, r.simpLen), qint32(items.size()));
+            items.push_back(item);
         });
     }
-    // Each word is listed once under each of its distinct characters, so a
-    // character's list length is also its count of words. Counted first,
-    // then filled into one list.
-    QHash<char32_t, Run> byScalar;
-    byScalar.reserve(24000);
-    QHash<QString, std::vector<qint32>> byCluster;
-    std::vector<char32_t> scalars;
-    // The distinct characters of word i: code points in `scalars`; true when
-    // some character is more than one code point, whose texts `clusters` has.
-    QStringList clusters;
-    const auto characters = [&](qint32 i) {
-        const Item &item = items[size_t(i)];
-        scalars.clear();
-        clusters.clear();
-        if (standaloneScalars(item.trad, scalars) && standaloneScalars(item.simp, scalars)) {
-            size_t kept = 0;
-            for (size_t k = 0; k < scalars.size(); ++k)
-                if (std::find(scalars.begin(), scalars.begin() + qsizetype(kept), scalars[k])
-                    == scalars.begin() + qsizetype(kept))
-                    scalars[kept++] = scalars[k];
-            scalars.resize(kept);
-            return;
-        }
-        scalars.clear();
-        for (const QString &c : distinctCharacters(item.trad + item.simp)) {
-            const QList<uint> u = c.toUcs4();
-            if (u.size() == 1)
-                scalars.push_back(char32_t(u.first()));
-            else
-                clusters << c;
-        }
-    };
-    for (qint32 i = 0; i < qint32(items.size()); ++i) {
-        characters(i);
-        for (const char32_t c : scalars)
-            ++byScalar[c].size;
-        for (const QString &c : std::as_const(clusters))
-            byCluster[c].push_back(i);
-    }
-    qint32 total = 0;
-    for (Run &run : byScalar) {
-        run.begin = total;
-        total += run.size;
-        run.size = 0;
-    }
-    std::vector<qint32> lists(size_t(total), 0);
-    for (qint32 i = 0; i < qint32(items.size()); ++i) {
-        characters(i);
-        for (const char32_t c : scalars) {
-            Run &run = byScalar[c];
-            lists[size_t(run.begin + run.size++)] = i;
-        }
-    }
     m_items = std::move(items);
-    m_byScalar = std::move(byScalar);
-    m_scalarLists = std::move(lists);
+
+    // The pairs ordered by code point into one list, by counting: a code
+    // point's count is also its count of words. Runs keep word order.
+    char32_t top = 0;
+    for (const Holder &h : holders)
+        top = std::max(top, h.scalar);
+    std::vector<qint32> at(size_t(top) + 1, 0);
+    for (const Holder &h : holders)
+        ++at[h.scalar];
+    qint32 total = 0;
+    for (char32_t c = 0; c <= top; ++c) {
+        if (at[c] == 0)
+            continue;
+        m_scalars.push_back(c);
+        m_scalarStarts.push_back(total);
+        const qint32 n = at[c];
+        at[c] = total;
+        total += n;
+    }
+    m_scalarStarts.push_back(total);
+    m_scalarLists.resize(holders.size());
+    for (const Holder &h : holders)
+        m_scalarLists[size_t(at[h.scalar]++)] = h.item;
     m_byCluster = std::move(byCluster);
 }
 
@@ -288,13 +307,33 @@ std::span<const qint32> RelatedIndex::holding(const QString &character) const
 {
     const QList<uint> u = character.toUcs4();
     if (u.size() == 1) {
-        const auto it = m_byScalar.constFind(char32_t(u.first()));
-        if (it == m_byScalar.cend())
+        const auto it = std::lower_bound(m_scalars.cbegin(), m_scalars.cend(), char32_t(u.first()));
+        if (it == m_scalars.cend() || *it != char32_t(u.first()))
             return {};
-        return std::span<const qint32>(m_scalarLists).subspan(size_t(it->begin), size_t(it->size));
+        const size_t k = size_t(it - m_scalars.cbegin());
+        return std::span<const qint32>(m_scalarLists)
+            .subspan(size_t(m_scalarStarts[k]), size_t(m_scalarStarts[k + 1] - m_scalarStarts[k]));
     }
     const auto it = m_byCluster.constFind(character);
     return it == m_byCluster.cend() ? std::span<const qint32>() : std::span<const qint32>(*it);
+}
+
+QByteArrayView RelatedIndex::tradOf(const Item &item) const
+{
+    const CEDict::Tables::Raw &r = m_tables->entries[item.raw];
+    return m_tables->slice(r, r.trad, r.tradLen);
+}
+
+QByteArrayView RelatedIndex::simpOf(const Item &item) const
+{
+    const CEDict::Tables::Raw &r = m_tables->entries[item.raw];
+    return m_tables->slice(r, r.simp, r.simpLen);
+}
+
+QByteArrayView RelatedIndex::pinyinOf(const Item &item) const
+{
+    const CEDict::Tables::Raw &r = m_tables->entries[item.raw];
+    return m_tables->slice(r, r.pinyin, r.pinyinLen);
 }
 
 QString RelatedIndex::firstGloss(const Item &item) const
@@ -318,6 +357,13 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
         return {};
     const QSet<QString> own(wordChars.cbegin(), wordChars.cend());
 
+    // The word as the snapshot writes it: in valid UTF-8, bytes match where
+    // characters do. A lone surrogate is in no word.
+    QVarLengthArray<char, 64> utf8;
+    if (!CEDictBytes::toUtf8(word, utf8))
+        return {};
+    const QByteArrayView wordBytes(utf8.constData(), utf8.size());
+
     struct Candidate
     {
         double score;
@@ -326,16 +372,17 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
     std::vector<Candidate> candidates;
     for (const qint32 i : list) {
         const Item &e = m_items[size_t(i)];
-        if (e.trad == word || e.simp == word)
+        const QByteArrayView tradForm = tradOf(e), simpForm = simpOf(e);
+        if (tradForm == wordBytes || simpForm == wordBytes)
             continue;
-        QString matched;
-        if (e.trad.contains(word))
-            matched = e.trad;
-        else if (e.simp.contains(word))
-            matched = e.simp;
+        QByteArrayView matched;
+        if (tradForm.contains(wordBytes))
+            matched = tradForm;
+        else if (simpForm.contains(wordBytes))
+            matched = simpForm;
         else
             continue;
-        const QStringList chars = Graphemes::characters(matched);
+        const QStringList chars = Graphemes::characters(QString::fromUtf8(matched));
         double frequency = 0;
         int rest = 0;
         for (const QString &c : chars) {
@@ -348,7 +395,7 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
         score += 1.5 * std::min(e.senses, 6);
         if (chars.size() > 2)
             score -= 7.0 * (chars.size() - 2);
-        if (matched.startsWith(word))
+        if (matched.startsWith(wordBytes))
             score += 2.0;
         if (chars.size() == 4 && e.idiom)
             score += 3.0;
@@ -361,7 +408,7 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
     QSet<QString> shown;
     for (const Candidate &c : candidates) {
         const Item &e = *c.item;
-        const QString form = trad ? e.trad : e.simp;
+        const QString form = QString::fromUtf8(trad ? tradOf(e) : simpOf(e));
         if (shown.contains(form))
             continue;
         shown.insert(form);
@@ -371,7 +418,8 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
             if (!fr.isEmpty())
                 gloss = fr;
         }
-        out << RelatedWord{form + QLatin1Char('|') + e.pinyin, form, Pinyin::marked(e.pinyin), gloss};
+        const QString pinyin = QString::fromUtf8(pinyinOf(e));
+        out << RelatedWord{form + QLatin1Char('|') + pinyin, form, Pinyin::marked(pinyin), gloss};
         if (out.size() >= kMaxResults)
             break;
     }

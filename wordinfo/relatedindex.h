@@ -70,13 +70,12 @@ public:
     static bool isCrossReference(const QString &gloss);
 
 private:
-    // A word of the index: its forms and reading, what its score reads of
-    // its glosses, and where its glosses are in the snapshot.
+    // A word of the index: its entry in the snapshot (forms, reading and
+    // glosses are read there when a query needs them) and what its score
+    // reads of its glosses. Plain numbers: the build makes no allocation per
+    // word.
     struct Item
     {
-        QString trad;
-        QString simp;
-        QString pinyin;
         quint32 raw = 0;
         qint32 senses = 0; // glosses that are not cross-references
         bool idiom = false; // a gloss says "idiom"
@@ -87,6 +86,9 @@ private:
     // empty for a character no word holds.
     std::span<const qint32> holding(const QString &character) const;
     QString firstGloss(const Item &item) const;
+    QByteArrayView tradOf(const Item &item) const;
+    QByteArrayView simpOf(const Item &item) const;
+    QByteArrayView pinyinOf(const Item &item) const;
 
     Sources m_sources;
     std::unique_ptr<QThreadPool> m_worker;
@@ -94,19 +96,15 @@ private:
     // only keeps direct callers (tests, benchmarks) from overlapping it.
     mutable std::mutex m_mutex;
     bool m_built = false;
-    // The dictionary's snapshot the index was built from: the glosses are
-    // read there, only for the words answered.
+    // The dictionary's snapshot the index was built from: the words' texts
+    // are read there, only for the words a query meets.
     std::shared_ptr<const CEDict::Tables> m_tables;
     std::vector<Item> m_items;
     // Character -> the index numbers of the words holding it, increasing: a
-    // character of one code point (nearly all) by that code point, as a run
-    // of one shared list; any other by its text.
-    struct Run
-    {
-        qint32 begin = 0;
-        qint32 size = 0;
-    };
-    QHash<char32_t, Run> m_byScalar;
+    // character of one code point (nearly all) by that code point, its list
+    // a run of one shared list; any other by its text.
+    std::vector<char32_t> m_scalars; // increasing
+    std::vector<qint32> m_scalarStarts; // run k is [starts[k], starts[k + 1])
     std::vector<qint32> m_scalarLists;
     QHash<QString, std::vector<qint32>> m_byCluster;
 };
