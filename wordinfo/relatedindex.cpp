@@ -230,7 +230,28 @@ void RelatedIndex::build(const CEDict &dictionary)
     // Every word kept under a headword is written as that headword, and
     // headwords differ, so only words of one headword can repeat a pair.
     QVarLengthArray<QByteArrayView, 8> readings;
-    for (const Tables::Slot &slot : t.buckets) {
+    // The table is met in hash order, while a headword's entry and bytes lie
+    // anywhere in the snapshot: two cache misses in a row per headword, most
+    // of the build's time when waited for one by one. They are asked for
+    // ahead instead: the entry of the headword some slots on, and the bytes
+    // of a nearer one, whose entry was asked for earlier. (A headword of
+    // several entries is left to the ordinary path: they are few.)
+    const std::vector<Tables::Slot> &headwords = t.buckets;
+    const auto entryOf = [&](size_t b) -> const Tables::Raw * {
+        if (b >= headwords.size() || !headwords[b].used() || (headwords[b].value & Tables::kList))
+            return nullptr;
+        return &t.entries[headwords[b].value & Tables::kIndexMask];
+    };
+    constexpr size_t kEntryAhead = 32, kBytesAhead = 16;
+    for (size_t b = 0; b < headwords.size(); ++b) {
+        if (const Tables::Raw *r = entryOf(b + kEntryAhead)) {
+            __builtin_prefetch(r);
+            __builtin_prefetch(&r->flags);
+        }
+        if (const Tables::Raw *r = entryOf(b + kBytesAhead))
+            __builtin_prefetch(t.base(r->flags & Tables::FromChars)
+                               + ((headwords[b + kBytesAhead].value & Tables::kSimpKey) ? r->simp : r->trad));
+        const Tables::Slot &slot = headwords[b];
         if (!slot.used())
             continue;
         const QByteArrayView key = t.keyOf(slot);
