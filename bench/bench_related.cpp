@@ -1,9 +1,13 @@
 // The related-words index over the full Chinese dictionary: the build on its
-// worker (target 500 ms) and the query for 人 once built (target 20 ms).
+// worker (target 500 ms) and the query for 人 once built (target 20 ms). The
+// first repetition of a run is the first build in a fresh process; run one
+// benchmark alone (--benchmark_filter) for that figure of each.
 #include "cedict.h"
 #include "relatedindex.h"
 #include "testplatform.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <vector>
@@ -51,6 +55,38 @@ BENCHMARK(BM_RelatedBuildAndFirstQuery)
     ->Iterations(1)
     ->Repetitions(7)
     ->ComputeStatistics("p95", p95)
+    ->UseRealTime();
+
+// What a user waits for when the related words first open: the request from
+// the main thread, the build and the query on the index's own worker, the
+// answer back on the main thread. CPU time counts every thread.
+void BM_RelatedFirstAnswerThroughWorker(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench_related";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    dictionary();
+    for (auto _ : state) {
+        RelatedIndex index(sources());
+        QEventLoop loop;
+        QList<RelatedWord> found;
+        index.words(QStringLiteral("人"), false, [&](QList<RelatedWord> words) {
+            found = std::move(words);
+            loop.quit();
+        });
+        loop.exec();
+        if (found.isEmpty())
+            state.SkipWithError("no answer");
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_RelatedFirstAnswerThroughWorker)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ComputeStatistics("p95", p95)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // The query for 人 on a built index.
