@@ -126,6 +126,43 @@ private slots:
         QCOMPARE(ids.size(), RelatedIndex::kMaxResults);
     }
 
+    // Characters beyond the first plane, of two code points, or outside the
+    // usual Chinese blocks are found like any other.
+    void charactersOfEveryKind_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("beyond the first plane") << QStringLiteral("𠀀") << QStringList{"口𠀀", "𠀀人"};
+        QTest::addRow("two code points") << QStringLiteral("q\u0307") << QStringList{"口q\u0307", "q\u0307人"};
+        QTest::addRow("in a word with a character of two code points")
+            << QStringLiteral("口") << QStringList{"口q\u0307", "口𠀀"};
+        QTest::addRow("in a word of phonetic symbols") << QStringLiteral("ㄅ") << QStringList{"ㄅㄧ"};
+        QTest::addRow("a character alone") << QStringLiteral("q") << QStringList{};
+    }
+    void charactersOfEveryKind()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("kinds.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("口𠀀 口𠀀 [kou3 yi1] /one/\n"
+                                  "𠀀人 𠀀人 [yi1 ren2] /two/\n"
+                                  "口q\u0307 口q\u0307 [kou3 q1] /three/\n"
+                                  "q\u0307人 q\u0307人 [q1 ren2] /four/\n"
+                                  "ㄅㄧ ㄅㄧ [b1 i1] /five/\n")
+                       .toUtf8());
+        file.close();
+        CEDict kinds;
+        kinds.load(file.fileName(), QString());
+        QVERIFY(kinds.loaded());
+        RelatedIndex index(sourcesOn(&kinds));
+        QStringList got = forms(index.answer(kinds, word, false, false));
+        got.sort();
+        expected.sort();
+        QCOMPARE(got, expected);
+    }
+
     void refusedQueriesAnswerAtOnceAndBuildNothing_data()
     {
         QTest::addColumn<bool>("dictionaryLoaded");
