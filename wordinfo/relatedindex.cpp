@@ -96,6 +96,22 @@ bool standaloneScalars(QByteArrayView text, std::vector<char32_t> &out)
     return true;
 }
 
+// The code point of a character of one code point, as its UCS-4 form reads
+// it (a lone surrogate reads as U+FFFD); false for a character of several
+// (or none). Asked for every character a query scores: no allocation.
+bool singleScalar(QStringView character, char32_t &out)
+{
+    if (character.size() == 1) {
+        out = character[0].isSurrogate() ? char32_t(QChar::ReplacementCharacter) : char32_t(character[0].unicode());
+        return true;
+    }
+    if (character.size() == 2 && character[0].isHighSurrogate() && character[1].isLowSurrogate()) {
+        out = QChar::surrogateToUcs4(character[0], character[1]);
+        return true;
+    }
+    return false;
+}
+
 // Whether a reading (valid UTF-8, not empty) begins with a capital, as its
 // first UTF-16 unit tells: a proper noun's. A code point beyond the first
 // plane begins with a surrogate, never a capital.
@@ -219,9 +235,9 @@ void RelatedIndex::build(const CEDict &dictionary)
         }
         // Some character is more than one code point: its text is its key.
         for (const QString &c : distinctCharacters(QString::fromUtf8(trad) + QString::fromUtf8(simp))) {
-            const QList<uint> u = c.toUcs4();
-            if (u.size() == 1)
-                holders.push_back({char32_t(u.first()), i});
+            char32_t scalar = 0;
+            if (singleScalar(c, scalar))
+                holders.push_back({scalar, i});
             else
                 byCluster[c].push_back(i);
         }
@@ -326,10 +342,10 @@ void RelatedIndex::build(const CEDict &dictionary)
 
 std::span<const qint32> RelatedIndex::holding(const QString &character) const
 {
-    const QList<uint> u = character.toUcs4();
-    if (u.size() == 1) {
-        const auto it = std::lower_bound(m_scalars.cbegin(), m_scalars.cend(), char32_t(u.first()));
-        if (it == m_scalars.cend() || *it != char32_t(u.first()))
+    char32_t scalar = 0;
+    if (singleScalar(character, scalar)) {
+        const auto it = std::lower_bound(m_scalars.cbegin(), m_scalars.cend(), scalar);
+        if (it == m_scalars.cend() || *it != scalar)
             return {};
         const size_t k = size_t(it - m_scalars.cbegin());
         return std::span<const qint32>(m_scalarLists)
