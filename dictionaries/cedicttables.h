@@ -41,7 +41,7 @@ public:
         bool used() const { return value != kEmpty; }
     };
     static constexpr quint32 kList = 0x80000000u;
-    static constexpr quint32 kSimpKey = 0x40000000u;
+    static constexpr quint32 kSimpKey = 0x40000000u; // only for a simplified form unlike its traditional one
     static constexpr quint32 kIndexMask = 0x3FFFFFFFu;
     static constexpr quint32 kEmpty = 0xFFFFFFFFu;
 

@@ -253,8 +253,17 @@ void RelatedIndex::build(const CEDict &dictionary)
     // of a nearer one, whose entry was asked for earlier. (A headword of
     // several entries is left to the ordinary path: they are few.)
     const std::vector<Tables::Slot> &headwords = t.buckets;
+    // A headword of one entry found by its simplified form: the builder
+    // marks a form so only when it differs from the entry's traditional
+    // one, so the entry is met under its traditional headword, not here.
+    // Passed by the slot alone, without reading the entry. The headword of
+    // any other slot of one entry is that entry's traditional form.
+    const auto otherScriptOnly = [](const Tables::Slot &s) {
+        return (s.value & (Tables::kList | Tables::kSimpKey)) == Tables::kSimpKey;
+    };
     const auto entryOf = [&](size_t b) -> const Tables::Raw * {
-        if (b >= headwords.size() || !headwords[b].used() || (headwords[b].value & Tables::kList))
+        if (b >= headwords.size() || !headwords[b].used() || (headwords[b].value & Tables::kList)
+            || otherScriptOnly(headwords[b]))
             return nullptr;
         return &t.entries[headwords[b].value & Tables::kIndexMask];
     };
@@ -265,10 +274,9 @@ void RelatedIndex::build(const CEDict &dictionary)
             __builtin_prefetch(&r->flags);
         }
         if (const Tables::Raw *r = entryOf(b + kBytesAhead))
-            __builtin_prefetch(t.base(r->flags & Tables::FromChars)
-                               + ((headwords[b + kBytesAhead].value & Tables::kSimpKey) ? r->simp : r->trad));
+            __builtin_prefetch(t.base(r->flags & Tables::FromChars) + r->trad); // the headword
         const Tables::Slot &slot = headwords[b];
-        if (!slot.used())
+        if (!slot.used() || otherScriptOnly(slot))
             continue;
         const QByteArrayView key = t.keyOf(slot);
         // Fewer than two code points: fewer than two characters.
