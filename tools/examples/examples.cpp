@@ -1,5 +1,6 @@
 #include "examples.h"
 
+#include "cedict.h"
 #include "datafiles.h"
 #include "englishconjugator.h"
 #include "frenchconjugator.h"
@@ -380,4 +381,17 @@ QList<ExampleRow> Examples::withDefinitionExamples(QList<ExampleRow> rows, const
         ++added;
     }
     return rows;
+}
+
+QList<ExampleRow> Examples::inScript(const QList<ExampleRow> &rows, const QString &lang, qint64 zhScript,
+                                     const CEDict &dict)
+{
+    if (lang != u"zh" || zhScript == 0)
+        return rows;
+    const CEDict::Script towards = zhScript == 2 ? CEDict::Script::Traditional : CEDict::Script::Simplified;
+    QList<ExampleRow> out;
+    out.reserve(rows.size());
+    for (const ExampleRow &row : rows)
+        out.append(ExampleRow(dict.convertScript(row.sentence, towards), row.lang, row.known));
+    return out;
 }
