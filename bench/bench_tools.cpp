@@ -1,5 +1,5 @@
-// Word tools: the conjugation tables' load and the infinitive of a form; the
-// example file's first decode and a full scan for a word it lacks.
+// Word tools: the conjugation tables' load, the heap they hold and the infinitive
+// of a form; the example file's first decode and a full scan for a word it lacks.
 #include "examples.h"
 #include "frenchconjugator.h"
 #include "testplatform.h"
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -40,6 +41,26 @@ void loadConjugation(benchmark::State &state)
     }
 }
 BENCHMARK(loadConjugation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(20)->ComputeStatistics("p95", p95);
+
+// The heap the loaded tables hold: allocated bytes in use after a load,
+// less those before it (the file's bytes are freed by then).
+void conjugationMemory(benchmark::State &state)
+{
+    const QByteArray data = conjData();
+    if (data.isEmpty()) {
+        state.SkipWithError("conj-fr.json not built");
+        return;
+    }
+    double mib = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        auto c = std::make_unique<FrenchConjugator>();
+        benchmark::DoNotOptimize(c->loadData(data));
+        mib = double(mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+    }
+    state.counters["heap_MiB"] = mib;
+}
+BENCHMARK(conjugationMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void infinitive(benchmark::State &state)
 {

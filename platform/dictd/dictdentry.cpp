@@ -300,6 +300,29 @@ QString escaped(const QString &s)
     return s.toHtmlEscaped();
 }
 
+// A note of quoted usage examples ('"ex one"; "ex two"', as WordNet writes
+// them): each example's words in italics, as a dictionary sets its examples,
+// with the quotes and what stands between them upright. Other notes as they are.
+QString noteHtml(const QString &note)
+{
+    if (!note.startsWith(u'"'))
+        return escaped(note);
+    QString out;
+    qsizetype from = 0;
+    while (from < note.size()) {
+        const qsizetype open = note.indexOf(u'"', from);
+        const qsizetype close = open < 0 ? -1 : note.indexOf(u'"', open + 1);
+        if (close < 0) {
+            out += escaped(note.mid(from));
+            break;
+        }
+        out += escaped(note.mid(from, open + 1 - from)) + QStringLiteral("<i>")
+            + escaped(note.mid(open + 1, close - open - 1)) + QStringLiteral("</i>") + escaped(QStringLiteral("\""));
+        from = close + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<DictdEntry> DictdEntry::parse(const QString &record)
@@ -391,7 +414,7 @@ QString DictdEntry::html() const
         }
         out += QStringLiteral("<li>") + escaped(s.text);
         for (const QString &n : s.notes)
-            out += QStringLiteral("<br>") + escaped(n);
+            out += QStringLiteral("<br>") + noteHtml(n);
         for (const auto &list : s.lists)
             out += QStringLiteral("<br><small>") + escaped(list.first) + QStringLiteral(": ")
                 + escaped(list.second.join(QStringLiteral(", "))) + QStringLiteral("</small>");

@@ -1,8 +1,11 @@
+#include "accessibletree.h"
+
 #include "../ai/fakeaiserver.h"
 #include "orlynsession.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -43,6 +46,45 @@ int keptStructures(const QByteArray &file)
     return n;
 }
 
+// Whether the program shows a text element whose whole text is `text`, as a
+// screen reader reads it.
+bool showsText(qint64 pid, const QString &text)
+{
+    atspi_init();
+    std::function<bool(AtspiAccessible *, int)> walk = [&](AtspiAccessible *node, int depth) {
+        if (!node || depth < 0)
+            return false;
+        bool found = false;
+        if (AtspiText *t = atspi_accessible_get_text_iface(node)) {
+            found = AccessibleTree::text(atspi_text_get_text(t, 0, -1, nullptr)) == text;
+            g_object_unref(t);
+        }
+        const int n = atspi_accessible_get_child_count(node, nullptr);
+        for (int i = 0; i < n && i < 400 && !found; ++i) {
+            AtspiAccessible *child = atspi_accessible_get_child_at_index(node, i, nullptr);
+            found = walk(child, depth - 1);
+            if (child)
+                g_object_unref(child);
+        }
+        return found;
+    };
+    AtspiAccessible *desktop = atspi_get_desktop(0);
+    bool found = false;
+    const int n = atspi_accessible_get_child_count(desktop, nullptr);
+    for (int i = 0; i < n && !found; ++i) {
+        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (app && qint64(atspi_accessible_get_process_id(app, nullptr)) == pid) {
+            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
+            atspi_accessible_clear_cache(app);
+            found = walk(app, 24);
+        }
+        if (app)
+            g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return found;
+}
+
 // What the concept tab asks of a short word, and no other question.
 constexpr char kConcept[] = "Explique ce qu'est";
 
@@ -54,7 +96,7 @@ class OrlynToolTabsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void conjugationAndKeptStructure()
     {
         FakeAIServer ai;
@@ -143,6 +185,57 @@ private slots:
                                && !placeOf(s.log(), QStringLiteral("retry")).has_value();
                        }),
                  tail().constData());
+        QVERIFY2(s.stopProgram(), "the program did not end");
+    }
+
+    // An English word with one row in the example file: its examples tab
+    // shows that row, then the usage examples of its own dictionary entry
+    // (WordNet's) that hold one of its forms, each as a sentence of its own.
+    void definitionExamples()
+    {
+        // The fixtures' data, with an example file of one row for "water".
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QDir fixtures(QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        for (const QString &name : fixtures.entryList(QDir::Files))
+            QVERIFY(QFile::copy(fixtures.filePath(name), data.filePath(name)));
+        {
+            QFile ex(data.filePath(QStringLiteral("ex-fr.tsv")));
+            QVERIFY(ex.open(QIODevice::WriteOnly));
+            QVERIFY(ex.write("L'eau est froide ce matin.\tThe water is cold this morning.\n"
+                             "Le chat dort.\tThe cat is sleeping on the bed.\n") > 0);
+        }
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Please water the garden today.")},
+                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("enMode"), qint64(0)}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.atspi.enter(s.desktop);
+        const QString started = s.startProgram({}, data.path());
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        const QPointF word = s.text.centreOf(9);
+        const QDeadlineTimer readLimit(90000);
+        while (!s.log().contains("→ en:water") && !readLimit.hasExpired()) {
+            QVERIFY(s.moveTo(word - QPointF(1, 0)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains("→ en:water"), (s.log() + s.err).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab3")).has_value(), 30000);
+
+        // The tab shows its first three rows: the file's, then the entry's in its order.
+        const auto press = pressing(s);
+        const qint64 pid = s.orlyn.processId();
+        QVERIFY2(press(QStringLiteral("toolTab3"),
+                       [&] { return showsText(pid, QStringLiteral("they invaded our territorial waters")); }),
+                 qPrintable(AccessibleTree::describe(pid, 14)));
+        QVERIFY(showsText(pid, QStringLiteral("The water is cold this morning.")));
+        QVERIFY(showsText(pid, QStringLiteral("they were sitting by the water's edge")));
+        // The file's row carries its French translation.
+        QVERIFY(showsText(pid, QStringLiteral("L'eau est froide ce matin.")));
+        QVERIFY(!showsText(pid, QStringLiteral("The cat is sleeping on the bed.")));
         QVERIFY2(s.stopProgram(), "the program did not end");
     }
 

@@ -1,5 +1,7 @@
+#include "cedict.h"
 #include "examples.h"
 #include "frenchconjugator.h"
+#include "testplatform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -209,6 +211,49 @@ private slots:
             QCOMPARE(r.lang, QStringLiteral("en"));
             QVERIFY(r.known.isEmpty());
         }
+    }
+
+    // A Chinese word's rows, from the file, in the script the user reads.
+    void chineseScript_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("forms");
+        QTest::addColumn<qint64>("zhScript");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList simplified{"我喜欢看书。", "他在看书呢。", "书"};
+        QTest::addRow("both scripts: as the file writes them") << "zh" << QStringList{"书"} << qint64(0) << simplified;
+        QTest::addRow("traditional only")
+            << "zh" << QStringList{"书"} << qint64(2) << QStringList{"我喜歡看書。", "他在看書呢。", "書"};
+        QTest::addRow("simplified only") << "zh" << QStringList{"书"} << qint64(1) << simplified;
+        QTest::addRow("Japanese rows never rewritten")
+            << "ja" << QStringList{"本"} << qint64(2) << QStringList{"本を読みます。", "本"};
+    }
+    void chineseScript()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, forms);
+        QFETCH(qint64, zhScript);
+        QFETCH(QStringList, expected);
+        TestPlatform platform;
+        platform.install();
+        CEDict dict;
+        dict.load(QStringLiteral(ORLYN_TEST_DATA "/tools/cedict-script.txt"),
+                  QStringLiteral(ORLYN_TEST_DATA "/dictionaries/unihan-lines.tsv"));
+        QVERIFY(dict.loaded());
+        Examples store(fixtures());
+        const QList<ExampleRow> rows = store.rows(forms, lang, 30);
+        const QList<ExampleRow> shown = Examples::inScript(rows, lang, zhScript, dict);
+        QCOMPARE(sentences(shown), expected);
+        QCOMPARE(shown.size(), rows.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            // Language and translations kept; a rewritten row is a new row.
+            QCOMPARE(shown.at(i).lang, rows.at(i).lang);
+            QCOMPARE(shown.at(i).known, rows.at(i).known);
+            QCOMPARE(shown.at(i).id == rows.at(i).id, lang != u"zh" || zhScript == 0);
+        }
+        // Back to simplified from traditional rows.
+        if (lang == u"zh" && zhScript == 2)
+            QCOMPARE(sentences(Examples::inScript(shown, lang, 1, dict)), sentences(rows));
     }
 
     void frenchForms()

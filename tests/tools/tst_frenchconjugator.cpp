@@ -3,6 +3,8 @@
 #include "textfakes.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 // The fixture holds a few verbiste templates and verbs, built by the data
@@ -153,6 +155,28 @@ private slots:
         for (const char *f : {"aller", "vais", "allaient", "irons", "allé", "allées", "aille"})
             QVERIFY2(forms.contains(QString::fromUtf8(f)), f);
         QCOMPARE(conj.allForms(QStringLiteral("zzz")), QSet<QString>{QStringLiteral("zzz")});
+    }
+
+    // Every form of every verb of the fixture leads back to a verb that has
+    // it, and a form only one verb has leads to that verb.
+    void everyFormFindsItsVerb()
+    {
+        const QStringList verbs = QJsonDocument::fromJson(fixture()).object().value(QStringLiteral("v")).toObject().keys();
+        QVERIFY(verbs.size() >= 5);
+        QHash<QString, QSet<QString>> owners;
+        for (const QString &v : verbs)
+            for (const QString &form : conj.allForms(v))
+                owners[form.normalized(QString::NormalizationForm_C)].insert(v);
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            const std::optional<QString> found = conj.infinitive(it.key(), QString());
+            QVERIFY2(found, qPrintable(it.key()));
+            QVERIFY2(conj.allForms(*found).contains(it.key()), qPrintable(it.key() + QStringLiteral(" → ") + *found));
+            if (it.value().size() == 1)
+                QCOMPARE(*found, *it.value().cbegin());
+        }
+        // Text around a form is no form.
+        QVERIFY(!conj.infinitive(QStringLiteral("allaientx"), QString()));
+        QVERIFY(!conj.infinitive(QStringLiteral("xallaient"), QString()));
     }
 
     void conjugate_data()

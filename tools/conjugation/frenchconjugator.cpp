@@ -93,20 +93,18 @@ std::optional<FrenchConjugator::Tables> parse(const QByteArray &json)
     for (const QJsonValue &v : root.value(QLatin1String("h")).toArray())
         if (v.isString())
             t.aspiratedH.insert(key(v.toString()));
-    for (auto it = t.verbs.cbegin(); it != t.verbs.cend(); ++it) {
-        const auto tpl = t.templates.constFind(it.value().templateName);
-        if (tpl == t.templates.cend())
-            continue;
-        const QString stem = FrenchConjugator::stem(it.key(), it.value().templateName);
-        for (const auto &cells : *tpl)
-            for (const std::optional<QString> &ending : cells) {
-                if (!ending)
-                    continue;
-                QStringList &list = t.reverse[stem + *ending];
-                if (!list.contains(it.key()))
-                    list << it.key();
-            }
+    for (auto it = t.templates.cbegin(); it != t.templates.cend(); ++it) {
+        QSet<QString> &endings = t.endings[it.key()];
+        for (const auto &cells : *it)
+            for (const std::optional<QString> &ending : cells)
+                if (ending) {
+                    endings.insert(*ending);
+                    t.longestEnding = std::max(t.longestEnding, ending->size());
+                }
     }
+    for (auto it = t.verbs.cbegin(); it != t.verbs.cend(); ++it)
+        if (t.templates.contains(it.value().templateName))
+            t.byStem[FrenchConjugator::stem(it.key(), it.value().templateName)] << it.key();
     return t;
 }
 
@@ -179,7 +177,7 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
     const std::shared_ptr<const Tables> t = tables();
     if (!t)
         return std::nullopt;
-    QStringList candidates = t->reverse.value(lower);
+    QStringList candidates = infinitivesOf(*t, lower);
     if (const auto v = t->verbs.constFind(lower); v != t->verbs.cend()) {
         if (!v->gloss.isEmpty())
             return lower;
@@ -200,6 +198,24 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
             return key(common);
     std::sort(candidates.begin(), candidates.end(), preferred);
     return candidates.first();
+}
+
+QStringList FrenchConjugator::infinitivesOf(const Tables &t, const QString &form)
+{
+    QStringList out;
+    for (qsizetype k = 0; k <= std::min(form.size(), t.longestEnding); ++k) {
+        const auto verbs = t.byStem.constFind(form.chopped(k));
+        if (verbs == t.byStem.cend())
+            continue;
+        const QString ending = form.right(k);
+        for (const QString &infinitive : *verbs) {
+            const auto verb = t.verbs.constFind(infinitive);
+            const auto endings = verb == t.verbs.cend() ? t.endings.cend() : t.endings.constFind(verb->templateName);
+            if (endings != t.endings.cend() && endings->contains(ending) && !out.contains(infinitive))
+                out << infinitive;
+        }
+    }
+    return out;
 }
 
 QStringList FrenchConjugator::describeForm(const QString &form, const QString &infinitive) const

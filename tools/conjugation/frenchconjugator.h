@@ -28,12 +28,17 @@ public:
         QString templateName;
         QString gloss;
     };
+    // A form is a verb's stem followed by one of its template's endings: a
+    // form's infinitives are found from its stems and endings rather than
+    // stored for each of the several hundred thousand forms.
     struct Tables
     {
         QHash<QString, Tenses> templates;
         QHash<QString, Verb> verbs;
-        QHash<QString, QStringList> reverse; // form -> infinitives, first met first
-        QSet<QString> aspiratedH;            // verbs whose h takes no elision
+        QHash<QString, QStringList> byStem;    // stem -> infinitives
+        QHash<QString, QSet<QString>> endings; // template -> its endings
+        qsizetype longestEnding = 0;
+        QSet<QString> aspiratedH;              // verbs whose h takes no elision
     };
 
     static FrenchConjugator &shared();
@@ -68,6 +73,8 @@ public:
 
 private:
     std::shared_ptr<const Tables> tables() const;
+    // The infinitives one form (composed, lowercased) belongs to.
+    static QStringList infinitivesOf(const Tables &t, const QString &form);
 
     mutable QMutex m_lock; // guards the pointer only
     std::shared_ptr<const Tables> m_tables;

@@ -1,5 +1,6 @@
 #include "examples.h"
 
+#include "cedict.h"
 #include "datafiles.h"
 #include "englishconjugator.h"
 #include "frenchconjugator.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +38,51 @@ void forEachLine(QStringView text, F &&f)
     }
     if (start < n)
         f(text.mid(start));
+}
+
+// A large buffer is asked for in huge pages where the system offers them.
+// A 40 MB file decodes into 80 MB of text that stays for the life of the
+// store; taking that memory in 4 KB pages, one fault each, cost most of its
+// first decode. Only a hint: without it the pages come as before.
+void preferHugePages(void *data, qsizetype bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr qsizetype kWorthIt = 4 * 1024 * 1024;
+    if (bytes < kWorthIt)
+        return;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (uintptr_t(data) + page - 1) & ~(page - 1);
+    const uintptr_t to = (uintptr_t(data) + uintptr_t(bytes)) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+// The whole file; none when a read fails.
+std::optional<QByteArray> readWhole(QFile &f)
+{
+    const qint64 size = f.size();
+    QByteArray bytes(qsizetype(std::max<qint64>(size, 0)), Qt::Uninitialized);
+    preferHugePages(bytes.data(), bytes.size());
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = f.read(bytes.data() + got, size - got);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(qsizetype(got));
+    // A file that grew since its size was read: the rest as well.
+    const QByteArray rest = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    bytes += rest;
+    return bytes;
 }
 
 } // namespace
@@ -69,11 +117,18 @@ QString Examples::text(const QString &name)
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return QString();
-    const QByteArray bytes = f.readAll();
+    const std::optional<QByteArray> bytes = readWhole(f);
+    if (!bytes)
+        return QString();
+    // Decoded straight into the text's own buffer: UTF-8 never takes fewer
+    // bytes than UTF-16 takes units.
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decode(bytes);
+    QString text(bytes->size(), Qt::Uninitialized);
+    preferHugePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    const QChar *end = decode.appendToBuffer(text.data(), *bytes);
     if (decode.hasError())
         return QString();
+    text.truncate(end - text.constData());
     // Composed once here, so that a form matches whichever way the file spells its accents.
     text = text.normalized(QString::NormalizationForm_C);
     m_texts.insert(name, text);
@@ -380,4 +435,17 @@ QList<ExampleRow> Examples::withDefinitionExamples(QList<ExampleRow> rows, const
         ++added;
     }
     return rows;
+}
+
+QList<ExampleRow> Examples::inScript(const QList<ExampleRow> &rows, const QString &lang, qint64 zhScript,
+                                     const CEDict &dict)
+{
+    if (lang != u"zh" || zhScript == 0)
+        return rows;
+    const CEDict::Script towards = zhScript == 2 ? CEDict::Script::Traditional : CEDict::Script::Simplified;
+    QList<ExampleRow> out;
+    out.reserve(rows.size());
+    for (const ExampleRow &row : rows)
+        out.append(ExampleRow(dict.convertScript(row.sentence, towards), row.lang, row.known));
+    return out;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class CEDict;
 class FrenchConjugator;
 
 // The example sentences of the data files "ex-<code>.tsv": the sentences
@@ -40,6 +41,13 @@ public:
     static constexpr int kMaxDefinitionRows = 10;
     static QList<ExampleRow> withDefinitionExamples(QList<ExampleRow> rows, const QStringList &sentences,
                                                     const QString &lang);
+
+    // A Chinese word's rows in the script the user reads: `zhScript` 2 all
+    // traditional, 1 all simplified, 0 (both scripts) as the file writes
+    // them; rows of other languages as they are. A rewritten row is a new
+    // row (a new id) with the same language and translations.
+    static QList<ExampleRow> inScript(const QList<ExampleRow> &rows, const QString &lang, qint64 zhScript,
+                                      const CEDict &dict);
 
     static QStringList frenchForms(const QString &word, const std::optional<QString> &infinitive,
                                    const std::optional<QString> &lemma, const FrenchConjugator &conjugator);

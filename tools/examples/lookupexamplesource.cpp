@@ -1,10 +1,12 @@
 #include "lookupexamplesource.h"
 
+#include "cedict.h"
 #include "dicthtml.h"
 #include "englishconjugator.h"
 #include "examples.h"
 #include "frenchconjugator.h"
 #include "hoverservices.h"
+#include "settings.h"
 #include "translator.h"
 
 QList<ExampleRow> LookupExampleSource::rows(const QString &word, const QString &lang, const QString &sentence,
@@ -22,8 +24,10 @@ QList<ExampleRow> LookupExampleSource::rows(const QString &word, const QString &
     } else if (lang == u"en") {
         forms = Examples::englishForms(word, EnglishConjugator::infinitive(word, sentence, tagger), lemma());
     }
-    return Examples::withDefinitionExamples(Examples::shared().rows(forms, lang, Examples::defaultLimit),
-                                            DictHTML::examplesAmong(definitionExamples, forms), lang);
+    const QList<ExampleRow> rows =
+        Examples::withDefinitionExamples(Examples::shared().rows(forms, lang, Examples::defaultLimit),
+                                         DictHTML::examplesAmong(definitionExamples, forms), lang);
+    return Examples::inScript(rows, lang, Settings::shared().zhScript.get(), CEDict::shared());
 }
 
 void LookupExampleSource::translate(const QString &text, const QString &from, const QString &to,

@@ -169,8 +169,13 @@ void DictdEntryTest::html()
     QCOMPARE(h.count(QStringLiteral("<ol>")), 2);
     QVERIFY(h.contains(QStringLiteral("</ol><p><i>verb</i></p><ol><li>supply with water")));
     QVERIFY(h.contains(QStringLiteral("<br><small>synonyms: water, irrigate</small></li>")));
-    // Quotes and brackets of the text are escaped, never markup.
-    QVERIFY(h.contains(QStringLiteral("<li>supply with water, as with channels or ditches or streams<br>&quot;Water the fields&quot;<br>")));
+    // Quotes and brackets of the text are escaped, never markup; a usage
+    // example's words are set in italics between upright quotes.
+    QVERIFY(h.contains(QStringLiteral(
+        "<li>supply with water, as with channels or ditches or streams<br>&quot;<i>Water the fields</i>&quot;<br>")));
+    // Several examples in one note: each in italics, what stands between them upright.
+    QVERIFY(h.contains(QStringLiteral("<br>&quot;<i>they invaded our territorial waters</i>&quot;; "
+                                      "&quot;<i>they were sitting by the water's edge</i>&quot;")));
 }
 
 void DictdEntryTest::unknownLayouts_data()
