@@ -61,11 +61,15 @@ bool iconDocked(xcb_connection_t *c)
 
 // CPU time the process has used so far, all its threads, in milliseconds
 // (the scheduler's own count: fairer than wall time on a busy machine).
-double cpuMsOf(qint64 pid)
+// With `mainThreadOnly`, that of the main thread alone: the start-up's own
+// path, without the loads it starts beside it.
+double cpuMsOf(qint64 pid, bool mainThreadOnly = false)
 {
     double ns = 0;
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QStringList threads = mainThreadOnly ? QStringList{QString::number(pid)}
+                                               : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : threads) {
         QFile stat(tasks + u'/' + task + QStringLiteral("/schedstat"));
         if (stat.open(QIODevice::ReadOnly))
             ns += stat.readAll().split(' ').value(0).toDouble();
@@ -101,7 +105,8 @@ Figures figuresOf(QList<double> ms)
     return f;
 }
 
-void report(benchmark::State &state, const QList<double> &ms, const QList<double> &cpuMs)
+void report(benchmark::State &state, const QList<double> &ms, const QList<double> &cpuMs,
+            const QList<double> &mainCpuMs = {})
 {
     const Figures f = figuresOf(ms);
     state.counters["first_ms"] = f.first;
@@ -111,6 +116,12 @@ void report(benchmark::State &state, const QList<double> &ms, const QList<double
     state.counters["cpu_first_ms"] = c.first;
     state.counters["cpu_median_ms"] = c.median;
     state.counters["cpu_p95_ms"] = c.p95;
+    if (mainCpuMs.isEmpty())
+        return;
+    const Figures m = figuresOf(mainCpuMs);
+    state.counters["main_cpu_first_ms"] = m.first;
+    state.counters["main_cpu_median_ms"] = m.median;
+    state.counters["main_cpu_p95_ms"] = m.p95;
 }
 
 void BM_StartToTrayIcon(benchmark::State &state)
@@ -135,7 +146,7 @@ void BM_StartToTrayIcon(benchmark::State &state)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("LANGUAGE"));
     session.orlyn.setProcessEnvironment(env);
-    QList<double> ms, cpuMs;
+    QList<double> ms, cpuMs, mainCpuMs;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -145,6 +156,7 @@ void BM_StartToTrayIcon(benchmark::State &state)
             session.orlyn.waitForFinished(2);
         const double took = double(clock.nsecsElapsed()) / 1e6;
         cpuMs << cpuMsOf(session.orlyn.processId());
+        mainCpuMs << cpuMsOf(session.orlyn.processId(), true);
         if (!docked) {
             state.SkipWithError("the tray icon did not dock");
             break;
@@ -153,7 +165,7 @@ void BM_StartToTrayIcon(benchmark::State &state)
         state.SetIterationTime(took / 1000.0);
         session.stopProgram();
     }
-    report(state, ms, cpuMs);
+    report(state, ms, cpuMs, mainCpuMs);
     xcb_disconnect(c);
 }
 BENCHMARK(BM_StartToTrayIcon)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
