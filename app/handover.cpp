@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -66,6 +67,10 @@ Result ask(const std::string &path, std::string_view request, int answerMs)
     const Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     if (socket.fd < 0)
         return Result::NoListener;
+    // A copy too busy to take the connection makes connect() wait: no
+    // longer than for its answer.
+    const timeval limit{answerMs / 1000, (answerMs % 1000) * 1000};
+    ::setsockopt(socket.fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
     int connected;
     do
         connected = ::connect(socket.fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address));

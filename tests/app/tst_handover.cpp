@@ -1,6 +1,7 @@
 #include "handover.h"
 #include "singleinstance.h"
 
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -165,6 +166,40 @@ private slots:
         });
         QCOMPARE(askElsewhere(server.fullServerName(), HandOver::kReopen, 300), HandOver::Result::Silent);
         QCOMPARE(peers.size(), 1);
+    }
+
+    // A copy that never takes connections (its queue full) does not keep
+    // the command waiting longer than for an answer.
+    void listenerThatTakesNoConnection()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("orlyn.socket")));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(server >= 0);
+        QCOMPARE(::bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+        QCOMPARE(::listen(server, 0), 0);
+        // Fill its queue: later connections wait for room.
+        QList<int> queued;
+        for (int i = 0; i < 4; ++i) {
+            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (::connect(c, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+                ::close(c);
+                break;
+            }
+            queued << c;
+        }
+        QVERIFY(!queued.isEmpty());
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(askElsewhere(dir.filePath(QStringLiteral("orlyn.socket")), HandOver::kReopen, 300)
+                != HandOver::Result::Answered);
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        for (int c : queued)
+            ::close(c);
+        ::close(server);
     }
 
     // The socket is looked for only where the program itself would put it.
