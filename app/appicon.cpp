@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 
 QIcon AppIcon::ownIcon()
 {
@@ -17,9 +18,14 @@ QIcon AppIcon::variantIcon(const QString &variant)
     if (variant.isEmpty() || variant.contains(u'/'))
         return {};
     const QString path = QStringLiteral(":/icons/AppIcon-") + variant + QStringLiteral(".png");
-    if (!QFile::exists(path) || QImage(path).isNull())
+    if (!QFile::exists(path))
         return {};
-    return QIcon(path);
+    // Decoded once: the picture checked is the icon's (a second decode of
+    // the file cost the start-up a few milliseconds before the tray icon).
+    const QImage image(path);
+    if (image.isNull())
+        return {};
+    return QIcon(QPixmap::fromImage(image));
 }
 
 QIcon AppIcon::current()

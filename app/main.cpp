@@ -19,6 +19,7 @@
 #include "systemclipboard.h"
 #include "x11taskswitcher.h"
 #include "gsettingsmagnifier.h"
+#include "launcherpath.h"
 #include "screenzoom.h"
 #include "toast.h"
 #include "popup.h"
@@ -78,9 +79,11 @@ int main(int argc, char *argv[])
         p.clipboard = std::make_shared<SystemClipboard>();
         p.taskSwitcher = std::make_shared<X11TaskSwitcher>();
         p.toasts = std::make_shared<ToastWindowSink>();
+        // Started at login through the `orlyn` command when there is one.
         p.loginItem = std::make_shared<XdgAutostartLoginItem>(
             QFileInfo(p.configDir).path() + QStringLiteral("/autostart"),
-            [](const QString &path, const QByteArray &bytes) { return DurableFile::write(path, bytes); });
+            [](const QString &path, const QByteArray &bytes) { return DurableFile::write(path, bytes); },
+            LauncherPath::beside());
     });
     ScreenZoom::installMagnifier(std::make_shared<GSettingsMagnifier>());
     Popup::installFloatingWindows(std::make_shared<X11FloatingWindows>());

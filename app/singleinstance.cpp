@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "handover.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -8,10 +10,16 @@
 #include <QThread>
 
 namespace {
-const QByteArray kReopen = "reopen\n";
-const QByteArray kLookupSelection = "lookup-selection\n";
-const QByteArray kReview = "review\n";
-const QByteArray kDone = "ok\n";
+// The lines `HandOver` sends too: the `orlyn` command asks from outside the
+// program, with no Qt loaded.
+QByteArray line(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+const QByteArray kReopen = line(HandOver::kReopen);
+const QByteArray kLookupSelection = line(HandOver::kLookupSelection);
+const QByteArray kReview = line(HandOver::kReview);
+const QByteArray kDone = line(HandOver::kDone);
 // The longest request accepted: anything longer is dropped unread.
 const qsizetype kLongestRequest = std::max(kReopen.size(), kLookupSelection.size());
 }
@@ -58,7 +66,7 @@ void SingleInstance::release()
 
 bool SingleInstance::listen()
 {
-    const QString name = m_folder + QStringLiteral("/orlyn.socket");
+    const QString name = m_folder + u'/' + QString::fromLatin1(HandOver::kSocketName);
     // A socket left by an instance that crashed: the lock says nobody runs.
     QLocalServer::removeServer(name);
     m_server = new QLocalServer(this);
@@ -95,7 +103,7 @@ bool SingleInstance::listen()
 
 bool SingleInstance::handOver(Request request) const
 {
-    const QString name = m_folder + QStringLiteral("/orlyn.socket");
+    const QString name = m_folder + u'/' + QString::fromLatin1(HandOver::kSocketName);
     // The running instance may be starting still: it listens only once its
     // lock is taken.
     const QDeadlineTimer deadline(kAnswerMs);

@@ -9,7 +9,10 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
 #include <csignal>
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -56,6 +59,33 @@ bool iconDocked(xcb_connection_t *c)
     return false;
 }
 
+// CPU time the process has used so far, all its threads, in milliseconds
+// (the scheduler's own count: fairer than wall time on a busy machine).
+// With `mainThreadOnly`, that of the main thread alone: the start-up's own
+// path, without the loads it starts beside it.
+double cpuMsOf(qint64 pid, bool mainThreadOnly = false)
+{
+    double ns = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = mainThreadOnly ? QStringList{QString::number(pid)}
+                                               : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : threads) {
+        QFile stat(tasks + u'/' + task + QStringLiteral("/schedstat"));
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
+
+// CPU time of the ended children waited for so far, in milliseconds.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 struct Figures
 {
     double first = 0, median = 0, p95 = 0;
@@ -75,12 +105,23 @@ Figures figuresOf(QList<double> ms)
     return f;
 }
 
-void report(benchmark::State &state, const QList<double> &ms)
+void report(benchmark::State &state, const QList<double> &ms, const QList<double> &cpuMs,
+            const QList<double> &mainCpuMs = {})
 {
     const Figures f = figuresOf(ms);
     state.counters["first_ms"] = f.first;
     state.counters["median_ms"] = f.median;
     state.counters["p95_ms"] = f.p95;
+    const Figures c = figuresOf(cpuMs);
+    state.counters["cpu_first_ms"] = c.first;
+    state.counters["cpu_median_ms"] = c.median;
+    state.counters["cpu_p95_ms"] = c.p95;
+    if (mainCpuMs.isEmpty())
+        return;
+    const Figures m = figuresOf(mainCpuMs);
+    state.counters["main_cpu_first_ms"] = m.first;
+    state.counters["main_cpu_median_ms"] = m.median;
+    state.counters["main_cpu_p95_ms"] = m.p95;
 }
 
 void BM_StartToTrayIcon(benchmark::State &state)
@@ -105,7 +146,7 @@ void BM_StartToTrayIcon(benchmark::State &state)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("LANGUAGE"));
     session.orlyn.setProcessEnvironment(env);
-    QList<double> ms;
+    QList<double> ms, cpuMs, mainCpuMs;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -114,6 +155,8 @@ void BM_StartToTrayIcon(benchmark::State &state)
         while (!(docked = iconDocked(c)) && session.orlyn.state() != QProcess::NotRunning && clock.elapsed() < 30000)
             session.orlyn.waitForFinished(2);
         const double took = double(clock.nsecsElapsed()) / 1e6;
+        cpuMs << cpuMsOf(session.orlyn.processId());
+        mainCpuMs << cpuMsOf(session.orlyn.processId(), true);
         if (!docked) {
             state.SkipWithError("the tray icon did not dock");
             break;
@@ -122,7 +165,7 @@ void BM_StartToTrayIcon(benchmark::State &state)
         state.SetIterationTime(took / 1000.0);
         session.stopProgram();
     }
-    report(state, ms);
+    report(state, ms, cpuMs, mainCpuMs);
     xcb_disconnect(c);
 }
 BENCHMARK(BM_StartToTrayIcon)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
@@ -138,15 +181,17 @@ void BM_LookupSelectionHandOver(benchmark::State &state)
         state.SkipWithError(qPrintable(error));
         return;
     }
-    QList<double> ms;
+    QList<double> ms, cpuMs;
     for (auto _ : state) {
         QProcess second;
         second.setProcessEnvironment(session.orlyn.processEnvironment());
+        const double cpuBefore = childrenCpuMs();
         QElapsedTimer clock;
         clock.start();
         second.start(session.program, {QStringLiteral("--lookup-selection")});
         const bool ended = second.waitForFinished(30000);
         const double took = double(clock.nsecsElapsed()) / 1e6;
+        cpuMs << childrenCpuMs() - cpuBefore;
         if (!ended || second.exitCode() != 0) {
             state.SkipWithError("the second start did not hand over");
             break;
@@ -156,7 +201,7 @@ void BM_LookupSelectionHandOver(benchmark::State &state)
         // The lookup it asked for, out of the way of the next.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
     }
-    report(state, ms);
+    report(state, ms, cpuMs);
     session.stop();
 }
 BENCHMARK(BM_LookupSelectionHandOver)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);

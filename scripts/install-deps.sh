@@ -65,6 +65,10 @@ test_pkgs+=(qt6-translations-l10n)
 test_pkgs+=(x11-xkb-utils)
 # Real browsers' pages read through their accessibility (the browser test).
 test_pkgs+=(chromium firefox-esr)
+# Opened by the program at their first use rather than linked, so that its
+# start maps neither: named here, as linking no longer implies them.
+run_pkgs+=(libtesseract5 libpulse0)
+test_pkgs+=(libtesseract5 libpulse0)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh run
 ./scripts/build.sh
 ./scripts/build-data.sh
-exec ./build/app/orlyn "$@"
+exec ./build/bin/orlyn "$@"

@@ -23,37 +23,44 @@ QHash<QString, QString> exceptionList(const QString &path)
 
 } // namespace
 
-IrregularForms::IrregularForms(const QString &wordnetFolder)
+IrregularForms::IrregularForms(const QString &wordnetFolder) : m_wordnetFolder(wordnetFolder) {}
+
+void IrregularForms::load() const
 {
-    QFile list(QStringLiteral(":/hunspell/irregularforms.tsv"));
-    if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!list.atEnd()) {
-            const QString line = QString::fromUtf8(list.readLine()).trimmed();
-            if (line.isEmpty() || line.startsWith(u'#'))
-                continue;
-            const QStringList f = line.split(u'\t');
-            if (f.size() == 3)
-                m_suppletive.insert(f[0] + u'|' + f[1], f[2]);
+    std::call_once(m_loaded, [this] {
+        QFile list(QStringLiteral(":/hunspell/irregularforms.tsv"));
+        if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            while (!list.atEnd()) {
+                const QString line = QString::fromUtf8(list.readLine()).trimmed();
+                if (line.isEmpty() || line.startsWith(u'#'))
+                    continue;
+                const QStringList f = line.split(u'\t');
+                if (f.size() == 3)
+                    m_suppletive.insert(f[0] + u'|' + f[1], f[2]);
+            }
         }
-    }
-    m_verbs = exceptionList(wordnetFolder + QStringLiteral("/verb.exc"));
-    m_nouns = exceptionList(wordnetFolder + QStringLiteral("/noun.exc"));
+        m_verbs = exceptionList(m_wordnetFolder + QStringLiteral("/verb.exc"));
+        m_nouns = exceptionList(m_wordnetFolder + QStringLiteral("/noun.exc"));
+    });
 }
 
 std::optional<QString> IrregularForms::suppletive(const QString &lang, const QString &lowerForm) const
 {
+    load();
     const auto it = m_suppletive.constFind(lang + u'|' + lowerForm);
     return it == m_suppletive.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
 std::optional<QString> IrregularForms::englishVerb(const QString &lowerForm) const
 {
+    load();
     const auto it = m_verbs.constFind(lowerForm);
     return it == m_verbs.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
 std::optional<QString> IrregularForms::englishNoun(const QString &lowerForm) const
 {
+    load();
     const auto it = m_nouns.constFind(lowerForm);
     return it == m_nouns.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }

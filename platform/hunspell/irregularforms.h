@@ -3,14 +3,16 @@
 #include <QHash>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 // Dictionary forms that affix rules cannot give: the suppletive and
 // irregular forms of French, Polish and Russian shipped with the program
 // (yeux → œil, dzieci → dziecko, шёл → идти), and English irregular verbs
 // and plurals from WordNet's exception lists (went → go, children → child),
-// read from the desktop's WordNet files where installed. Read once; any
-// thread.
+// read from the desktop's WordNet files where installed. Read once, at the
+// first question rather than at construction (the program makes one at
+// start, before its tray icon shows); any thread.
 class IrregularForms
 {
 public:
@@ -23,6 +25,10 @@ public:
     std::optional<QString> englishNoun(const QString &lowerForm) const;
 
 private:
-    QHash<QString, QString> m_suppletive; // "lang|form" -> dictionary form
-    QHash<QString, QString> m_verbs, m_nouns;
+    void load() const;
+
+    const QString m_wordnetFolder;
+    mutable std::once_flag m_loaded;
+    mutable QHash<QString, QString> m_suppletive; // "lang|form" -> dictionary form
+    mutable QHash<QString, QString> m_verbs, m_nouns;
 };

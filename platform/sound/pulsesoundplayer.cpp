@@ -1,19 +1,61 @@
 #include "pulsesoundplayer.h"
 
 #include <QFile>
+#include <dlfcn.h>
+#include <mutex>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#ifndef ORLYN_PULSE_SIMPLE_LIBRARY
+#define ORLYN_PULSE_SIMPLE_LIBRARY "libpulse-simple.so.0"
+#endif
+
 namespace {
+
+// The sound library, opened at the first sound rather than with the program:
+// it and its codecs are a hundred pages mapped and relocated at every start,
+// before the tray icon, for a player most sessions never use.
+struct PulseSimple
+{
+    decltype(&pa_simple_new) open;
+    decltype(&pa_simple_write) write;
+    decltype(&pa_simple_flush) flush;
+    decltype(&pa_simple_drain) drain;
+    decltype(&pa_simple_free) free;
+
+    // Null when the library cannot be opened (then nothing plays).
+    static const PulseSimple *get()
+    {
+        static PulseSimple library;
+        static bool opened = false;
+        static std::once_flag once;
+        std::call_once(once, [] {
+            void *handle = ::dlopen(ORLYN_PULSE_SIMPLE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+            if (!handle)
+                return;
+            const auto resolve = [handle](auto &function, const char *name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+                return function != nullptr;
+            };
+            opened = resolve(library.open, "pa_simple_new") && resolve(library.write, "pa_simple_write")
+                     && resolve(library.flush, "pa_simple_flush") && resolve(library.drain, "pa_simple_drain")
+                     && resolve(library.free, "pa_simple_free");
+        });
+        return opened ? &library : nullptr;
+    }
+};
 
 void playOn(const WavSound &sound, const std::shared_ptr<std::atomic_bool> &cancel)
 {
+    const PulseSimple *pulse = PulseSimple::get();
+    if (!pulse)
+        return;
     pa_sample_spec spec;
     spec.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
     spec.rate = uint32_t(sound.sampleRate);
     spec.channels = uint8_t(sound.channels);
     int error = 0;
-    pa_simple *s = pa_simple_new(nullptr, "Orlyn", PA_STREAM_PLAYBACK, nullptr, "sound card", &spec, nullptr,
+    pa_simple *s = pulse->open(nullptr, "Orlyn", PA_STREAM_PLAYBACK, nullptr, "sound card", &spec, nullptr,
                                  nullptr, &error);
     if (!s)
         return;
@@ -23,14 +65,14 @@ void playOn(const WavSound &sound, const std::shared_ptr<std::atomic_bool> &canc
     const char *data = sound.samples.constData();
     const qsizetype n = sound.samples.size();
     for (qsizetype at = 0; at < n && !cancel->load(); at += chunk) {
-        if (pa_simple_write(s, data + at, size_t(std::min(chunk, n - at)), &error) < 0)
+        if (pulse->write(s, data + at, size_t(std::min(chunk, n - at)), &error) < 0)
             break;
     }
     if (cancel->load())
-        pa_simple_flush(s, &error);
+        pulse->flush(s, &error);
     else
-        pa_simple_drain(s, &error);
-    pa_simple_free(s);
+        pulse->drain(s, &error);
+    pulse->free(s);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "tesseractengines.h"
 
+#include "tesseractlibrary.h"
+
 #include <QFileInfo>
-#include <tesseract/baseapi.h>
 
 void TesseractEngines::Deleter::operator()(tesseract::TessBaseAPI *api) const
 {
-    if (api)
-        api->End();
-    delete api;
+    // An engine exists only once the library is open.
+    const TesseractLibrary *library = api ? TesseractLibrary::get() : nullptr;
+    if (!library)
+        return;
+    library->end(api);
+    library->destroy(api);
 }
 
 TesseractEngines::Lease::Lease(TesseractEngines *owner, QString model, Api api)
@@ -18,7 +22,7 @@ TesseractEngines::Lease::Lease(TesseractEngines *owner, QString model, Api api)
 TesseractEngines::Lease::~Lease()
 {
     if (m_api && m_owner) {
-        m_api->Clear();
+        TesseractLibrary::get()->clear(m_api.get());
         m_owner->giveBack(m_model, std::move(m_api));
     }
 }
@@ -34,12 +38,17 @@ bool TesseractEngines::hasModel(const QString &model) const
 
 TesseractEngines::Api TesseractEngines::load(const QString &model) const
 {
-    if (!hasModel(model))
+    const TesseractLibrary *library = TesseractLibrary::get();
+    if (!library || !hasModel(model))
         return {};
-    Api api(new tesseract::TessBaseAPI);
+    Api api(library->create());
+    if (!api)
+        return {};
     // The library reports its guesses on stderr; nobody reads them.
-    api->SetVariable("debug_file", "/dev/null");
-    if (api->Init(m_modelDir.toLocal8Bit().constData(), model.toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0)
+    library->setVariable(api.get(), "debug_file", "/dev/null");
+    if (library->init(api.get(), m_modelDir.toLocal8Bit().constData(), model.toLatin1().constData(),
+                      tesseract::OEM_LSTM_ONLY)
+        != 0)
         return {};
     return api;
 }
@@ -78,9 +87,10 @@ void TesseractEngines::warmUp(const QStringList &models)
         for (int y = 8; y < 16; ++y)
             for (int x = 8; x < 40; x += 6)
                 pixels[y * w + x] = pixels[y * w + x + 1] = 0;
-        lease->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
-        lease->SetImage(pixels.data(), w, h, 1, w);
-        lease->SetSourceResolution(96);
-        lease->Recognize(nullptr);
+        const TesseractLibrary *library = TesseractLibrary::get();
+        library->setPageSegMode(lease.get(), tesseract::PSM_SINGLE_LINE);
+        library->setImage(lease.get(), pixels.data(), w, h, 1, w);
+        library->setSourceResolution(lease.get(), 96);
+        library->recognize(lease.get(), nullptr);
     }
 }

@@ -33,7 +33,6 @@ public:
         Lease(TesseractEngines *owner, QString model, Api api);
         Lease(Lease &&) = default;
         ~Lease();
-        tesseract::TessBaseAPI *operator->() const { return m_api.get(); }
         tesseract::TessBaseAPI *get() const { return m_api.get(); }
         explicit operator bool() const { return bool(m_api); }
 

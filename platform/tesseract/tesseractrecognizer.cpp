@@ -1,12 +1,12 @@
 #include "tesseractrecognizer.h"
 
 #include "lineband.h"
+#include "tesseractlibrary.h"
 
 #include <QHash>
 #include <algorithm>
 #include <future>
 #include <omp.h>
-#include <tesseract/baseapi.h>
 
 namespace {
 
@@ -73,31 +73,36 @@ TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, con
     TesseractEngines::Lease api = m_engines.lend(model);
     if (!api)
         return out;
-    api->SetPageSegMode(wholeCapture ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_SINGLE_LINE);
-    api->SetImage(prepared.constBits(), prepared.width(), prepared.height(), 1, int(prepared.bytesPerLine()));
-    api->SetSourceResolution(int(resolution));
-    if (api->Recognize(nullptr) != 0)
+    const TesseractLibrary &library = *TesseractLibrary::get(); // open: an engine was lent
+    library.setPageSegMode(api.get(), wholeCapture ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_SINGLE_LINE);
+    library.setImage(api.get(), prepared.constBits(), prepared.width(), prepared.height(), 1,
+                     int(prepared.bytesPerLine()));
+    library.setSourceResolution(api.get(), int(resolution));
+    if (library.recognize(api.get(), nullptr) != 0)
         return out;
-    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+    const std::unique_ptr<TessResultIterator, decltype(library.deleteIterator)> it(library.iterator(api.get()),
+                                                                                  library.deleteIterator);
     if (!it)
         return out;
+    const TessPageIterator *page = library.pageIterator(it.get());
     double total = 0;
     int count = 0;
     do {
-        if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE) || out.lines.isEmpty())
+        if (library.isAtBeginningOf(page, tesseract::RIL_TEXTLINE) || out.lines.isEmpty())
             out.lines.append(QList<Word>());
-        std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_WORD));
-        if (!text)
+        char *const utf8 = library.text(it.get(), tesseract::RIL_WORD);
+        if (!utf8)
             continue;
-        const QString word = QString::fromUtf8(text.get()).trimmed();
+        const QString word = QString::fromUtf8(utf8).trimmed();
+        library.deleteText(utf8);
         int l, t, r, b;
-        if (word.isEmpty() || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
+        if (word.isEmpty() || !library.boundingBox(page, tesseract::RIL_WORD, &l, &t, &r, &b))
             continue;
-        const double confidence = it->Confidence(tesseract::RIL_WORD);
+        const double confidence = library.confidence(it.get(), tesseract::RIL_WORD);
         out.lines.last().append(Word{word, QRectF(QPointF(l, t), QPointF(r, b)), confidence});
         total += confidence;
         ++count;
-    } while (it->Next(tesseract::RIL_WORD));
+    } while (library.next(it.get(), tesseract::RIL_WORD));
     out.lines.removeIf([](const QList<Word> &l) { return l.isEmpty(); });
     if (count > 0)
         out.confidence = total / count;

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("Exec=\"" ORLYN_PROGRAM "\"\n"));
 
-        const QString exe = QFileInfo(QStringLiteral(ORLYN_PROGRAM)).canonicalFilePath();
+        const QString exe = QFileInfo(QStringLiteral(ORLYN_RUNNING_PROGRAM)).canonicalFilePath();
         QVERIFY(processesWithHome(desktop.home(), exe).contains(orlyn.processId()));
         // Process lists and system monitors know it by its own name.
         QProcess pgrep;
@@ -295,7 +295,7 @@ private slots:
         HeadlessDesktop desktop;
         const QString missing = desktop.start(true);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        const QString exe = QFileInfo(QStringLiteral(ORLYN_PROGRAM)).canonicalFilePath();
+        const QString exe = QFileInfo(QStringLiteral(ORLYN_RUNNING_PROGRAM)).canonicalFilePath();
 
         QProcess first;
         QVERIFY2(startProgram(first, desktop), qPrintable(first.errorString()));

@@ -208,6 +208,9 @@ private slots:
             JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
                                       [](const QString &) { return false; });
             defaults.setObject(QStringLiteral("debugLog"), true);
+            // The statistics question answered: its window opens 25 s into a
+            // first start, and a run slowed by load met it as a second bubble.
+            defaults.setObject(QStringLiteral("consent.stats"), false);
             defaults.flush();
         }
         m_log = m_desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");

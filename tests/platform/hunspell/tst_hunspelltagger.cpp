@@ -1,5 +1,9 @@
 #include "hunspelltagger.h"
 
+#include "irregularforms.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Reads the desktop's installed Hunspell dictionaries (hunspell-fr, -pl, -ru,
@@ -16,6 +20,7 @@ private slots:
     void lexicalClass_data();
     void lexicalClass();
     void missingDictionary();
+    void irregularFormsReadAtFirstQuestion();
 };
 
 void HunspellTaggerTest::lemma_data()
@@ -123,6 +128,23 @@ void HunspellTaggerTest::missingDictionary()
     const HunspellTagger tagger(QStringLiteral("/nonexistent"));
     QVERIFY(!tagger.lemma(QStringLiteral("maisons"), QString(), QStringLiteral("fr")));
     QVERIFY(!tagger.lexicalClass(QStringLiteral("maisons"), QString(), QStringLiteral("fr")));
+}
+
+// The program makes its tagger at start, before its tray icon shows: the
+// exception lists are read at the first question, not then.
+void HunspellTaggerTest::irregularFormsReadAtFirstQuestion()
+{
+    QTemporaryDir wordnet;
+    QVERIFY(wordnet.isValid());
+    const IrregularForms forms(wordnet.path());
+    QFile verbs(wordnet.filePath(QStringLiteral("verb.exc")));
+    QVERIFY(verbs.open(QIODevice::WriteOnly));
+    QVERIFY(verbs.write("went go\nbroke break\n") > 0);
+    verbs.close();
+    QCOMPARE(forms.englishVerb(QStringLiteral("went")), std::optional<QString>(QStringLiteral("go")));
+    QCOMPARE(forms.englishVerb(QStringLiteral("broke")), std::optional<QString>(QStringLiteral("break")));
+    QCOMPARE(forms.englishNoun(QStringLiteral("children")), std::nullopt); // no noun list there
+    QCOMPARE(forms.suppletive(QStringLiteral("fr"), QStringLiteral("yeux")), std::optional<QString>(QStringLiteral("œil")));
 }
 
 QTEST_GUILESS_MAIN(HunspellTaggerTest)

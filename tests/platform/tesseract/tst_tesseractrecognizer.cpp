@@ -1,6 +1,7 @@
 #include "tesseractrecognizer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +16,13 @@ namespace {
 int threadCount()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Whether the recognition library is mapped into this process.
+bool libraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libtesseract.so");
 }
 
 QImage line(const QString &text)
@@ -38,6 +46,23 @@ class TesseractRecognizerTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The library and what it needs are loaded at the first model's load,
+    // not with the program (whose start they would slow for users who never
+    // read pixels). First here: no read has happened in this process yet.
+    void libraryLoadedAtTheFirstRead()
+    {
+        TesseractRecognizer recognizer;
+        if (!recognizer.languages().contains(QStringLiteral("eng")) && !recognizer.languages().contains(QStringLiteral("en-US")))
+            QSKIP("the English model is not installed (tesseract-ocr-eng)");
+        QVERIFY(!libraryLoaded());
+        QString read;
+        for (const TextRecognizer::Line &l : recognizer.recognize(line(QStringLiteral("the blue house")), {QStringLiteral("en-US")}, QPointF(100, 30)))
+            for (const TextRecognizer::Word &w : l.words)
+                read += w.text + u' ';
+        QVERIFY(libraryLoaded());
+        QVERIFY2(read.contains(QStringLiteral("blue")), qPrintable(read));
+    }
+
     // Reads of several passes run side by side already: the maths library's
     // own pool of threads is never started, whichever thread reads, and
     // without OMP_THREAD_LIMIT in the environment.
