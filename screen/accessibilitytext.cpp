@@ -30,11 +30,25 @@ std::optional<qsizetype> utf16Offset(const QString &text, int scalars)
     return at;
 }
 
+// The answer of `request`, asked again while it fails and the deadline
+// lasts, in growing pauses.
+template <typename Request>
+auto askedUntil(const QDeadlineTimer &deadline, Request request)
+{
+    auto answer = request();
+    for (qint64 pause = kFirstPauseMs; !answer && !deadline.hasExpired(); pause = std::min(pause * 2, kLongestPauseMs)) {
+        QThread::msleep(static_cast<unsigned long>(std::min(pause, deadline.remainingTime())));
+        answer = request();
+    }
+    return answer;
+}
+
 // The point must lie on the character: toolkits answer the nearest one,
 // such as the last of a line for a point in the blank to its right.
-std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset, QPointF point)
+std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset, QPointF point,
+                                     const QDeadlineTimer &busy)
 {
-    const auto rect = element.characterExtents(offset);
+    const auto rect = askedUntil(busy, [&] { return element.characterExtents(offset); });
     if (!rect || !rect->adjusted(-kHitTolerance, -kHitTolerance, kHitTolerance, kHitTolerance).contains(point))
         return std::nullopt;
     return rect;
@@ -69,12 +83,13 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
         return std::nullopt;
     if (element->isWebContent())
         return axWebText(*element, point);
-    // A failed request is not asked again another way: the application may
-    // be frozen, and each further request would cost another time-out.
-    const auto loc = element->offsetAtPoint(point);
+    // A failed request is asked again, within a bounded patience, but not
+    // another way: each further way would cost another time-out.
+    const QDeadlineTimer busy(kBusyPatienceMs);
+    const auto loc = askedUntil(busy, [&] { return element->offsetAtPoint(point); });
     if (!loc || *loc < 0)
         return std::nullopt;
-    const auto rect = characterUnder(*element, *loc, point);
+    const auto rect = characterUnder(*element, *loc, point, busy);
     if (!rect)
         return std::nullopt;
     setLastWordRect(*rect);
@@ -85,7 +100,7 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
     const int end = std::min(*loc > INT_MAX - kHalfWindow ? INT_MAX : *loc + kHalfWindow, count);
     if (end - start <= 0)
         return std::nullopt;
-    const auto text = element->text(start, end);
+    const auto text = askedUntil(busy, [&] { return element->text(start, end); });
     if (!text || text->isEmpty())
         return std::nullopt;
     const auto index = utf16Offset(*text, *loc - start);
@@ -96,15 +111,16 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
 
 std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement &element, QPointF point)
 {
-    const auto loc = element.offsetAtPoint(point);
+    const QDeadlineTimer busy(kBusyPatienceMs);
+    const auto loc = askedUntil(busy, [&] { return element.offsetAtPoint(point); });
     if (!loc || *loc < 0)
         return std::nullopt;
-    const auto rect = characterUnder(element, *loc, point);
+    const auto rect = characterUnder(element, *loc, point, busy);
     if (!rect)
         return std::nullopt;
     // Without the line's start the pointer's place in the line is unknown:
     // no answer, rather than the line's first word.
-    const auto line = element.lineAt(*loc);
+    const auto line = askedUntil(busy, [&] { return element.lineAt(*loc); });
     if (!line || line->text.trimmed().isEmpty())
         return std::nullopt;
     const auto index = utf16Offset(line->text, *loc - line->start);
