@@ -128,6 +128,10 @@ public:
     {
         ++requests;
         m_miss = Miss::Other;
+        if (requests <= unansweredRequests) {
+            m_miss = Miss::NoAnswer;
+            return nullptr;
+        }
         if (!element)
             return nullptr;
         if (requests <= silentRequests) {
@@ -143,6 +147,8 @@ public:
     // The application there answers its first requests with no element at
     // all, as one that builds its accessible tree on the first request.
     int silentRequests = 0;
+    // The application there lets its first requests time out, as a busy one.
+    int unansweredRequests = 0;
     QString frontmost;
     int requests = 0;
 

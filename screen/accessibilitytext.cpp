@@ -58,10 +58,23 @@ std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset,
 // request with no element at all is building its accessible tree: it is
 // asked again while it keeps answering nothing, within a bounded patience,
 // so that its first read does not fall to the pixels. Applications asked
-// before are asked once.
+// before are asked once, unless they did not answer in time: a busy one is
+// asked again within the same bounded patience as a busy element.
 std::unique_ptr<AccessibleTextElement> elementAt(QPointF point, AccessibleDesktop &desktop)
 {
     std::unique_ptr<AccessibleTextElement> element = desktop.textElementAt(point);
+    if (!element && desktop.lastMiss() == AccessibleDesktop::Miss::NoAnswer) {
+        const QDeadlineTimer busy(HoverLookup::kBusyPatienceMs);
+        element = askedUntil(busy, [&] {
+            auto found = desktop.textElementAt(point);
+            // Only a silent application is asked again; an answer of no
+            // element, or of one without text, stands.
+            return found || desktop.lastMiss() != AccessibleDesktop::Miss::NoAnswer
+                       ? std::optional<std::unique_ptr<AccessibleTextElement>>(std::move(found))
+                       : std::nullopt;
+        }).value_or(nullptr);
+        return element;
+    }
     if (element || desktop.lastMiss() != AccessibleDesktop::Miss::FirstNoElement)
         return element;
     const QDeadlineTimer patience(HoverLookup::kFirstContactPatienceMs);

@@ -260,19 +260,24 @@ private slots:
     void aBusyElementIsAskedAgainBeforeThePixels_data()
     {
         QTest::addColumn<bool>("web");
-        QTest::addColumn<int>("busyRequests"); // the element's first requests that fail
+        QTest::addColumn<int>("unanswered");   // the application's first requests that time out
+        QTest::addColumn<int>("busyRequests"); // then the element's first requests that fail
         QTest::addColumn<bool>("read");         // through Accessibility; else the pixels are asked
-        QTest::addRow("answers at once") << false << 0 << true;
-        QTest::addRow("misses its first request") << false << 1 << true;
-        QTest::addRow("misses a few requests") << false << 4 << true;
-        QTest::addRow("web content misses a few requests") << true << 4 << true;
-        QTest::addRow("never answers: pixels after the patience") << false << INT_MAX << false;
-        QTest::addRow("web content never answers: pixels after the patience") << true << INT_MAX << false;
+        QTest::addRow("answers at once") << false << 0 << 0 << true;
+        QTest::addRow("misses its first request") << false << 0 << 1 << true;
+        QTest::addRow("misses a few requests") << false << 0 << 4 << true;
+        QTest::addRow("web content misses a few requests") << true << 0 << 4 << true;
+        QTest::addRow("never answers: pixels after the patience") << false << 0 << INT_MAX << false;
+        QTest::addRow("web content never answers: pixels after the patience") << true << 0 << INT_MAX << false;
+        QTest::addRow("the application misses its first request") << false << 1 << 0 << true;
+        QTest::addRow("the application misses a few requests, then the element") << false << 3 << 2 << true;
+        QTest::addRow("the application never answers: pixels after the patience") << false << INT_MAX << 0 << false;
     }
 
     void aBusyElementIsAskedAgainBeforeThePixels()
     {
         QFETCH(bool, web);
+        QFETCH(int, unanswered);
         QFETCH(int, busyRequests);
         QFETCH(bool, read);
         auto ocr = std::make_shared<ScriptedOcrStage>();
@@ -280,6 +285,8 @@ private slots:
         FakeTextElement::Script s = line(QStringLiteral("La maison est belle."));
         s.web = web;
         s.busyRequests = busyRequests;
+        FakeAccessibleDesktop desktop;
+        desktop.unansweredRequests = unanswered;
         desktop.element = s;
         Snapshot snapshot;
         snapshot.fr = true;
