@@ -159,6 +159,14 @@ void BM_ResidentAfterEachLanguage(benchmark::State &state)
             start += l.text.size() + 1;
         }
         state.counters["languages_read"] = read;
+        // Reads that Accessibility answered with nothing while the pixels
+        // held text: each loads the recognition models of every pass, which
+        // shows as a jump of about 200 MiB in one language's figure.
+        int pixelReads = 0;
+        for (const QByteArray &line : session.log().split('\n'))
+            if (line.contains("AX vide ; OCR-") && line.contains("\xc2\xab")) // «
+                ++pixelReads;
+        state.counters["pixel_reads"] = pixelReads;
         state.SetLabel(largestMappings(pid).toStdString());
         if (read < lines().size())
             qWarning("%s", session.log().right(3000).constData());

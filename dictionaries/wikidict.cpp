@@ -11,27 +11,65 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <limits>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <vector>
 
-// The bytes of one list and the offset of every line start. Immutable once
-// built, so the search reads it without copying.
+// One list's bytes and the offset of every line start. Immutable once built,
+// so the search reads it without copying. A mapped list never goes through
+// its mapping whole: the line starts and the reading index are built from
+// the file read through a small buffer, so only the pages that lookups touch
+// become part of the program's memory.
 struct WikiDict::Mapped
 {
     QFile file;            // open while `mapped` points into it
     const uchar *mapped = nullptr;
     QByteArray owned;      // the bytes, when the file was read rather than mapped
     const char *bytes = nullptr;
-    qsizetype size = 0;
-    std::vector<qsizetype> starts;
+    qint64 size = 0;
+    std::vector<quint32> starts; // the file is below 4 GiB
 
     ~Mapped()
     {
         if (mapped)
             file.unmap(const_cast<uchar *>(mapped));
+    }
+
+    // The bytes [begin, end).
+    QByteArray range(qint64 begin, qint64 end) const
+    {
+        return end > begin ? QByteArray::fromRawData(bytes + begin, end - begin) : QByteArray();
+    }
+
+    // The same for a pass over the whole list: a mapped list's are read from
+    // the file, not through the mapping; fewer when the file is shorter.
+    QByteArray read(qint64 begin, qint64 end) const
+    {
+        if (!mapped || end <= begin)
+            return range(begin, end);
+        QByteArray out(end - begin, Qt::Uninitialized);
+        qint64 done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::pread(file.handle(), out.data() + done, size_t(out.size() - done), off_t(begin + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        out.truncate(done);
+        return out;
+    }
+
+    // Where line `line` ends, its line feed included.
+    qint64 extentEnd(qsizetype line) const
+    {
+        return line + 1 < qsizetype(starts.size()) ? qint64(starts[size_t(line + 1)]) : size;
     }
 };
 
@@ -39,6 +77,14 @@ namespace {
 
 const QString kGlossSeparator = QStringLiteral(" ; ");
 constexpr qsizetype kReservedLines = 450000;
+// The buffer through which a whole list is read once.
+constexpr qint64 kChunk = qint64(1) << 20;
+
+// The bytes of one line without its line feed.
+QByteArrayView withoutLineFeed(QByteArrayView bytes)
+{
+    return bytes.endsWith('\n') ? bytes.chopped(1) : bytes;
+}
 constexpr int kMaxReadingHits = 12;
 
 // A mapped file that is truncated or rewritten under the mapping kills the
@@ -132,6 +178,8 @@ void WikiDict::load()
     if (!data->file.open(QIODevice::ReadOnly))
         return;
     const qint64 size = data->file.size();
+    if (size >= qint64(std::numeric_limits<quint32>::max()))
+        return;
     if (size > 0 && safeToMap(path))
         data->mapped = data->file.map(0, size);
     if (data->mapped) {
@@ -149,15 +197,21 @@ void WikiDict::load()
     // One pass for the line starts; a final line feed opens no empty line.
     data->starts.reserve(kReservedLines);
     data->starts.push_back(0);
-    const char *p = data->bytes;
-    const char *end = data->bytes + data->size;
-    while (end - p > 1) {
-        const void *lf = std::memchr(p, '\n', size_t(end - p - 1));
-        if (!lf)
-            break;
-        p = static_cast<const char *>(lf) + 1;
-        data->starts.push_back(p - data->bytes);
+    for (qint64 at = 0; at < size; at += kChunk) {
+        const qint64 chunkEnd = std::min(size, at + kChunk);
+        const QByteArray chunk = data->read(at, chunkEnd);
+        if (chunk.size() != chunkEnd - at)
+            return; // a short read: the file changed under us
+        const char *p = chunk.constData();
+        const char *end = p + chunk.size();
+        while (const void *lf = std::memchr(p, '\n', size_t(end - p))) {
+            p = static_cast<const char *>(lf) + 1;
+            const qint64 next = at + (p - chunk.constData());
+            if (next < size)
+                data->starts.push_back(quint32(next));
+        }
     }
+    data->starts.shrink_to_fit();
     m_data = std::move(data);
 }
 
@@ -178,11 +232,11 @@ qsizetype WikiDict::lineCount()
 QByteArray WikiDict::lineBytes(qsizetype line) const
 {
     const Mapped &d = *m_data;
-    const qsizetype begin = d.starts[size_t(line)];
-    qsizetype end = line + 1 < qsizetype(d.starts.size()) ? d.starts[size_t(line + 1)] - 1 : d.size;
+    const qint64 begin = d.starts[size_t(line)];
+    qint64 end = d.extentEnd(line);
     if (end > begin && d.bytes[end - 1] == '\n')
-        --end; // the final line feed of the file
-    return QByteArray::fromRawData(d.bytes + begin, end - begin);
+        --end;
+    return d.range(begin, end);
 }
 
 QString WikiDict::lineText(qsizetype line) const
@@ -212,14 +266,14 @@ std::optional<WikiDict::Entry> WikiDict::lookup(const QString &word)
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const qsizetype klen = key.size();
     const auto *bytes = reinterpret_cast<const unsigned char *>(m_data->bytes);
-    const qsizetype size = m_data->size;
-    const std::vector<qsizetype> &starts = m_data->starts;
+    const qint64 size = m_data->size;
+    const std::vector<quint32> &starts = m_data->starts;
 
     qsizetype lo = 0;
     qsizetype hi = qsizetype(starts.size()) - 1;
     while (lo <= hi) {
         const qsizetype mid = lo + (hi - lo) / 2;
-        qsizetype p = starts[size_t(mid)];
+        qint64 p = starts[size_t(mid)];
         qsizetype i = 0;
         int cmp = 0; // headword against key
         while (true) {
@@ -324,8 +378,12 @@ QString WikiDict::readingKey(const QString &text)
 
 std::optional<QString> WikiDict::readingKeyOfLine(qsizetype line) const
 {
+    return readingKeyOfBytes(lineBytes(line));
+}
+
+std::optional<QString> WikiDict::readingKeyOfBytes(QByteArrayView bytes)
+{
     // Only the third column is read: cut at the first three tabs.
-    const QByteArray bytes = lineBytes(line);
     const qsizetype t1 = bytes.indexOf('\t');
     if (t1 < 0)
         return std::nullopt;
@@ -335,7 +393,7 @@ std::optional<QString> WikiDict::readingKeyOfLine(qsizetype line) const
     qsizetype t3 = bytes.indexOf('\t', t2 + 1);
     if (t3 < 0)
         t3 = bytes.size();
-    const QByteArrayView raw = QByteArrayView(bytes).sliced(t2 + 1, t3 - t2 - 1);
+    const QByteArrayView raw = bytes.sliced(t2 + 1, t3 - t2 - 1);
     if (raw.isEmpty() || raw.contains(QByteArrayView("kanji")))
         return std::nullopt;
     if (isAscii(raw.data(), raw.size())) {
@@ -356,12 +414,13 @@ std::optional<QString> WikiDict::readingKeyOfLine(qsizetype line) const
 namespace {
 
 // A reading key's place in the index: a fixed hash, the same in every run.
-quint64 keyHash(const QString &key)
+// Keys that share one are told apart by reading their lines.
+quint32 keyHash(const QString &key)
 {
-    quint64 h = 1469598103934665603ull;
+    quint32 h = 2166136261u;
     for (const QChar c : key) {
         h ^= c.unicode();
-        h *= 1099511628211ull;
+        h *= 16777619u;
     }
     return h;
 }
@@ -379,11 +438,24 @@ QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
         // The key's hash and the line only: a table of the keys themselves
         // held a few hundred megabytes for the life of the process.
         std::vector<ReadingSlot> index;
-        const qsizetype lines = qsizetype(m_data->starts.size());
+        const Mapped &d = *m_data;
+        const qsizetype lines = qsizetype(d.starts.size());
         index.reserve(size_t(lines));
-        for (qsizetype i = 0; i < lines; ++i)
-            if (const std::optional<QString> key = readingKeyOfLine(i); key && !key->isEmpty())
-                index.push_back({keyHash(*key), quint32(i)});
+        // The file read once through a buffer, whole lines at a time.
+        for (qsizetype i = 0; i < lines;) {
+            const qint64 begin = d.starts[size_t(i)];
+            const QByteArray chunk = d.read(begin, std::max(std::min(d.size, begin + kChunk), d.extentEnd(i)));
+            qsizetype next = i;
+            for (; next < lines && d.extentEnd(next) - begin <= chunk.size(); ++next) {
+                const qint64 from = qint64(d.starts[size_t(next)]) - begin;
+                const QByteArrayView line = withoutLineFeed(QByteArrayView(chunk).sliced(from, d.extentEnd(next) - begin - from));
+                if (const std::optional<QString> key = readingKeyOfBytes(line); key && !key->isEmpty())
+                    index.push_back({keyHash(*key), quint32(next)});
+            }
+            if (next == i)
+                break; // a short read: the file changed under us
+            i = next;
+        }
         std::sort(index.begin(), index.end());
         index.shrink_to_fit();
         m_byReading = std::move(index);
@@ -396,7 +468,7 @@ QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
     const QString q = readingKey(reading);
     if (q.isEmpty())
         return {};
-    const quint64 h = keyHash(q);
+    const quint32 h = keyHash(q);
     auto it = std::lower_bound(m_byReading->begin(), m_byReading->end(), ReadingSlot{h, 0});
     QList<Match> out;
     int considered = 0; // the first lines of the key; one that does not parse counts too

@@ -97,6 +97,7 @@ private:
     QByteArray lineBytes(qsizetype line) const;
     // The key of a line's reading; none for a line without an indexed reading.
     std::optional<QString> readingKeyOfLine(qsizetype line) const;
+    static std::optional<QString> readingKeyOfBytes(QByteArrayView bytes);
 
     QString m_name;
     QString m_filePath; // empty: resolved through DataFiles at load
@@ -107,7 +108,7 @@ private:
     // sorted by hash, then line.
     struct ReadingSlot
     {
-        quint64 hash = 0;
+        quint32 hash = 0;
         quint32 line = 0;
         auto operator<=>(const ReadingSlot &) const = default;
     };

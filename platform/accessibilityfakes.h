@@ -27,6 +27,7 @@ public:
         bool failsLine = false;
         int shortTextBy = 0;       // characters missing at the end of `text` answers
         std::optional<int> offsetAnswer; // answered for every point, as a toolkit that picks the nearest
+        int busyRequests = 0;      // the element's first requests of any kind fail, as time-outs of a busy application
     };
 
     explicit FakeTextElement(Script script) : m_s(std::move(script)), m_chars(m_s.text.toUcs4()) {}
@@ -35,7 +36,7 @@ public:
 
     std::optional<int> offsetAtPoint(QPointF p) override
     {
-        if (m_s.failsOffset)
+        if (busy() || m_s.failsOffset)
             return std::nullopt;
         if (m_s.offsetAnswer)
             return m_s.offsetAnswer;
@@ -52,7 +53,7 @@ public:
 
     std::optional<QRectF> characterExtents(int offset) override
     {
-        if (m_s.failsExtents || offset < 0 || offset >= m_chars.size())
+        if (busy() || m_s.failsExtents || offset < 0 || offset >= m_chars.size())
             return std::nullopt;
         int row = 0;
         while (row + 1 < rowStarts().size() && rowStarts()[row + 1] <= offset)
@@ -63,6 +64,8 @@ public:
 
     std::optional<int> characterCount() override
     {
+        if (busy())
+            return std::nullopt;
         return m_s.reportsCount ? std::optional<int>(int(m_chars.size())) : std::nullopt;
     }
 
@@ -70,7 +73,7 @@ public:
     {
         ++textRequests;
         lastRange = {start, end};
-        if (m_s.failsText || start < 0 || start > end)
+        if (busy() || m_s.failsText || start < 0 || start > end)
             return std::nullopt;
         end = std::min<int>(end, int(m_chars.size()) - m_s.shortTextBy);
         if (end <= start)
@@ -80,7 +83,7 @@ public:
 
     std::optional<Line> lineAt(int offset) override
     {
-        if (m_s.failsLine || offset < 0 || offset >= m_chars.size())
+        if (busy() || m_s.failsLine || offset < 0 || offset >= m_chars.size())
             return std::nullopt;
         int row = 0;
         while (row + 1 < rowStarts().size() && rowStarts()[row + 1] <= offset)
@@ -93,7 +96,17 @@ public:
     int textRequests = 0;
     std::pair<int, int> lastRange{-1, -1};
 
+    int failedRequests = 0; // requests answered by a failure while busy
+
 private:
+    bool busy()
+    {
+        if (failedRequests >= m_s.busyRequests)
+            return false;
+        ++failedRequests;
+        return true;
+    }
+
     QList<int> rowStarts() const
     {
         QList<int> starts{0};
@@ -115,6 +128,10 @@ public:
     {
         ++requests;
         m_miss = Miss::Other;
+        if (requests <= unansweredRequests) {
+            m_miss = Miss::NoAnswer;
+            return nullptr;
+        }
         if (!element)
             return nullptr;
         if (requests <= silentRequests) {
@@ -130,6 +147,8 @@ public:
     // The application there answers its first requests with no element at
     // all, as one that builds its accessible tree on the first request.
     int silentRequests = 0;
+    // The application there lets its first requests time out, as a busy one.
+    int unansweredRequests = 0;
     QString frontmost;
     int requests = 0;
 

@@ -27,6 +27,7 @@ public:
         Other,          // no application there, a failure, or an element without text
         NoElement,      // the application answered with no element at the point
         FirstNoElement, // the same, to the first request that application was ever asked
+        NoAnswer,       // the application did not answer in time: busy, or frozen
     };
     virtual Miss lastMiss() const { return Miss::Other; }
 

@@ -30,11 +30,25 @@ std::optional<qsizetype> utf16Offset(const QString &text, int scalars)
     return at;
 }
 
+// The answer of `request`, asked again while it fails and the deadline
+// lasts, in growing pauses.
+template <typename Request>
+auto askedUntil(const QDeadlineTimer &deadline, Request request)
+{
+    auto answer = request();
+    for (qint64 pause = kFirstPauseMs; !answer && !deadline.hasExpired(); pause = std::min(pause * 2, kLongestPauseMs)) {
+        QThread::msleep(static_cast<unsigned long>(std::min(pause, deadline.remainingTime())));
+        answer = request();
+    }
+    return answer;
+}
+
 // The point must lie on the character: toolkits answer the nearest one,
 // such as the last of a line for a point in the blank to its right.
-std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset, QPointF point)
+std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset, QPointF point,
+                                     const QDeadlineTimer &busy)
 {
-    const auto rect = element.characterExtents(offset);
+    const auto rect = askedUntil(busy, [&] { return element.characterExtents(offset); });
     if (!rect || !rect->adjusted(-kHitTolerance, -kHitTolerance, kHitTolerance, kHitTolerance).contains(point))
         return std::nullopt;
     return rect;
@@ -44,10 +58,23 @@ std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset,
 // request with no element at all is building its accessible tree: it is
 // asked again while it keeps answering nothing, within a bounded patience,
 // so that its first read does not fall to the pixels. Applications asked
-// before are asked once.
+// before are asked once, unless they did not answer in time: a busy one is
+// asked again within the same bounded patience as a busy element.
 std::unique_ptr<AccessibleTextElement> elementAt(QPointF point, AccessibleDesktop &desktop)
 {
     std::unique_ptr<AccessibleTextElement> element = desktop.textElementAt(point);
+    if (!element && desktop.lastMiss() == AccessibleDesktop::Miss::NoAnswer) {
+        const QDeadlineTimer busy(HoverLookup::kBusyPatienceMs);
+        element = askedUntil(busy, [&] {
+            auto found = desktop.textElementAt(point);
+            // Only a silent application is asked again; an answer of no
+            // element, or of one without text, stands.
+            return found || desktop.lastMiss() != AccessibleDesktop::Miss::NoAnswer
+                       ? std::optional<std::unique_ptr<AccessibleTextElement>>(std::move(found))
+                       : std::nullopt;
+        }).value_or(nullptr);
+        return element;
+    }
     if (element || desktop.lastMiss() != AccessibleDesktop::Miss::FirstNoElement)
         return element;
     const QDeadlineTimer patience(HoverLookup::kFirstContactPatienceMs);
@@ -69,12 +96,13 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
         return std::nullopt;
     if (element->isWebContent())
         return axWebText(*element, point);
-    // A failed request is not asked again another way: the application may
-    // be frozen, and each further request would cost another time-out.
-    const auto loc = element->offsetAtPoint(point);
+    // A failed request is asked again, within a bounded patience, but not
+    // another way: each further way would cost another time-out.
+    const QDeadlineTimer busy(kBusyPatienceMs);
+    const auto loc = askedUntil(busy, [&] { return element->offsetAtPoint(point); });
     if (!loc || *loc < 0)
         return std::nullopt;
-    const auto rect = characterUnder(*element, *loc, point);
+    const auto rect = characterUnder(*element, *loc, point, busy);
     if (!rect)
         return std::nullopt;
     setLastWordRect(*rect);
@@ -85,7 +113,7 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
     const int end = std::min(*loc > INT_MAX - kHalfWindow ? INT_MAX : *loc + kHalfWindow, count);
     if (end - start <= 0)
         return std::nullopt;
-    const auto text = element->text(start, end);
+    const auto text = askedUntil(busy, [&] { return element->text(start, end); });
     if (!text || text->isEmpty())
         return std::nullopt;
     const auto index = utf16Offset(*text, *loc - start);
@@ -96,15 +124,16 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
 
 std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement &element, QPointF point)
 {
-    const auto loc = element.offsetAtPoint(point);
+    const QDeadlineTimer busy(kBusyPatienceMs);
+    const auto loc = askedUntil(busy, [&] { return element.offsetAtPoint(point); });
     if (!loc || *loc < 0)
         return std::nullopt;
-    const auto rect = characterUnder(element, *loc, point);
+    const auto rect = characterUnder(element, *loc, point, busy);
     if (!rect)
         return std::nullopt;
     // Without the line's start the pointer's place in the line is unknown:
     // no answer, rather than the line's first word.
-    const auto line = element.lineAt(*loc);
+    const auto line = askedUntil(busy, [&] { return element.lineAt(*loc); });
     if (!line || line->text.trimmed().isEmpty())
         return std::nullopt;
     const auto index = utf16Offset(line->text, *loc - line->start);

@@ -107,6 +107,12 @@ public:
     // Firefox answers a few milliseconds later, and within half a second on
     // a heavily loaded machine; it happens once per application.
     static constexpr qint64 kFirstContactPatienceMs = 800;
+    // How long the element found under the point is asked again when a
+    // request to it fails (pauses of 10 ms growing to 100 ms). It answered a
+    // moment ago, so it is busy rather than frozen (a loaded machine delays
+    // a toolkit's answer past the time-out); the pixels would read the same
+    // text in seconds, worse, and with every language's recognition models.
+    static constexpr qint64 kBusyPatienceMs = 800;
     // Whether the screen may be captured; the platform is asked at most once
     // every 3 s. Any thread.
     static bool screenCaptureAllowed();

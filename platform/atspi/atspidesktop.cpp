@@ -2,6 +2,7 @@
 
 #include "x11windows.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -248,8 +249,10 @@ struct AtspiDesktop::Private
         }
         Ref<AtspiAccessible> hit;
         for (gint i = 0; i < windows && !hit; ++i) {
+            QElapsedTimer took;
+            took.start();
             Ref<AtspiAccessible> window(atspi_accessible_get_child_at_index(app, i, &error));
-            if (failed(error)) {
+            if (failed(error) || (!window && timedOut(took))) {
                 ok = false;
                 return {};
             }
@@ -277,14 +280,21 @@ struct AtspiDesktop::Private
         if (!component)
             return {};
         GError *error = nullptr;
+        QElapsedTimer took;
+        took.start();
         Ref<AtspiAccessible> child(
             atspi_component_get_accessible_at_point(component.p, x, y, ATSPI_COORD_TYPE_SCREEN, &error));
-        if (failed(error)) {
+        if (failed(error) || (!child && timedOut(took))) {
             ok = false;
             return {};
         }
         return child;
     }
+
+    // libatspi answers some requests that time out (a child at a point or
+    // at an index) with nothing and no error, as if there were nothing
+    // there: an empty answer that took the whole time-out is a time-out.
+    static bool timedOut(const QElapsedTimer &took) { return took.elapsed() >= kTimeoutMs; }
 
     // The element itself or one of its 3 nearest ancestors that has text (a
     // Qt text edit is hit on its viewport).
@@ -351,8 +361,10 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
     Ref<AtspiAccessible> hit = d->deepestAt(app.p, int(point.x() / *scale), int(point.y() / *scale), ok);
     const bool firstAsk = !d->asked.contains(*pid);
     d->asked.insert(*pid);
-    if (!ok)
+    if (!ok) {
+        d->lastMiss = Miss::NoAnswer;
         return nullptr;
+    }
     if (!hit) {
         d->lastMiss = firstAsk ? Miss::FirstNoElement : Miss::NoElement;
         return nullptr;

@@ -77,6 +77,8 @@ private slots:
     void prepareWithEmptyKeyBuildsIndex();
     void readingOfOnlyAByteOrderMark();
     void onlyInstalledListsMapped();
+    void aMappedListAnswersAsAReadOne_data();
+    void aMappedListAnswersAsAReadOne();
     void longestMatch_data();
     void longestMatch();
     void forLanguage_data();
@@ -397,6 +399,59 @@ void WikiDictTest::onlyInstalledListsMapped()
     WikiDict dict(u"elsewhere"_qs, elsewhere);
     QVERIFY(dict.lookup(u"a"_qs));
     QVERIFY(!dict.isMapped());
+}
+
+// A mapped list's line starts and reading index are built from the file read
+// through a buffer rather than through the mapping; it answers as the same
+// list read into memory, lines across the buffer's edges included.
+void WikiDictTest::aMappedListAnswersAsAReadOne_data()
+{
+    QTest::addColumn<bool>("finalNewline");
+    QTest::addRow("final line feed") << true;
+    QTest::addRow("no final line feed") << false;
+}
+
+void WikiDictTest::aMappedListAnswersAsAReadOne()
+{
+    QFETCH(bool, finalNewline);
+    // About 3 MiB: lines of varied length cross the 1 MiB buffer's edges.
+    QList<QByteArray> lines;
+    for (int i = 0; i < 40000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray reading = "ka" + QByteArray(1, char('a' + i % 26)) + QByteArray(1, char('a' + i / 26 % 26));
+        lines << "w" + n.rightJustified(5, '0') + "\t\t" + reading + "\t\tnoun|gloss " + n + " "
+                     + QByteArray(i % 97, 'x');
+    }
+    const QString installed = DataFiles::installedFolder();
+    QVERIFY(!installed.isEmpty());
+    const bool existed = QDir(installed).exists();
+    QVERIFY(QDir().mkpath(installed));
+    const QString mappedPath = QDir(installed).filePath(u"orlyn-test-%1.tsv"_qs.arg(QCoreApplication::applicationPid()));
+    QTemporaryDir dir;
+    WikiDict read(u"read"_qs, writeList(dir, u"read.tsv"_qs, lines, finalNewline));
+    {
+        WikiDict mapped(u"mapped"_qs, writeListAt(mappedPath, lines, finalNewline));
+        QVERIFY(mapped.isMapped());
+        QVERIFY(!read.isMapped());
+        QCOMPARE(mapped.lineCount(), 40000);
+        QCOMPARE(read.lineCount(), 40000);
+        for (const char *word : {"w00000", "w39999", "w12345", "w20000", "w2", "w400000", "", "x"}) {
+            const auto a = mapped.lookup(QString::fromLatin1(word));
+            QCOMPARE(a, read.lookup(QString::fromLatin1(word)));
+            QCOMPARE(bool(a), qstrlen(word) == 6 && word[0] == 'w');
+        }
+        for (const QString &reading : {u"kaaa"_qs, u"kazz"_qs, u"kamb"_qs, u"KAAA"_qs, u"kabc"_qs, u"ka"_qs}) {
+            const QList<WikiDict::Match> got = mapped.prepare(reading);
+            QCOMPARE(got, read.prepare(reading));
+            QCOMPARE(got.size(), reading == u"ka" ? 0 : 12);
+        }
+        QCOMPARE(mapped.prepare(u"kaaa"_qs).value(0).first, u"w00000"_qs);
+        QCOMPARE(mapped.prepare(u"kazz"_qs).value(11).second.senses.value(0).glosses.section(u' ', 0, 1),
+                 u"gloss %1"_qs.arg(675 + 11 * 676));
+    }
+    QFile::remove(mappedPath);
+    if (!existed)
+        QDir().rmpath(installed);
 }
 
 void WikiDictTest::longestMatch_data()

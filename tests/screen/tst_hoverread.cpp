@@ -257,6 +257,54 @@ private slots:
         QVERIFY2(elapsed < HoverLookup::kFirstContactPatienceMs + 3000, qPrintable(QString::number(elapsed)));
     }
 
+    void aBusyElementIsAskedAgainBeforeThePixels_data()
+    {
+        QTest::addColumn<bool>("web");
+        QTest::addColumn<int>("unanswered");   // the application's first requests that time out
+        QTest::addColumn<int>("busyRequests"); // then the element's first requests that fail
+        QTest::addColumn<bool>("read");         // through Accessibility; else the pixels are asked
+        QTest::addRow("answers at once") << false << 0 << 0 << true;
+        QTest::addRow("misses its first request") << false << 0 << 1 << true;
+        QTest::addRow("misses a few requests") << false << 0 << 4 << true;
+        QTest::addRow("web content misses a few requests") << true << 0 << 4 << true;
+        QTest::addRow("never answers: pixels after the patience") << false << 0 << INT_MAX << false;
+        QTest::addRow("web content never answers: pixels after the patience") << true << 0 << INT_MAX << false;
+        QTest::addRow("the application misses its first request") << false << 1 << 0 << true;
+        QTest::addRow("the application misses a few requests, then the element") << false << 3 << 2 << true;
+        QTest::addRow("the application never answers: pixels after the patience") << false << INT_MAX << 0 << false;
+    }
+
+    void aBusyElementIsAskedAgainBeforeThePixels()
+    {
+        QFETCH(bool, web);
+        QFETCH(int, unanswered);
+        QFETCH(int, busyRequests);
+        QFETCH(bool, read);
+        auto ocr = std::make_shared<ScriptedOcrStage>();
+        OcrStage::install(ocr);
+        FakeTextElement::Script s = line(QStringLiteral("La maison est belle."));
+        s.web = web;
+        s.busyRequests = busyRequests;
+        FakeAccessibleDesktop desktop;
+        desktop.unansweredRequests = unanswered;
+        desktop.element = s;
+        Snapshot snapshot;
+        snapshot.fr = true;
+        snapshot.zh = true;
+        QElapsedTimer took;
+        took.start();
+        const auto result = HoverLookup::read(restPointOf(s, 3), f.dict, 1.0, snapshot, QStringLiteral("Éditeur"),
+                                              &desktop);
+        const qint64 elapsed = took.elapsed();
+        QCOMPARE(result ? result->key() : QString(), read ? QStringLiteral("fr:maison") : QString());
+        // The pixels are read only once the element stayed silent.
+        QCOMPARE(ocr->askedPasses, read ? QStringList() : QStringList({QStringLiteral("zh"), QStringLiteral("latin")}));
+        if (!read)
+            QVERIFY2(elapsed >= HoverLookup::kBusyPatienceMs, qPrintable(QString::number(elapsed)));
+        // The patience is bounded, whatever the answer.
+        QVERIFY2(elapsed < HoverLookup::kBusyPatienceMs + 3000, qPrintable(QString::number(elapsed)));
+    }
+
     void aReadTracesOneLine_data()
     {
         QTest::addColumn<QString>("text");   // under the pointer; empty: no element
