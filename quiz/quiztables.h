@@ -42,7 +42,7 @@ public:
     static std::shared_ptr<const QuizTables> of(const CEDict &dict, bool wait = true);
     // Whether a build is under way on some thread.
     static bool building();
-    static std::shared_ptr<QuizTables> build(const CEDict::Map &map);
+    static std::shared_ptr<QuizTables> build(const CEDict::Tables &dict);
 
     // Occurrences in headwords of two or more characters; absent counts 0.
     int count(const QString &character) const;

@@ -102,6 +102,36 @@ private slots:
         QFETCH(bool, reference);
         QCOMPARE(QuizGloss::isExcluded(definition), excluded);
         QCOMPARE(QuizGloss::isReference(definition), reference);
+        // The same read from the dictionary's UTF-8 bytes.
+        const QByteArray utf8 = definition.toUtf8();
+        QCOMPARE(QuizGloss::isExcludedUtf8(utf8), excluded);
+        QCOMPARE(QuizGloss::isReferenceUtf8(utf8), reference);
+    }
+
+    void shortGloss_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("short") << "to study" << "to study";
+        QTest::addRow("cut at a semicolon") << "  to learn ; to study" << "to learn";
+        QTest::addRow("cut at a slash") << "mother/mom" << "mother";
+        QTest::addRow("28 characters") << "abcdefghijklmnopqrstuvwxyz12" << "abcdefghijklmnopqrstuvwxyz12";
+        QTest::addRow("29 characters") << "abcdefghijklmnopqrstuvwxyz123" << "abcdefghijklmnopqrstuvwxyz12…";
+        QTest::addRow("long, blanks at the cut") << "\tan extremely long definition that goes on; x"
+                                                 << "an extremely long definition…";
+        QTest::addRow("non-ASCII") << "café au lait with a little cream" << "café au lait with a little c…";
+        QTest::addRow("non-ASCII after the cut") << "tea; café" << "tea";
+        QTest::addRow("carriage return and line feed")
+            << "abcdefghijklmnopqrstuvwxyz1\r\nx" << "abcdefghijklmnopqrstuvwxyz1\r\n…";
+        QTest::addRow("non-breaking space trimmed") << "\u00A0tea\u00A0" << "tea";
+        QTest::addRow("empty") << "" << "";
+    }
+    void shortGloss()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(QuizGloss::shortGloss(text, 28), expected);
+        QCOMPARE(QuizGloss::shortGlossUtf8(text.toUtf8(), 28), expected);
     }
 
     // Every option but the right one is read otherwise than the character asked.
