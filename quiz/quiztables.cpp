@@ -113,6 +113,22 @@ std::optional<QByteArray> usableDefinition(const Tables &t, const Tables::Raw &r
     return first;
 }
 
+// Valid UTF-8 appended as UTF-16, as QString::fromUtf8 would decode it.
+void appendUtf8(QString &out, QByteArrayView utf8)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = p + utf8.size();
+    while (p < end) {
+        const char32_t c = CEDictBytes::nextScalar(p);
+        if (QChar::requiresSurrogates(c)) {
+            out.append(QChar(QChar::highSurrogate(c)));
+            out.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            out.append(QChar(char16_t(c)));
+        }
+    }
+}
+
 // The pieces of a reading between blanks, as PinyinSounds::syllables cuts
 // them; stops when fn returns false.
 template<typename Fn>
@@ -392,13 +408,13 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
     hintWords.reserve(size_t(pairs));
     std::vector<Hint> hints;
     hints.reserve(size_t(2 * pairs));
-    // Words read alike share their list of syllables, found by the
-    // syllables' numbers (each + 1, in 16 bits).
-    QHash<quint64, QStringList> readings;
+    QString &texts = t->m_soundTexts;
     const auto intern = [&t](const QString &sound) {
         auto it = t->m_soundIds.constFind(sound);
-        if (it == t->m_soundIds.constEnd())
+        if (it == t->m_soundIds.constEnd()) {
             it = t->m_soundIds.insert(sound, int(t->m_soundIds.size()));
+            t->m_soundNames.append(sound);
+        }
         return *it;
     };
     for (size_t ci = 0; ci < candidates.size(); ++ci) {
@@ -453,10 +469,17 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
             if (!fits || syls.size() != n)
                 return;
             SoundWord s;
-            s.simp = keyText();
+            s.m_length = quint8(n);
+            s.m_textAt = quint32(texts.size());
+            appendUtf8(texts, utf8);
+            s.m_simpLen = quint16(texts.size() - s.m_textAt);
             const QByteArrayView trad = dict.slice(r, r.trad, r.tradLen);
-            s.trad = trad == utf8 ? s.simp : QString::fromUtf8(trad);
-            quint64 reading = 0;
+            s.m_sameTrad = trad == utf8;
+            if (!s.m_sameTrad) {
+                const qsizetype at = texts.size();
+                appendUtf8(texts, trad);
+                s.m_tradLen = quint16(texts.size() - at);
+            }
             for (int k = 0; k < n; ++k) {
                 SyllableCache::Info &info = syllables.at(syls.at(k));
                 if (info.sylId < 0) {
@@ -472,25 +495,11 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
                 s.baseIds[k] = info.baseId;
                 s.iniIds[k] = info.iniId;
                 s.finIds[k] = info.finId;
-                reading |= quint64(quint16(syls.at(k) + 1)) << (16 * k);
             }
-            const auto spelled = [&] {
-                QStringList list;
-                list.reserve(n);
-                for (int k = 0; k < n; ++k)
-                    list << syllables.at(syls.at(k)).text;
-                return list;
-            };
-            if (syllables.size() < 0xFFFF) {
-                QStringList &shared = readings[reading];
-                if (shared.isEmpty())
-                    shared = spelled();
-                s.syls = shared;
-            } else {
-                s.syls = spelled();
-            }
-            s.meaning = QuizGloss::shortGlossUtf8(*d, 28);
-            words[n].append(std::move(s));
+            const QString meaning = QuizGloss::shortGlossUtf8(*d, 28);
+            texts.append(meaning);
+            s.m_meaningLen = quint32(meaning.size());
+            words[n].append(s);
         });
     }
 
@@ -502,7 +511,8 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
             continue;
         for (SoundWord &s : words[n]) {
             int score = std::numeric_limits<int>::max();
-            forEachScalar(s.simp, [&](char32_t ch) { score = std::min(score, counts(ch)); });
+            forEachScalar(QStringView(texts).sliced(s.m_textAt, s.m_simpLen),
+                          [&](char32_t ch) { score = std::min(score, counts(ch)); });
             s.score = score;
         }
         t->m_soundWords.insert(int(n), std::move(words[n]));
@@ -547,6 +557,7 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
         i = j;
     }
     t->m_counts = counts.toHash();
+    texts.squeeze();
     return t;
 }
 
@@ -582,6 +593,30 @@ const QList<SoundWord> &QuizTables::soundWords(int length) const
     static const QList<SoundWord> none;
     const auto it = m_soundWords.constFind(length);
     return it == m_soundWords.constEnd() ? none : *it;
+}
+
+QString QuizTables::simp(const SoundWord &word) const
+{
+    return m_soundTexts.mid(word.m_textAt, word.m_simpLen);
+}
+
+QString QuizTables::trad(const SoundWord &word) const
+{
+    return word.m_sameTrad ? simp(word) : m_soundTexts.mid(word.m_textAt + word.m_simpLen, word.m_tradLen);
+}
+
+QStringList QuizTables::syllables(const SoundWord &word) const
+{
+    QStringList out;
+    out.reserve(word.m_length);
+    for (int i = 0; i < word.m_length; ++i)
+        out << m_soundNames.at(word.sylIds[i]);
+    return out;
+}
+
+QString QuizTables::meaning(const SoundWord &word) const
+{
+    return m_soundTexts.mid(word.m_textAt + word.m_simpLen + word.m_tradLen, word.m_meaningLen);
 }
 
 QString QuizTables::hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const

@@ -10,13 +10,11 @@
 #include <memory>
 
 // One dictionary word with its sound, as the sound questions compare them.
+// Its texts are kept by the tables it comes from, in one block for all
+// words: QuizTables::simp, trad, syllables and meaning give them.
 struct SoundWord
 {
-    QString simp;
-    QString trad;
-    QStringList syls; // numbered syllables, one per character
-    int score = 0;    // commonness of its least common character
-    QString meaning;
+    int score = 0; // commonness of its least common character
     // Each syllable's sounds as numbers (`QuizTables::soundId`): the syllable,
     // its base without the tone digit, its initial and its final; compared by
     // the thousands when a word sound question looks for its neighbours. A
@@ -25,6 +23,15 @@ struct SoundWord
     std::array<int, 4> baseIds{};
     std::array<int, 4> iniIds{};
     std::array<int, 4> finIds{};
+
+private:
+    friend class QuizTables;
+    quint32 m_textAt = 0;     // its simplified form, traditional form and meaning, one after the other
+    quint32 m_meaningLen = 0;
+    quint16 m_simpLen = 0;
+    quint16 m_tradLen = 0;
+    quint8 m_length = 0;      // syllables
+    bool m_sameTrad = false;  // written alike in both scripts: no traditional text of its own
 };
 Q_DECLARE_TYPEINFO(SoundWord, Q_RELOCATABLE_TYPE);
 
@@ -53,6 +60,11 @@ public:
     QStringList syllable(const QString &syllable) const { return m_syllables.value(syllable); }
     QStringList hintList(const QString &character) const { return m_hints.value(character); }
     const QList<SoundWord> &soundWords(int length) const;
+    // The texts of one of this table's sound words.
+    QString simp(const SoundWord &word) const;
+    QString trad(const SoundWord &word) const;
+    QStringList syllables(const SoundWord &word) const; // numbered, one per character
+    QString meaning(const SoundWord &word) const;       // a short gloss
     // The number of a syllable, base, initial or final met in the sound
     // words; -1 for one never met.
     int soundId(const QString &sound) const { return m_soundIds.value(sound, -1); }
@@ -72,4 +84,6 @@ private:
     QHash<QString, QStringList> m_hints;
     QHash<int, QList<SoundWord>> m_soundWords;
     QHash<QString, int> m_soundIds;
+    QStringList m_soundNames; // by soundId
+    QString m_soundTexts;     // every sound word's texts
 };

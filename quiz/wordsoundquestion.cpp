@@ -109,13 +109,14 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     for (const Candidate &c : candidates) {
         if (chosen.size() >= 3)
             break;
-        const QString reading = c.word->syls.join(u' ');
-        if (seen.contains(c.word->simp) || seen.contains(c.word->trad) || readings.contains(reading))
+        const QString reading = tables.syllables(*c.word).join(u' ');
+        const QString simp = tables.simp(*c.word), trad = tables.trad(*c.word);
+        if (seen.contains(simp) || seen.contains(trad) || readings.contains(reading))
             continue;
         chosen << c.word;
         readings.insert(reading);
-        seen.insert(c.word->simp);
-        seen.insert(c.word->trad);
+        seen.insert(simp);
+        seen.insert(trad);
     }
     if (chosen.size() < 3)
         return std::nullopt;
@@ -135,12 +136,13 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     QList<QuizOption> options;
     options.append({w, pinyin, meaning, QStringLiteral("✓ ") + withMeaning(pinyin, meaning), w, QString()});
     for (const SoundWord *s : chosen) {
-        const QString text = traditional ? s->trad : s->simp;
+        const QString text = traditional ? tables.trad(*s) : tables.simp(*s);
         QStringList marked;
-        for (const QString &syl : s->syls)
+        for (const QString &syl : tables.syllables(*s))
             marked << Pinyin::marked(syl);
         const QString reading = marked.join(u' ');
-        options.append({text, reading, s->meaning, withMeaning(reading, s->meaning), text, QString()});
+        const QString sense = tables.meaning(*s);
+        options.append({text, reading, sense, withMeaning(reading, sense), text, QString()});
     }
     src.random->shuffle(options);
 
