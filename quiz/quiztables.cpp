@@ -268,6 +268,25 @@ struct Hint
     bool first() const { return !(order & 1); }
 };
 
+// Reads ahead in a walk of the table: the slots are in hash order, the
+// entries and the texts in file order, so each headword would otherwise
+// wait on memory twice in a row (its entry, then its bytes). A headword
+// with several entries is left to the walk itself.
+void prefetchEntry(const Tables &t, const Tables::Slot &s)
+{
+    if (s.used() && !(s.value & Tables::kList))
+        __builtin_prefetch(&t.entries[s.value & Tables::kIndexMask]);
+}
+
+void prefetchKey(const Tables &t, const Tables::Slot &s)
+{
+    if (s.used() && !(s.value & Tables::kList))
+        __builtin_prefetch(t.keyOf(s).data());
+}
+
+constexpr size_t kEntriesAhead = 32;
+constexpr size_t kKeysAhead = 16;
+
 struct Cache
 {
     QMutex lock;
@@ -328,9 +347,6 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
     };
     std::vector<Single> singles;
     std::vector<Reader> readers;
-    std::vector<quint32> candidates; // slots of words of two to four Han characters
-    std::array<qsizetype, 5> bounds{}; // at most this many sound words of each length
-    qsizetype pairs = 0;               // headwords of two Han characters
 
     // The dictionary's entries of a headword, as a lookup of its text finds
     // them: a headword a lookup composes first (a compatibility ideograph)
@@ -353,19 +369,53 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
         return n;
     };
 
-    // First pass, over the headwords in table order: commonness counts every
-    // occurrence in every key of two or more characters; single characters
-    // fill the syllable index; words of two to four Han characters are kept
-    // for the second pass.
+    std::array<QList<SoundWord>, 5> words; // by length
+    std::vector<QString> hintWords;
+    std::vector<Hint> hints;
+    {
+        // Room for them from the entries alone, read in order: a Han
+        // character takes three or four bytes, so a sound word of n
+        // characters is an entry whose simplified form has 3n to 4n bytes,
+        // and a hint word is a form of 6 to 8 bytes.
+        std::array<qsizetype, 5> soundBound{};
+        qsizetype pairBound = 0;
+        for (const Tables::Raw &r : dict.entries) {
+            for (int n = 2; n <= 4; ++n)
+                soundBound[n] += r.simpLen >= 3 * n && r.simpLen <= 4 * n;
+            pairBound += (r.simpLen >= 6 && r.simpLen <= 8) + (r.tradLen >= 6 && r.tradLen <= 8);
+        }
+        for (int n = 2; n <= 4; ++n)
+            words[n].reserve(soundBound[n]);
+        hintWords.reserve(size_t(pairBound));
+        hints.reserve(size_t(2 * pairBound));
+    }
+    QString &texts = t->m_soundTexts;
+    const auto intern = [&t](const QString &sound) {
+        auto it = t->m_soundIds.constFind(sound);
+        if (it == t->m_soundIds.constEnd()) {
+            it = t->m_soundIds.insert(sound, int(t->m_soundIds.size()));
+            t->m_soundNames.append(sound);
+        }
+        return *it;
+    };
+
+    // One walk of the headwords, in table order, each read once: commonness
+    // counts every occurrence in every key of two or more characters; single
+    // characters fill the syllable index; words of two to four Han
+    // characters give hint words and sound words.
     const std::vector<Tables::Slot> &buckets = dict.buckets;
     for (size_t i = 0; i < buckets.size(); ++i) {
+        if (i + kEntriesAhead < buckets.size())
+            prefetchEntry(dict, buckets[i + kEntriesAhead]);
+        if (i + kKeysAhead < buckets.size())
+            prefetchKey(dict, buckets[i + kKeysAhead]);
         const Tables::Slot &slot = buckets[i];
         if (!slot.used())
             continue;
         const QByteArrayView utf8 = dict.keyOf(slot);
         char32_t chars[4] = {};
         bool han = true;
-        const quint32 n = headChars(utf8, chars, &han);
+        const int n = int(headChars(utf8, chars, &han));
         if (n == 1) {
             const QString key = QString::fromUtf8(utf8);
             const Tables::Slot *entries = lookupSlot(slot, key);
@@ -390,39 +440,6 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
             counts.add(CEDictBytes::nextScalar(p));
         if (!han || n > 4)
             continue;
-        candidates.push_back(quint32(i));
-        pairs += n == 2;
-        // Sound words are entries written so in simplified script.
-        dict.forEachIndex(slot, [&](quint32 index) {
-            const Tables::Raw &r = dict.entries[index];
-            if (dict.slice(r, r.simp, r.simpLen) == utf8)
-                ++bounds[n];
-        });
-    }
-
-    // Second pass: hint words and sound words, in table order.
-    std::array<QList<SoundWord>, 5> words;
-    for (size_t n = 0; n < words.size(); ++n)
-        words[n].reserve(bounds[n]);
-    std::vector<QString> hintWords;
-    hintWords.reserve(size_t(pairs));
-    std::vector<Hint> hints;
-    hints.reserve(size_t(2 * pairs));
-    QString &texts = t->m_soundTexts;
-    const auto intern = [&t](const QString &sound) {
-        auto it = t->m_soundIds.constFind(sound);
-        if (it == t->m_soundIds.constEnd()) {
-            it = t->m_soundIds.insert(sound, int(t->m_soundIds.size()));
-            t->m_soundNames.append(sound);
-        }
-        return *it;
-    };
-    for (size_t ci = 0; ci < candidates.size(); ++ci) {
-        const Tables::Slot &slot = buckets[candidates[ci]];
-        const QByteArrayView utf8 = dict.keyOf(slot);
-        char32_t chars[4] = {};
-        bool han = true;
-        const int n = int(headChars(utf8, chars, &han));
         QString key;
         const auto keyText = [&]() -> const QString & {
             if (key.isNull())
