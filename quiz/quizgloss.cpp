@@ -5,6 +5,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,12 +72,36 @@ std::vector<std::string> asciiBytes(const QStringList &list)
     return out;
 }
 
+// The excluded words as bytes, and the pairs of letters they start with:
+// a definition is scanned once, and only where such a pair stands is a word
+// compared.
+struct ExcludedWords
+{
+    std::vector<std::string> words;
+    std::bitset<65536> starts;
+
+    ExcludedWords() : words(asciiBytes(QuizGloss::excludedWords()))
+    {
+        for (const std::string &w : words)
+            starts.set(pairAt(w, 0));
+    }
+    static size_t pairAt(std::string_view text, size_t i)
+    {
+        return size_t(static_cast<unsigned char>(text[i])) << 8 | static_cast<unsigned char>(text[i + 1]);
+    }
+};
+
 bool hasExcludedWord(std::string_view lower)
 {
-    static const std::vector<std::string> words = asciiBytes(QuizGloss::excludedWords());
-    for (const std::string &w : words)
-        if (lower.find(w) != std::string_view::npos)
-            return true;
+    static const ExcludedWords excluded;
+    // Every excluded word has at least two letters.
+    for (size_t i = 0; i + 1 < lower.size(); ++i) {
+        if (!excluded.starts.test(ExcludedWords::pairAt(lower, i)))
+            continue;
+        for (const std::string &w : excluded.words)
+            if (lower.substr(i, w.size()) == w)
+                return true;
+    }
     return false;
 }
 

@@ -94,6 +94,9 @@ private slots:
         QTest::addRow("non-ASCII, reference") << "SEE ALSO 學" << false << true;
         QTest::addRow("non-ASCII, neither") << "café au lait" << false << false;
         QTest::addRow("empty") << "" << false << false;
+        QTest::addRow("excluded word alone") << "sex" << true << false;
+        QTest::addRow("excluded word at the end") << "unisex" << true << false;
+        QTest::addRow("excluded word's first letters only") << "a serene sea" << false << false;
     }
     void glossRules()
     {
