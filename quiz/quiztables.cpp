@@ -370,7 +370,8 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
     };
 
     std::array<QList<SoundWord>, 5> words; // by length
-    std::vector<QString> hintWords;
+    QString &hintTexts = t->m_hintTexts;
+    std::vector<quint32> &hintStarts = t->m_hintStarts; // where each hint word's text starts
     std::vector<Hint> hints;
     {
         // Room for them from the entries alone, read in order: a Han
@@ -386,7 +387,7 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
         }
         for (int n = 2; n <= 4; ++n)
             words[n].reserve(soundBound[n]);
-        hintWords.reserve(size_t(pairBound));
+        hintStarts.reserve(size_t(pairBound) + 1);
         hints.reserve(size_t(2 * pairBound));
     }
     QString &texts = t->m_soundTexts;
@@ -463,8 +464,9 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
             if (!d)
                 return;
             if (!hinted) {
-                const auto word = quint32(hintWords.size());
-                hintWords.push_back(keyText());
+                const auto word = quint32(hintStarts.size());
+                hintStarts.push_back(quint32(hintTexts.size()));
+                appendUtf8(hintTexts, utf8);
                 const bool twice = chars[1] == chars[0];
                 hints.push_back({chars[0], twice ? 0 : chars[1], word << 1});
                 if (!twice)
@@ -562,19 +564,20 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
             return a.first();
         return a.order < b.order;
     });
+    hintStarts.push_back(quint32(hintTexts.size()));
+    t->m_hintOrder.reserve(hints.size());
     for (size_t i = 0; i < hints.size();) {
         size_t j = i;
         while (j < hints.size() && hints[j].around == hints[i].around)
             ++j;
-        QStringList sorted;
-        sorted.reserve(qsizetype(j - i));
+        t->m_hintRuns.insert(hints[i].around, {quint32(i), quint32(j - i)});
         for (size_t k = i; k < j; ++k)
-            sorted << hintWords[hints[k].word()];
-        t->m_hints.insert(textOf(hints[i].around), sorted);
+            t->m_hintOrder.push_back(hints[k].word());
         i = j;
     }
     t->m_counts = counts.toHash();
     texts.squeeze();
+    hintTexts.squeeze();
     return t;
 }
 
@@ -612,6 +615,28 @@ const QList<SoundWord> &QuizTables::soundWords(int length) const
     return it == m_soundWords.constEnd() ? none : *it;
 }
 
+QStringList QuizTables::hintList(const QString &character) const
+{
+    // Listed by code point: a text of exactly one.
+    char32_t c = 0;
+    if (character.size() == 1 && !character.front().isSurrogate())
+        c = character.front().unicode();
+    else if (character.size() == 2 && character.front().isHighSurrogate() && character.back().isLowSurrogate())
+        c = QChar::surrogateToUcs4(character.front(), character.back());
+    else
+        return {};
+    const auto it = m_hintRuns.constFind(c);
+    if (it == m_hintRuns.constEnd())
+        return {};
+    QStringList out;
+    out.reserve(it->count);
+    for (quint32 i = it->start; i < it->start + it->count; ++i) {
+        const quint32 word = m_hintOrder[i];
+        out << m_hintTexts.mid(m_hintStarts[word], m_hintStarts[word + 1] - m_hintStarts[word]);
+    }
+    return out;
+}
+
 QString QuizTables::simp(const SoundWord &word) const
 {
     return m_soundTexts.mid(word.m_textAt, word.m_simpLen);
@@ -643,11 +668,11 @@ QString QuizTables::hintWord(const QString &text, HintScript script, const QStri
     const QString first = Graphemes::firstCharacters(text, 1);
     if (!CEDict::isHan(QStringView(first)))
         return {};
-    QStringList list = m_hints.value(first);
+    QStringList list = hintList(first);
     if (list.isEmpty()) {
         const QString trad = dict.convertScript(text, CEDict::Script::Traditional);
         const QString other = trad != text ? trad : dict.convertScript(text, CEDict::Script::Simplified);
-        list = m_hints.value(Graphemes::firstCharacters(other, 1));
+        list = hintList(Graphemes::firstCharacters(other, 1));
     }
     const QString wordTrad = dict.convertScript(word, CEDict::Script::Traditional);
     const QString wordSimp = dict.convertScript(word, CEDict::Script::Simplified);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 // One dictionary word with its sound, as the sound questions compare them.
 // Its texts are kept by the tables it comes from, in one block for all
@@ -58,7 +59,7 @@ public:
     bool hintOrder(const QString &a, const QString &b, const QString &around) const;
     // Characters read `syllable` ("lü4"), most common first.
     QStringList syllable(const QString &syllable) const { return m_syllables.value(syllable); }
-    QStringList hintList(const QString &character) const { return m_hints.value(character); }
+    QStringList hintList(const QString &character) const;
     const QList<SoundWord> &soundWords(int length) const;
     // The texts of one of this table's sound words.
     QString simp(const SoundWord &word) const;
@@ -81,7 +82,17 @@ private:
 
     QHash<char32_t, int> m_counts;
     QHash<QString, QStringList> m_syllables;
-    QHash<QString, QStringList> m_hints;
+    // Each character's hint words: a run of m_hintOrder, which numbers
+    // words whose texts are in m_hintTexts from m_hintStarts[i] to [i + 1].
+    struct HintRun
+    {
+        quint32 start = 0;
+        quint32 count = 0;
+    };
+    QHash<char32_t, HintRun> m_hintRuns;
+    std::vector<quint32> m_hintOrder;
+    std::vector<quint32> m_hintStarts;
+    QString m_hintTexts;
     QHash<int, QList<SoundWord>> m_soundWords;
     QHash<QString, int> m_soundIds;
     QStringList m_soundNames; // by soundId
