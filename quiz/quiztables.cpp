@@ -335,24 +335,19 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
     auto t = std::make_shared<QuizTables>();
     SyllableCache syllables;
     CharCounts counts;
-    struct Single
-    {
-        char32_t character;
-        QString text;
-    };
     struct Reader
     {
         int syllable;
-        quint32 single; // index into singles
+        char32_t character;
+        quint32 order; // order met
     };
-    std::vector<Single> singles;
     std::vector<Reader> readers;
 
     // The dictionary's entries of a headword, as a lookup of its text finds
     // them: a headword a lookup composes first (a compatibility ideograph)
     // has its composed form's entries.
-    const auto lookupSlot = [&dict](const Tables::Slot &slot, const QString &key) -> const Tables::Slot * {
-        return NfcKey::mayChange(key) ? dict.find(QStringView(key)) : &slot;
+    const auto lookupSlot = [&dict](const Tables::Slot &slot, QStringView key) -> const Tables::Slot * {
+        return NfcKey::mayChange(key) ? dict.find(key) : &slot;
     };
     const auto headChars = [](QByteArrayView utf8, char32_t (&chars)[4], bool *han) {
         const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
@@ -418,7 +413,8 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
         bool han = true;
         const int n = int(headChars(utf8, chars, &han));
         if (n == 1) {
-            const QString key = QString::fromUtf8(utf8);
+            const auto units = QChar::fromUcs4(chars[0]);
+            const QStringView key = units;
             const Tables::Slot *entries = lookupSlot(slot, key);
             if (!entries)
                 continue;
@@ -428,10 +424,8 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
                 const int syllable = syllables.find(dict.slice(r, r.pinyin, r.pinyinLen));
                 if (syllable < 0 || listed.contains(syllable))
                     return;
-                if (listed.isEmpty())
-                    singles.push_back({chars[0], key});
                 listed.append(syllable);
-                readers.push_back({syllable, quint32(singles.size() - 1)});
+                readers.push_back({syllable, chars[0], quint32(readers.size())});
             });
             continue;
         }
@@ -539,18 +533,17 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
     std::sort(readers.begin(), readers.end(), [&](const Reader &a, const Reader &b) {
         if (a.syllable != b.syllable)
             return a.syllable < b.syllable;
-        const int ca = counts(singles[a.single].character), cb = counts(singles[b.single].character);
-        return ca != cb ? ca > cb : a.single < b.single;
+        const int ca = counts(a.character), cb = counts(b.character);
+        return ca != cb ? ca > cb : a.order < b.order;
     });
+    t->m_syllableOrder.reserve(readers.size());
     for (size_t i = 0; i < readers.size();) {
         size_t j = i;
         while (j < readers.size() && readers[j].syllable == readers[i].syllable)
             ++j;
-        QStringList sorted;
-        sorted.reserve(qsizetype(j - i));
+        t->m_syllableRuns.insert(syllables.at(readers[i].syllable).text, {quint32(i), quint32(j - i)});
         for (size_t k = i; k < j; ++k)
-            sorted << singles[readers[k].single].text;
-        t->m_syllables.insert(syllables.at(readers[i].syllable).text, sorted);
+            t->m_syllableOrder.push_back(readers[k].character);
         i = j;
     }
     for (Hint &h : hints)
@@ -613,6 +606,18 @@ const QList<SoundWord> &QuizTables::soundWords(int length) const
     static const QList<SoundWord> none;
     const auto it = m_soundWords.constFind(length);
     return it == m_soundWords.constEnd() ? none : *it;
+}
+
+QStringList QuizTables::syllable(const QString &syllable) const
+{
+    const auto it = m_syllableRuns.constFind(syllable);
+    if (it == m_syllableRuns.constEnd())
+        return {};
+    QStringList out;
+    out.reserve(it->count);
+    for (quint32 i = it->start; i < it->start + it->count; ++i)
+        out << textOf(m_syllableOrder[i]);
+    return out;
 }
 
 QStringList QuizTables::hintList(const QString &character) const

@@ -58,7 +58,7 @@ public:
     bool commonerFirst(const QString &a, const QString &b) const { return count(a) > count(b); }
     bool hintOrder(const QString &a, const QString &b, const QString &around) const;
     // Characters read `syllable` ("lü4"), most common first.
-    QStringList syllable(const QString &syllable) const { return m_syllables.value(syllable); }
+    QStringList syllable(const QString &syllable) const;
     QStringList hintList(const QString &character) const;
     const QList<SoundWord> &soundWords(int length) const;
     // The texts of one of this table's sound words.
@@ -75,21 +75,23 @@ public:
     // other than `word` in either script; "" when there is none.
     QString hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const;
 
-    const QHash<QString, QStringList> &syllableIndex() const { return m_syllables; }
 
 private:
     int weight(const QString &word, const QString &around) const;
 
     QHash<char32_t, int> m_counts;
-    QHash<QString, QStringList> m_syllables;
-    // Each character's hint words: a run of m_hintOrder, which numbers
-    // words whose texts are in m_hintTexts from m_hintStarts[i] to [i + 1].
-    struct HintRun
+    // A run of a list: where it starts and how long it is.
+    struct Run
     {
         quint32 start = 0;
         quint32 count = 0;
     };
-    QHash<char32_t, HintRun> m_hintRuns;
+    // Each syllable's characters: a run of m_syllableOrder.
+    QHash<QString, Run> m_syllableRuns;
+    std::vector<char32_t> m_syllableOrder;
+    // Each character's hint words: a run of m_hintOrder, which numbers
+    // words whose texts are in m_hintTexts from m_hintStarts[i] to [i + 1].
+    QHash<char32_t, Run> m_hintRuns;
     std::vector<quint32> m_hintOrder;
     std::vector<quint32> m_hintStarts;
     QString m_hintTexts;
