@@ -155,7 +155,7 @@ public:
     struct Info
     {
         QString text; // normalised ("lü4")
-        int sylId = -1, baseId = -1, iniId = -1, finId = -1; // set when a sound word first uses it
+        int sylId = -1; // set when a sound word first uses it
     };
 
     // The syllable a piece of a reading (UTF-8) normalises to, or -1 when
@@ -500,14 +500,11 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
                     const QString base = info.text.chopped(1);
                     const auto [ini, fin] = PinyinSounds::splitInitial(base);
                     info.sylId = intern(info.text);
-                    info.baseId = intern(base);
-                    info.iniId = intern(ini);
-                    info.finId = intern(fin);
+                    const int baseId = intern(base), iniId = intern(ini), finId = intern(fin);
+                    t->m_syllableParts.resize(t->m_soundNames.size());
+                    t->m_syllableParts[size_t(info.sylId)] = {baseId, iniId, finId};
                 }
                 s.sylIds[k] = info.sylId;
-                s.baseIds[k] = info.baseId;
-                s.iniIds[k] = info.iniId;
-                s.finIds[k] = info.finId;
             }
             const QString meaning = QuizGloss::shortGlossUtf8(*d, 28);
             texts.append(meaning);
@@ -608,19 +605,20 @@ const QList<SoundWord> &QuizTables::soundWords(int length) const
     return it == m_soundWords.constEnd() ? none : *it;
 }
 
-QStringList QuizTables::syllable(const QString &syllable) const
+QStringList QuizTables::syllable(const QString &syllable, int max) const
 {
     const auto it = m_syllableRuns.constFind(syllable);
     if (it == m_syllableRuns.constEnd())
         return {};
+    const quint32 count = max < 0 ? it->count : std::min(it->count, quint32(max));
     QStringList out;
-    out.reserve(it->count);
-    for (quint32 i = it->start; i < it->start + it->count; ++i)
+    out.reserve(count);
+    for (quint32 i = it->start; i < it->start + count; ++i)
         out << textOf(m_syllableOrder[i]);
     return out;
 }
 
-QStringList QuizTables::hintList(const QString &character) const
+const QuizTables::Run *QuizTables::hintRun(const QString &character) const
 {
     // Listed by code point: a text of exactly one.
     char32_t c = 0;
@@ -629,16 +627,26 @@ QStringList QuizTables::hintList(const QString &character) const
     else if (character.size() == 2 && character.front().isHighSurrogate() && character.back().isLowSurrogate())
         c = QChar::surrogateToUcs4(character.front(), character.back());
     else
-        return {};
+        return nullptr;
     const auto it = m_hintRuns.constFind(c);
-    if (it == m_hintRuns.constEnd())
+    return it == m_hintRuns.constEnd() ? nullptr : &*it;
+}
+
+QString QuizTables::hintText(quint32 index) const
+{
+    const quint32 word = m_hintOrder[index];
+    return m_hintTexts.mid(m_hintStarts[word], m_hintStarts[word + 1] - m_hintStarts[word]);
+}
+
+QStringList QuizTables::hintList(const QString &character) const
+{
+    const Run *run = hintRun(character);
+    if (!run)
         return {};
     QStringList out;
-    out.reserve(it->count);
-    for (quint32 i = it->start; i < it->start + it->count; ++i) {
-        const quint32 word = m_hintOrder[i];
-        out << m_hintTexts.mid(m_hintStarts[word], m_hintStarts[word + 1] - m_hintStarts[word]);
-    }
+    out.reserve(run->count);
+    for (quint32 i = run->start; i < run->start + run->count; ++i)
+        out << hintText(i);
     return out;
 }
 
@@ -673,15 +681,19 @@ QString QuizTables::hintWord(const QString &text, HintScript script, const QStri
     const QString first = Graphemes::firstCharacters(text, 1);
     if (!CEDict::isHan(QStringView(first)))
         return {};
-    QStringList list = hintList(first);
-    if (list.isEmpty()) {
+    const Run *run = hintRun(first);
+    if (!run) {
         const QString trad = dict.convertScript(text, CEDict::Script::Traditional);
         const QString other = trad != text ? trad : dict.convertScript(text, CEDict::Script::Simplified);
-        list = hintList(Graphemes::firstCharacters(other, 1));
+        run = hintRun(Graphemes::firstCharacters(other, 1));
     }
+    if (!run)
+        return {};
     const QString wordTrad = dict.convertScript(word, CEDict::Script::Traditional);
     const QString wordSimp = dict.convertScript(word, CEDict::Script::Simplified);
-    for (const QString &h : list) {
+    // Most calls take the first word or the second: each is made on the way.
+    for (quint32 i = run->start; i < run->start + run->count; ++i) {
+        const QString h = hintText(i);
         if (h == word || h == wordTrad || h == wordSimp)
             continue;
         switch (script) {

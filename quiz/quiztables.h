@@ -16,14 +16,12 @@
 struct SoundWord
 {
     int score = 0; // commonness of its least common character
-    // Each syllable's sounds as numbers (`QuizTables::soundId`): the syllable,
-    // its base without the tone digit, its initial and its final; compared by
-    // the thousands when a word sound question looks for its neighbours. A
-    // word has two to four syllables; the places after the last are unused.
+    // Each syllable's number (`QuizTables::soundId`); QuizTables::baseId,
+    // initialId and finalId give the numbers of its base without the tone
+    // digit, its initial and its final. Compared by the thousands when a
+    // word sound question looks for its neighbours. A word has two to four
+    // syllables; the places after the last are unused.
     std::array<int, 4> sylIds{};
-    std::array<int, 4> baseIds{};
-    std::array<int, 4> iniIds{};
-    std::array<int, 4> finIds{};
 
 private:
     friend class QuizTables;
@@ -57,10 +55,16 @@ public:
     int count(char32_t character) const { return m_counts.value(character, 0); }
     bool commonerFirst(const QString &a, const QString &b) const { return count(a) > count(b); }
     bool hintOrder(const QString &a, const QString &b, const QString &around) const;
-    // Characters read `syllable` ("lü4"), most common first.
-    QStringList syllable(const QString &syllable) const;
+    // Characters read `syllable` ("lü4"), most common first; the first `max`
+    // of them when max is not negative.
+    QStringList syllable(const QString &syllable, int max = -1) const;
     QStringList hintList(const QString &character) const;
     const QList<SoundWord> &soundWords(int length) const;
+    // The numbers of the base, initial and final of a sound word's syllable
+    // (a number of its sylIds).
+    int baseId(int sylId) const { return m_syllableParts[size_t(sylId)].base; }
+    int initialId(int sylId) const { return m_syllableParts[size_t(sylId)].initial; }
+    int finalId(int sylId) const { return m_syllableParts[size_t(sylId)].final; }
     // The texts of one of this table's sound words.
     QString simp(const SoundWord &word) const;
     QString trad(const SoundWord &word) const;
@@ -78,6 +82,11 @@ public:
 
 private:
     int weight(const QString &word, const QString &around) const;
+    struct Run;
+    // A character's run of hint words (null when it has none) and the text
+    // of the hint word at a place of m_hintOrder.
+    const Run *hintRun(const QString &character) const;
+    QString hintText(quint32 index) const;
 
     QHash<char32_t, int> m_counts;
     // A run of a list: where it starts and how long it is.
@@ -98,5 +107,10 @@ private:
     QHash<int, QList<SoundWord>> m_soundWords;
     QHash<QString, int> m_soundIds;
     QStringList m_soundNames; // by soundId
+    struct SyllableParts
+    {
+        int base = -1, initial = -1, final = -1;
+    };
+    std::vector<SyllableParts> m_syllableParts; // by soundId, for the syllables of sound words
     QString m_soundTexts;     // every sound word's texts
 };

@@ -79,13 +79,15 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
         // Sounds never met in the table have the number -1 on this side
         // only: they never match.
         for (int i = 0; i < syls.size() && fits; ++i) {
-            if (s.sylIds.at(i) == sylIds.at(i))
+            const int sylId = s.sylIds.at(i);
+            if (sylId == sylIds.at(i))
                 continue;
-            if (s.baseIds.at(i) == baseIds.at(i))
+            const int baseId = tables.baseId(sylId);
+            if (baseId == baseIds.at(i))
                 cost += 1;
-            else if (confusable.at(i).contains(s.baseIds.at(i)))
+            else if (confusable.at(i).contains(baseId))
                 cost += 2;
-            else if (s.iniIds.at(i) == iniIds.at(i) || s.finIds.at(i) == finIds.at(i))
+            else if (tables.initialId(sylId) == iniIds.at(i) || tables.finalId(sylId) == finIds.at(i))
                 cost += 3;
             else
                 fits = false;
