@@ -79,7 +79,6 @@ public:
     // other than `word` in either script; "" when there is none.
     QString hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const;
 
-
 private:
     int weight(const QString &word, const QString &around) const;
     struct Run;
@@ -112,5 +111,5 @@ private:
         int base = -1, initial = -1, final = -1;
     };
     std::vector<SyllableParts> m_syllableParts; // by soundId, for the syllables of sound words
-    QString m_soundTexts;     // every sound word's texts
+    QString m_soundTexts; // every sound word's texts
 };
