@@ -162,7 +162,7 @@ bool QuizGloss::isReferenceUtf8(QByteArrayView definition)
     return isReference(QString::fromUtf8(definition));
 }
 
-QString QuizGloss::shortGlossUtf8(QByteArrayView text, int max)
+QByteArray QuizGloss::shortGlossUtf8(QByteArrayView text, int max)
 {
     qsizetype cut = text.size();
     for (const char c : {';', '/'})
@@ -175,14 +175,14 @@ QString QuizGloss::shortGlossUtf8(QByteArrayView text, int max)
         return static_cast<unsigned char>(c) < 0x80 && c != '\r';
     });
     if (!plain)
-        return shortGloss(QString::fromUtf8(text), max);
+        return shortGloss(QString::fromUtf8(text), max).toUtf8();
     while (!part.isEmpty() && isAsciiSpace(part.front()))
         part = part.sliced(1);
     while (!part.isEmpty() && isAsciiSpace(part.back()))
         part.chop(1);
     if (part.size() <= max)
-        return QString::fromLatin1(part);
-    return QString::fromLatin1(part.first(std::max(max, 0))) + QStringLiteral("…");
+        return part.toByteArray();
+    return part.first(std::max(max, 0)).toByteArray() + "…";
 }
 
 QString QuizGloss::shortGloss(const QString &text, int max)

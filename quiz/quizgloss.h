@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -15,10 +16,11 @@ bool isReference(const QString &definition);
 // The text before the first ";" or "/", trimmed, cut to `max` characters plus "…".
 QString shortGloss(const QString &text, int max);
 // The same three on a definition's UTF-8 bytes, as the dictionary stores
-// them: an ASCII one is read without decoding it, others as the above.
+// them (the short gloss in UTF-8 too): an ASCII one is read without
+// decoding it, others as the above.
 bool isExcludedUtf8(QByteArrayView definition);
 bool isReferenceUtf8(QByteArrayView definition);
-QString shortGlossUtf8(QByteArrayView text, int max);
+QByteArray shortGlossUtf8(QByteArrayView text, int max);
 // A short English gloss of a Chinese word from the dictionary; empty when
 // the dictionary has nothing usable.
 QString cleanGloss(const QString &word, const CEDict &dict);

@@ -385,7 +385,7 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
         hintStarts.reserve(size_t(pairBound) + 1);
         hints.reserve(size_t(2 * pairBound));
     }
-    QString &texts = t->m_soundTexts;
+    QByteArray &texts = t->m_soundTexts;
     const auto intern = [&t](const QString &sound) {
         auto it = t->m_soundIds.constFind(sound);
         if (it == t->m_soundIds.constEnd()) {
@@ -484,14 +484,13 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
             SoundWord s;
             s.m_length = quint8(n);
             s.m_textAt = quint32(texts.size());
-            appendUtf8(texts, utf8);
-            s.m_simpLen = quint16(texts.size() - s.m_textAt);
+            texts.append(utf8);
+            s.m_simpLen = quint16(utf8.size());
             const QByteArrayView trad = dict.slice(r, r.trad, r.tradLen);
             s.m_sameTrad = trad == utf8;
             if (!s.m_sameTrad) {
-                const qsizetype at = texts.size();
-                appendUtf8(texts, trad);
-                s.m_tradLen = quint16(texts.size() - at);
+                texts.append(trad);
+                s.m_tradLen = quint16(trad.size());
             }
             for (int k = 0; k < n; ++k) {
                 SyllableCache::Info &info = syllables.at(syls.at(k));
@@ -506,7 +505,7 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
                 }
                 s.sylIds[k] = info.sylId;
             }
-            const QString meaning = QuizGloss::shortGlossUtf8(*d, 28);
+            const QByteArray meaning = QuizGloss::shortGlossUtf8(*d, 28);
             texts.append(meaning);
             s.m_meaningLen = quint32(meaning.size());
             words[n].append(s);
@@ -521,8 +520,10 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
             continue;
         for (SoundWord &s : words[n]) {
             int score = std::numeric_limits<int>::max();
-            forEachScalar(QStringView(texts).sliced(s.m_textAt, s.m_simpLen),
-                          [&](char32_t ch) { score = std::min(score, counts(ch)); });
+            const auto *p = reinterpret_cast<const unsigned char *>(texts.constData()) + s.m_textAt;
+            const auto *end = p + s.m_simpLen;
+            while (p < end)
+                score = std::min(score, counts(CEDictBytes::nextScalar(p)));
             s.score = score;
         }
         t->m_soundWords.insert(int(n), std::move(words[n]));
@@ -652,12 +653,14 @@ QStringList QuizTables::hintList(const QString &character) const
 
 QString QuizTables::simp(const SoundWord &word) const
 {
-    return m_soundTexts.mid(word.m_textAt, word.m_simpLen);
+    return QString::fromUtf8(QByteArrayView(m_soundTexts).sliced(word.m_textAt, word.m_simpLen));
 }
 
 QString QuizTables::trad(const SoundWord &word) const
 {
-    return word.m_sameTrad ? simp(word) : m_soundTexts.mid(word.m_textAt + word.m_simpLen, word.m_tradLen);
+    return word.m_sameTrad
+        ? simp(word)
+        : QString::fromUtf8(QByteArrayView(m_soundTexts).sliced(word.m_textAt + word.m_simpLen, word.m_tradLen));
 }
 
 QStringList QuizTables::syllables(const SoundWord &word) const
@@ -671,7 +674,8 @@ QStringList QuizTables::syllables(const SoundWord &word) const
 
 QString QuizTables::meaning(const SoundWord &word) const
 {
-    return m_soundTexts.mid(word.m_textAt + word.m_simpLen + word.m_tradLen, word.m_meaningLen);
+    return QString::fromUtf8(
+        QByteArrayView(m_soundTexts).sliced(word.m_textAt + word.m_simpLen + word.m_tradLen, word.m_meaningLen));
 }
 
 QString QuizTables::hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const

@@ -25,7 +25,7 @@ struct SoundWord
 
 private:
     friend class QuizTables;
-    quint32 m_textAt = 0;     // its simplified form, traditional form and meaning, one after the other
+    quint32 m_textAt = 0;     // its simplified form, traditional form and meaning, one after the other (UTF-8)
     quint32 m_meaningLen = 0;
     quint16 m_simpLen = 0;
     quint16 m_tradLen = 0;
@@ -111,5 +111,5 @@ private:
         int base = -1, initial = -1, final = -1;
     };
     std::vector<SyllableParts> m_syllableParts; // by soundId, for the syllables of sound words
-    QString m_soundTexts; // every sound word's texts
+    QByteArray m_soundTexts; // every sound word's texts, in UTF-8
 };

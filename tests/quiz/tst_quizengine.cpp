@@ -134,7 +134,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(QuizGloss::shortGloss(text, 28), expected);
-        QCOMPARE(QuizGloss::shortGlossUtf8(text.toUtf8(), 28), expected);
+        QCOMPARE(QString::fromUtf8(QuizGloss::shortGlossUtf8(text.toUtf8(), 28)), expected);
     }
 
     // Every option but the right one is read otherwise than the character asked.
