@@ -60,9 +60,9 @@ double p95(const std::vector<double> &v)
 
 void BM_QuizTablesBuild(benchmark::State &state)
 {
-    const CEDict::Map map = dict().map();
+    const std::shared_ptr<const CEDict::Tables> snapshot = dict().tables();
     for (auto _ : state)
-        benchmark::DoNotOptimize(QuizTables::build(map));
+        benchmark::DoNotOptimize(QuizTables::build(*snapshot));
 }
 BENCHMARK(BM_QuizTablesBuild)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10)
     ->ComputeStatistics("p95", p95);

@@ -4,6 +4,8 @@
 #include "graphemes.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,14 +29,17 @@ const QStringList &QuizGloss::referencePrefixes()
 
 namespace {
 
+using Lowered = QVarLengthArray<char, 256>;
+
 // A definition lower-cased into `out` when it is all ASCII, where lower
 // case changes only A to Z; false (and `out` unusable) otherwise. Most
 // dictionary definitions are, and the table build reads a hundred thousand.
-bool asciiLower(const QString &text, QVarLengthArray<char, 256> &out)
+template<typename Unit>
+bool asciiLower(const Unit *text, qsizetype size, Lowered &out)
 {
-    out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+    out.resize(size);
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<char16_t>(text[i]);
         if (c >= 0x80)
             return false;
         out[i] = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
@@ -42,7 +47,18 @@ bool asciiLower(const QString &text, QVarLengthArray<char, 256> &out)
     return true;
 }
 
-std::string_view viewOf(const QVarLengthArray<char, 256> &text)
+bool asciiLower(const QString &text, Lowered &out)
+{
+    return asciiLower(text.utf16(), text.size(), out);
+}
+
+// UTF-8 is ASCII exactly where its bytes are: read as unsigned.
+bool asciiLower(QByteArrayView utf8, Lowered &out)
+{
+    return asciiLower(reinterpret_cast<const unsigned char *>(utf8.data()), utf8.size(), out);
+}
+
+std::string_view viewOf(const Lowered &text)
 {
     return {text.constData(), size_t(text.size())};
 }
@@ -56,19 +72,61 @@ std::vector<std::string> asciiBytes(const QStringList &list)
     return out;
 }
 
+// The excluded words as bytes, and the pairs of letters they start with:
+// a definition is scanned once, and only where such a pair stands is a word
+// compared.
+struct ExcludedWords
+{
+    std::vector<std::string> words;
+    std::bitset<65536> starts;
+
+    ExcludedWords() : words(asciiBytes(QuizGloss::excludedWords()))
+    {
+        for (const std::string &w : words)
+            starts.set(pairAt(w, 0));
+    }
+    static size_t pairAt(std::string_view text, size_t i)
+    {
+        return size_t(static_cast<unsigned char>(text[i])) << 8 | static_cast<unsigned char>(text[i + 1]);
+    }
+};
+
+bool hasExcludedWord(std::string_view lower)
+{
+    static const ExcludedWords excluded;
+    // Every excluded word has at least two letters.
+    for (size_t i = 0; i + 1 < lower.size(); ++i) {
+        if (!excluded.starts.test(ExcludedWords::pairAt(lower, i)))
+            continue;
+        for (const std::string &w : excluded.words)
+            if (lower.substr(i, w.size()) == w)
+                return true;
+    }
+    return false;
+}
+
+bool hasReferencePrefix(std::string_view lower)
+{
+    static const std::vector<std::string> prefixes = asciiBytes(QuizGloss::referencePrefixes());
+    for (const std::string &p : prefixes)
+        if (lower.substr(0, p.size()) == p)
+            return true;
+    return false;
+}
+
+// QChar::isSpace over ASCII, as QString::trimmed applies it.
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 } // namespace
 
 bool QuizGloss::isExcluded(const QString &definition)
 {
-    static const std::vector<std::string> words = asciiBytes(excludedWords());
-    QVarLengthArray<char, 256> ascii;
-    if (asciiLower(definition, ascii)) {
-        const std::string_view lower = viewOf(ascii);
-        for (const std::string &w : words)
-            if (lower.find(w) != std::string_view::npos)
-                return true;
-        return false;
-    }
+    Lowered ascii;
+    if (asciiLower(definition, ascii))
+        return hasExcludedWord(viewOf(ascii));
     const QString lower = definition.toLower();
     for (const QString &w : excludedWords())
         if (lower.contains(w))
@@ -78,20 +136,53 @@ bool QuizGloss::isExcluded(const QString &definition)
 
 bool QuizGloss::isReference(const QString &definition)
 {
-    static const std::vector<std::string> prefixes = asciiBytes(referencePrefixes());
-    QVarLengthArray<char, 256> ascii;
-    if (asciiLower(definition, ascii)) {
-        const std::string_view lower = viewOf(ascii);
-        for (const std::string &p : prefixes)
-            if (lower.substr(0, p.size()) == p)
-                return true;
-        return false;
-    }
+    Lowered ascii;
+    if (asciiLower(definition, ascii))
+        return hasReferencePrefix(viewOf(ascii));
     const QString lower = definition.toLower();
     for (const QString &p : referencePrefixes())
         if (lower.startsWith(p))
             return true;
     return false;
+}
+
+bool QuizGloss::isExcludedUtf8(QByteArrayView definition)
+{
+    Lowered ascii;
+    if (asciiLower(definition, ascii))
+        return hasExcludedWord(viewOf(ascii));
+    return isExcluded(QString::fromUtf8(definition));
+}
+
+bool QuizGloss::isReferenceUtf8(QByteArrayView definition)
+{
+    Lowered ascii;
+    if (asciiLower(definition, ascii))
+        return hasReferencePrefix(viewOf(ascii));
+    return isReference(QString::fromUtf8(definition));
+}
+
+QByteArray QuizGloss::shortGlossUtf8(QByteArrayView text, int max)
+{
+    qsizetype cut = text.size();
+    for (const char c : {';', '/'})
+        if (const qsizetype i = text.indexOf(c); i >= 0)
+            cut = std::min(cut, i);
+    QByteArrayView part = text.first(cut);
+    // In ASCII without a carriage return (which may join a line feed), a
+    // byte is a character: the text is built once, already cut.
+    const bool plain = std::all_of(part.begin(), part.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '\r';
+    });
+    if (!plain)
+        return shortGloss(QString::fromUtf8(text), max).toUtf8();
+    while (!part.isEmpty() && isAsciiSpace(part.front()))
+        part = part.sliced(1);
+    while (!part.isEmpty() && isAsciiSpace(part.back()))
+        part.chop(1);
+    if (part.size() <= max)
+        return part.toByteArray();
+    return part.first(std::max(max, 0)).toByteArray() + "…";
 }
 
 QString QuizGloss::shortGloss(const QString &text, int max)

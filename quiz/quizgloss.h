@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,12 @@ bool isExcluded(const QString &definition);
 bool isReference(const QString &definition);
 // The text before the first ";" or "/", trimmed, cut to `max` characters plus "…".
 QString shortGloss(const QString &text, int max);
+// The same three on a definition's UTF-8 bytes, as the dictionary stores
+// them (the short gloss in UTF-8 too): an ASCII one is read without
+// decoding it, others as the above.
+bool isExcludedUtf8(QByteArrayView definition);
+bool isReferenceUtf8(QByteArrayView definition);
+QByteArray shortGlossUtf8(QByteArrayView text, int max);
 // A short English gloss of a Chinese word from the dictionary; empty when
 // the dictionary has nothing usable.
 QString cleanGloss(const QString &word, const CEDict &dict);

@@ -1,6 +1,7 @@
 #include "quiztables.h"
 
 #include "cedictbytes.h"
+#include "cedicttables.h"
 #include "graphemes.h"
 #include "nfckey.h"
 #include "pinyinsounds.h"
@@ -14,6 +15,8 @@
 #include <limits>
 
 namespace {
+
+using Tables = CEDict::Tables;
 
 // Visits the code points of a headword. Dictionary keys are Han text, where
 // one code point is one character.
@@ -44,45 +47,96 @@ QString textOf(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
-bool startsLower(const QString &pinyin)
+// Whether a reading's first UTF-16 unit is a lower-case letter, read from
+// its UTF-8 bytes (a code point past U+FFFF starts with a surrogate, which
+// is not).
+bool startsLower(QByteArrayView pinyin)
 {
-    return !pinyin.isEmpty() && pinyin.front().isLower();
+    if (pinyin.isEmpty())
+        return false;
+    const auto *p = reinterpret_cast<const unsigned char *>(pinyin.data());
+    const char32_t c = CEDictBytes::nextScalar(p);
+    return c < 0x10000 && QChar(char16_t(c)).isLower();
+}
+
+// Whether a lookup would compose a headword of Han code points first: only
+// compatibility ideographs change (NfcKey::mayChange on such text).
+bool isCompatibilityHan(char32_t c)
+{
+    return (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x2F800 && c <= 0x2FBFF);
+}
+
+// Each definition of a dictionary entry as its UTF-8 bytes, in the order a
+// decoded entry lists them, and whether those bytes outlive the call (the
+// dictionary's own); stops when fn returns false.
+template<typename Fn>
+void forEachDefinition(const Tables &t, const Tables::Raw &r, Fn fn)
+{
+    if (r.flags & Tables::RareNote) {
+        static const QByteArray note = CEDict::rareCharacterNote.toUtf8();
+        if (!fn(QByteArrayView(note), true))
+            return;
+    } else if (r.flags & Tables::SingleGloss) {
+        if (!fn(t.slice(r, r.defs, r.defsLen), true))
+            return;
+    } else {
+        bool more = true;
+        CEDictBytes::forEachGloss(t.slice(r, r.defs, r.defsLen),
+                                  [&](QByteArrayView g) { return more = fn(g, true); });
+        if (!more)
+            return;
+    }
+    if (r.flags & Tables::HasExtra) {
+        const QByteArray literal = QByteArrayLiteral("lit. ").append(t.chars.constData() + r.extra, r.extraLen);
+        fn(QByteArrayView(literal), false);
+    }
 }
 
 // The first definition that is a meaning rather than a cross-reference, or
-// none; an entry with an excluded word in any definition has none.
-std::optional<QString> usableDefinition(const Entry &e)
+// none; an entry with an excluded word in any definition has none. The
+// bytes are the dictionary's own but for a "lit. " gloss, which is copied.
+std::optional<QByteArray> usableDefinition(const Tables &t, const Tables::Raw &r)
 {
-    std::optional<QString> first;
-    for (const QString &d : e.defs) {
-        if (QuizGloss::isExcluded(d))
-            return std::nullopt;
-        if (!first && !QuizGloss::isReference(d))
-            first = d;
-    }
+    std::optional<QByteArray> first;
+    bool excluded = false;
+    forEachDefinition(t, r, [&](QByteArrayView d, bool lasting) {
+        if (QuizGloss::isExcludedUtf8(d)) {
+            excluded = true;
+            return false;
+        }
+        if (!first && !QuizGloss::isReferenceUtf8(d))
+            first = lasting ? QByteArray::fromRawData(d.data(), d.size()) : d.toByteArray();
+        return true;
+    });
+    if (excluded)
+        return std::nullopt;
     return first;
 }
 
-// The code points of a headword's bytes, which the dictionary has checked
-// are valid UTF-8.
-QVarLengthArray<char32_t, 8> scalarsOf(QByteArrayView utf8)
+// Valid UTF-8 appended as UTF-16, as QString::fromUtf8 would decode it.
+void appendUtf8(QString &out, QByteArrayView utf8)
 {
-    QVarLengthArray<char32_t, 8> out;
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *end = p + utf8.size();
-    while (p < end)
-        out.append(CEDictBytes::nextScalar(p));
-    return out;
+    while (p < end) {
+        const char32_t c = CEDictBytes::nextScalar(p);
+        if (QChar::requiresSurrogates(c)) {
+            out.append(QChar(QChar::highSurrogate(c)));
+            out.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            out.append(QChar(char16_t(c)));
+        }
+    }
 }
 
 // The pieces of a reading between blanks, as PinyinSounds::syllables cuts
 // them; stops when fn returns false.
 template<typename Fn>
-void forEachPiece(QStringView reading, Fn fn)
+void forEachPiece(QByteArrayView reading, Fn fn)
 {
     qsizetype start = 0;
     while (start < reading.size()) {
-        qsizetype end = reading.indexOf(u' ', start);
+        qsizetype end = reading.indexOf(' ', start);
         if (end < 0)
             end = reading.size();
         if (end > start && !fn(reading.sliced(start, end - start)))
@@ -101,12 +155,12 @@ public:
     struct Info
     {
         QString text; // normalised ("lü4")
-        int sylId = -1, baseId = -1, iniId = -1, finId = -1; // set when a sound word first uses it
+        int sylId = -1; // set when a sound word first uses it
     };
 
-    // The syllable a piece of a reading normalises to, or -1 when that is not
-    // a numbered syllable.
-    int find(QStringView piece)
+    // The syllable a piece of a reading (UTF-8) normalises to, or -1 when
+    // that is not a numbered syllable.
+    int find(QByteArrayView piece)
     {
         quint64 packed = 0;
         const bool packable = pack(piece, packed);
@@ -114,7 +168,7 @@ public:
             if (const auto it = m_packed.constFind(packed); it != m_packed.constEnd())
                 return *it;
         }
-        const QString text = PinyinSounds::normalized(piece.toString());
+        const QString text = PinyinSounds::normalized(QString::fromUtf8(piece));
         int index = -1;
         if (PinyinSounds::isNumberedSyllable(text)) {
             auto it = m_byText.constFind(text);
@@ -130,24 +184,28 @@ public:
     }
 
     Info &at(int index) { return m_infos[index]; }
+    qsizetype size() const { return m_infos.size(); }
 
 private:
     // Up to eight characters, each ASCII (but NUL), ü or Ü, one byte each.
-    static bool pack(QStringView piece, quint64 &out)
+    static bool pack(QByteArrayView piece, quint64 &out)
     {
-        if (piece.size() > 8)
-            return false;
         out = 0;
-        for (const QChar c : piece) {
-            quint64 byte;
-            if (c.unicode() > 0 && c.unicode() < 0x80)
-                byte = c.unicode();
-            else if (c.unicode() == 0x00FC)
-                byte = 0x80;
-            else if (c.unicode() == 0x00DC)
-                byte = 0x81;
-            else
+        int characters = 0;
+        for (qsizetype i = 0; i < piece.size(); ++i, ++characters) {
+            if (characters == 8)
                 return false;
+            const auto c = static_cast<unsigned char>(piece[i]);
+            quint64 byte;
+            if (c > 0 && c < 0x80) {
+                byte = c;
+            } else if (c == 0xC3 && i + 1 < piece.size()
+                       && (static_cast<unsigned char>(piece[i + 1]) == 0xBC
+                           || static_cast<unsigned char>(piece[i + 1]) == 0x9C)) {
+                byte = static_cast<unsigned char>(piece[++i]) == 0xBC ? 0x80 : 0x81;
+            } else {
+                return false;
+            }
             out = (out << 8) | byte;
         }
         return true;
@@ -158,12 +216,76 @@ private:
     QList<Info> m_infos;
 };
 
-// A two-character word offered as the hint of each of its characters.
+// How often each code point occurs, in pages of 256 made on first use: a
+// count costs an index, where a hash of the few thousand characters met
+// would cost a lookup for each of the half million occurrences.
+class CharCounts
+{
+public:
+    CharCounts() : m_pages(kPages) {}
+
+    void add(char32_t c)
+    {
+        std::unique_ptr<int[]> &page = m_pages[c >> 8];
+        if (!page)
+            page.reset(new int[256]());
+        ++page[c & 0xFF];
+    }
+    int operator()(char32_t c) const
+    {
+        const std::unique_ptr<int[]> &page = m_pages[c >> 8];
+        return page ? page[c & 0xFF] : 0;
+    }
+    // The counted code points with their counts, as a hash.
+    QHash<char32_t, int> toHash() const
+    {
+        QHash<char32_t, int> out;
+        for (size_t p = 0; p < m_pages.size(); ++p) {
+            if (!m_pages[p])
+                continue;
+            for (char32_t i = 0; i < 256; ++i)
+                if (const int n = m_pages[p][i])
+                    out.insert(char32_t(p << 8) | i, n);
+        }
+        return out;
+    }
+
+private:
+    static constexpr size_t kPages = 0x110000 >> 8; // valid UTF-8 stops at U+10FFFF
+    std::vector<std::unique_ptr<int[]>> m_pages;
+};
+
+// A two-character word offered as the hint of one of its characters. The
+// hint words are numbered in the order met; a word's first character's hint
+// comes first, so `order` is twice the word's number, plus one for its
+// second character.
 struct Hint
 {
-    QString word;
-    char32_t chars[2];
+    char32_t around;
+    quint32 weight; // the other character until the counts are complete, then its count (0 when none)
+    quint32 order;
+    quint32 word() const { return order >> 1; }
+    bool first() const { return !(order & 1); }
 };
+
+// Reads ahead in a walk of the table: the slots are in hash order, the
+// entries and the texts in file order, so each headword would otherwise
+// wait on memory twice in a row (its entry, then its bytes). A headword
+// with several entries is left to the walk itself.
+void prefetchEntry(const Tables &t, const Tables::Slot &s)
+{
+    if (s.used() && !(s.value & Tables::kList))
+        __builtin_prefetch(&t.entries[s.value & Tables::kIndexMask]);
+}
+
+void prefetchKey(const Tables &t, const Tables::Slot &s)
+{
+    if (s.used() && !(s.value & Tables::kList))
+        __builtin_prefetch(t.keyOf(s).data());
+}
+
+constexpr size_t kEntriesAhead = 32;
+constexpr size_t kKeysAhead = 16;
 
 struct Cache
 {
@@ -180,8 +302,6 @@ Cache &cache()
 }
 
 } // namespace
-
-Q_DECLARE_TYPEINFO(Hint, Q_RELOCATABLE_TYPE);
 
 bool QuizTables::building()
 {
@@ -201,91 +321,158 @@ std::shared_ptr<const QuizTables> QuizTables::of(const CEDict &dict, bool wait)
         return nullptr;
     if (c.tables && !c.snapshot.owner_before(snapshot) && !snapshot.owner_before(c.snapshot))
         return c.tables;
-    const CEDict::Map map(snapshot);
-    if (map.isEmpty())
+    if (snapshot->keyCount == 0)
         return nullptr;
     c.building = true;
-    c.tables = build(map);
+    c.tables = build(*snapshot);
     c.snapshot = snapshot;
     c.building = false;
     return c.tables;
 }
 
-std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
+std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
 {
     auto t = std::make_shared<QuizTables>();
+    SyllableCache syllables;
+    CharCounts counts;
+    struct Reader
+    {
+        int syllable;
+        char32_t character;
+        quint32 order; // order met
+    };
+    std::vector<Reader> readers;
+
+    // The dictionary's entries of a headword, as a lookup of its text finds
+    // them: a headword a lookup composes first (a compatibility ideograph)
+    // has its composed form's entries.
+    const auto lookupSlot = [&dict](const Tables::Slot &slot, QStringView key) -> const Tables::Slot * {
+        return NfcKey::mayChange(key) ? dict.find(key) : &slot;
+    };
+    const auto headChars = [](QByteArrayView utf8, char32_t (&chars)[4], bool *han) {
+        const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+        const auto *end = p + utf8.size();
+        quint32 n = 0;
+        *han = true;
+        while (p < end) {
+            const char32_t ch = CEDictBytes::nextScalar(p);
+            if (n < 4)
+                chars[n] = ch;
+            ++n;
+            *han = *han && CEDict::isHan(ch);
+        }
+        return n;
+    };
+
+    std::array<QList<SoundWord>, 5> words; // by length
+    QString &hintTexts = t->m_hintTexts;
+    std::vector<quint32> &hintStarts = t->m_hintStarts; // where each hint word's text starts
+    std::vector<Hint> hints;
+    {
+        // Room for them from the entries alone, read in order: a Han
+        // character takes three or four bytes, so a sound word of n
+        // characters is an entry whose simplified form has 3n to 4n bytes,
+        // and a hint word is a form of 6 to 8 bytes.
+        std::array<qsizetype, 5> soundBound{};
+        qsizetype pairBound = 0;
+        for (const Tables::Raw &r : dict.entries) {
+            for (int n = 2; n <= 4; ++n)
+                soundBound[n] += r.simpLen >= 3 * n && r.simpLen <= 4 * n;
+            pairBound += (r.simpLen >= 6 && r.simpLen <= 8) + (r.tradLen >= 6 && r.tradLen <= 8);
+        }
+        for (int n = 2; n <= 4; ++n)
+            words[n].reserve(soundBound[n]);
+        hintStarts.reserve(size_t(pairBound) + 1);
+        hints.reserve(size_t(2 * pairBound));
+    }
+    QByteArray &texts = t->m_soundTexts;
     const auto intern = [&t](const QString &sound) {
         auto it = t->m_soundIds.constFind(sound);
-        if (it == t->m_soundIds.constEnd())
+        if (it == t->m_soundIds.constEnd()) {
             it = t->m_soundIds.insert(sound, int(t->m_soundIds.size()));
+            t->m_soundNames.append(sound);
+        }
         return *it;
     };
-    SyllableCache syllables;
-    QHash<char32_t, QList<Hint>> hints;
 
-    // One walk of the headwords. Commonness counts every occurrence in every
-    // key of two or more characters; entries are decoded only for single
-    // characters (the syllable index) and words of two to four Han
-    // characters (hint words and sound words).
-    // A headword a lookup would compose first (a compatibility ideograph)
-    // is read as a lookup reads it, with its composed form's entries.
-    const auto entriesOf = [&map](const CEDict::Map::Headword &headword, const QString &key) {
-        return NfcKey::mayChange(key) ? map.value(key) : headword.entries();
-    };
-    hintsReserve:;
-    map.forEachHeadword([&](const CEDict::Map::Headword &headword) {
-        const QVarLengthArray<char32_t, 8> chars = scalarsOf(headword.utf8());
-        if (chars.size() == 1) {
-            const QString key = headword.word();
-            QStringList readings;
-            if (NfcKey::mayChange(key)) {
-                for (const Entry &e : map.value(key))
-                    readings << e.pinyin;
-            } else {
-                readings = headword.readings();
-            }
+    // One walk of the headwords, in table order, each read once: commonness
+    // counts every occurrence in every key of two or more characters; single
+    // characters fill the syllable index; words of two to four Han
+    // characters give hint words and sound words.
+    const std::vector<Tables::Slot> &buckets = dict.buckets;
+    for (size_t i = 0; i < buckets.size(); ++i) {
+        if (i + kEntriesAhead < buckets.size())
+            prefetchEntry(dict, buckets[i + kEntriesAhead]);
+        if (i + kKeysAhead < buckets.size())
+            prefetchKey(dict, buckets[i + kKeysAhead]);
+        const Tables::Slot &slot = buckets[i];
+        if (!slot.used())
+            continue;
+        const QByteArrayView utf8 = dict.keyOf(slot);
+        char32_t chars[4] = {};
+        bool han = true;
+        const int n = int(headChars(utf8, chars, &han));
+        if (n == 1) {
+            const auto units = QChar::fromUcs4(chars[0]);
+            const QStringView key = units;
+            const Tables::Slot *entries = lookupSlot(slot, key);
+            if (!entries)
+                continue;
             QVarLengthArray<int, 4> listed; // readings this character is already listed under
-            for (const QString &reading : std::as_const(readings)) {
-                const int syllable = syllables.find(reading);
+            dict.forEachIndex(*entries, [&](quint32 index) {
+                const Tables::Raw &r = dict.entries[index];
+                const int syllable = syllables.find(dict.slice(r, r.pinyin, r.pinyinLen));
                 if (syllable < 0 || listed.contains(syllable))
-                    continue;
+                    return;
                 listed.append(syllable);
-                t->m_syllables[syllables.at(syllable).text].append(key);
-            }
-            return true;
+                readers.push_back({syllable, chars[0], quint32(readers.size())});
+            });
+            continue;
         }
-        bool han = chars.size() <= 4;
-        for (const char32_t c : chars) {
-            ++t->m_counts[c];
-            han = han && CEDict::isHan(c);
-        }
-        if (!han)
-            return true;
-
-        const QString key = headword.word();
-        const int n = int(chars.size());
+        const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+        const auto *end = p + utf8.size();
+        while (p < end)
+            counts.add(CEDictBytes::nextScalar(p));
+        if (!han || n > 4)
+            continue;
+        QString key;
+        const auto keyText = [&]() -> const QString & {
+            if (key.isNull())
+                key = QString::fromUtf8(utf8);
+            return key;
+        };
+        const bool composes = std::any_of(chars, chars + n, isCompatibilityHan);
+        const Tables::Slot *entries = composes ? lookupSlot(slot, keyText()) : &slot;
+        if (!entries)
+            continue;
         bool hinted = n != 2;
-        for (const Entry &e : entriesOf(headword, key)) {
-            if (!startsLower(e.pinyin))
-                continue;
-            const bool asSound = e.simp == key;
+        dict.forEachIndex(*entries, [&](quint32 index) {
+            const Tables::Raw &r = dict.entries[index];
+            const QByteArrayView pinyin = dict.slice(r, r.pinyin, r.pinyinLen);
+            if (!startsLower(pinyin))
+                return;
+            const bool asSound = dict.slice(r, r.simp, r.simpLen) == utf8;
             if (hinted && !asSound)
-                continue;
-            const std::optional<QString> d = usableDefinition(e);
+                return;
+            const std::optional<QByteArray> d = usableDefinition(dict, r);
             if (!d)
-                continue;
+                return;
             if (!hinted) {
-                hints[chars.at(0)].append({key, {chars.at(0), chars.at(1)}});
-                if (chars.at(1) != chars.at(0))
-                    hints[chars.at(1)].append({key, {chars.at(0), chars.at(1)}});
+                const auto word = quint32(hintStarts.size());
+                hintStarts.push_back(quint32(hintTexts.size()));
+                appendUtf8(hintTexts, utf8);
+                const bool twice = chars[1] == chars[0];
+                hints.push_back({chars[0], twice ? 0 : chars[1], word << 1});
+                if (!twice)
+                    hints.push_back({chars[1], chars[0], (word << 1) | 1});
                 hinted = true;
             }
             if (!asSound)
-                continue;
+                return;
             // One numbered syllable per character, or no sound word.
             QVarLengthArray<int, 4> syls;
             bool fits = true;
-            forEachPiece(e.pinyin, [&](QStringView piece) {
+            forEachPiece(pinyin, [&](QByteArrayView piece) {
                 const int syllable = syllables.find(piece);
                 fits = syls.size() < n && syllable >= 0;
                 if (fits)
@@ -293,77 +480,95 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Map &map)
                 return fits;
             });
             if (!fits || syls.size() != n)
-                continue;
+                return;
             SoundWord s;
-            s.simp = key;
-            s.trad = e.trad;
-            s.syls.reserve(n);
-            for (int i = 0; i < n; ++i) {
-                SyllableCache::Info &info = syllables.at(syls.at(i));
+            s.m_length = quint8(n);
+            s.m_textAt = quint32(texts.size());
+            texts.append(utf8);
+            s.m_simpLen = quint16(utf8.size());
+            const QByteArrayView trad = dict.slice(r, r.trad, r.tradLen);
+            s.m_sameTrad = trad == utf8;
+            if (!s.m_sameTrad) {
+                texts.append(trad);
+                s.m_tradLen = quint16(trad.size());
+            }
+            for (int k = 0; k < n; ++k) {
+                SyllableCache::Info &info = syllables.at(syls.at(k));
                 if (info.sylId < 0) {
                     // Numbered in the order first met, as soundId promises.
                     const QString base = info.text.chopped(1);
                     const auto [ini, fin] = PinyinSounds::splitInitial(base);
                     info.sylId = intern(info.text);
-                    info.baseId = intern(base);
-                    info.iniId = intern(ini);
-                    info.finId = intern(fin);
+                    const int baseId = intern(base), iniId = intern(ini), finId = intern(fin);
+                    t->m_syllableParts.resize(t->m_soundNames.size());
+                    t->m_syllableParts[size_t(info.sylId)] = {baseId, iniId, finId};
                 }
-                s.syls << info.text;
-                s.sylIds[i] = info.sylId;
-                s.baseIds[i] = info.baseId;
-                s.iniIds[i] = info.iniId;
-                s.finIds[i] = info.finId;
+                s.sylIds[k] = info.sylId;
             }
-            s.meaning = QuizGloss::shortGloss(*d, 28);
-            t->m_soundWords[n].append(std::move(s));
-        }
-        return true;
-    });
+            const QByteArray meaning = QuizGloss::shortGlossUtf8(*d, 28);
+            texts.append(meaning);
+            s.m_meaningLen = quint32(meaning.size());
+            words[n].append(s);
+        });
+    }
 
-    // What needs every count: the order of the syllable index, each sound
-    // word's score, each character's hint words, heaviest partner first.
-    for (QStringList &list : t->m_syllables)
-        std::stable_sort(list.begin(), list.end(),
-                         [&t](const QString &a, const QString &b) { return t->commonerFirst(a, b); });
-    for (QList<SoundWord> &words : t->m_soundWords) {
-        for (SoundWord &s : words) {
+    // What needs every count: each sound word's score (its least common
+    // character), the order of the syllable index and each character's hint
+    // words, heaviest partner first.
+    for (size_t n = 0; n < words.size(); ++n) {
+        if (words[n].isEmpty())
+            continue;
+        for (SoundWord &s : words[n]) {
             int score = std::numeric_limits<int>::max();
-            forEachScalar(s.simp, [&](char32_t c) { score = std::min(score, t->count(c)); });
+            const auto *p = reinterpret_cast<const unsigned char *>(texts.constData()) + s.m_textAt;
+            const auto *end = p + s.m_simpLen;
+            while (p < end)
+                score = std::min(score, counts(CEDictBytes::nextScalar(p)));
             s.score = score;
         }
+        t->m_soundWords.insert(int(n), std::move(words[n]));
     }
-    for (auto it = hints.begin(); it != hints.end(); ++it) {
-        const char32_t around = it.key();
-        struct Weighed
-        {
-            int weight;
-            bool first;
-            QString word;
-        };
-        QList<Weighed> list;
-        list.reserve(it->size());
-        for (const Hint &h : std::as_const(*it)) {
-            // Every character of a word of two is counted: the partner's
-            // count, or none when the word repeats `around`.
-            int weight = 0;
-            for (const char32_t c : h.chars) {
-                if (c != around) {
-                    weight = t->count(c);
-                    break;
-                }
-            }
-            list.append({weight, h.chars[0] == around, h.word});
-        }
-        std::stable_sort(list.begin(), list.end(), [](const Weighed &a, const Weighed &b) {
-            return a.weight != b.weight ? a.weight > b.weight : (a.first && !b.first);
-        });
-        QStringList sorted;
-        sorted.reserve(list.size());
-        for (const Weighed &w : list)
-            sorted << w.word;
-        t->m_hints.insert(textOf(around), sorted);
+    std::sort(readers.begin(), readers.end(), [&](const Reader &a, const Reader &b) {
+        if (a.syllable != b.syllable)
+            return a.syllable < b.syllable;
+        const int ca = counts(a.character), cb = counts(b.character);
+        return ca != cb ? ca > cb : a.order < b.order;
+    });
+    t->m_syllableOrder.reserve(readers.size());
+    for (size_t i = 0; i < readers.size();) {
+        size_t j = i;
+        while (j < readers.size() && readers[j].syllable == readers[i].syllable)
+            ++j;
+        t->m_syllableRuns.insert(syllables.at(readers[i].syllable).text, {quint32(i), quint32(j - i)});
+        for (size_t k = i; k < j; ++k)
+            t->m_syllableOrder.push_back(readers[k].character);
+        i = j;
     }
+    for (Hint &h : hints)
+        h.weight = h.weight ? quint32(counts(h.weight)) : 0;
+    std::sort(hints.begin(), hints.end(), [](const Hint &a, const Hint &b) {
+        if (a.around != b.around)
+            return a.around < b.around;
+        if (a.weight != b.weight)
+            return a.weight > b.weight;
+        if (a.first() != b.first())
+            return a.first();
+        return a.order < b.order;
+    });
+    hintStarts.push_back(quint32(hintTexts.size()));
+    t->m_hintOrder.reserve(hints.size());
+    for (size_t i = 0; i < hints.size();) {
+        size_t j = i;
+        while (j < hints.size() && hints[j].around == hints[i].around)
+            ++j;
+        t->m_hintRuns.insert(hints[i].around, {quint32(i), quint32(j - i)});
+        for (size_t k = i; k < j; ++k)
+            t->m_hintOrder.push_back(hints[k].word());
+        i = j;
+    }
+    t->m_counts = counts.toHash();
+    texts.squeeze();
+    hintTexts.squeeze();
     return t;
 }
 
@@ -401,6 +606,78 @@ const QList<SoundWord> &QuizTables::soundWords(int length) const
     return it == m_soundWords.constEnd() ? none : *it;
 }
 
+QStringList QuizTables::syllable(const QString &syllable, int max) const
+{
+    const auto it = m_syllableRuns.constFind(syllable);
+    if (it == m_syllableRuns.constEnd())
+        return {};
+    const quint32 count = max < 0 ? it->count : std::min(it->count, quint32(max));
+    QStringList out;
+    out.reserve(count);
+    for (quint32 i = it->start; i < it->start + count; ++i)
+        out << textOf(m_syllableOrder[i]);
+    return out;
+}
+
+const QuizTables::Run *QuizTables::hintRun(const QString &character) const
+{
+    // Listed by code point: a text of exactly one.
+    char32_t c = 0;
+    if (character.size() == 1 && !character.front().isSurrogate())
+        c = character.front().unicode();
+    else if (character.size() == 2 && character.front().isHighSurrogate() && character.back().isLowSurrogate())
+        c = QChar::surrogateToUcs4(character.front(), character.back());
+    else
+        return nullptr;
+    const auto it = m_hintRuns.constFind(c);
+    return it == m_hintRuns.constEnd() ? nullptr : &*it;
+}
+
+QString QuizTables::hintText(quint32 index) const
+{
+    const quint32 word = m_hintOrder[index];
+    return m_hintTexts.mid(m_hintStarts[word], m_hintStarts[word + 1] - m_hintStarts[word]);
+}
+
+QStringList QuizTables::hintList(const QString &character) const
+{
+    const Run *run = hintRun(character);
+    if (!run)
+        return {};
+    QStringList out;
+    out.reserve(run->count);
+    for (quint32 i = run->start; i < run->start + run->count; ++i)
+        out << hintText(i);
+    return out;
+}
+
+QString QuizTables::simp(const SoundWord &word) const
+{
+    return QString::fromUtf8(QByteArrayView(m_soundTexts).sliced(word.m_textAt, word.m_simpLen));
+}
+
+QString QuizTables::trad(const SoundWord &word) const
+{
+    return word.m_sameTrad
+        ? simp(word)
+        : QString::fromUtf8(QByteArrayView(m_soundTexts).sliced(word.m_textAt + word.m_simpLen, word.m_tradLen));
+}
+
+QStringList QuizTables::syllables(const SoundWord &word) const
+{
+    QStringList out;
+    out.reserve(word.m_length);
+    for (int i = 0; i < word.m_length; ++i)
+        out << m_soundNames.at(word.sylIds[i]);
+    return out;
+}
+
+QString QuizTables::meaning(const SoundWord &word) const
+{
+    return QString::fromUtf8(
+        QByteArrayView(m_soundTexts).sliced(word.m_textAt + word.m_simpLen + word.m_tradLen, word.m_meaningLen));
+}
+
 QString QuizTables::hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const
 {
     if (text.isEmpty())
@@ -408,15 +685,19 @@ QString QuizTables::hintWord(const QString &text, HintScript script, const QStri
     const QString first = Graphemes::firstCharacters(text, 1);
     if (!CEDict::isHan(QStringView(first)))
         return {};
-    QStringList list = m_hints.value(first);
-    if (list.isEmpty()) {
+    const Run *run = hintRun(first);
+    if (!run) {
         const QString trad = dict.convertScript(text, CEDict::Script::Traditional);
         const QString other = trad != text ? trad : dict.convertScript(text, CEDict::Script::Simplified);
-        list = m_hints.value(Graphemes::firstCharacters(other, 1));
+        run = hintRun(Graphemes::firstCharacters(other, 1));
     }
+    if (!run)
+        return {};
     const QString wordTrad = dict.convertScript(word, CEDict::Script::Traditional);
     const QString wordSimp = dict.convertScript(word, CEDict::Script::Simplified);
-    for (const QString &h : list) {
+    // Most calls take the first word or the second: each is made on the way.
+    for (quint32 i = run->start; i < run->start + run->count; ++i) {
+        const QString h = hintText(i);
         if (h == word || h == wordTrad || h == wordSimp)
             continue;
         switch (script) {

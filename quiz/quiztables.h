@@ -8,23 +8,29 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 // One dictionary word with its sound, as the sound questions compare them.
+// Its texts are kept by the tables it comes from, in one block for all
+// words: QuizTables::simp, trad, syllables and meaning give them.
 struct SoundWord
 {
-    QString simp;
-    QString trad;
-    QStringList syls; // numbered syllables, one per character
-    int score = 0;    // commonness of its least common character
-    QString meaning;
-    // Each syllable's sounds as numbers (`QuizTables::soundId`): the syllable,
-    // its base without the tone digit, its initial and its final; compared by
-    // the thousands when a word sound question looks for its neighbours. A
-    // word has two to four syllables; the places after the last are unused.
+    int score = 0; // commonness of its least common character
+    // Each syllable's number (`QuizTables::soundId`); QuizTables::baseId,
+    // initialId and finalId give the numbers of its base without the tone
+    // digit, its initial and its final. Compared by the thousands when a
+    // word sound question looks for its neighbours. A word has two to four
+    // syllables; the places after the last are unused.
     std::array<int, 4> sylIds{};
-    std::array<int, 4> baseIds{};
-    std::array<int, 4> iniIds{};
-    std::array<int, 4> finIds{};
+
+private:
+    friend class QuizTables;
+    quint32 m_textAt = 0;     // its simplified form, traditional form and meaning, one after the other (UTF-8)
+    quint32 m_meaningLen = 0;
+    quint16 m_simpLen = 0;
+    quint16 m_tradLen = 0;
+    quint8 m_length = 0;      // syllables
+    bool m_sameTrad = false;  // written alike in both scripts: no traditional text of its own
 };
 Q_DECLARE_TYPEINFO(SoundWord, Q_RELOCATABLE_TYPE);
 
@@ -42,17 +48,28 @@ public:
     static std::shared_ptr<const QuizTables> of(const CEDict &dict, bool wait = true);
     // Whether a build is under way on some thread.
     static bool building();
-    static std::shared_ptr<QuizTables> build(const CEDict::Map &map);
+    static std::shared_ptr<QuizTables> build(const CEDict::Tables &dict);
 
     // Occurrences in headwords of two or more characters; absent counts 0.
     int count(const QString &character) const;
     int count(char32_t character) const { return m_counts.value(character, 0); }
     bool commonerFirst(const QString &a, const QString &b) const { return count(a) > count(b); }
     bool hintOrder(const QString &a, const QString &b, const QString &around) const;
-    // Characters read `syllable` ("lü4"), most common first.
-    QStringList syllable(const QString &syllable) const { return m_syllables.value(syllable); }
-    QStringList hintList(const QString &character) const { return m_hints.value(character); }
+    // Characters read `syllable` ("lü4"), most common first; the first `max`
+    // of them when max is not negative.
+    QStringList syllable(const QString &syllable, int max = -1) const;
+    QStringList hintList(const QString &character) const;
     const QList<SoundWord> &soundWords(int length) const;
+    // The numbers of the base, initial and final of a sound word's syllable
+    // (a number of its sylIds).
+    int baseId(int sylId) const { return m_syllableParts[size_t(sylId)].base; }
+    int initialId(int sylId) const { return m_syllableParts[size_t(sylId)].initial; }
+    int finalId(int sylId) const { return m_syllableParts[size_t(sylId)].final; }
+    // The texts of one of this table's sound words.
+    QString simp(const SoundWord &word) const;
+    QString trad(const SoundWord &word) const;
+    QStringList syllables(const SoundWord &word) const; // numbered, one per character
+    QString meaning(const SoundWord &word) const;       // a short gloss
     // The number of a syllable, base, initial or final met in the sound
     // words; -1 for one never met.
     int soundId(const QString &sound) const { return m_soundIds.value(sound, -1); }
@@ -62,14 +79,37 @@ public:
     // other than `word` in either script; "" when there is none.
     QString hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const;
 
-    const QHash<QString, QStringList> &syllableIndex() const { return m_syllables; }
-
 private:
     int weight(const QString &word, const QString &around) const;
+    struct Run;
+    // A character's run of hint words (null when it has none) and the text
+    // of the hint word at a place of m_hintOrder.
+    const Run *hintRun(const QString &character) const;
+    QString hintText(quint32 index) const;
 
     QHash<char32_t, int> m_counts;
-    QHash<QString, QStringList> m_syllables;
-    QHash<QString, QStringList> m_hints;
+    // A run of a list: where it starts and how long it is.
+    struct Run
+    {
+        quint32 start = 0;
+        quint32 count = 0;
+    };
+    // Each syllable's characters: a run of m_syllableOrder.
+    QHash<QString, Run> m_syllableRuns;
+    std::vector<char32_t> m_syllableOrder;
+    // Each character's hint words: a run of m_hintOrder, which numbers
+    // words whose texts are in m_hintTexts from m_hintStarts[i] to [i + 1].
+    QHash<char32_t, Run> m_hintRuns;
+    std::vector<quint32> m_hintOrder;
+    std::vector<quint32> m_hintStarts;
+    QString m_hintTexts;
     QHash<int, QList<SoundWord>> m_soundWords;
     QHash<QString, int> m_soundIds;
+    QStringList m_soundNames; // by soundId
+    struct SyllableParts
+    {
+        int base = -1, initial = -1, final = -1;
+    };
+    std::vector<SyllableParts> m_syllableParts; // by soundId, for the syllables of sound words
+    QByteArray m_soundTexts; // every sound word's texts, in UTF-8
 };

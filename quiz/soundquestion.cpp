@@ -81,8 +81,7 @@ std::optional<QuizQuestion> QuizEngine::soundQuestion(const SavedWord &word, con
             if (usedSyllables.contains(cand))
                 continue;
             usedSyllables.insert(cand);
-            const QStringList listed = tables.syllable(cand);
-            for (const QString &raw : listed.mid(0, 4)) {
+            for (const QString &raw : tables.syllable(cand, 4)) {
                 const QString ch = toScript(raw);
                 if (hasReading(ch, syl) || usedChars.contains(ch))
                     continue;

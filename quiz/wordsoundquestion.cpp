@@ -79,13 +79,15 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
         // Sounds never met in the table have the number -1 on this side
         // only: they never match.
         for (int i = 0; i < syls.size() && fits; ++i) {
-            if (s.sylIds.at(i) == sylIds.at(i))
+            const int sylId = s.sylIds.at(i);
+            if (sylId == sylIds.at(i))
                 continue;
-            if (s.baseIds.at(i) == baseIds.at(i))
+            const int baseId = tables.baseId(sylId);
+            if (baseId == baseIds.at(i))
                 cost += 1;
-            else if (confusable.at(i).contains(s.baseIds.at(i)))
+            else if (confusable.at(i).contains(baseId))
                 cost += 2;
-            else if (s.iniIds.at(i) == iniIds.at(i) || s.finIds.at(i) == finIds.at(i))
+            else if (tables.initialId(sylId) == iniIds.at(i) || tables.finalId(sylId) == finIds.at(i))
                 cost += 3;
             else
                 fits = false;
@@ -109,13 +111,14 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     for (const Candidate &c : candidates) {
         if (chosen.size() >= 3)
             break;
-        const QString reading = c.word->syls.join(u' ');
-        if (seen.contains(c.word->simp) || seen.contains(c.word->trad) || readings.contains(reading))
+        const QString reading = tables.syllables(*c.word).join(u' ');
+        const QString simp = tables.simp(*c.word), trad = tables.trad(*c.word);
+        if (seen.contains(simp) || seen.contains(trad) || readings.contains(reading))
             continue;
         chosen << c.word;
         readings.insert(reading);
-        seen.insert(c.word->simp);
-        seen.insert(c.word->trad);
+        seen.insert(simp);
+        seen.insert(trad);
     }
     if (chosen.size() < 3)
         return std::nullopt;
@@ -135,12 +138,13 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     QList<QuizOption> options;
     options.append({w, pinyin, meaning, QStringLiteral("✓ ") + withMeaning(pinyin, meaning), w, QString()});
     for (const SoundWord *s : chosen) {
-        const QString text = traditional ? s->trad : s->simp;
+        const QString text = traditional ? tables.trad(*s) : tables.simp(*s);
         QStringList marked;
-        for (const QString &syl : s->syls)
+        for (const QString &syl : tables.syllables(*s))
             marked << Pinyin::marked(syl);
         const QString reading = marked.join(u' ');
-        options.append({text, reading, s->meaning, withMeaning(reading, s->meaning), text, QString()});
+        const QString sense = tables.meaning(*s);
+        options.append({text, reading, sense, withMeaning(reading, sense), text, QString()});
     }
     src.random->shuffle(options);
 

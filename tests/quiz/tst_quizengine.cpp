@@ -94,6 +94,9 @@ private slots:
         QTest::addRow("non-ASCII, reference") << "SEE ALSO 學" << false << true;
         QTest::addRow("non-ASCII, neither") << "café au lait" << false << false;
         QTest::addRow("empty") << "" << false << false;
+        QTest::addRow("excluded word alone") << "sex" << true << false;
+        QTest::addRow("excluded word at the end") << "unisex" << true << false;
+        QTest::addRow("excluded word's first letters only") << "a serene sea" << false << false;
     }
     void glossRules()
     {
@@ -102,6 +105,36 @@ private slots:
         QFETCH(bool, reference);
         QCOMPARE(QuizGloss::isExcluded(definition), excluded);
         QCOMPARE(QuizGloss::isReference(definition), reference);
+        // The same read from the dictionary's UTF-8 bytes.
+        const QByteArray utf8 = definition.toUtf8();
+        QCOMPARE(QuizGloss::isExcludedUtf8(utf8), excluded);
+        QCOMPARE(QuizGloss::isReferenceUtf8(utf8), reference);
+    }
+
+    void shortGloss_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("short") << "to study" << "to study";
+        QTest::addRow("cut at a semicolon") << "  to learn ; to study" << "to learn";
+        QTest::addRow("cut at a slash") << "mother/mom" << "mother";
+        QTest::addRow("28 characters") << "abcdefghijklmnopqrstuvwxyz12" << "abcdefghijklmnopqrstuvwxyz12";
+        QTest::addRow("29 characters") << "abcdefghijklmnopqrstuvwxyz123" << "abcdefghijklmnopqrstuvwxyz12…";
+        QTest::addRow("long, blanks at the cut") << "\tan extremely long definition that goes on; x"
+                                                 << "an extremely long definition…";
+        QTest::addRow("non-ASCII") << "café au lait with a little cream" << "café au lait with a little c…";
+        QTest::addRow("non-ASCII after the cut") << "tea; café" << "tea";
+        QTest::addRow("carriage return and line feed")
+            << "abcdefghijklmnopqrstuvwxyz1\r\nx" << "abcdefghijklmnopqrstuvwxyz1\r\n…";
+        QTest::addRow("non-breaking space trimmed") << "\u00A0tea\u00A0" << "tea";
+        QTest::addRow("empty") << "" << "";
+    }
+    void shortGloss()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(QuizGloss::shortGloss(text, 28), expected);
+        QCOMPARE(QString::fromUtf8(QuizGloss::shortGlossUtf8(text.toUtf8(), 28)), expected);
     }
 
     // Every option but the right one is read otherwise than the character asked.
