@@ -27,7 +27,26 @@ void HoverTick::tick()
     // reads the time zone again (a stat of /etc/localtime each time).
     const QDateTime now = m_lookup.services().clock->now().toUTC();
     pass(now);
+    m_previousPass = now;
     m_idle = nothingPending(now);
+    m_restTimed = !m_idle && onlyRestPending();
+}
+
+bool HoverTick::onlyRestPending() const
+{
+    const LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    // The rest timer must be out to wake the passes, and the pass must learn
+    // when the pointer last moved from the monitor, not from itself.
+    if (!m_restTimerOut || !m_movesTimed || !m_passWaker)
+        return false;
+    // A bubble on screen closes as soon as the pointer leaves it: passes.
+    if (s.anchor || (s.panel && svc.panels && svc.panels->isVisible(*s.panel)))
+        return false;
+    if (s.busy || s.selectionHold)
+        return false;
+    // With no delay to speak of, a pass reads wherever the moving pointer is.
+    return svc.settings->delay.get() > 0.02;
 }
 
 bool HoverTick::nothingPending(const QDateTime &now) const
@@ -107,16 +126,20 @@ void HoverTick::pass(const QDateTime &now)
     }
 
     const double delay = settings.delay.get();
+    m_movesTimed = pointer.msSinceMove.has_value();
     if (distance(p, s.lastMouse) > kMoveSlop) {
         s.lastMouse = p;
         // The move as the input monitor timed it, when that was since the
-        // previous regular pass; else this pass is its time.
-        const qint64 ago = std::clamp<qint64>(pointer.msSinceMove.value_or(0), 0, kIntervalMs);
+        // previous pass (regular passes, or the rest timer's while they
+        // stopped); else this pass is its time.
+        const qint64 sincePass =
+            m_previousPass.isValid() ? std::max<qint64>(kIntervalMs, m_previousPass.msecsTo(now)) : kIntervalMs;
+        const qint64 ago = std::clamp<qint64>(pointer.msSinceMove.value_or(0), 0, sincePass);
         s.lastMoveTime = now.addMSecs(-ago);
         if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))
             m_lookup.closeBubble(false);
         if (delay > 0.02) {
-            passWhenRestIsDue(std::max<qint64>(0, qint64(delay * 1000) - ago));
+            passWhenRestIsDue(now, std::max<qint64>(0, qint64(delay * 1000) - ago));
             return;
         }
     }
@@ -134,9 +157,9 @@ void HoverTick::pass(const QDateTime &now)
     startRead(p, holdDown, now);
 }
 
-void HoverTick::passWhenRestIsDue(qint64 delayMs)
+void HoverTick::passWhenRestIsDue(const QDateTime &now, qint64 delayMs)
 {
-    m_restDue = m_lookup.services().clock->now().addMSecs(delayMs);
+    m_restDue = now.addMSecs(delayMs);
     // One timer for a whole movement: a pointer in motion moves the time due
     // on, and the timer follows it when it fires, instead of a new timer at
     // every pass.
@@ -163,6 +186,8 @@ void HoverTick::restTimerFired()
         armRestTimer(left); // a later movement: its rest is due later
         return;
     }
+    if (m_passWaker && m_passWaker())
+        return;
     tick();
 }
 

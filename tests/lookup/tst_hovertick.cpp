@@ -89,6 +89,83 @@ private slots:
         QCOMPARE(rig.reader->requests.size(), 1);
     }
 
+    // While the pointer moves over nothing shown and the monitor times its
+    // moves, the regular passes may stop: the rest timer wakes them.
+    void restTimedOnlyWithTheRestAlonePending_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("restTimed");
+        QTest::addRow("moving, moves timed") << "moving" << true;
+        QTest::addRow("moves not timed by a monitor") << "untimed" << false;
+        QTest::addRow("nothing to wake the passes") << "noWaker" << false;
+        QTest::addRow("bubble shown") << "bubble" << false;
+        QTest::addRow("read still out") << "busy" << false;
+        QTest::addRow("no delay: reads while moving") << "noDelay" << false;
+        QTest::addRow("resting: idle instead") << "resting" << false;
+    }
+    void restTimedOnlyWithTheRestAlonePending()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, restTimed);
+        LookupRig rig;
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        if (situation != u"noWaker")
+            rig.lookup->tick().setPassWaker([] { return false; });
+        if (situation == u"noDelay")
+            rig.settings.delay.set(0.0);
+        if (situation != u"untimed")
+            rig.pointer->now.msSinceMove = 5;
+        rig.run(HoverTick::kIntervalMs);
+        if (situation == u"bubble" || situation == u"busy") {
+            rig.reader->hang = situation == u"busy";
+            rig.moveTo({100, 100});
+            rig.run(300);
+        }
+        // Within the keep radius the bubble stays.
+        rig.moveTo(situation == u"bubble" ? QPointF(110, 100) : QPointF(600, 600));
+        rig.run(situation == u"resting" ? 300 : HoverTick::kIntervalMs);
+        if (situation == u"bubble")
+            QVERIFY(rig.state().anchor);
+        QCOMPARE(rig.lookup->tick().restTimed(), restTimed);
+        if (situation == u"resting")
+            QVERIFY(rig.lookup->tick().idle());
+    }
+
+    // With the passes stopped, the rest timer wakes them; each of its passes
+    // times the rest from the monitor's latest move, however long ago the
+    // pass before ran.
+    void stoppedPassesAreWokenWhenTheRestIsDue()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(280, 280, 60, 40), frWord(QStringLiteral("pleut")));
+        int woken = 0;
+        rig.lookup->tick().setPassWaker([&] {
+            ++woken;
+            rig.lookup->tick().tick();
+            return true;
+        });
+        rig.pointer->now.msSinceMove = 5;
+        rig.moveTo({100, 100});
+        rig.run(HoverTick::kIntervalMs); // sees the move: rest due 95 ms on
+        QVERIFY(rig.lookup->tick().restTimed());
+        // No regular pass from now on. The pointer goes on moving; the
+        // monitor saw its latest move 60 ms before the rest timer fires.
+        rig.moveTo({300, 300});
+        rig.pointer->now.msSinceMove = 60;
+        rig.clock.advance(96);
+        QCOMPARE(woken, 1);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        QVERIFY(rig.lookup->tick().restTimed());
+        // Its rest is due 100 ms after that move, 40 ms after this pass.
+        rig.clock.advance(39);
+        QCOMPARE(woken, 1);
+        rig.clock.advance(2);
+        QCOMPARE(woken, 2);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QCOMPARE(rig.reader->requests.first().point, QPointF(300, 300));
+        QVERIFY(!rig.lookup->tick().restTimed());
+    }
+
     void idleOnlyWithNothingPending_data()
     {
         QTest::addColumn<QString>("situation");
