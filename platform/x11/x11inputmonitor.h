@@ -16,7 +16,9 @@ struct xcb_connection_t;
 // busy main thread never makes the server wait. Each event is handed to the
 // main thread, pointer moves only when asked for (`awaitPointerMove`); the
 // pointer position is asked of the server for buttons and wheel steps, since
-// raw events carry none.
+// raw events carry none. Pointer moves come on a second connection, read by
+// the same thread in batches while the pointer moves, each move timed by
+// the server's stamp.
 class X11InputMonitor : public InputMonitor
 {
 public:
@@ -34,7 +36,8 @@ private:
     void run();
     void deliver(InputEvent e);
 
-    xcb_connection_t *m_c = nullptr;
+    xcb_connection_t *m_c = nullptr;      // keys, buttons, the window in front
+    xcb_connection_t *m_motion = nullptr; // pointer moves, when watched
     quint32 m_root = 0;
     quint32 m_wakeWindow = 0;
     quint8 m_xiOpcode = 0;
