@@ -284,6 +284,7 @@ void X11InputMonitor::run()
     X11EventTime moveTime;
     const auto readMoves = [&]() -> bool {
         qint64 latestNs = 0;
+        const qint64 readNs = steadyNs();
         while (xcb_generic_event_t *raw = xcb_poll_for_event(m_motion)) {
             XcbReply<xcb_generic_event_t> event(raw);
             const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(raw);
@@ -291,7 +292,7 @@ void X11InputMonitor::run()
                 || ge->event_type != XCB_INPUT_RAW_MOTION)
                 continue;
             const auto *m = reinterpret_cast<const xcb_input_raw_motion_event_t *>(raw);
-            latestNs = std::max(latestNs, moveTime.happenedNs(m->time, steadyNs()));
+            latestNs = std::max(latestNs, moveTime.happenedNs(m->time, readNs));
         }
         if (latestNs)
             m_moves.moved(m_receiver.get(), m_handler, latestNs);
