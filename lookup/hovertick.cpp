@@ -138,8 +138,9 @@ void HoverTick::pass(const QDateTime &now)
         s.lastMoveTime = now.addMSecs(-ago);
         if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))
             m_lookup.closeBubble(false);
-        if (delay > 0.02) {
-            passWhenRestIsDue(now, std::max<qint64>(0, qint64(delay * 1000) - ago));
+        // A move already a rest delay old is read at once.
+        if (const qint64 dueInMs = qint64(delay * 1000) - ago; delay > 0.02 && dueInMs > 0) {
+            passWhenRestIsDue(now, dueInMs);
             return;
         }
     }
@@ -181,7 +182,17 @@ void HoverTick::armRestTimer(qint64 ms)
 void HoverTick::restTimerFired()
 {
     m_restTimerOut = false;
-    const qint64 left = m_lookup.services().clock->now().msecsTo(m_restDue);
+    const LookupServices &svc = m_lookup.services();
+    const QDateTime now = svc.clock->now().toUTC();
+    qint64 left = now.msecsTo(m_restDue);
+    // The passes stopped: the monitor's latest move tells whether the
+    // pointer moved on, with no round trip to ask where it is; its position
+    // is still asked at least every kRestCheckMs.
+    if (left <= 0 && m_restTimed && svc.pointer && m_previousPass.isValid()) {
+        const qint64 sincePass = m_previousPass.msecsTo(now);
+        if (const std::optional<qint64> sinceMove = svc.pointer->msSinceMove(); sinceMove && sincePass < kRestCheckMs)
+            left = std::min(qint64(svc.settings->delay.get() * 1000) - *sinceMove, kRestCheckMs - sincePass);
+    }
     if (left > 0) {
         armRestTimer(left); // a later movement: its rest is due later
         return;

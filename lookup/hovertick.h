@@ -35,6 +35,10 @@ public:
     // tall line) from the point read.
     static constexpr double kLineClear = 6.0;
     static constexpr double kLineReach = 16.0;
+    // While the passes are stopped, a move the monitor timed after the pass
+    // before puts the rest off without a pass; one still runs this often,
+    // so that moves too small to count do not put it off for long.
+    static constexpr qint64 kRestCheckMs = 250;
 
     explicit HoverTick(Lookup &lookup) : m_lookup(lookup) {}
 

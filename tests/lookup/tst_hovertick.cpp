@@ -131,9 +131,9 @@ private slots:
             QVERIFY(rig.lookup->tick().idle());
     }
 
-    // With the passes stopped, the rest timer wakes them; each of its passes
-    // times the rest from the monitor's latest move, however long ago the
-    // pass before ran.
+    // With the passes stopped, a move the monitor timed puts the rest off
+    // with no pass; once the monitor's latest move is a delay old, the rest
+    // timer wakes the passes, and the rest is read at once.
     void stoppedPassesAreWokenWhenTheRestIsDue()
     {
         LookupRig rig; // delay 0.1 s
@@ -153,17 +153,44 @@ private slots:
         rig.moveTo({300, 300});
         rig.pointer->now.msSinceMove = 60;
         rig.clock.advance(96);
-        QCOMPARE(woken, 1);
-        QCOMPARE(rig.reader->requests.size(), 0);
-        QVERIFY(rig.lookup->tick().restTimed());
-        // Its rest is due 100 ms after that move, 40 ms after this pass.
+        QCOMPARE(woken, 0);
+        // That move's rest is due 40 ms on.
+        rig.pointer->now.msSinceMove = 99;
         rig.clock.advance(39);
-        QCOMPARE(woken, 1);
+        QCOMPARE(woken, 0);
+        rig.pointer->now.msSinceMove = 101;
         rig.clock.advance(2);
-        QCOMPARE(woken, 2);
+        QCOMPARE(woken, 1);
         QCOMPARE(rig.reader->requests.size(), 1);
         QCOMPARE(rig.reader->requests.first().point, QPointF(300, 300));
         QVERIFY(!rig.lookup->tick().restTimed());
+    }
+
+    // Moves too small to count, seen by the monitor all along, put the rest
+    // off for kRestCheckMs after the pass before at most: a pass then finds
+    // the pointer where it was and reads.
+    void tooSmallMovesPutTheRestOffBriefly()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        int woken = 0;
+        rig.lookup->tick().setPassWaker([&] {
+            ++woken;
+            rig.lookup->tick().tick();
+            return true;
+        });
+        rig.pointer->now.msSinceMove = 5;
+        rig.moveTo({100, 100});
+        rig.run(HoverTick::kIntervalMs);
+        QVERIFY(rig.lookup->tick().restTimed());
+        rig.moveTo({101, 100});
+        rig.pointer->now.msSinceMove = 10; // always a fresh move
+        rig.clock.advance(HoverTick::kRestCheckMs - 1);
+        QCOMPARE(woken, 0);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.clock.advance(2 * HoverTick::kIntervalMs);
+        QCOMPARE(woken, 1);
+        QCOMPARE(rig.reader->requests.size(), 1);
     }
 
     void idleOnlyWithNothingPending_data()
