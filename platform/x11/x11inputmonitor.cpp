@@ -1,7 +1,6 @@
 #include "x11inputmonitor.h"
 
 #include "x11atoms.h"
-#include "x11eventtime.h"
 #include "x11property.h"
 
 #include <QHash>
@@ -130,6 +129,9 @@ bool X11InputMonitor::start(std::function<void(const InputEvent &)> handler)
     m_handler = std::move(handler);
     m_receiver = std::make_unique<QObject>();
     m_stopping = false;
+    m_moveTime = X11EventTime();
+    if (m_motion)
+        m_moves.setPendingReader([this] { readMoves(); });
     m_thread = std::thread([this] {
         pthread_setname_np(pthread_self(), "orlyn-input"); // named for whoever profiles the program
         run();
@@ -150,14 +152,9 @@ void X11InputMonitor::stop()
 {
     if (!m_c)
         return;
+    m_moves.setPendingReader(nullptr);
     m_stopping = true;
-    xcb_client_message_event_t wake{};
-    wake.response_type = XCB_CLIENT_MESSAGE;
-    wake.format = 32;
-    wake.window = m_wakeWindow;
-    wake.type = XCB_ATOM_NONE;
-    xcb_send_event(m_c, 0, m_wakeWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&wake));
-    xcb_flush(m_c);
+    wakeThread();
     if (m_thread.joinable())
         m_thread.join();
     m_receiver.reset(); // drops events not yet handled
@@ -175,7 +172,24 @@ bool X11InputMonitor::awaitPointerMove(qint64 sinceNs)
 {
     if (!m_c || !m_motion)
         return false;
-    return m_moves.await(m_receiver.get(), m_handler, sinceNs);
+    readMoves(); // what waits unread says whether the pointer still moves
+    if (!m_moves.await(m_receiver.get(), m_handler, sinceNs))
+        return false;
+    // The thread may be in a pause of the moves' connection: it reads them
+    // at once from now on.
+    wakeThread();
+    return true;
+}
+
+void X11InputMonitor::wakeThread()
+{
+    xcb_client_message_event_t wake{};
+    wake.response_type = XCB_CLIENT_MESSAGE;
+    wake.format = 32;
+    wake.window = m_wakeWindow;
+    wake.type = XCB_ATOM_NONE;
+    xcb_send_event(m_c, 0, m_wakeWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&wake));
+    xcb_flush(m_c);
 }
 
 ModifierKeys X11InputMonitor::modifiers() const
@@ -278,33 +292,13 @@ void X11InputMonitor::run()
         }
     };
 
-    // The moves read since the last batch; true when there were any. Each
-    // is timed by the server's stamp, so a move read late in a batch keeps
-    // its own time.
-    X11EventTime moveTime;
-    const auto readMoves = [&]() -> bool {
-        qint64 latestNs = 0;
-        const qint64 readNs = steadyNs();
-        while (xcb_generic_event_t *raw = xcb_poll_for_event(m_motion)) {
-            XcbReply<xcb_generic_event_t> event(raw);
-            const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(raw);
-            if ((raw->response_type & 0x7f) != XCB_GE_GENERIC || ge->extension != m_xiOpcode
-                || ge->event_type != XCB_INPUT_RAW_MOTION)
-                continue;
-            const auto *m = reinterpret_cast<const xcb_input_raw_motion_event_t *>(raw);
-            latestNs = std::max(latestNs, moveTime.happenedNs(m->time, readNs));
-        }
-        if (latestNs)
-            m_moves.moved(m_receiver.get(), m_handler, latestNs);
-        return latestNs != 0;
-    };
-
     // A pointer moving a thousand times a second would wake this thread as
-    // often: after a batch of moves, the moves' connection is left unread
-    // for a pause and what came meanwhile is taken as one batch. The first
-    // move after a still pointer is read at once; keys, buttons and the
-    // window in front are read at once whenever they come.
-    constexpr qint64 kMovePauseNs = 50 * 1000000LL;
+    // often. While a move is asked for, moves are read at once; else the
+    // moves' connection is read twice a second at most, and whoever asks for
+    // the latest move's time reads what waits (`MoveNotice::latestMoveNs`).
+    // Keys, buttons and the window in front are read at once whenever they
+    // come.
+    constexpr qint64 kMovePauseNs = 500 * 1000000LL;
     qint64 movesPausedUntilNs = 0;
     pollfd fds[2] = {{xcb_get_file_descriptor(m_c), POLLIN, 0},
                      {m_motion ? xcb_get_file_descriptor(m_motion) : -1, POLLIN, 0}};
@@ -318,16 +312,38 @@ void X11InputMonitor::run()
         if (m_stopping || xcb_connection_has_error(m_c))
             return;
         qint64 now = steadyNs();
-        if (m_motion && now >= movesPausedUntilNs) {
+        if (m_motion && (m_moves.awaited() || now >= movesPausedUntilNs)) {
             if (xcb_connection_has_error(m_motion))
                 return;
             if (readMoves())
                 movesPausedUntilNs = now + kMovePauseNs;
         }
         now = steadyNs();
-        const bool watchMoves = m_motion && now >= movesPausedUntilNs;
+        const bool watchMoves = m_motion && (m_moves.awaited() || now >= movesPausedUntilNs);
         const int timeoutMs = !m_motion || watchMoves ? -1 : int((movesPausedUntilNs - now + 999999) / 1000000);
         if (poll(fds, watchMoves ? 2 : 1, timeoutMs) < 0 && errno != EINTR)
             return;
     }
+}
+
+bool X11InputMonitor::readMoves()
+{
+    // On this monitor's thread and on the main thread: one at a time, so
+    // that the server's stamps are mapped in the order they were read.
+    const std::lock_guard<std::mutex> lock(m_motionLock);
+    qint64 latestNs = 0;
+    const qint64 readNs = steadyNs();
+    while (xcb_generic_event_t *raw = xcb_poll_for_event(m_motion)) {
+        XcbReply<xcb_generic_event_t> event(raw);
+        const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(raw);
+        if ((raw->response_type & 0x7f) != XCB_GE_GENERIC || ge->extension != m_xiOpcode
+            || ge->event_type != XCB_INPUT_RAW_MOTION)
+            continue;
+        // Timed by the server's stamp: a move read late keeps its own time.
+        const auto *m = reinterpret_cast<const xcb_input_raw_motion_event_t *>(raw);
+        latestNs = std::max(latestNs, m_moveTime.happenedNs(m->time, readNs));
+    }
+    if (latestNs)
+        m_moves.moved(m_receiver.get(), m_handler, latestNs);
+    return latestNs != 0;
 }
