@@ -186,12 +186,16 @@ void HoverTick::restTimerFired()
     const QDateTime now = svc.clock->now().toUTC();
     qint64 left = now.msecsTo(m_restDue);
     // The passes stopped: the monitor's latest move tells whether the
-    // pointer moved on, with no round trip to ask where it is; its position
-    // is still asked at least every kRestCheckMs.
+    // pointer moved on, with no round trip to ask where it is. Its position
+    // is still asked when waiting for that move's rest would leave it
+    // unasked for longer than kRestCheckMs.
     if (left <= 0 && m_restTimed && svc.pointer && m_previousPass.isValid()) {
         const qint64 sincePass = m_previousPass.msecsTo(now);
-        if (const std::optional<qint64> sinceMove = svc.pointer->msSinceMove(); sinceMove && sincePass < kRestCheckMs)
-            left = std::min(qint64(svc.settings->delay.get() * 1000) - *sinceMove, kRestCheckMs - sincePass);
+        if (const std::optional<qint64> sinceMove = svc.pointer->msSinceMove()) {
+            const qint64 dueInMs = qint64(svc.settings->delay.get() * 1000) - *sinceMove;
+            if (sincePass + dueInMs <= kRestCheckMs)
+                left = dueInMs;
+        }
     }
     if (left > 0) {
         armRestTimer(left); // a later movement: its rest is due later

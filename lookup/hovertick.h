@@ -36,8 +36,9 @@ public:
     static constexpr double kLineClear = 6.0;
     static constexpr double kLineReach = 16.0;
     // While the passes are stopped, a move the monitor timed after the pass
-    // before puts the rest off without a pass; one still runs this often,
-    // so that moves too small to count do not put it off for long.
+    // before puts the rest off without a pass, but for this long at most
+    // after the pass before, so that moves too small to count do not put it
+    // off for long.
     static constexpr qint64 kRestCheckMs = 250;
 
     explicit HoverTick(Lookup &lookup) : m_lookup(lookup) {}

@@ -185,10 +185,10 @@ private slots:
         QVERIFY(rig.lookup->tick().restTimed());
         rig.moveTo({101, 100});
         rig.pointer->now.msSinceMove = 10; // always a fresh move
-        rig.clock.advance(HoverTick::kRestCheckMs - 1);
+        rig.clock.advance(100); // the rest timer came and went
         QCOMPARE(woken, 0);
         QCOMPARE(rig.reader->requests.size(), 0);
-        rig.clock.advance(2 * HoverTick::kIntervalMs);
+        rig.clock.advance(HoverTick::kRestCheckMs - 100);
         QCOMPARE(woken, 1);
         QCOMPARE(rig.reader->requests.size(), 1);
     }
