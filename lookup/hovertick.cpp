@@ -127,13 +127,20 @@ void HoverTick::pass(const QDateTime &now)
 
     const double delay = settings.delay.get();
     m_movesTimed = pointer.msSinceMove.has_value();
+    const qint64 sincePass =
+        m_previousPass.isValid() ? std::max<qint64>(kIntervalMs, m_previousPass.msecsTo(now)) : kIntervalMs;
+    // After a long gap between passes, a pointer found where the pass
+    // before left it may have gone and come back meanwhile: a move the
+    // monitor saw since then is the movement's time, and the regular
+    // passes that follow tell a movement from a tremor.
+    if (distance(p, s.lastMouse) <= kMoveSlop && sincePass > 2 * kIntervalMs && pointer.msSinceMove
+        && *pointer.msSinceMove < std::min(sincePass, qint64(delay * 1000)))
+        s.lastMoveTime = std::max(s.lastMoveTime, now.addMSecs(-*pointer.msSinceMove));
     if (distance(p, s.lastMouse) > kMoveSlop) {
         s.lastMouse = p;
         // The move as the input monitor timed it, when that was since the
         // previous pass (regular passes, or the rest timer's while they
         // stopped); else this pass is its time.
-        const qint64 sincePass =
-            m_previousPass.isValid() ? std::max<qint64>(kIntervalMs, m_previousPass.msecsTo(now)) : kIntervalMs;
         const qint64 ago = std::clamp<qint64>(pointer.msSinceMove.value_or(0), 0, sincePass);
         s.lastMoveTime = now.addMSecs(-ago);
         if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))

@@ -82,7 +82,7 @@ private slots:
         rig.moveTo({100, 100});
         rig.pointer->now.msSinceMove = 25;
         rig.run(HoverTick::kIntervalMs);
-        rig.pointer->now.msSinceMove = 55;
+        rig.pointer->now.msSinceMove = 101; // that move, when the rest is due
         rig.clock.advance(74);
         QCOMPARE(rig.reader->requests.size(), 0);
         rig.clock.advance(2);
@@ -167,8 +167,9 @@ private slots:
     }
 
     // Moves too small to count, seen by the monitor all along, put the rest
-    // off for kRestCheckMs after the pass before at most: a pass then finds
-    // the pointer where it was and reads.
+    // off for kRestCheckMs after the pass before and one delay at most: a
+    // pass then finds the pointer where it was, and the regular passes that
+    // follow read once no move counts.
     void tooSmallMovesPutTheRestOffBriefly()
     {
         LookupRig rig; // delay 0.1 s
@@ -190,6 +191,36 @@ private slots:
         QCOMPARE(rig.reader->requests.size(), 0);
         rig.clock.advance(HoverTick::kRestCheckMs - 100);
         QCOMPARE(woken, 1);
+        // The position asked: the pointer may have gone and come back, so
+        // regular passes tell the rest, a delay after the latest move.
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.run(100 + HoverTick::kIntervalMs);
+        QCOMPARE(rig.reader->requests.size(), 1);
+    }
+
+    // The passes stopped; the pointer went on and came back to where the
+    // pass before saw it. The monitor saw it move: no read until a rest
+    // after that move, told by regular passes again.
+    void aPointerBackWhereItWasAfterStoppedPassesIsNoRest()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        rig.lookup->tick().setPassWaker([&] {
+            rig.lookup->tick().tick();
+            return true;
+        });
+        rig.pointer->now.msSinceMove = 5;
+        rig.moveTo({100, 100});
+        rig.run(HoverTick::kIntervalMs);
+        QVERIFY(rig.lookup->tick().restTimed());
+        // Back at (100, 100) when the position is next asked, 5 ms after a
+        // move: long after the first move's rest was due, still no read.
+        rig.clock.advance(HoverTick::kRestCheckMs + HoverTick::kIntervalMs);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        QVERIFY(!rig.lookup->tick().restTimed()); // regular passes from now on
+        // The rest after that move (no move since), told by them.
+        rig.pointer->now.msSinceMove = 123;
+        rig.run(HoverTick::kIntervalMs);
         QCOMPARE(rig.reader->requests.size(), 1);
     }
 
