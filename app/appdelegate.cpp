@@ -222,7 +222,10 @@ void AppDelegate::applicationDidFinishLaunching()
                 if (!self)
                     return false;
                 const ShellHooks &h = self->m_hooks;
-                return h.hoverIdle && h.hoverIdle() && h.awaitPointerMove && h.awaitPointerMove(sinceNs);
+                if (h.hoverIdle && h.hoverIdle())
+                    return h.awaitPointerMove && h.awaitPointerMove(sinceNs);
+                // Moving, with only its rest to wait for: the rest timer wakes the passes.
+                return h.hoverRestTimed && h.hoverRestTimed();
             });
         m_hoverPacer->start();
     }
@@ -238,10 +241,9 @@ void AppDelegate::applyActivationPolicy()
         switcher->setListed(Settings::shared().showInDock.get());
 }
 
-void AppDelegate::wakeHoverTick()
+bool AppDelegate::wakeHoverTick()
 {
-    if (m_hoverPacer)
-        m_hoverPacer->wake();
+    return m_hoverPacer && m_hoverPacer->wake();
 }
 
 void AppDelegate::firstRead()

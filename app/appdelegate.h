@@ -50,8 +50,9 @@ public:
     static void applyActivationPolicy();
     // Closes the bubble unless it is pinned and `force` is false.
     void closeBubble(bool force);
-    // Input came from the desktop: the pointer-rest tick runs again if it rested.
-    void wakeHoverTick();
+    // Input came from the desktop, or a rest is due: the pointer-rest tick
+    // runs a pass and its regular ones again if it rested (true).
+    bool wakeHoverTick();
     // The first word of the session was read: the data reads use is loaded
     // now, off the main thread, rather than at start for a user who may
     // never read. Later calls do nothing.

@@ -28,12 +28,13 @@ void HoverPacer::start()
     m_timer = m_clock.every(m_intervalMs, [this] { runPass(); });
 }
 
-void HoverPacer::wake()
+bool HoverPacer::wake()
 {
     if (!m_resting)
-        return;
+        return false;
     start();
     runPass();
+    return true;
 }
 
 void HoverPacer::runPass()

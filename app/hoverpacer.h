@@ -12,10 +12,11 @@ class HoverPacer
 {
 public:
     // `pass` runs one tick pass. `maySleep(sinceNs)` is asked after a pass:
-    // true when nothing is pending and a wake-up is arranged for the next
-    // move, provided the pointer did not move after `sinceNs` (steady clock,
-    // the start of the pass before): a pointer still moving is followed by
-    // the passes themselves, without a wake-up per move.
+    // true when a wake-up is arranged instead of the next pass: for the next
+    // move when nothing is pending, provided the pointer did not move after
+    // `sinceNs` (steady clock, the start of the pass before), so a pointer
+    // still moving is followed without a wake-up per move; or the tick's own
+    // rest timer when the moving pointer's rest is all it waits for.
     HoverPacer(Clock &clock, qint64 intervalMs, std::function<void()> pass,
                std::function<bool(qint64 sinceNs)> maySleep);
     ~HoverPacer();
@@ -24,9 +25,9 @@ public:
 
     // The regular passes begin, the first one interval from now.
     void start();
-    // While the passes rest: one now, and the regular ones again. Nothing
-    // while they run.
-    void wake();
+    // While the passes rest: one now, and the regular ones again; true.
+    // Nothing while they run: false.
+    bool wake();
     bool resting() const { return m_resting; }
 
     static qint64 steadyNs();

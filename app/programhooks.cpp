@@ -301,6 +301,11 @@ ShellHooks programHooks()
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
     h.hoverIdle = [] { return DesktopLookup::shared().tick().idle(); };
+    h.hoverRestTimed = [] { return DesktopLookup::shared().tick().restTimed(); };
+    DesktopLookup::shared().tick().setPassWaker([] {
+        AppDelegate *d = AppDelegate::shared();
+        return d && d->wakeHoverTick();
+    });
     h.keepShownWord = [] { return DesktopLookup::shared().keepShownWord(); };
     fillLookupHooks(h, []() -> Lookup & { return DesktopLookup::shared(); });
     // Kept words and review: the store and the word log are created at first use.

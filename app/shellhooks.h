@@ -47,6 +47,9 @@ struct ShellHooks
     std::function<void()> hoverTick;
     // After a pass: the pointer rests and the tick has nothing pending.
     std::function<bool()> hoverIdle;
+    // After a pass: the pointer moves and the tick's rest timer will run the
+    // pass its rest needs; the regular passes may stop meanwhile.
+    std::function<bool()> hoverRestTimed;
     // Asks the input monitor for the next pointer move (see
     // `InputMonitor::awaitPointerMove`); false when the pointer is to be polled.
     std::function<bool(qint64 sinceNs)> awaitPointerMove;
@@ -108,7 +111,7 @@ struct ShellHooks
     X(background) X(startDetached) X(startupStep)                                                                  \
     X(loadChineseDictionary) X(preloadDictionaries) X(warmUpDictionaries) X(warmUpJapanese) X(warmUpBubble)        \
     X(armSubtitleBand) X(toggleSubtitleBand) X(subtitleBandShown) X(captureRegion)                                 \
-    X(hoverTick) X(hoverIdle) X(awaitPointerMove) X(closeBubblePanel) X(closeAllBubbles) X(keepShownWord) X(speak) X(bubblePinned) X(shownSpeech)   \
+    X(hoverTick) X(hoverIdle) X(hoverRestTimed) X(awaitPointerMove) X(closeBubblePanel) X(closeAllBubbles) X(keepShownWord) X(speak) X(bubblePinned) X(shownSpeech)   \
     X(forgetLastRead)                                                                                              \
     X(registerHotKeys) X(showHotKeyIntro) X(installMonitors) X(hotKeyLabel) X(clearScreenCache) X(closeShortcuts)  \
     X(unkeepShownWord) X(applicationActivated)                                                                     \

@@ -165,7 +165,12 @@ struct Rig
     {
         pacer = std::make_unique<HoverPacer>(
             clock, HoverTick::kIntervalMs, [this] { lookup->tick().tick(); },
-            [this](qint64 sinceNs) { return lookup->tick().idle() && monitor.awaitPointerMove(sinceNs); });
+            [this](qint64 sinceNs) {
+                if (lookup->tick().idle())
+                    return monitor.awaitPointerMove(sinceNs);
+                return lookup->tick().restTimed();
+            });
+        lookup->tick().setPassWaker([this] { return pacer && pacer->wake(); });
         pacer->start();
     }
     void pauseTick() { pacer.reset(); }

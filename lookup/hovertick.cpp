@@ -27,7 +27,26 @@ void HoverTick::tick()
     // reads the time zone again (a stat of /etc/localtime each time).
     const QDateTime now = m_lookup.services().clock->now().toUTC();
     pass(now);
+    m_previousPass = now;
     m_idle = nothingPending(now);
+    m_restTimed = !m_idle && onlyRestPending();
+}
+
+bool HoverTick::onlyRestPending() const
+{
+    const LookupState &s = m_lookup.state();
+    const LookupServices &svc = m_lookup.services();
+    // The rest timer must be out to wake the passes, and the pass must learn
+    // when the pointer last moved from the monitor, not from itself.
+    if (!m_restTimerOut || !m_movesTimed || !m_passWaker)
+        return false;
+    // A bubble on screen closes as soon as the pointer leaves it: passes.
+    if (s.anchor || (s.panel && svc.panels && svc.panels->isVisible(*s.panel)))
+        return false;
+    if (s.busy || s.selectionHold)
+        return false;
+    // With no delay to speak of, a pass reads wherever the moving pointer is.
+    return svc.settings->delay.get() > 0.02;
 }
 
 bool HoverTick::nothingPending(const QDateTime &now) const
@@ -107,16 +126,28 @@ void HoverTick::pass(const QDateTime &now)
     }
 
     const double delay = settings.delay.get();
+    m_movesTimed = pointer.msSinceMove.has_value();
+    const qint64 sincePass =
+        m_previousPass.isValid() ? std::max<qint64>(kIntervalMs, m_previousPass.msecsTo(now)) : kIntervalMs;
+    // After a long gap between passes, a pointer found where the pass
+    // before left it may have gone and come back meanwhile: a move the
+    // monitor saw since then is the movement's time, and the regular
+    // passes that follow tell a movement from a tremor.
+    if (distance(p, s.lastMouse) <= kMoveSlop && sincePass > 2 * kIntervalMs && pointer.msSinceMove
+        && *pointer.msSinceMove < std::min(sincePass, qint64(delay * 1000)))
+        s.lastMoveTime = std::max(s.lastMoveTime, now.addMSecs(-*pointer.msSinceMove));
     if (distance(p, s.lastMouse) > kMoveSlop) {
         s.lastMouse = p;
         // The move as the input monitor timed it, when that was since the
-        // previous regular pass; else this pass is its time.
-        const qint64 ago = std::clamp<qint64>(pointer.msSinceMove.value_or(0), 0, kIntervalMs);
+        // previous pass (regular passes, or the rest timer's while they
+        // stopped); else this pass is its time.
+        const qint64 ago = std::clamp<qint64>(pointer.msSinceMove.value_or(0), 0, sincePass);
         s.lastMoveTime = now.addMSecs(-ago);
         if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))
             m_lookup.closeBubble(false);
-        if (delay > 0.02) {
-            passWhenRestIsDue(std::max<qint64>(0, qint64(delay * 1000) - ago));
+        // A move already a rest delay old is read at once.
+        if (const qint64 dueInMs = qint64(delay * 1000) - ago; delay > 0.02 && dueInMs > 0) {
+            passWhenRestIsDue(now, dueInMs);
             return;
         }
     }
@@ -134,9 +165,9 @@ void HoverTick::pass(const QDateTime &now)
     startRead(p, holdDown, now);
 }
 
-void HoverTick::passWhenRestIsDue(qint64 delayMs)
+void HoverTick::passWhenRestIsDue(const QDateTime &now, qint64 delayMs)
 {
-    m_restDue = m_lookup.services().clock->now().addMSecs(delayMs);
+    m_restDue = now.addMSecs(delayMs);
     // One timer for a whole movement: a pointer in motion moves the time due
     // on, and the timer follows it when it fires, instead of a new timer at
     // every pass.
@@ -158,11 +189,27 @@ void HoverTick::armRestTimer(qint64 ms)
 void HoverTick::restTimerFired()
 {
     m_restTimerOut = false;
-    const qint64 left = m_lookup.services().clock->now().msecsTo(m_restDue);
+    const LookupServices &svc = m_lookup.services();
+    const QDateTime now = svc.clock->now().toUTC();
+    qint64 left = now.msecsTo(m_restDue);
+    // The passes stopped: the monitor's latest move tells whether the
+    // pointer moved on, with no round trip to ask where it is. Its position
+    // is still asked when waiting for that move's rest would leave it
+    // unasked for longer than kRestCheckMs.
+    if (left <= 0 && m_restTimed && svc.pointer && m_previousPass.isValid()) {
+        const qint64 sincePass = m_previousPass.msecsTo(now);
+        if (const std::optional<qint64> sinceMove = svc.pointer->msSinceMove()) {
+            const qint64 dueInMs = qint64(svc.settings->delay.get() * 1000) - *sinceMove;
+            if (sincePass + dueInMs <= kRestCheckMs)
+                left = dueInMs;
+        }
+    }
     if (left > 0) {
         armRestTimer(left); // a later movement: its rest is due later
         return;
     }
+    if (m_passWaker && m_passWaker())
+        return;
     tick();
 }
 

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
+
 class Lookup;
 
 // One pass of the pointer-rest tick every 30 ms while the pointer moves or
@@ -33,6 +35,11 @@ public:
     // tall line) from the point read.
     static constexpr double kLineClear = 6.0;
     static constexpr double kLineReach = 16.0;
+    // While the passes are stopped, a move the monitor timed after the pass
+    // before puts the rest off without a pass, but for this long at most
+    // after the pass before, so that moves too small to count do not put it
+    // off for long.
+    static constexpr qint64 kRestCheckMs = 250;
 
     explicit HoverTick(Lookup &lookup) : m_lookup(lookup) {}
 
@@ -40,6 +47,16 @@ public:
     // After the latest pass: the pointer rests and nothing waits for a pass
     // (no read out, no rest still to time, no selection hold running out).
     bool idle() const { return m_idle; }
+    // After the latest pass: the pointer moves and its rest is all that is
+    // pending (nothing shown, no read out, no hold), while the desktop's
+    // input monitor times every move. The regular passes may then stop: the
+    // rest timer runs a pass when the latest move's rest is due, and each
+    // such pass times the next from the monitor's latest move.
+    bool restTimed() const { return m_restTimed; }
+    // Called when a rest is due; true when it ran a pass itself (the regular
+    // passes had stopped and now start again), false when this tick is to
+    // run the pass.
+    void setPassWaker(std::function<bool()> wake) { m_passWaker = std::move(wake); }
     void handleResult(const ReadAnswer &answer, QPointF readPoint);
 
     bool ownWindowAtPoint(QPointF p) const;
@@ -53,10 +70,11 @@ public:
 private:
     void pass(const QDateTime &now);
     bool nothingPending(const QDateTime &now) const;
+    bool onlyRestPending() const;
     void startRead(QPointF p, bool holdDown, const QDateTime &now);
     // One more pass when the rest delay after the latest movement is due, so
     // a rest is read then rather than up to one interval later.
-    void passWhenRestIsDue(qint64 delayMs);
+    void passWhenRestIsDue(const QDateTime &now, qint64 delayMs);
     void armRestTimer(qint64 ms);
     void restTimerFired();
 
@@ -64,4 +82,8 @@ private:
     QDateTime m_restDue;        // when the latest movement's rest is due
     bool m_restTimerOut = false; // the rest timer is set
     bool m_idle = false;
+    bool m_restTimed = false;
+    bool m_movesTimed = false;    // the latest pass's pointer came with its move's time
+    QDateTime m_previousPass;     // when the latest pass ran
+    std::function<bool()> m_passWaker;
 };

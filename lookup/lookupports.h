@@ -39,6 +39,9 @@ class PointerSource
 public:
     virtual ~PointerSource() = default;
     virtual PointerState state() const = 0;
+    // `PointerState::msSinceMove` alone, without asking the window system
+    // where the pointer is.
+    virtual std::optional<qint64> msSinceMove() const = 0;
 };
 
 // The window system's view of the program's own windows.

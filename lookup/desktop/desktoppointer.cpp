@@ -15,10 +15,16 @@ PointerState DesktopPointer::state() const
     s.pos = QPointF(x.pos) / (ratio > 0 ? ratio : 1.0);
     s.anyButton = x.anyButton;
     s.modifiers = x.modifiers;
-    if (const qint64 moved = MoveNotice::latestMoveNs()) {
-        using namespace std::chrono;
-        const qint64 nowNs = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
-        s.msSinceMove = std::max<qint64>(0, (nowNs - moved) / 1000000);
-    }
+    s.msSinceMove = msSinceMove();
     return s;
+}
+
+std::optional<qint64> DesktopPointer::msSinceMove() const
+{
+    const qint64 moved = MoveNotice::latestMoveNs();
+    if (!moved)
+        return std::nullopt;
+    using namespace std::chrono;
+    const qint64 nowNs = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+    return std::max<qint64>(0, (nowNs - moved) / 1000000);
 }

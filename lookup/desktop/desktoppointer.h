@@ -7,4 +7,5 @@ class DesktopPointer : public PointerSource
 {
 public:
     PointerState state() const override;
+    std::optional<qint64> msSinceMove() const override;
 };

@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QSet>
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <pthread.h>
 #include <thread>
 #include <xcb/xcb.h>
@@ -92,9 +94,28 @@ bool X11InputMonitor::start(std::function<void(const InputEvent &)> handler)
         uint32_t bits;
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
            XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE
-               | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE
-               | (m_pointerMoves ? uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION) : 0u)};
+               | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
     xcb_input_xi_select_events(m_c, m_root, 1, &mask.head);
+    // Pointer moves come on a connection of their own, read in batches, so
+    // that keys and buttons behind a thousand moves a second are not kept
+    // waiting for the next batch.
+    if (m_pointerMoves) {
+        m_motion = xcb_connect(nullptr, nullptr);
+        const xcb_query_extension_reply_t *motionXi =
+            xcb_connection_has_error(m_motion) ? nullptr : xcb_get_extension_data(m_motion, &xcb_input_id);
+        XcbReply<xcb_input_xi_query_version_reply_t> motionVersion(
+            motionXi && motionXi->present
+                ? xcb_input_xi_query_version_reply(m_motion, xcb_input_xi_query_version(m_motion, 2, 2), nullptr)
+                : nullptr);
+        if (!motionVersion) {
+            xcb_disconnect(m_motion);
+            m_motion = nullptr;
+        } else {
+            decltype(mask) motionMask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
+            xcb_input_xi_select_events(m_motion, m_root, 1, &motionMask.head);
+            xcb_flush(m_motion);
+        }
+    }
     const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &rootMask);
     m_activeAtom = internAtom(m_c, "_NET_ACTIVE_WINDOW");
@@ -108,6 +129,9 @@ bool X11InputMonitor::start(std::function<void(const InputEvent &)> handler)
     m_handler = std::move(handler);
     m_receiver = std::make_unique<QObject>();
     m_stopping = false;
+    m_moveTime = X11EventTime();
+    if (m_motion)
+        m_moves.setPendingReader([this] { readMoves(); });
     m_thread = std::thread([this] {
         pthread_setname_np(pthread_self(), "orlyn-input"); // named for whoever profiles the program
         run();
@@ -128,18 +152,16 @@ void X11InputMonitor::stop()
 {
     if (!m_c)
         return;
+    m_moves.setPendingReader(nullptr);
     m_stopping = true;
-    xcb_client_message_event_t wake{};
-    wake.response_type = XCB_CLIENT_MESSAGE;
-    wake.format = 32;
-    wake.window = m_wakeWindow;
-    wake.type = XCB_ATOM_NONE;
-    xcb_send_event(m_c, 0, m_wakeWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&wake));
-    xcb_flush(m_c);
+    wakeThread();
     if (m_thread.joinable())
         m_thread.join();
     m_receiver.reset(); // drops events not yet handled
     m_moves.reset();
+    if (m_motion)
+        xcb_disconnect(m_motion);
+    m_motion = nullptr;
     xcb_disconnect(m_c);
     m_c = nullptr;
     m_handler = nullptr;
@@ -148,9 +170,26 @@ void X11InputMonitor::stop()
 
 bool X11InputMonitor::awaitPointerMove(qint64 sinceNs)
 {
-    if (!m_c || !m_pointerMoves)
+    if (!m_c || !m_motion)
         return false;
-    return m_moves.await(m_receiver.get(), m_handler, sinceNs);
+    readMoves(); // what waits unread says whether the pointer still moves
+    if (!m_moves.await(m_receiver.get(), m_handler, sinceNs))
+        return false;
+    // The thread may be in a pause of the moves' connection: it reads them
+    // at once from now on.
+    wakeThread();
+    return true;
+}
+
+void X11InputMonitor::wakeThread()
+{
+    xcb_client_message_event_t wake{};
+    wake.response_type = XCB_CLIENT_MESSAGE;
+    wake.format = 32;
+    wake.window = m_wakeWindow;
+    wake.type = XCB_ATOM_NONE;
+    xcb_send_event(m_c, 0, m_wakeWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&wake));
+    xcb_flush(m_c);
 }
 
 ModifierKeys X11InputMonitor::modifiers() const
@@ -179,32 +218,28 @@ void X11InputMonitor::run()
         return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
     };
 
-    // One event; true when it was a pointer move.
-    const auto handle = [&](const xcb_generic_event_t *raw) -> bool {
+    // One event of the keys' and buttons' connection.
+    const auto handle = [&](const xcb_generic_event_t *raw) {
         const int type = raw->response_type & 0x7f;
         if (type == XCB_PROPERTY_NOTIFY) {
             const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(raw);
             if (p->window != m_root || p->atom != m_activeAtom)
-                return false;
+                return;
             InputEvent e;
             e.kind = InputEvent::Kind::AppActivated;
             e.receivedNs = steadyNs();
             const xcb_window_t active = windowProperty(m_c, m_root, m_activeAtom, XCB_ATOM_WINDOW);
             if (!active)
-                return false;
+                return;
             e.pid = windowProperty(m_c, active, m_pidAtom, XCB_ATOM_CARDINAL);
             deliver(e);
-            return false;
+            return;
         }
         if (type != XCB_GE_GENERIC)
-            return false;
+            return;
         const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(raw);
         if (ge->extension != m_xiOpcode)
-            return false;
-        if (ge->event_type == XCB_INPUT_RAW_MOTION) {
-            m_moves.moved(m_receiver.get(), m_handler, steadyNs());
-            return true;
-        }
+            return;
         InputEvent e;
         e.receivedNs = steadyNs();
         switch (ge->event_type) {
@@ -215,7 +250,7 @@ void X11InputMonitor::run()
             e.modifiers = currentModifiers();
             if (b->detail >= 4 && b->detail <= 7) {
                 if (!press)
-                    return false; // a wheel step is one press and its release
+                    return; // a wheel step is one press and its release
                 e.kind = InputEvent::Kind::Scroll;
                 e.delta = b->detail == 4 ? QPoint(0, 1)
                           : b->detail == 5 ? QPoint(0, -1)
@@ -237,7 +272,7 @@ void X11InputMonitor::run()
             if (modifierCodes.contains(code)) {
                 // A held modifier repeating is no change.
                 if (press == heldModifiers.contains(code))
-                    return false;
+                    return;
                 if (press)
                     heldModifiers.insert(code);
                 else
@@ -255,23 +290,60 @@ void X11InputMonitor::run()
         }
         default: break;
         }
-        return false;
     };
 
     // A pointer moving a thousand times a second would wake this thread as
-    // often: after a batch of moves alone it pauses a few milliseconds and
-    // takes what came meanwhile as one batch. A move's time is then late by
-    // that pause at most; keys and buttons wait as long at most.
-    constexpr auto kMovePause = std::chrono::milliseconds(16);
-    while (xcb_generic_event_t *first = xcb_wait_for_event(m_c)) {
-        bool onlyMoves = true;
-        for (xcb_generic_event_t *raw = first; raw; raw = xcb_poll_for_event(m_c)) {
+    // often. While a move is asked for, moves are read at once; else the
+    // moves' connection is read twice a second at most, and whoever asks for
+    // the latest move's time reads what waits (`MoveNotice::latestMoveNs`).
+    // Keys, buttons and the window in front are read at once whenever they
+    // come.
+    constexpr qint64 kMovePauseNs = 500 * 1000000LL;
+    qint64 movesPausedUntilNs = 0;
+    pollfd fds[2] = {{xcb_get_file_descriptor(m_c), POLLIN, 0},
+                     {m_motion ? xcb_get_file_descriptor(m_motion) : -1, POLLIN, 0}};
+    for (;;) {
+        while (xcb_generic_event_t *raw = xcb_poll_for_event(m_c)) {
             XcbReply<xcb_generic_event_t> event(raw);
             if (m_stopping)
                 return;
-            onlyMoves = handle(raw) && onlyMoves;
+            handle(raw);
         }
-        if (onlyMoves && !m_stopping)
-            std::this_thread::sleep_for(kMovePause);
+        if (m_stopping || xcb_connection_has_error(m_c))
+            return;
+        qint64 now = steadyNs();
+        if (m_motion && (m_moves.awaited() || now >= movesPausedUntilNs)) {
+            if (xcb_connection_has_error(m_motion))
+                return;
+            if (readMoves())
+                movesPausedUntilNs = now + kMovePauseNs;
+        }
+        now = steadyNs();
+        const bool watchMoves = m_motion && (m_moves.awaited() || now >= movesPausedUntilNs);
+        const int timeoutMs = !m_motion || watchMoves ? -1 : int((movesPausedUntilNs - now + 999999) / 1000000);
+        if (poll(fds, watchMoves ? 2 : 1, timeoutMs) < 0 && errno != EINTR)
+            return;
     }
+}
+
+bool X11InputMonitor::readMoves()
+{
+    // On this monitor's thread and on the main thread: one at a time, so
+    // that the server's stamps are mapped in the order they were read.
+    const std::lock_guard<std::mutex> lock(m_motionLock);
+    qint64 latestNs = 0;
+    const qint64 readNs = steadyNs();
+    while (xcb_generic_event_t *raw = xcb_poll_for_event(m_motion)) {
+        XcbReply<xcb_generic_event_t> event(raw);
+        const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(raw);
+        if ((raw->response_type & 0x7f) != XCB_GE_GENERIC || ge->extension != m_xiOpcode
+            || ge->event_type != XCB_INPUT_RAW_MOTION)
+            continue;
+        // Timed by the server's stamp: a move read late keeps its own time.
+        const auto *m = reinterpret_cast<const xcb_input_raw_motion_event_t *>(raw);
+        latestNs = std::max(latestNs, m_moveTime.happenedNs(m->time, readNs));
+    }
+    if (latestNs)
+        m_moves.moved(m_receiver.get(), m_handler, latestNs);
+    return latestNs != 0;
 }

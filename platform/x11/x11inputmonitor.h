@@ -2,10 +2,12 @@
 
 #include "../inputmonitor.h"
 #include "../movenotice.h"
+#include "x11eventtime.h"
 
 #include <QObject>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 struct xcb_connection_t;
@@ -16,7 +18,10 @@ struct xcb_connection_t;
 // busy main thread never makes the server wait. Each event is handed to the
 // main thread, pointer moves only when asked for (`awaitPointerMove`); the
 // pointer position is asked of the server for buttons and wheel steps, since
-// raw events carry none.
+// raw events carry none. Pointer moves come on a second connection, each
+// timed by the server's stamp: read at once while a move is asked for, else
+// left to wait (half a second at most) until the main thread asks for the
+// latest move's time.
 class X11InputMonitor : public InputMonitor
 {
 public:
@@ -33,8 +38,12 @@ public:
 private:
     void run();
     void deliver(InputEvent e);
+    // Reads the moves waiting on their connection; true when there were any.
+    bool readMoves();
+    void wakeThread();
 
-    xcb_connection_t *m_c = nullptr;
+    xcb_connection_t *m_c = nullptr;      // keys, buttons, the window in front
+    xcb_connection_t *m_motion = nullptr; // pointer moves, when watched
     quint32 m_root = 0;
     quint32 m_wakeWindow = 0;
     quint8 m_xiOpcode = 0;
@@ -43,6 +52,8 @@ private:
     std::unique_ptr<QObject> m_receiver; // lives on the main thread
     std::function<void(const InputEvent &)> m_handler;
     MoveNotice m_moves;
+    std::mutex m_motionLock;
+    X11EventTime m_moveTime;
     bool m_pointerMoves = false;
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};

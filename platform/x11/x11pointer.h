@@ -4,7 +4,8 @@
 #include <Qt>
 
 // Where the pointer is on the whole desktop and what is held down, asked of
-// the X server in one round trip over the toolkit's connection. Main thread.
+// the X server in one round trip over a connection of its own, opened at the
+// first query. Main thread.
 class X11Pointer
 {
 public:

@@ -52,10 +52,10 @@ private slots:
         QVERIFY(pacer.resting());
         const int before = ran;
         mayRest = false;
-        pacer.wake();
+        QVERIFY(pacer.wake());
         QCOMPARE(ran, before + 1); // at once
         QVERIFY(!pacer.resting());
-        pacer.wake(); // running: nothing more
+        QVERIFY(!pacer.wake()); // running: nothing more
         QCOMPARE(ran, before + 1);
         clock.advance(3 * kInterval);
         QCOMPARE(ran, before + 4);

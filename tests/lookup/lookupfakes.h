@@ -21,6 +21,7 @@ struct FakePointer : PointerSource
 {
     PointerState now;
     PointerState state() const override { return now; }
+    std::optional<qint64> msSinceMove() const override { return now.msSinceMove; }
 };
 
 struct FakeStacking : WindowStacking

@@ -82,10 +82,145 @@ private slots:
         rig.moveTo({100, 100});
         rig.pointer->now.msSinceMove = 25;
         rig.run(HoverTick::kIntervalMs);
-        rig.pointer->now.msSinceMove = 55;
+        rig.pointer->now.msSinceMove = 101; // that move, when the rest is due
         rig.clock.advance(74);
         QCOMPARE(rig.reader->requests.size(), 0);
         rig.clock.advance(2);
+        QCOMPARE(rig.reader->requests.size(), 1);
+    }
+
+    // While the pointer moves over nothing shown and the monitor times its
+    // moves, the regular passes may stop: the rest timer wakes them.
+    void restTimedOnlyWithTheRestAlonePending_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("restTimed");
+        QTest::addRow("moving, moves timed") << "moving" << true;
+        QTest::addRow("moves not timed by a monitor") << "untimed" << false;
+        QTest::addRow("nothing to wake the passes") << "noWaker" << false;
+        QTest::addRow("bubble shown") << "bubble" << false;
+        QTest::addRow("read still out") << "busy" << false;
+        QTest::addRow("no delay: reads while moving") << "noDelay" << false;
+        QTest::addRow("resting: idle instead") << "resting" << false;
+    }
+    void restTimedOnlyWithTheRestAlonePending()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, restTimed);
+        LookupRig rig;
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        if (situation != u"noWaker")
+            rig.lookup->tick().setPassWaker([] { return false; });
+        if (situation == u"noDelay")
+            rig.settings.delay.set(0.0);
+        if (situation != u"untimed")
+            rig.pointer->now.msSinceMove = 5;
+        rig.run(HoverTick::kIntervalMs);
+        if (situation == u"bubble" || situation == u"busy") {
+            rig.reader->hang = situation == u"busy";
+            rig.moveTo({100, 100});
+            rig.run(300);
+        }
+        // Within the keep radius the bubble stays.
+        rig.moveTo(situation == u"bubble" ? QPointF(110, 100) : QPointF(600, 600));
+        rig.run(situation == u"resting" ? 300 : HoverTick::kIntervalMs);
+        if (situation == u"bubble")
+            QVERIFY(rig.state().anchor);
+        QCOMPARE(rig.lookup->tick().restTimed(), restTimed);
+        if (situation == u"resting")
+            QVERIFY(rig.lookup->tick().idle());
+    }
+
+    // With the passes stopped, a move the monitor timed puts the rest off
+    // with no pass; once the monitor's latest move is a delay old, the rest
+    // timer wakes the passes, and the rest is read at once.
+    void stoppedPassesAreWokenWhenTheRestIsDue()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(280, 280, 60, 40), frWord(QStringLiteral("pleut")));
+        int woken = 0;
+        rig.lookup->tick().setPassWaker([&] {
+            ++woken;
+            rig.lookup->tick().tick();
+            return true;
+        });
+        rig.pointer->now.msSinceMove = 5;
+        rig.moveTo({100, 100});
+        rig.run(HoverTick::kIntervalMs); // sees the move: rest due 95 ms on
+        QVERIFY(rig.lookup->tick().restTimed());
+        // No regular pass from now on. The pointer goes on moving; the
+        // monitor saw its latest move 60 ms before the rest timer fires.
+        rig.moveTo({300, 300});
+        rig.pointer->now.msSinceMove = 60;
+        rig.clock.advance(96);
+        QCOMPARE(woken, 0);
+        // That move's rest is due 40 ms on.
+        rig.pointer->now.msSinceMove = 99;
+        rig.clock.advance(39);
+        QCOMPARE(woken, 0);
+        rig.pointer->now.msSinceMove = 101;
+        rig.clock.advance(2);
+        QCOMPARE(woken, 1);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QCOMPARE(rig.reader->requests.first().point, QPointF(300, 300));
+        QVERIFY(!rig.lookup->tick().restTimed());
+    }
+
+    // Moves too small to count, seen by the monitor all along, put the rest
+    // off for kRestCheckMs after the pass before and one delay at most: a
+    // pass then finds the pointer where it was, and the regular passes that
+    // follow read once no move counts.
+    void tooSmallMovesPutTheRestOffBriefly()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        int woken = 0;
+        rig.lookup->tick().setPassWaker([&] {
+            ++woken;
+            rig.lookup->tick().tick();
+            return true;
+        });
+        rig.pointer->now.msSinceMove = 5;
+        rig.moveTo({100, 100});
+        rig.run(HoverTick::kIntervalMs);
+        QVERIFY(rig.lookup->tick().restTimed());
+        rig.moveTo({101, 100});
+        rig.pointer->now.msSinceMove = 10; // always a fresh move
+        rig.clock.advance(100); // the rest timer came and went
+        QCOMPARE(woken, 0);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.clock.advance(HoverTick::kRestCheckMs - 100);
+        QCOMPARE(woken, 1);
+        // The position asked: the pointer may have gone and come back, so
+        // regular passes tell the rest, a delay after the latest move.
+        QCOMPARE(rig.reader->requests.size(), 0);
+        rig.run(100 + HoverTick::kIntervalMs);
+        QCOMPARE(rig.reader->requests.size(), 1);
+    }
+
+    // The passes stopped; the pointer went on and came back to where the
+    // pass before saw it. The monitor saw it move: no read until a rest
+    // after that move, told by regular passes again.
+    void aPointerBackWhereItWasAfterStoppedPassesIsNoRest()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
+        rig.lookup->tick().setPassWaker([&] {
+            rig.lookup->tick().tick();
+            return true;
+        });
+        rig.pointer->now.msSinceMove = 5;
+        rig.moveTo({100, 100});
+        rig.run(HoverTick::kIntervalMs);
+        QVERIFY(rig.lookup->tick().restTimed());
+        // Back at (100, 100) when the position is next asked, 5 ms after a
+        // move: long after the first move's rest was due, still no read.
+        rig.clock.advance(HoverTick::kRestCheckMs + HoverTick::kIntervalMs);
+        QCOMPARE(rig.reader->requests.size(), 0);
+        QVERIFY(!rig.lookup->tick().restTimed()); // regular passes from now on
+        // The rest after that move (no move since), told by them.
+        rig.pointer->now.msSinceMove = 123;
+        rig.run(HoverTick::kIntervalMs);
         QCOMPARE(rig.reader->requests.size(), 1);
     }
 
