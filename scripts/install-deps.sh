@@ -70,6 +70,9 @@ test_pkgs+=(chromium firefox-esr)
 run_pkgs+=(libtesseract5 libpulse0)
 test_pkgs+=(libtesseract5 libpulse0)
 
+# Hundreds of test programs link the same static libraries: lld links fast.
+build_pkgs+=(lld)
+
 pkgs=("${build_pkgs[@]}")
 case "$what" in
   run) pkgs+=("${run_pkgs[@]}") ;;

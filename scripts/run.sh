@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh run
-./scripts/build.sh
-./scripts/build-data.sh
+./scripts/build-all.sh
 exec ./build/bin/orlyn "$@"

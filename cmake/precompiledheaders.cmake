@@ -1,0 +1,140 @@
+# Nearly every file of the project includes Qt's headers, and parsing them is
+# most of a file's compile time. The common Qt and standard headers are
+# compiled once per family of targets (whether a target sees Qt Widgets,
+# whether it is built for AddressSanitizer) in a small donor target, and every
+# target of that family reuses the donor's result.
+#
+# A reused header is valid only where the compiler's options and the macros
+# it reads match the donor's; where they do not, GCC ignores it and parses the
+# headers as text, which is slower but the same program. A family's headers
+# are ones every member can reach, so that fallback always compiles. QtTest
+# is left out: its header reads the test's own build folder from a macro, so
+# no two test folders could share it.
+option(ORLYN_PCH "Precompile the common Qt and standard headers" ON)
+
+set(ORLYN_PCH_STD <algorithm> <functional> <memory> <optional> <utility> <vector> <cmath>)
+set(ORLYN_PCH_CORE <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QJsonArray>
+  <QJsonDocument> <QJsonObject> <QList> <QMutex> <QObject> <QPointer> <QRegularExpression> <QSet> <QString>
+  <QStringList> <QTimer> <QUrl> <QVariant>)
+set(ORLYN_PCH_WIDGETS <QApplication> <QColor> <QFrame> <QGuiApplication> <QHBoxLayout> <QImage> <QLabel>
+  <QPainter> <QPushButton> <QScreen> <QToolButton> <QVBoxLayout> <QWidget>)
+
+# The Qt modules whose headers `target` compiles against: its own links and,
+# through the project's libraries, their public ones. Link-only items do not
+# count: their headers are not on the include path.
+function(_orlyn_pch_modules target out)
+  get_property(known GLOBAL PROPERTY _orlyn_pch_modules_${target} SET)
+  if(known)
+    get_property(result GLOBAL PROPERTY _orlyn_pch_modules_${target})
+    set(${out} "${result}" PARENT_SCOPE)
+    return()
+  endif()
+  # Guard against cycles while this target is walked.
+  set_property(GLOBAL PROPERTY _orlyn_pch_modules_${target} "")
+  set(result)
+  get_target_property(imported ${target} IMPORTED)
+  if(imported)
+    foreach(module IN ITEMS Core Gui Widgets)
+      if(target STREQUAL "Qt6::${module}" OR target STREQUAL "Qt::${module}")
+        list(APPEND result ${module})
+      endif()
+    endforeach()
+    if("Widgets" IN_LIST result)
+      list(APPEND result Gui Core)
+    elseif(result)
+      list(APPEND result Core)
+    endif()
+  else()
+    get_target_property(type ${target} TYPE)
+    set(links)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(own ${target} LINK_LIBRARIES)
+      if(own)
+        list(APPEND links ${own})
+      endif()
+    endif()
+    get_target_property(public ${target} INTERFACE_LINK_LIBRARIES)
+    if(public)
+      list(APPEND links ${public})
+    endif()
+    foreach(item IN LISTS links)
+      if(item MATCHES "^\\$<LINK_ONLY:" OR NOT TARGET "${item}")
+        continue()
+      endif()
+      _orlyn_pch_modules("${item}" sub)
+      list(APPEND result ${sub})
+    endforeach()
+  endif()
+  list(REMOVE_DUPLICATES result)
+  set_property(GLOBAL PROPERTY _orlyn_pch_modules_${target} "${result}")
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# The donor of one family, made at its first member.
+function(_orlyn_pch_donor family modules asan out)
+  set(donor orlyn_pch_${family})
+  if(NOT TARGET ${donor})
+    set(source ${CMAKE_BINARY_DIR}/pch/${family}.cpp)
+    file(WRITE ${source} "// Compiles only the precompiled headers of its family.\n")
+    add_library(${donor} STATIC ${source})
+    set_target_properties(${donor} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    set(headers ${ORLYN_PCH_STD} ${ORLYN_PCH_CORE})
+    set(libs Qt6::Core)
+    if("Widgets" IN_LIST modules)
+      list(APPEND headers ${ORLYN_PCH_WIDGETS})
+      list(APPEND libs Qt6::Widgets)
+    endif()
+    target_link_libraries(${donor} PRIVATE ${libs})
+    if(asan)
+      target_compile_options(${donor} PRIVATE -fsanitize=address -fno-omit-frame-pointer -O1)
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  set(${out} ${donor} PARENT_SCOPE)
+endfunction()
+
+function(_orlyn_pch_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _orlyn_pch_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Gives every C++ target of the project its family's precompiled headers.
+function(orlyn_precompile_headers)
+  if(NOT ORLYN_PCH)
+    return()
+  endif()
+  _orlyn_pch_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    # Targets that hide Qt's keywords (they include GLib) or run under the
+    # thread sanitizer keep parsing their headers themselves.
+    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if("${definitions}" MATCHES "QT_NO_KEYWORDS" OR "${options}" MATCHES "-fsanitize=thread")
+      continue()
+    endif()
+    _orlyn_pch_modules(${target} modules)
+    if(NOT "Core" IN_LIST modules)
+      continue()
+    endif()
+    set(family core)
+    if("Widgets" IN_LIST modules)
+      set(family widgets)
+    endif()
+    set(asan FALSE)
+    if("${options}" MATCHES "-fsanitize=address")
+      set(asan TRUE)
+      string(APPEND family _asan)
+    endif()
+    _orlyn_pch_donor(${family} "${modules}" ${asan} donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  endforeach()
+endfunction()
