@@ -1,8 +1,9 @@
 # Nearly every file of the project includes Qt's headers, and parsing them is
 # most of a file's compile time. The common Qt and standard headers are
-# compiled once per family of targets (whether a target sees Qt Widgets,
-# whether it is built for AddressSanitizer) in a small donor target, and every
-# target of that family reuses the donor's result.
+# compiled once per family of targets (whether a target sees Qt Widgets) in a
+# small donor target, and every target of that family reuses the donor's
+# result. Targets built for a sanitizer parse their headers themselves: GCC 12
+# crashes on some of them with the headers precompiled.
 #
 # A reused header is valid only where the compiler's options and the macros
 # it reads match the donor's; where they do not, GCC ignores it and parses the
@@ -71,7 +72,7 @@ function(_orlyn_pch_modules target out)
 endfunction()
 
 # The donor of one family, made at its first member.
-function(_orlyn_pch_donor family modules asan out)
+function(_orlyn_pch_donor family modules out)
   set(donor orlyn_pch_${family})
   if(NOT TARGET ${donor})
     set(source ${CMAKE_BINARY_DIR}/pch/${family}.cpp)
@@ -85,9 +86,6 @@ function(_orlyn_pch_donor family modules asan out)
       list(APPEND libs Qt6::Widgets)
     endif()
     target_link_libraries(${donor} PRIVATE ${libs})
-    if(asan)
-      target_compile_options(${donor} PRIVATE -fsanitize=address -fno-omit-frame-pointer -O1)
-    endif()
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
   set(${out} ${donor} PARENT_SCOPE)
@@ -114,11 +112,11 @@ function(orlyn_precompile_headers)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    # Targets that hide Qt's keywords (they include GLib) or run under the
-    # thread sanitizer keep parsing their headers themselves.
+    # Targets that hide Qt's keywords (they include GLib) or are built for a
+    # sanitizer keep parsing their headers themselves.
     get_target_property(definitions ${target} COMPILE_DEFINITIONS)
     get_target_property(options ${target} COMPILE_OPTIONS)
-    if("${definitions}" MATCHES "QT_NO_KEYWORDS" OR "${options}" MATCHES "-fsanitize=thread")
+    if("${definitions}" MATCHES "QT_NO_KEYWORDS" OR "${options}" MATCHES "-fsanitize")
       continue()
     endif()
     _orlyn_pch_modules(${target} modules)
@@ -129,12 +127,7 @@ function(orlyn_precompile_headers)
     if("Widgets" IN_LIST modules)
       set(family widgets)
     endif()
-    set(asan FALSE)
-    if("${options}" MATCHES "-fsanitize=address")
-      set(asan TRUE)
-      string(APPEND family _asan)
-    endif()
-    _orlyn_pch_donor(${family} "${modules}" ${asan} donor)
+    _orlyn_pch_donor(${family} "${modules}" donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
   endforeach()
 endfunction()
