@@ -1,6 +1,7 @@
 #include "contextfixture.h"
 #include "datasafety.h"
 #include "durablefile.h"
+#include "failingreads.h"
 #include "glossaryfiles.h"
 
 #include <QJsonArray>
@@ -169,18 +170,66 @@ private slots:
         QVERIFY(f.asideFiles().isEmpty());
     }
 
-    void anUnreadableFileKeepsItsBytes()
+    // The program stopped in the middle of a save (the failing rename stands
+    // for the stop: nothing after it reaches the disk): the next start finds
+    // the glossary and its versions as one pair, never a new translation
+    // without its chosen mark.
+    void aStopInTheMiddleOfASaveLeavesAConsistentPair_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
+        QTest::addColumn<QString>("stopAt");
+        QTest::addRow("before the glossary") << QStringLiteral("glossaire.json");
+        QTest::addRow("between the two files") << QStringLiteral("glossaire-versions.json");
+    }
+    void aStopInTheMiddleOfASaveLeavesAConsistentPair()
+    {
+        QFETCH(QString, stopAt);
         ContextFixture f;
         QVERIFY(ContextFixture::write(f.glossaryPath(), kGlossary));
-        QFile::setPermissions(f.glossaryPath(), QFileDevice::WriteOwner);
+        QVERIFY(ContextFixture::write(f.versionsPath(), kVersions));
+        const QByteArray stop = QFile::encodeName(f.dir.filePath(stopAt));
+        bool stopped = false;
+        DurableFile::Layer layer = DurableFile::realLayer();
+        const auto realRename = layer.rename;
+        layer.rename = [&stopped, stop, realRename](const char *from, const char *to) {
+            stopped = stopped || stop == to;
+            if (!stopped)
+                return realRename(from, to);
+            errno = EIO;
+            return -1;
+        };
+        const QString term = QStringLiteral("芙莉莲");
+        const QString chosen = QStringLiteral("Frieren la magicienne");
+        DurableFile::setLayer(&layer);
         {
+            auto ctx = f.make();
+            ctx->setTermTranslation(term, chosen, kWork);
+        }
+        DurableFile::setLayer(nullptr);
+        QVERIFY(stopped);
+
+        auto again = f.make();
+        QCOMPARE(again->glossary().value(kWork).value(term), chosen);
+        QVERIFY(again->isChosen(term, kWork));
+        // The start wrote the pair into both files and let the pair file go.
+        QCOMPARE(ContextFixture::readObject(f.glossaryPath()).value(kWork).toObject().value(term).toString(), chosen);
+        QVERIFY(ContextFixture::readObject(f.versionsPath())
+                    .value(u"chosen")
+                    .toArray()
+                    .contains(GlossaryFiles::chosenKey(kWork, term)));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("glossaire-versions.json"), QStringLiteral("glossaire.json")}));
+    }
+
+    // A read that fails is met by root too: the file keeps its bytes.
+    void anUnreadableFileKeepsItsBytes()
+    {
+        ContextFixture f;
+        QVERIFY(ContextFixture::write(f.glossaryPath(), kGlossary));
+        {
+            const FailingReads failing;
             auto ctx = f.make();
             ctx->setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
         }
-        QFile::setPermissions(f.glossaryPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(ContextFixture::read(f.glossaryPath()), kGlossary);
     }
 
