@@ -167,6 +167,9 @@ SourceContext::SourceContext(SourceContextServices services, QObject *parent)
     m_pairFile = std::make_unique<JournalFile>(
         pairPath(m_services.glossaryPath), QStringLiteral("glossaire-paire"),
         QStringLiteral("Le glossaire des œuvres ne peut pas être enregistré ; il reste en mémoire :"));
+    // A pair that could not be written is written again with the two files
+    // after it, from what is in memory then.
+    m_pairFile->setRetry([this] { saveGlossary(); });
     loadGlossary();
 }
 

@@ -17,7 +17,7 @@ JournalFile::JournalFile(QString path, QString name, QString unwritableKey)
     // when the program quits.
     if (QCoreApplication::instance())
         m_quitConnection = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                                            [this] { flush(); });
+                                            [this] { retry(); });
 }
 
 JournalFile::~JournalFile()
@@ -62,8 +62,16 @@ bool JournalFile::flush()
         return !m_pending;
     if (tryWrite(*m_pending))
         return true;
-    m_retry.schedule([this] { flush(); });
+    m_retry.schedule([this] { retry(); });
     return false;
+}
+
+void JournalFile::retry()
+{
+    if (m_retryAction && m_pending)
+        m_retryAction();
+    else
+        flush();
 }
 
 bool JournalFile::tryWrite(const QByteArray &bytes)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The small JSON journals of the kept words (idioms met, passages, own
@@ -40,6 +41,9 @@ public:
     // Writes the bytes a failed write left waiting, now. True when nothing
     // waits any more.
     bool flush();
+    // What the timer and the quit do while bytes wait, in place of flush():
+    // for an owner whose write is one step of several.
+    void setRetry(std::function<void()> retry) { m_retryAction = std::move(retry); }
 
     const QString &path() const { return m_path; }
     bool blocked() const { return m_blocked; }
@@ -48,6 +52,7 @@ public:
 
 private:
     bool tryWrite(const QByteArray &bytes);
+    void retry();
 
     QString m_path;
     QString m_name;
@@ -56,5 +61,6 @@ private:
     bool m_toldUnwritable = false;
     std::optional<QByteArray> m_pending;
     RetryTimer m_retry{kRetryDelayMs};
+    std::function<void()> m_retryAction;
     QMetaObject::Connection m_quitConnection;
 };

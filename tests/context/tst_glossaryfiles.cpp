@@ -3,6 +3,8 @@
 #include "durablefile.h"
 #include "failingreads.h"
 #include "glossaryfiles.h"
+#include "journalfile.h"
+#include "smalldisk.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -218,6 +220,42 @@ private slots:
                     .contains(GlossaryFiles::chosenKey(kWork, term)));
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("glossaire-versions.json"), QStringLiteral("glossaire.json")}));
+    }
+
+    // On a full disk the glossary stays in memory, the user is told once
+    // (not once per file), and the pair is written once space is back.
+    void aGlossaryChangedOnAFullDiskIsToldOnceAndWrittenLater()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        ContextFixture f;
+        SourceContextServices services = f.services();
+        services.glossaryPath = disk.filePath(QStringLiteral("glossaire.json"));
+        services.versionsPath = disk.filePath(QStringLiteral("glossaire-versions.json"));
+        SourceContext ctx(services);
+        const QString term = QStringLiteral("芙莉莲");
+        ctx.setTermTranslation(term, QStringLiteral("Frieren"), kWork);
+        disk.fill();
+        ctx.setTermTranslation(term, QStringLiteral("Frieren la magicienne"), kWork);
+        ctx.setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
+        f.platform.clock->advance(60000 - JournalFile::kRetryDelayMs / 2);
+        QCOMPARE(f.platform.toasts->shown().size(), 1);
+        QCOMPARE(ContextFixture::readObject(services.glossaryPath).value(kWork).toObject().value(term).toString(),
+                 QStringLiteral("Frieren"));
+
+        disk.release();
+        f.platform.clock->advance(JournalFile::kRetryDelayMs);
+        const QJsonObject glossary = ContextFixture::readObject(services.glossaryPath).value(kWork).toObject();
+        QCOMPARE(glossary.value(term).toString(), QStringLiteral("Frieren la magicienne"));
+        QCOMPARE(glossary.value(QStringLiteral("菲伦")).toString(), QStringLiteral("Fern"));
+        QVERIFY(ContextFixture::readObject(services.versionsPath)
+                    .value(u"chosen")
+                    .toArray()
+                    .contains(GlossaryFiles::chosenKey(kWork, QStringLiteral("菲伦"))));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("glossaire-versions.json"), QStringLiteral("glossaire.json")}));
+        QCOMPARE(f.platform.toasts->shown().size(), 1);
     }
 
     // A read that fails is met by root too: the file keeps its bytes.
