@@ -118,7 +118,8 @@ bool DurableFile::read(const QString &path, QByteArray *bytes, QString *error)
         return fail(error, lastError());
     char block[65536];
     for (;;) {
-        const ssize_t n = layer().read(fd, block, sizeof block);
+        // A layer made before reads went through it has none: the real call.
+        const ssize_t n = layer().read ? layer().read(fd, block, sizeof block) : ::read(fd, block, sizeof block);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
