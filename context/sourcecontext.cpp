@@ -646,6 +646,7 @@ void SourceContext::loadGlossary()
     // is set aside and the user told.
     bytes.clear();
     const JournalFile::Read glossaryRead = m_glossaryFile->read(&bytes);
+    m_glossaryOnDisk = bytes;
     if (pair)
         bytes = pair->first;
     if (pair || glossaryRead == JournalFile::Read::Bytes) {
@@ -658,6 +659,7 @@ void SourceContext::loadGlossary()
     bytes.clear();
     m_extra = {};
     const JournalFile::Read versionsRead = m_versionsFile->read(&bytes);
+    m_versionsOnDisk = bytes;
     if (pair)
         bytes = pair->second;
     if (pair || versionsRead == JournalFile::Read::Bytes) {
@@ -682,8 +684,12 @@ void SourceContext::saveGlossary()
     // next start. Until it is on disk the files are left as they are, a
     // consistent older pair; it waits in memory and is written again later.
     // A file that could not be read is never written, so no pair is kept
-    // with it.
-    const bool paired = !m_pairFile->blocked() && !m_glossaryFile->blocked() && !m_versionsFile->blocked();
+    // with it. When one file keeps its bytes, its rewrite changes nothing:
+    // either order of the two writes leaves a consistent pair, and the pair
+    // file's cost is spared.
+    const bool bothChange = glossary != m_glossaryOnDisk && versions != m_versionsOnDisk;
+    const bool paired =
+        bothChange && !m_pairFile->blocked() && !m_glossaryFile->blocked() && !m_versionsFile->blocked();
     if (paired && !m_pairFile->write(GlossaryFiles::encodePair(glossary, versions)))
         return;
     writeGlossaryFiles(glossary, versions);
@@ -692,7 +698,11 @@ void SourceContext::saveGlossary()
 void SourceContext::writeGlossaryFiles(const QByteArray &glossary, const QByteArray &versions)
 {
     const bool glossaryWritten = m_glossaryFile->write(glossary);
+    if (glossaryWritten)
+        m_glossaryOnDisk = glossary;
     const bool versionsWritten = m_versionsFile->write(versions);
+    if (versionsWritten)
+        m_versionsOnDisk = versions;
     if (glossaryWritten && versionsWritten && !m_pairFile->blocked() && QFileInfo(m_pairFile->path()).isFile())
         QFile::remove(m_pairFile->path());
 }

@@ -181,6 +181,10 @@ private:
     std::unique_ptr<JournalFile> m_glossaryFile;
     std::unique_ptr<JournalFile> m_versionsFile;
     std::unique_ptr<JournalFile> m_pairFile; // both files' bytes while they are written
+    // What each file holds as far as this program knows: read at start, or
+    // last written.
+    QByteArray m_glossaryOnDisk;
+    QByteArray m_versionsOnDisk;
     mutable std::mutex m_snapshotLock;
     std::shared_ptr<const Snapshot> m_snapshot;
 };
