@@ -222,6 +222,19 @@ private slots:
         QCOMPARE(toastTexts(), expected);
     }
 
+    // The preference store that cannot write says so through the same
+    // notice, with the system's reason.
+    void settingsThatCannotBeWrittenAreTold()
+    {
+        DataSafety::reportUnwritableSettings(m_platform->home.path() + QStringLiteral("/defaults.json"),
+                                             QStringLiteral("No space left on device"));
+        expectNoticeAfterDelay(QStringLiteral("⚠️ ")
+                               + Loc::t(QStringLiteral("Les réglages ne peuvent pas être enregistrés ; ils restent en "
+                                                       "mémoire et seront enregistrés dès que possible :"))
+                               + QStringLiteral(" No space left on device"));
+        QVERIFY(DebugLog::recent().contains(QStringLiteral("réglages : écriture impossible de defaults.json")));
+    }
+
     // Two damaged files found together (a bubble built opens both stores):
     // each notice has its own time on screen, none covers another. The same
     // notice raised twice before it shows (two files of one store failing
