@@ -193,6 +193,23 @@ QByteArray encode(const Versions &versions)
     return out;
 }
 
+QByteArray encodePair(const QByteArray &glossary, const QByteArray &versions)
+{
+    return QByteArrayLiteral("{\"glossary\":") + glossary + QByteArrayLiteral(",\"versions\":") + versions + '}';
+}
+
+std::optional<std::pair<QByteArray, QByteArray>> decodePair(const QByteArray &bytes)
+{
+    const std::optional<QJsonObject> root = object(bytes);
+    if (!root || !root->value(u"glossary").isObject() || !root->value(u"versions").isObject())
+        return std::nullopt;
+    QByteArray glossary = QJsonDocument(root->value(u"glossary").toObject()).toJson(QJsonDocument::Compact);
+    QByteArray versions = QJsonDocument(root->value(u"versions").toObject()).toJson(QJsonDocument::Compact);
+    if (!decodeGlossary(glossary) || !decodeVersions(versions))
+        return std::nullopt;
+    return std::pair{std::move(glossary), std::move(versions)};
+}
+
 QString chosenKey(const QString &work, const QString &term)
 {
     return escaped(work) + u'|' + escaped(term);

@@ -30,6 +30,14 @@ QByteArray encode(const Glossary &glossary);
 // Exactly the three members.
 QByteArray encode(const Versions &versions);
 
+// Both files' bytes in one, written before the two files are: a program
+// stopped between the two writes leaves it, and the next start takes the pair
+// from it, never a new glossary with old versions. One JSON object,
+// {"glossary": …, "versions": …}, each member the file's content.
+QByteArray encodePair(const QByteArray &glossary, const QByteArray &versions);
+// The two files' bytes; none unless both members decode.
+std::optional<std::pair<QByteArray, QByteArray>> decodePair(const QByteArray &bytes);
+
 // A chosen mark: the work, "|", the term, with "\" and "|" inside either
 // written "\\" and "\|", so that a title or term holding "|" never meets
 // another pair's mark. Titles and terms without them read as before.

@@ -17,6 +17,9 @@
 #include "workemoji.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaObject>
@@ -27,6 +30,13 @@
 #include <algorithm>
 
 namespace {
+
+// "glossaire.json" -> "glossaire-paire.json", beside it.
+QString pairPath(const QString &glossaryPath)
+{
+    const QFileInfo info(glossaryPath);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-paire.json"));
+}
 
 using GlossaryFiles::composed;
 
@@ -154,6 +164,12 @@ SourceContext::SourceContext(SourceContextServices services, QObject *parent)
     m_versionsFile = std::make_unique<JournalFile>(
         m_services.versionsPath, QStringLiteral("glossaire-versions"),
         QStringLiteral("Le glossaire des œuvres ne peut pas être enregistré ; il reste en mémoire :"));
+    m_pairFile = std::make_unique<JournalFile>(
+        pairPath(m_services.glossaryPath), QStringLiteral("glossaire-paire"),
+        QStringLiteral("Le glossaire des œuvres ne peut pas être enregistré ; il reste en mémoire :"));
+    // A pair that could not be written is written again with the two files
+    // after it, from what is in memory then.
+    m_pairFile->setRetry([this] { saveGlossary(); });
     loadGlossary();
 }
 
@@ -615,11 +631,25 @@ void SourceContext::learnTermLines(const QString &answer)
 void SourceContext::loadGlossary()
 {
     QByteArray bytes;
+    // A pair file left means the program stopped while writing the two
+    // files: it holds the newest pair, which replaces whatever half was
+    // written.
+    std::optional<std::pair<QByteArray, QByteArray>> pair;
+    if (m_pairFile->read(&bytes) == JournalFile::Read::Bytes) {
+        pair = GlossaryFiles::decodePair(bytes);
+        if (!pair)
+            m_pairFile->setAside();
+    }
     Glossary glossary;
     // A file that exists but cannot be read stays in place and is never
     // written over (the journal file blocks it); one that does not decode
     // is set aside and the user told.
-    if (m_glossaryFile->read(&bytes) == JournalFile::Read::Bytes) {
+    bytes.clear();
+    const JournalFile::Read glossaryRead = m_glossaryFile->read(&bytes);
+    m_glossaryOnDisk = bytes;
+    if (pair)
+        bytes = pair->first;
+    if (pair || glossaryRead == JournalFile::Read::Bytes) {
         if (auto decoded = GlossaryFiles::decodeGlossary(bytes))
             glossary = std::move(*decoded);
         else
@@ -628,11 +658,19 @@ void SourceContext::loadGlossary()
     setGlossary(std::move(glossary));
     bytes.clear();
     m_extra = {};
-    if (m_versionsFile->read(&bytes) == JournalFile::Read::Bytes) {
+    const JournalFile::Read versionsRead = m_versionsFile->read(&bytes);
+    m_versionsOnDisk = bytes;
+    if (pair)
+        bytes = pair->second;
+    if (pair || versionsRead == JournalFile::Read::Bytes) {
         if (auto decoded = GlossaryFiles::decodeVersions(bytes))
             m_extra = std::move(*decoded);
         else
             m_versionsFile->setAside();
+    }
+    if (pair) {
+        DebugLog::log(QStringLiteral("glossaire : la paire interrompue est reprise"));
+        writeGlossaryFiles(pair->first, pair->second);
     }
     TermIndex::rebuild(m_glossary, m_current);
     publishSnapshot();
@@ -640,8 +678,33 @@ void SourceContext::loadGlossary()
 
 void SourceContext::saveGlossary()
 {
-    m_glossaryFile->write(GlossaryFiles::encode(m_glossary));
-    m_versionsFile->write(GlossaryFiles::encode(m_extra));
+    const QByteArray glossary = GlossaryFiles::encode(m_glossary);
+    const QByteArray versions = GlossaryFiles::encode(m_extra);
+    // The pair first: a stop between the two files' writes leaves it for the
+    // next start. Until it is on disk the files are left as they are, a
+    // consistent older pair; it waits in memory and is written again later.
+    // A file that could not be read is never written, so no pair is kept
+    // with it. When one file keeps its bytes, its rewrite changes nothing:
+    // either order of the two writes leaves a consistent pair, and the pair
+    // file's cost is spared.
+    const bool bothChange = glossary != m_glossaryOnDisk && versions != m_versionsOnDisk;
+    const bool paired =
+        bothChange && !m_pairFile->blocked() && !m_glossaryFile->blocked() && !m_versionsFile->blocked();
+    if (paired && !m_pairFile->write(GlossaryFiles::encodePair(glossary, versions)))
+        return;
+    writeGlossaryFiles(glossary, versions);
+}
+
+void SourceContext::writeGlossaryFiles(const QByteArray &glossary, const QByteArray &versions)
+{
+    const bool glossaryWritten = m_glossaryFile->write(glossary);
+    if (glossaryWritten)
+        m_glossaryOnDisk = glossary;
+    const bool versionsWritten = m_versionsFile->write(versions);
+    if (versionsWritten)
+        m_versionsOnDisk = versions;
+    if (glossaryWritten && versionsWritten && !m_pairFile->blocked() && QFileInfo(m_pairFile->path()).isFile())
+        QFile::remove(m_pairFile->path());
 }
 
 // --- Prompts ---

@@ -128,6 +128,8 @@ public:
     // --- Files ---
     void loadGlossary();
     void saveGlossary();
+    // Writes the two files; once both are on disk the pair file goes.
+    void writeGlossaryFiles(const QByteArray &glossary, const QByteArray &versions);
 
     // --- Prompts ---
     QString meaningPrompt() const;
@@ -178,6 +180,11 @@ private:
     QHash<QString, QList<std::function<void(std::optional<QString>)>>> m_summaryWaiting;
     std::unique_ptr<JournalFile> m_glossaryFile;
     std::unique_ptr<JournalFile> m_versionsFile;
+    std::unique_ptr<JournalFile> m_pairFile; // both files' bytes while they are written
+    // What each file holds as far as this program knows: read at start, or
+    // last written.
+    QByteArray m_glossaryOnDisk;
+    QByteArray m_versionsOnDisk;
     mutable std::mutex m_snapshotLock;
     std::shared_ptr<const Snapshot> m_snapshot;
 };

@@ -31,6 +31,7 @@ TileCache::TileCache(QString folder, qint64 capBytes)
 {
     m_writer->setMaxThreadCount(1);
     m_writer->setObjectName(QStringLiteral("orlyn-tiles"));
+    m_writer->start([this] { count(); });
 }
 
 TileCache::~TileCache()
@@ -83,12 +84,8 @@ void TileCache::waitForWrites()
 
 void TileCache::write(const QString &path, const QByteArray &bytes)
 {
-    if (m_total < 0) {
-        m_total = 0;
-        QDirIterator it(m_folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            m_total += it.nextFileInfo().size();
-    }
+    if (m_total < 0)
+        count();
     const QFileInfo before(path);
     const qint64 replaced = before.exists() ? before.size() : 0;
     QString error;
@@ -100,6 +97,18 @@ void TileCache::write(const QString &path, const QByteArray &bytes)
     m_total += bytes.size() - replaced;
     if (m_total > m_cap)
         trim();
+}
+
+void TileCache::count()
+{
+    m_total = 0;
+    QDirIterator it(m_folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (!info.isSymLink() && DurableFile::isLeftover(info.fileName()) && QFile::remove(info.filePath()))
+            continue;
+        m_total += info.size();
+    }
 }
 
 void TileCache::trim()

@@ -11,7 +11,9 @@ class QThreadPool;
 // The map tiles kept on disk, one folder per tile service, with a cap on
 // their total size: past it the tiles used longest ago go first. Reads run
 // on the caller's thread; writes and the trimming run in order on a thread
-// of their own, each file through the durable writer.
+// of their own, each file through the durable writer. Files aside left by a
+// program stopped in the middle of a write are removed by that thread at
+// start.
 class TileCache
 {
 public:
@@ -37,6 +39,7 @@ public:
 private:
     void write(const QString &path, const QByteArray &bytes); // on the writer thread
     void trim();
+    void count(); // on the writer thread: the running sum, leftovers removed
 
     QString m_folder;
     qint64 m_cap;

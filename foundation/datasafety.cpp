@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <mutex>
 
 namespace {
 
@@ -15,13 +16,55 @@ namespace {
 // list does not loop forever.
 constexpr int kMaxCounter = 1000;
 
+// Notices never cover one another: each waits the notice delay, and then
+// until the one before it has had its time on screen. The same notice raised
+// twice before it shows (two stores of one file failing together) shows once.
+// Kept per clock: a clock replaced (a test's next platform) starts afresh.
+// A store may be read first on any thread: the queue has its lock.
+struct NoticeQueue
+{
+    std::weak_ptr<Clock> clock;
+    QDateTime nextFree;
+    QList<std::pair<QString, QString>> waiting;
+};
+
+std::mutex &queueLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+NoticeQueue &queueFor(const std::shared_ptr<Clock> &clock)
+{
+    static NoticeQueue queue;
+    if (queue.clock.lock() != clock)
+        queue = {clock, {}, {}};
+    return queue;
+}
+
 // The text is built when the notice shows, not now: the caller may be the
 // preference store loading itself, which the interface language is read from.
 void notify(const QString &key, const QString &name)
 {
     const Platform &p = Platform::get();
-    p.clock->after(DataSafety::kNoticeDelayMs, [key, name] {
-        Platform::get().toasts->show(QStringLiteral("⚠️ ") + Loc::t(key) + u' ' + name, DataSafety::kNoticeSeconds);
+    std::lock_guard lock(queueLock());
+    NoticeQueue &queue = queueFor(p.clock);
+    const std::pair<QString, QString> notice{key, name};
+    if (queue.waiting.contains(notice))
+        return;
+    const QDateTime now = p.clock->now();
+    QDateTime at = now.addMSecs(DataSafety::kNoticeDelayMs);
+    if (queue.nextFree.isValid() && queue.nextFree > at)
+        at = queue.nextFree;
+    queue.nextFree = at.addMSecs(qint64(DataSafety::kNoticeSeconds * 1000));
+    queue.waiting.append(notice);
+    p.clock->after(now.msecsTo(at), [notice] {
+        {
+            std::lock_guard lock(queueLock());
+            queueFor(Platform::get().clock).waiting.removeOne(notice);
+        }
+        Platform::get().toasts->show(QStringLiteral("⚠️ ") + Loc::t(notice.first) + u' ' + notice.second,
+                                     DataSafety::kNoticeSeconds);
     });
 }
 
@@ -88,4 +131,13 @@ void DataSafety::reportUnwritable(const QString &key, const QString &error)
     // Shown a little later: the change that failed to save usually has a
     // toast of its own ("kept") that would cover this one.
     notify(key, error);
+}
+
+void DataSafety::reportUnwritableSettings(const QString &path, const QString &error)
+{
+    DebugLog::log(QStringLiteral("réglages : écriture impossible de ") + QFileInfo(path).fileName()
+                  + QStringLiteral(" (") + error + u')');
+    notify(QStringLiteral("Les réglages ne peuvent pas être enregistrés ; ils restent en mémoire et seront "
+                          "enregistrés dès que possible :"),
+           error);
 }

@@ -21,8 +21,10 @@ public:
     // A store whose changes cannot be written (a full disk, a folder made
     // read-only) keeps them in memory and tries again; the user is told
     // once, with the system's reason, after the notice delay. `key` is the interface text that says
-    // which data waits.
+    // which data waits. Callable from any thread; the notice shows on the main one.
     static void reportUnwritable(const QString &key, const QString &error);
+    // The preference store's: called on its writer thread.
+    static void reportUnwritableSettings(const QString &path, const QString &error);
 
     // "name.json" -> "name.broken-2026-01-31-1405.json"; a counter above 1 is
     // added after the time ("…-1405-2.json"); a name without an extension ends

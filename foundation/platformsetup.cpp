@@ -5,7 +5,8 @@
 
 void installLinuxPlatform(std::shared_ptr<AlertSink> alerts, std::function<void(Platform &)> addDesktop)
 {
-    Platform p = makeLinuxPlatform(&DataSafety::keepBrokenCopy, std::move(alerts), &DataSafety::reportUnopenable);
+    Platform p = makeLinuxPlatform(&DataSafety::keepBrokenCopy, std::move(alerts), &DataSafety::reportUnopenable,
+                                   &DataSafety::reportUnwritableSettings);
     if (addDesktop)
         addDesktop(p);
     Platform::install(std::move(p));

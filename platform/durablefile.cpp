@@ -91,7 +91,8 @@ DurableFile::Layer DurableFile::realLayer()
 {
     return {[](int fd, const void *data, size_t size) { return ::write(fd, data, size); },
             [](int fd) { return ::fsync(fd); }, [](int fd) { return ::fdatasync(fd); },
-            [](const char *from, const char *to) { return ::rename(from, to); }};
+            [](const char *from, const char *to) { return ::rename(from, to); },
+            [](int fd, void *data, size_t size) { return ::read(fd, data, size); }};
 }
 
 void DurableFile::setLayer(const Layer *l)
@@ -107,6 +108,32 @@ bool DurableFile::syncFolder(const QString &folder)
     const bool ok = layer().fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool DurableFile::read(const QString &path, QByteArray *bytes, QString *error)
+{
+    bytes->clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, lastError());
+    char block[65536];
+    for (;;) {
+        // A layer made before reads went through it has none: the real call.
+        const ssize_t n = layer().read ? layer().read(fd, block, sizeof block) : ::read(fd, block, sizeof block);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const QString reason = lastError();
+            ::close(fd);
+            bytes->clear();
+            return fail(error, reason);
+        }
+        if (n == 0)
+            break;
+        bytes->append(block, n);
+    }
+    ::close(fd);
+    return true;
 }
 
 bool DurableFile::write(const QString &given, const QByteArray &bytes, QString *error)
@@ -218,6 +245,12 @@ bool DurableFile::isLeftoverOf(const QString &fileName, const QString &target)
     const bool upper = std::any_of(inner.begin(), inner.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
     const bool lower = std::any_of(rest.begin(), rest.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
     return upper && lower;
+}
+
+bool DurableFile::isLeftover(const QString &fileName)
+{
+    const qsizetype mark = fileName.lastIndexOf(kAsideMark);
+    return mark > 0 && isLeftoverOf(fileName, fileName.left(mark));
 }
 
 int DurableFile::removeLeftovers(const QString &path)

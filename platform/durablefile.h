@@ -20,6 +20,9 @@ bool write(const QString &path, const QByteArray &bytes, QString *error = nullpt
 // left unfinished; a failed append takes back what it wrote.
 bool append(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 bool syncFolder(const QString &folder);
+// Reads the whole file. False when it cannot be opened or a read fails;
+// `error` receives the reason.
+bool read(const QString &path, QByteArray *bytes, QString *error = nullptr);
 
 // Files aside of `path` left by a program stopped in the middle of a write
 // (its own, and those of earlier versions that wrote through QSaveFile).
@@ -27,9 +30,12 @@ bool syncFolder(const QString &folder);
 int removeLeftovers(const QString &path);
 // True when `fileName` is such a leftover of the file named `target`.
 bool isLeftoverOf(const QString &fileName, const QString &target);
+// True when `fileName` is a file aside of this writer's own, whatever its
+// target: for folders of many files (a cache) walked once.
+bool isLeftover(const QString &fileName);
 
-// The system calls the writer goes through. Tests replace them to observe
-// the syncs or to fail a step; `nullptr` puts the real ones back. Not
+// The system calls the writer (and the reader) goes through. Tests replace
+// them to observe the syncs or to fail a step; `nullptr` puts the real ones back. Not
 // thread-safe: set before any writer runs.
 struct Layer
 {
@@ -37,6 +43,7 @@ struct Layer
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> fdatasync;
     std::function<int(const char *from, const char *to)> rename;
+    std::function<ssize_t(int fd, void *data, size_t size)> read;
 };
 Layer realLayer();
 void setLayer(const Layer *layer);

@@ -15,8 +15,9 @@ const QString kFormat = QStringLiteral("orlyn-defaults");
 }
 
 JsonUserDefaults::JsonUserDefaults(QString path, UnreadableFileHandler onUnreadable,
-                                   UnopenableFileHandler onUnopenable)
-    : m_path(std::move(path)), m_onUnreadable(std::move(onUnreadable)), m_onUnopenable(std::move(onUnopenable))
+                                   UnopenableFileHandler onUnopenable, UnwritableFileHandler onUnwritable)
+    : m_path(std::move(path)), m_onUnreadable(std::move(onUnreadable)), m_onUnopenable(std::move(onUnopenable)),
+      m_onUnwritable(std::move(onUnwritable))
 {
 }
 
@@ -162,40 +163,74 @@ void JsonUserDefaults::changed(std::unique_lock<std::mutex> &lock)
 void JsonUserDefaults::flush()
 {
     std::unique_lock lock(m_mutex);
+    if (m_failing) {
+        // Values a failed write left in memory: one more try now, the disk
+        // may have room again.
+        const quint64 attempt = m_attempts;
+        m_retryNow = true;
+        m_wake.notify_one();
+        m_written.wait(lock, [&] { return m_attempts > attempt; });
+    }
     const quint64 target = m_changes;
     m_written.wait(lock, [&] { return m_writtenUpTo >= target; });
+}
+
+void JsonUserDefaults::setRetryDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(m_mutex);
+    m_retryDelay = delay;
 }
 
 void JsonUserDefaults::writeLoop()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || m_writtenUpTo < m_changes; });
-        if (m_writtenUpTo >= m_changes)
-            return; // stopping, and nothing is pending
+        const auto due = [this] { return m_stop || m_retryNow || m_writtenUpTo < m_changes; };
+        if (!m_failing)
+            m_wake.wait(lock, due);
+        else if (!m_wake.wait_for(lock, m_retryDelay, due))
+            m_retryNow = true; // time to try the failed write again
+        // A failed write is tried again when asked, and once more when the
+        // store stops.
+        const bool pending = m_writtenUpTo < m_changes || (m_failing && (m_retryNow || m_stop));
+        m_retryNow = false;
+        if (!pending) {
+            if (m_stop)
+                return;
+            continue;
+        }
         const quint64 upTo = m_changes;
         const QVariantMap values = m_values;
         lock.unlock();
-        const bool ok = write(values);
-        lock.lock();
-        if (!ok && !m_failing)
+        QString error;
+        const bool ok = write(values, &error);
+        const bool tell = !ok && !std::exchange(m_toldFailing, true);
+        if (ok)
+            m_toldFailing = false;
+        if (tell) {
             qWarning("user defaults: cannot write %s; the values are kept in memory", qPrintable(m_path));
+            if (m_onUnwritable)
+                m_onUnwritable(m_path, error);
+        }
+        lock.lock();
         m_failing = !ok;
-        m_writtenUpTo = upTo; // a failed write is tried again at the next change
+        m_writtenUpTo = upTo;
+        ++m_attempts;
         m_written.notify_all();
+        if (m_stop && m_writtenUpTo >= m_changes)
+            return; // the last try is made: what failed stays lost
     }
 }
 
-bool JsonUserDefaults::write(const QVariantMap &values)
+bool JsonUserDefaults::write(const QVariantMap &values, QString *error)
 {
     QJsonObject stored;
     for (auto it = values.begin(); it != values.end(); ++it)
         stored.insert(it.key(), TypedJson::encode(it.value()));
     const QJsonObject root{{"format", kFormat}, {"version", 1}, {"values", stored}};
 
-    QString error;
-    if (DurableFile::write(m_path, QJsonDocument(root).toJson(), &error))
+    if (DurableFile::write(m_path, QJsonDocument(root).toJson(), error))
         return true;
-    qWarning("user defaults: %s", qPrintable(error));
+    qWarning("user defaults: %s", qPrintable(*error));
     return false;
 }

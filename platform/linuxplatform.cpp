@@ -57,7 +57,8 @@ QString osVersionFromOsRelease(const QString &path)
 
 Platform makeLinuxPlatform(JsonUserDefaults::UnreadableFileHandler onUnreadableDefaults,
                            std::shared_ptr<AlertSink> alerts,
-                           JsonUserDefaults::UnopenableFileHandler onUnopenableDefaults)
+                           JsonUserDefaults::UnopenableFileHandler onUnopenableDefaults,
+                           JsonUserDefaults::UnwritableFileHandler onUnwritableDefaults)
 {
     Platform p;
     p.homeDir = QDir::homePath();
@@ -65,7 +66,8 @@ Platform makeLinuxPlatform(JsonUserDefaults::UnreadableFileHandler onUnreadableD
     p.dataDir = xdgDir("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/Orlyn");
     p.defaults = std::make_shared<JsonUserDefaults>(p.configDir + QStringLiteral("/defaults.json"),
                                                     std::move(onUnreadableDefaults),
-                                                    std::move(onUnopenableDefaults));
+                                                    std::move(onUnopenableDefaults),
+                                                    std::move(onUnwritableDefaults));
     p.clock = std::make_shared<SystemClock>();
     p.toasts = std::make_shared<NotificationToastSink>();
     p.alerts = std::move(alerts);

@@ -8,7 +8,8 @@
 // notifications over D-Bus, QtNetwork, the locale environment.
 Platform makeLinuxPlatform(JsonUserDefaults::UnreadableFileHandler onUnreadableDefaults,
                            std::shared_ptr<AlertSink> alerts,
-                           JsonUserDefaults::UnopenableFileHandler onUnopenableDefaults = {});
+                           JsonUserDefaults::UnopenableFileHandler onUnopenableDefaults = {},
+                           JsonUserDefaults::UnwritableFileHandler onUnwritableDefaults = {});
 
 // PRETTY_NAME of an os-release file, else NAME and VERSION, else "Linux".
 QString osVersionFromOsRelease(const QString &path = QStringLiteral("/etc/os-release"));

@@ -4,6 +4,8 @@
 #include "debuglog.h"
 #include "durablefile.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,16 @@
 JournalFile::JournalFile(QString path, QString name, QString unwritableKey)
     : m_path(std::move(path)), m_name(std::move(name)), m_unwritableKey(std::move(unwritableKey))
 {
+    // A change that is still waiting for room on the disk must not be lost
+    // when the program quits.
+    if (QCoreApplication::instance())
+        m_quitConnection = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                                            [this] { retry(); });
+}
+
+JournalFile::~JournalFile()
+{
+    QObject::disconnect(m_quitConnection);
 }
 
 JournalFile::Read JournalFile::read(QByteArray *bytes)
@@ -20,18 +32,12 @@ JournalFile::Read JournalFile::read(QByteArray *bytes)
     const QFileInfo info(m_path);
     if (!info.exists() && !info.isSymLink())
         return Read::Absent;
-    QFile f(m_path);
-    bool ok = f.open(QIODevice::ReadOnly);
-    if (ok) {
-        *bytes = f.readAll();
-        ok = f.error() == QFile::NoError;
-    }
-    if (!ok) {
+    QString error;
+    if (!DurableFile::read(m_path, bytes, &error)) {
         // Unreadable is not proof of bad content: the file stays, untouched,
         // and nothing is written over it while the program runs.
         m_blocked = true;
-        bytes->clear();
-        DataSafety::reportUnopenable(m_path, f.errorString());
+        DataSafety::reportUnopenable(m_path, error);
         return Read::Unreadable;
     }
     return Read::Bytes;
@@ -46,9 +52,35 @@ bool JournalFile::write(const QByteArray &bytes)
 {
     if (m_blocked)
         return false;
+    m_pending = bytes;
+    return flush();
+}
+
+bool JournalFile::flush()
+{
+    if (!m_pending || m_blocked)
+        return !m_pending;
+    if (tryWrite(*m_pending))
+        return true;
+    m_retry.schedule([this] { retry(); });
+    return false;
+}
+
+void JournalFile::retry()
+{
+    if (m_retryAction && m_pending)
+        m_retryAction();
+    else
+        flush();
+}
+
+bool JournalFile::tryWrite(const QByteArray &bytes)
+{
     QString error;
     if (DurableFile::write(m_path, bytes, &error)) {
         m_toldUnwritable = false;
+        m_pending.reset();
+        m_retry.cancel();
         return true;
     }
     DebugLog::log(m_name + QStringLiteral(" : écriture impossible : ") + error);

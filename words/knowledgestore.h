@@ -66,6 +66,10 @@ public:
     // fewer than six characters never match.
     std::optional<Passage> passageContaining(const QString &text) const;
     bool save();
+    // False while a change is only in memory: the last write failed (it is
+    // tried again) or the file found at start could not be read and is
+    // never written over.
+    bool lastSaveSucceeded() const { return !m_file.hasPendingWrite() && !m_file.blocked(); }
 
     static QString normalizeCategory(const QString &category);
     static QString normalizeForMatch(const QString &text);

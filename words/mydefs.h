@@ -26,6 +26,8 @@ public:
     // the file is written either way.
     void set(const QString &word, const QString &lang, const QString &text);
     const QHash<QString, QString> &map() const { return m_map; }
+    // False while a change is only in memory (see KnowledgeStore).
+    bool lastSaveSucceeded() const { return !m_file.hasPendingWrite() && !m_file.blocked(); }
 
 signals:
     void mapChanged();

@@ -63,8 +63,6 @@ WordStore::~WordStore()
 {
     *m_alive = false;
     cancelPersistTimer();
-    if (m_retryTimer && Platform::isInstalled())
-        Platform::get().clock->cancel(m_retryTimer);
 }
 
 void WordStore::setSharedNeighbours(Neighbours neighbours)
@@ -120,9 +118,7 @@ bool WordStore::save()
     m_lastSaveOk = DurableFile::write(m_path, m_encoded, &error);
     if (m_lastSaveOk) {
         m_toldUnwritable = false;
-        if (m_retryTimer && Platform::isInstalled())
-            Platform::get().clock->cancel(m_retryTimer);
-        m_retryTimer = 0;
+        m_retry.cancel();
         return true;
     }
     DebugLog::log(QStringLiteral("mots : écriture impossible : ") + error);
@@ -133,23 +129,11 @@ bool WordStore::save()
                            "enregistrés dès que possible :"),
             error);
     }
-    scheduleRetry();
-    return false;
-}
-
-void WordStore::scheduleRetry()
-{
-    if (m_retryTimer || !Platform::isInstalled())
-        return;
-    std::weak_ptr<bool> alive = m_alive;
-    m_retryTimer = Platform::get().clock->after(kRetryDelayMs, [this, alive] {
-        const auto a = alive.lock();
-        if (!a || !*a)
-            return;
-        m_retryTimer = 0;
+    m_retry.schedule([this] {
         if (!m_lastSaveOk)
             save();
     });
+    return false;
 }
 
 void WordStore::cancelPersistTimer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activewindow.h"
+#include "retrytimer.h"
 #include "savedword.h"
 #include "storeneighbours.h"
 
@@ -53,7 +54,7 @@ public:
     // Writes seen counts that are waiting, and changes a failed save left
     // in memory, now.
     void flushPendingSave();
-    bool hasPendingSave() const { return m_persistTimer != 0 || m_retryTimer != 0; }
+    bool hasPendingSave() const { return m_persistTimer != 0 || m_retry.waiting(); }
 
     // --- Everyday operations ---
     // Keeps `w`; when an entry with the same text and language is kept,
@@ -172,10 +173,9 @@ private:
     Neighbours m_neighbours;
     QList<SavedWord> m_words;
     QByteArray m_encoded; // reused by every save
-    void scheduleRetry();
 
     quint64 m_persistTimer = 0;
-    quint64 m_retryTimer = 0;
+    RetryTimer m_retry{kRetryDelayMs};
     bool m_blocked = false;
     bool m_lastSaveOk = true;
     bool m_toldUnwritable = false; // the user hears of a failing save once, until one succeeds

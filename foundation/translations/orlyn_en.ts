@@ -4507,6 +4507,18 @@
         <translation>The word journal cannot be saved; it stays in memory and will be saved as soon as possible:</translation>
     </message>
     <message>
+        <source>Non enregistré : gardé jusqu'à la fermeture seulement</source>
+        <translation>Not saved: kept only until Orlyn quits</translation>
+    </message>
+    <message>
+        <source>Définition non enregistrée : gardée jusqu'à la fermeture seulement</source>
+        <translation>Definition not saved: kept only until Orlyn quits</translation>
+    </message>
+    <message>
+        <source>Les réglages ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>Settings cannot be saved; they stay in memory and will be saved as soon as possible:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

@@ -4507,6 +4507,18 @@
         <translation>Nie można zapisać dziennika słów; zostaje w pamięci i zostanie zapisany, gdy tylko będzie to możliwe:</translation>
     </message>
     <message>
+        <source>Non enregistré : gardé jusqu'à la fermeture seulement</source>
+        <translation>Nie zapisano: zachowane tylko do zamknięcia programu</translation>
+    </message>
+    <message>
+        <source>Définition non enregistrée : gardée jusqu'à la fermeture seulement</source>
+        <translation>Definicja niezapisana: zachowana tylko do zamknięcia programu</translation>
+    </message>
+    <message>
+        <source>Les réglages ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>Nie można zapisać ustawień; zostają w pamięci i zostaną zapisane, gdy tylko będzie to możliwe:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

@@ -4507,6 +4507,18 @@
         <translation>Журнал слов не удаётся записать; он остаётся в памяти и будет записан, как только это станет возможно:</translation>
     </message>
     <message>
+        <source>Non enregistré : gardé jusqu'à la fermeture seulement</source>
+        <translation>Не сохранено: хранится только до закрытия программы</translation>
+    </message>
+    <message>
+        <source>Définition non enregistrée : gardée jusqu'à la fermeture seulement</source>
+        <translation>Определение не сохранено: хранится только до закрытия программы</translation>
+    </message>
+    <message>
+        <source>Les réglages ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>Настройки не удаётся записать; они остаются в памяти и будут записаны, как только это станет возможно:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>ИИ Orlyn</translation>
     </message>

@@ -4507,6 +4507,18 @@
         <translation>บันทึกประวัติคำไม่ได้ ข้อมูลยังอยู่ในหน่วยความจำและจะบันทึกทันทีที่ทำได้:</translation>
     </message>
     <message>
+        <source>Non enregistré : gardé jusqu'à la fermeture seulement</source>
+        <translation>ยังไม่ได้บันทึก: เก็บไว้จนกว่าจะปิดโปรแกรมเท่านั้น</translation>
+    </message>
+    <message>
+        <source>Définition non enregistrée : gardée jusqu'à la fermeture seulement</source>
+        <translation>ยังไม่ได้บันทึกคำนิยาม: เก็บไว้จนกว่าจะปิดโปรแกรมเท่านั้น</translation>
+    </message>
+    <message>
+        <source>Les réglages ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>บันทึกการตั้งค่าไม่ได้ ข้อมูลยังอยู่ในหน่วยความจำและจะบันทึกทันทีที่ทำได้:</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

@@ -4507,6 +4507,18 @@
         <translation>单词日志无法保存；它暂存在内存中，一有可能就会保存：</translation>
     </message>
     <message>
+        <source>Non enregistré : gardé jusqu'à la fermeture seulement</source>
+        <translation>未保存：仅保留到程序关闭</translation>
+    </message>
+    <message>
+        <source>Définition non enregistrée : gardée jusqu'à la fermeture seulement</source>
+        <translation>释义未保存：仅保留到程序关闭</translation>
+    </message>
+    <message>
+        <source>Les réglages ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>设置无法保存；它们暂存在内存中，一有可能就会保存：</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

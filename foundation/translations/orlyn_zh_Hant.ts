@@ -4507,6 +4507,18 @@
         <translation>單詞日誌無法儲存；它暫存在記憶體中，一有可能就會儲存：</translation>
     </message>
     <message>
+        <source>Non enregistré : gardé jusqu'à la fermeture seulement</source>
+        <translation>未儲存：僅保留到程式關閉</translation>
+    </message>
+    <message>
+        <source>Définition non enregistrée : gardée jusqu'à la fermeture seulement</source>
+        <translation>釋義未儲存：僅保留到程式關閉</translation>
+    </message>
+    <message>
+        <source>Les réglages ne peuvent pas être enregistrés ; ils restent en mémoire et seront enregistrés dès que possible :</source>
+        <translation>設定無法儲存；它們暫存在記憶體中，一有可能就會儲存：</translation>
+    </message>
+    <message>
         <source>IA Orlyn</source>
         <translation>Orlyn AI</translation>
     </message>

@@ -17,10 +17,10 @@ QPointer<UndoToast> &currentToast()
 }
 } // namespace
 
-UndoToast::UndoToast(const QString &text, std::function<void()> undo)
+UndoToast::UndoToast(const QString &text, QList<Undo> undos)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
                            | Qt::WindowDoesNotAcceptFocus),
-      m_text(text), m_undo(std::move(undo))
+      m_text(text), m_undos(std::move(undos))
 {
     setObjectName(QStringLiteral("undoToast"));
     setWindowTitle(QStringLiteral("Orlyn — ") + Loc::t(QStringLiteral("Annuler")));
@@ -50,9 +50,15 @@ UndoToast *UndoToast::current()
 
 UndoToast *UndoToast::show(const QString &text, std::function<void()> undo, double seconds)
 {
-    if (UndoToast *old = currentToast().data())
+    QList<Undo> undos;
+    if (UndoToast *old = currentToast().data()) {
+        // Its changes can still be taken back, each until its own end.
+        undos = std::exchange(old->m_undos, {});
         old->close();
-    auto *toast = new UndoToast(text, std::move(undo));
+    }
+    undos.removeIf([](const Undo &u) { return u.until.hasExpired() || !u.run; });
+    undos.append({std::move(undo), QDeadlineTimer(qint64(seconds * 1000))});
+    auto *toast = new UndoToast(text, std::move(undos));
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect v = screen->availableGeometry();
         toast->move(v.center().x() + 1 - toast->width() / 2, v.top() + 40);
@@ -79,10 +85,11 @@ bool UndoToast::undoCurrent()
 void UndoToast::undo()
 {
     // Once only: a second click finds nothing left to undo.
-    auto undo = std::exchange(m_undo, nullptr);
+    const QList<Undo> undos = std::exchange(m_undos, {});
     if (currentToast() == this)
         currentToast().clear();
     close();
-    if (undo)
-        undo();
+    for (auto it = undos.crbegin(); it != undos.crend(); ++it)
+        if (it->run && !it->until.hasExpired())
+            it->run();
 }

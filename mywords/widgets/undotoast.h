@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -9,7 +11,9 @@ class QPushButton;
 // A message at the top of the main screen with an "Annuler" button, for a
 // change that can be taken back for a short while. Unlike the plain toast it
 // takes clicks, never the focus. One at a time: a new one replaces the old
-// one, whose change then stays. Main thread.
+// one and takes over what it could still undo, so that "Annuler" takes back
+// every change of the last moments (the newest first), each for its own
+// time. Main thread.
 class UndoToast : public QWidget
 {
     Q_OBJECT
@@ -26,10 +30,15 @@ public:
     QPushButton *undoButton() const { return m_button; }
 
 private:
-    UndoToast(const QString &text, std::function<void()> undo);
+    struct Undo
+    {
+        std::function<void()> run;
+        QDeadlineTimer until;
+    };
+    UndoToast(const QString &text, QList<Undo> undos);
     void undo();
 
     QString m_text;
-    std::function<void()> m_undo;
+    QList<Undo> m_undos; // oldest first
     QPushButton *m_button = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "contextfixture.h"
 #include "datasafety.h"
 #include "durablefile.h"
+#include "failingreads.h"
 #include "glossaryfiles.h"
+#include "journalfile.h"
+#include "smalldisk.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -169,18 +172,102 @@ private slots:
         QVERIFY(f.asideFiles().isEmpty());
     }
 
-    void anUnreadableFileKeepsItsBytes()
+    // The program stopped in the middle of a save (the failing rename stands
+    // for the stop: nothing after it reaches the disk): the next start finds
+    // the glossary and its versions as one pair, never a new translation
+    // without its chosen mark.
+    void aStopInTheMiddleOfASaveLeavesAConsistentPair_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
+        QTest::addColumn<QString>("stopAt");
+        QTest::addRow("before the glossary") << QStringLiteral("glossaire.json");
+        QTest::addRow("between the two files") << QStringLiteral("glossaire-versions.json");
+    }
+    void aStopInTheMiddleOfASaveLeavesAConsistentPair()
+    {
+        QFETCH(QString, stopAt);
         ContextFixture f;
         QVERIFY(ContextFixture::write(f.glossaryPath(), kGlossary));
-        QFile::setPermissions(f.glossaryPath(), QFileDevice::WriteOwner);
+        QVERIFY(ContextFixture::write(f.versionsPath(), kVersions));
+        const QByteArray stop = QFile::encodeName(f.dir.filePath(stopAt));
+        bool stopped = false;
+        DurableFile::Layer layer = DurableFile::realLayer();
+        const auto realRename = layer.rename;
+        layer.rename = [&stopped, stop, realRename](const char *from, const char *to) {
+            stopped = stopped || stop == to;
+            if (!stopped)
+                return realRename(from, to);
+            errno = EIO;
+            return -1;
+        };
+        const QString term = QStringLiteral("芙莉莲");
+        const QString chosen = QStringLiteral("Frieren la magicienne");
+        DurableFile::setLayer(&layer);
         {
+            auto ctx = f.make();
+            ctx->setTermTranslation(term, chosen, kWork);
+        }
+        DurableFile::setLayer(nullptr);
+        QVERIFY(stopped);
+
+        auto again = f.make();
+        QCOMPARE(again->glossary().value(kWork).value(term), chosen);
+        QVERIFY(again->isChosen(term, kWork));
+        // The start wrote the pair into both files and let the pair file go.
+        QCOMPARE(ContextFixture::readObject(f.glossaryPath()).value(kWork).toObject().value(term).toString(), chosen);
+        QVERIFY(ContextFixture::readObject(f.versionsPath())
+                    .value(u"chosen")
+                    .toArray()
+                    .contains(GlossaryFiles::chosenKey(kWork, term)));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("glossaire-versions.json"), QStringLiteral("glossaire.json")}));
+    }
+
+    // On a full disk the glossary stays in memory, the user is told once
+    // (not once per file), and the pair is written once space is back.
+    void aGlossaryChangedOnAFullDiskIsToldOnceAndWrittenLater()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        ContextFixture f;
+        SourceContextServices services = f.services();
+        services.glossaryPath = disk.filePath(QStringLiteral("glossaire.json"));
+        services.versionsPath = disk.filePath(QStringLiteral("glossaire-versions.json"));
+        SourceContext ctx(services);
+        const QString term = QStringLiteral("芙莉莲");
+        ctx.setTermTranslation(term, QStringLiteral("Frieren"), kWork);
+        disk.fill();
+        ctx.setTermTranslation(term, QStringLiteral("Frieren la magicienne"), kWork);
+        ctx.setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
+        f.platform.clock->advance(60000 - JournalFile::kRetryDelayMs / 2);
+        QCOMPARE(f.platform.toasts->shown().size(), 1);
+        QCOMPARE(ContextFixture::readObject(services.glossaryPath).value(kWork).toObject().value(term).toString(),
+                 QStringLiteral("Frieren"));
+
+        disk.release();
+        f.platform.clock->advance(JournalFile::kRetryDelayMs);
+        const QJsonObject glossary = ContextFixture::readObject(services.glossaryPath).value(kWork).toObject();
+        QCOMPARE(glossary.value(term).toString(), QStringLiteral("Frieren la magicienne"));
+        QCOMPARE(glossary.value(QStringLiteral("菲伦")).toString(), QStringLiteral("Fern"));
+        QVERIFY(ContextFixture::readObject(services.versionsPath)
+                    .value(u"chosen")
+                    .toArray()
+                    .contains(GlossaryFiles::chosenKey(kWork, QStringLiteral("菲伦"))));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("glossaire-versions.json"), QStringLiteral("glossaire.json")}));
+        QCOMPARE(f.platform.toasts->shown().size(), 1);
+    }
+
+    // A read that fails is met by root too: the file keeps its bytes.
+    void anUnreadableFileKeepsItsBytes()
+    {
+        ContextFixture f;
+        QVERIFY(ContextFixture::write(f.glossaryPath(), kGlossary));
+        {
+            const FailingReads failing;
             auto ctx = f.make();
             ctx->setTermTranslation(QStringLiteral("菲伦"), QStringLiteral("Fern"), kWork);
         }
-        QFile::setPermissions(f.glossaryPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(ContextFixture::read(f.glossaryPath()), kGlossary);
     }
 

@@ -260,6 +260,27 @@ private slots:
         QCOMPARE(filesIn(dir->path()), QStringList());
     }
 
+    // Files aside left by a program stopped in the middle of a tile's write
+    // are removed when the cache starts; the tiles stay.
+    void filesLeftAsideByAStopAreRemovedAtStart()
+    {
+        const QByteArray tile = imageBytes(256);
+        cache->store(kTemplate, {9, 1, 1}, tile);
+        cache->waitForWrites();
+        const QString kept = cache->pathOf(kTemplate, {9, 1, 1});
+        const QString folder = QFileInfo(kept).absolutePath();
+        for (const QString &name : {QStringLiteral("9-1-1.tile.orlyn-save-0a1b2c3"),
+                                    QStringLiteral("9-4-4.tile.orlyn-save-zz9yy8x")}) {
+            QFile f(folder + u'/' + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(tile.left(100)), 100);
+        }
+        TileCache again(dir->path());
+        again.waitForWrites();
+        QCOMPARE(filesIn(dir->path()), QStringList{kept});
+        QCOMPARE(again.read(kTemplate, {9, 1, 1}, TileLoader::kMaxTileBytes), tile);
+    }
+
     void theCacheKeepsTheTilesUsedLast()
     {
         const QByteArray tile = imageBytes(256);

@@ -213,10 +213,56 @@ private slots:
         for (int i = 0; i < asides.size(); ++i)
             QCOMPARE(readAll(m_dir + u'/' + asides.at(i)), contents.at(i));
 
-        m_platform->clock->advance(DataSafety::kNoticeDelayMs);
+        // The last two were raised together: the second shows when the
+        // first has had its time.
+        m_platform->clock->advance(DataSafety::kNoticeDelayMs + qint64(DataSafety::kNoticeSeconds * 1000));
         QStringList expected;
         for (const QString &a : asides)
             expected << keptToast(a);
+        QCOMPARE(toastTexts(), expected);
+    }
+
+    // The preference store that cannot write says so through the same
+    // notice, with the system's reason.
+    void settingsThatCannotBeWrittenAreTold()
+    {
+        DataSafety::reportUnwritableSettings(m_platform->home.path() + QStringLiteral("/defaults.json"),
+                                             QStringLiteral("No space left on device"));
+        expectNoticeAfterDelay(QStringLiteral("⚠️ ")
+                               + Loc::t(QStringLiteral("Les réglages ne peuvent pas être enregistrés ; ils restent en "
+                                                       "mémoire et seront enregistrés dès que possible :"))
+                               + QStringLiteral(" No space left on device"));
+        QVERIFY(DebugLog::recent().contains(QStringLiteral("réglages : écriture impossible de defaults.json")));
+    }
+
+    // Two damaged files found together (a bubble built opens both stores):
+    // each notice has its own time on screen, none covers another. The same
+    // notice raised twice before it shows (two files of one store failing
+    // for one reason) shows once.
+    void noticesRaisedTogetherShowOneAfterTheOther()
+    {
+        const QString first = m_dir + QStringLiteral("/savoir.json");
+        const QString second = m_dir + QStringLiteral("/mes-definitions.json");
+        QVERIFY(writeFile(first, "[cassé"));
+        QVERIFY(writeFile(second, "{cassé"));
+        QVERIFY(DataSafety::keepBrokenCopy(first));
+        QVERIFY(DataSafety::keepBrokenCopy(second));
+        const QString key = QStringLiteral("Le glossaire des œuvres ne peut pas être enregistré ; il reste en mémoire :");
+        DataSafety::reportUnwritable(key, QStringLiteral("No space left on device"));
+        DataSafety::reportUnwritable(key, QStringLiteral("No space left on device"));
+        const QStringList expected{keptToast(QStringLiteral("savoir.broken-2026-01-31-1405.json")),
+                                   keptToast(QStringLiteral("mes-definitions.broken-2026-01-31-1405.json")),
+                                   QStringLiteral("⚠️ ") + key + QStringLiteral(" No space left on device")};
+        m_platform->clock->advance(DataSafety::kNoticeDelayMs);
+        QCOMPARE(toastTexts(), expected.mid(0, 1));
+        const qint64 onScreenMs = qint64(DataSafety::kNoticeSeconds * 1000);
+        m_platform->clock->advance(onScreenMs - 1);
+        QCOMPARE(toastTexts(), expected.mid(0, 1));
+        m_platform->clock->advance(1);
+        QCOMPARE(toastTexts(), expected.mid(0, 2));
+        m_platform->clock->advance(onScreenMs);
+        QCOMPARE(toastTexts(), expected);
+        m_platform->clock->advance(60000);
         QCOMPARE(toastTexts(), expected);
     }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +109,36 @@ private slots:
                  (QStringList{QStringLiteral("write"), QStringLiteral("fsync file"), QStringLiteral("rename"),
                               QStringLiteral("fsync folder")}));
         QCOMPARE(readAll(path), QByteArray("[1]"));
+    }
+
+    // The whole file, across the reader's blocks; a read that fails gives
+    // the reason and no bytes, never a part taken for the whole.
+    void readGivesTheWholeFileOrWhyNot()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("gros.json"));
+        QByteArray content(200000, 'a');
+        content[150000] = 'b';
+        QVERIFY(DurableFile::write(path, content));
+        QByteArray bytes;
+        QString error;
+        QVERIFY(DurableFile::read(path, &bytes, &error));
+        QCOMPARE(bytes, content);
+
+        int reads = 0;
+        DurableFile::Layer failing = DurableFile::realLayer();
+        failing.read = [&reads, real = failing.read](int fd, void *data, size_t size) -> ssize_t {
+            if (++reads < 2)
+                return real(fd, data, size);
+            errno = EIO;
+            return -1;
+        };
+        const LayerScope scope(failing);
+        QVERIFY(!DurableFile::read(path, &bytes, &error));
+        QVERIFY(bytes.isEmpty());
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EIO)));
+        QVERIFY(!DurableFile::read(dir.filePath(QStringLiteral("absent.json")), &bytes, &error));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
     }
 
     void appendSyncsItsData()

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <QThread>
 
 class JsonUserDefaultsTest : public QObject
@@ -332,6 +333,65 @@ private slots:
         d.setString(QStringLiteral("note"), QStringLiteral("after"));
         d.flush();
         QCOMPARE(JsonUserDefaults(path, nullptr).string(QStringLiteral("note")), QStringLiteral("after"));
+    }
+
+    // Settings changed on a full disk stay in memory: the user is told once
+    // per run of failures, the write is tried again after a while, and
+    // flush() (called at quit) and the store's end try once more.
+    void settingsChangedOnAFullDiskAreWrittenLater()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString path = disk.filePath(QStringLiteral("Orlyn/defaults.json"));
+        // Called on the store's writer thread.
+        std::atomic<int> told{0};
+        std::atomic<bool> saidWhy{true};
+        const auto tell = [&told, &saidWhy](const QString &, const QString &error) {
+            saidWhy = saidWhy && error.contains(QStringLiteral("space"), Qt::CaseInsensitive);
+            ++told;
+        };
+        const auto note = [&path] { return JsonUserDefaults::peek(path).value_or(QVariantMap()).value("note"); };
+        {
+            JsonUserDefaults d(path, nullptr, {}, tell);
+            d.setRetryDelay(std::chrono::milliseconds(50));
+            d.setString(QStringLiteral("note"), QStringLiteral("avant"));
+            d.flush();
+            disk.fill();
+            d.setString(QStringLiteral("note"), QString(9000, u'b'));
+            d.flush();
+            d.setString(QStringLiteral("note"), QString(9000, u'c'));
+            d.flush();
+            QCOMPARE(told.load(), 1);
+            QCOMPARE(note(), QVariant(QStringLiteral("avant")));
+            // Space comes back: the retry writes without any new change.
+            disk.release();
+            QTRY_COMPARE(note(), QVariant(QString(9000, u'c')));
+            // A new run of failures is told again.
+            disk.fill();
+            d.setString(QStringLiteral("note"), QString(9000, u'd'));
+            d.flush();
+            QCOMPARE(told.load(), 2);
+            disk.release();
+        }
+        for (const bool byFlush : {true, false}) {
+            JsonUserDefaults d(path, nullptr, {}, tell);
+            disk.fill();
+            d.setString(QStringLiteral("note"), QString(9000, byFlush ? u'e' : u'f'));
+            d.flush();
+            QCOMPARE(note(), QVariant(QString(9000, u'd')));
+            disk.release();
+            if (byFlush) {
+                d.flush();
+                QCOMPARE(note(), QVariant(QString(9000, u'e')));
+                d.setString(QStringLiteral("note"), QString(9000, u'd'));
+                d.flush();
+            }
+        }
+        QCOMPARE(note(), QVariant(QString(9000, u'f')));
+        QVERIFY(saidWhy);
+        QCOMPARE(QDir(disk.filePath(QStringLiteral("Orlyn"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("defaults.json")});
     }
 
     // A write cut short by a crash leaves a file aside; the next start

@@ -1,5 +1,6 @@
 #include "chengyulog.h"
 #include "datasafety.h"
+#include "failingreads.h"
 #include "wordsfixture.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QTest>
 #include <QTimeZone>
-#include <unistd.h>
 
 using WordsFixture::readAll;
 using WordsFixture::writeFile;
@@ -151,18 +151,18 @@ private slots:
         QVERIFY(!readAll(path()).contains("\"x\""));
     }
 
+    // A read that fails is met by root too: the file stays as it was.
     void anUnreadableFileIsNeverWrittenOver()
     {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
         WordsSetup setup;
         const QByteArray content = R"([{"word":"一石二鸟","pinyin":"","definition":"","count":4,"last":1}])";
         QVERIFY(writeFile(path(), content));
-        QFile::setPermissions(path(), QFileDevice::WriteOwner);
-        ChengyuLog log(path());
-        QVERIFY(log.items().isEmpty());
-        QCOMPARE(log.record(QStringLiteral("画蛇添足"), {}, {}), 1);
-        QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            const FailingReads failing;
+            ChengyuLog log(path());
+            QVERIFY(log.items().isEmpty());
+            QCOMPARE(log.record(QStringLiteral("画蛇添足"), {}, {}), 1);
+        }
         QCOMPARE(readAll(path()), content);
         QVERIFY(asideFiles().isEmpty());
         setup.platform->clock->advance(DataSafety::kNoticeDelayMs + 1);

@@ -1,5 +1,7 @@
 #include "datasafety.h"
+#include "failingreads.h"
 #include "knowledgestore.h"
+#include "smalldisk.h"
 #include "wordsfixture.h"
 
 #include <QDir>
@@ -9,10 +11,20 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
-#include <unistd.h>
+#include <QTimer>
 
 using WordsFixture::readAll;
 using WordsFixture::writeFile;
+
+namespace {
+QStringList textsOf(const QString &file)
+{
+    QStringList out;
+    for (const Passage &p : PassageFile::decode(readAll(file)).value_or(QList<Passage>()))
+        out << p.text;
+    return out;
+}
+} // namespace
 
 class TestKnowledgeStore : public QObject
 {
@@ -171,20 +183,63 @@ private slots:
         QVERIFY(setup.platform->toasts->shown().first().text.contains(asideFiles().first()));
     }
 
+    // A read that fails is met by root too: the file stays as it was.
     void anUnreadableFileIsNeverWrittenOver()
     {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
         WordsSetup setup;
         const QByteArray content = R"([])";
         QVERIFY(writeFile(path(), content));
-        QFile::setPermissions(path(), QFileDevice::WriteOwner);
-        KnowledgeStore store(path());
-        store.add(QStringLiteral("nouveau passage"), {}, {}, {});
-        QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            const FailingReads failing;
+            KnowledgeStore store(path());
+            store.add(QStringLiteral("nouveau passage"), {}, {}, {});
+            QVERIFY(!store.lastSaveSucceeded());
+        }
         QCOMPARE(readAll(path()), content);
         setup.platform->clock->advance(DataSafety::kNoticeDelayMs + 1);
         QCOMPARE(setup.platform->toasts->shown().size(), 1);
+    }
+
+    // On a full disk a passage stays in memory, the user is told once, and
+    // the write is tried again: after a while, and when the program quits.
+    void aPassageKeptOnAFullDiskIsSavedLater()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        WordsSetup setup;
+        const QString file = disk.filePath(QStringLiteral("savoir.json"));
+        KnowledgeStore store(file);
+        store.add(QStringLiteral("avant le disque plein"), {}, {}, {});
+        QVERIFY(store.lastSaveSucceeded());
+        disk.fill();
+        store.add(QStringLiteral("pendant le disque plein"), QStringLiteral("sport"), {}, {});
+        QVERIFY(!store.lastSaveSucceeded());
+        store.add(QStringLiteral("encore pendant"), {}, {}, {});
+        QCOMPARE(textsOf(file), QStringList{QStringLiteral("avant le disque plein")});
+        setup.platform->clock->advance(DataSafety::kNoticeDelayMs);
+        QCOMPARE(setup.platform->toasts->shown().size(), 1); // once, not at every failed write
+        QVERIFY(setup.platform->toasts->shown().first().text.contains(QStringLiteral("passages")));
+
+        // Space comes back: the timer's try writes every waiting change.
+        disk.release();
+        setup.platform->clock->advance(JournalFile::kRetryDelayMs);
+        QVERIFY(store.lastSaveSucceeded());
+        QCOMPARE(textsOf(file), (QStringList{QStringLiteral("avant le disque plein"),
+                                             QStringLiteral("pendant le disque plein"), QStringLiteral("encore pendant")}));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"savoir.json"});
+
+        // Full again, then the program quits with space back: the quit writes.
+        disk.fill();
+        store.add(QStringLiteral("le dernier passage"), {}, {}, {});
+        QVERIFY(!store.lastSaveSucceeded());
+        disk.release();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        QVERIFY(store.lastSaveSucceeded());
+        QCOMPARE(textsOf(file).last(), QStringLiteral("le dernier passage"));
+        setup.platform->clock->advance(DataSafety::kNoticeDelayMs);
+        QCOMPARE(setup.platform->toasts->shown().size(), 2); // a new failure after a success is told again
     }
 
     void deletingAndPuttingBack()

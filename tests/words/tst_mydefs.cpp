@@ -1,8 +1,10 @@
 #include "mydefs.h"
+#include "smalldisk.h"
 #include "wordsfixture.h"
 
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 using WordsFixture::readAll;
 using WordsFixture::writeFile;
@@ -27,6 +29,27 @@ private slots:
         QCOMPARE(readAll(path()), QByteArray("{}"));
         MyDefs again(path());
         QVERIFY(again.map().isEmpty());
+    }
+
+    // A definition given on a full disk waits in memory; the program's quit
+    // writes it once space has come back.
+    void aDefinitionGivenOnAFullDiskIsWrittenAtQuit()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        WordsSetup setup;
+        const QString file = disk.filePath(QStringLiteral("mes-definitions.json"));
+        MyDefs defs(file);
+        disk.fill();
+        defs.set(QStringLiteral("chat"), QStringLiteral("fr"), QStringLiteral("un félin"));
+        QVERIFY(!defs.lastSaveSucceeded());
+        QVERIFY(!QFile::exists(file));
+        disk.release();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        QVERIFY(defs.lastSaveSucceeded());
+        QCOMPARE(readAll(file), QByteArray(R"({"fr|chat":"un félin"})"));
     }
 
     void twoLanguagesAreIndependent()

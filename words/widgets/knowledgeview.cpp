@@ -199,9 +199,11 @@ void KnowledgeView::copyPassage(const Passage &passage)
 
 void KnowledgeView::deleteRow(const Passage &passage)
 {
-    m_removed = m_store.remove(passage.id);
-    m_undoBar->show();
     const Platform &p = Platform::get();
+    const QDateTime now = p.clock->now();
+    m_removed.removeIf([&](const auto &r) { return r.first.msecsTo(now) >= kUndoMs; });
+    m_removed.append({now, m_store.remove(passage.id)});
+    m_undoBar->show();
     if (m_undoTimer)
         p.clock->cancel(m_undoTimer);
     QPointer<KnowledgeView> self(this);
@@ -209,16 +211,20 @@ void KnowledgeView::deleteRow(const Passage &passage)
         if (!self)
             return;
         self->m_undoTimer = 0;
-        self->m_removed.reset();
+        self->m_removed.clear();
         self->m_undoBar->hide();
     });
 }
 
 void KnowledgeView::undoDelete()
 {
-    if (m_removed)
-        m_store.restore(*m_removed);
-    m_removed.reset();
+    // The newest first: each deletion goes back into the list it was made
+    // from, so every passage finds its place again.
+    const QDateTime now = Platform::get().clock->now();
+    for (auto it = m_removed.crbegin(); it != m_removed.crend(); ++it)
+        if (it->first.msecsTo(now) < kUndoMs)
+            m_store.restore(it->second);
+    m_removed.clear();
     m_undoBar->hide();
     if (m_undoTimer)
         Platform::get().clock->cancel(m_undoTimer);

@@ -2,6 +2,7 @@
 
 #include "knowledgestore.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 class QLabel;
@@ -53,7 +54,9 @@ private:
     QLabel *m_empty;
     QVBoxLayout *m_list;
     QWidget *m_undoBar;
-    std::optional<KnowledgeStore::Removed> m_removed;
+    // Every deletion that can still be taken back, oldest first, with the
+    // time it was made: each has its own ten seconds.
+    QList<std::pair<QDateTime, KnowledgeStore::Removed>> m_removed;
     quint64 m_undoTimer = 0;
 };
 

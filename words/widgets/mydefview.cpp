@@ -141,12 +141,22 @@ void MyDefView::rebuild()
         QTimer::singleShot(0, this, [this] { m_resized(); });
 }
 
+namespace {
+// A warning is read, not glanced at.
+constexpr double kUnsavedSeconds = 4.0;
+} // namespace
+
 void MyDefView::commit()
 {
     const QString draft = m_draft;
     m_editing = false;
     m_store.set(m_word, m_lang, draft);
-    if (!draft.trimmed().isEmpty())
+    if (!m_store.lastSaveSucceeded())
+        Platform::get().toasts->show(
+            QStringLiteral("⚠️ ")
+                + Loc::t(QStringLiteral("Définition non enregistrée : gardée jusqu'à la fermeture seulement")),
+            kUnsavedSeconds);
+    else if (!draft.trimmed().isEmpty())
         Platform::get().toasts->show(QStringLiteral("✏️ ") + Loc::t(QStringLiteral("Ma définition gardée")), 1.4);
     QTimer::singleShot(0, this, &MyDefView::rebuild);
 }

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr double kToastSeconds = 1.4;
+// A warning is read, not glanced at.
+constexpr double kUnsavedSeconds = 4.0;
 constexpr double kHintSeconds = 2.0;
 
 bool endsACategory(const QString &text)
@@ -174,9 +176,14 @@ void SavePassageView::keep()
     m_store.add(m_text, typed, m_app, m_title);
     const QString c = KnowledgeStore::normalizeCategory(typed);
     Platform::get().defaults->setString(QStringLiteral("passage.lastCategory"), c);
-    Platform::get().toasts->show(QStringLiteral("📌 ") + Loc::t(QStringLiteral("Gardé"))
-                                     + (c.isEmpty() ? QString() : QStringLiteral(" · #") + c),
-                                 kToastSeconds);
+    // "Kept" only when it is on disk: a passage that waits in memory is
+    // lost if the program stops before a write succeeds.
+    const bool saved = m_store.lastSaveSucceeded();
+    const QString said =
+        saved ? QStringLiteral("📌 ") + Loc::t(QStringLiteral("Gardé"))
+              : QStringLiteral("⚠️ ") + Loc::t(QStringLiteral("Non enregistré : gardé jusqu'à la fermeture seulement"));
+    Platform::get().toasts->show(said + (c.isEmpty() ? QString() : QStringLiteral(" · #") + c),
+                                 saved ? kToastSeconds : kUnsavedSeconds);
     // Closing deletes this view: after the signal that called here returns.
     QTimer::singleShot(0, this, [close = m_close] { close(); });
 }

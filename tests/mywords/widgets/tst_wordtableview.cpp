@@ -187,6 +187,23 @@ private slots:
         QVERIFY(!UndoToast::current());
     }
 
+    // A second removal within the ten seconds does not cost the first its
+    // undo: "Annuler" brings back both.
+    void everyRemovalOfTheLastSecondsCanBeTakenBack()
+    {
+        WordTableView view(*m_store, {});
+        const QByteArray before = readAll(m_store->path());
+        const QList<SavedWord> words = m_store->words();
+        view.removeWords({view.model()->idAt(2), view.model()->idAt(5)});
+        view.removeWords({view.model()->idAt(0)});
+        QCOMPARE(m_store->words().size(), 97);
+        QCOMPARE(UndoToast::current()->text(), QStringLiteral("🗑 1 mot(s) retiré(s)"));
+        UndoToast::current()->undoButton()->click();
+        QCOMPARE(m_store->words(), words);
+        QCOMPARE(readAll(m_store->path()), before);
+        QVERIFY(!UndoToast::current());
+    }
+
     void undoAfterTheStoreIsGone()
     {
         {

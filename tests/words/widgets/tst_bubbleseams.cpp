@@ -5,6 +5,7 @@
 #include "mydefview.h"
 #include "passagebadge.h"
 #include "passageshortcut.h"
+#include "smalldisk.h"
 #include "testplatform.h"
 #include "translationmodel.h"
 
@@ -157,6 +158,29 @@ private slots:
         QTRY_VERIFY(view.findChild<QToolButton *>(QStringLiteral("add")));
         QCOMPARE(view.form(), MyDefView::Form::Inviting);
         QCOMPARE(defs.definition(QStringLiteral("chat"), QStringLiteral("fr")), QString());
+    }
+
+    // On a full disk the definition waits in memory: it is not said to be
+    // kept, but kept until the program quits.
+    void anOwnDefinitionNotWrittenIsNotCalledKept()
+    {
+        SmallDisk disk(128);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        MyDefs defs(disk.filePath(QStringLiteral("mes-definitions.json")));
+        disk.fill();
+        MyDefView view(QStringLiteral("chat"), QStringLiteral("fr"), true, defs);
+        view.findChild<QToolButton *>(QStringLiteral("add"))->click();
+        QTRY_VERIFY(view.findChild<QLineEdit *>(QStringLiteral("draft")));
+        auto *field = view.findChild<QLineEdit *>(QStringLiteral("draft"));
+        field->setText(QStringLiteral("un félin"));
+        const qsizetype toasts = platform.toasts->shown().size();
+        emit field->returnPressed();
+        QTRY_COMPARE(view.form(), MyDefView::Form::Showing);
+        QCOMPARE(defs.definition(QStringLiteral("chat"), QStringLiteral("fr")), QStringLiteral("un félin"));
+        QCOMPARE(platform.toasts->shown().size(), toasts + 1);
+        QCOMPARE(platform.toasts->shown().last().text,
+                 QStringLiteral("⚠️ Définition non enregistrée : gardée jusqu'à la fermeture seulement"));
     }
 
     void aBlankDefinitionRemovesItWithoutAToast()

@@ -1,10 +1,12 @@
 #include "chengyulistview.h"
 #include "chengyulog.h"
 #include "exportdesktop.h"
+#include "failingreads.h"
 #include "knowledgeview.h"
 #include "progresssection.h"
 #include "savepassagewindow.h"
 #include "seenwordsview.h"
+#include "smalldisk.h"
 #include "activewindow.h"
 #include "testplatform.h"
 #include "wordstore.h"
@@ -208,6 +210,75 @@ private slots:
         QCOMPARE(toastTexts(platform), QStringList{QStringLiteral("📌 Gardé · #sport")});
         QCOMPARE(windows->activated, QList<quint64>{77});
         QCOMPARE(Platform::get().defaults->string(QStringLiteral("passage.lastCategory")), QStringLiteral("sport"));
+    }
+
+    // "Kept" is said only of a passage on disk: one that waits in memory
+    // (a full disk) or can never be written (a file that could not be read)
+    // is said to be kept only until the program quits.
+    void aPassageNotWrittenIsNotCalledKept_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addRow("full disk") << true;
+        QTest::addRow("file that cannot be read") << false;
+    }
+    void aPassageNotWrittenIsNotCalledKept()
+    {
+        QFETCH(bool, fullDisk);
+        SmallDisk disk(128);
+        if (fullDisk && !disk.mounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString file = fullDisk ? disk.filePath(QStringLiteral("savoir.json")) : data(QStringLiteral("savoir.json"));
+        std::unique_ptr<KnowledgeStore> store;
+        if (fullDisk) {
+            store = std::make_unique<KnowledgeStore>(file);
+            disk.fill();
+        } else {
+            QVERIFY(QDir().mkpath(Platform::get().dataDir));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[]") == 2);
+            f.close();
+            const FailingReads failing;
+            store = std::make_unique<KnowledgeStore>(file);
+        }
+        bool closed = false;
+        SavePassageView view(QStringLiteral("un passage qui ne tient pas"), {}, {}, *store, [&closed] { closed = true; });
+        view.categoryField()->setText(QStringLiteral("sport"));
+        view.keep();
+        QCOMPARE(store->items().size(), 1);
+        QCOMPARE(toastTexts(platform),
+                 QStringList{QStringLiteral("⚠️ Non enregistré : gardé jusqu'à la fermeture seulement · #sport")});
+        QTRY_VERIFY(closed);
+    }
+
+    // Two deletions a few seconds apart: "Annuler" brings both back, each
+    // in its place; one older than ten seconds stays deleted.
+    void everyDeletionOfTheLastTenSecondsCanBeTakenBack()
+    {
+        KnowledgeStore store(data(QStringLiteral("savoir.json")));
+        for (const QString &text : {QStringLiteral("premier passage gardé"), QStringLiteral("deuxième passage gardé"),
+                                    QStringLiteral("troisième passage gardé"), QStringLiteral("quatrième passage gardé")})
+            store.add(text, {}, {}, {});
+        const QList<Passage> before = store.items();
+        KnowledgeView view(store);
+        view.deleteRow(before.at(0));
+        platform.clock->advance(3000);
+        view.deleteRow(before.at(1));
+        platform.clock->advance(2000);
+        view.deleteRow(before.at(3));
+        platform.clock->advance(2000);
+        QCOMPARE(store.items().size(), 1);
+        view.findChild<QPushButton *>(QStringLiteral("undo"))->click();
+        QCOMPARE(store.items(), before);
+        QVERIFY(!view.findChild<QWidget *>(QStringLiteral("undoBar"))->isVisibleTo(&view));
+
+        view.deleteRow(before.at(0));
+        platform.clock->advance(KnowledgeView::kUndoMs - 1000);
+        view.deleteRow(before.at(2));
+        platform.clock->advance(2000); // the first deletion is past its ten seconds
+        view.undoDelete();
+        QCOMPARE(store.items().size(), 3);
+        QVERIFY(std::none_of(store.items().cbegin(), store.items().cend(),
+                             [&](const Passage &p) { return p.id == before.at(0).id; }));
     }
 
     void nothingSelectedShowsTheHint()
