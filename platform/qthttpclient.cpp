@@ -22,6 +22,7 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 // What one exchange has gathered; the first failure wins and aborts it.
 struct Exchange
 {
+    QUrl at; // where the request stands, after the redirects followed
     QByteArray body;
     QString failure;
 };
@@ -57,6 +58,7 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
         req.setMaximumRedirectsAllowed(kMaxRedirects);
         QNetworkReply *reply = m_nam->sendCustomRequest(req, request.method, request.body);
         auto exchange = std::make_shared<Exchange>();
+        exchange->at = request.url;
         const auto fail = [reply, exchange](const QString &why) {
             if (!exchange->failure.isEmpty())
                 return;
@@ -64,11 +66,16 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
             reply->abort();
         };
 
-        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, fail](const QUrl &to) {
-            if (sameOrigin(reply->url(), reply->url().resolved(to)))
-                emit reply->redirectAllowed();
-            else
+        // The reply may already stand at the new address when it asks: the
+        // host is compared with where the request was.
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, exchange, fail](const QUrl &to) {
+            const QUrl target = exchange->at.resolved(to);
+            if (!sameOrigin(exchange->at, target)) {
                 fail(QStringLiteral("redirect to another host refused"));
+                return;
+            }
+            exchange->at = target;
+            emit reply->redirectAllowed();
         });
         const qint64 limit = request.maxBytes;
         const QString tooLarge = QStringLiteral("reply larger than %1 bytes").arg(limit);
@@ -88,6 +95,7 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
         });
         auto *deadline = new QTimer(reply);
         deadline->setSingleShot(true);
+        deadline->setTimerType(Qt::PreciseTimer);
         QObject::connect(deadline, &QTimer::timeout, reply, [fail, ms = request.timeoutMs] {
             fail(QStringLiteral("no whole reply within %1 ms").arg(ms));
         });

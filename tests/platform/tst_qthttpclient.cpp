@@ -16,7 +16,7 @@ class QtHttpClientTest : public QObject
         QtHttpClient client;
         std::optional<HttpResponse> answer;
         client.send(request, [&](const HttpResponse &r) { answer = r; });
-        QTest::qWaitFor([&] { return answer.has_value(); }, waitMs);
+        (void)QTest::qWaitFor([&] { return answer.has_value(); }, waitMs);
         return answer;
     }
 
