@@ -25,6 +25,7 @@ struct Exchange
     QUrl at; // where the request stands, after the redirects followed
     QByteArray body;
     QString failure;
+    bool finished = false;
 };
 
 } // namespace
@@ -60,7 +61,7 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
         auto exchange = std::make_shared<Exchange>();
         exchange->at = request.url;
         const auto fail = [reply, exchange](const QString &why) {
-            if (!exchange->failure.isEmpty())
+            if (exchange->finished || !exchange->failure.isEmpty())
                 return;
             exchange->failure = why;
             reply->abort();
@@ -102,6 +103,7 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
         deadline->start(request.timeoutMs > 0 ? request.timeoutMs : HttpRequest().timeoutMs);
 
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, exchange, done, limit, tooLarge] {
+            exchange->finished = true;
             HttpResponse r;
             if (exchange->failure.isEmpty()) {
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
