@@ -2,6 +2,7 @@
 
 #include "memorysecretstore.h"
 #include "platform.h"
+#include "serverclient.h"
 
 #include <QMutex>
 #include <QTimeZone>
@@ -26,9 +27,8 @@ std::shared_ptr<const AIServices> &current()
 QString AIServices::localModelBaseFrom(const QString &preference)
 {
     QString base = preference.trimmed();
-    const QUrl url(base);
-    if (base.isEmpty() || !url.isValid() || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    // Questions and screen text leave the machine only over https.
+    if (!ServerClient::isAllowedBase(base))
         return AIServices().localModelBase;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);

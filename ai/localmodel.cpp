@@ -4,6 +4,7 @@
 #include "aiservices.h"
 #include "answerlanguage.h"
 #include "httpclient.h"
+#include "onlineservices.h"
 
 #include <QDateTime>
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ void chat(const QList<Turn> &turns, LocalAnswer done)
                                          {QStringLiteral("stream"), false},
                                          {QStringLiteral("messages"), messages}})
                    .toJson(QJsonDocument::Compact);
-    services->client().send(req, [done = std::move(done)](const HttpResponse &r) {
+    auto arrived = [done = std::move(done)](const HttpResponse &r) {
         if (r.status != 200) {
             done(std::nullopt);
             return;
@@ -77,7 +78,12 @@ void chat(const QList<Turn> &turns, LocalAnswer done)
             return;
         }
         done(content.toString());
-    });
+    };
+    if (!OnlineServices::isOn(OnlineService::LocalModel)) {
+        arrived(HttpResponse{0, {}, QStringLiteral("switched off")});
+        return;
+    }
+    services->client().send(req, std::move(arrived));
 }
 
 } // namespace
@@ -93,7 +99,7 @@ void probeLocalModel(std::function<void(bool)> done)
         QMutexLocker lock(&stateMutex);
         state.probing = true;
     }
-    services->client().send(req, [base, done = std::move(done)](const HttpResponse &r) {
+    auto arrived = [base, done = std::move(done)](const HttpResponse &r) {
         QString model;
         if (r.status == 200) {
             for (const QJsonValue &m : QJsonDocument::fromJson(r.body).object().value(u"data").toArray()) {
@@ -113,7 +119,12 @@ void probeLocalModel(std::function<void(bool)> done)
         }
         if (done)
             done(available);
-    });
+    };
+    if (!OnlineServices::isOn(OnlineService::LocalModel)) {
+        arrived(HttpResponse{0, {}, QStringLiteral("switched off")});
+        return;
+    }
+    services->client().send(req, std::move(arrived));
 }
 
 bool appleModelAvailable()

@@ -86,6 +86,8 @@ void fetch(AIProvider provider, ListDone done)
         req.timeoutMs = services->modelListTimeoutMs;
         req.ignoreCache = false;
         req.followRedirects = false;
+        // A provider's whole catalogue, a few hundred models described at length.
+        req.maxBytes = 16 * 1024 * 1024;
         switch (provider) {
         case AIProvider::claude:
             req.url = QUrl(services->anthropicBase + QStringLiteral("/v1/models?limit=100"));

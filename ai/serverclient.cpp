@@ -3,6 +3,7 @@
 #include "aiservices.h"
 #include "debuglog.h"
 #include "httpclient.h"
+#include "onlineservices.h"
 #include "platform.h"
 #include "updater.h"
 
@@ -93,6 +94,8 @@ void post(const QString &path, const QJsonObject &body, int timeoutMs, Done done
 
 QStringList productBases()
 {
+    if (!OnlineServices::isOn(OnlineService::ProductServer))
+        return {};
     const std::shared_ptr<const AIServices> services = AIServices::get();
     QStringList given = services->productBases;
     if (given.isEmpty() && Platform::isInstalled() && Platform::get().defaults) {

@@ -104,6 +104,9 @@
 #include "mapslink.h"
 #include "money.h"
 #include "places.h"
+#include "onlineservices.h"
+#include "sourcecontext.h"
+#include "translator.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -267,6 +270,17 @@ ShellHooks programHooks()
     // Contextual extras: conversion lines, places and their map, encyclopedia
     // summaries and pictures; the exchange rates 20 s after launch.
     ExtrasServices::install(ExtrasServices::fromPreferences(*Platform::get().defaults));
+    // The settings show each outside service at the address its requests use.
+    OnlineServices::setAddressReader(OnlineService::Encyclopedia,
+                                     [] { return ExtrasServices::get()->encyclopediaTemplate; });
+    OnlineServices::setAddressReader(OnlineService::Geocoder, [] { return ExtrasServices::get()->geocoderBase; });
+    OnlineServices::setAddressReader(OnlineService::MapTiles, [] { return ExtrasServices::get()->tileTemplate; });
+    OnlineServices::setAddressReader(OnlineService::WorkSummaries, [] {
+        const QString chosen = Platform::get().defaults->string(SourceContext::kSummaryServerKey).trimmed();
+        return chosen.isEmpty() ? SourceContext::kDefaultSummaryServer : chosen;
+    });
+    OnlineServices::setAddressReader(OnlineService::Translation, [] { return Translator::shared().serverBase(); });
+    OnlineServices::setAddressReader(OnlineService::LocalModel, [] { return AIServices::get()->localModelBase; });
     ExtrasViews::install();
     lookupServices.extras = ExtrasPorts::lookup();
     DesktopSentenceServices::setExtras(ExtrasPorts::sentence());

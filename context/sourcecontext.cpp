@@ -6,6 +6,7 @@
 #include "ailabel.h"
 #include "debuglog.h"
 #include "httpclient.h"
+#include "onlineservices.h"
 #include "localmodel.h"
 #include "journalfile.h"
 #include "loc.h"
@@ -874,6 +875,8 @@ QString SourceContext::sentenceContextPromptNow(const QString &text)
 
 std::optional<QString> SourceContext::summaryUrl(const QString &title) const
 {
+    if (m_services.defaults && !OnlineServices::isOn(OnlineService::WorkSummaries, *m_services.defaults))
+        return std::nullopt;
     const QString lang = m_services.lang ? m_services.lang() : QStringLiteral("fr");
     QString base = kDefaultSummaryServer;
     if (m_services.defaults) {
@@ -920,6 +923,8 @@ void SourceContext::fetchSummary(const QString &title, std::function<void(std::o
     HttpRequest request;
     request.url = QUrl::fromEncoded(url->toLatin1(), QUrl::StrictMode);
     request.timeoutMs = 10000;
+    // A renamed page answers with its new title on the same host.
+    request.followRedirects = true;
     QPointer<SourceContext> self(this);
     m_services.http->send(request, [self, title](const HttpResponse &response) {
         if (!self)

@@ -2,6 +2,7 @@
 
 #include "extrasservices.h"
 #include "httpclient.h"
+#include "onlineservices.h"
 #include "wikiclient.h"
 
 #include <QJsonArray>
@@ -48,7 +49,8 @@ void Geocoder::search(const QString &query, const QString &lang,
     q.addQueryItem(QStringLiteral("accept-language"), lang.startsWith(u"zh") ? QStringLiteral("zh-Hans") : lang);
     q.addQueryItem(QStringLiteral("q"), QString::fromLatin1(QUrl::toPercentEncoding(query)));
     url.setQuery(q);
-    if (!ExtrasServices::isAllowedAddress(services->geocoderBase) || !url.isValid()) {
+    if (!ExtrasServices::isAllowedAddress(services->geocoderBase) || !url.isValid()
+        || !OnlineServices::isOn(OnlineService::Geocoder)) {
         done(std::nullopt);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "extrasservices.h"
 #include "httpclient.h"
+#include "onlineservices.h"
 #include "tilecache.h"
 #include "wikiclient.h"
 
@@ -68,9 +69,14 @@ void TileLoader::pump()
             finish(wanted, HttpResponse{0, {}, QStringLiteral("address not allowed")});
             continue;
         }
+        if (!OnlineServices::isOn(OnlineService::MapTiles)) {
+            finish(wanted, HttpResponse{0, {}, QStringLiteral("switched off")});
+            continue;
+        }
         HttpRequest req;
         req.url = url;
         req.timeoutMs = services->tileTimeoutMs;
+        req.maxBytes = kMaxTileBytes;
         req.ignoreCache = false;
         req.headers = {{"User-Agent", WikiClient::userAgent()}};
         // A redirect could lead anywhere; a tile service answers directly.

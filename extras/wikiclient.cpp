@@ -1,6 +1,7 @@
 #include "wikiclient.h"
 
 #include "extrasservices.h"
+#include "onlineservices.h"
 #include "updater.h"
 
 #include <QJsonDocument>
@@ -25,7 +26,7 @@ QString WikiClient::escapeTitle(const QString &title)
 std::optional<QUrl> WikiClient::summaryUrl(const QString &edition, const QString &title)
 {
     const QString escaped = escapeTitle(title);
-    if (escaped.isEmpty())
+    if (escaped.isEmpty() || !OnlineServices::isOn(OnlineService::Encyclopedia))
         return std::nullopt;
     const QString base = ExtrasServices::get()->editionBase(edition);
     if (!ExtrasServices::isAllowedAddress(base))
@@ -48,6 +49,9 @@ HttpRequest WikiClient::fullRequest(const QUrl &url, const QByteArray &acceptLan
     req.timeoutMs = ExtrasServices::get()->summaryTimeoutMs;
     req.ignoreCache = false;
     req.headers = {{"User-Agent", userAgent()}};
+    // The encyclopedia sends a page that was renamed to its new title on the
+    // same host.
+    req.followRedirects = true;
     if (!acceptLanguage.isEmpty())
         req.headers.append({"Accept-Language", acceptLanguage});
     return req;

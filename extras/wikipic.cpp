@@ -3,6 +3,7 @@
 #include "extrasservices.h"
 #include "graphemes.h"
 #include "loc.h"
+#include "onlineservices.h"
 #include "wikiclient.h"
 
 #include <QBuffer>
@@ -109,7 +110,9 @@ void WikiPic::fetch(const QString &text, const QString &lang, std::function<void
     }
     const std::optional<QUrl> url = WikiClient::summaryUrl(edition, s);
     if (!url) {
-        cache().insert(key, std::nullopt);
+        // Switched off: nothing is known of the word, it may be asked later.
+        if (OnlineServices::isOn(OnlineService::Encyclopedia))
+            cache().insert(key, std::nullopt);
         done(std::nullopt);
         return;
     }
@@ -157,13 +160,14 @@ QImage WikiPic::decode(const QByteArray &bytes)
 
 void WikiPic::loadImage(const QUrl &url, std::function<void(QImage)> done)
 {
-    if (!ExtrasServices::get()->isEncyclopediaAddress(url)) {
+    if (!ExtrasServices::get()->isEncyclopediaAddress(url) || !OnlineServices::isOn(OnlineService::Encyclopedia)) {
         done({});
         return;
     }
     HttpRequest req;
     req.url = url;
     req.timeoutMs = ExtrasServices::get()->pictureTimeoutMs;
+    req.maxBytes = kMaxImageBytes;
     req.ignoreCache = false;
     req.headers = {{"User-Agent", WikiClient::userAgent()}};
     // A redirect could lead off the encyclopedia's hosts.

@@ -4,6 +4,31 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Enough for an address that moved once or twice; more is a loop.
+constexpr int kMaxRedirects = 5;
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const int fallback = a.scheme() == u"https" ? 443 : 80;
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(fallback) == b.port(fallback);
+}
+
+// What one exchange has gathered; the first failure wins and aborts it.
+struct Exchange
+{
+    QUrl at; // where the request stands, after the redirects followed
+    QByteArray body;
+    QString failure;
+    bool finished = false;
+};
+
+} // namespace
 
 QtHttpClient::QtHttpClient() = default;
 
@@ -26,20 +51,74 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
         QNetworkRequest req(request.url);
         for (const auto &h : request.headers)
             req.setRawHeader(h.first, h.second);
-        req.setTransferTimeout(request.timeoutMs);
         if (request.ignoreCache)
             req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.followRedirects
-                                                                    ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                    ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                                     : QNetworkRequest::ManualRedirectPolicy);
+        req.setMaximumRedirectsAllowed(kMaxRedirects);
         QNetworkReply *reply = m_nam->sendCustomRequest(req, request.method, request.body);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
+        auto exchange = std::make_shared<Exchange>();
+        exchange->at = request.url;
+        const auto fail = [reply, exchange](const QString &why) {
+            if (exchange->finished || !exchange->failure.isEmpty())
+                return;
+            exchange->failure = why;
+            reply->abort();
+        };
+
+        // The reply may already stand at the new address when it asks: the
+        // host is compared with where the request was.
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, exchange, fail](const QUrl &to) {
+            const QUrl target = exchange->at.resolved(to);
+            if (!sameOrigin(exchange->at, target)) {
+                fail(QStringLiteral("redirect to another host refused"));
+                return;
+            }
+            exchange->at = target;
+            emit reply->redirectAllowed();
+        });
+        const qint64 limit = request.maxBytes;
+        const QString tooLarge = QStringLiteral("reply larger than %1 bytes").arg(limit);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, fail, limit, tooLarge] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > limit)
+                fail(tooLarge);
+        });
+        // Read as it arrives so that what is held never passes the limit by
+        // more than one network chunk.
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, exchange, fail, limit, tooLarge] {
+            if (!exchange->failure.isEmpty())
+                return;
+            exchange->body += reply->read(limit + 1 - exchange->body.size());
+            if (exchange->body.size() > limit || reply->bytesAvailable() > 0)
+                fail(tooLarge);
+        });
+        auto *deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        deadline->setTimerType(Qt::PreciseTimer);
+        QObject::connect(deadline, &QTimer::timeout, reply, [fail, ms = request.timeoutMs] {
+            fail(QStringLiteral("no whole reply within %1 ms").arg(ms));
+        });
+        deadline->start(request.timeoutMs > 0 ? request.timeoutMs : HttpRequest().timeoutMs);
+
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, exchange, done, limit, tooLarge] {
+            exchange->finished = true;
             HttpResponse r;
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            r.status = status.isValid() ? status.toInt() : 0;
-            r.body = reply->readAll();
-            if (r.status == 0)
-                r.transportError = reply->errorString();
+            if (exchange->failure.isEmpty()) {
+                const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                r.status = status.isValid() ? status.toInt() : 0;
+                exchange->body += reply->readAll();
+                r.body = std::move(exchange->body);
+                if (r.status == 0)
+                    r.transportError = reply->errorString();
+            }
+            if (r.body.size() > limit)
+                exchange->failure = tooLarge;
+            if (!exchange->failure.isEmpty()) {
+                r = HttpResponse{};
+                r.transportError = exchange->failure;
+            }
             reply->deleteLater();
             done(r);
         });

@@ -1,7 +1,9 @@
 #include "translator.h"
 
 #include "langs.h"
+#include "onlineservices.h"
 #include "platform.h"
+#include "serverclient.h"
 #include "workterms.h"
 
 #include <QCoreApplication>
@@ -65,8 +67,8 @@ QString Translator::serverBase() const
     QString base;
     if (Platform::isInstalled() && Platform::get().defaults)
         base = Platform::get().defaults->string(kServerKey).trimmed();
-    const QUrl url(base);
-    if (base.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    // The text to translate leaves the machine only over https.
+    if (!ServerClient::isAllowedBase(base))
         base = kDefaultServer;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
@@ -115,7 +117,7 @@ void Translator::withLanguages(std::function<void(const Languages &)> then)
     waiters.append(std::move(then));
     if (waiters.size() > 1)
         return; // the list is already being asked for
-    if (!Platform::isInstalled() || !Platform::get().http) {
+    if (!Platform::isInstalled() || !Platform::get().http || !OnlineServices::isOn(OnlineService::Translation)) {
         const auto list = m_languageWaiters.take(base);
         for (const auto &w : list)
             w(std::nullopt);
@@ -274,7 +276,7 @@ void Translator::startJob(const Job &job, const Pair &pair)
                        .toJson(QJsonDocument::Compact);
     // The client's own limit only frees the connection; the watchdog decides.
     request.timeoutMs = m_watchdogMs + 2000;
-    if (!Platform::isInstalled() || !Platform::get().http) {
+    if (!Platform::isInstalled() || !Platform::get().http || !OnlineServices::isOn(OnlineService::Translation)) {
         onMain(this, [this, id] { finishJob(id, std::nullopt); });
         return;
     }

@@ -5,6 +5,7 @@
 #include "generalsections.h"
 #include "interfacelanguagepicker.h"
 #include "loc.h"
+#include "onlineservicessection.h"
 #include "platform.h"
 #include "screencaptureprobe.h"
 
@@ -50,6 +51,7 @@ GeneralTab::GeneralTab(GeneralTabServices services, QWidget *parent) : QWidget(p
 
     column->addWidget(titled(QStringLiteral("Ma langue"), languageSection(), body));
     column->addWidget(titled(QStringLiteral("Autorisations"), permissionsSection(), body));
+    column->addWidget(titled(QStringLiteral("Services en ligne"), new OnlineServicesSection, body));
     column->addWidget(titled(QStringLiteral("Activation"), GeneralSections::activation(m_services, nullptr), body));
     column->addWidget(titled(QStringLiteral("Langues que j'apprends"),
                              GeneralSections::learnedLanguages(m_services, nullptr), body));

@@ -2055,6 +2055,46 @@
         <translation>Test and privacy</translation>
     </message>
     <message>
+        <source>Services en ligne</source>
+        <translation>Online services</translation>
+    </message>
+    <message>
+        <source>Ces services reçoivent le mot, le nom ou le texte qu'Orlyn leur demande. Décoche un service : Orlyn ne lui envoie plus rien.</source>
+        <translation>These services receive the word, name or text Orlyn asks them about. Untick a service: Orlyn sends it nothing more.</translation>
+    </message>
+    <message>
+        <source>Encyclopédie (noms, lieux, œuvres sous le pointeur)</source>
+        <translation>Encyclopedia (names, places, works under the pointer)</translation>
+    </message>
+    <message>
+        <source>Résumés des œuvres choisies</source>
+        <translation>Summaries of the chosen works</translation>
+    </message>
+    <message>
+        <source>Recherche des lieux sur la carte</source>
+        <translation>Place search on the map</translation>
+    </message>
+    <message>
+        <source>Images de la carte</source>
+        <translation>Map images</translation>
+    </message>
+    <message>
+        <source>Serveur de traduction</source>
+        <translation>Translation server</translation>
+    </message>
+    <message>
+        <source>Serveur Orlyn (IA Orlyn, taux de change, statistiques)</source>
+        <translation>Orlyn server (Orlyn AI, exchange rates, statistics)</translation>
+    </message>
+    <message>
+        <source>Modèle local</source>
+        <translation>Local model</translation>
+    </message>
+    <message>
+        <source>Aucune adresse : rien n'est envoyé</source>
+        <translation>No address: nothing is sent</translation>
+    </message>
+    <message>
         <source>Tester la connexion</source>
         <translation>Test connection</translation>
     </message>

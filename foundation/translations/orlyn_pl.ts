@@ -2055,6 +2055,46 @@
         <translation>Test i prywatność</translation>
     </message>
     <message>
+        <source>Services en ligne</source>
+        <translation>Usługi online</translation>
+    </message>
+    <message>
+        <source>Ces services reçoivent le mot, le nom ou le texte qu'Orlyn leur demande. Décoche un service : Orlyn ne lui envoie plus rien.</source>
+        <translation>Te usługi otrzymują słowo, nazwę lub tekst, o które pyta je Orlyn. Odznacz usługę: Orlyn nie wyśle jej już nic.</translation>
+    </message>
+    <message>
+        <source>Encyclopédie (noms, lieux, œuvres sous le pointeur)</source>
+        <translation>Encyklopedia (nazwy, miejsca, dzieła pod wskaźnikiem)</translation>
+    </message>
+    <message>
+        <source>Résumés des œuvres choisies</source>
+        <translation>Streszczenia wybranych dzieł</translation>
+    </message>
+    <message>
+        <source>Recherche des lieux sur la carte</source>
+        <translation>Wyszukiwanie miejsc na mapie</translation>
+    </message>
+    <message>
+        <source>Images de la carte</source>
+        <translation>Obrazy mapy</translation>
+    </message>
+    <message>
+        <source>Serveur de traduction</source>
+        <translation>Serwer tłumaczeń</translation>
+    </message>
+    <message>
+        <source>Serveur Orlyn (IA Orlyn, taux de change, statistiques)</source>
+        <translation>Serwer Orlyn (AI Orlyn, kursy walut, statystyki)</translation>
+    </message>
+    <message>
+        <source>Modèle local</source>
+        <translation>Model lokalny</translation>
+    </message>
+    <message>
+        <source>Aucune adresse : rien n'est envoyé</source>
+        <translation>Brak adresu: nic nie jest wysyłane</translation>
+    </message>
+    <message>
         <source>Tester la connexion</source>
         <translation>Testuj połączenie</translation>
     </message>

@@ -2055,6 +2055,46 @@
         <translation>Проверка и конфиденциальность</translation>
     </message>
     <message>
+        <source>Services en ligne</source>
+        <translation>Онлайн-сервисы</translation>
+    </message>
+    <message>
+        <source>Ces services reçoivent le mot, le nom ou le texte qu'Orlyn leur demande. Décoche un service : Orlyn ne lui envoie plus rien.</source>
+        <translation>Эти сервисы получают слово, имя или текст, о которых их спрашивает Orlyn. Снимите отметку: Orlyn больше ничего им не отправит.</translation>
+    </message>
+    <message>
+        <source>Encyclopédie (noms, lieux, œuvres sous le pointeur)</source>
+        <translation>Энциклопедия (имена, места, произведения под указателем)</translation>
+    </message>
+    <message>
+        <source>Résumés des œuvres choisies</source>
+        <translation>Описания выбранных произведений</translation>
+    </message>
+    <message>
+        <source>Recherche des lieux sur la carte</source>
+        <translation>Поиск мест на карте</translation>
+    </message>
+    <message>
+        <source>Images de la carte</source>
+        <translation>Изображения карты</translation>
+    </message>
+    <message>
+        <source>Serveur de traduction</source>
+        <translation>Сервер перевода</translation>
+    </message>
+    <message>
+        <source>Serveur Orlyn (IA Orlyn, taux de change, statistiques)</source>
+        <translation>Сервер Orlyn (ИИ Orlyn, курсы валют, статистика)</translation>
+    </message>
+    <message>
+        <source>Modèle local</source>
+        <translation>Локальная модель</translation>
+    </message>
+    <message>
+        <source>Aucune adresse : rien n'est envoyé</source>
+        <translation>Адреса нет: ничего не отправляется</translation>
+    </message>
+    <message>
         <source>Tester la connexion</source>
         <translation>Проверить подключение</translation>
     </message>

@@ -2055,6 +2055,46 @@
         <translation>ทดสอบและความเป็นส่วนตัว</translation>
     </message>
     <message>
+        <source>Services en ligne</source>
+        <translation>บริการออนไลน์</translation>
+    </message>
+    <message>
+        <source>Ces services reçoivent le mot, le nom ou le texte qu'Orlyn leur demande. Décoche un service : Orlyn ne lui envoie plus rien.</source>
+        <translation>บริการเหล่านี้ได้รับคำ ชื่อ หรือข้อความที่ Orlyn ถาม ยกเลิกการเลือกบริการ: Orlyn จะไม่ส่งอะไรให้อีก</translation>
+    </message>
+    <message>
+        <source>Encyclopédie (noms, lieux, œuvres sous le pointeur)</source>
+        <translation>สารานุกรม (ชื่อ สถานที่ ผลงานใต้ตัวชี้)</translation>
+    </message>
+    <message>
+        <source>Résumés des œuvres choisies</source>
+        <translation>เรื่องย่อของผลงานที่เลือก</translation>
+    </message>
+    <message>
+        <source>Recherche des lieux sur la carte</source>
+        <translation>ค้นหาสถานที่บนแผนที่</translation>
+    </message>
+    <message>
+        <source>Images de la carte</source>
+        <translation>ภาพแผนที่</translation>
+    </message>
+    <message>
+        <source>Serveur de traduction</source>
+        <translation>เซิร์ฟเวอร์แปลภาษา</translation>
+    </message>
+    <message>
+        <source>Serveur Orlyn (IA Orlyn, taux de change, statistiques)</source>
+        <translation>เซิร์ฟเวอร์ Orlyn (Orlyn AI อัตราแลกเปลี่ยน สถิติ)</translation>
+    </message>
+    <message>
+        <source>Modèle local</source>
+        <translation>โมเดลในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Aucune adresse : rien n'est envoyé</source>
+        <translation>ไม่มีที่อยู่: ไม่มีการส่งอะไร</translation>
+    </message>
+    <message>
         <source>Tester la connexion</source>
         <translation>ทดสอบการเชื่อมต่อ</translation>
     </message>

@@ -2055,6 +2055,46 @@
         <translation>测试与隐私</translation>
     </message>
     <message>
+        <source>Services en ligne</source>
+        <translation>在线服务</translation>
+    </message>
+    <message>
+        <source>Ces services reçoivent le mot, le nom ou le texte qu'Orlyn leur demande. Décoche un service : Orlyn ne lui envoie plus rien.</source>
+        <translation>这些服务会收到 Orlyn 向它们查询的词语、名称或文字。取消勾选某项服务后，Orlyn 不再向它发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Encyclopédie (noms, lieux, œuvres sous le pointeur)</source>
+        <translation>百科全书（指针下的人名、地名、作品）</translation>
+    </message>
+    <message>
+        <source>Résumés des œuvres choisies</source>
+        <translation>所选作品的简介</translation>
+    </message>
+    <message>
+        <source>Recherche des lieux sur la carte</source>
+        <translation>在地图上查找地点</translation>
+    </message>
+    <message>
+        <source>Images de la carte</source>
+        <translation>地图图块</translation>
+    </message>
+    <message>
+        <source>Serveur de traduction</source>
+        <translation>翻译服务器</translation>
+    </message>
+    <message>
+        <source>Serveur Orlyn (IA Orlyn, taux de change, statistiques)</source>
+        <translation>Orlyn 服务器（Orlyn AI、汇率、统计）</translation>
+    </message>
+    <message>
+        <source>Modèle local</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>Aucune adresse : rien n'est envoyé</source>
+        <translation>没有地址：不发送任何内容</translation>
+    </message>
+    <message>
         <source>Tester la connexion</source>
         <translation>测试连接</translation>
     </message>

@@ -2055,6 +2055,46 @@
         <translation>測試與隱私權</translation>
     </message>
     <message>
+        <source>Services en ligne</source>
+        <translation>線上服務</translation>
+    </message>
+    <message>
+        <source>Ces services reçoivent le mot, le nom ou le texte qu'Orlyn leur demande. Décoche un service : Orlyn ne lui envoie plus rien.</source>
+        <translation>這些服務會收到 Orlyn 向它們查詢的詞語、名稱或文字。取消勾選某項服務後，Orlyn 不再向它傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>Encyclopédie (noms, lieux, œuvres sous le pointeur)</source>
+        <translation>百科全書（指標下的人名、地名、作品）</translation>
+    </message>
+    <message>
+        <source>Résumés des œuvres choisies</source>
+        <translation>所選作品的簡介</translation>
+    </message>
+    <message>
+        <source>Recherche des lieux sur la carte</source>
+        <translation>在地圖上查找地點</translation>
+    </message>
+    <message>
+        <source>Images de la carte</source>
+        <translation>地圖圖塊</translation>
+    </message>
+    <message>
+        <source>Serveur de traduction</source>
+        <translation>翻譯伺服器</translation>
+    </message>
+    <message>
+        <source>Serveur Orlyn (IA Orlyn, taux de change, statistiques)</source>
+        <translation>Orlyn 伺服器（Orlyn AI、匯率、統計）</translation>
+    </message>
+    <message>
+        <source>Modèle local</source>
+        <translation>本機模型</translation>
+    </message>
+    <message>
+        <source>Aucune adresse : rien n'est envoyé</source>
+        <translation>沒有位址：不傳送任何內容</translation>
+    </message>
+    <message>
         <source>Tester la connexion</source>
         <translation>測試連線</translation>
     </message>

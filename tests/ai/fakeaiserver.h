@@ -12,7 +12,9 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+#include <memory>
 
 class FakeAIServer : public QObject
 {
@@ -26,10 +28,30 @@ public:
             r.silent = true;
             return r;
         }
+        // The body sent `times` times, one piece every `everyMs`.
+        static Reply drip(QByteArray piece, int everyMs, int times)
+        {
+            Reply r(200, std::move(piece));
+            r.dripEveryMs = everyMs;
+            r.times = times;
+            return r;
+        }
+        // `bytes` of body sent as fast as the client takes them, with or
+        // without announcing their length.
+        static Reply flood(qint64 bytes, bool announced)
+        {
+            Reply r(200, QByteArray(64 * 1024, 'x'));
+            r.times = int(bytes / r.body.size());
+            r.announced = announced;
+            return r;
+        }
         int status = 200;
         QByteArray body;
         bool silent = false; // never answers
         QByteArray location; // for redirects
+        int times = 1;
+        int dripEveryMs = 0;
+        bool announced = true;
     };
     struct Request
     {
@@ -67,6 +89,8 @@ public:
     }
     void clear() { m_requests.clear(); }
     int connections() const { return m_connections; }
+    // Bytes the sockets handed to the system, headers included.
+    qint64 bytesWritten() const { return m_written; }
 
 private:
     void accept()
@@ -115,11 +139,39 @@ private:
         response += "Content-Type: application/json\r\n";
         if (!r.location.isEmpty())
             response += "Location: " + r.location + "\r\n";
-        response += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+        if (r.announced)
+            response += "Content-Length: " + QByteArray::number(r.body.size() * r.times) + "\r\n";
         response += "Connection: close\r\n\r\n";
-        response += r.body;
-        socket->write(response);
-        socket->disconnectFromHost();
+        connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) { m_written += n; });
+        if (r.times == 1) {
+            socket->write(response + r.body);
+            socket->disconnectFromHost();
+        } else if (r.dripEveryMs > 0) {
+            socket->write(response);
+            auto *timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [socket, timer, r, left = r.times]() mutable {
+                socket->write(r.body);
+                if (--left == 0) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                }
+            });
+            timer->start(r.dripEveryMs);
+        } else {
+            socket->write(response);
+            // A little ahead of what the client has taken, never the whole.
+            auto left = std::make_shared<int>(r.times);
+            const auto more = [socket, r, left] {
+                while (*left > 0 && socket->bytesToWrite() < 4 * r.body.size()) {
+                    socket->write(r.body);
+                    --*left;
+                }
+                if (*left == 0 && socket->bytesToWrite() == 0)
+                    socket->disconnectFromHost();
+            };
+            connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            more();
+        }
     }
 
     QTcpServer m_server;
@@ -129,4 +181,5 @@ private:
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     int m_connections = 0;
+    qint64 m_written = 0;
 };

@@ -17,6 +17,8 @@ private slots:
         QTest::addRow("blank") << QStringLiteral("  ") << fallback;
         QTest::addRow("another port, trailing slashes") << QStringLiteral(" http://127.0.0.1:8080// ")
                                                         << QStringLiteral("http://127.0.0.1:8080");
+        QTest::addRow("plain http elsewhere") << QStringLiteral("http://models.example.org:11434") << fallback;
+        QTest::addRow("plain http to a local network") << QStringLiteral("http://192.168.1.20:11434") << fallback;
         QTest::addRow("https elsewhere") << QStringLiteral("https://models.example.org")
                                          << QStringLiteral("https://models.example.org");
         QTest::addRow("not a web address") << QStringLiteral("file:///etc/passwd") << fallback;

@@ -97,6 +97,52 @@ std::optional<QVariantMap> stored(const OrlynSession &s)
     return JsonUserDefaults::peek(s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
 }
 
+bool shown(const OrlynSession &s, const QString &title)
+{
+    for (const OrlynSession::Shown &w : s.windows())
+        if (w.title == title)
+            return true;
+    return false;
+}
+
+// A left click on the docked tray icon, which opens the settings window.
+bool clickTrayIcon(const OrlynSession &s)
+{
+    quint32 icon = 0;
+    const QDeadlineTimer deadline(kWaitMs);
+    while ((icon = dockedIcon(s.desktop.display())) == 0 && !deadline.hasExpired())
+        QTest::qWait(100);
+    return icon != 0
+        && s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
+                      QStringLiteral("4"), QStringLiteral("4")})
+        && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
+        && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                      QStringLiteral("0")});
+}
+
+// A control of the settings tab `tab` brought inside the window by the wheel,
+// turned over the page's left margin (over a picker it would change it):
+// Accessibility counts a control scrolled out of view as shown, and only one
+// inside the window's lower edge takes a click.
+std::optional<QRect> scrolledTo(const OrlynSession &s, const QRect &tab, const QString &role, const QString &name)
+{
+    QRect window;
+    for (const OrlynSession::Shown &w : s.windows())
+        if (w.title == u"Réglages de Orlyn")
+            window = w.frame;
+    if (window.isEmpty() || !s.moveTo(QPoint(tab.left() + 2, tab.center().y() + 250)))
+        return std::nullopt;
+    const auto inView = [&window](const std::optional<QRect> &r) {
+        return r && r->bottom() < window.bottom() - 20 && r->top() > window.top();
+    };
+    std::optional<QRect> found;
+    const QDeadlineTimer scrollLimit(kWaitMs);
+    while (!inView(found = controlRect(s, role, name)) && !scrollLimit.hasExpired())
+        if (!s.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("5")}))
+            return std::nullopt;
+    return inView(found) ? found : std::nullopt;
+}
+
 } // namespace
 
 // The settings window in the real program: opened from the tray, it changes
@@ -127,23 +173,12 @@ private slots:
         const QString notStarted = s.startProgram();
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
-        quint32 icon = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((icon = dockedIcon(s.desktop.display())) != 0, kWaitMs);
-        const auto settingsShown = [&s] {
-            for (const OrlynSession::Shown &w : s.windows())
-                if (w.title == u"Réglages de Orlyn")
-                    return true;
-            return false;
-        };
-        QVERIFY(!settingsShown());
+        QTRY_VERIFY_WITH_TIMEOUT(dockedIcon(s.desktop.display()) != 0, kWaitMs);
+        QVERIFY(!shown(s, QStringLiteral("Réglages de Orlyn")));
 
         // A left click on the tray icon opens the settings window.
-        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
-                           QStringLiteral("4"), QStringLiteral("4")}));
-        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                           QStringLiteral("0")}));
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShown(), kWaitMs);
+        QVERIFY(clickTrayIcon(s));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Réglages de Orlyn")), kWaitMs);
 
         // French switched on with its check box in the Languages tab.
         QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")), QVariant(qint64(2)));
@@ -189,24 +224,8 @@ private slots:
         // The program runs under the C locale: the automatic currency is the
         // euro. The section is near the tab's end: the wheel scrolls to it.
         const QString automatic = QStringLiteral("Automatique (celle du système) · EUR");
-        // Over the page's left margin: a wheel over a picker would change it.
-        QVERIFY(s.moveTo(QPoint(general->left() + 2, general->center().y() + 250)));
-        // Accessibility counts a control scrolled out of view as shown: it
-        // must lie inside the window's lower edge to take a click.
-        QRect window;
-        for (const OrlynSession::Shown &w : s.windows())
-            if (w.title == u"Réglages de Orlyn")
-                window = w.frame;
-        QVERIFY(!window.isEmpty());
-        const auto inView = [&window](const std::optional<QRect> &r) {
-            return r && r->bottom() < window.bottom() - 20 && r->top() > window.top();
-        };
-        std::optional<QRect> money;
-        const QDeadlineTimer scrollLimit(kWaitMs);
-        while (!inView(money = controlRect(s, QStringLiteral("combo box"), automatic)) && !scrollLimit.hasExpired())
-            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
-                               QStringLiteral("5")}));
-        QVERIFY(inView(money));
+        const std::optional<QRect> money = scrolledTo(s, *general, QStringLiteral("combo box"), automatic);
+        QVERIFY(money);
         QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("uiLang")),
                  before.value(QStringLiteral("uiLang")));
         QVERIFY(chooseNextOption(s, *money));
@@ -225,6 +244,38 @@ private slots:
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());
+        QVERIFY(s.stopProgram());
+    }
+
+    // The General tab lists each outside service at its address; a service
+    // switched off there is stored off for the running program.
+    void onlineServicesSwitchedOffInTheSettings()
+    {
+        OrlynSession s;
+        const QString translation = QStringLiteral("http://127.0.0.1:1");
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
+                                               {{QStringLiteral("settingsTab"), qint64(0)},
+                                                {QStringLiteral("hkIntro143"), true},
+                                                {QStringLiteral("translationServer"), translation}},
+                                               true);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram();
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+        QVERIFY(clickTrayIcon(s));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Réglages de Orlyn")), kWaitMs);
+
+        const std::optional<QRect> general =
+            waitForControl(s, QStringLiteral("page tab"), QStringLiteral("Général"), kWaitMs);
+        QVERIFY(general);
+        QVERIFY(waitForControl(s, QStringLiteral("label"), translation, kWaitMs));
+        const std::optional<QRect> server =
+            scrolledTo(s, *general, QStringLiteral("check box"), QStringLiteral("Serveur de traduction"));
+        QVERIFY(server);
+        QVERIFY(!stored(s).value_or(QVariantMap()).contains(QStringLiteral("translationServerOn")));
+        QVERIFY(clickAt(s, server->center()));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("translationServerOn")),
+                                  QVariant(false), kWaitMs);
         QVERIFY(s.stopProgram());
     }
 
@@ -294,27 +345,21 @@ private slots:
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         const QString notStarted = s.startProgram();
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
-        const auto shown = [&s](const QString &title) {
-            for (const OrlynSession::Shown &w : s.windows())
-                if (w.title == title)
-                    return true;
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
         // The first run is written once; the welcome stands for the shortcuts' introduction.
         const QVariantMap flags = stored(s).value_or(QVariantMap());
         QCOMPARE(flags.value(QStringLiteral("welcome181")), QVariant(true));
         QCOMPARE(flags.value(QStringLiteral("hkIntro143")), QVariant(true));
         QVERIFY(flags.value(QStringLiteral("welcome.date")).toDouble() > 0);
-        QVERIFY(!shown(QStringLiteral("Raccourcis clavier")));
+        QVERIFY(!shown(s, QStringLiteral("Raccourcis clavier")));
 
         // Accessibility is on in this session: the ready page comes with its guide button.
         const std::optional<QRect> guide =
             waitForControl(s, QStringLiteral("push button"), QStringLiteral("Voir le guide"), kWaitMs);
         QVERIFY(guide);
         QVERIFY(clickAt(s, guide->center()));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Guide et astuces")), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("tipsOpened")),
                                   QVariant(true), kWaitMs);
 
@@ -323,15 +368,9 @@ private slots:
             waitForControl(s, QStringLiteral("push button"), QStringLiteral("C'est parti"), kWaitMs);
         QVERIFY(go);
         QVERIFY(clickAt(s, go->center()));
-        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("Guide et astuces")), kWaitMs);
-        quint32 icon = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((icon = dockedIcon(s.desktop.display())) != 0, kWaitMs);
-        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
-                           QStringLiteral("4"), QStringLiteral("4")}));
-        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                           QStringLiteral("0")}));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Réglages de Orlyn")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
+        QVERIFY(clickTrayIcon(s));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Réglages de Orlyn")), kWaitMs);
         QVERIFY(waitForControl(s, QStringLiteral("push button"), QStringLiteral("Ouvrir dans Mes mots…"), kWaitMs));
         QVERIFY(s.stopProgram());
     }

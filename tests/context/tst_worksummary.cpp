@@ -1,5 +1,6 @@
 #include "contextfixture.h"
 #include "fakesummaryserver.h"
+#include "onlineservices.h"
 #include "qthttpclient.h"
 
 #include <QTest>
@@ -30,6 +31,18 @@ private slots:
         });
         [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 30000); }();
         return out;
+    }
+
+    // Switched off in the settings: the title never leaves; back on, it does.
+    void switchedOffAsksNothing()
+    {
+        m_server->replies.insert("/api/rest_v1/page/summary/Frieren", {200, R"({"extract":"Une elfe magicienne."})"});
+        m_fixture->platform.defaults->setBool(OnlineServices::switchKey(OnlineService::WorkSummaries), false);
+        QVERIFY(!fetch(QStringLiteral("Frieren")));
+        QVERIFY(m_server->paths().isEmpty());
+        m_fixture->platform.defaults->setBool(OnlineServices::switchKey(OnlineService::WorkSummaries), true);
+        QCOMPARE(fetch(QStringLiteral("Frieren")).value_or(QString()), QStringLiteral("Une elfe magicienne."));
+        QCOMPARE(m_server->paths().size(), 1);
     }
 
     void titleBeforeTheParenthesisAskedOnce()

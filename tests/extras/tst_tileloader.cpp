@@ -1,6 +1,7 @@
 #include "durablefile.h"
 #include "extrastestenv.h"
 #include "heldhttpclient.h"
+#include "onlineservices.h"
 #include "tilecache.h"
 #include "tileloader.h"
 
@@ -225,11 +226,22 @@ private slots:
                  QSize(256, 256));
     }
 
-    void anAddressNotAllowedIsNotAsked()
+    void aServiceNotAllowedIsNotAsked_data()
     {
+        QTest::addColumn<QString>("tileTemplate");
+        QTest::addColumn<bool>("switchedOff");
+        QTest::addRow("plain http to another host") << QStringLiteral("http://192.0.2.1/{z}/{x}/{y}.png") << false;
+        QTest::addRow("switched off in the settings") << kTemplate << true;
+    }
+    void aServiceNotAllowedIsNotAsked()
+    {
+        QFETCH(QString, tileTemplate);
+        QFETCH(bool, switchedOff);
         ExtrasServices s;
-        s.tileTemplate = QStringLiteral("http://192.0.2.1/{z}/{x}/{y}.png");
+        s.tileTemplate = tileTemplate;
         ExtrasServices::install(s);
+        const QString key = OnlineServices::switchKey(OnlineService::MapTiles);
+        env.platform.defaults->setBool(key, !switchedOff);
         QObject owner;
         bool called = false;
         QImage got;
@@ -237,6 +249,7 @@ private slots:
             called = true;
             got = i;
         });
+        env.platform.defaults->remove(key);
         QVERIFY(called);
         QVERIFY(got.isNull());
         QCOMPARE(http->sent().size(), 0);

@@ -1,5 +1,6 @@
 #include "ai/fakeaiserver.h"
 #include "extrastestenv.h"
+#include "onlineservices.h"
 #include "qthttpclient.h"
 #include "wikiclient.h"
 #include "wikilookup.h"
@@ -110,6 +111,22 @@ private slots:
             QCOMPARE(accept, QByteArray("zh-cn"));
         else
             QVERIFY2(!accept.contains("zh"), accept.constData());
+    }
+
+    // Switched off in the settings: neither the name nor the picture's word
+    // leaves; back on, both are asked (nothing was remembered as missing).
+    void switchedOffAsksNothing()
+    {
+        const QString key = OnlineServices::switchKey(OnlineService::Encyclopedia);
+        env.platform.defaults->setBool(key, false);
+        QVERIFY(!fetch("Hugo 2", "fr"));
+        QVERIFY(!picture(QStringLiteral("Montagne"), "fr"));
+        QVERIFY(server.requests().isEmpty());
+        env.platform.defaults->setBool(key, true);
+        fetch("Hugo 2", "fr");
+        picture(QStringLiteral("Montagne"), "fr");
+        QCOMPARE(server.requests().size(), 2);
+        env.platform.defaults->remove(key);
     }
 
     void personSummary()

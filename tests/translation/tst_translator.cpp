@@ -203,6 +203,28 @@ private slots:
         }
     }
 
+    // The text leaves the machine only over https; plain http only to this
+    // machine. An address refused falls back to the local default.
+    void serverAddress_data()
+    {
+        QTest::addColumn<QString>("preference");
+        QTest::addColumn<QString>("base");
+        const QString fallback = Translator::kDefaultServer;
+        QTest::addRow("local, another port") << "http://127.0.0.1:5050/" << "http://127.0.0.1:5050";
+        QTest::addRow("https elsewhere") << "https://translate.example.org" << "https://translate.example.org";
+        QTest::addRow("plain http elsewhere") << "http://translate.example.org" << fallback;
+        QTest::addRow("plain http to a local network") << "http://192.168.1.20:5000" << fallback;
+        QTest::addRow("plain http to a name for this machine") << "http://localhost:5000" << fallback;
+        QTest::addRow("not a web address") << "file:///etc/passwd" << fallback;
+    }
+    void serverAddress()
+    {
+        QFETCH(QString, preference);
+        QFETCH(QString, base);
+        useServer(preference);
+        QCOMPARE(translator->serverBase(), base);
+    }
+
     // No server: nothing, at once rather than after the watchdog.
     void noServer()
     {

@@ -58,7 +58,7 @@ private slots:
     {
         GeneralTab tab(services());
         QCOMPARE(tab.sectionKeys(),
-                 (QStringList{"Ma langue", "Autorisations", "Activation", "Langues que j'apprends",
+                 (QStringList{"Ma langue", "Autorisations", "Services en ligne", "Activation", "Langues que j'apprends",
                               "Traduire les phrases (exemples et texte surligné) en", "Orlyn", "Texte surligné",
                               "Raccourcis", "Avancé : mes unités et ma monnaie", "Icône de l'app"}));
     }
