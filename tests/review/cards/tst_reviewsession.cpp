@@ -63,16 +63,16 @@ private slots:
         QTest::addColumn<int>("grade");
         QTest::addColumn<qint64>("step");
         QTest::addColumn<double>("dueIn");
-        QTest::addColumn<std::optional<qint64>>("confidence");
-        QTest::addRow("graded 1") << 1 << qint64(2) << 600.0 << std::optional<qint64>(1);
-        QTest::addRow("re-read") << 0 << qint64(3) << 16.0 * 86400 << std::optional<qint64>();
+        QTest::addColumn<qint64>("confidence"); // -1: none
+        QTest::addRow("graded 1") << 1 << qint64(2) << 600.0 << qint64(1);
+        QTest::addRow("re-read") << 0 << qint64(3) << 16.0 * 86400 << qint64(-1);
     }
     void lowestGradeAgainstReread()
     {
         QFETCH(int, grade);
         QFETCH(qint64, step);
         QFETCH(double, dueIn);
-        QFETCH(std::optional<qint64>, confidence);
+        QFETCH(qint64, confidence);
         ReviewSetup s;
         WordStore &store = s.with({old(QStringLiteral("a"), 3)});
         ReviewSession session(store, *s.platform->clock, *s.platform->defaults);
@@ -80,7 +80,7 @@ private slots:
         const SavedWord w = s.onDisk().first();
         QCOMPARE(w.reviewStep, std::optional<qint64>(step));
         QCOMPARE(*w.reviewDue, RefDate::now() + dueIn);
-        QCOMPARE(w.confidence, confidence);
+        QCOMPARE(w.confidence, confidence < 0 ? std::nullopt : std::optional<qint64>(confidence));
     }
 
     void rereadCountsAnOldWordOnce()
