@@ -53,7 +53,8 @@ std::optional<TermLists> termLists(const QJsonValue &value)
 
 // The files are written as compact JSON straight from the maps, in their
 // key order: building JSON objects first costs most of a save of a long
-// glossary. Strings are UTF-8 with the escapes JSON requires.
+// glossary. Strings are UTF-8 with the escapes JSON requires, and U+FEFF
+// escaped.
 void appendString(QByteArray &out, const QString &text)
 {
     static constexpr char hex[] = "0123456789abcdef";
@@ -62,6 +63,15 @@ void appendString(QByteArray &out, const QString &text)
     qsizetype plain = 0; // start of the run not yet copied
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c == 0xEF && QByteArrayView(utf8).sliced(i).startsWith("\xEF\xBB\xBF")) {
+            // A byte-order mark goes escaped: decoding a string from UTF-8
+            // drops one at its start, and a term would lose it at each load.
+            out.append(utf8.constData() + plain, i - plain);
+            out += "\\ufeff";
+            i += 2;
+            plain = i + 1;
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
         out.append(utf8.constData() + plain, i - plain);

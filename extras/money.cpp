@@ -254,6 +254,13 @@ QString Money::homeCurrency()
     return localeCurrency();
 }
 
+bool Money::saneRate(double rate)
+{
+    // Units of a currency per euro: every currency in use lies far inside,
+    // and a conversion through two such rates stays finite.
+    return std::isfinite(rate) && rate >= 1e-4 && rate <= 1e7;
+}
+
 QHash<QString, double> Money::cachedRates()
 {
     QHash<QString, double> rates;
@@ -266,7 +273,7 @@ QHash<QString, double> Money::cachedRates()
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         bool ok = false;
         const double v = it->toDouble(&ok);
-        if (ok && std::isfinite(v) && (it->typeId() == QMetaType::Double || it->typeId() == QMetaType::LongLong
+        if (ok && saneRate(v) && (it->typeId() == QMetaType::Double || it->typeId() == QMetaType::LongLong
                                        || it->typeId() == QMetaType::Int))
             rates.insert(it.key(), v);
     }
@@ -281,8 +288,7 @@ bool Money::acceptRates(const QVariantMap &rates)
         const int type = v.typeId();
         if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
             return false;
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || !(d > 0))
+        if (!saneRate(v.toDouble()))
             return false;
     }
     return true;
@@ -315,8 +321,12 @@ std::optional<QString> Money::convert(const QString &code, double amount)
     const QHash<QString, double> rates = cachedRates();
     const std::optional<double> from = rateOf(code, rates);
     const std::optional<double> to = rateOf(home, rates);
-    if (from && to && *from > 0 && *to > 0)
-        return format(home, amount / *from * *to);
+    if (from && to && *from > 0 && *to > 0) {
+        const double converted = amount / *from * *to;
+        if (!std::isfinite(converted))
+            return std::nullopt;
+        return format(home, converted);
+    }
     refreshRatesIfStale();
     return std::nullopt;
 }

@@ -29,14 +29,16 @@ QString pickerLabel(const QString &code);
 // The system locale's currency (LC_ALL, LC_MONETARY, LANG) when supported, else "EUR".
 QString localeCurrency();
 QString homeCurrency();
-// The cached rates; members that are not finite numbers are left out.
+// Whether a rate per euro is one a currency can have (1e-4 to 1e7).
+bool saneRate(double rate);
+// The cached rates; members that are not numbers or not sane rates are left out.
 QHash<QString, double> cachedRates();
 // Starts a fetch when the rates are more than 12 hours old; after a failed
 // fetch the next one waits an hour. Main thread.
 void refreshRatesIfStale();
 // Tries the product server's bases in turn and stores the first valid rates.
 void fetchRates();
-// Whether a rates object may be stored: at least 6 members, each a finite number above 0.
+// Whether a rates object may be stored: at least 6 members, each a number and a sane rate.
 bool acceptRates(const QVariantMap &rates);
 // `amount` of `code` in the home currency, or none (the home currency, a rate missing or 0).
 std::optional<QString> convert(const QString &code, double amount);

@@ -175,7 +175,9 @@ void Places::load()
             if (!lat || !lon)
                 continue;
             GeoPlace p;
-            p.kind = f[1].isEmpty() ? QChar(u'c') : QString::fromUtf8(f[1]).front();
+            // Decoding drops a leading byte-order mark: a field of only that is empty.
+            const QString kind = QString::fromUtf8(f[1]);
+            p.kind = kind.isEmpty() ? QChar(u'c') : kind.front();
             p.lat = *lat;
             p.lon = *lon;
             bool popOk = false;

@@ -21,8 +21,10 @@ QString csvCell(QString text)
 {
     text.replace(u'\n', u' ');
     // Screen text and AI answers end up here: a spreadsheet must never take
-    // a cell for a formula.
-    if (!text.isEmpty() && (text.front() == u'=' || text.front() == u'+' || text.front() == u'-' || text.front() == u'@'))
+    // a cell for a formula, nor skip a leading tab or carriage return and
+    // find one behind it.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
         text.prepend(u'\'');
     text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return u'"' + text + u'"';
@@ -30,6 +32,9 @@ QString csvCell(QString text)
 
 QString ankiCell(QString text)
 {
+    // Anki ends a note at any line break, a lone carriage return included.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
     text.replace(u'\t', u' ');
     return text;

@@ -47,6 +47,7 @@ void SourceBar::rebuild()
     const QString current = m_ctx.current();
     auto *emoji = new QLabel(current.isEmpty() ? WorkEmoji::generalMark : m_ctx.emojiFor(current));
     emoji->setObjectName(QStringLiteral("sourceEmoji"));
+    emoji->setTextFormat(Qt::PlainText); // a mark the user may type
     emoji->setFont(BubbleParts::font(13 * z));
     m_row->addWidget(emoji);
     if (m_editing) {

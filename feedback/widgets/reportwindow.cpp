@@ -115,6 +115,7 @@ ReportView::ReportView(const QString &prefill, std::shared_ptr<ReportDesktop> de
 
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(8);
+    m_result->setTextFormat(Qt::PlainText); // the server's words
     m_result->setWordWrap(true);
     m_result->setObjectName(QStringLiteral("reportResult"));
     bottom->addWidget(m_result, 1);

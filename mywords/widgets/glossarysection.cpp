@@ -36,12 +36,15 @@ QWidget *termRow(const std::shared_ptr<WorkGlossary> &g, const QString &term, co
 
     auto *line = new QHBoxLayout;
     auto *name = new QLabel(term, row);
+    name->setTextFormat(Qt::PlainText);
     QFont f = name->font();
     f.setPointSizeF(14);
     f.setWeight(QFont::DemiBold);
     name->setFont(f);
     line->addWidget(name);
-    line->addWidget(new QLabel(QStringLiteral("= ") + current, row));
+    auto *translation = new QLabel(QStringLiteral("= ") + current, row);
+    translation->setTextFormat(Qt::PlainText);
+    line->addWidget(translation);
     if (versions.size() >= 2) {
         auto *chosen = new QLabel(QStringLiteral("✓"), row);
         chosen->setStyleSheet(QStringLiteral("color: green;"));
@@ -179,6 +182,7 @@ GlossarySection::GlossarySection(std::shared_ptr<WorkGlossary> g, std::function<
             row->addLayout(group, 1);
         } else {
             auto *label = new QLabel(work + QStringLiteral(" · 0"), box);
+            label->setTextFormat(Qt::PlainText);
             label->setContentsMargins(0, 3, 0, 0);
             row->addWidget(label, 1, Qt::AlignTop);
         }

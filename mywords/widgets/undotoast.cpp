@@ -34,7 +34,9 @@ UndoToast::UndoToast(const QString &text, QList<Undo> undos)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 8, 8, 8);
     layout->setSpacing(16);
-    layout->addWidget(new QLabel(text, this));
+    auto *label = new QLabel(text, this);
+    label->setTextFormat(Qt::PlainText); // names the word taken away
+    layout->addWidget(label);
     m_button = new QPushButton(Loc::t(QStringLiteral("Annuler")), this);
     m_button->setObjectName(QStringLiteral("undo"));
     m_button->setFocusPolicy(Qt::NoFocus);

@@ -20,6 +20,7 @@ const QString kAccent = QStringLiteral("#6d3fd0");
 QLabel *label(const QString &text, double points, QWidget *parent, bool secondary = false, bool semibold = false)
 {
     auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText); // words, sentences, AI meanings, window titles
     QFont f = l->font();
     f.setPointSizeF(points);
     if (semibold)
@@ -147,6 +148,7 @@ void WordDetailCard::show(const SavedWord &w)
     auto *levelLabel = new QLabel(QStringLiteral("<span style=\"color:%1\">●</span> <span style=\"color:gray\">%2</span>")
                                       .arg(MasteryLevel::color(level).name(), MasteryLevel::label(level).toHtmlEscaped()),
                                   m_body);
+    levelLabel->setTextFormat(Qt::RichText);
     header->addWidget(levelLabel);
     column->addLayout(header);
 

@@ -79,6 +79,7 @@ bool perLang()
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(QStringLiteral("color: gray;"));
     l->setWordWrap(true);
     return l;
@@ -87,6 +88,7 @@ QLabel *caption(const QString &text, QWidget *parent)
 QLabel *secondary(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText); // readings and translations of kept words
     l->setStyleSheet(QStringLiteral("color: gray;"));
     return l;
 }
@@ -209,6 +211,7 @@ void WordsView::rebuild()
             dot->setToolTip(MasteryLevel::label(w.mastery()));
             row->addWidget(dot);
             auto *word = new QLabel(w.word, kept);
+            word->setTextFormat(Qt::PlainText);
             word->setObjectName(QStringLiteral("recentWord"));
             QFont wf = word->font();
             wf.setPointSizeF(14);

@@ -1,6 +1,7 @@
 #include "messageboxalertsink.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,6 +11,10 @@ int MessageBoxAlertSink::ask(const QString &title, const QString &text, const QS
     box.setWindowTitle(title);
     box.setText(title);
     box.setInformativeText(text);
+    // Alerts carry text from the product server: every line is shown as written.
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     QList<QAbstractButton *> made;
     const QStringList labels = buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons;

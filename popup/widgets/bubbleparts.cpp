@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,6 +39,11 @@ QColor faded(QColor color, double opacity)
 int baselineGap(const QFont &text, const QFont &smaller)
 {
     return std::max(0, QFontMetrics(text).ascent() - QFontMetrics(smaller).ascent());
+}
+
+QString plainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color, const QString &name)

@@ -12,7 +12,7 @@ CopyButton::CopyButton(const QString &text, double size, QWidget *parent) : QToo
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
     BubbleParts::setSymbol(this, BubbleIcons::Symbol::Copy, size, BubbleColors::current().secondaryLabel);
-    setToolTip(Loc::t(QStringLiteral("Copier")) + QStringLiteral(" « ") + text + QStringLiteral(" »"));
+    setToolTip(BubbleParts::plainToolTip(Loc::t(QStringLiteral("Copier")) + QStringLiteral(" « ") + text + QStringLiteral(" »")));
     connect(this, &QToolButton::clicked, this, [this] { copy(m_text); });
 }
 

@@ -115,11 +115,13 @@ void WordRow::addHeader(QVBoxLayout *block)
     } else {
         auto *main = new QLabel(toneColoredHanziHtml(m_mainForm, m_entry.pinyin));
         main->setObjectName(QStringLiteral("mainForm"));
+        main->setTextFormat(Qt::RichText); // escaped: a form without tones has no tag
         main->setFont(BubbleParts::font(36 * m_r, QFont::Medium));
         h->addWidget(main);
         if (m_showAlt) {
             auto *alt = new QLabel(toneColoredHanziHtml(m_altForm, m_entry.pinyin));
             alt->setObjectName(QStringLiteral("altForm"));
+            alt->setTextFormat(Qt::RichText);
             alt->setFont(BubbleParts::font(24 * m_r));
             fade(alt, 0.75);
             h->addWidget(alt);

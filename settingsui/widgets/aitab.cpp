@@ -116,6 +116,7 @@ AiTab::AiTab(QWidget *parent)
     testColumn->addLayout(testRow);
     m_result->setParent(test);
     m_result->setWordWrap(true);
+    m_result->setTextFormat(Qt::PlainText); // the model's answer
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     testColumn->addWidget(m_result);
     // Says everything that leaves, not only the bubble's own questions: kept

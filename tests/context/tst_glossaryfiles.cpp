@@ -38,6 +38,8 @@ private slots:
         QTest::addRow("beyond the first plane") << QStringLiteral("𠀀 𝄞 🧝") << QStringLiteral("𠮷野家")
                                                 << QStringLiteral("😀");
         QTest::addRow("empty strings") << "" << "" << "";
+        QTest::addRow("a leading byte-order mark") << QStringLiteral("\uFEFFWerk") << QStringLiteral("\uFEFF术语")
+                                                  << QStringLiteral("\uFEFFterme");
     }
     void encodedFilesReadBack()
     {
@@ -49,6 +51,10 @@ private slots:
             {QStringLiteral("Zweite"), {{term, translation}}}};
         const QByteArray g = GlossaryFiles::encode(glossary);
         QCOMPARE(GlossaryFiles::decodeGlossary(g), std::optional(glossary));
+        // Strict JSON: a control character is never written raw, even where
+        // a lenient reader would take it.
+        for (const char c : g)
+            QVERIFY2(static_cast<unsigned char>(c) >= 0x20, g.constData());
         // The same document as a JSON library writes.
         QJsonObject expected;
         for (auto w = glossary.cbegin(); w != glossary.cend(); ++w) {
@@ -69,6 +75,8 @@ private slots:
         versions.banned[work][term] = {translation};
         const QByteArray v = GlossaryFiles::encode(versions);
         QCOMPARE(GlossaryFiles::decodeVersions(v), std::optional(versions));
+        for (const char c : v)
+            QVERIFY2(static_cast<unsigned char>(c) >= 0x20, v.constData());
         const QJsonObject root = QJsonDocument::fromJson(v, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(root.keys(), (QStringList{"banned", "chosen", "variants"}));
@@ -101,6 +109,9 @@ private slots:
             << QByteArray(R"({"Frieren":"x"})") << kVersions << false << true;
         QTest::addRow("versions without chosen")
             << kGlossary << QByteArray(R"({"variants":{},"banned":{}})") << true << false;
+        QTest::addRow("versions without banned")
+            << kGlossary << QByteArray(R"({"variants":{"Frieren":{"芙莉莲":["Frieren"]}},"chosen":[]})") << true
+            << false;
         QTest::addRow("a number among the variants")
             << kGlossary << QByteArray(R"({"variants":{"F":{"a":[1]}},"chosen":[],"banned":{}})") << true << false;
         QTest::addRow("glossary not JSON") << QByteArray("{\"Frieren\":") << kVersions << false << true;

@@ -85,6 +85,13 @@ private slots:
         QTest::addRow("rate missing") << "EUR" << "KRW" << 10.0 << kRates << "";
         QTest::addRow("zero home rate") << "USD" << "CNY" << 10.0 << QVariantMap{{"USD", 0.0}, {"CNY", 8.0}} << "";
         QTest::addRow("zero source rate") << "EUR" << "CNY" << 10.0 << QVariantMap{{"CNY", 0.0}} << "";
+        QTest::addRow("a stored source rate far too small")
+            << "EUR" << "USD" << 10.0 << QVariantMap{{"USD", 1e-300}} << "";
+        QTest::addRow("a stored home rate far too large")
+            << "USD" << "EUR" << 10.0 << QVariantMap{{"USD", 1e300}} << "";
+        QTest::addRow("landing on exactly 100") << "EUR" << "USD" << 125.0 << kRates << "100" + nbsp + "€";
+        QTest::addRow("just over 100, no fraction") << "EUR" << "USD" << 125.5 << kRates << "100" + nbsp + "€";
+        QTest::addRow("just under 100, cents") << "EUR" << "USD" << 124.9875 << kRates << "99,99" + nbsp + "€";
         QTest::addRow("yen without fraction") << "JPY" << "EUR" << 10.05 << kRates << "1" + QString(QChar(0x202F)) + "608" + nbsp + "JPY";
     }
     void convert()
@@ -97,6 +104,30 @@ private slots:
         env.reset({{"currency", home}});
         env.setRates(rates);
         QCOMPARE(Money::convert(code, amount).value_or(QString()), expected);
+    }
+
+    // What a server may send as rates per euro, and whether they are stored.
+    void acceptRates_data()
+    {
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("an everyday rate") << QVariant(1.1) << true;
+        QTest::addRow("a whole number") << QVariant(150) << true;
+        QTest::addRow("smallest sane") << QVariant(1e-4) << true;
+        QTest::addRow("largest sane") << QVariant(1e7) << true;
+        QTest::addRow("zero") << QVariant(0.0) << false;
+        QTest::addRow("negative") << QVariant(-1.1) << false;
+        QTest::addRow("far too small") << QVariant(1e-300) << false;
+        QTest::addRow("far too large") << QVariant(1e300) << false;
+        QTest::addRow("a string") << QVariant(QStringLiteral("1.1")) << false;
+    }
+    void acceptRates()
+    {
+        QFETCH(QVariant, first);
+        QFETCH(bool, accepted);
+        QVariantMap rates = kRates;
+        rates.insert(QStringLiteral("USD"), first);
+        QCOMPARE(Money::acceptRates(rates), accepted);
     }
 
     void format_data()

@@ -2,6 +2,8 @@
 #include "places.h"
 #include "placedetect.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class PlacesTest : public QObject
@@ -96,6 +98,32 @@ private slots:
         p.area = area;
         p.pop = pop;
         QVERIFY2(std::abs(p.spanMeters() - expected) < 1, qPrintable(QString::number(p.spanMeters())));
+    }
+
+    // The kind field as bytes: a byte-order mark alone is no kind.
+    void kindField_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QChar>("kind");
+        QTest::addRow("empty") << QByteArray() << QChar(u'c');
+        QTest::addRow("a country") << QByteArray("n") << QChar(u'n');
+        QTest::addRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF") << QChar(u'c');
+        QTest::addRow("a mark before the kind") << QByteArray("\xEF\xBB\xBFn") << QChar(u'n');
+    }
+    void kindField()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QChar, kind);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("places.tsv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("tours\t" + field + "\t47.39\t0.68\t136463\tTours\tFR\t\n");
+        file.close();
+        Places some(file.fileName(), QStringLiteral(ORLYN_TEST_DATA "/extras/countries.tsv"));
+        const std::optional<GeoPlace> p = some.lookup(QStringLiteral("tours"));
+        QVERIFY(p);
+        QCOMPARE(p->kind, kind);
+        QCOMPARE(p->name, QStringLiteral("Tours"));
     }
 
     void spansFromTheFile()

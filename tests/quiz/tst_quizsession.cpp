@@ -1,4 +1,5 @@
 #include "quizfixture.h"
+#include "quizgrade.h"
 #include "quizsession.h"
 #include "quizstate.h"
 #include "testplatform.h"
@@ -178,6 +179,53 @@ private slots:
         session->grade(session->proposedPosition());
         QCOMPARE(onDisk(s.path(), id).value("confidence").toInt(), grade);
         QCOMPARE(session->missedComesBack(), !right);
+    }
+
+    // Only a miss graded "À revoir" comes back in the series.
+    void whatComesBack_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("comesBack");
+        QTest::addRow("miss, À revoir") << false << 0 << true;
+        QTest::addRow("right, yet À revoir") << true << 0 << false;
+        QTest::addRow("miss, Difficile") << false << 1 << false;
+    }
+    void whatComesBack()
+    {
+        QFETCH(bool, right);
+        QFETCH(int, position);
+        QFETCH(bool, comesBack);
+        Setup s;
+        s.keep(chineseWords());
+        auto session = s.session(2);
+        const int correct = session->current()->correct;
+        session->answer(right ? correct : (correct + 1) % 4);
+        session->grade(position);
+        QCOMPARE(session->missedComesBack(), comesBack);
+    }
+
+    // A position outside the grade buttons grades nothing, and the series goes on.
+    void positionsOutsideTheButtons_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addRow("before the first") << -1;
+        QTest::addRow("one past the last") << QuizGrade::kCount;
+    }
+    void positionsOutsideTheButtons()
+    {
+        QFETCH(int, position);
+        Setup s;
+        s.keep(chineseWords());
+        auto session = s.session(2);
+        const QUuid id = session->current()->wordID;
+        session->answer(session->current()->correct);
+        session->grade(position);
+        const QJsonObject o = onDisk(s.path(), id);
+        QVERIFY(!o.isEmpty());
+        QVERIFY(!o.contains("confidence"));
+        QVERIFY(!o.contains("reviews"));
+        QCOMPARE(session->index(), 1);
     }
 
     void aConversionRecordsNothing()

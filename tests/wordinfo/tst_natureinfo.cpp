@@ -68,10 +68,10 @@ struct FakeWorld
 Q_DECLARE_METATYPE(FakeWorld)
 
 namespace {
-QHash<QString, QString> pairs(const QString &spec)
+QHash<QString, QString> pairs(const QString &list)
 {
     QHash<QString, QString> h;
-    for (const QString &p : spec.split(u';', Qt::SkipEmptyParts))
+    for (const QString &p : list.split(u';', Qt::SkipEmptyParts))
         h.insert(p.section(u'=', 0, 0), p.section(u'=', 1));
     return h;
 }

@@ -165,6 +165,31 @@ private slots:
         QVERIFY(!readAll(path()).contains('\n') && !readAll(path()).contains("\": "));
     }
 
+    // Only the hyphenated 36-character form is an id; the other forms a UUID
+    // parser accepts are refused.
+    void idForms_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("read");
+        QTest::addRow("upper case") << "6F9619FF-8B86-D011-B42D-00C04FC964FF" << true;
+        QTest::addRow("lower case") << "6f9619ff-8b86-d011-b42d-00c04fc964ff" << true;
+        QTest::addRow("braced") << "{6F9619FF-8B86-D011-B42D-00C04FC964FF}" << false;
+        QTest::addRow("not a UUID") << "6F9619FF-8B86-D011-B42D-00C04FC964FG" << false;
+        QTest::addRow("nil") << "00000000-0000-0000-0000-000000000000" << false;
+    }
+    void idForms()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, read);
+        const QByteArray bytes = QJsonDocument(QJsonArray{QJsonObject{{"id", id}, {"text", "t"}, {"category", ""},
+                                                                      {"app", ""}, {"title", ""}, {"date", 3}}})
+                                     .toJson();
+        const std::optional<QList<Passage>> items = PassageFile::decode(bytes);
+        QCOMPARE(items.has_value(), read);
+        if (read)
+            QCOMPARE(items->first().id, QUuid::fromString(id));
+    }
+
     void aBrokenFileIsSetAsideAndNeverOverwritten()
     {
         WordsSetup setup;

@@ -161,6 +161,37 @@ private slots:
                                                              : QStringLiteral("words.csv")));
     }
 
+    // One definition cell of each export: an Anki note stays on one line
+    // whatever breaks the text holds, and a CSV cell never starts what a
+    // spreadsheet reads as a formula.
+    void exportedCell_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QString>("anki");
+        QTest::addColumn<QString>("csv");
+        QTest::addRow("a carriage return") << "un\rdeux" << "un deux" << "\"un\rdeux\"";
+        QTest::addRow("a Windows line end") << "un\r\ndeux" << "un deux" << "\"un\r deux\"";
+        QTest::addRow("a tab") << "un\tdeux" << "un deux" << "\"un\tdeux\"";
+        QTest::addRow("a leading equals sign") << "=1+1" << "=1+1" << "\"'=1+1\"";
+        QTest::addRow("a leading tab") << "\t=1+1" << " =1+1" << "\"'\t=1+1\"";
+        QTest::addRow("a leading carriage return") << "\r=1+1" << " =1+1" << "\"'\r=1+1\"";
+        QTest::addRow("a leading line feed") << "\n=1+1" << " =1+1" << "\" =1+1\"";
+        QTest::addRow("a minus inside") << "pré-vu" << "pré-vu" << "\"pré-vu\"";
+    }
+    void exportedCell()
+    {
+        QFETCH(QString, definition);
+        QFETCH(QString, anki);
+        QFETCH(QString, csv);
+        TestPlatform p;
+        p.install();
+        const QList<SavedWord> words{SavedWord::make(QStringLiteral("mot"), QStringLiteral("fr"), definition, QString())};
+        const QStringList columns{QStringLiteral("definition")};
+        QCOMPARE(WordStore::exportText(words, columns, true), anki + u'\n');
+        const QStringList rows = WordStore::exportText(words, columns, false).split(u'\n');
+        QCOMPARE(rows.value(1), csv);
+    }
+
     void cells_data()
     {
         QTest::addColumn<QString>("key");

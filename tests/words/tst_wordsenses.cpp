@@ -173,6 +173,8 @@ private slots:
         QVERIFY(store.words().isEmpty());
         QVERIFY(s.onDisk().isEmpty());
         QCOMPARE(s.file(), QByteArray("[]\n"));
+        const WordStore fresh(s.path());
+        QVERIFY(fresh.words().isEmpty());
     }
 
     void chosenTranslationKinds_data()

@@ -26,7 +26,10 @@ const IPACard::Speak &IPALabel::speak()
     return speakAction();
 }
 
-IPALabel::IPALabel(QWidget *parent) : QLabel(parent) {}
+IPALabel::IPALabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
 
 void IPALabel::setParts(const QString &before, const QString &ipa, bool approx, const QString &after, double size)
 {

@@ -11,7 +11,7 @@ RelatedArrow::RelatedArrow(const QString &word, double size, QWidget *parent) : 
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"));
-    setToolTip(help(word));
+    setToolTip(BubbleParts::plainToolTip(help(word)));
     setAccessibleName(Loc::tf(QStringLiteral("Mots avec %@"), {word}));
     showState();
     connect(this, &QToolButton::toggled, this, &RelatedArrow::showState);

@@ -19,6 +19,7 @@ namespace {
 QLabel *text(const QString &t, double size, QFont::Weight weight = QFont::Normal, const QColor &color = {})
 {
     auto *l = new QLabel(t);
+    l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
     f.setPointSizeF(size);
     f.setWeight(weight);

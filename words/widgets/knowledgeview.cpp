@@ -25,6 +25,7 @@ const QString kGroupingKey = QStringLiteral("passages.view");
 QLabel *small(const QString &t, double size, const QColor &color, QFont::Weight weight = QFont::Normal)
 {
     auto *l = new QLabel(t);
+    l->setTextFormat(Qt::PlainText); // categories, titles and applications of passages
     QFont f = l->font();
     f.setPointSizeF(size);
     f.setWeight(weight);

@@ -38,6 +38,7 @@ QString dateWith(const QString &skeleton, const QDate &day)
 QLabel *label(const QString &t, double size, QFont::Weight weight, const QColor &color)
 {
     auto *l = new QLabel(t);
+    l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
     f.setPointSizeF(size);
     f.setWeight(weight);

@@ -4,6 +4,7 @@
 #include "pinnedborder.h"
 #include "popuppanelhost.h"
 #include "qttaskrunner.h"
+#include "showntext.h"
 #include "testplatform.h"
 #include "translationmodel.h"
 
@@ -73,6 +74,34 @@ private slots:
         QVERIFY(!host.isVisible(id));
         QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 10000); // the model goes with the closed panel
         QVERIFY(!host.frame(id));
+    }
+
+    // Without a sentence or list view, the screen text itself fills the
+    // bubble, as written.
+    void plainContentShownAsWritten_data()
+    {
+        QTest::addColumn<bool>("sentence");
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"a < b > c", "<img src=x>"}) {
+            QTest::addRow("sentence: %s", text) << true << QString::fromLatin1(text);
+            QTest::addRow("word list: %s", text) << false << QString::fromLatin1(text);
+        }
+    }
+    void plainContentShownAsWritten()
+    {
+        QFETCH(bool, sentence);
+        QFETCH(QString, text);
+        PopupPanelHost host;
+        const auto id = sentence ? host.showSentence(text, QStringLiteral("fr"), text, text, {}, QString(),
+                                                     QPointF(200, 200), 12)
+                                 : host.showWordList(text, {}, text, QPointF(200, 200), 12);
+        QWidget *window = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (host.idOf(w) == id)
+                window = w;
+        QVERIFY(window);
+        QVERIFY2(ShownText::anyLabelShows(window, text), qPrintable(ShownText::labels(window).join(u'|')));
+        host.close(id);
     }
 
     void pinnedLook()

@@ -1,4 +1,5 @@
 #include "glossarysection.h"
+#include "showntext.h"
 #include "testplatform.h"
 #include "workglossary.h"
 
@@ -123,6 +124,31 @@ private slots:
         QCOMPARE(g->calls, (QStringList{"set Arrakis Z Dune", "refuse Arrakis Y Dune", "forget Arrakis Dune",
                                         "set Arrakis   W Dune"}));
         QCOMPARE(changes, 4);
+    }
+
+    // Terms, translations and titles come from the screen and the AI: they
+    // show as written.
+    void textShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"a < b > c", "<img src=x>"})
+            for (const char *field : {"term", "translation", "work without terms"})
+                QTest::addRow("%s: %s", field, text) << QString::fromLatin1(field) << QString::fromLatin1(text);
+    }
+    void textShownAsWritten()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto g = std::make_shared<FakeGlossary>();
+        if (field == u"term")
+            g->terms[QStringLiteral("Dune")] = {{text, QStringLiteral("阿拉吉斯")}};
+        else if (field == u"translation")
+            g->terms[QStringLiteral("Dune")] = {{QStringLiteral("Arrakis"), text}};
+        else
+            g->recentWorks = {text};
+        GlossarySection section(g, [] {});
+        QVERIFY2(ShownText::anyLabelShows(&section, text), qPrintable(ShownText::labels(&section).join(u'|')));
     }
 
 private:

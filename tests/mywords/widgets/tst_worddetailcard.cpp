@@ -1,9 +1,11 @@
 #include "refdate.h"
+#include "showntext.h"
 #include "testplatform.h"
 #include "worddetailcard.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -115,6 +117,52 @@ private slots:
         w.pinyin = w.word;
         card.show(w); // shown again for another state of the word: one card, its parts rebuilt
         QCOMPARE(card.findChildren<QLabel *>(QStringLiteral("detailWord")).size(), 1);
+    }
+
+    // Screen text, AI answers and window titles show as written, whatever
+    // part of the card holds them.
+    void textShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"a < b > c", "<img src=x>"})
+            for (const char *field : {"word", "pinyin", "translation", "sentence", "sentence meaning", "sense meaning",
+                                      "passage", "application", "work", "place"})
+                QTest::addRow("%s: %s", field, text) << QString::fromLatin1(field) << QString::fromLatin1(text);
+    }
+    void textShownAsWritten()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        SavedWord w = word(QStringLiteral("chat"), QStringLiteral("Le chat dort."));
+        if (field == u"word")
+            w.word = text;
+        else if (field == u"pinyin")
+            w.pinyin = text;
+        else if (field == u"translation")
+            w.definition = text;
+        else if (field == u"sentence")
+            w.context = text;
+        else if (field == u"sentence meaning")
+            w.sentenceMeaning = text;
+        else if (field == u"sense meaning")
+            w.senses = QList<Sense>{Sense{text, QStringLiteral("Un chat passe."), {}, 0, {}, {}}};
+        else if (field == u"passage")
+            w.fullContext = text;
+        else if (field == u"application")
+            w.app = text;
+        else if (field == u"work")
+            w.source = text;
+        else
+            w.place = text;
+        WordDetailCard card({});
+        card.show(w);
+        QVERIFY2(ShownText::anyLabelShows(&card, text), qPrintable(ShownText::labels(&card).join(u'|')));
+        if (field == u"word") {
+            const auto *copy = card.findChild<QToolButton *>(QStringLiteral("copy"));
+            QVERIFY(copy);
+            QVERIFY2(ShownText::toolTip(copy).contains(text), qPrintable(copy->toolTip()));
+        }
     }
 
 private:

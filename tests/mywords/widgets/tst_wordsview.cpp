@@ -1,5 +1,6 @@
 #include "exportdesktop.h"
 #include "refdate.h"
+#include "showntext.h"
 #include "testplatform.h"
 #include "wordstore.h"
 #include "wordsview.h"
@@ -73,6 +74,32 @@ private slots:
         QCOMPARE(polish->text(), QStringLiteral("Polski (1)"));
         QVERIFY(view.findChild<QGroupBox *>(QStringLiteral("keptSection"))->title().endsWith(QStringLiteral("(3)")));
         QCOMPARE(view.findChildren<QLabel *>(QStringLiteral("recentWord")).size(), 3);
+    }
+
+    // A kept word, its reading and its translation show as written in the
+    // list of the last ones kept.
+    void recentWordsShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"a < b > c", "<img src=x>"})
+            for (const char *field : {"word", "pinyin", "translation"})
+                QTest::addRow("%s: %s", field, text) << QString::fromLatin1(field) << QString::fromLatin1(text);
+    }
+    void recentWordsShownAsWritten()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        SavedWord w = word(QStringLiteral("mot"), QStringLiteral("fr"), RefDate::now());
+        if (field == u"word")
+            w.word = text;
+        else if (field == u"pinyin")
+            w.pinyin = text;
+        else
+            w.definition = text;
+        m_store->add(w);
+        WordsView view;
+        QVERIFY2(ShownText::anyLabelShows(&view, text), qPrintable(ShownText::labels(&view).join(u'|')));
     }
 
     void languageBoxesRewriteTheStoredList()

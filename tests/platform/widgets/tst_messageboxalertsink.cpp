@@ -1,4 +1,5 @@
 #include "messageboxalertsink.h"
+#include "showntext.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -63,6 +64,28 @@ private slots:
         MessageBoxAlertSink sink;
         QTEST(sink.ask(QStringLiteral("Orlyn"), QStringLiteral("Bonjour"), buttons), "answer");
         QCOMPARE(shownText, QStringLiteral("Bonjour"));
+    }
+
+    // An alert's title and text may come from the product server: both show
+    // as written.
+    void textShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("a tag between words") << "a < b > c";
+        QTest::addRow("a picture") << "<img src=x>";
+    }
+    void textShownAsWritten()
+    {
+        QFETCH(QString, text);
+        QStringList shown;
+        answerNextBox([&](QMessageBox *box) {
+            shown = ShownText::labels(box);
+            box->buttons().first()->click();
+        });
+        MessageBoxAlertSink sink;
+        sink.ask(QStringLiteral("Titre ") + text, QStringLiteral("Texte ") + text, {});
+        QVERIFY2(shown.contains(QStringLiteral("Titre ") + text), qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.contains(QStringLiteral("Texte ") + text), qPrintable(shown.join(u'|')));
     }
 };
 

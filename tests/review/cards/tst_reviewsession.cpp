@@ -56,6 +56,33 @@ private slots:
         QCOMPARE(session.upgraded(), 0); // a first colour is no change of colour
     }
 
+    // The lowest grade is an answer, not a re-read: back in ten minutes, one
+    // rung down; a re-read keeps the rung and waits at least a day.
+    void lowestGradeAgainstReread_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<qint64>("step");
+        QTest::addColumn<double>("dueIn");
+        QTest::addColumn<qint64>("confidence"); // -1: none
+        QTest::addRow("graded 1") << 1 << qint64(2) << 600.0 << qint64(1);
+        QTest::addRow("re-read") << 0 << qint64(3) << 16.0 * 86400 << qint64(-1);
+    }
+    void lowestGradeAgainstReread()
+    {
+        QFETCH(int, grade);
+        QFETCH(qint64, step);
+        QFETCH(double, dueIn);
+        QFETCH(qint64, confidence);
+        ReviewSetup s;
+        WordStore &store = s.with({old(QStringLiteral("a"), 3)});
+        ReviewSession session(store, *s.platform->clock, *s.platform->defaults);
+        session.answerCurrent(grade);
+        const SavedWord w = s.onDisk().first();
+        QCOMPARE(w.reviewStep, std::optional<qint64>(step));
+        QCOMPARE(*w.reviewDue, RefDate::now() + dueIn);
+        QCOMPARE(w.confidence, confidence < 0 ? std::nullopt : std::optional<qint64>(confidence));
+    }
+
     void rereadCountsAnOldWordOnce()
     {
         ReviewSetup s;

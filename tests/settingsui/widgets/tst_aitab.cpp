@@ -3,6 +3,7 @@
 #include "apikeysection.h"
 #include "keychain.h"
 #include "settings.h"
+#include "showntext.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -182,6 +183,26 @@ private slots:
         QCOMPARE(tab.testResult()->text(), QStringLiteral("Une réponse de test."));
         QVERIFY(tab.testResult()->isVisibleTo(&tab));
         QVERIFY(!tab.testSpinner()->isVisibleTo(&tab));
+    }
+
+    // The model's answer shows as written.
+    void connectionTestAnswerShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addRow("a tag between words") << "a < b > c";
+        QTest::addRow("a picture") << "<img src=x>";
+    }
+    void connectionTestAnswerShownAsWritten()
+    {
+        QFETCH(QString, answer);
+        Settings::shared().aiProvider.set(2);
+        env.secrets->set(QStringLiteral("openai"), QStringLiteral("sk-test"));
+        Keychain::forget();
+        env.server.reply("/v1/chat/completions", 200, chatReply(answer));
+        AiTab tab;
+        tab.testButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(tab.testButton()->isEnabled(), 20000);
+        QCOMPARE(ShownText::label(tab.testResult()), answer);
     }
 
     // A failure is told in place of the answer.

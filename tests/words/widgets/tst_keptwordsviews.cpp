@@ -6,6 +6,7 @@
 #include "progresssection.h"
 #include "savepassagewindow.h"
 #include "seenwordsview.h"
+#include "showntext.h"
 #include "smalldisk.h"
 #include "activewindow.h"
 #include "testplatform.h"
@@ -131,6 +132,26 @@ private slots:
         QVERIFY(!view.findChild<QWidget *>(QStringLiteral("undoBar"))->isVisibleTo(&view));
         view.undoDelete();
         QCOMPARE(store.items().size(), 1);
+    }
+
+    // A passage, its application and its window title show as written.
+    void passagesShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"a < b > c", "<img src=x>"})
+            for (const char *field : {"passage", "application", "title"})
+                QTest::addRow("%s: %s", field, text) << QString::fromLatin1(field) << QString::fromLatin1(text);
+    }
+    void passagesShownAsWritten()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        KnowledgeStore store(data(QStringLiteral("savoir.json")));
+        store.add(field == u"passage" ? text : QStringLiteral("un passage gardé"), QStringLiteral("sport"),
+                  field == u"application" ? text : QString(), field == u"title" ? text : QString());
+        KnowledgeView view(store);
+        QVERIFY2(ShownText::anyLabelShows(&view, text), qPrintable(ShownText::labels(&view).join(u'|')));
     }
 
     void pickingAllClearsTheFilter()
