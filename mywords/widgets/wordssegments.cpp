@@ -14,7 +14,6 @@
 #include "reviewview.h"
 #include "seenwordsview.h"
 #include "wordlog.h"
-#include "wordssettingswindow.h"
 #include "wordstore.h"
 #include "wordswindow.h"
 
@@ -128,5 +127,6 @@ void WordsSegments::openQuickSort()
 
 void WordsSegments::openWordsTab()
 {
-    WordsSettingsWindow::show();
+    if (services().openWordsTab)
+        services().openWordsTab();
 }
