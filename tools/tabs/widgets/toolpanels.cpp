@@ -14,10 +14,14 @@
 #include "hovertextview.h"
 #include "keptwords.h"
 #include "loc.h"
+#include "mapsbutton.h"
+#include "mapslink.h"
 #include "markdownish.h"
 #include "minispeaker.h"
 #include "screenzoom.h"
 #include "tapword.h"
+#include "wikiimage.h"
+#include "wordtasks.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -74,12 +78,14 @@ QLabel *secondary(const QString &text, double size, QFont::Weight weight = QFont
     return l;
 }
 
-// A failed request: the service's own warning, or the plain text published
-// when no answer came at all (a model that errs or never answers).
+// A failed request: the service's own warning, the AI paused for now, or
+// the plain text published when no answer came at all (a model that errs or
+// never answers).
 bool failed(const std::optional<QString> &answer)
 {
     return answer
-           && (answer->startsWith(QStringLiteral("⚠️")) || *answer == Loc::t(QStringLiteral("L'IA n'a pas pu répondre.")));
+           && (answer->startsWith(QStringLiteral("⚠️")) || answer->startsWith(QStringLiteral("⏸"))
+               || *answer == Loc::t(QStringLiteral("L'IA n'a pas pu répondre.")));
 }
 
 QString badge(const QString &code)
@@ -558,6 +564,17 @@ void ToolPanels::conceptPanel(QVBoxLayout *column, const ToolTabs &tabs)
 {
     const double s = scale();
     const TranslationModel &m = *tabs.input().model;
+    // The word's picture, unless the bubble already shows one above the tabs
+    // or the word is an acronym (its picture would be of something else).
+    const QString word = tabs.input().highlight;
+    if (!tabs.input().picShown && !word.isEmpty() && !Grammar::isAcronym(word)) {
+        auto *picture = new WikiImage(word, tabs.lang(), QString(), 150 * s);
+        QObject::connect(picture, &WikiImage::loaded, picture, [weak = std::weak_ptr(tabs.input().model)] {
+            if (const auto model = weak.lock())
+                BubbleParts::resizeLater(model);
+        });
+        column->addWidget(picture);
+    }
     aiPart(column, tabs, m.conceptText(), m.conceptLoading(), QStringLiteral("💡 "),
            QStringLiteral("Expliquer ce que c'est"),
            [](TranslationModel &model) {
@@ -565,9 +582,13 @@ void ToolPanels::conceptPanel(QVBoxLayout *column, const ToolTabs &tabs)
                model.askConcept();
            },
            [&tabs, s](QVBoxLayout *col, const QString &answer) {
+               // The place line becomes the maps button, under the text.
+               const auto [rest, place] = MapsLink::extractPlace(answer);
                const ConceptWords::Split split =
-                   ConceptWords::extract(answer, tabs.input().highlight, ConceptWords::dictionaryConverter());
+                   ConceptWords::extract(rest, tabs.input().highlight, ConceptWords::dictionaryConverter());
                col->addWidget(answerText(QStringLiteral("💡 ") + split.text, 14 * s, false, QStringLiteral("conceptAnswer")));
+               if (place)
+                   col->addWidget(new MapsButton(*place, 13 * s));
                if (split.words.isEmpty())
                    return;
                col->addWidget(secondary(QStringLiteral("📚 ") + Loc::t(QStringLiteral("Mots à retenir")), 12 * s,
