@@ -10,6 +10,7 @@
 #include "bubbleparts.h"
 #include "cedict.h"
 #include "conceptwords.h"
+#include "expressionline.h"
 #include "flowbox.h"
 #include "hovertextview.h"
 #include "keptwords.h"
@@ -19,6 +20,7 @@
 #include "markdownish.h"
 #include "minispeaker.h"
 #include "screenzoom.h"
+#include "sentencereply.h"
 #include "tapword.h"
 #include "wikiimage.h"
 #include "wordtasks.h"
@@ -399,23 +401,25 @@ void ToolPanels::grammar(QVBoxLayout *column, const ToolTabs &tabs)
                    row->addWidget(star, 0, Qt::AlignTop);
                    col->addWidget(frame);
                }
+               // A term the answer cut ("take it … = calme-toi") is completed
+               // from the sentence; the kept ones stay starred across redraws.
+               const QString full = model.context.isEmpty() ? tabs.input().highlight : model.context;
                for (const QString &e : sorted.expressions) {
                    const QString bare = QString(e).remove(QStringLiteral("**"));
-                   QHBoxLayout *row = BubbleParts::row(6);
-                   row->addWidget(answerText(bare, 14 * s, false, QStringLiteral("expressionLine")), 1);
-                   QToolButton *keep = BubbleParts::symbolButton(BubbleIcons::Symbol::Star, 13 * s,
-                                                                 BubbleColors::current().orange,
-                                                                 Loc::t(QStringLiteral("Garder cette expression")),
-                                                                 QStringLiteral("expressionStar"));
-                   QObject::connect(keep, &QToolButton::clicked, keep,
-                                    [keep, weak = std::weak_ptr(tabs.input().model), value = ToolTabs::structureValue(bare)] {
-                                        const auto m = weak.lock();
-                                        if (m && m->saveStructure(value))
-                                            BubbleParts::setSymbol(keep, BubbleIcons::Symbol::StarFill, 13 * scale(),
-                                                                   BubbleColors::current().orange);
-                                    });
-                   row->addWidget(keep, 0, Qt::AlignTop);
-                   col->addLayout(row);
+                   const QString keepText =
+                       SentenceReply::expressionKeepText(SentenceReply::splitExpression(bare, full));
+                   col->addWidget(new ExpressionLine(
+                       bare, full, std::make_shared<bool>(model.savedStructures().contains(keepText)),
+                       [weak = std::weak_ptr(tabs.input().model)](const QString &text) {
+                           const auto m = weak.lock();
+                           if (!m || !m->saveStructure(text))
+                               return false;
+                           QSet<QString> saved = m->savedStructures();
+                           saved.insert(text);
+                           m->setSavedStructures(saved);
+                           return true;
+                       },
+                       s));
                }
                col->addWidget(answerText(QStringLiteral("✨ ") + sorted.rest.join(u'\n'), 14 * s, false,
                                          QStringLiteral("answerRest")));

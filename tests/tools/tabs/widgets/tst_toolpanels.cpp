@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -124,6 +125,44 @@ private slots:
         ToolTabsView view(in, readyEnv());
         const QList<QWidget *> bars = named<QWidget>(view, QStringLiteral("retryBar"));
         QCOMPARE(bars.size(), retry ? 1 : 0);
+    }
+
+    // The context explanation's expression line: a term the AI cut is
+    // completed from the sentence, kept as "term = meaning" with a toast,
+    // and shown kept once the panel is drawn again.
+    void expressionLineKeepsTheCompletedTerm()
+    {
+        auto m = TranslationModel::create();
+        m->headword = QStringLiteral("take");
+        m->lang = QStringLiteral("en");
+        m->context = QStringLiteral("Just take it easy, man.");
+        QStringList kept;
+        m->saveStructure = [&kept](const QString &text) {
+            kept << text;
+            return true;
+        };
+        m->setTab(2);
+        m->setAiText(QStringLiteral("Sens : se détendre.\nExpression : take it … = calme-toi"));
+        ToolTabsInput in;
+        in.model = m;
+        in.highlight = QStringLiteral("take");
+        ToolTabsView view(in, readyEnv());
+        const auto chip = [&view]() -> QToolButton * {
+            for (QToolButton *b : view.findChildren<QToolButton *>(QStringLiteral("expressionChip")))
+                if (b->isVisible() || !b->isHidden())
+                    return b;
+            return nullptr;
+        };
+        QVERIFY(chip());
+        QCOMPARE(chip()->accessibleName(), QStringLiteral("take it easy"));
+        QCOMPARE(chip()->text(), QStringLiteral("take it easy ☆"));
+        platform.toasts->clear();
+        chip()->click();
+        QCOMPARE(kept, QStringList{QStringLiteral("take it easy = calme-toi")});
+        QCOMPARE(platform.toasts->shown().size(), 1);
+        QCOMPARE(platform.toasts->shown().first().text, QStringLiteral("☆  take it easy = calme-toi"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(chip()->text(), QStringLiteral("take it easy ★"));
     }
 };
 
