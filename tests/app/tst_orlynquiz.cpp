@@ -80,6 +80,28 @@ bool focusWordsWindow(OrlynSession &s)
         30000);
 }
 
+// Starts the program on the review page with `words` kept, and answers the
+// first question of « Le sens » with its second choice; empty once answered,
+// else what went wrong.
+QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words)
+{
+    if (!writeWords(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json"), words))
+        return QStringLiteral("the kept words were not written");
+    if (const QString started = s.startProgram({QStringLiteral("--review")}); !started.isEmpty())
+        return started;
+    // The words window opens on its review page, on « Le sens », with a full
+    // series once the dictionary is in.
+    if (!QTest::qWaitFor([&] { return s.log().contains("Quiz: mode 2, 10 questions"); }, 60000))
+        return QStringLiteral("no series");
+    if (!focusWordsWindow(s))
+        return QStringLiteral("the words window did not take the keyboard");
+    if (!s.xdotool({QStringLiteral("key"), QStringLiteral("2")}))
+        return QStringLiteral("xdotool failed");
+    if (!QTest::qWaitFor([&] { return s.log().contains("Quiz: answered 1 to question 1"); }, 30000))
+        return QStringLiteral("the question was not answered");
+    return {};
+}
+
 } // namespace
 
 // The quiz in the real program: the review page opens on « Le sens », a digit
@@ -98,18 +120,9 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // Twelve kept Chinese words of two characters, kept three days ago.
         const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
-        QVERIFY(writeWords(path, keptWords(false)));
         const double before = now();
-
-        const QString started = s.startProgram({QStringLiteral("--review")});
-        QVERIFY2(started.isEmpty(), qPrintable(started));
-        // The words window opens on its review page, on « Le sens », with a full
-        // series once the dictionary is in.
-        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: mode 2, 10 questions"), 60000);
-        QVERIFY(focusWordsWindow(s));
-
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("2")}));
-        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: answered 1 to question 1"), 30000);
+        const QString answered = answerTheFirstQuestion(s, keptWords(false));
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
         QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("b")}));
         QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: graded"), 30000);
 
@@ -180,13 +193,8 @@ private slots:
                                                 {QStringLiteral("aiProvider"), qint64(0)}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
-        QVERIFY(writeWords(path, keptWords(true)));
-        const QString started = s.startProgram({QStringLiteral("--review")});
-        QVERIFY2(started.isEmpty(), qPrintable(started));
-        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: mode 2, 10 questions"), 60000);
-        QVERIFY(focusWordsWindow(s));
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("2")}));
-        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: answered 1 to question 1"), 30000);
+        const QString answered = answerTheFirstQuestion(s, keptWords(true));
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
         QTRY_VERIFY_WITH_TIMEOUT(askedToTranslate(), 30000);
         // The AI's translation is kept with the word, as the card keeps it.
         QString kept;
