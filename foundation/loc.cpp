@@ -240,6 +240,6 @@ QString Loc::date(const QDate &day, const char *skeleton)
     // The day at noon in UTC, read in UTC: no time zone moves it to another day.
     format.setTimeZone(*icu::TimeZone::getGMT());
     icu::UnicodeString out;
-    format.format(static_cast<UDate>(QDateTime(day, QTime(12, 0), QTimeZone::UTC).toMSecsSinceEpoch()), out);
+    format.format(static_cast<UDate>(QDateTime(day, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch()), out);
     return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
 }
