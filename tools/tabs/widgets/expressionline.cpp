@@ -9,6 +9,7 @@
 #include "toastsink.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QToolButton>
 
 ExpressionLine::ExpressionLine(const QString &line, const QString &full, std::shared_ptr<bool> saved,
