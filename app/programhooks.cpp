@@ -339,6 +339,7 @@ ShellHooks programHooks()
             programSpeaker().speakSequence(texts, lang);
         };
         segments.exportDesktop = std::make_shared<QtExportDesktop>(Platform::get().urls);
+        segments.openWordsTab = [] { SettingsWindow::open(int(SettingsTab::Words)); };
         WordsSegments::setServices(std::move(segments));
         BubbleSlots::setContextFactory(BubbleSlots::Slot::SavedSentence, [](const BubbleSlots::Context &c) -> QWidget * {
             return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared()) : nullptr;

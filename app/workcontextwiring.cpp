@@ -41,6 +41,7 @@ public:
         SourceContext::shared().learnTerms(answer, source);
     }
     void forgetTerms(const QString &answer) override { SourceContext::shared().learnTermLines(answer); }
+    void recognizeWork(const QString &work) override { SourceContext::shared().recognizeWork(work); }
 };
 
 // Read on any thread: the chosen work as last published.
@@ -53,6 +54,8 @@ public:
 class SentencePanelWork : public SentenceWork
 {
 public:
+    static constexpr int kSummaryWaitMs = 3000;
+
     QString current() const override { return ctx().current(); }
     QString emojiFor(const QString &work) const override { return ctx().emojiFor(work); }
     QList<std::pair<QString, QString>> termsIn(const QString &text) const override { return ctx().termsIn(text); }
@@ -67,9 +70,11 @@ public:
     }
     void learnTerms(const QString &answer, const QString &text) override { ctx().learnTerms(answer, text); }
     void forgetTerms(const QString &answer) override { ctx().learnTermLines(answer); }
-    QString sentenceContextPrompt(const QString &text) const override
+    // The first request about a newly chosen work waits for its summary, a
+    // little: a slow encyclopedia never holds the translation long.
+    void sentenceContextPrompt(const QString &text, std::function<void(QString)> done) override
     {
-        return ctx().sentenceContextPromptNow(text);
+        ctx().sentenceContextPrompt(text, std::move(done), kSummaryWaitMs);
     }
     void bubbleShown() override { ctx().endAutoWork(); }
 

@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 
@@ -841,7 +842,7 @@ QString SourceContext::sentencePrompt(const QString &w, const QList<std::pair<QS
     return out;
 }
 
-void SourceContext::sentenceContextPrompt(const QString &text, std::function<void(QString)> done)
+void SourceContext::sentenceContextPrompt(const QString &text, std::function<void(QString)> done, int waitMs)
 {
     // The work, its terms and its refusals are taken once, now: a work
     // switched while the summary is fetched never mixes into this prompt.
@@ -854,9 +855,18 @@ void SourceContext::sentenceContextPrompt(const QString &text, std::function<voi
     const QStringList refusals = promptRefusalsOf(w, text);
     const QString title = m_services.termsTitle ? m_services.termsTitle() : QStringLiteral("Termes");
     const QString meaning = meaningPromptOf(w);
-    fetchSummary(w, [=, done = std::move(done)](std::optional<QString> summary) {
-        done(sentencePrompt(w, terms, refusals, summary, title, meaning));
-    });
+    // Whichever comes first, the summary or the end of the wait, answers;
+    // the other finds the answer given.
+    auto pending = std::make_shared<std::function<void(QString)>>(std::move(done));
+    auto answer = [=](std::optional<QString> summary) {
+        if (!*pending)
+            return;
+        const auto once = std::exchange(*pending, nullptr);
+        once(sentencePrompt(w, terms, refusals, summary, title, meaning));
+    };
+    fetchSummary(w, answer);
+    if (waitMs >= 0 && *pending)
+        QTimer::singleShot(waitMs, this, [answer] { answer(std::nullopt); });
 }
 
 QString SourceContext::sentenceContextPromptNow(const QString &text)

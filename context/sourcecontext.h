@@ -135,8 +135,10 @@ public:
     QString meaningPrompt() const;
     QString explanationContext(const QString &text) const;
     QString translationContext() const;
-    // The work is read once, when it is called; `done` on the main thread.
-    void sentenceContextPrompt(const QString &text, std::function<void(QString)> done);
+    // The work is read once, when it is called; `done` on the main thread,
+    // once. With `waitMs` at 0 or more, a summary that has not come by then
+    // is left out rather than waited for.
+    void sentenceContextPrompt(const QString &text, std::function<void(QString)> done, int waitMs = -1);
     // The same at once, with the summary only when it is already known.
     QString sentenceContextPromptNow(const QString &text);
     QList<std::pair<QString, QString>> promptTerms(const QString &text) const;

@@ -179,10 +179,19 @@ void send(const QJsonObject &body, const QStringList &bases, std::function<void(
 
 void pingIfDue(const Sources &sources, std::function<void(bool)> done)
 {
+    // "Oui, j'aide" sends at once and the start-up ping follows a few seconds
+    // later: the stamp is only written when a server answers, so a report
+    // still on its way must hold back the next one or the week counts twice.
+    static bool inFlight = false;
     const Platform &p = Platform::get();
-    if (!isDue(*p.defaults, p.clock->now()))
+    if (inFlight || !isDue(*p.defaults, p.clock->now()))
         return;
-    send(body(sources), ServerClient::productBases(), std::move(done));
+    inFlight = true;
+    send(body(sources), ServerClient::productBases(), [done = std::move(done)](bool accepted) {
+        inFlight = false;
+        if (done)
+            done(accepted);
+    });
 }
 
 } // namespace WeeklyStats

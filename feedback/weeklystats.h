@@ -49,7 +49,8 @@ QJsonObject body(const Sources &sources);
 void send(const QJsonObject &body, const QStringList &bases, std::function<void(bool accepted)> done = {});
 
 // Main thread: when due, builds the report now and sends it to the product
-// server in the background.
+// server in the background. A call while a report is on its way does
+// nothing: the week's stamp is written only once a server accepts.
 void pingIfDue(const Sources &sources, std::function<void(bool accepted)> done = {});
 
 } // namespace WeeklyStats

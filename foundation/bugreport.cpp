@@ -59,10 +59,15 @@ QString BugReport::systemInfo()
 
 QString BugReport::body(const QString &message, bool includeLog)
 {
+    return body(message, includeLog ? std::optional(DebugLog::recent(DebugLog::kRecentDefaultSeconds)) : std::nullopt);
+}
+
+QString BugReport::body(const QString &message, const std::optional<QString> &log)
+{
     QString text = message + QStringLiteral("\n\n") + systemInfo();
-    if (includeLog)
+    if (log)
         text += QStringLiteral("\n\n— ") + Loc::t(QStringLiteral("Journal des 3 dernières minutes"))
-                + QStringLiteral(" —\n") + DebugLog::recent(DebugLog::kRecentDefaultSeconds);
+                + QStringLiteral(" —\n") + *log;
     return text;
 }
 
@@ -98,8 +103,13 @@ QUrl BugReport::mailLink(const QString &subject, const QString &body)
 
 void BugReport::compose(const QString &message, bool includeLog)
 {
+    compose(message, includeLog ? std::optional(DebugLog::recent(DebugLog::kRecentDefaultSeconds)) : std::nullopt);
+}
+
+void BugReport::compose(const QString &message, const std::optional<QString> &log)
+{
     const Platform &p = Platform::get();
-    const QString text = body(message, includeLog);
+    const QString text = body(message, log);
     const QUrl link = mailLink(subject(), text);
     const bool opened = link.isValid() && p.urls && p.urls->open(link);
     const bool whole = firstCharacters(text, kLinkBodyCharacters).size() == text.size();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 // A problem report written by the user, sent as an e-mail to the makers with
 // a block of system information and, if the user agrees, the last three
@@ -21,6 +22,9 @@ public:
     // application in front.
     static QString systemInfo();
     static QString body(const QString &message, bool includeLog);
+    // The same with the log text given: the one a preview showed, so the
+    // mail holds what the user saw; none, no log block.
+    static QString body(const QString &message, const std::optional<QString> &log);
     // mailto:<address>?subject=…&body=… with the body cut to
     // kLinkBodyCharacters; every character of both texts percent-encoded.
     static QUrl mailLink(const QString &subject, const QString &body);
@@ -31,6 +35,7 @@ public:
     // the link, or no mail program at all), so the user can paste the rest.
     // Main thread.
     static void compose(const QString &message, bool includeLog);
+    static void compose(const QString &message, const std::optional<QString> &log);
 
     // The name of the application in front, for the last line of the system
     // block; "?" is written while none is set or it answers empty.

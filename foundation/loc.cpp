@@ -7,9 +7,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
+#include <QTimeZone>
 #include <QRegularExpression>
 
 #include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 #include <memory>
@@ -213,4 +218,28 @@ QString Loc::versionLine()
         return line;
     const QString date = QString(reinterpret_cast<const QChar *>(formatted.getBuffer()), formatted.length());
     return line + QStringLiteral(" · ") + t(QStringLiteral("installée le")) + u' ' + date;
+}
+
+QString Loc::date(const QDate &day, const char *skeleton)
+{
+    if (!day.isValid())
+        return {};
+    // The locale's own pattern for these fields: one fixed order would write
+    // "周一 14 12月" in Chinese. Thai would count years in the Buddhist era.
+    const QByteArray id = localeId().toLatin1() + "@calendar=gregorian;numbers=latn";
+    const icu::Locale locale(id.constData());
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status) || !patterns)
+        return QLocale(localeId()).toString(day, QLocale::ShortFormat);
+    const icu::UnicodeString pattern = patterns->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
+    icu::SimpleDateFormat format(pattern, locale, status);
+    if (U_FAILURE(status))
+        return QLocale(localeId()).toString(day, QLocale::ShortFormat);
+    // The day at noon in UTC, read in UTC: no time zone moves it to another day.
+    format.setTimeZone(*icu::TimeZone::getGMT());
+    icu::UnicodeString out;
+    format.format(static_cast<UDate>(QDateTime(day, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch()), out);
+    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
 }

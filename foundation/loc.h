@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -57,4 +58,9 @@ public:
 
     static QString appVersion();
     static QString versionLine();
+    // `day` with the fields of an ICU skeleton ("EEEdMMM": short weekday,
+    // day, short month; "dMMMy"; "dMMM") in the order and with the words the
+    // interface language writes them: "lun. 14 déc.", "Mon, Dec 14",
+    // "12月14日周一". Gregorian, ASCII digits.
+    static QString date(const QDate &day, const char *skeleton);
 };

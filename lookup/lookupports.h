@@ -194,6 +194,9 @@ public:
     virtual void learnTerms(const QString &answer, const QString &source) = 0;
     // Takes back the terms an explanation the user found wrong gave.
     virtual void forgetTerms(const QString &answer) = 0;
+    // A term of `work` was read: that work becomes the current one, as when
+    // the pointer rests on the term.
+    virtual void recognizeWork(const QString &work) = 0;
 };
 
 // Translating dictionary senses with the AI, all senses of a word in one

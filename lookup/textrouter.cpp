@@ -116,6 +116,9 @@ void TextRouter::showTerm(const QString &text, const QString &sentence, bool kee
     const std::optional<WorkTerm> term = svc.terms->lookup(text);
     if (!term)
         return;
+    // A term looked up by hand names its work as surely as one under the
+    // pointer: the sentence panel and the kept word's source follow it.
+    svc.terms->recognizeWork(term->work);
     QStringList syllables;
     for (const QString &g : graphemes(term->term)) {
         const EntryList entries = svc.dictionary ? svc.dictionary->entries(g) : EntryList();

@@ -1,11 +1,9 @@
 // The quiz screen's services in the running program.
-#include "langrule.h"
 #include "loc.h"
 #include "platform.h"
 #include "quizsession.h"
 #include "relatedindex.h"
 #include "settings.h"
-#include "translator.h"
 #include "usage.h"
 #include "wordstore.h"
 
@@ -16,16 +14,9 @@ QuizSession::Services QuizSession::Services::program()
     s.defaults = Platform::get().defaults.get();
     s.sources = [](QuizRandom &random) { return QuizSources::program(random); };
     s.bumpUsage = [](const QString &counter) { Usage::bump(counter); };
-    // The sentence's translation kept on the word, else the local translation
-    // server's, into the user's language.
-    s.translateSentence = [](const SavedWord &word, std::function<void(std::optional<QString>)> done) {
-        if (word.sentenceMeaning && !word.sentenceMeaning->isEmpty()) {
-            done(*word.sentenceMeaning);
-            return;
-        }
-        const QString mine = Loc::lang() == u"zh" ? QStringLiteral("zh-Hans") : Loc::lang();
-        ::tr(word.context, word.lang, mine, std::move(done));
-    };
+    // The sentence's translation is the card review's (the words window
+    // sets it on the review's own translator): kept, translated, else asked
+    // of the AI and kept.
     // The dictionary words holding the character, most common first.
     s.relatedWords = [](const QString &character, bool traditional, std::function<void(QList<QuizExample>)> done) {
         RelatedIndex::shared().words(character, traditional, [done = std::move(done)](QList<RelatedWord> words) {

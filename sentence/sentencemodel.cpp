@@ -218,24 +218,38 @@ void SentenceModel::translateWithAI(const QString &note)
     const QStringList asked = targets;
     publish();
     const SentenceServices &s = *m_services;
-    const QString context = s.work ? s.work->sentenceContextPrompt(text) : QString();
-    SentenceServices::AIRequest request{prompt + context + note, AI::teacherInstructions(), 300, !note.isEmpty()};
     if (!s.ask)
         return;
-    // Holds the model until the answer is stored. Only the latest request's
-    // answer is stored, and only while its targets are still the chosen ones:
-    // a late answer of an older request never replaces a newer one.
-    s.ask(request, [self = shared_from_this(), gen, asked](QString answer) {
+    // The work's part of the prompt may wait for its summary; a request
+    // started meanwhile takes over and this one is not sent.
+    withWorkContext([self = shared_from_this(), gen, asked, prompt, note](const QString &context) {
         if (gen != self->m_cloudGen)
             return;
-        self->cloudLoading = false;
-        if (asked == self->targets) {
-            if (self->m_services->work)
-                self->m_services->work->learnTerms(answer, self->text);
-            self->cloud = answer;
-        }
-        self->publish();
+        SentenceServices::AIRequest request{prompt + context + note, AI::teacherInstructions(), 300, !note.isEmpty()};
+        // Holds the model until the answer is stored. Only the latest
+        // request's answer is stored, and only while its targets are still
+        // the chosen ones: a late answer of an older request never replaces
+        // a newer one.
+        self->m_services->ask(request, [self, gen, asked](QString answer) {
+            if (gen != self->m_cloudGen)
+                return;
+            self->cloudLoading = false;
+            if (asked == self->targets) {
+                if (self->m_services->work)
+                    self->m_services->work->learnTerms(answer, self->text);
+                self->cloud = answer;
+            }
+            self->publish();
+        });
     });
+}
+
+void SentenceModel::withWorkContext(std::function<void(const QString &)> then)
+{
+    if (m_services->work)
+        m_services->work->sentenceContextPrompt(text, [then = std::move(then)](QString context) { then(context); });
+    else
+        then(QString());
 }
 
 void SentenceModel::retranslate(const QString &reason)
@@ -261,18 +275,18 @@ void SentenceModel::analyze(const QString &note)
     if (m_services->pinForAnalysis)
         m_services->pinForAnalysis();
     publish();
-    const SentenceServices &s = *m_services;
-    if (!s.ask)
+    if (!m_services->ask)
         return;
-    const QString context = s.work ? s.work->sentenceContextPrompt(text) : QString();
-    s.ask({prompt + context + note, AI::teacherInstructions(), 700, !note.isEmpty()},
-          [self = shared_from_this()](QString answer) {
-              if (self->m_services->work)
-                  self->m_services->work->learnTerms(answer, self->text);
-              self->analysisLoading = false;
-              self->analysis = answer.trimmed();
-              self->publish();
-          });
+    withWorkContext([self = shared_from_this(), prompt, note](const QString &context) {
+        self->m_services->ask({prompt + context + note, AI::teacherInstructions(), 700, !note.isEmpty()},
+                              [self](QString answer) {
+                                  if (self->m_services->work)
+                                      self->m_services->work->learnTerms(answer, self->text);
+                                  self->analysisLoading = false;
+                                  self->analysis = answer.trimmed();
+                                  self->publish();
+                              });
+    });
 }
 
 void SentenceModel::retryAnalysis(const QString &reason)

@@ -101,6 +101,8 @@ private:
     void startOffline(const QString &lang, bool counted);
     void toast(const QString &text) const;
     void bump(const QString &name) const;
+    // `then` with the work's part of the prompt, once it is known.
+    void withWorkContext(std::function<void(const QString &)> then);
 
     std::shared_ptr<const SentenceServices> m_services;
     int m_remaining = 0;

@@ -32,8 +32,10 @@ public:
     virtual void learnTerms(const QString &answer, const QString &text) = 0;
     // Forgets the terms a rejected answer gave.
     virtual void forgetTerms(const QString &answer) = 0;
-    // What the sentence prompts add for the current work; empty when none.
-    virtual QString sentenceContextPrompt(const QString &text) const = 0;
+    // What the sentence prompts add for the current work, empty when none;
+    // `done` on the main thread, once the work's summary came or a short
+    // wait for it ended.
+    virtual void sentenceContextPrompt(const QString &text, std::function<void(QString)> done) = 0;
     // A sentence bubble is shown: a recognised work lasts while its program
     // stays in front, and ends when another one is.
     virtual void bubbleShown() = 0;
@@ -70,7 +72,7 @@ public:
     void setTermTranslation(const QString &, const QString &, const QString &) override {}
     void learnTerms(const QString &, const QString &) override {}
     void forgetTerms(const QString &) override {}
-    QString sentenceContextPrompt(const QString &) const override { return {}; }
+    void sentenceContextPrompt(const QString &, std::function<void(QString)> done) override { done({}); }
     void bubbleShown() override {}
 };
 

@@ -329,7 +329,10 @@ void ReportView::handleResult(const QJsonObject &reply)
 
 void ReportView::mailInstead()
 {
-    BugReport::compose(m_message->toPlainText(), m_attachLog->isChecked());
+    // The log as the preview showed it, as Send would have sent it: reading
+    // it again would mail lines the user never saw.
+    BugReport::compose(m_message->toPlainText(),
+                       m_attachLog->isChecked() ? std::optional(m_shownLog) : std::nullopt);
 }
 
 void ReportWindow::install(std::shared_ptr<ReportDesktop> desktop)

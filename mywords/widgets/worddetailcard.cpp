@@ -87,7 +87,7 @@ QString WordDetailCard::originLine(const SavedWord &w)
     if (w.source && !w.source->isEmpty())
         parts << QStringLiteral("🎬 ") + *w.source;
     const QDate day = RefDate::toDateTime(w.date).toLocalTime().date();
-    parts << Loc::t(QStringLiteral("Trouvé le")) + u' ' + QLocale::system().toString(day, QStringLiteral("d MMM yyyy"));
+    parts << Loc::t(QStringLiteral("Trouvé le")) + u' ' + Loc::date(day, "dMMMy");
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -1,5 +1,6 @@
 #include "wordssegments.h"
 
+#include "cardtranslator.h"
 #include "chengyulistview.h"
 #include "chengyulog.h"
 #include "desktopreviewservices.h"
@@ -14,7 +15,6 @@
 #include "reviewview.h"
 #include "seenwordsview.h"
 #include "wordlog.h"
-#include "wordssettingswindow.h"
 #include "wordstore.h"
 #include "wordswindow.h"
 
@@ -60,6 +60,13 @@ QWidget *reviewPage(WordStore &store, QWidget *parent)
 {
     QuizView::Services quiz = QuizView::Services::program(services().review.speak, services().speakSequence);
     quiz.session.store = &store;
+    // The sentence translated as a review card does it: the one kept with the
+    // word, else the server's, else the AI's, which is kept; into the
+    // interface's script.
+    quiz.session.translateSentence = [cards = std::make_shared<CardTranslator>(store, translator(), reviewAI())](
+                                         const SavedWord &word, std::function<void(std::optional<QString>)> done) {
+        cards->autoTranslateSentence(word, 0, std::nullopt, std::move(done));
+    };
     return new ReviewPage(std::move(quiz), [&store](QWidget *p) { return cardReview(store, p); }, parent);
 }
 
@@ -128,5 +135,6 @@ void WordsSegments::openQuickSort()
 
 void WordsSegments::openWordsTab()
 {
-    WordsSettingsWindow::show();
+    if (services().openWordsTab)
+        services().openWordsTab();
 }

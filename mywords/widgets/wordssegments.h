@@ -30,6 +30,8 @@ struct Services
     ReviewNeighbours review;
     std::function<void(const QStringList &texts, const QString &lang)> speakSequence;
     std::shared_ptr<ExportDesktop> exportDesktop;
+    // The settings window on its Words tab, where the export's options are.
+    std::function<void()> openWordsTab;
 };
 void setServices(Services services);
 
@@ -46,7 +48,8 @@ QWidget *makeProgressSection(WordStore &store, QWidget *parent);
 void practise(const QList<QUuid> &ids);
 // The review segment on the card review with the quick sort of new words open.
 void openQuickSort();
-// The words table's "Exporter…": the Words tab with its export options.
+// The words table's "Exporter…": the settings window's Words tab with its
+// export options.
 void openWordsTab();
 
 } // namespace WordsSegments

@@ -119,7 +119,7 @@ QVariant WordTableModel::data(const QModelIndex &index, int role) const
             return w.place ? WordPlace::label(*w.place) : QStringLiteral("—");
         case Date: {
             const QDate d = RefDate::toDateTime(w.date).toLocalTime().date();
-            return QLocale::system().toString(d, QStringLiteral("d MMM"));
+            return Loc::date(d, "dMMM");
         }
         case Level:
             return MasteryLevel::label(w.mastery());

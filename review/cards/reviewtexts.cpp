@@ -35,10 +35,9 @@ QString ReviewTexts::dueText(double when, const QDateTime &now)
         return Loc::t(QStringLiteral("aujourd'hui"));
     if (day == today.addDays(1))
         return Loc::t(QStringLiteral("demain"));
-    const QLocale locale(Loc::localeId());
     if (day.year() == today.year())
-        return locale.toString(day, QStringLiteral("ddd d MMM"));
-    return locale.toString(day, QStringLiteral("d MMM yyyy"));
+        return Loc::date(day, "EEEdMMM");
+    return Loc::date(day, "dMMMy");
 }
 
 QString ReviewTexts::levelText(const SavedWord &w)

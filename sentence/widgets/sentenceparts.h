@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QPushButton;
+#include "expressionline.h"
 #include <QToolButton>
 
 // The small views of the sentence panel that other views reuse: the retry
@@ -67,17 +68,6 @@ private:
     std::function<bool()> m_save;
     std::function<QString()> m_message;
     double m_k;
-};
-
-class ExpressionLine : public QWidget
-{
-    Q_OBJECT
-public:
-    ExpressionLine(const QString &line, const QString &full, std::shared_ptr<bool> saved,
-                   std::function<bool(const QString &)> save, double k, QWidget *parent = nullptr);
-
-private:
-    std::shared_ptr<bool> m_saved;
 };
 
 class PartsLine : public QWidget

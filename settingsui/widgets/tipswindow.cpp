@@ -1,6 +1,7 @@
 #include "tipswindow.h"
 
 #include "hotkeyprefs.h"
+#include "learnsetupcard.h"
 #include "loc.h"
 #include "platform.h"
 #include "settings.h"
@@ -71,6 +72,8 @@ TipsWindow::TipsWindow() : QWidget(nullptr, Qt::Window)
     big.setPointSizeF(big.pointSizeF() * 1.5);
     header->setFont(big);
     column->addWidget(header);
+    // The languages first: every tip below depends on them.
+    column->addWidget(new LearnSetupCard(this));
 
     // One document: its lines wrap to the window's width and it scrolls.
     m_list = new QTextBrowser(this);

@@ -1,3 +1,4 @@
+#include "fakechatserver.h"
 #include "orlynsession.h"
 #include "refdate.h"
 #include "savedword.h"
@@ -5,7 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -19,6 +22,84 @@ QJsonArray readWords(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).array() : QJsonArray();
+}
+
+// Twelve Chinese words of two characters kept three days ago, each with
+// its sentence when `sentence` is set.
+QList<SavedWord> keptWords(bool sentence)
+{
+    const QList<std::pair<const char *, const char *>> kept{
+        {"图书", "books"},   {"书馆", "hall of books"}, {"看书", "to read"},   {"我们", "we"},
+        {"学生", "student"}, {"老师", "teacher"},       {"朋友", "friend"},    {"电脑", "computer"},
+        {"飞机", "plane"},   {"火车", "train"},         {"苹果", "apple"},     {"米饭", "cooked rice"}};
+    QList<SavedWord> words;
+    for (const auto &[word, meaning] : kept) {
+        SavedWord w;
+        w.id = QUuid::createUuid();
+        w.word = QString::fromUtf8(word);
+        w.lang = QStringLiteral("zh");
+        w.definition = QString::fromUtf8(meaning);
+        w.date = now() - 3 * 86400.0;
+        if (sentence)
+            w.context = QStringLiteral("我们看") + w.word + QStringLiteral("。");
+        words << w;
+    }
+    return words;
+}
+
+bool writeWords(const QString &path, const QList<SavedWord> &words)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(SavedWordFile::encode(words)) > 0;
+}
+
+// Gives the words window the keyboard, as one would without a window manager.
+bool focusWordsWindow(OrlynSession &s)
+{
+    QByteArray window;
+    const QDeadlineTimer shown(30000);
+    while (window.isEmpty() && !shown.hasExpired()) {
+        for (const OrlynSession::Shown &w : s.windows())
+            if (w.title == QStringLiteral("☆ Mes mots"))
+                window = w.id;
+        if (window.isEmpty())
+            QTest::qWait(200);
+    }
+    if (window.isEmpty())
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            return s.xdotool({QStringLiteral("windowfocus"), QString::fromLatin1(window)})
+                   && s.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+                              .value_or(QByteArray())
+                              .trimmed()
+                          == window;
+        },
+        30000);
+}
+
+// Starts the program on the review page with `words` kept, and answers the
+// first question of « Le sens » with its second choice; empty once answered,
+// else what went wrong.
+QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words)
+{
+    if (!writeWords(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json"), words))
+        return QStringLiteral("the kept words were not written");
+    if (const QString started = s.startProgram({QStringLiteral("--review")}); !started.isEmpty())
+        return started;
+    // The words window opens on its review page, on « Le sens », with a full
+    // series once the dictionary is in.
+    if (!QTest::qWaitFor([&] { return s.log().contains("Quiz: mode 2, 10 questions"); }, 60000))
+        return QStringLiteral("no series");
+    if (!focusWordsWindow(s))
+        return QStringLiteral("the words window did not take the keyboard");
+    if (!s.xdotool({QStringLiteral("key"), QStringLiteral("2")}))
+        return QStringLiteral("xdotool failed");
+    if (!QTest::qWaitFor([&] { return s.log().contains("Quiz: answered 1 to question 1"); }, 30000))
+        return QStringLiteral("the question was not answered");
+    return {};
 }
 
 } // namespace
@@ -39,51 +120,9 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // Twelve kept Chinese words of two characters, kept three days ago.
         const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
-        const QList<std::pair<const char *, const char *>> kept{
-            {"图书", "books"},   {"书馆", "hall of books"}, {"看书", "to read"},   {"我们", "we"},
-            {"学生", "student"}, {"老师", "teacher"},       {"朋友", "friend"},    {"电脑", "computer"},
-            {"飞机", "plane"},   {"火车", "train"},         {"苹果", "apple"},     {"米饭", "cooked rice"}};
-        QList<SavedWord> words;
-        for (const auto &[word, meaning] : kept) {
-            SavedWord w;
-            w.id = QUuid::createUuid();
-            w.word = QString::fromUtf8(word);
-            w.lang = QStringLiteral("zh");
-            w.definition = QString::fromUtf8(meaning);
-            w.date = now() - 3 * 86400.0;
-            words << w;
-        }
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.write(SavedWordFile::encode(words)) > 0);
-        }
         const double before = now();
-
-        const QString started = s.startProgram({QStringLiteral("--review")});
-        QVERIFY2(started.isEmpty(), qPrintable(started));
-        // The words window opens on its review page, on « Le sens », with a full
-        // series once the dictionary is in.
-        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: mode 2, 10 questions"), 60000);
-        QByteArray window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const OrlynSession::Shown &w : s.windows())
-                    if (w.title == QStringLiteral("☆ Mes mots"))
-                        window = w.id;
-                return !window.isEmpty();
-            }(),
-            30000);
-        // No window manager: give the window the keyboard as one would.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            s.xdotool({QStringLiteral("windowfocus"), QString::fromLatin1(window)})
-                && s.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).value_or(QByteArray()).trimmed()
-                       == window,
-            30000);
-
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("2")}));
-        QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: answered 1 to question 1"), 30000);
+        const QString answered = answerTheFirstQuestion(s, keptWords(false));
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
         QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("b")}));
         QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Quiz: graded"), 30000);
 
@@ -105,6 +144,69 @@ private slots:
         for (const QJsonValue &v : readWords(path))
             reviewed += v.toObject().contains(QStringLiteral("reviews"));
         QCOMPARE(reviewed, 1);
+        QVERIFY(s.stopProgram());
+    }
+
+    // An answered question's sentence is translated as a review card does
+    // it: the translation server down, the AI is asked, and its translation
+    // is kept with the word.
+    void theSentenceIsTranslatedAsOnACard()
+    {
+        QThread servers;
+        servers.start();
+        auto *serverSide = new QObject;
+        serverSide->moveToThread(&servers);
+        FakeChatServer *chat = nullptr;
+        QStringList prompts;
+        QMetaObject::invokeMethod(
+            serverSide,
+            [&] {
+                chat = new FakeChatServer;
+                chat->listen(0);
+                chat->answer = [](const QString &prompt) {
+                    return prompt.contains(QStringLiteral("cette phrase"))
+                               ? QStringLiteral("Nous regardons ça.")
+                               : QStringLiteral("D'accord.");
+                };
+            },
+            Qt::BlockingQueuedConnection);
+        const auto stopServers = qScopeGuard([&] {
+            QMetaObject::invokeMethod(
+                serverSide, [&] { delete chat; }, Qt::BlockingQueuedConnection);
+            servers.quit();
+            servers.wait();
+            delete serverSide;
+        });
+        const auto askedToTranslate = [&] {
+            QMetaObject::invokeMethod(
+                serverSide, [&] { prompts = chat->prompts(); }, Qt::BlockingQueuedConnection);
+            for (const QString &p : std::as_const(prompts))
+                if (p.startsWith(QStringLiteral("Traduis en français cette phrase : « 我们看")))
+                    return true;
+            return false;
+        };
+
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("localModelServer"), chat->base()},
+                                                {QStringLiteral("aiProvider"), qint64(0)}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        const QString answered = answerTheFirstQuestion(s, keptWords(true));
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
+        QTRY_VERIFY_WITH_TIMEOUT(askedToTranslate(), 30000);
+        // The AI's translation is kept with the word, as the card keeps it.
+        QString kept;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QJsonValue &v : readWords(path))
+                    if (v.toObject().contains(QStringLiteral("sentenceAuto")))
+                        kept = v.toObject().value(QStringLiteral("sentenceAuto")).toString();
+                return !kept.isEmpty();
+            }(),
+            30000);
+        QCOMPARE(kept, QStringLiteral("Nous regardons ça."));
         QVERIFY(s.stopProgram());
     }
 };

@@ -317,6 +317,44 @@ private slots:
         QVERIFY(!prompt.contains(QStringLiteral("Autre")));
         QVERIFY(prompt.contains(QStringLiteral("\nRésumé Wikipédia de l'œuvre : Une elfe.")));
     }
+
+    // Bounded: a summary that has not come by the end of the wait is left
+    // out, and its late answer gives no second prompt.
+    void sentencePromptWaitsForTheSummaryALittle_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addRow("summary in time") << true;
+        QTest::addRow("summary too late") << false;
+    }
+    void sentencePromptWaitsForTheSummaryALittle()
+    {
+        QFETCH(bool, answered);
+        ContextFixture f;
+        struct LateHttp : HttpClient
+        {
+            std::function<void(const HttpResponse &)> pending;
+            void send(const HttpRequest &, std::function<void(const HttpResponse &)> done) override
+            {
+                pending = std::move(done);
+            }
+        };
+        auto http = std::make_shared<LateHttp>();
+        auto ctx = f.make(http);
+        ctx->setWork(kFrieren);
+        QStringList prompts;
+        ctx->sentenceContextPrompt(QStringLiteral("芙莉莲来了"), [&prompts](QString p) { prompts << p; }, 200);
+        QVERIFY(http->pending);
+        QVERIFY(prompts.isEmpty());
+        if (answered)
+            http->pending(HttpResponse{200, R"({"extract":"Une elfe."})", {}});
+        QTRY_COMPARE(prompts.size(), 1);
+        QCOMPARE(prompts.first().contains(QStringLiteral("Une elfe.")), answered);
+        QVERIFY(prompts.first().contains(QStringLiteral("« Frieren »")));
+        if (!answered)
+            http->pending(HttpResponse{200, R"({"extract":"Une elfe."})", {}});
+        QTest::qWait(300);
+        QCOMPARE(prompts.size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(SourceContextTest)

@@ -143,6 +143,43 @@ private slots:
         env.install();
     }
 
+    // "Oui, j'aide" sends at once and the start-up ping comes while that
+    // report is still on its way: one report goes; once refused, the next
+    // ping may try again.
+    void pingWhileOnItsWay_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("afterwards");
+        QTest::addRow("accepted: none after") << 200 << 0;
+        QTest::addRow("refused: the next ping goes") << 500 << 1;
+    }
+    void pingWhileOnItsWay()
+    {
+        QFETCH(int, status);
+        QFETCH(int, afterwards);
+        UserDefaults &d = *env.platform.defaults;
+        d.remove(QStringLiteral("stats.lastPing"));
+        d.remove(QStringLiteral("anonStats"));
+        d.setObject(QStringLiteral("consent.stats"), true);
+        env.platform.clock->setNow(at(2026, 3, 9, 10, 0));
+        env.server.clear();
+        env.server.reply("/v1/ping", status, "");
+        env.install({env.server.base()});
+
+        int answers = 0;
+        WeeklyStats::pingIfDue(WeeklyStats::Sources{}, [&](bool) { ++answers; });
+        WeeklyStats::pingIfDue(WeeklyStats::Sources{}, [&](bool) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 30000);
+        QTest::qWait(200);
+        QCOMPARE(env.server.requestsTo("/v1/ping").size(), 1);
+
+        WeeklyStats::pingIfDue(WeeklyStats::Sources{}, [&](bool) { ++answers; });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1 + afterwards, 30000);
+        QTest::qWait(100);
+        QCOMPARE(env.server.requestsTo("/v1/ping").size(), 1 + afterwards);
+        env.install();
+    }
+
     void weekKeys_data()
     {
         QTest::addColumn<QDateTime>("moment");

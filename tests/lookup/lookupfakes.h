@@ -285,6 +285,7 @@ struct FakeTerms : TermIndex
     QHash<QString, WorkTerm> terms;
     QStringList learned;   // "answer|source"
     QStringList forgotten; // answers
+    QStringList recognized; // works
     std::optional<WorkTerm> lookup(const QString &text) const override
     {
         if (terms.contains(text))
@@ -293,6 +294,7 @@ struct FakeTerms : TermIndex
     }
     void learnTerms(const QString &answer, const QString &source) override { learned << answer + u'|' + source; }
     void forgetTerms(const QString &answer) override { forgotten << answer; }
+    void recognizeWork(const QString &work) override { recognized << work; }
 };
 
 // The kept-word store's behaviour in memory: seen counts per word.

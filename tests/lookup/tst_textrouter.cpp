@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(r.entries.first().pinyin, QStringLiteral("mo2 shi2"));
         QCOMPARE(r.entries.first().defs, QStringList{QStringLiteral("📘 la Pierre (Harry)")});
         QCOMPARE(r.context, QStringLiteral("魔法石"));
+        QCOMPARE(rig.terms->recognized, QStringList{QStringLiteral("Harry")});
     }
 
     void wordLookupTries_data()

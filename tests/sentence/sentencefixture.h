@@ -39,9 +39,17 @@ struct SentenceFixture
         QList<std::pair<QString, QString>> termsIn(const QString &) const override { return terms; }
         void learnTerms(const QString &answer, const QString &) override { learnt << answer; }
         void forgetTerms(const QString &answer) override { forgotten << answer; }
-        QString sentenceContextPrompt(const QString &) const override
+        // Answered at once, unless a test holds the answer back.
+        bool holdContext = false;
+        std::function<void(QString)> heldContext;
+        void sentenceContextPrompt(const QString &, std::function<void(QString)> done) override
         {
-            return work.isEmpty() ? QString() : QStringLiteral("\n\nContexte : ce texte vient de « ") + work;
+            const QString context =
+                work.isEmpty() ? QString() : QStringLiteral("\n\nContexte : ce texte vient de « ") + work;
+            if (holdContext)
+                heldContext = [done = std::move(done), context](QString) { done(context); };
+            else
+                done(context);
         }
     };
 

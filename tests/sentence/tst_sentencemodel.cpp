@@ -137,6 +137,33 @@ private slots:
         QVERIFY(!m->cloudLoading);
     }
 
+    // The AI is asked once the work's part of the prompt is known (it may
+    // wait for the work's summary), with that part in it; a translation
+    // asked again meanwhile is the one that goes.
+    void theAIWaitsForTheWorksContext()
+    {
+        SentenceFixture f;
+        f.work->work = QStringLiteral("Frieren");
+        f.work->holdContext = true;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        m->translateWithAI(QString());
+        QVERIFY(m->cloudLoading);
+        QVERIFY(f.asked.empty());
+        const auto first = std::exchange(f.work->heldContext, nullptr);
+        m->translateWithAI(QString());
+        first(QString());
+        QVERIFY(f.asked.empty());
+        f.work->heldContext(QString());
+        QCOMPARE(f.asked.size(), size_t(1));
+        QVERIFY(f.asked.at(0).request.prompt.contains(QStringLiteral("ce texte vient de « Frieren")));
+
+        m->analyze(QString());
+        QCOMPARE(f.asked.size(), size_t(1));
+        f.work->heldContext(QString());
+        QCOMPARE(f.asked.size(), size_t(2));
+        QVERIFY(f.asked.at(1).request.prompt.contains(QStringLiteral("ce texte vient de « Frieren")));
+    }
+
     void offlineResultsForAGoneModelAreDropped()
     {
         SentenceFixture f;

@@ -69,7 +69,7 @@ QString ProgressChart::dayLabel(const QDate &day, const QDate &today)
 
 QString ProgressChart::longDate(const QDate &day)
 {
-    return dateWith(QStringLiteral("ddd d MMM"), day);
+    return Loc::date(day, "EEEdMMM");
 }
 
 void ProgressChart::paintEvent(QPaintEvent *)

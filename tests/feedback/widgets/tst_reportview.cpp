@@ -200,6 +200,30 @@ private slots:
         QCOMPARE(view.editor()->toPlainText(), QStringLiteral("mon texte"));
     }
 
+    // The e-mail offered after a failed send holds the text the preview
+    // showed, never lines logged after it.
+    void mailSendsThePreviewedLog()
+    {
+        DebugLog::clearForTesting();
+        DebugLog::log(QStringLiteral("lu à l'écran : bonjour"));
+        env.server.reply("/v1/feedback", 200, R"({"ok":false,"error":"nope"})");
+        ReportView view(QString(), desktop);
+        view.editor()->setPlainText(QStringLiteral("ça plante"));
+        view.logSwitch()->click();
+        view.sendButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(view.failed(), 30000);
+        DebugLog::log(QStringLiteral("plus tard : secret"));
+        env.platform.urls->accepts = false; // no mail program: the whole body goes to the clipboard
+        env.platform.urls->clear();
+        view.mailButton()->click();
+        env.platform.urls->accepts = true;
+        QCOMPARE(env.platform.urls->opened().size(), 1);
+        const QString mailed = env.platform.clipboard->text();
+        QVERIFY(mailed.startsWith(QStringLiteral("ça plante\n\n")));
+        QVERIFY(mailed.contains(QStringLiteral("bonjour")));
+        QVERIFY(!mailed.contains(QStringLiteral("secret")));
+    }
+
     void successClosesUnlessReopened_data()
     {
         QTest::addColumn<bool>("reopen");

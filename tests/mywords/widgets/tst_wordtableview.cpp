@@ -9,6 +9,7 @@
 #include "sortchips.h"
 #include "testplatform.h"
 #include "undotoast.h"
+#include "wordssegments.h"
 #include "wordstore.h"
 #include "wordswindow.h"
 #include "wordtablemodel.h"
@@ -168,6 +169,26 @@ private slots:
         m_platform->defaults->setInteger(QStringLiteral("reviewMode"), 0);
         view.practiseButton()->click();
         QCOMPARE(m_platform->defaults->integer(QStringLiteral("reviewMode")), qint64(2));
+    }
+
+    // "Exporter…" hands over to the settings window's Words tab: no window
+    // of its own opens.
+    void exportOpensTheWordsTab()
+    {
+        int opened = 0;
+        WordsSegments::Services services;
+        services.openWordsTab = [&opened] { ++opened; };
+        WordsSegments::setServices(services);
+        WordTableView view(*m_store, {});
+        view.show();
+        const QWidgetList before = QApplication::topLevelWidgets();
+        auto *exportButton = view.findChild<QPushButton *>(QStringLiteral("export"));
+        QVERIFY(exportButton);
+        exportButton->click();
+        QCOMPARE(opened, 1);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(before.contains(w) || !w->isVisible());
+        WordsSegments::setServices({});
     }
 
     void removalAndItsUndo()

@@ -64,6 +64,34 @@ private slots:
         QVERIFY(ReviewTexts::summary(reviewed, now).endsWith(QStringLiteral(" · relu ×3")));
     }
 
+    // A later day in the interface language's own order, with its year
+    // when it is another year.
+    void dueDayInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("French") << "fr" << QDate(2026, 12, 14) << "lun. 14 déc.";
+        QTest::addRow("English") << "en" << QDate(2026, 12, 14) << "Mon, Dec 14";
+        QTest::addRow("Chinese") << "zh" << QDate(2026, 12, 14) << "12月14日周一";
+        QTest::addRow("Chinese, traditional") << "zh-Hant" << QDate(2026, 12, 14) << "12月14日 週一";
+        QTest::addRow("Russian") << "ru" << QDate(2026, 12, 14) << "пн, 14 дек.";
+        QTest::addRow("Chinese, next year") << "zh" << QDate(2027, 1, 5) << "2027年1月5日";
+        QTest::addRow("English, next year") << "en" << QDate(2027, 1, 5) << "Jan 5, 2027";
+        QTest::addRow("Thai, next year: Gregorian") << "th" << QDate(2027, 1, 5) << "5 ม.ค. 2027";
+    }
+    void dueDayInTheInterfaceLanguage()
+    {
+        QFETCH(QString, uiLang);
+        QFETCH(QDate, day);
+        QFETCH(QString, text);
+        TestPlatform p;
+        p.install();
+        p.defaults->setString(QStringLiteral("uiLang"), uiLang);
+        const QDateTime now(QDate(2026, 12, 1), QTime(10, 0));
+        QCOMPARE(ReviewTexts::dueText(RefDate::fromDateTime(QDateTime(day, QTime(9, 0))), now), text);
+    }
+
     void facts_data()
     {
         QTest::addColumn<QString>("word");

@@ -1,8 +1,13 @@
 #include "hotkeyprefs.h"
+#include "learnchecks.h"
+#include "langrule.h"
+#include "learnsetupcard.h"
 #include "settings.h"
 #include "testplatform.h"
 #include "tipswindow.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 // The guide: one window for the session, each opening counted, the keys as

@@ -10,14 +10,20 @@
 #include "bubbleparts.h"
 #include "cedict.h"
 #include "conceptwords.h"
+#include "expressionline.h"
 #include "flowbox.h"
 #include "hovertextview.h"
 #include "keptwords.h"
 #include "loc.h"
+#include "mapsbutton.h"
+#include "mapslink.h"
 #include "markdownish.h"
 #include "minispeaker.h"
 #include "screenzoom.h"
+#include "sentencereply.h"
 #include "tapword.h"
+#include "wikiimage.h"
+#include "wordtasks.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -74,12 +80,14 @@ QLabel *secondary(const QString &text, double size, QFont::Weight weight = QFont
     return l;
 }
 
-// A failed request: the service's own warning, or the plain text published
-// when no answer came at all (a model that errs or never answers).
+// A failed request: the service's own warning, the AI paused for now, or
+// the plain text published when no answer came at all (a model that errs or
+// never answers).
 bool failed(const std::optional<QString> &answer)
 {
     return answer
-           && (answer->startsWith(QStringLiteral("⚠️")) || *answer == Loc::t(QStringLiteral("L'IA n'a pas pu répondre.")));
+           && (answer->startsWith(QStringLiteral("⚠️")) || answer->startsWith(QStringLiteral("⏸"))
+               || *answer == Loc::t(QStringLiteral("L'IA n'a pas pu répondre.")));
 }
 
 QString badge(const QString &code)
@@ -393,23 +401,25 @@ void ToolPanels::grammar(QVBoxLayout *column, const ToolTabs &tabs)
                    row->addWidget(star, 0, Qt::AlignTop);
                    col->addWidget(frame);
                }
+               // A term the answer cut ("take it … = calme-toi") is completed
+               // from the sentence; the kept ones stay starred across redraws.
+               const QString full = model.context.isEmpty() ? tabs.input().highlight : model.context;
                for (const QString &e : sorted.expressions) {
                    const QString bare = QString(e).remove(QStringLiteral("**"));
-                   QHBoxLayout *row = BubbleParts::row(6);
-                   row->addWidget(answerText(bare, 14 * s, false, QStringLiteral("expressionLine")), 1);
-                   QToolButton *keep = BubbleParts::symbolButton(BubbleIcons::Symbol::Star, 13 * s,
-                                                                 BubbleColors::current().orange,
-                                                                 Loc::t(QStringLiteral("Garder cette expression")),
-                                                                 QStringLiteral("expressionStar"));
-                   QObject::connect(keep, &QToolButton::clicked, keep,
-                                    [keep, weak = std::weak_ptr(tabs.input().model), value = ToolTabs::structureValue(bare)] {
-                                        const auto m = weak.lock();
-                                        if (m && m->saveStructure(value))
-                                            BubbleParts::setSymbol(keep, BubbleIcons::Symbol::StarFill, 13 * scale(),
-                                                                   BubbleColors::current().orange);
-                                    });
-                   row->addWidget(keep, 0, Qt::AlignTop);
-                   col->addLayout(row);
+                   const QString keepText =
+                       SentenceReply::expressionKeepText(SentenceReply::splitExpression(bare, full));
+                   col->addWidget(new ExpressionLine(
+                       bare, full, std::make_shared<bool>(model.savedStructures().contains(keepText)),
+                       [weak = std::weak_ptr(tabs.input().model)](const QString &text) {
+                           const auto m = weak.lock();
+                           if (!m || !m->saveStructure(text))
+                               return false;
+                           QSet<QString> saved = m->savedStructures();
+                           saved.insert(text);
+                           m->setSavedStructures(saved);
+                           return true;
+                       },
+                       s));
                }
                col->addWidget(answerText(QStringLiteral("✨ ") + sorted.rest.join(u'\n'), 14 * s, false,
                                          QStringLiteral("answerRest")));
@@ -558,6 +568,17 @@ void ToolPanels::conceptPanel(QVBoxLayout *column, const ToolTabs &tabs)
 {
     const double s = scale();
     const TranslationModel &m = *tabs.input().model;
+    // The word's picture, unless the bubble already shows one above the tabs
+    // or the word is an acronym (its picture would be of something else).
+    const QString word = tabs.input().highlight;
+    if (!tabs.input().picShown && !word.isEmpty() && !Grammar::isAcronym(word)) {
+        auto *picture = new WikiImage(word, tabs.lang(), QString(), 150 * s);
+        QObject::connect(picture, &WikiImage::loaded, picture, [weak = std::weak_ptr(tabs.input().model)] {
+            if (const auto model = weak.lock())
+                BubbleParts::resizeLater(model);
+        });
+        column->addWidget(picture);
+    }
     aiPart(column, tabs, m.conceptText(), m.conceptLoading(), QStringLiteral("💡 "),
            QStringLiteral("Expliquer ce que c'est"),
            [](TranslationModel &model) {
@@ -565,9 +586,13 @@ void ToolPanels::conceptPanel(QVBoxLayout *column, const ToolTabs &tabs)
                model.askConcept();
            },
            [&tabs, s](QVBoxLayout *col, const QString &answer) {
+               // The place line becomes the maps button, under the text.
+               const auto [rest, place] = MapsLink::extractPlace(answer);
                const ConceptWords::Split split =
-                   ConceptWords::extract(answer, tabs.input().highlight, ConceptWords::dictionaryConverter());
+                   ConceptWords::extract(rest, tabs.input().highlight, ConceptWords::dictionaryConverter());
                col->addWidget(answerText(QStringLiteral("💡 ") + split.text, 14 * s, false, QStringLiteral("conceptAnswer")));
+               if (place)
+                   col->addWidget(new MapsButton(*place, 13 * s));
                if (split.words.isEmpty())
                    return;
                col->addWidget(secondary(QStringLiteral("📚 ") + Loc::t(QStringLiteral("Mots à retenir")), 12 * s,
