@@ -38,6 +38,8 @@ const QHash<QString, QString> &zhHansLabels()
         {QStringLiteral("3rd person"), QStringLiteral("第三人称")},
         {QStringLiteral("past"), QStringLiteral("过去式")},
         {QStringLiteral("plural"), QStringLiteral("复数")},
+        {QStringLiteral("present"), QStringLiteral("现在时")},
+        {QStringLiteral("masculine or feminine"), QStringLiteral("阳性或阴性")},
     };
     return table;
 }
@@ -67,6 +69,8 @@ const QHash<QString, QString> &zhHantLabels()
         {QStringLiteral("过去式"), QStringLiteral("過去式")},
         {QStringLiteral("复数"), QStringLiteral("複數")},
         {QStringLiteral("人称"), QStringLiteral("人稱")},
+        {QStringLiteral("现在时"), QStringLiteral("現在時")},
+        {QStringLiteral("阳性或阴性"), QStringLiteral("陽性或陰性")},
     };
     return table;
 }
@@ -137,6 +141,49 @@ std::optional<QString> NatureInfo::nextWord(const QString &word, const QString &
     if (j == i)
         return std::nullopt;
     return lower.mid(i, j - i);
+}
+
+std::optional<QString> NatureInfo::previousWord(const QString &word, const QString &sentence)
+{
+    if (word.isEmpty())
+        return std::nullopt;
+    QString lower = sentence.toLower();
+    lower.replace(u'\u2019', u'\'');
+    qsizetype at = -1;
+    for (qsizetype from = 0;;) {
+        const qsizetype i = lower.indexOf(word, from);
+        if (i < 0)
+            break;
+        const qsizetype end = i + word.size();
+        const bool letterBefore = i > 0 && lower.at(i - 1).isLetter();
+        const bool letterAfter = end < lower.size() && lower.at(end).isLetter();
+        if (!letterBefore && !letterAfter) {
+            at = i;
+            break;
+        }
+        from = i + 1;
+    }
+    if (at <= 0)
+        return std::nullopt;
+    qsizetype end = at;
+    // « l'été »: the elided word keeps its apostrophe.
+    const bool elided = lower.at(end - 1) == u'\'';
+    if (!elided)
+        while (end > 0 && lower.at(end - 1).isSpace())
+            --end;
+    qsizetype start = elided ? end - 1 : end;
+    while (start > 0 && lower.at(start - 1).isLetter())
+        --start;
+    if (start == (elided ? end - 1 : end))
+        return std::nullopt;
+    return lower.mid(start, end - start);
+}
+
+bool NatureInfo::isFrenchDeterminer(const QString &w)
+{
+    return in(w, {u"le", u"la", u"les", u"l'", u"un", u"une", u"des", u"du", u"au", u"aux", u"ce", u"cet",
+                  u"cette", u"ces", u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son", u"sa", u"ses", u"notre",
+                  u"nos", u"votre", u"vos", u"leurs", u"chaque", u"quelques", u"plusieurs"});
 }
 
 std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QString &w, const QString &sentence,

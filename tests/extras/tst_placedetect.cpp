@@ -40,7 +40,13 @@ private slots:
             << QString::fromUtf8("某") << "zh" << "" << EntryList{entry("mou3", {"city"})} << false;
         QTest::addRow("the first capitalised entry decides")
             << QString::fromUtf8("某") << "zh" << ""
-            << EntryList{entry("mou3", {"x"}), entry("Mou3", {"a river in Asia"}), entry("Mou3", {"poet"})} << true;
+            << EntryList{entry("Mou3", {"a river in Asia"}), entry("Mou3", {"poet"})} << true;
+        QTest::addRow("a common reading shown before the place")
+            << QString::fromUtf8("某") << "zh" << ""
+            << EntryList{entry("Mou3", {"a river in Asia"}), entry("mou3", {"peaceful"})} << false;
+        QTest::addRow("only a variant in lower case")
+            << QString::fromUtf8("某") << "zh" << ""
+            << EntryList{entry("mou3", {"variant of 谋"}), entry("Mou3", {"a river in Asia"})} << true;
         QTest::addRow("research is no sea") << "Xyzzy" << "en" << "a research institute" << EntryList{} << false;
         QTest::addRow("sea as a word") << "Xyzzy" << "en" << "a sea in the north" << EntryList{} << true;
         QTest::addRow("a person hint first") << "Xyzzy" << "en" << "a poet born in a city" << EntryList{} << false;
