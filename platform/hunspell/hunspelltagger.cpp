@@ -421,7 +421,8 @@ HunspellTagger::FrenchContext HunspellTagger::frenchContext(const QString &word,
             qsizetype j = i;
             while (j < text.size() && text.at(j).isLetter())
                 ++j;
-            if (j > i && Dictionary *d = dictionary(QStringLiteral("fr"))) {
+            Dictionary *d = dictionary(QStringLiteral("fr"));
+            if (j > i && d) {
                 const QList<FrenchAnalysis> next = frenchAnalyses(*d, text.mid(i, j - i));
                 c.nextIsNoun = !next.isEmpty() && std::all_of(next.cbegin(), next.cend(), [](const FrenchAnalysis &a) {
                     return a.classes == QList<LexicalClass>{LexicalClass::Noun};

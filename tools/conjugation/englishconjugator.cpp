@@ -157,15 +157,19 @@ std::optional<QString> EnglishConjugator::infinitive(const QString &word, const 
     const QString en = QStringLiteral("en");
     const std::optional<WordTagger::LexicalClass> cls = tagger ? tagger->lexicalClass(w, s, en) : std::nullopt;
     if (cls == WordTagger::LexicalClass::Verb) {
-        const std::optional<QString> lemma = tagger->lemma(w, s, en);
         const QString lower = w.toLower();
-        if (lemma && !lemma->isEmpty() && lemma->toLower() != lower)
-            return lemma->toLower();
-        // A form the dictionary lists as its own headword (walking, played,
-        // does): the base the spelling rules give back, if the tagger knows it.
-        const auto known = [tagger, &en](const QString &b) { return tagger->lexicalClass(b, b, en).has_value(); };
-        if (const std::optional<QString> base = baseOf(lower, known))
+        // The base the spelling rules give back first: "lives" is a form of
+        // "live" here, whatever plural the dictionary also knows it as, and a
+        // form listed as its own headword (walking, played) still has a base.
+        // A base counts where the tagger takes it for a verb after a subject.
+        const auto isVerb = [tagger, &en](const QString &b) {
+            return tagger->lexicalClass(b, QStringLiteral("they ") + b, en) == WordTagger::LexicalClass::Verb;
+        };
+        if (const std::optional<QString> base = baseOf(lower, isVerb))
             return *base;
+        const std::optional<QString> lemma = tagger->lemma(w, s, en);
+        if (lemma && !lemma->isEmpty())
+            return lemma->toLower();
         return lower;
     }
     if (irregulars().contains(w.toLower()))
