@@ -241,8 +241,14 @@ QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &wo
         const QString ending = QString::fromLatin1(r.ending);
         if (!word.endsWith(ending) || word.size() <= ending.size())
             continue;
-        const QString base = word.left(word.size() - ending.size()) + QString::fromLatin1(r.replacement);
-        const QString classes = classesOf(base);
+        QString base = word.left(word.size() - ending.size()) + QString::fromLatin1(r.replacement);
+        QString classes = classesOf(base);
+        // "stopped", "running": the doubled consonant of the spelling.
+        if (classes.indexOf(r.part) < 0 && r.part == u'v' && r.replacement[0] == 0 && base.size() >= 3
+            && base.back() == base.at(base.size() - 2) && isVerbFormEnding(word)) {
+            base.chop(1);
+            classes = classesOf(base);
+        }
         const qsizetype at = classes.indexOf(r.part);
         if (at < 0)
             continue;

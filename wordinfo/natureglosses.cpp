@@ -109,8 +109,9 @@ std::optional<QString> NatureInfo::fromDictionaryGloss(const QStringList &glosse
         bool skip = false;
         for (const char16_t *p : {u"variant", u"old variant", u"see ", u"CL:", u"surname", u"used in", u"abbr."})
             skip = skip || g.startsWith(QStringView(p));
-        if (skip || (g.front().isUpper() && !g.startsWith(QStringLiteral("I "))
-                     && g != QStringLiteral("I")))
+        // A capital starts a name, but for the pronoun "I" ("I; me; my").
+        const bool pronounI = g.front() == u'I' && (g.size() == 1 || !g.at(1).isLetter());
+        if (skip || (g.front().isUpper() && !pronounI))
             continue;
         if (g.startsWith(u"to "))
             return Loc::t(QStringLiteral("verbe"));
@@ -123,7 +124,7 @@ std::optional<QString> NatureInfo::fromDictionaryGloss(const QStringList &glosse
         const QString head = trimBlanks(g.left(cut));
         const QStringList words = head.split(u' ', Qt::SkipEmptyParts).mid(0, 4);
         const QString phrase = words.join(u' ');
-        if (phrase.size() < 2)
+        if (phrase.size() < 2 && !pronounI)
             continue;
         QList<Class> tags;
         if (wordClass) {

@@ -178,13 +178,23 @@ Nature english(const QString &word, const QString &lw, const QString &sentence, 
     const std::optional<QString> lemma = src.lemma ? src.lemma(word, sentence, QStringLiteral("en")) : std::nullopt;
     if (!lemma || lemma->toLower() == lw || !isPluralOf(lw, lemma->toLower()))
         return {note, std::nullopt};
+    // A singular is a noun: "is" is no plural of the pronoun "i".
+    if (src.wordClass) {
+        const std::optional<WordTagger::LexicalClass> c = src.wordClass(*lemma, *lemma, QStringLiteral("en"));
+        if (c && *c != WordTagger::LexicalClass::Noun)
+            return {note, std::nullopt};
+    }
     return {note, NatureInfo::label(QStringLiteral("pluriel"), QStringLiteral("plural"))};
 }
 
 // At most `limit` characters, cut where a gloss ends ("books, periodicals,
 // files" rather than "books, periodicals, files et").
-QString cutAtGloss(const QString &text, qsizetype limit)
+QString cutAtGloss(const QString &input, qsizetype limit)
 {
+    QString text = input.trimmed();
+    for (const char16_t *etc : {u" etc.", u" etc"})
+        if (text.endsWith(QStringView(etc)))
+            text = text.chopped(QStringView(etc).size()).trimmed();
     if (text.size() <= limit)
         return text;
     for (qsizetype i = limit; i > 0; --i)

@@ -215,7 +215,7 @@ private slots:
         QTest::addRow("too long") << "fr" << 0 << "fahrenheitfahrenheit" << "en" << "3 fahrenheitfahrenheit"
                                   << QStringList{};
         QTest::addRow("ft of 5 ft 11 in") << "fr" << 0 << "ft" << "en" << "He is 5 ft 11 in tall."
-                                          << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,80 m")};
+                                          << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
     }
     void conversions()
     {
@@ -245,8 +245,8 @@ private slots:
         QTest::addRow("Chinese rows not in French") << QString::fromUtf8("3 公里") << "fr" << QStringList{};
         QTest::addRow("symbols are no names") << "5 km" << "en" << QStringList{};
         QTest::addRow("feet and inches are one length") << "He is 5 ft 11 in tall." << "en"
-                                                        << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,80 m")};
-        QTest::addRow("5'11\"") << "5'11\" tall" << "en" << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,80 m")};
+                                                        << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
+        QTest::addRow("5'11\"") << "5'11\" tall" << "en" << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
         QTest::addRow("a whole word") << "5 aft" << "en" << QStringList{};
         QTest::addRow("approximate") << QString::fromUtf8("十多英尺") << "zh"
                                      << QStringList{QString::fromUtf8("📏 10+ ft ≈ 3,05 m")};

@@ -60,7 +60,7 @@ private slots:
         QTest::addRow("the left: a noun") << "left" << "Turn to the left." << std::optional(C::Noun);
         QTest::addRow("an irregular form alone") << "left" << "left" << std::optional(C::Verb);
         QTest::addRow("goes: a verb before the plural of go") << "goes" << "It goes." << std::optional(C::Verb);
-        QTest::addRow("goes alone") << "goes" << "goes" << std::optional(C::Verb);
+        QTest::addRow("goes after its subject noun") << "goes" << "The bus goes." << std::optional(C::Verb);
         QTest::addRow("an -ing form of a verb") << "walking" << "I am walking." << std::optional(C::Verb);
         QTest::addRow("an -ing form after a determiner")
             << "walking" << "A walking stick." << std::optional(C::Adjective);

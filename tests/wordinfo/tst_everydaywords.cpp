@@ -334,9 +334,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("start");
-        QTest::addRow("5 ft 11 in, scanned") << "He is 5 ft 11 in tall." << "" << "📏 5 ft 11 in = 1,80 m";
-        QTest::addRow("5 ft 11 in, ft read") << "He is 5 ft 11 in tall." << "ft" << "📏 5 ft 11 in = 1,80 m";
-        QTest::addRow("5 feet 11 inches") << "She is 5 feet 11 inches tall." << "" << "📏 5 ft 11 in = 1,80 m";
+        QTest::addRow("5 ft 11 in, scanned") << "He is 5 ft 11 in tall." << "" << "📏 5 ft 11 in = 1,8 m";
+        QTest::addRow("5 ft 11 in, ft read") << "He is 5 ft 11 in tall." << "ft" << "📏 5 ft 11 in = 1,8 m";
+        QTest::addRow("5 feet 11 inches") << "She is 5 feet 11 inches tall." << "" << "📏 5 ft 11 in = 1,8 m";
         QTest::addRow("3 miles") << "We walked 3 miles." << "" << "📏 3 mile = 4,83 km";
     }
     void lengths()

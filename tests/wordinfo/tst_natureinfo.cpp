@@ -36,6 +36,8 @@ struct FakeWorld
                 return WordTagger::LexicalClass::Noun;
             if (k == u"adj")
                 return WordTagger::LexicalClass::Adjective;
+            if (k == u"pron")
+                return WordTagger::LexicalClass::Pronoun;
             return std::nullopt;
         };
         const auto find = [](const QHash<QString, QString> &h, const QString &w) -> std::optional<QString> {
@@ -201,7 +203,8 @@ private slots:
                                           << world(QStringLiteral("nom"), {}, {}, QStringLiteral("water=water"))
                                           << QStringList() << "nom" << "-";
         QTest::addRow("is, no plural of i") << "is" << "It is late." << "en" << "fr"
-                                            << world(QStringLiteral("nom"), {}, {}, QStringLiteral("is=i"))
+                                            << world(QStringLiteral("nom"), QStringLiteral("i=pron"), {},
+                                                     QStringLiteral("is=i"))
                                             << QStringList() << "nom" << "-";
         QTest::addRow("children, an irregular plural")
             << "children" << "The children play." << "en" << "fr"
@@ -308,7 +311,7 @@ private slots:
         QTest::addRow("a common reading before the name")
             << "张" << EntryList{e("Zhang1", {"surname Zhang"}), e("zhang1", {"to open up", "classifier for flat objects"})}
             << "classificateur";
-        QTest::addRow("a pronoun") << "我" << EntryList{e("wo3", {"I", "me", "my"})} << "pronom";
+        QTest::addRow("a pronoun") << "我" << EntryList{e("wo3", {"I; me; my"})} << "pronom";
     }
     void chineseReadingShown()
     {
