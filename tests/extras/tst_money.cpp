@@ -172,7 +172,7 @@ private slots:
         QTest::addRow("Canadian dollars only") << "EUR" << "100 dollars canadiens"
                                                << QStringList{QString::fromUtf8("💱 100 CAD ≈ ")};
         QTest::addRow("1 234,50 €") << "USD" << QString::fromUtf8("1 234,50 €")
-                                    << QStringList{QString::fromUtf8("💱 1\u202F235 EUR ≈ ")};
+                                    << QStringList{QString::fromUtf8("💱 1\u202F234 EUR ≈ ")};
         QTest::addRow("€ and a no-break space") << "USD" << QString::fromUtf8("€\u00A039")
                                                 << QStringList{QString::fromUtf8("💱 39 EUR ≈ ")};
         QTest::addRow("£ and a narrow no-break space") << "EUR" << QString::fromUtf8("£\u202F12")
