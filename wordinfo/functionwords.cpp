@@ -109,30 +109,37 @@ QString NatureInfo::label(const QString &french, const QString &english)
     return english;
 }
 
+namespace {
+
+// Where the first occurrence of `word` that stands whole in `lower` begins
+// ("le" in « elle le mange » is the second one, not the end of "elle"); -1
+// for none. An edge that is no letter (« l' ») needs no gap.
+qsizetype wholeOccurrence(const QString &word, const QString &lower)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype i = lower.indexOf(word, from);
+        if (i < 0)
+            return -1;
+        const qsizetype end = i + word.size();
+        const bool letterBefore = word.front().isLetter() && i > 0 && lower.at(i - 1).isLetter();
+        const bool letterAfter = word.back().isLetter() && end < lower.size() && lower.at(end).isLetter();
+        if (!letterBefore && !letterAfter)
+            return i;
+        from = i + 1;
+    }
+}
+
+} // namespace
+
 std::optional<QString> NatureInfo::nextWord(const QString &word, const QString &sentence)
 {
     if (word.isEmpty())
         return std::nullopt;
     const QString lower = sentence.toLower();
-    // The first occurrence that stands whole: "le" in « elle le mange » is
-    // the second one, not the end of "elle".
-    qsizetype at = -1;
-    for (qsizetype from = 0;;) {
-        const qsizetype i = lower.indexOf(word, from);
-        if (i < 0)
-            break;
-        const qsizetype end = i + word.size();
-        const bool letterBefore = word.front().isLetter() && i > 0 && lower.at(i - 1).isLetter();
-        const bool letterAfter = word.back().isLetter() && end < lower.size() && lower.at(end).isLetter();
-        if (!letterBefore && !letterAfter) {
-            at = end;
-            break;
-        }
-        from = i + 1;
-    }
-    if (at < 0)
+    const qsizetype found = wholeOccurrence(word, lower);
+    if (found < 0)
         return std::nullopt;
-    qsizetype i = at;
+    qsizetype i = found + word.size();
     while (i < lower.size() && !isWordChar(lower.at(i)))
         ++i;
     qsizetype j = i;
@@ -149,20 +156,7 @@ std::optional<QString> NatureInfo::previousWord(const QString &word, const QStri
         return std::nullopt;
     QString lower = sentence.toLower();
     lower.replace(u'\u2019', u'\'');
-    qsizetype at = -1;
-    for (qsizetype from = 0;;) {
-        const qsizetype i = lower.indexOf(word, from);
-        if (i < 0)
-            break;
-        const qsizetype end = i + word.size();
-        const bool letterBefore = i > 0 && lower.at(i - 1).isLetter();
-        const bool letterAfter = end < lower.size() && lower.at(end).isLetter();
-        if (!letterBefore && !letterAfter) {
-            at = i;
-            break;
-        }
-        from = i + 1;
-    }
+    const qsizetype at = wholeOccurrence(word, lower);
     if (at <= 0)
         return std::nullopt;
     qsizetype end = at;

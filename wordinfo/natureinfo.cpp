@@ -9,7 +9,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
-#include <initializer_list>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -89,18 +89,18 @@ Nature french(const QString &word, const QString &lw, const QString &sentence, c
     return r;
 }
 
-// Whether the English table gives `word` as a past or a past participle of
-// `base`.
-bool isPastForm(const QString &word, const QString &base, const NatureSources &src)
+// Whether the English table of `base` gives `word` in a tense whose
+// lowercased name `tense` accepts.
+bool isFormIn(const QString &word, const QString &base, const NatureSources &src,
+              const std::function<bool(const QString &)> &tense)
 {
     if (!src.englishForms)
         return false;
     const std::optional<Conjugation> table = src.englishForms(base);
     if (!table)
         return false;
-    for (const auto &[tense, lines] : table->tenses) {
-        const QString name = tense.toLower();
-        if (!name.contains(u"past") && !name.contains(u"passé") && !name.contains(u"preterit"))
+    for (const auto &[name, lines] : table->tenses) {
+        if (!tense(name.toLower()))
             continue;
         for (const QString &line : lines)
             for (const QString &piece : line.toLower().split(QRegularExpression(QStringLiteral("[\\s,/;()]+")),
@@ -111,27 +111,13 @@ bool isPastForm(const QString &word, const QString &base, const NatureSources &s
     return false;
 }
 
-// Whether the English table gives `word` in a tense whose name holds one
-// of `names`.
-bool isFormIn(const QString &word, const QString &base, const NatureSources &src,
-              std::initializer_list<const char16_t *> names)
+// Whether the English table gives `word` as a past or a past participle of
+// `base`.
+bool isPastForm(const QString &word, const QString &base, const NatureSources &src)
 {
-    if (!src.englishForms)
-        return false;
-    const std::optional<Conjugation> table = src.englishForms(base);
-    if (!table)
-        return false;
-    for (const auto &[tense, lines] : table->tenses) {
-        const QString name = tense.toLower();
-        if (!std::any_of(names.begin(), names.end(), [&](const char16_t *n) { return name == QStringView(n); }))
-            continue;
-        for (const QString &line : lines)
-            for (const QString &piece : line.toLower().split(QRegularExpression(QStringLiteral("[\\s,/;()]+")),
-                                                             Qt::SkipEmptyParts))
-                if (piece == word)
-                    return true;
-    }
-    return false;
+    return isFormIn(word, base, src, [](const QString &name) {
+        return name.contains(u"past") || name.contains(u"passé") || name.contains(u"preterit");
+    });
 }
 
 // Whether `word` is a plural of `singular`: a regular ending, or a form
@@ -163,7 +149,7 @@ Nature english(const QString &word, const QString &lw, const QString &sentence, 
             form = NatureInfo::label(QStringLiteral("passé"), QStringLiteral("past"));
         else if (lw.endsWith(u's') && !lw.endsWith(u"ss"))
             form = NatureInfo::label(QStringLiteral("présent 3e p."), QStringLiteral("3rd person"));
-        else if (isFormIn(lw, *inf, src, {u"present"}))
+        else if (isFormIn(lw, *inf, src, [](const QString &name) { return name == u"present"; }))
             form = NatureInfo::label(QStringLiteral("présent"), QStringLiteral("present"));
         else
             form = NatureInfo::label(QStringLiteral("passé"), QStringLiteral("past"));

@@ -32,6 +32,21 @@ QString spaced(QString s)
     return s;
 }
 
+// The columns of a table of words in their sentences and their natures.
+void natureColumns()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("nature");
+    QTest::addColumn<QString>("detail");
+}
+
+void row(const char *word, const char *sentence, const char *nature, const char *detail)
+{
+    QTest::addRow("%s in «%s»", word, sentence) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                                              << QString::fromUtf8(nature) << QString::fromUtf8(detail);
+}
+
 QString shown(const NatureInfo::Nature &n)
 {
     return n.nature.value_or(QStringLiteral("∅")) + QStringLiteral(" · ") + n.detail.value_or(QStringLiteral("∅"));
@@ -106,15 +121,7 @@ private slots:
     // the detail's beginning.
     void english_data()
     {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("sentence");
-        QTest::addColumn<QString>("nature");
-        QTest::addColumn<QString>("detail");
-        const auto row = [](const char *word, const char *sentence, const char *nature, const char *detail) {
-            QTest::addRow("%s in «%s»", word, sentence)
-                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(nature)
-                << QString::fromUtf8(detail);
-        };
+        natureColumns();
         row("is", "She is happy.", "verbe", "be, présent 3e p.");
         row("are", "They are here.", "verbe", "be, présent");
         row("am", "I am tired.", "verbe", "be, présent");
@@ -184,15 +191,7 @@ private slots:
 
     void french_data()
     {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("sentence");
-        QTest::addColumn<QString>("nature");
-        QTest::addColumn<QString>("detail");
-        const auto row = [](const char *word, const char *sentence, const char *nature, const char *detail) {
-            QTest::addRow("%s in «%s»", word, sentence)
-                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(nature)
-                << QString::fromUtf8(detail);
-        };
+        natureColumns();
         row("porte", "La porte est ouverte.", "nom", "-");
         row("porte", "Je la porte.", "verbe", "porter");
         row("la", "Je la porte.", "pronom", "");
@@ -235,15 +234,7 @@ private slots:
 
     void chinese_data()
     {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("sentence");
-        QTest::addColumn<QString>("nature");
-        QTest::addColumn<QString>("detail");
-        const auto row = [](const char *word, const char *sentence, const char *nature, const char *detail) {
-            QTest::addRow("%s in «%s»", word, sentence)
-                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(nature)
-                << QString::fromUtf8(detail);
-        };
+        natureColumns();
         row("和", "我和你", "conjonction", "-");
         row("很", "我很好", "adverbe", "-");
         row("非常", "非常好", "adverbe", "-");
