@@ -46,6 +46,14 @@ const QHash<QString, C> &closedClasses()
     return table;
 }
 
+QSet<QString> wordSet(const QString &words)
+{
+    QSet<QString> s;
+    for (const QString &w : words.split(u' ', Qt::SkipEmptyParts))
+        s.insert(w);
+    return s;
+}
+
 // Auxiliaries and modals that are also nouns after a determiner ("the will",
 // "a can").
 bool auxiliaryNoun(const QString &w)
@@ -55,14 +63,8 @@ bool auxiliaryNoun(const QString &w)
 
 bool isDeterminerBefore(const QString &w)
 {
-    static const QSet<QString> set = [] {
-        QSet<QString> s;
-        for (const QString &x : QStringLiteral("the a an this these those my your his its our their every each "
-                                               "another some any no")
-                                    .split(u' '))
-            s.insert(x);
-        return s;
-    }();
+    static const QSet<QString> set =
+        wordSet(QStringLiteral("the a an this these those my your his its our their every each another some any no"));
     return set.contains(w);
 }
 
@@ -70,28 +72,17 @@ bool isDeterminerBefore(const QString &w)
 // modals, auxiliaries of the negative and the adverbs that stand before a verb.
 bool callsForVerb(const QString &w)
 {
-    static const QSet<QString> set = [] {
-        QSet<QString> s;
-        for (const QString &x : QStringLiteral("i you he she we they it will would shall should can could may might "
-                                               "must do does did don't doesn't didn't won't can't couldn't "
-                                               "wouldn't shouldn't not never always often usually sometimes just "
-                                               "already also still i'll you'll he'll she'll we'll they'll")
-                                    .split(u' '))
-            s.insert(x);
-        return s;
-    }();
+    static const QSet<QString> set = wordSet(QStringLiteral(
+        "i you he she we they it will would shall should can could may might must do does did don't doesn't didn't "
+        "won't can't couldn't wouldn't shouldn't not never always often usually sometimes just already also still "
+        "i'll you'll he'll she'll we'll they'll"));
     return set.contains(w);
 }
 
 // Auxiliaries of the perfect, after which a participle is a verb.
 bool isPerfectAuxiliary(const QString &w)
 {
-    static const QSet<QString> set = [] {
-        QSet<QString> s;
-        for (const QString &x : QStringLiteral("has have had having i've you've we've they've").split(u' '))
-            s.insert(x);
-        return s;
-    }();
+    static const QSet<QString> set = wordSet(QStringLiteral("has have had having i've you've we've they've"));
     return set.contains(w);
 }
 

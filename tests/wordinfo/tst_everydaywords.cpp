@@ -69,6 +69,17 @@ class EverydayWordsTest : public QObject
             QVERIFY2(got.detail && got.detail->startsWith(detail), qPrintable(shown(got)));
     }
 
+    // The current row of a natureColumns() table in `lang`; a word's row
+    // name may follow a comma ("left, a noun").
+    void checkRow(const QString &lang)
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        checkNature(NatureInfo::detect(word.section(u',', 0, 0), sentence, lang, sources), nature, detail);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -155,13 +166,7 @@ private slots:
     }
     void english()
     {
-        QFETCH(QString, word);
-        QFETCH(QString, sentence);
-        QFETCH(QString, nature);
-        QFETCH(QString, detail);
-        word = word.section(u',', 0, 0);
-        const NatureInfo::Nature got = NatureInfo::detect(word, sentence, QStringLiteral("en"), sources);
-        checkNature(got, nature, detail);
+        checkRow(QStringLiteral("en"));
     }
 
     // The dictionary form of a word: an inflection gives it, a prefix never.
@@ -215,11 +220,7 @@ private slots:
     }
     void french()
     {
-        QFETCH(QString, word);
-        QFETCH(QString, sentence);
-        QFETCH(QString, nature);
-        QFETCH(QString, detail);
-        checkNature(NatureInfo::detect(word, sentence, QStringLiteral("fr"), sources), nature, detail);
+        checkRow(QStringLiteral("fr"));
     }
 
     // A noun of both genders: the label and the grammar note read the same.
