@@ -161,6 +161,13 @@ private slots:
         row("house", "The house is big.", "nom", "-");
         row("happy", "She is happy.", "adjectif", "-");
         row("quickly", "He runs quickly.", "adverbe", "-");
+        row("was", "It was late.", "verbe", "be, passé");
+        row("bought", "I bought some bread.", "verbe", "buy, passé");
+        row("eating", "They are eating lunch.", "verbe", "eat, -ing");
+        row("knows", "She knows the answer.", "verbe", "know, présent 3e p.");
+        row("cities", "Big cities are noisy.", "nom", "pluriel");
+        row("friend", "My friend is here.", "nom", "-");
+        row("always", "He always smiles.", "adverbe", "-");
         row("the", "The house is big.", "article", "");
         row("and", "You and me.", "conjonction", "");
     }
@@ -217,6 +224,11 @@ private slots:
         row("mange", "Je mange une pomme.", "verbe", "manger");
         row("pomme", "Je mange une pomme.", "nom", "-");
         row("souvent", "Il pleut souvent.", "adverbe", "-");
+        row("allons", "Nous allons au marché.", "verbe", "aller");
+        row("fait", "Il fait beau.", "verbe", "faire");
+        row("maisons", "Les maisons sont grandes.", "nom", "-");
+        row("petit", "Un petit chat.", "adjectif", "-");
+        row("avec", "Je viens avec toi.", "préposition", "-");
     }
     void french()
     {
@@ -246,6 +258,9 @@ private slots:
         row("本", "一本书", "classificateur", "books, periodicals, files");
         row("书", "我买了一本书。", "nom", "cl. 本");
         row("了", "我吃了", "particule", "");
+        row("吃", "我吃饭", "verbe", "-");
+        row("他", "他是老师", "pronom", "-");
+        row("北京", "我住在北京", "nom propre", "-");
         row("张", "一张纸", "classificateur", "");
         row("的", "我的书", "particule", "");
     }
