@@ -1,9 +1,19 @@
+#include "englishclasstagger.h"
+#include "englishconjugator.h"
+#include "frenchconjugator.h"
+#include "hoverservices.h"
+#include "hunspelltagger.h"
+#include "languagewordtagger.h"
 #include "natureinfo.h"
+#include "naturesources.h"
 #include "pinyinipa.h"
 #include "pronlexicon.h"
 #include "testplatform.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
+#include <vector>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <string>
@@ -109,6 +119,97 @@ void BM_PinyinIPASyllable(benchmark::State &state)
         benchmark::DoNotOptimize(Phonetics::pinyinIPA(syllable));
 }
 BENCHMARK(BM_PinyinIPASyllable)->Unit(benchmark::kNanosecond)->Repetitions(9);
+
+// The part of speech on the program's own sources over the built data: the
+// desktop's Hunspell dictionaries, WordNet's classes, both conjugators.
+// Target: 1 ms a word once warm.
+const NatureSources &installedSources()
+{
+    static const NatureSources sources = [] {
+        platform();
+        auto hunspell = std::make_shared<HunspellTagger>();
+        auto tagger = std::make_shared<LanguageWordTagger>();
+        tagger->set({QStringLiteral("fr"), QStringLiteral("en")}, hunspell);
+        tagger->set({QStringLiteral("en")},
+                    std::make_shared<EnglishClassTagger>(hunspell, QStringLiteral(ORLYN_BUILT_DATA "/en-class.tsv")));
+        FrenchConjugator::shared().load(QStringLiteral(ORLYN_BUILT_DATA "/conj-fr.json"));
+        HoverServices s;
+        s.tagger = tagger;
+        s.frenchInfinitive = [tagger](const QString &w, const QString &sentence) {
+            return FrenchConjugator::shared().infinitive(w, sentence, tagger.get());
+        };
+        s.frenchConjugate = [](const QString &inf) { return FrenchConjugator::shared().conjugate(inf); };
+        s.englishInfinitive = [tagger](const QString &w, const QString &sentence) {
+            return EnglishConjugator::infinitive(w, sentence, tagger.get());
+        };
+        s.englishForms = [](const QString &base) -> std::optional<Conjugation> { return EnglishConjugator::forms(base); };
+        HoverServices::install(std::move(s));
+        return NatureSourcesInstalled::make();
+    }();
+    return sources;
+}
+
+struct Sample
+{
+    const char *word;
+    const char *sentence;
+    const char *lang;
+};
+const Sample kSamples[] = {
+    {"left", "He left early.", "en"},         {"walking", "I am walking home.", "en"},
+    {"books", "The books are on the table.", "en"}, {"is", "She is happy.", "en"},
+    {"porte", "La porte est ouverte.", "fr"}, {"avions", "Nous avions faim.", "fr"},
+    {"belle", "Une belle maison.", "fr"},     {"mange", "Je mange une pomme.", "fr"},
+};
+
+NatureInfo::Nature detectSample(const Sample &s)
+{
+    return NatureInfo::detect(QString::fromUtf8(s.word), QString::fromUtf8(s.sentence), QString::fromLatin1(s.lang),
+                              installedSources());
+}
+
+// The first word: the dictionaries, the class table and the verb tables load.
+void BM_NatureInstalledFirst(benchmark::State &state)
+{
+    if (!QFile::exists(QStringLiteral(ORLYN_BUILT_DATA "/en-class.tsv"))) {
+        state.SkipWithError("run scripts/build-data.sh first");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(detectSample(kSamples[0]));
+        benchmark::DoNotOptimize(detectSample(kSamples[4]));
+    }
+}
+BENCHMARK(BM_NatureInstalledFirst)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[size_t(p * double(v.size() - 1))];
+}
+
+// Warm: each iteration one word of the samples in turn; the median and the
+// 95th percentile of single words in microseconds beside the mean.
+void BM_NatureInstalledWarm(benchmark::State &state)
+{
+    if (!QFile::exists(QStringLiteral(ORLYN_BUILT_DATA "/en-class.tsv"))) {
+        state.SkipWithError("run scripts/build-data.sh first");
+        return;
+    }
+    for (const Sample &s : kSamples)
+        detectSample(s);
+    std::vector<double> times;
+    size_t i = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        benchmark::DoNotOptimize(detectSample(kSamples[i++ % std::size(kSamples)]));
+        times.push_back(double(clock.nsecsElapsed()) / 1000.0);
+    }
+    state.counters["median_us"] = percentile(times, 0.5);
+    state.counters["p95_us"] = percentile(times, 0.95);
+}
+BENCHMARK(BM_NatureInstalledWarm)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 } // namespace
 

@@ -19,10 +19,10 @@ public:
     {
         return Units::conversions(word, lang, sentence) + Money::conversions(word, lang, sentence);
     }
-    bool isPlace(const QString &word, const QString &lang, const QString &gloss,
-                 const EntryList &entries) const override
+    bool isPlace(const QString &word, const QString &lang, const QString &gloss, const EntryList &entries,
+                 const QString &sentence) const override
     {
-        return PlaceDetect::isPlace(word, lang, gloss, entries);
+        return PlaceDetect::isPlace(word, lang, gloss, entries, sentence);
     }
     bool isSummaryCandidate(const QString &word, const QString &lang, const QString &gloss,
                             const EntryList &entries) const override

@@ -90,8 +90,23 @@ bool numberMayEndBefore(const QString &text, qsizetype at)
         return true;
     if (c == u' ' || c == QChar(0x00A0))
         return true;
-    static const QString chineseNumerals = QStringLiteral("万萬千百十〇零一二两兩三四五六七八九");
+    static const QString chineseNumerals = QStringLiteral("亿億万萬千百十〇零一二两兩三四五六七八九");
     return chineseNumerals.contains(c);
+}
+
+// An amount with a scale word that ends right before `at` («3,5 millions
+// d'», "2 million "), or none.
+std::optional<double> scaledAmountBefore(const QString &text, qsizetype at)
+{
+    const QString before = text.left(at);
+    if (before.isEmpty() || !(before.back() == u'\'' || before.back() == QChar(0x2019) || before.back().isSpace()
+                              || before.back() == QChar(0x00A0)))
+        return std::nullopt;
+    const std::optional<double> plain = Units::parseNumber(before);
+    const std::optional<double> scaled = Units::parseAmount(before);
+    if (!scaled || plain)
+        return std::nullopt;
+    return scaled;
 }
 
 std::optional<double> rateOf(const QString &code, const QHash<QString, double> &rates)
@@ -446,8 +461,12 @@ QStringList Money::detect(const QString &text)
             QStringList escaped;
             for (const auto &p : signs)
                 escaped << QRegularExpression::escape(p.first);
+            // Any space between the sign and the amount («€ 39» with a
+            // no-break space): Unicode's, not only ASCII's.
             return QRegularExpression(QStringLiteral("(") + escaped.join(u'|')
-                                      + QStringLiteral(")\\s?(\\d[\\d\\s\\x{00A0}\\x{202F}.,]*\\d|\\d)"));
+                                          + QStringLiteral(")[\\s\\x{00A0}\\x{202F}\\x{2009}]?"
+                                                           "(\\d[\\d\\s\\x{00A0}\\x{202F}.,]*\\d|\\d)"),
+                                      QRegularExpression::UseUnicodePropertiesOption);
         }();
         const bool kana = holdsKana(text);
         for (auto it = pattern.globalMatch(text); it.hasNext();) {
@@ -459,9 +478,12 @@ QStringList Money::detect(const QString &text)
                     code = p.second;
                     break;
                 }
-            const std::optional<double> amount = Units::parseNumber(m.captured(2));
+            std::optional<double> amount = Units::parseNumber(m.captured(2));
             if (!amount)
                 continue;
+            // "$3.5 million", "¥5亿".
+            if (const std::optional<double> scale = Units::scaleAfter(text, m.capturedEnd(2)))
+                amount = *amount * *scale;
             if ((sign == u"¥" || sign == u"￥") && kana)
                 code = QStringLiteral("JPY");
             if (*amount > 0)
@@ -508,9 +530,10 @@ QStringList Money::detect(const QString &text)
                 continue;
             if (wordLike && Units::touchesLetters(lower, at, end))
                 continue;
-            if (!numberMayEndBefore(lower, at))
-                continue;
-            const std::optional<double> amount = Units::parseNumber(lower.left(at));
+            // «3,5 millions d'euros»: a scale word between number and name.
+            const std::optional<double> amount = numberMayEndBefore(lower, at)
+                                                     ? Units::parseAmount(lower.left(at))
+                                                     : scaledAmountBefore(lower, at);
             if (!amount)
                 continue;
             claimed.append({at, end});

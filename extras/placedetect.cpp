@@ -1,5 +1,7 @@
 #include "placedetect.h"
 
+#include "cedictclean.h"
+#include "hoverservices.h"
 #include "places.h"
 
 #include <QStringList>
@@ -57,8 +59,15 @@ bool PlaceDetect::containsKeyword(const QString &text, const QString &keyword)
     return false;
 }
 
-bool PlaceDetect::isPlace(const QString &word, const QString &lang, const QString &gloss, const EntryList &entries)
+bool PlaceDetect::isPlace(const QString &word, const QString &lang, const QString &gloss, const EntryList &entries,
+                          const QString &sentence)
 {
+    // 安宁 "peaceful", 太平: a word whose common reading is the one shown
+    // names no place, whatever town shares its characters.
+    if (lang == u"zh" && commonReadingShown(entries))
+        return false;
+    if (lang != u"zh" && isCommonWordOpeningSentence(word, lang, sentence))
+        return false;
     if (Places::shared().lookupCapitalized(word))
         return true;
     if (lang == u"zh") {
@@ -86,4 +95,56 @@ bool PlaceDetect::isPlace(const QString &word, const QString &lang, const QStrin
     if (anyOf(text, personHints()))
         return false;
     return anyOf(text, placeHints());
+}
+
+bool PlaceDetect::commonReadingShown(const EntryList &entries)
+{
+    const EntryList ordered = CEDictClean::commonReadingsFirst(entries);
+    for (const Entry &e : ordered) {
+        if (CEDictClean::isVariantOnly(e))
+            continue;
+        return !e.pinyin.isEmpty() && !isUpper(e.pinyin.front());
+    }
+    return false;
+}
+
+bool PlaceDetect::isCommonWordOpeningSentence(const QString &word, const QString &lang, const QString &sentence)
+{
+    if (word.size() < 2 || sentence.isEmpty() || !isUpper(word.front()))
+        return false;
+    const auto services = HoverServices::get();
+    const std::function<bool(const QString &)> &lexicon =
+        lang == u"en" ? services->englishLexiconHas : lang == u"fr" ? services->frenchLexiconHas : nullptr;
+    if (!lexicon)
+        return false;
+    // The first occurrence standing whole; a sentence start has no letter
+    // or digit before it but for an opening quote or bracket.
+    qsizetype at = -1;
+    for (qsizetype from = 0;;) {
+        const qsizetype i = sentence.indexOf(word, from);
+        if (i < 0)
+            break;
+        const qsizetype end = i + word.size();
+        if ((i == 0 || !sentence.at(i - 1).isLetter()) && (end >= sentence.size() || !sentence.at(end).isLetter())) {
+            at = i;
+            break;
+        }
+        from = i + 1;
+    }
+    if (at < 0)
+        return false;
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        const QChar c = sentence.at(i);
+        if (c == u'.' || c == u'!' || c == u'?')
+            break;
+        if (c.isLetterOrNumber() || c == u',' || c == u';' || c == u':')
+            return false; // inside the sentence: a capital there means a name
+    }
+    // "Orange County", "Reading Station": more of the name follows.
+    qsizetype next = at + word.size();
+    while (next < sentence.size() && sentence.at(next).isSpace())
+        ++next;
+    if (next < sentence.size() && isUpper(sentence.at(next)))
+        return false;
+    return lexicon(word.toLower());
 }

@@ -7,6 +7,7 @@
 #include "usage.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -61,8 +62,28 @@ int chineseUnit(QChar c)
     case 0x767E: return 100;  // 百
     case 0x5343: return 1000; // 千
     case 0x842C: case 0x4E07: return 10000; // 萬 万
+    case 0x4EBF: case 0x5104: return 100000000; // 亿 億
     default: return 0;
     }
+}
+
+// The value of a scale word written after a number ("3,5 millions",
+// "$3.5 million", "2 milliards"); 0 for none.
+double scaleOf(const QString &word)
+{
+    static const QHash<QString, double> scales{
+        {QStringLiteral("million"), 1e6},   {QStringLiteral("millions"), 1e6}, {QStringLiteral("milliard"), 1e9},
+        {QStringLiteral("milliards"), 1e9}, {QStringLiteral("billion"), 1e9},  {QStringLiteral("billions"), 1e9},
+        {QStringLiteral("mln"), 1e6},       {QStringLiteral("mld"), 1e9},      {QStringLiteral("bn"), 1e9},
+        {QStringLiteral("миллион"), 1e6},   {QStringLiteral("миллиона"), 1e6}, {QStringLiteral("миллионов"), 1e6},
+        {QStringLiteral("миллиард"), 1e9},  {QStringLiteral("миллиарда"), 1e9}, {QStringLiteral("миллиардов"), 1e9},
+    };
+    return scales.value(word.toLower(), 0);
+}
+
+bool isAnySpace(QChar c)
+{
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
 }
 
 // Digits with their separators: with both marks the last one is the decimal
@@ -260,7 +281,10 @@ std::optional<double> Units::parseNumber(const QString &input)
     qint64 total = 0, section = 0, digit = 0;
     for (const QChar c : run) {
         const int unit = chineseUnit(c);
-        if (unit == 10000) {
+        if (unit == 100000000) {
+            total = (total + section + digit) * 100000000;
+            section = digit = 0;
+        } else if (unit == 10000) {
             total += (section + digit) * 10000;
             section = digit = 0;
         } else if (unit > 0) {
@@ -287,10 +311,93 @@ std::optional<Units::Number> Units::numberBefore(const QString &word, const QStr
         before.chop(1);
         approximate = true;
     }
-    const std::optional<double> v = parseNumber(before);
+    const std::optional<double> v = parseAmount(before);
     if (!v)
         return std::nullopt;
     return Number{*v, approximate};
+}
+
+std::optional<double> Units::parseAmount(const QString &input)
+{
+    QString text = input;
+    while (!text.isEmpty() && isAnySpace(text.back()))
+        text.chop(1);
+    // « 3,5 millions d'euros », "3 million of": the linking word first.
+    for (const char16_t *link : {u"d'", u"d\u2019", u" de", u" of"}) {
+        const QStringView l(link);
+        if (text.endsWith(l, Qt::CaseInsensitive) && text.size() > l.size()) {
+            const QString cut = text.chopped(l.size());
+            if (cut.isEmpty() || !cut.back().isLetter() || l.front() == u' ') {
+                text = cut;
+                while (!text.isEmpty() && isAnySpace(text.back()))
+                    text.chop(1);
+                break;
+            }
+        }
+    }
+    qsizetype start = text.size();
+    while (start > 0 && text.at(start - 1).isLetter())
+        --start;
+    if (start < text.size()) {
+        const double scale = scaleOf(text.mid(start));
+        if (scale == 0)
+            return parseNumber(input);
+        QString number = text.left(start);
+        while (!number.isEmpty() && isAnySpace(number.back()))
+            number.chop(1);
+        if (number.isEmpty() || !number.back().isDigit())
+            return std::nullopt;
+        const std::optional<double> v = parseNumber(number);
+        if (!v)
+            return std::nullopt;
+        return *v * scale;
+    }
+    return parseNumber(input);
+}
+
+std::optional<double> Units::scaleAfter(const QString &text, qsizetype from)
+{
+    qsizetype i = from;
+    while (i < text.size() && isAnySpace(text.at(i)))
+        ++i;
+    if (i < text.size()) {
+        if (const double m = multiplierOf(text.at(i)); m >= 10000 && i == from)
+            return m;
+    }
+    qsizetype j = i;
+    while (j < text.size() && text.at(j).isLetter())
+        ++j;
+    if (j == i || (j < text.size() && text.at(j).isLetterOrNumber()))
+        return std::nullopt;
+    const double scale = scaleOf(text.mid(i, j - i));
+    if (scale == 0)
+        return std::nullopt;
+    return scale;
+}
+
+QList<Units::FeetInches> Units::feetAndInches(const QString &text)
+{
+    static const QRegularExpression pair(
+        QStringLiteral("(\\d+(?:[.,]\\d+)?)\\s*(?:ft|feet|foot|pieds?|\u2032|')\\s*"
+                       "(\\d+(?:[.,]\\d+)?)\\s*(?:inches|inch|in|pouces?|\u2033|\")(?![\\p{L}\\d])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QList<FeetInches> out;
+    for (auto it = pair.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const std::optional<double> feet = parseNumber(m.captured(1));
+        const std::optional<double> inches = parseNumber(m.captured(2));
+        if (!feet || !inches || m.capturedStart() > 0 && text.at(m.capturedStart() - 1).isLetterOrNumber())
+            continue;
+        out.append({m.capturedStart(), m.capturedEnd(), *feet, *inches});
+    }
+    return out;
+}
+
+QString Units::feetAndInchesLine(const FeetInches &p)
+{
+    const double q = p.feet * 0.3048 + p.inches * 0.0254;
+    return QStringLiteral("📏 ") + formatNumber(p.feet) + QStringLiteral(" ft ") + formatNumber(p.inches)
+        + QStringLiteral(" in = ") + symbol(UnitDim::Length, false, q);
 }
 
 bool Units::isPerUnit(const QString &word, const QString &sentence)
@@ -473,6 +580,18 @@ QStringList Units::conversions(const QString &word, const QString &lang, const Q
         return {};
     if (isPoundMoney(w, sentence))
         return {};
+    // "5 ft 11 in": one length, whichever of its units is read.
+    if (def->dim == UnitDim::Length && def->symbol.size() == 2 && (def->symbol == u"ft" || def->symbol == u"in")) {
+        const qsizetype at = sentence.indexOf(word, 0, Qt::CaseInsensitive);
+        for (const FeetInches &p : feetAndInches(sentence))
+            if (at >= p.start && at < p.end) {
+                Usage::bump(QStringLiteral("unités"));
+                QStringList lines{feetAndInchesLine(p)};
+                if (const std::optional<QString> c = comparison(UnitDim::Length, p.feet * 0.3048 + p.inches * 0.0254))
+                    lines << QStringLiteral("≈ ") + *c;
+                return lines;
+            }
+    }
     const std::optional<Number> number = numberBefore(word, sentence);
     if (!number && def->needsNumber && !isPerUnit(word, sentence))
         return {};
@@ -517,6 +636,15 @@ QStringList Units::scan(const QString &text, const QString &lang)
     QStringList lines;
     QSet<QString> seen;
     QList<std::pair<qsizetype, qsizetype>> claimed;
+    // "5 ft 11 in" is one length, not five feet and then eleven inches.
+    for (const FeetInches &p : feetAndInches(lower)) {
+        claimed.append({p.start, p.end});
+        const QString line = feetAndInchesLine(p);
+        if (!seen.contains(line) && lines.size() < 4) {
+            seen.insert(line);
+            lines << line;
+        }
+    }
     for (const Name &entry : std::as_const(entries)) {
         const QChar first = entry.name.front();
         const bool wordLike = (first.isLetter() && first.unicode() < 0x80) || isCyrillic(first);
@@ -535,7 +663,7 @@ QStringList Units::scan(const QString &text, const QString &lang)
                 before.chop(1);
                 approximate = true;
             }
-            const std::optional<double> v = parseNumber(before);
+            const std::optional<double> v = parseAmount(before);
             if (!v)
                 continue;
             claimed.append({at, end});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,7 +38,23 @@ struct Number
     double value;
     bool approximate;
 };
-// The number written just before the first occurrence of `word`.
+// The amount that ends `text`: a number with its scale word and linking
+// word («3,5 millions d'», "2 billion"), else `parseNumber`.
+std::optional<double> parseAmount(const QString &text);
+// The scale of a scale word right after `from` ("million", 万, 亿), or none.
+std::optional<double> scaleAfter(const QString &text, qsizetype from);
+// A feet-and-inches length in a text ("5 ft 11 in", "5'11\""), with its span.
+struct FeetInches
+{
+    qsizetype start;
+    qsizetype end;
+    double feet;
+    double inches;
+};
+QList<FeetInches> feetAndInches(const QString &text);
+QString feetAndInchesLine(const FeetInches &pair);
+// The number written just before the first occurrence of `word`, with its
+// scale word («3,5 millions d'euros»).
 std::optional<Number> numberBefore(const QString &word, const QString &sentence);
 // Whether `word` stands in a per-unit phrase («每公斤», «/kg», «par kilo»).
 bool isPerUnit(const QString &word, const QString &sentence);

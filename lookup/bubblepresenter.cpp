@@ -567,7 +567,7 @@ void BubblePresenter::fillExtras(const std::shared_ptr<TranslationModel> &model,
     }
     const EntryList entries = chinese ? result.entries : EntryList{};
     model->units = extras.conversions(result.text, lang, result.context);
-    if (extras.isPlace(result.text, lang, gloss, entries))
+    if (extras.isPlace(result.text, lang, gloss, entries, result.context))
         model->place = TranslationModel::Place{result.text, lang};
     if (!model->place && extras.isSummaryCandidate(result.text, lang, gloss, entries)) {
         const std::weak_ptr<TranslationModel> weak = model;

@@ -318,8 +318,9 @@ public:
     // The quantity lines ("📏 …"), then the money line ("💱 …").
     virtual QStringList conversions(const QString &word, const QString &lang, const QString &sentence) const = 0;
     // `gloss` is the definition text of a non-Chinese word; `entries` a Chinese word's.
-    virtual bool isPlace(const QString &word, const QString &lang, const QString &gloss,
-                         const EntryList &entries) const = 0;
+    // `sentence`: the text the word was read in.
+    virtual bool isPlace(const QString &word, const QString &lang, const QString &gloss, const EntryList &entries,
+                         const QString &sentence) const = 0;
     virtual bool isSummaryCandidate(const QString &word, const QString &lang, const QString &gloss,
                                     const EntryList &entries) const = 0;
     // `done` runs once, on the main thread, with the summary or none.

@@ -3,14 +3,16 @@
 #include "datafiles.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 
 namespace {
 
 using C = WordTagger::LexicalClass;
 
-// The closed classes WordNet leaves out; a word of two classes is listed
-// under the one it mostly serves.
+// The closed classes WordNet leaves out or files under another class ("is"
+// a noun, "will" a noun, "very" an adjective); a word of two classes is
+// listed under the one it mostly serves.
 const QHash<QString, C> &closedClasses()
 {
     static const QHash<QString, C> table = [] {
@@ -20,6 +22,9 @@ const QHash<QString, C> &closedClasses()
                 if (!t.contains(w))
                     t.insert(w, c);
         };
+        add(C::Verb, "be am is are was were been being have has had having do does did doing will would shall "
+                     "should can could may might must ought isn't aren't wasn't weren't hasn't haven't hadn't "
+                     "doesn't don't didn't won't wouldn't can't couldn't shouldn't mustn't");
         add(C::Determiner, "the a an this that these those my your his her its our their some any no every each "
                            "either neither all both few many much several another such whose");
         add(C::Pronoun, "i you he she it we they me him us them mine yours hers ours theirs myself yourself himself "
@@ -32,9 +37,92 @@ const QHash<QString, C> &closedClasses()
                             "towards under underneath until unlike up upon via with within without");
         add(C::Conjunction, "and but or nor yet so because although though if unless while whereas whether than "
                             "lest once");
+        add(C::Adverb, "very too also not never always often sometimes usually seldom rarely ever just only even "
+                       "still already soon again almost quite rather really perhaps maybe here there now then "
+                       "today tomorrow yesterday tonight away together instead please however therefore "
+                       "indeed maybe else");
         return t;
     }();
     return table;
+}
+
+QSet<QString> wordSet(const QString &words)
+{
+    QSet<QString> s;
+    for (const QString &w : words.split(u' ', Qt::SkipEmptyParts))
+        s.insert(w);
+    return s;
+}
+
+// Auxiliaries and modals that are also nouns after a determiner ("the will",
+// "a can").
+bool auxiliaryNoun(const QString &w)
+{
+    return w == u"will" || w == u"can" || w == u"may" || w == u"might" || w == u"must";
+}
+
+bool isDeterminerBefore(const QString &w)
+{
+    static const QSet<QString> set =
+        wordSet(QStringLiteral("the a an this these those my your his its our their every each another some any no"));
+    return set.contains(w);
+}
+
+// Words after which a word of several classes is a verb: subject pronouns,
+// modals, auxiliaries of the negative and the adverbs that stand before a verb.
+bool callsForVerb(const QString &w)
+{
+    static const QSet<QString> set = wordSet(QStringLiteral(
+        "i you he she we they it will would shall should can could may might must do does did don't doesn't didn't "
+        "won't can't couldn't wouldn't shouldn't not never always often usually sometimes just already also still "
+        "i'll you'll he'll she'll we'll they'll"));
+    return set.contains(w);
+}
+
+// Auxiliaries of the perfect, after which a participle is a verb.
+bool isPerfectAuxiliary(const QString &w)
+{
+    static const QSet<QString> set = wordSet(QStringLiteral("has have had having i've you've we've they've"));
+    return set.contains(w);
+}
+
+bool isVerbFormEnding(const QString &w)
+{
+    return w.endsWith(u"ing") || w.endsWith(u"ed");
+}
+
+// The whole word just before the first occurrence of `word` standing whole
+// in `lowerText`, lower case, apostrophes ASCII; empty at the start.
+QString wordBefore(const QString &word, const QString &lowerText, qsizetype *beforeAt = nullptr)
+{
+    const auto isWordChar = [](QChar c) { return c.isLetter() || c == u'\''; };
+    qsizetype at = -1;
+    for (qsizetype from = 0;;) {
+        const qsizetype i = lowerText.indexOf(word, from);
+        if (i < 0)
+            break;
+        const qsizetype end = i + word.size();
+        if ((i == 0 || !isWordChar(lowerText.at(i - 1))) && (end >= lowerText.size() || !isWordChar(lowerText.at(end)))) {
+            at = i;
+            break;
+        }
+        from = i + 1;
+    }
+    if (at <= 0)
+        return {};
+    qsizetype end = at;
+    while (end > 0 && !isWordChar(lowerText.at(end - 1))) {
+        // A sentence boundary cuts the neighbours apart.
+        if (QStringView(u".!?;:").contains(lowerText.at(end - 1)))
+            return {};
+        --end;
+    }
+    qsizetype start = end;
+    while (start > 0 && isWordChar(lowerText.at(start - 1)))
+        --start;
+    if (beforeAt)
+        *beforeAt = start;
+    return lowerText.mid(start, end - start);
 }
 
 C classFor(QChar letter)
@@ -65,10 +153,14 @@ const Rule kRules[] = {
 
 } // namespace
 
-EnglishClassTagger::EnglishClassTagger(std::shared_ptr<const WordTagger> base) : m_base(std::move(base)) {}
+EnglishClassTagger::EnglishClassTagger(std::shared_ptr<const WordTagger> base)
+    : m_base(std::move(base)), m_wordnet(QStringLiteral("/usr/share/wordnet"))
+{
+}
 
-EnglishClassTagger::EnglishClassTagger(std::shared_ptr<const WordTagger> base, const QString &filePath)
-    : m_base(std::move(base)), m_path(filePath)
+EnglishClassTagger::EnglishClassTagger(std::shared_ptr<const WordTagger> base, const QString &filePath,
+                                       const QString &wordnetFolder)
+    : m_base(std::move(base)), m_path(filePath), m_wordnet(wordnetFolder)
 {
 }
 
@@ -89,6 +181,22 @@ void EnglishClassTagger::load() const
             classes.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)).trimmed());
         }
         m_classes = std::move(classes);
+        // "form base" lines; a form that is its own base ("is is") says nothing.
+        const auto readExceptions = [this](const QString &name, QHash<QString, QString> &into) {
+            QFile exc(m_wordnet + u'/' + name);
+            if (!exc.open(QIODevice::ReadOnly))
+                return;
+            for (const QByteArray &line : exc.readAll().split('\n')) {
+                const QList<QByteArray> parts = line.trimmed().split(' ');
+                if (parts.size() < 2 || parts.at(0) == parts.at(1) || parts.at(0).contains('_'))
+                    continue;
+                const QString form = QString::fromUtf8(parts.at(0));
+                if (!into.contains(form))
+                    into.insert(form, QString::fromUtf8(parts.at(1)));
+            }
+        };
+        readExceptions(QStringLiteral("verb.exc"), m_verbForms);
+        readExceptions(QStringLiteral("noun.exc"), m_plurals);
     });
 }
 
@@ -103,41 +211,112 @@ QString EnglishClassTagger::classesOf(const QString &word) const
     return m_classes.value(word);
 }
 
-std::optional<WordTagger::LexicalClass> EnglishClassTagger::classOf(const QString &input) const
+QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &word) const
 {
-    const QString word = input.trimmed().toLower().replace(QChar(0x2019), QLatin1Char('\''));
-    if (word.isEmpty())
-        return std::nullopt;
-    if (const auto closed = closedClasses().constFind(word); closed != closedClasses().cend())
-        return *closed;
     load();
-    if (const QString own = classesOf(word); !own.isEmpty())
-        return classFor(own.front());
-    // An inflected form: the classes its base has for the rule's class; of
-    // several, the one the base is most used in.
-    std::optional<std::pair<qsizetype, C>> best;
+    // Each class with a rank, lower is likelier: the word's own classes in
+    // WordNet's order, an irregular verb form first of all, a regular -ed or
+    // -ing form of a verb before its own classes unless it is only an
+    // adjective (interesting), an -s form as its base is most used.
+    QList<std::pair<double, C>> ranked;
+    const QString own = classesOf(word);
+    int i = 0;
+    for (const QString &c : own.split(u',', Qt::SkipEmptyParts))
+        ranked.append({double(i++), classFor(c.front())});
+    if (m_verbForms.contains(word))
+        ranked.append({-2, C::Verb});
+    if (m_plurals.contains(word))
+        ranked.append({0.5, C::Noun});
+    const bool onlyAdjective = own == u"a";
     for (const Rule &r : kRules) {
         const QString ending = QString::fromLatin1(r.ending);
         if (!word.endsWith(ending) || word.size() <= ending.size())
             continue;
-        const QString base = word.left(word.size() - ending.size()) + QString::fromLatin1(r.replacement);
-        const QString classes = classesOf(base);
+        QString base = word.left(word.size() - ending.size()) + QString::fromLatin1(r.replacement);
+        QString classes = classesOf(base);
+        // "stopped", "running": the doubled consonant of the spelling.
+        if (classes.indexOf(r.part) < 0 && r.part == u'v' && r.replacement[0] == 0 && base.size() >= 3
+            && base.back() == base.at(base.size() - 2) && isVerbFormEnding(word)) {
+            base.chop(1);
+            classes = classesOf(base);
+        }
         const qsizetype at = classes.indexOf(r.part);
         if (at < 0)
             continue;
-        if (!best || at < best->first)
-            best = std::pair{at, classFor(r.part)};
+        double rank = double(classes.left(at).count(u','));
+        if (r.part == u'v' && isVerbFormEnding(word))
+            rank = onlyAdjective ? 0.5 : -1;
+        else if (!own.isEmpty())
+            rank += 0.25; // after the word's own class of the same rank
+        ranked.append({rank, classFor(r.part)});
     }
-    if (best)
-        return best->second;
-    return std::nullopt;
+    // Ties go to the verb: "goes" is a verb before the plural of "go".
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second == C::Verb && b.second != C::Verb;
+    });
+    QList<C> out;
+    for (const auto &[rank, c] : std::as_const(ranked))
+        if (!out.contains(c))
+            out << c;
+    return out;
+}
+
+std::optional<WordTagger::LexicalClass> EnglishClassTagger::classOf(const QString &input) const
+{
+    return classIn(input, input);
+}
+
+std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QString &input, const QString &text) const
+{
+    const QString word = input.trimmed().toLower().replace(QChar(0x2019), QLatin1Char('\''));
+    if (word.isEmpty())
+        return std::nullopt;
+    const QString lowerText = text.toLower().replace(QChar(0x2019), QLatin1Char('\''));
+    qsizetype beforeAt = -1;
+    const QString before = wordBefore(word, lowerText, &beforeAt);
+    const bool afterDeterminer = isDeterminerBefore(before);
+    if (const auto closed = closedClasses().constFind(word); closed != closedClasses().cend()) {
+        if (!(afterDeterminer && auxiliaryNoun(word)))
+            return *closed;
+        return C::Noun;
+    }
+    QList<C> classes = candidates(word);
+    if (classes.isEmpty())
+        return std::nullopt;
+    if (afterDeterminer) {
+        // "the left", "a walking stick": no conjugated verb after a determiner.
+        if (classes.size() > 1)
+            classes.removeAll(C::Verb);
+        return classes.first();
+    }
+    if (classes.contains(C::Verb)) {
+        // "He left", "I read": a subject, a modal or "not" calls for a verb.
+        if (callsForVerb(before))
+            return C::Verb;
+        // "has played": the perfect's participle. After "be" an adjective
+        // stays one ("I am tired").
+        if (isPerfectAuxiliary(before) && (isVerbFormEnding(word) || m_verbForms.contains(word)))
+            return C::Verb;
+        // "The bus stopped", "the dog barks": a conjugated form after its
+        // subject noun.
+        const bool conjugated = word.endsWith(u"ed") || word.endsWith(u's') || m_verbForms.contains(word);
+        if (conjugated && !before.isEmpty() && !closedClasses().contains(before) && beforeAt > 0) {
+            const QList<C> previous = candidates(before);
+            if (!previous.isEmpty() && previous.first() == C::Noun
+                && isDeterminerBefore(wordBefore(before, lowerText.left(beforeAt + before.size()))))
+                return C::Verb;
+        }
+    }
+    return classes.first();
 }
 
 std::optional<WordTagger::LexicalClass> EnglishClassTagger::lexicalClass(const QString &word, const QString &text,
                                                                          const QString &lang) const
 {
     if (lang == u"en") {
-        if (const std::optional<LexicalClass> c = classOf(word))
+        if (const std::optional<LexicalClass> c = classIn(word, text.isEmpty() ? word : text))
             return c;
     }
     return m_base ? m_base->lexicalClass(word, text, lang) : std::nullopt;

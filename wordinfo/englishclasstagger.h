@@ -7,19 +7,24 @@
 #include <memory>
 #include <mutex>
 
-// English word classes: pronouns, determiners, prepositions and conjunctions
-// from a built-in list, the others from WordNet's classes ("en-class.tsv"
-// among the data files: word TAB classes as n, v, a, r, the most used first),
-// an inflected form through WordNet's own detachment rules (cats -> cat,
-// walked -> walk, bigger -> big). Lemmas and other languages are the wrapped
-// tagger's. Any thread; the file is read once, at the first English question.
+// English word classes: the closed classes (auxiliaries and modals, pronouns,
+// determiners, prepositions, conjunctions, common adverbs) from a built-in
+// table, the others from WordNet's classes ("en-class.tsv" among the data
+// files: word TAB classes as n, v, a, r, the most used first) and its
+// exception lists (went, left, is: verb forms; children, feet: plurals), an
+// inflected form through WordNet's own detachment rules (cats -> cat, walked
+// -> walk, bigger -> big). Where a word has several classes, the word before
+// it chooses: a determiner calls for a noun or an adjective, a subject
+// pronoun or a modal for a verb. Lemmas and other languages are the wrapped
+// tagger's. Any thread; the files are read once, at the first English question.
 class EnglishClassTagger : public WordTagger
 {
 public:
     // `base` answers what this one does not (may be null).
     explicit EnglishClassTagger(std::shared_ptr<const WordTagger> base);
     // The same, reading the given file (tests).
-    EnglishClassTagger(std::shared_ptr<const WordTagger> base, const QString &filePath);
+    EnglishClassTagger(std::shared_ptr<const WordTagger> base, const QString &filePath,
+                       const QString &wordnetFolder = QStringLiteral("/usr/share/wordnet"));
 
     std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
                                              const QString &lang) const override;
@@ -27,16 +32,22 @@ public:
 
     // The class of an English word alone.
     std::optional<LexicalClass> classOf(const QString &word) const;
+    // The class of an English word where it first stands whole in `text`.
+    std::optional<LexicalClass> classIn(const QString &word, const QString &text) const;
     // How many times the file was read (0 or 1).
     int loads() const;
 
 private:
     void load() const;
     QString classesOf(const QString &word) const;
+    // The word's possible classes, the likeliest first.
+    QList<LexicalClass> candidates(const QString &lowerWord) const;
 
     std::shared_ptr<const WordTagger> m_base;
     QString m_path;
+    QString m_wordnet;
     mutable std::once_flag m_once;
     mutable int m_loads = 0;
     mutable QHash<QString, QString> m_classes; // word -> "n,v"
+    mutable QHash<QString, QString> m_verbForms, m_plurals; // irregular form -> base
 };

@@ -38,6 +38,8 @@ const QHash<QString, QString> &zhHansLabels()
         {QStringLiteral("3rd person"), QStringLiteral("第三人称")},
         {QStringLiteral("past"), QStringLiteral("过去式")},
         {QStringLiteral("plural"), QStringLiteral("复数")},
+        {QStringLiteral("present"), QStringLiteral("现在时")},
+        {QStringLiteral("masculine or feminine"), QStringLiteral("阳性或阴性")},
     };
     return table;
 }
@@ -67,6 +69,8 @@ const QHash<QString, QString> &zhHantLabels()
         {QStringLiteral("过去式"), QStringLiteral("過去式")},
         {QStringLiteral("复数"), QStringLiteral("複數")},
         {QStringLiteral("人称"), QStringLiteral("人稱")},
+        {QStringLiteral("现在时"), QStringLiteral("現在時")},
+        {QStringLiteral("阳性或阴性"), QStringLiteral("陽性或陰性")},
     };
     return table;
 }
@@ -105,30 +109,37 @@ QString NatureInfo::label(const QString &french, const QString &english)
     return english;
 }
 
+namespace {
+
+// Where the first occurrence of `word` that stands whole in `lower` begins
+// ("le" in « elle le mange » is the second one, not the end of "elle"); -1
+// for none. An edge that is no letter (« l' ») needs no gap.
+qsizetype wholeOccurrence(const QString &word, const QString &lower)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype i = lower.indexOf(word, from);
+        if (i < 0)
+            return -1;
+        const qsizetype end = i + word.size();
+        const bool letterBefore = word.front().isLetter() && i > 0 && lower.at(i - 1).isLetter();
+        const bool letterAfter = word.back().isLetter() && end < lower.size() && lower.at(end).isLetter();
+        if (!letterBefore && !letterAfter)
+            return i;
+        from = i + 1;
+    }
+}
+
+} // namespace
+
 std::optional<QString> NatureInfo::nextWord(const QString &word, const QString &sentence)
 {
     if (word.isEmpty())
         return std::nullopt;
     const QString lower = sentence.toLower();
-    // The first occurrence that stands whole: "le" in « elle le mange » is
-    // the second one, not the end of "elle".
-    qsizetype at = -1;
-    for (qsizetype from = 0;;) {
-        const qsizetype i = lower.indexOf(word, from);
-        if (i < 0)
-            break;
-        const qsizetype end = i + word.size();
-        const bool letterBefore = word.front().isLetter() && i > 0 && lower.at(i - 1).isLetter();
-        const bool letterAfter = word.back().isLetter() && end < lower.size() && lower.at(end).isLetter();
-        if (!letterBefore && !letterAfter) {
-            at = end;
-            break;
-        }
-        from = i + 1;
-    }
-    if (at < 0)
+    const qsizetype found = wholeOccurrence(word, lower);
+    if (found < 0)
         return std::nullopt;
-    qsizetype i = at;
+    qsizetype i = found + word.size();
     while (i < lower.size() && !isWordChar(lower.at(i)))
         ++i;
     qsizetype j = i;
@@ -137,6 +148,36 @@ std::optional<QString> NatureInfo::nextWord(const QString &word, const QString &
     if (j == i)
         return std::nullopt;
     return lower.mid(i, j - i);
+}
+
+std::optional<QString> NatureInfo::previousWord(const QString &word, const QString &sentence)
+{
+    if (word.isEmpty())
+        return std::nullopt;
+    QString lower = sentence.toLower();
+    lower.replace(u'\u2019', u'\'');
+    const qsizetype at = wholeOccurrence(word, lower);
+    if (at <= 0)
+        return std::nullopt;
+    qsizetype end = at;
+    // « l'été »: the elided word keeps its apostrophe.
+    const bool elided = lower.at(end - 1) == u'\'';
+    if (!elided)
+        while (end > 0 && lower.at(end - 1).isSpace())
+            --end;
+    qsizetype start = elided ? end - 1 : end;
+    while (start > 0 && lower.at(start - 1).isLetter())
+        --start;
+    if (start == (elided ? end - 1 : end))
+        return std::nullopt;
+    return lower.mid(start, end - start);
+}
+
+bool NatureInfo::isFrenchDeterminer(const QString &w)
+{
+    return in(w, {u"le", u"la", u"les", u"l'", u"un", u"une", u"des", u"du", u"au", u"aux", u"ce", u"cet",
+                  u"cette", u"ces", u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son", u"sa", u"ses", u"notre",
+                  u"nos", u"votre", u"vos", u"leurs", u"chaque", u"quelques", u"plusieurs"});
 }
 
 std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QString &w, const QString &sentence,

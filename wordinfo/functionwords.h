@@ -38,4 +38,11 @@ QString label(const QString &french, const QString &english);
 // lowercased sentence (no letter right before or after it), or none.
 std::optional<QString> nextWord(const QString &word, const QString &sentence);
 
+// The word just before the first occurrence of `word` that stands whole in
+// the lowercased sentence, an elided one with its apostrophe (« l' »); none
+// at the start or after punctuation.
+std::optional<QString> previousWord(const QString &word, const QString &sentence);
+// An article, demonstrative, possessive or indefinite determiner, lowercase.
+bool isFrenchDeterminer(const QString &word);
+
 } // namespace NatureInfo

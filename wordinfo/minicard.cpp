@@ -87,9 +87,8 @@ MiniCardData chineseWord(const QString &w, const QString &context, const MiniCar
         for (qsizetype i = 0; i < readings.size() && i < 2; ++i)
             d.lines << readings[i].defs.join(QStringLiteral(" ; "));
     }
-    QStringList glosses;
-    for (qsizetype i = 0; i < entries.size() && i < 3; ++i)
-        glosses << entries[i].defs;
+    // The reading shown decides the part of speech.
+    const QStringList glosses = NatureInfo::shownReading(entries).glosses;
     if (s.nature)
         d.nature = s.nature(w, context, QStringLiteral("zh"), glosses);
     return d;

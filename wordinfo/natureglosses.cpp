@@ -109,7 +109,9 @@ std::optional<QString> NatureInfo::fromDictionaryGloss(const QStringList &glosse
         bool skip = false;
         for (const char16_t *p : {u"variant", u"old variant", u"see ", u"CL:", u"surname", u"used in", u"abbr."})
             skip = skip || g.startsWith(QStringView(p));
-        if (skip || g.front().isUpper())
+        // A capital starts a name, but for the pronoun "I" ("I; me; my").
+        const bool pronounI = g.front() == u'I' && (g.size() == 1 || !g.at(1).isLetter());
+        if (skip || (g.front().isUpper() && !pronounI))
             continue;
         if (g.startsWith(u"to "))
             return Loc::t(QStringLiteral("verbe"));
@@ -122,7 +124,7 @@ std::optional<QString> NatureInfo::fromDictionaryGloss(const QStringList &glosse
         const QString head = trimBlanks(g.left(cut));
         const QStringList words = head.split(u' ', Qt::SkipEmptyParts).mid(0, 4);
         const QString phrase = words.join(u' ');
-        if (phrase.size() < 2)
+        if (phrase.size() < 2 && !pronounI)
             continue;
         QList<Class> tags;
         if (wordClass) {
@@ -138,6 +140,13 @@ std::optional<QString> NatureInfo::fromDictionaryGloss(const QStringList &glosse
             }
         }
         const QString headWord = words.isEmpty() ? phrase : words.first();
+        // "I", "but", "because": a closed class at the head of the gloss.
+        if (!tags.isEmpty() && words.size() <= 2) {
+            if (tags.first() == Class::Pronoun)
+                return Loc::t(QStringLiteral("pronom"));
+            if (tags.first() == Class::Conjunction)
+                return Loc::t(QStringLiteral("conjonction"));
+        }
         const bool anyNoun = tags.contains(Class::Noun);
         if (anyNoun)
             return Loc::t(QStringLiteral("nom"));
@@ -155,6 +164,35 @@ std::optional<QString> NatureInfo::fromDictionaryGloss(const QStringList &glosse
             return Loc::t(QStringLiteral("nom"));
     }
     return std::nullopt;
+}
+
+bool NatureInfo::isInflectionDescription(const QString &description)
+{
+    static const QSet<QString> terms = [] {
+        QSet<QString> t;
+        for (const QString &w : QStringLiteral(
+                 "nominative genitive dative accusative instrumental prepositional locative vocative ablative "
+                 "partitive singular plural dual first-person second-person third-person impersonal present past "
+                 "tense future aorist imperfect indicative subjunctive conditional imperfective perfective "
+                 "imperative infinitive masculine feminine neuter animate inanimate virile nonvirile "
+                 "masculine-personal negative affirmative polite informal formal plain conjunctive te-form "
+                 "potential passive causative causative-passive volitional form short long participle "
+                 "adverbial active gerund transgressive comparative superlative inflection inflected "
+                 "alternative and or of the a an")
+                 .split(u' '))
+            t.insert(w);
+        return t;
+    }();
+    static const QRegularExpression cuts(QStringLiteral("[\\s,;/()]+"));
+    const QStringList words = description.toLower().split(cuts, Qt::SkipEmptyParts);
+    static const QSet<QString> connectors = {"and", "or", "of", "the", "a", "an", "alternative"};
+    bool term = false;
+    for (const QString &w : words) {
+        if (!terms.contains(w))
+            return false;
+        term = term || !connectors.contains(w);
+    }
+    return term;
 }
 
 QString NatureInfo::formLabel(const QString &description)

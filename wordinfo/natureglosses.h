@@ -19,6 +19,10 @@ bool isCrossReferenceOnly(const QStringList &glosses);
 // glosses at most; `wordClass` tags the English words of a gloss.
 std::optional<QString> fromDictionaryGloss(const QStringList &glosses, const WordClass &wordClass);
 
+// Whether a gloss's words before " of " describe an inflection ("genitive
+// singular", "third-person singular present"), not a meaning ("member").
+bool isInflectionDescription(const QString &description);
+
 // An inflection description ("genitive singular") in the interface language.
 QString formLabel(const QString &description);
 

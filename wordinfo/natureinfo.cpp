@@ -1,12 +1,15 @@
 #include "natureinfo.h"
 
 #include "cedict.h"
+#include "cedictclean.h"
+#include "frenchgender.h"
 #include "loc.h"
 #include "natureglosses.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -43,13 +46,28 @@ std::optional<QString> t(const char *french)
     return Loc::t(QString::fromUtf8(french));
 }
 
+// « la porte », « les avions », « l'été »: no conjugated verb follows a
+// determiner.
+bool afterDeterminer(const QString &lw, const QString &sentence)
+{
+    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
+    if (!before || !NatureInfo::isFrenchDeterminer(*before))
+        return false;
+    // « je la porte »: after a subject or a negation it is an object pronoun.
+    const std::optional<QString> earlier = NatureInfo::previousWord(*before, sentence);
+    static const QStringList subjects = {"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles",
+                                         "ne", "n'"};
+    return !earlier || !subjects.contains(*earlier);
+}
+
 Nature french(const QString &word, const QString &lw, const QString &sentence, const std::optional<QString> &note,
-              const NatureSources &src)
+              const NatureSources &src, const QString &definition)
 {
     Nature r;
     if (const auto f = NatureInfo::frenchFunctionWord(lw, sentence, src.wordClass)) {
         r = {Loc::t(f->key), f->detail};
-    } else if (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))) {
+    } else if (!afterDeterminer(lw, sentence)
+               && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom")))) {
         const std::optional<QString> inf = src.frenchInfinitive ? src.frenchInfinitive(word, sentence) : std::nullopt;
         if (!inf || *inf == lw) {
             r = {note, std::nullopt};
@@ -61,6 +79,9 @@ Nature french(const QString &word, const QString &lw, const QString &sentence, c
     } else {
         r = {note, std::nullopt};
     }
+    if (r.nature && *r.nature == Loc::t(QStringLiteral("nom")) && !r.detail
+        && FrenchGender::of(definition.left(250)) == FrenchGender::Gender::Both)
+        r.detail = NatureInfo::label(QStringLiteral("masculin ou féminin"), QStringLiteral("masculine or feminine"));
     if (r.nature && *r.nature == Loc::t(QStringLiteral("nom masculin")))
         r = {t("nom"), NatureInfo::label(QStringLiteral("masculin"), QStringLiteral("masculine"))};
     if (r.nature && *r.nature == Loc::t(QStringLiteral("nom féminin")))
@@ -68,18 +89,18 @@ Nature french(const QString &word, const QString &lw, const QString &sentence, c
     return r;
 }
 
-// Whether the English table gives `word` as a past or a past participle of
-// `base`.
-bool isPastForm(const QString &word, const QString &base, const NatureSources &src)
+// Whether the English table of `base` gives `word` in a tense whose
+// lowercased name `tense` accepts.
+bool isFormIn(const QString &word, const QString &base, const NatureSources &src,
+              const std::function<bool(const QString &)> &tense)
 {
     if (!src.englishForms)
         return false;
     const std::optional<Conjugation> table = src.englishForms(base);
     if (!table)
         return false;
-    for (const auto &[tense, lines] : table->tenses) {
-        const QString name = tense.toLower();
-        if (!name.contains(u"past") && !name.contains(u"passé") && !name.contains(u"preterit"))
+    for (const auto &[name, lines] : table->tenses) {
+        if (!tense(name.toLower()))
             continue;
         for (const QString &line : lines)
             for (const QString &piece : line.toLower().split(QRegularExpression(QStringLiteral("[\\s,/;()]+")),
@@ -88,6 +109,30 @@ bool isPastForm(const QString &word, const QString &base, const NatureSources &s
                     return true;
     }
     return false;
+}
+
+// Whether the English table gives `word` as a past or a past participle of
+// `base`.
+bool isPastForm(const QString &word, const QString &base, const NatureSources &src)
+{
+    return isFormIn(word, base, src, [](const QString &name) {
+        return name.contains(u"past") || name.contains(u"passé") || name.contains(u"preterit");
+    });
+}
+
+// Whether `word` is a plural of `singular`: a regular ending, or a form
+// that is no -s word at all (children, feet, mice).
+bool isPluralOf(const QString &word, const QString &singular)
+{
+    if (word == singular + u's' || word == singular + QStringLiteral("es"))
+        return true;
+    if (singular.endsWith(u'y') && word == singular.chopped(1) + QStringLiteral("ies"))
+        return true;
+    if (singular.endsWith(u'f') && word == singular.chopped(1) + QStringLiteral("ves"))
+        return true;
+    if (singular.endsWith(QStringLiteral("fe")) && word == singular.chopped(2) + QStringLiteral("ves"))
+        return true;
+    return !word.endsWith(u's') && singular.size() >= 2 && word.size() >= 2 && word.front() == singular.front();
 }
 
 Nature english(const QString &word, const QString &lw, const QString &sentence, const std::optional<QString> &note,
@@ -104,6 +149,8 @@ Nature english(const QString &word, const QString &lw, const QString &sentence, 
             form = NatureInfo::label(QStringLiteral("passé"), QStringLiteral("past"));
         else if (lw.endsWith(u's') && !lw.endsWith(u"ss"))
             form = NatureInfo::label(QStringLiteral("présent 3e p."), QStringLiteral("3rd person"));
+        else if (isFormIn(lw, *inf, src, [](const QString &name) { return name == u"present"; }))
+            form = NatureInfo::label(QStringLiteral("présent"), QStringLiteral("present"));
         else
             form = NatureInfo::label(QStringLiteral("passé"), QStringLiteral("past"));
         return {t("verbe"), *inf + QStringLiteral(", ") + form};
@@ -112,18 +159,46 @@ Nature english(const QString &word, const QString &lw, const QString &sentence, 
         return {};
     if (*note != Loc::t(QStringLiteral("nom")))
         return {note, std::nullopt};
+    // "pluriel" only where the lemma is the word's singular: "is" is no
+    // plural of "i", nor "news" of anything.
     const std::optional<QString> lemma = src.lemma ? src.lemma(word, sentence, QStringLiteral("en")) : std::nullopt;
-    if (!lemma || lemma->toLower() == lw)
+    if (!lemma || lemma->toLower() == lw || !isPluralOf(lw, lemma->toLower()))
         return {note, std::nullopt};
+    // A singular is a noun: "is" is no plural of the pronoun "i".
+    if (src.wordClass) {
+        const std::optional<WordTagger::LexicalClass> c = src.wordClass(*lemma, *lemma, QStringLiteral("en"));
+        if (c && *c != WordTagger::LexicalClass::Noun)
+            return {note, std::nullopt};
+    }
     return {note, NatureInfo::label(QStringLiteral("pluriel"), QStringLiteral("plural"))};
 }
 
+// At most `limit` characters, cut where a gloss ends ("books, periodicals,
+// files" rather than "books, periodicals, files et").
+QString cutAtGloss(const QString &input, qsizetype limit)
+{
+    QString text = input.trimmed();
+    for (const char16_t *etc : {u" etc.", u" etc"})
+        if (text.endsWith(QStringView(etc)))
+            text = text.chopped(QStringView(etc).size()).trimmed();
+    if (text.size() <= limit)
+        return text;
+    for (qsizetype i = limit; i > 0; --i)
+        if (text.at(i) == u',' || text.at(i) == u';')
+            return text.left(i).trimmed();
+    const qsizetype space = text.left(limit + 1).lastIndexOf(u' ');
+    return space > 0 ? text.left(space).trimmed() : text.left(limit);
+}
+
 Nature chinese(const QString &word, const QStringList &glosses, const std::optional<QString> &note,
-               const NatureSources &src)
+               const NatureSources &src, bool properName)
 {
     const auto p = particles().constFind(word);
     if (p != particles().cend())
         return {t("particule"), QString::fromUtf8(Loc::baseLang() == u"fr" ? p->fr : p->en)};
+    // 中国, 北京: a capitalised reading names a person or a place.
+    if (properName)
+        return {t("nom propre"), std::nullopt};
     if (word.size() == 1 || (word.size() == 2 && word.front().isHighSurrogate())) {
         const auto usedIn = std::find_if(glosses.cbegin(), glosses.cend(),
                                          [](const QString &g) { return g.startsWith(u"used in "); });
@@ -147,7 +222,7 @@ Nature chinese(const QString &word, const QStringList &glosses, const std::optio
                 cut = i;
         }
         rest = rest.left(cut).trimmed();
-        return {t("classificateur"), rest.left(28)};
+        return {t("classificateur"), cutAtGloss(rest, 28)};
     }
     const qsizetype counted = joined.indexOf(QStringLiteral("CL:"));
     if (counted >= 0) {
@@ -198,6 +273,9 @@ Nature inflected(const QString &word, const QString &lw, const QString &lang, co
     if (of < 0)
         return {note, std::nullopt};
     const QString description = first.left(of);
+    // "genitive singular of", not "member of", "head of", "first of all".
+    if (!NatureInfo::isInflectionDescription(description))
+        return {note, std::nullopt};
     QString lemma = first.mid(of + 4).split(u' ', Qt::SkipEmptyParts).value(0);
     lemma.remove(QChar(0x0301));
     QString detail = NatureInfo::formLabel(description);
@@ -217,15 +295,48 @@ NatureInfo::Nature NatureInfo::detect(const QString &word, const QString &senten
     const QString lw = word.toLower();
     Nature r;
     if (lang == u"fr")
-        r = french(word, lw, sentence, note, sources);
+        r = french(word, lw, sentence, note, sources, definition);
     else if (lang == u"en")
         r = english(word, lw, sentence, note, sources);
     else if (lang == u"zh")
-        r = chinese(word, glosses, note, sources);
+        r = chinese(word, glosses, note, sources, false);
     else if (lang == u"ru" || lang == u"ja" || lang == u"pl")
         r = inflected(word, lw, lang, note, sources);
     else
         r = {note, std::nullopt};
+    if (r.detail && r.detail->isEmpty())
+        r.detail.reset();
+    return r;
+}
+
+NatureInfo::ShownReading NatureInfo::shownReading(const EntryList &entries)
+{
+    ShownReading r;
+    const EntryList ordered = CEDictClean::commonReadingsFirst(entries);
+    // The bubble's first reading: the first that says more than "variant of".
+    const auto shown = std::find_if(ordered.cbegin(), ordered.cend(), [](const Entry &e) {
+        return !CEDictClean::isVariantOnly(e) && !NatureInfo::isCrossReferenceOnly(e.defs);
+    });
+    const Entry &first = shown != ordered.cend() ? *shown : ordered.value(0);
+    if (ordered.isEmpty())
+        return r;
+    r.pinyin = first.pinyin;
+    r.properName = !first.pinyin.isEmpty() && first.pinyin.front().isUpper();
+    // Its glosses, and those of the other entries of the same reading
+    // written the same way (its cross-references, a second line).
+    for (const Entry &e : ordered)
+        if (e.pinyin == first.pinyin)
+            r.glosses << e.defs;
+    return r;
+}
+
+NatureInfo::Nature NatureInfo::detectChinese(const QString &word, const QString &sentence, const EntryList &entries,
+                                             const NatureSources &sources)
+{
+    const ShownReading shown = shownReading(entries);
+    const std::optional<QString> note =
+        sources.wikiNote ? sources.wikiNote(word, sentence, QStringLiteral("zh"), QString()) : std::nullopt;
+    Nature r = chinese(word, shown.glosses, note, sources, shown.properName);
     if (r.detail && r.detail->isEmpty())
         r.detail.reset();
     return r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conjugation.h"
+#include "entry.h"
 #include "functionwords.h"
 #include "wikidict.h"
 
@@ -43,5 +44,20 @@ struct Nature
 // are the English glosses of all the entries of a Chinese word, in order.
 Nature detect(const QString &word, const QString &sentence, const QString &lang, const NatureSources &sources,
               const QString &definition = {}, const QStringList &glosses = {});
+
+// The reading of a Chinese word the bubble shows first: its numbered pinyin,
+// its raw glosses, and whether it is capitalised (a name).
+struct ShownReading
+{
+    QString pinyin;
+    QStringList glosses;
+    bool properName = false;
+};
+ShownReading shownReading(const EntryList &entries);
+
+// `detect` for a Chinese word from its dictionary entries: the reading shown
+// decides (和 in «我和你» is he2's "and", not huo4's classifier).
+Nature detectChinese(const QString &word, const QString &sentence, const EntryList &entries,
+                     const NatureSources &sources);
 
 } // namespace NatureInfo

@@ -1,5 +1,6 @@
 #include "wordnote.h"
 
+#include "frenchgender.h"
 #include "loc.h"
 #include "thaidict.h"
 #include "wikidict.h"
@@ -76,11 +77,13 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
     if (!name)
         return std::nullopt;
     if (lang == u"fr" && *name == u"nom") {
-        const QString head = definition.toLower().left(250);
-        if (head.contains(u"nom féminin") || head.contains(u"n. f.") || head.contains(u"n.f."))
-            return Loc::t(QStringLiteral("nom féminin"));
-        if (head.contains(u"nom masculin") || head.contains(u"n. m.") || head.contains(u"n.m."))
-            return Loc::t(QStringLiteral("nom masculin"));
+        // A noun of both genders keeps the plain "nom"; its detail says both.
+        switch (FrenchGender::of(definition.left(250))) {
+        case FrenchGender::Gender::Feminine: return Loc::t(QStringLiteral("nom féminin"));
+        case FrenchGender::Gender::Masculine: return Loc::t(QStringLiteral("nom masculin"));
+        case FrenchGender::Gender::Both:
+        case FrenchGender::Gender::None: break;
+        }
     }
     return Loc::t(*name);
 }

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <hunspell.hxx>
 #include <unicode/unistr.h>
 
@@ -216,6 +218,8 @@ std::optional<QString> HunspellTagger::lemma(const QString &word, const QString 
     if (const auto s = m_irregular.suppletive(lang, lower))
         return s;
     const QString before = wordBefore(word, text);
+    if (lang == u"en")
+        return englishLemma(*d, word, lower, before);
     QStringList stems;
     if (lang == u"fr") {
         QList<Reading> readings = frenchReadings(d->analyses(word));
@@ -231,16 +235,55 @@ std::optional<QString> HunspellTagger::lemma(const QString &word, const QString 
         if (s.toLower() != lower)
             return s;
     }
-    // Irregular English forms are words of their own to Hunspell (went).
-    if (lang == u"en") {
-        if (!isEnglishDeterminer(before))
-            if (const auto v = m_irregular.englishVerb(lower))
-                return v;
-        if (const auto n = m_irregular.englishNoun(lower))
-            return n;
-    }
     if (!stems.isEmpty())
         return stems.first();
+    return std::nullopt;
+}
+
+std::optional<QString> HunspellTagger::englishLemma(Dictionary &d, const QString &word, const QString &lower,
+                                                    const QString &before) const
+{
+    // Irregular forms are words of their own to Hunspell (went, has).
+    if (!isEnglishDeterminer(before))
+        if (const auto v = m_irregular.englishVerb(lower))
+            return v;
+    if (const auto n = m_irregular.englishNoun(lower))
+        return n;
+    // Only an inflection gives another dictionary form: "read" is no "re-"
+    // of "ad", "report" no "re-" of "port".
+    QStringList analyses = d.analyses(lower);
+    if (analyses.isEmpty() && lower != word)
+        analyses = d.analyses(word);
+    std::optional<QString> inflected;
+    for (const QString &a : std::as_const(analyses)) {
+        QString stem, flag;
+        bool prefixed = false;
+        for (const QString &field : a.split(u' ', Qt::SkipEmptyParts)) {
+            if (field.startsWith(u"st:"))
+                stem = field.mid(3);
+            else if (field.startsWith(u"fl:"))
+                flag = field.mid(3);
+            else if (!field.contains(u':'))
+                prefixed = true; // a prefix before the stem
+        }
+        if (stem.isEmpty() || prefixed)
+            continue;
+        // A headword keeps itself (building, played as its own entry).
+        if (flag.isEmpty() && stem.toLower() == lower)
+            return lower;
+        if (inflected)
+            continue;
+        // The affix file's inflections: -s, -ed, -ing, -er, -est, 's; -ings
+        // and -ers are plurals of an -ing or -er noun.
+        if (flag == u"J" || flag == u"Z")
+            inflected = lower.chopped(1);
+        else if (flag.size() == 1 && QStringView(u"SDGRTM").contains(flag.front()))
+            inflected = stem;
+    }
+    if (inflected)
+        return inflected;
+    if (d.spell(lower) || d.spell(word))
+        return lower;
     return std::nullopt;
 }
 
@@ -252,7 +295,7 @@ bool HunspellTagger::knows(const QString &word, const QString &lang) const
     return d && d->spell(word);
 }
 
-std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const QString &word, const QString &,
+std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const QString &word, const QString &text,
                                                                      const QString &lang) const
 {
     // Only the French dictionary writes word classes.
@@ -261,9 +304,60 @@ std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const QStri
     Dictionary *d = dictionary(lang);
     if (!d)
         return std::nullopt;
-    QStringList analyses = d->analyses(word);
+    const QList<FrenchAnalysis> analyses = frenchAnalyses(*d, word);
+    if (analyses.isEmpty())
+        return std::nullopt;
+    const QString lower = word.toLower();
+    const FrenchContext context = frenchContext(word, text);
+    const auto any = [&](LexicalClass c) {
+        return std::any_of(analyses.cbegin(), analyses.cend(), [c](const FrenchAnalysis &a) { return a.classes.contains(c); });
+    };
+    // « je la porte », « ils volent »: a subject before calls for a verb.
+    if (context.wantVerb && any(LexicalClass::Verb))
+        return LexicalClass::Verb;
+    // « la porte », « les avions », « l'été »: no conjugated verb after a
+    // determiner; « une belle maison »: an adjective before a noun.
+    if (context.wantNominal) {
+        if (any(LexicalClass::Adjective) && context.nextIsNoun)
+            return LexicalClass::Adjective;
+        if (any(LexicalClass::Noun))
+            return LexicalClass::Noun;
+        if (any(LexicalClass::Adjective))
+            return LexicalClass::Adjective;
+    }
+    // One class in every reading.
+    std::optional<LexicalClass> found;
+    bool agree = true;
+    for (const FrenchAnalysis &a : analyses) {
+        if (found && *found != a.classes.first())
+            agree = false;
+        found = a.classes.first();
+    }
+    if (agree && found && *found == LexicalClass::Noun && any(LexicalClass::Adjective) && !context.wantNominal)
+        return LexicalClass::Adjective; // « elle est belle », « rouge »
+    if (agree)
+        return found;
+    // Several classes: the readings of the word as written (« dans », not
+    // the plural of « dan »), a closed class or an adverb first (« vite »).
+    QList<FrenchAnalysis> own;
+    for (const FrenchAnalysis &a : analyses)
+        if (a.stem.toLower() == lower)
+            own << a;
+    for (LexicalClass c : {LexicalClass::Preposition, LexicalClass::Conjunction, LexicalClass::Determiner,
+                           LexicalClass::Pronoun, LexicalClass::Adverb})
+        for (const FrenchAnalysis &a : std::as_const(own))
+            if (a.classes.first() == c)
+                return c;
+    // Without a sentence that decides, a word of several classes ("porte")
+    // stays open.
+    return std::nullopt;
+}
+
+QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(Dictionary &d, const QString &word) const
+{
+    QStringList analyses = d.analyses(word);
     if (analyses.isEmpty() && word.toLower() != word)
-        analyses = d->analyses(word.toLower());
+        analyses = d.analyses(word.toLower());
     static const QList<std::pair<QString, LexicalClass>> classes = {
         {"po:nom", LexicalClass::Noun},        {"po:v", LexicalClass::Verb},
         {"po:adj", LexicalClass::Adjective},   {"po:adv", LexicalClass::Adverb},
@@ -271,21 +365,70 @@ std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const QStri
         {"po:prep", LexicalClass::Preposition}, {"po:cj", LexicalClass::Conjunction},
         {"po:loc", LexicalClass::Other},       {"po:interj", LexicalClass::Other},
     };
-    // Without the sentence a word of several classes ("porte") stays open.
-    std::optional<LexicalClass> found;
+    QList<FrenchAnalysis> out;
     for (const QString &a : std::as_const(analyses)) {
-        std::optional<LexicalClass> c;
-        for (const auto &[tag, cls] : classes) {
-            if (a.contains(tag)) {
-                c = cls;
-                break;
+        FrenchAnalysis r;
+        for (const QString &field : a.split(u' ', Qt::SkipEmptyParts)) {
+            if (field.startsWith(u"st:")) {
+                r.stem = field.mid(3);
+                continue;
+            }
+            for (const auto &[tag, cls] : classes) {
+                if (field.startsWith(tag)) {
+                    if (!r.classes.contains(cls))
+                        r.classes << cls;
+                    break;
+                }
             }
         }
-        if (!c)
-            continue;
-        if (found && *found != *c)
-            return std::nullopt;
-        found = c;
+        if (!r.classes.isEmpty())
+            out << r;
     }
-    return found;
+    return out;
+}
+
+HunspellTagger::FrenchContext HunspellTagger::frenchContext(const QString &word, const QString &text) const
+{
+    FrenchContext c;
+    const QString before = wordBefore(word, text);
+    if (before.isEmpty())
+        return c;
+    // « je la porte », « il ne le voit »: an object pronoun after a subject
+    // or a negation stands before a verb.
+    static const QStringList objects = {"le", "la", "les", "l'", "me", "te", "se", "m'", "t'", "s'", "lui", "leur",
+                                        "nous", "vous", "y", "en"};
+    static const QStringList negation = {"ne", "n'"};
+    if (isFrenchSubjectPronoun(before) || negation.contains(before)) {
+        c.wantVerb = true;
+        return c;
+    }
+    if (objects.contains(before)) {
+        const qsizetype at = text.indexOf(word);
+        const QString earlier = at > 0 ? wordBefore(before, text.left(at)) : QString();
+        if (isFrenchSubjectPronoun(earlier) || negation.contains(earlier) || objects.contains(earlier)) {
+            c.wantVerb = true;
+            return c;
+        }
+    }
+    if (isFrenchDeterminer(before)) {
+        c.wantNominal = true;
+        // The next word a noun only: « une belle maison ».
+        const qsizetype at = text.indexOf(word);
+        if (at >= 0) {
+            qsizetype i = at + word.size();
+            while (i < text.size() && !text.at(i).isLetter())
+                ++i;
+            qsizetype j = i;
+            while (j < text.size() && text.at(j).isLetter())
+                ++j;
+            Dictionary *d = dictionary(QStringLiteral("fr"));
+            if (j > i && d) {
+                const QList<FrenchAnalysis> next = frenchAnalyses(*d, text.mid(i, j - i));
+                c.nextIsNoun = !next.isEmpty() && std::all_of(next.cbegin(), next.cend(), [](const FrenchAnalysis &a) {
+                    return a.classes == QList<LexicalClass>{LexicalClass::Noun};
+                });
+            }
+        }
+    }
+    return c;
 }

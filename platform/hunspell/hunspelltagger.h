@@ -10,7 +10,9 @@
 
 // Dictionary forms from the stems of the desktop's Hunspell dictionaries
 // (French, Polish, Russian, English), and word classes where the dictionary
-// writes them (French: "po:nom", "po:v1" ...). Where a form has several
+// writes them (French: "po:nom", "po:v1" ...), chosen by the words around:
+// a verb after a subject pronoun, a noun or an adjective after a
+// determiner, an adjective before a noun. Where a form has several
 // stems, the word before it in the sentence chooses (a verb after a subject
 // pronoun, a noun after a determiner); forms that no affix rule gives come
 // from IrregularForms. Other languages, or a language whose dictionary is
@@ -26,9 +28,11 @@ public:
                                              const QString &lang) const override;
     // A suppletive form's dictionary form; else the stem whose word class
     // fits the word before it in `text` (French), être and avoir before other
-    // verbs, the first stem that differs from the word; else, in English, an
-    // irregular verb form's or plural's base (WordNet); else the word itself
-    // when the dictionary knows it as it stands.
+    // verbs, the first stem that differs from the word; else the word itself
+    // when the dictionary knows it as it stands. English: an irregular verb
+    // form's or plural's base (WordNet's exception lists), else the word
+    // itself when it is a headword, else the base of an inflectional suffix
+    // (-s, -ed, -ing, -er, -est); a prefix never makes another word of it.
     std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
     // Whether the language's word list holds the word as written (capitals
     // at a sentence start, inflected forms included); false without a
@@ -38,6 +42,21 @@ public:
 private:
     class Dictionary;
     Dictionary *dictionary(const QString &lang) const;
+    struct FrenchAnalysis
+    {
+        QString stem;
+        QList<LexicalClass> classes; // in the order the analysis writes them
+    };
+    struct FrenchContext
+    {
+        bool wantVerb = false;    // after a subject, or an object pronoun after one
+        bool wantNominal = false; // after a determiner
+        bool nextIsNoun = false;  // and the next word only a noun
+    };
+    QList<FrenchAnalysis> frenchAnalyses(Dictionary &d, const QString &word) const;
+    FrenchContext frenchContext(const QString &word, const QString &text) const;
+    std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
+                                        const QString &before) const;
 
     QString m_folder;
     IrregularForms m_irregular;

@@ -196,12 +196,34 @@ private slots:
         QTest::addRow("$12") << "EUR" << "$12" << QStringList{QString::fromUtf8("💱 12 USD ≈ ")};
         QTest::addRow("12 $") << "EUR" << "12 $" << QStringList{};
         QTest::addRow("12 US$") << "EUR" << "12 US$" << QStringList{QString::fromUtf8("💱 12 USD ≈ ")};
-        QTest::addRow("¥1000") << "EUR" << QString::fromUtf8("¥1000") << QStringList{QString::fromUtf8("💱 1")};
+        QTest::addRow("¥1000") << "EUR" << QString::fromUtf8("¥1000")
+                               << QStringList{QString::fromUtf8("💱 1\u202F000 CNY ≈ ")};
         QTest::addRow("¥1000 with kana") << "EUR" << QString::fromUtf8("ラーメン¥1000")
-                                         << QStringList{QString::fromUtf8("💱 1")};
+                                         << QStringList{QString::fromUtf8("💱 1\u202F000 JPY ≈ ")};
         QTest::addRow("Canadian dollars only") << "EUR" << "100 dollars canadiens"
                                                << QStringList{QString::fromUtf8("💱 100 CAD ≈ ")};
-        QTest::addRow("1 234,50 €") << "USD" << QString::fromUtf8("1 234,50 €") << QStringList{QString::fromUtf8("💱 1")};
+        QTest::addRow("1 234,50 €") << "USD" << QString::fromUtf8("1 234,50 €")
+                                    << QStringList{QString::fromUtf8("💱 1\u202F234 EUR ≈ ")};
+        QTest::addRow("€ and a no-break space") << "USD" << QString::fromUtf8("€\u00A039")
+                                                << QStringList{QString::fromUtf8("💱 39 EUR ≈ ")};
+        QTest::addRow("£ and a narrow no-break space") << "EUR" << QString::fromUtf8("£\u202F12")
+                                                       << QStringList{QString::fromUtf8("💱 12 GBP ≈ ")};
+        QTest::addRow("$3.5 million") << "EUR" << "$3.5 million"
+                                      << QStringList{QString::fromUtf8("💱 3\u202F500\u202F000 USD ≈ ")};
+        QTest::addRow("$2 billion") << "EUR" << "$2 billion"
+                                    << QStringList{QString::fromUtf8("💱 2\u202F000\u202F000\u202F000 USD ≈ ")};
+        QTest::addRow("3,5 millions d'euros") << "USD" << "3,5 millions d'euros"
+                                              << QStringList{QString::fromUtf8("💱 3\u202F500\u202F000 EUR ≈ ")};
+        QTest::addRow("2 milliards de dollars") << "EUR" << "2 milliards de dollars"
+                                                << QStringList{QString::fromUtf8("💱 2\u202F000\u202F000\u202F000 USD ≈ ")};
+        QTest::addRow("5万美元") << "EUR" << QString::fromUtf8("5万美元")
+                                << QStringList{QString::fromUtf8("💱 50\u202F000 USD ≈ ")};
+        QTest::addRow("3亿元") << "EUR" << QString::fromUtf8("3亿元")
+                               << QStringList{QString::fromUtf8("💱 300\u202F000\u202F000 CNY ≈ ")};
+        QTest::addRow("三亿元") << "EUR" << QString::fromUtf8("三亿元")
+                                << QStringList{QString::fromUtf8("💱 300\u202F000\u202F000 CNY ≈ ")};
+        QTest::addRow("a million is no scale inside a word") << "EUR" << "$3 millionaire"
+                                                             << QStringList{QString::fromUtf8("💱 3 USD ≈ ")};
         QTest::addRow("3dollars") << "EUR" << "3dollars" << QStringList{QString::fromUtf8("💱 3 USD ≈ ")};
         QTest::addRow("pétrodollars") << "EUR" << QString::fromUtf8("des pétrodollars") << QStringList{};
         QTest::addRow("300元") << "EUR" << QString::fromUtf8("这个300元") << QStringList{QString::fromUtf8("💱 300 CNY ≈ ")};

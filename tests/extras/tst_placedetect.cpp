@@ -1,4 +1,5 @@
 #include "extrastestenv.h"
+#include "hoverservices.h"
 #include "placedetect.h"
 #include "places.h"
 
@@ -40,7 +41,13 @@ private slots:
             << QString::fromUtf8("某") << "zh" << "" << EntryList{entry("mou3", {"city"})} << false;
         QTest::addRow("the first capitalised entry decides")
             << QString::fromUtf8("某") << "zh" << ""
-            << EntryList{entry("mou3", {"x"}), entry("Mou3", {"a river in Asia"}), entry("Mou3", {"poet"})} << true;
+            << EntryList{entry("Mou3", {"a river in Asia"}), entry("Mou3", {"poet"})} << true;
+        QTest::addRow("a common reading shown before the place")
+            << QString::fromUtf8("某") << "zh" << ""
+            << EntryList{entry("Mou3", {"a river in Asia"}), entry("mou3", {"peaceful"})} << false;
+        QTest::addRow("only a variant in lower case")
+            << QString::fromUtf8("某") << "zh" << ""
+            << EntryList{entry("mou3", {"variant of 谋"}), entry("Mou3", {"a river in Asia"})} << true;
         QTest::addRow("research is no sea") << "Xyzzy" << "en" << "a research institute" << EntryList{} << false;
         QTest::addRow("sea as a word") << "Xyzzy" << "en" << "a sea in the north" << EntryList{} << true;
         QTest::addRow("a person hint first") << "Xyzzy" << "en" << "a poet born in a city" << EntryList{} << false;
@@ -59,6 +66,34 @@ private slots:
         QFETCH(EntryList, entries);
         QFETCH(bool, expected);
         QCOMPARE(PlaceDetect::isPlace(word, lang, gloss, entries), expected);
+    }
+
+    // A common word that opens a sentence is capitalised for that alone.
+    void commonWordOpeningASentence_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("known"); // the dictionary holds "xyzzy"
+        QTest::addColumn<bool>("expected");
+        QTest::addRow("opens the sentence") << "Xyzzy is fun." << true << false;
+        QTest::addRow("after a quote") << QString::fromUtf8("« Xyzzy, please. »") << true << false;
+        QTest::addRow("after an earlier sentence") << "Yes. Xyzzy is fun." << true << false;
+        QTest::addRow("inside the sentence") << "We went to Xyzzy." << true << true;
+        QTest::addRow("more of the name follows") << "Xyzzy Springs is big." << true << true;
+        QTest::addRow("no common word") << "Xyzzy is big." << false << true;
+        QTest::addRow("no sentence") << "" << true << true;
+    }
+    void commonWordOpeningASentence()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(bool, known);
+        QFETCH(bool, expected);
+        HoverServices s;
+        s.englishLexiconHas = [known](const QString &w) { return known && w == u"xyzzy"; };
+        HoverServices::install(std::move(s));
+        QCOMPARE(PlaceDetect::isPlace(QStringLiteral("Xyzzy"), QStringLiteral("en"), QStringLiteral("a city"), {},
+                                      sentence),
+                 expected);
+        HoverServices::install(HoverServices());
     }
 };
 

@@ -39,7 +39,8 @@ private slots:
         QTest::addRow("3万") << QString::fromUtf8("3万") << 30000.0;
         QTest::addRow("1.5亿") << QString::fromUtf8("1.5亿") << 150000000.0;
         QTest::addRow("三万") << QString::fromUtf8("三万") << 30000.0;
-        QTest::addRow("三亿") << QString::fromUtf8("三亿") << none;
+        QTest::addRow("三亿") << QString::fromUtf8("三亿") << 300000000.0;
+        QTest::addRow("一亿五千万") << QString::fromUtf8("一亿五千万") << 150000000.0;
         QTest::addRow("两千五百") << QString::fromUtf8("两千五百") << 2500.0;
         QTest::addRow("一万二千") << QString::fromUtf8("一万二千") << 12000.0;
         QTest::addRow("十五") << QString::fromUtf8("十五") << 15.0;
@@ -71,6 +72,10 @@ private slots:
         QTest::addRow("十多公里") << QString::fromUtf8("公里") << QString::fromUtf8("我们走了十多公里。") << 10.0 << true;
         QTest::addRow("3 km") << "km" << "3 km" << 3.0 << false;
         QTest::addRow("first occurrence only") << "kg" << "kg puis 5 kg" << -1.0 << false;
+        QTest::addRow("millions d'") << "euros" << "Il a gagné 3,5 millions d'euros." << 3500000.0 << false;
+        QTest::addRow("million of") << "dollars" << "2 million of dollars" << 2000000.0 << false;
+        QTest::addRow("milliards de") << "km" << "2 milliards de km" << 2000000000.0 << false;
+        QTest::addRow("no scale, no link") << "euros" << "3 d'euros" << -1.0 << false;
     }
     void numberBefore()
     {
@@ -209,6 +214,8 @@ private slots:
                                          << QStringList{};
         QTest::addRow("too long") << "fr" << 0 << "fahrenheitfahrenheit" << "en" << "3 fahrenheitfahrenheit"
                                   << QStringList{};
+        QTest::addRow("ft of 5 ft 11 in") << "fr" << 0 << "ft" << "en" << "He is 5 ft 11 in tall."
+                                          << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
     }
     void conversions()
     {
@@ -237,6 +244,9 @@ private slots:
         QTest::addRow("平方公里 claims 公里 and 里") << QString::fromUtf8("3平方公里") << "zh" << QStringList{};
         QTest::addRow("Chinese rows not in French") << QString::fromUtf8("3 公里") << "fr" << QStringList{};
         QTest::addRow("symbols are no names") << "5 km" << "en" << QStringList{};
+        QTest::addRow("feet and inches are one length") << "He is 5 ft 11 in tall." << "en"
+                                                        << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
+        QTest::addRow("5'11\"") << "5'11\" tall" << "en" << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
         QTest::addRow("a whole word") << "5 aft" << "en" << QStringList{};
         QTest::addRow("approximate") << QString::fromUtf8("十多英尺") << "zh"
                                      << QStringList{QString::fromUtf8("📏 10+ ft ≈ 3,05 m")};

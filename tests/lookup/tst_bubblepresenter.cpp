@@ -25,7 +25,8 @@ public:
     mutable QStringList glosses;
     QStringList fetched;
     QStringList conversions(const QString &, const QString &, const QString &) const override { return lines; }
-    bool isPlace(const QString &, const QString &, const QString &gloss, const EntryList &) const override
+    bool isPlace(const QString &, const QString &, const QString &gloss, const EntryList &,
+                 const QString &) const override
     {
         glosses << gloss;
         return place;

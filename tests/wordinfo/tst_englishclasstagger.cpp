@@ -40,8 +40,45 @@ private slots:
         auto base = std::make_shared<FakeWordTagger>();
         base->setClass(QStringLiteral("blorp"), QStringLiteral("en"), C::Other);
         base->setClass(QStringLiteral("chat"), QStringLiteral("fr"), C::Noun);
-        const EnglishClassTagger tagger(base, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/en-class.tsv"));
+        const EnglishClassTagger tagger(base, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/en-class.tsv"),
+                                        QStringLiteral(ORLYN_TEST_DATA "/wordinfo/wordnet"));
         QTEST(tagger.lexicalClass(word, word, lang), "expected");
+    }
+
+    // The closed classes' own table, the exception lists before WordNet's
+    // noun senses, and the word before choosing between classes.
+    void classesInSentence_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<std::optional<C>>("expected");
+        QTest::addRow("is: an auxiliary, not a noun") << "is" << "She is here." << std::optional(C::Verb);
+        QTest::addRow("will: a modal") << "will" << "I will go." << std::optional(C::Verb);
+        QTest::addRow("the will: a noun") << "will" << "He wrote the will." << std::optional(C::Noun);
+        QTest::addRow("very: an adverb") << "very" << "It is very big." << std::optional(C::Adverb);
+        QTest::addRow("left after a subject") << "left" << "He left early." << std::optional(C::Verb);
+        QTest::addRow("the left: a noun") << "left" << "Turn to the left." << std::optional(C::Noun);
+        QTest::addRow("an irregular form alone") << "left" << "left" << std::optional(C::Verb);
+        QTest::addRow("goes: a verb before the plural of go") << "goes" << "It goes." << std::optional(C::Verb);
+        QTest::addRow("goes after its subject noun") << "goes" << "The bus goes." << std::optional(C::Verb);
+        QTest::addRow("an -ing form of a verb") << "walking" << "I am walking." << std::optional(C::Verb);
+        QTest::addRow("an -ing form after a determiner")
+            << "walking" << "A walking stick." << std::optional(C::Adjective);
+        QTest::addRow("an -ed form after a subject") << "played" << "We played." << std::optional(C::Verb);
+        QTest::addRow("an -ed form after has") << "played" << "She has played." << std::optional(C::Verb);
+        QTest::addRow("an -ed adjective after be") << "tired" << "I am tired." << std::optional(C::Adjective);
+        QTest::addRow("an -ed form after its subject noun")
+            << "stopped" << "The bus stopped." << std::optional(C::Verb);
+        QTest::addRow("made after a subject") << "made" << "She made it." << std::optional(C::Verb);
+        QTest::addRow("a plural from the exception list") << "children" << "The children." << std::optional(C::Noun);
+    }
+    void classesInSentence()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        const EnglishClassTagger tagger(nullptr, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/en-class.tsv"),
+                                        QStringLiteral(ORLYN_TEST_DATA "/wordinfo/wordnet"));
+        QTEST(tagger.lexicalClass(word, sentence, QStringLiteral("en")), "expected");
     }
 
     void lemmasAreTheWrappedTaggers()

@@ -15,6 +15,7 @@ struct FakeWorld
     QHash<QString, QString> lemma;     // word -> lemma
     QStringList frenchForms;           // labels of any French form
     QHash<QString, QStringList> pastForms; // English base -> past and past participle
+    QHash<QString, QStringList> presentForms; // English base -> its present forms; none: "is"
     QString wikiGloss;                 // first sense of a word-list entry
 
     NatureSources sources() const
@@ -35,6 +36,8 @@ struct FakeWorld
                 return WordTagger::LexicalClass::Noun;
             if (k == u"adj")
                 return WordTagger::LexicalClass::Adjective;
+            if (k == u"pron")
+                return WordTagger::LexicalClass::Pronoun;
             return std::nullopt;
         };
         const auto find = [](const QHash<QString, QString> &h, const QString &w) -> std::optional<QString> {
@@ -45,12 +48,12 @@ struct FakeWorld
         s.frenchInfinitive = [find, i = infinitive](const QString &w, const QString &) { return find(i, w); };
         s.englishInfinitive = s.frenchInfinitive;
         s.frenchForms = [f = frenchForms](const QString &, const QString &) { return f; };
-        s.englishForms = [p = pastForms](const QString &base) -> std::optional<Conjugation> {
+        s.englishForms = [p = pastForms, n = presentForms](const QString &base) -> std::optional<Conjugation> {
             if (!p.contains(base))
                 return std::nullopt;
             Conjugation c;
             c.infinitive = base;
-            c.tenses = {{QStringLiteral("Present"), {QStringLiteral("is")}},
+            c.tenses = {{QStringLiteral("Present"), n.value(base, {QStringLiteral("is")})},
                         {QStringLiteral("Past"), p.value(base)}};
             return c;
         };
@@ -128,7 +131,11 @@ private slots:
         QTest::addRow("a long classifier gloss cut to 28")
             << "条" << "" << "zh" << "fr" << world({})
             << QStringList{"classifier for long thin things such as ribbons, rivers, roads"} << "classificateur"
-            << QStringLiteral("long thin things such as ribbons, rivers, roads").left(28);
+            << "long thin things such as";
+        QTest::addRow("a classifier gloss cut where a gloss ends")
+            << "本" << "" << "zh" << "fr" << world({})
+            << QStringList{"root", "classifier for books, periodicals, files etc"} << "classificateur"
+            << "books, periodicals, files";
         QTest::addRow("蝴, a bound element") << "蝴" << "" << "zh" << "fr" << world({})
                                              << QStringList{"used in 蝴蝶[hu2 die2]"} << "élément de mot" << "蝴蝶";
         QTest::addRow("a traditional|simplified bound element")
@@ -195,6 +202,30 @@ private slots:
         QTest::addRow("water, no plural") << "water" << "I drink water." << "en" << "fr"
                                           << world(QStringLiteral("nom"), {}, {}, QStringLiteral("water=water"))
                                           << QStringList() << "nom" << "-";
+        QTest::addRow("is, no plural of i") << "is" << "It is late." << "en" << "fr"
+                                            << world(QStringLiteral("nom"), QStringLiteral("i=pron"), {},
+                                                     QStringLiteral("is=i"))
+                                            << QStringList() << "nom" << "-";
+        QTest::addRow("children, an irregular plural")
+            << "children" << "The children play." << "en" << "fr"
+            << world(QStringLiteral("nom"), {}, {}, QStringLiteral("children=child")) << QStringList() << "nom"
+            << "pluriel";
+        QTest::addRow("are, a present form") << "are" << "They are here." << "en" << "fr" << [] {
+            FakeWorld w = world({}, {}, QStringLiteral("are=be"));
+            w.pastForms.insert(QStringLiteral("be"), {QStringLiteral("was, were"), QStringLiteral("been")});
+            w.presentForms.insert(QStringLiteral("be"), {QStringLiteral("I am"), QStringLiteral("you are")});
+            return w;
+        }() << QStringList() << "verbe" << "be, présent";
+        QTest::addRow("porte after la: no conjugated verb")
+            << "porte" << "La porte est ouverte." << "fr" << "fr"
+            << world(QStringLiteral("nom"), {}, QStringLiteral("porte=porter")) << QStringList() << "nom" << "-";
+        QTest::addRow("été after l': no form of être")
+            << "été" << "L'été est chaud." << "fr" << "fr"
+            << world(QStringLiteral("nom"), {}, QStringLiteral("été=être")) << QStringList() << "nom" << "-";
+        QTest::addRow("porte after je la: a verb")
+            << "porte" << "Je la porte." << "fr" << "fr"
+            << world(QStringLiteral("nom"), {}, QStringLiteral("porte=porter")) << QStringList() << "verbe"
+            << "porter";
         QTest::addRow("English word with nothing known") << "zzz" << "" << "en" << "fr" << world({}) << QStringList()
                                                          << "-" << "-";
         QTest::addRow("English her before a noun") << "her" << "I see her cat." << "en" << "fr"
@@ -210,6 +241,20 @@ private slots:
         QTest::addRow("Russian genitive, English interface") << "дома" << "" << "ru" << "en"
                                                              << russian(QStringLiteral("nom")) << QStringList()
                                                              << "*nom" << "genitive sg. (дом)";
+        const auto wordList = [](const QString &gloss) {
+            FakeWorld w = world(QStringLiteral("nom"));
+            w.wikiGloss = gloss;
+            return w;
+        };
+        QTest::addRow("a meaning with of is no inflection")
+            << "国会議員" << "" << "ja" << "fr" << wordList(QStringLiteral("member of the National Diet"))
+            << QStringList() << "nom" << "-";
+        QTest::addRow("first of all is no inflection") << "сначала" << "" << "ru" << "fr"
+                                                       << wordList(QStringLiteral("first of all")) << QStringList()
+                                                       << "nom" << "-";
+        QTest::addRow("Polish inflection terms") << "domu" << "" << "pl" << "fr"
+                                                 << wordList(QStringLiteral("genitive singular of dom"))
+                                                 << QStringList() << "nom" << "génitif sg. (dom)";
         QTest::addRow("Thai keeps its note") << "บ้าน" << "" << "th" << "fr" << world(QStringLiteral("nom"))
                                              << QStringList() << "nom" << "-";
     }
@@ -234,6 +279,55 @@ private slots:
             wantNature = nature;
         QCOMPARE(got.nature, wantNature);
         QCOMPARE(got.detail, detail == u"-" ? std::nullopt : std::optional<QString>(detail));
+    }
+
+    // "n. m. et f.": a noun of both genders, read as the grammar note reads it.
+    void bothGenders()
+    {
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        const NatureInfo::Nature got =
+            NatureInfo::detect(QStringLiteral("élève"), QString(), QStringLiteral("fr"), world(QStringLiteral("nom")).sources(),
+                               QStringLiteral("élève n. m. et f. Personne qui reçoit un enseignement."));
+        QCOMPARE(got.nature, std::optional(QStringLiteral("nom")));
+        QCOMPARE(got.detail, std::optional(QStringLiteral("masculin ou féminin")));
+    }
+
+    // The reading the bubble shows decides a Chinese word's nature.
+    void chineseReadingShown_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<QString>("nature");
+        const auto e = [](const char *pinyin, const QStringList &defs) {
+            Entry x;
+            x.pinyin = QString::fromUtf8(pinyin);
+            x.defs = defs;
+            return x;
+        };
+        QTest::addRow("和: he2's and, not huo4's classifier")
+            << "和" << EntryList{e("he2", {"and", "together with"}), e("huo4", {"to mix", "classifier for rinses"})}
+            << "conjonction";
+        QTest::addRow("a name shown first") << "中国" << EntryList{e("Zhong1 guo2", {"China"})} << "nom propre";
+        QTest::addRow("a common reading before the name")
+            << "张" << EntryList{e("Zhang1", {"surname Zhang"}), e("zhang1", {"to open up", "classifier for flat objects"})}
+            << "classificateur";
+        QTest::addRow("a pronoun") << "我" << EntryList{e("wo3", {"I; me; my"})} << "pronom";
+    }
+    void chineseReadingShown()
+    {
+        QFETCH(QString, word);
+        QFETCH(EntryList, entries);
+        QFETCH(QString, nature);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        NatureSources s;
+        s.wordClass = [](const QString &w, const QString &, const QString &) -> std::optional<WordTagger::LexicalClass> {
+            if (w == u"and")
+                return WordTagger::LexicalClass::Conjunction;
+            if (w == u"I" || w == u"me")
+                return WordTagger::LexicalClass::Pronoun;
+            return std::nullopt;
+        };
+        QCOMPARE(NatureInfo::detectChinese(word, QString(), entries, s).nature, std::optional(nature));
     }
 
     void nextWordTakesTheWholeWord_data()

@@ -107,6 +107,46 @@ QString EnglishConjugator::ingForm(const QString &base)
     return base + QStringLiteral("ing");
 }
 
+std::optional<QString> EnglishConjugator::baseOf(const QString &form, const std::function<bool(const QString &)> &isWord)
+{
+    const QString w = form.toLower();
+    if (irregulars().contains(w))
+        return w;
+    for (auto it = irregulars().cbegin(); it != irregulars().cend(); ++it) {
+        for (const QString &cell : {it->first, it->second})
+            if (cell.split(u'/').contains(w))
+                return it.key();
+    }
+    // The spelling rules run backwards: a base is one that gives the form
+    // again ("stopped" from "stop", not "stopp"; "making" from "make").
+    QStringList bases;
+    const auto chop = [&](const char *ending, const char *replacement) {
+        const QString e = QString::fromLatin1(ending);
+        if (w.endsWith(e) && w.size() > e.size() + 1)
+            bases << w.chopped(e.size()) + QString::fromLatin1(replacement);
+    };
+    chop("ing", "");
+    chop("ing", "e");
+    chop("ying", "ie");
+    chop("ed", "");
+    chop("ed", "e");
+    chop("ied", "y");
+    chop("es", "");
+    chop("ies", "y");
+    chop("s", "");
+    for (const QString &b : std::as_const(bases)) {
+        if (b.size() >= 3 && b.back() == b.at(b.size() - 2) && doublesFinalConsonant(b.chopped(1)))
+            bases << b.chopped(1);
+    }
+    for (const QString &b : std::as_const(bases)) {
+        if (ingForm(b) != w && pastForm(b) != w && thirdPerson(b) != w)
+            continue;
+        if (isWord(b))
+            return b;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> EnglishConjugator::infinitive(const QString &word, const QString &sentence,
                                                      const WordTagger *tagger)
 {
@@ -117,8 +157,20 @@ std::optional<QString> EnglishConjugator::infinitive(const QString &word, const 
     const QString en = QStringLiteral("en");
     const std::optional<WordTagger::LexicalClass> cls = tagger ? tagger->lexicalClass(w, s, en) : std::nullopt;
     if (cls == WordTagger::LexicalClass::Verb) {
+        const QString lower = w.toLower();
+        // The base the spelling rules give back first: "lives" is a form of
+        // "live" here, whatever plural the dictionary also knows it as, and a
+        // form listed as its own headword (walking, played) still has a base.
+        // A base counts where the tagger takes it for a verb after a subject.
+        const auto isVerb = [tagger, &en](const QString &b) {
+            return tagger->lexicalClass(b, QStringLiteral("they ") + b, en) == WordTagger::LexicalClass::Verb;
+        };
+        if (const std::optional<QString> base = baseOf(lower, isVerb))
+            return *base;
         const std::optional<QString> lemma = tagger->lemma(w, s, en);
-        return lemma && !lemma->isEmpty() ? lemma->toLower() : w.toLower();
+        if (lemma && !lemma->isEmpty())
+            return lemma->toLower();
+        return lower;
     }
     if (irregulars().contains(w.toLower()))
         return w.toLower();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class WordTagger;
@@ -20,8 +21,12 @@ QString thirdPerson(const QString &base);
 QString pastForm(const QString &base);
 QString ingForm(const QString &base);
 bool doublesFinalConsonant(const QString &base);
+// The base of a verb form through the irregular table or the spelling rules
+// run backwards, among the bases `isWord` accepts.
+std::optional<QString> baseOf(const QString &form, const std::function<bool(const QString &)> &isWord);
 // The base form of a word as it stands in its sentence, from the tagger's
-// class and lemma there; an irregular base stands for itself.
+// class and lemma there, else from the form's spelling; an irregular base
+// stands for itself.
 std::optional<QString> infinitive(const QString &word, const QString &sentence, const WordTagger *tagger);
 Conjugation forms(const QString &base);
 

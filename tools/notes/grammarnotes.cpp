@@ -1,5 +1,7 @@
 #include "grammarnotes.h"
 
+#include "frenchgender.h"
+
 #include "englishconjugator.h"
 #include "frenchconjugator.h"
 #include "pinyin.h"
@@ -202,17 +204,12 @@ QString titleCase(const QString &name)
 
 GrammarNotes::Gender GrammarNotes::genderOf(const QString &gloss)
 {
-    const QString g = gloss.toLower();
-    for (const char *both : {"n. m. et f.", "n. f. et m.", "n.m. et f.", "nom masculin et féminin",
-                             "nom féminin et masculin", "n. m. ou f.", "n. f. ou m."})
-        if (g.contains(QString::fromUtf8(both)))
-            return Gender::Both;
-    for (const char *f : {"nom féminin", "n. f.", "n.f."})
-        if (g.contains(QString::fromUtf8(f)))
-            return Gender::Feminine;
-    for (const char *m : {"nom masculin", "n. m.", "n.m."})
-        if (g.contains(QString::fromUtf8(m)))
-            return Gender::Masculine;
+    switch (FrenchGender::of(gloss)) {
+    case FrenchGender::Gender::Both: return Gender::Both;
+    case FrenchGender::Gender::Feminine: return Gender::Feminine;
+    case FrenchGender::Gender::Masculine: return Gender::Masculine;
+    case FrenchGender::Gender::None: return Gender::None;
+    }
     return Gender::None;
 }
 

@@ -6,10 +6,7 @@ WordNature::Answer LookupWordNature::detect(const HoverResult &result) const
 {
     NatureInfo::Nature n;
     if (result.isChinese()) {
-        QStringList glosses;
-        for (const Entry &e : result.entries)
-            glosses << e.defs;
-        n = NatureInfo::detect(result.text, result.context, QStringLiteral("zh"), m_sources, {}, glosses);
+        n = NatureInfo::detectChinese(result.text, result.context, result.entries, m_sources);
     } else {
         QString definition;
         if (result.def)

@@ -19,6 +19,8 @@ private slots:
     void lemmaInSentence();
     void lexicalClass_data();
     void lexicalClass();
+    void lexicalClassInSentence_data();
+    void lexicalClassInSentence();
     void missingDictionary();
     void irregularFormsReadAtFirstQuestion();
 };
@@ -42,6 +44,12 @@ void HunspellTaggerTest::lemma_data()
     QTest::addRow("ru genitive") << "ru" << u"воды"_qs << u"вода"_qs;
     QTest::addRow("ru plural") << "ru" << u"книги"_qs << u"книга"_qs;
     QTest::addRow("en plural") << "en" << "houses" << "house";
+    QTest::addRow("en a headword keeps itself, no re- of ad") << "en" << "read" << "read";
+    QTest::addRow("en no re- of turn") << "en" << "return" << "return";
+    QTest::addRow("en no re- of port") << "en" << "report" << "report";
+    QTest::addRow("en plural of an -ing noun") << "en" << "buildings" << "building";
+    QTest::addRow("en comparative") << "en" << "happier" << "happy";
+    QTest::addRow("en -ies") << "en" << "studies" << "study";
     QTest::addRow("unknown word") << "fr" << "xqzwv" << "";
     QTest::addRow("Japanese is not Hunspell's") << "ja" << u"食べた"_qs << "";
     QTest::addRow("empty") << "fr" << "" << "";
@@ -78,6 +86,8 @@ void HunspellTaggerTest::lemmaInSentence_data()
     QTest::addRow("en went") << "en" << "She went home." << "went" << "go";
     QTest::addRow("en children") << "en" << "The children play." << "children" << "child";
     QTest::addRow("en was") << "en" << "It was late." << "was" << "be";
+    QTest::addRow("en has, no plural of ha") << "en" << "She has a dog." << "has" << "have";
+    QTest::addRow("en is, no plural of i") << "en" << "It is late." << "is" << "be";
     QTest::addRow("en feet") << "en" << "My feet hurt." << "feet" << "foot";
     QTest::addRow("en saw the verb") << "en" << "I saw it." << "saw" << "see";
     QTest::addRow("en a saw is a saw") << "en" << "He bought a saw." << "saw" << "saw";
@@ -121,6 +131,40 @@ void HunspellTaggerTest::lexicalClass()
     const auto got = tagger.lexicalClass(word, word, QStringLiteral("fr"));
     QCOMPARE(got ? int(*got) : -1, cls);
     QVERIFY(!tagger.lexicalClass(word, word, QStringLiteral("pl"))); // no classes in the Polish dictionary
+}
+
+// The words around choose among a French form's classes.
+void HunspellTaggerTest::lexicalClassInSentence_data()
+{
+    using C = WordTagger::LexicalClass;
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("cls"); // -1: none
+    QTest::addRow("a noun after la") << "La porte est ouverte." << "porte" << int(C::Noun);
+    QTest::addRow("a verb after je la") << "Je la porte." << "porte" << int(C::Verb);
+    QTest::addRow("a verb after a subject") << "Il porte un sac." << "porte" << int(C::Verb);
+    QTest::addRow("a noun after les") << "Les avions volent." << "avions" << int(C::Noun);
+    QTest::addRow("a verb after nous") << "Nous avions faim." << "avions" << int(C::Verb);
+    QTest::addRow("a noun after l'") << "L'été est chaud." << "été" << int(C::Noun);
+    QTest::addRow("a noun after les, livrer aside") << "Les livres sont là." << "livres" << int(C::Noun);
+    QTest::addRow("an adjective after est") << "Elle est belle." << "belle" << int(C::Adjective);
+    QTest::addRow("an adjective before a noun") << "Une belle maison." << "belle" << int(C::Adjective);
+    QTest::addRow("a noun and adjective alone") << "rouge" << "rouge" << int(C::Adjective);
+    QTest::addRow("le rouge is a noun") << "Le rouge lui va bien." << "rouge" << int(C::Noun);
+    QTest::addRow("an adverb before its adjective") << "Il court vite." << "vite" << int(C::Adverb);
+    QTest::addRow("the preposition, not dan's plural") << "Le chat est dans la maison." << "dans"
+                                                       << int(C::Preposition);
+    QTest::addRow("still open without a deciding word") << "Porte !" << "Porte" << -1;
+}
+
+void HunspellTaggerTest::lexicalClassInSentence()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, word);
+    QFETCH(int, cls);
+    const HunspellTagger tagger;
+    const auto got = tagger.lexicalClass(word, sentence, QStringLiteral("fr"));
+    QCOMPARE(got ? int(*got) : -1, cls);
 }
 
 void HunspellTaggerTest::missingDictionary()

@@ -1,0 +1,366 @@
+// Everyday words in their sentences, answered by the program's own classes
+// over the data that scripts/build-data.sh builds (data/generated) and the
+// desktop's dictionaries: part of speech and its detail (dictionary form,
+// infinitive, tense, plural), place or not, amounts. A learner meets these
+// words in a first week; each row is the answer the bubble must give.
+
+#include "cedict.h"
+#include "englishclasstagger.h"
+#include "englishconjugator.h"
+#include "extras/extrastestenv.h"
+#include "frenchconjugator.h"
+#include "hoverservices.h"
+#include "hunspelltagger.h"
+#include "languagewordtagger.h"
+#include "money.h"
+#include "natureinfo.h"
+#include "naturesources.h"
+#include "placedetect.h"
+#include "units.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QString kData = QStringLiteral(ORLYN_BUILT_DATA);
+
+QString spaced(QString s)
+{
+    s.replace(QChar(0x00A0), u' ');
+    s.replace(QChar(0x202F), u' ');
+    return s;
+}
+
+// The columns of a table of words in their sentences and their natures.
+void natureColumns()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("nature");
+    QTest::addColumn<QString>("detail");
+}
+
+void row(const char *word, const char *sentence, const char *nature, const char *detail)
+{
+    QTest::addRow("%s in «%s»", word, sentence) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                                              << QString::fromUtf8(nature) << QString::fromUtf8(detail);
+}
+
+QString shown(const NatureInfo::Nature &n)
+{
+    return n.nature.value_or(QStringLiteral("∅")) + QStringLiteral(" · ") + n.detail.value_or(QStringLiteral("∅"));
+}
+
+} // namespace
+
+class EverydayWordsTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ExtrasTestEnv> env;
+    NatureSources sources;
+
+    void checkNature(const NatureInfo::Nature &got, const QString &nature, const QString &detail)
+    {
+        QVERIFY2(got.nature == std::optional(nature), qPrintable(shown(got)));
+        if (detail == u"-")
+            QVERIFY2(!got.detail, qPrintable(shown(got)));
+        else if (!detail.isEmpty())
+            QVERIFY2(got.detail && got.detail->startsWith(detail), qPrintable(shown(got)));
+    }
+
+    // The current row of a natureColumns() table in `lang`; a word's row
+    // name may follow a comma ("left, a noun").
+    void checkRow(const QString &lang)
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        checkNature(NatureInfo::detect(word.section(u',', 0, 0), sentence, lang, sources), nature, detail);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // CI builds the data before the tests: missing data is a fault here.
+        for (const char *name : {"en-class.tsv", "conj-fr.json", "cedict.txt", "unihan.tsv", "places.tsv",
+                                 "countries.tsv"}) {
+            const QString path = kData + u'/' + QString::fromLatin1(name);
+            if (!QFile::exists(path))
+                QFAIL(qPrintable(QStringLiteral("the built data is missing (%1): run ./scripts/build-data.sh before "
+                                                "the tests")
+                                     .arg(path)));
+        }
+        for (const char *path : {"/usr/share/hunspell/en_US.dic", "/usr/share/hunspell/fr.dic",
+                                 "/usr/share/wordnet/verb.exc"})
+            if (!QFile::exists(QString::fromLatin1(path)))
+                QFAIL(qPrintable(QStringLiteral("a desktop dictionary is missing: %1 (scripts/install-deps.sh)")
+                                     .arg(QString::fromLatin1(path))));
+        qputenv("ORLYN_DATA_DIR", kData.toUtf8());
+        env = std::make_unique<ExtrasTestEnv>();
+
+        // The services the program installs at start, on the real data.
+        auto hunspell = std::make_shared<HunspellTagger>();
+        auto tagger = std::make_shared<LanguageWordTagger>();
+        tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
+        tagger->set({QStringLiteral("en")},
+                    std::make_shared<EnglishClassTagger>(hunspell, kData + QStringLiteral("/en-class.tsv")));
+        QVERIFY(FrenchConjugator::shared().load(kData + QStringLiteral("/conj-fr.json")));
+        HoverServices s;
+        s.tagger = tagger;
+        s.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
+        s.frenchLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
+        s.frenchInfinitive = [tagger](const QString &w, const QString &sentence) {
+            return FrenchConjugator::shared().infinitive(w, sentence, tagger.get());
+        };
+        s.frenchConjugate = [](const QString &inf) { return FrenchConjugator::shared().conjugate(inf); };
+        s.englishInfinitive = [tagger](const QString &w, const QString &sentence) {
+            return EnglishConjugator::infinitive(w, sentence, tagger.get());
+        };
+        s.englishForms = [](const QString &base) -> std::optional<Conjugation> {
+            return EnglishConjugator::forms(base);
+        };
+        HoverServices::install(std::move(s));
+        sources = NatureSourcesInstalled::make();
+
+        CEDict::shared().load(kData + QStringLiteral("/cedict.txt"), kData + QStringLiteral("/unihan.tsv"));
+        QVERIFY(CEDict::shared().loaded());
+    }
+
+    // Nature in the French interface; detail "-": none, "": not checked, else
+    // the detail's beginning.
+    void english_data()
+    {
+        natureColumns();
+        row("is", "She is happy.", "verbe", "be, présent 3e p.");
+        row("are", "They are here.", "verbe", "be, présent");
+        row("am", "I am tired.", "verbe", "be, présent");
+        row("does", "He does his homework.", "verbe", "do, présent 3e p.");
+        row("goes", "She goes to school every day.", "verbe", "go, présent 3e p.");
+        row("left", "He left early.", "verbe", "leave, passé");
+        row("will", "I will call you.", "verbe", "-");
+        row("walking", "I am walking home.", "verbe", "walk, -ing");
+        row("played", "We played football yesterday.", "verbe", "play, passé");
+        row("made", "She made a cake.", "verbe", "make, passé");
+        row("taken", "I have taken the bus.", "verbe", "take, passé");
+        row("very", "It is very cold.", "adverbe", "-");
+        row("read", "I read every day.", "verbe", "-");
+        row("return", "I will return tomorrow.", "verbe", "-");
+        row("report", "The report is ready.", "nom", "-");
+        row("has", "She has a dog.", "verbe", "have, présent 3e p.");
+        row("went", "We went home.", "verbe", "go, passé");
+        row("running", "She is running.", "verbe", "run, -ing");
+        row("lives", "He lives in London.", "verbe", "live, présent 3e p.");
+        row("stopped", "The bus stopped.", "verbe", "stop, passé");
+        row("books", "The books are on the table.", "nom", "pluriel");
+        row("children", "The children are playing.", "nom", "pluriel");
+        row("cats", "I like cats.", "nom", "pluriel");
+        row("news", "The news is good.", "nom", "-");
+        row("left, a noun", "Turn to the left.", "nom", "-");
+        row("house", "The house is big.", "nom", "-");
+        row("happy", "She is happy.", "adjectif", "-");
+        row("quickly", "He runs quickly.", "adverbe", "-");
+        row("was", "It was late.", "verbe", "be, passé");
+        row("bought", "I bought some bread.", "verbe", "buy, passé");
+        row("eating", "They are eating lunch.", "verbe", "eat, -ing");
+        row("knows", "She knows the answer.", "verbe", "know, présent 3e p.");
+        row("cities", "Big cities are noisy.", "nom", "pluriel");
+        row("friend", "My friend is here.", "nom", "-");
+        row("always", "He always smiles.", "adverbe", "-");
+        row("the", "The house is big.", "article", "");
+        row("and", "You and me.", "conjonction", "");
+    }
+    void english()
+    {
+        checkRow(QStringLiteral("en"));
+    }
+
+    // The dictionary form of a word: an inflection gives it, a prefix never.
+    void englishLemma_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("lemma");
+        QTest::addRow("read") << "read" << "I read every day." << "read";
+        QTest::addRow("return") << "return" << "I will return." << "return";
+        QTest::addRow("report") << "report" << "The report is ready." << "report";
+        QTest::addRow("has") << "has" << "She has a dog." << "have";
+        QTest::addRow("is") << "is" << "She is here." << "be";
+        QTest::addRow("cats") << "cats" << "I like cats." << "cat";
+        QTest::addRow("children") << "children" << "The children play." << "child";
+        QTest::addRow("went") << "went" << "We went home." << "go";
+        QTest::addRow("studies") << "studies" << "She studies hard." << "study";
+        QTest::addRow("happier") << "happier" << "I am happier now." << "happy";
+    }
+    void englishLemma()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, lemma);
+        QCOMPARE(HoverServices::get()->tagger->lemma(word, sentence, QStringLiteral("en")), std::optional(lemma));
+    }
+
+    void french_data()
+    {
+        natureColumns();
+        row("porte", "La porte est ouverte.", "nom", "-");
+        row("porte", "Je la porte.", "verbe", "porter");
+        row("la", "Je la porte.", "pronom", "");
+        row("la", "La porte est ouverte.", "article", "");
+        row("livres", "Les livres sont là.", "nom", "-");
+        row("sont", "Les livres sont là.", "verbe", "être");
+        row("avions", "Les avions volent.", "nom", "-");
+        row("volent", "Les avions volent.", "verbe", "voler");
+        row("avions", "Nous avions faim.", "verbe", "avoir");
+        row("été", "L'été est chaud.", "nom", "-");
+        row("est", "L'été est chaud.", "verbe", "être");
+        row("chaud", "L'été est chaud.", "adjectif", "-");
+        row("belle", "Elle est belle.", "adjectif", "-");
+        row("belle", "Une belle maison.", "adjectif", "-");
+        row("rouge", "Le ciel est rouge.", "adjectif", "-");
+        row("vite", "Il court vite.", "adverbe", "-");
+        row("dans", "Le chat est dans la maison.", "préposition", "-");
+        row("mange", "Je mange une pomme.", "verbe", "manger");
+        row("pomme", "Je mange une pomme.", "nom", "-");
+        row("souvent", "Il pleut souvent.", "adverbe", "-");
+        row("allons", "Nous allons au marché.", "verbe", "aller");
+        row("fait", "Il fait beau.", "verbe", "faire");
+        row("maisons", "Les maisons sont grandes.", "nom", "-");
+        row("petit", "Un petit chat.", "adjectif", "-");
+        row("avec", "Je viens avec toi.", "préposition", "-");
+    }
+    void french()
+    {
+        checkRow(QStringLiteral("fr"));
+    }
+
+    // A noun of both genders: the label and the grammar note read the same.
+    void frenchBothGenders()
+    {
+        const QString definition = QStringLiteral("élève n. m. et f. Personne qui reçoit un enseignement.");
+        const NatureInfo::Nature got =
+            NatureInfo::detect(QStringLiteral("élève"), QStringLiteral("L'élève lit."), QStringLiteral("fr"), sources,
+                               definition);
+        checkNature(got, QStringLiteral("nom"), QStringLiteral("masculin ou féminin"));
+    }
+
+    void chinese_data()
+    {
+        natureColumns();
+        row("和", "我和你", "conjonction", "-");
+        row("很", "我很好", "adverbe", "-");
+        row("非常", "非常好", "adverbe", "-");
+        row("我", "我是学生", "pronom", "-");
+        row("但是", "但是我不去", "conjonction", "-");
+        row("因为", "因为下雨", "conjonction", "-");
+        row("中国", "我爱中国", "nom propre", "-");
+        row("本", "一本书", "classificateur", "books, periodicals, files");
+        row("书", "我买了一本书。", "nom", "cl. 本");
+        row("了", "我吃了", "particule", "");
+        row("吃", "我吃饭", "verbe", "-");
+        row("他", "他是老师", "pronom", "-");
+        row("北京", "我住在北京", "nom propre", "-");
+        row("张", "一张纸", "classificateur", "");
+        row("的", "我的书", "particule", "");
+    }
+    void chinese()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        const NatureInfo::Nature got =
+            NatureInfo::detectChinese(word, sentence, CEDict::shared().lookup(word), sources);
+        checkNature(got, nature, detail);
+        if (detail != u"-" && !detail.isEmpty() && nature == u"classificateur")
+            QCOMPARE(got.detail, std::optional(detail));
+    }
+
+    void places_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("place");
+        QTest::addRow("安宁, peaceful") << QString::fromUtf8("安宁") << "zh" << QString::fromUtf8("心里很安宁") << false;
+        QTest::addRow("太平") << QString::fromUtf8("太平") << "zh" << QString::fromUtf8("天下太平") << false;
+        QTest::addRow("北京") << QString::fromUtf8("北京") << "zh" << QString::fromUtf8("我住在北京") << true;
+        QTest::addRow("上海") << QString::fromUtf8("上海") << "zh" << QString::fromUtf8("上海很大") << true;
+        QTest::addRow("Of course") << "Of" << "en" << "Of course." << false;
+        QTest::addRow("Male") << "Male" << "en" << "Male and female." << false;
+        QTest::addRow("Sale") << "Sale" << "en" << "Sale ends today." << false;
+        QTest::addRow("Reading") << "Reading" << "en" << "Reading is fun." << false;
+        QTest::addRow("Nice") << "Nice" << "en" << "Nice to meet you." << false;
+        QTest::addRow("Orange") << "Orange" << "en" << "Orange is my favourite colour." << false;
+        QTest::addRow("Paris") << "Paris" << "en" << "I live in Paris." << true;
+        QTest::addRow("London, first") << "London" << "en" << "London is big." << true;
+        QTest::addRow("Nice inside a sentence") << "Nice" << "en" << "We stayed in Nice last summer." << true;
+        QTest::addRow("Reading inside a sentence") << "Reading" << "en" << "I grew up in Reading." << true;
+    }
+    void places()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QString, sentence);
+        QFETCH(bool, place);
+        const EntryList entries = lang == u"zh" ? CEDict::shared().lookup(word) : EntryList{};
+        QCOMPARE(PlaceDetect::isPlace(word, lang, QString(), entries, sentence), place);
+    }
+
+    // The first line of a text's amounts begins with the amount read.
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("start");
+        QTest::addRow("€ 39, no-break space") << "USD" << QString::fromUtf8("Prix : €\u00a039") << "💱 39 EUR ≈ ";
+        QTest::addRow("£ 12, no-break space") << "EUR" << QString::fromUtf8("£\u00a012 only") << "💱 12 GBP ≈ ";
+        QTest::addRow("€39") << "USD" << QString::fromUtf8("€39") << "💱 39 EUR ≈ ";
+        QTest::addRow("$3.5 million") << "EUR" << "It cost $3.5 million." << "💱 3 500 000 USD ≈ ";
+        QTest::addRow("3,5 millions d'euros") << "USD" << "Il a gagné 3,5 millions d'euros." << "💱 3 500 000 EUR ≈ ";
+        QTest::addRow("2 milliards de dollars") << "EUR" << "2 milliards de dollars" << "💱 2 000 000 000 USD ≈ ";
+        QTest::addRow("5万美元") << "EUR" << QString::fromUtf8("他赚了5万美元") << "💱 50 000 USD ≈ ";
+        QTest::addRow("3亿人民币") << "EUR" << QString::fromUtf8("投资3亿人民币") << "💱 300 000 000 CNY ≈ ";
+        QTest::addRow("300元") << "EUR" << QString::fromUtf8("这个300元") << "💱 300 CNY ≈ ";
+    }
+    void amounts()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, text);
+        QFETCH(QString, start);
+        env->reset({{"currency", home}});
+        env->setRates({{"USD", 1.25}, {"CNY", 8.0}, {"TWD", 35.0}, {"JPY", 160.0}, {"GBP", 0.8}, {"CAD", 1.5}});
+        const QStringList lines = Money::detect(text);
+        QVERIFY2(!lines.isEmpty(), qPrintable(text));
+        QVERIFY2(spaced(lines.first()).startsWith(start), qPrintable(lines.first()));
+    }
+
+    void lengths_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("start");
+        QTest::addRow("5 ft 11 in, scanned") << "He is 5 ft 11 in tall." << "" << "📏 5 ft 11 in = 1,8 m";
+        QTest::addRow("5 ft 11 in, ft read") << "He is 5 ft 11 in tall." << "ft" << "📏 5 ft 11 in = 1,8 m";
+        QTest::addRow("5 feet 11 inches") << "She is 5 feet 11 inches tall." << "" << "📏 5 ft 11 in = 1,8 m";
+        QTest::addRow("3 miles") << "We walked 3 miles." << "" << "📏 3 mile = 4,83 km";
+    }
+    void lengths()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        QFETCH(QString, start);
+        env->reset({{"unitSystem", 1}});
+        const QStringList lines =
+            word.isEmpty() ? Units::scan(text, QStringLiteral("en")) : Units::conversions(word, QStringLiteral("en"), text);
+        QVERIFY2(!lines.isEmpty(), qPrintable(text));
+        QVERIFY2(spaced(lines.first()).startsWith(start), qPrintable(lines.join(u'|')));
+        // One length: neither half converted on its own.
+        const QString all = spaced(lines.join(u'|'));
+        QVERIFY2(!all.contains(QStringLiteral("📏 5 ft =")) && !all.contains(QStringLiteral("📏 11 in")), qPrintable(all));
+    }
+};
+
+QTEST_GUILESS_MAIN(EverydayWordsTest)
+#include "tst_everydaywords.moc"
