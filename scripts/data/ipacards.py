@@ -25,8 +25,8 @@ def _read():
         raise RuntimeError("cannot read the IPA modifiers from " + SOURCE)
     plain = re.sub(r"\\u([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), punct.group(1))
     tones = "".join(chr(c) for c in range(0x02E5, 0x02EA))
-    signs = set("".join(unicodedata.normalize("NFD", s) for s in symbols))
-    return signs | set(mods) | set(plain) | set(tones) | set("0123456789")
+    letters = set("".join(unicodedata.normalize("NFC", s) for s in symbols))
+    return letters, set(mods), set(plain) | set(tones) | set("0123456789")
 
 
 _KNOWN = None
@@ -40,10 +40,30 @@ def known_signs():
 
 
 def unexplained(ipa):
-    """The signs of `ipa` (decomposed) that no card explains, in order."""
-    known = known_signs()
+    """The signs of `ipa` that no card explains, in order: a letter without a
+    card, or a mark the cards have no note for or that follows no letter."""
+    letters, mods, plain = known_signs()
     out = []
-    for c in unicodedata.normalize("NFD", ipa):
-        if c not in known and c not in out and c not in "\u0361\u035c":  # tie bars are dropped by the reader
+
+    def bad(c):
+        if c not in out:
             out.append(c)
+
+    after_letter = False
+    for ch in unicodedata.normalize("NFC", ipa):
+        if ch in "\u0361\u035c":  # tie bars: the reader drops them
+            continue
+        if ch in plain:
+            after_letter = False
+            continue
+        parts = [ch] if ch in letters or ch in mods else list(unicodedata.normalize("NFD", ch))
+        for c in parts:
+            if c in mods or unicodedata.combining(c):
+                if c not in mods or not after_letter:
+                    bad(c)
+            elif c in letters:
+                after_letter = True
+            else:
+                bad(c)
+                after_letter = True
     return out
