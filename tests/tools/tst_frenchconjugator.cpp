@@ -57,6 +57,31 @@ private slots:
         QVERIFY(!c.loaded());
     }
 
+    // A slot's other spellings find their verb and name their person, while
+    // the table shows the first; a file without them still loads.
+    void otherSpellings()
+    {
+        const QByteArray json = QByteArrayLiteral(
+            R"({"t":{"pa:yer":{"ip":["ie","ies","ie","yons","yez","ient"]}},"v":{"payer":["pa:yer"]},"h":[],)"
+            R"("a":{"pa:yer":{"ip":[["ye"],["yes"],["ye"],[],[],["yent"]]}}})");
+        FrenchConjugator c;
+        QVERIFY(c.loadData(json));
+        for (const char *form : {"paye", "payes", "payent", "paie", "payons"})
+            QCOMPARE(c.infinitive(QString::fromUtf8(form), QStringLiteral("je paye")), QStringLiteral("payer"));
+        QVERIFY2(c.describeForm(QStringLiteral("payes"), QStringLiteral("payer")).join(u'|').contains(u"tu"),
+                 qPrintable(c.describeForm(QStringLiteral("payes"), QStringLiteral("payer")).join(u'|')));
+        QVERIFY(c.allForms(QStringLiteral("payer")).contains(QStringLiteral("payent")));
+        const std::optional<Conjugation> table = c.conjugate(QStringLiteral("payer"));
+        QVERIFY(table && !table->tenses.isEmpty());
+        const QString lines = table->tenses.first().second.join(u'|');
+        QVERIFY2(lines.contains(u"je paie") && !lines.contains(u"je paye"), qPrintable(lines));
+
+        FrenchConjugator old;
+        QVERIFY(old.loadData(QByteArray(json).replace(R"("a":)", R"("x":)")));
+        QCOMPARE(old.infinitive(QStringLiteral("paie"), QStringLiteral("je paie")), QStringLiteral("payer"));
+        QCOMPARE(old.infinitive(QStringLiteral("paye"), QStringLiteral("je paye")), std::nullopt);
+    }
+
     void infinitive_data()
     {
         QTest::addColumn<QString>("form");

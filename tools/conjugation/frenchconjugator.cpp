@@ -93,6 +93,23 @@ std::optional<FrenchConjugator::Tables> parse(const QByteArray &json)
     for (const QJsonValue &v : root.value(QLatin1String("h")).toArray())
         if (v.isString())
             t.aspiratedH.insert(key(v.toString()));
+    // Files of an older build have no other spellings: their forms still work.
+    const QJsonObject alternates = root.value(QLatin1String("a")).toObject();
+    for (auto it = alternates.begin(); it != alternates.end(); ++it) {
+        const QJsonObject tenses = it.value().toObject();
+        QHash<QString, QList<QStringList>> &out = t.alternates[it.key()];
+        for (auto tt = tenses.begin(); tt != tenses.end(); ++tt) {
+            QList<QStringList> spellingsBySlot;
+            for (const QJsonValue &slot : tt.value().toArray()) {
+                QStringList spellings;
+                for (const QJsonValue &v : slot.toArray())
+                    if (v.isString())
+                        spellings << key(v.toString());
+                spellingsBySlot << spellings;
+            }
+            out.insert(tt.key(), spellingsBySlot);
+        }
+    }
     for (auto it = t.templates.cbegin(); it != t.templates.cend(); ++it) {
         QSet<QString> &endings = t.endings[it.key()];
         for (const auto &cells : *it)
@@ -100,6 +117,12 @@ std::optional<FrenchConjugator::Tables> parse(const QByteArray &json)
                 if (ending) {
                     endings.insert(*ending);
                     t.longestEnding = std::max(t.longestEnding, ending->size());
+                }
+        for (const QList<QStringList> &others : t.alternates.value(it.key()))
+            for (const QStringList &spellings : others)
+                for (const QString &ending : spellings) {
+                    endings.insert(ending);
+                    t.longestEnding = std::max(t.longestEnding, ending.size());
                 }
     }
     for (auto it = t.verbs.cbegin(); it != t.verbs.cend(); ++it)
@@ -239,9 +262,13 @@ QStringList FrenchConjugator::describeForm(const QString &form, const QString &i
         const auto cells = tpl->constFind(k);
         if (cells == tpl->cend())
             continue;
+        const QList<QStringList> others = t->alternates.value(verb->templateName).value(k);
         for (int i = 0; i < cells->size(); ++i) {
             const std::optional<QString> &ending = cells->at(i);
-            if (!ending || st + *ending != low)
+            const bool first = ending && st + *ending == low;
+            const bool other = std::any_of(others.value(i).cbegin(), others.value(i).cend(),
+                                           [&](const QString &e) { return st + e == low; });
+            if (!first && !other)
                 continue;
             const QString name = tenseNames().value(k);
             QString label;
@@ -278,6 +305,10 @@ QSet<QString> FrenchConjugator::allForms(const QString &infinitive) const
         for (const std::optional<QString> &ending : cells)
             if (ending && !ending->isEmpty())
                 out.insert(st + *ending);
+    for (const QList<QStringList> &others : t->alternates.value(verb->templateName))
+        for (const QStringList &spellings : others)
+            for (const QString &ending : spellings)
+                out.insert(st + ending);
     return out;
 }
 

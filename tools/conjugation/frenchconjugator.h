@@ -34,6 +34,9 @@ public:
     struct Tables
     {
         QHash<QString, Tenses> templates;
+        // Template -> tense key -> each slot's other spellings ("paye" beside
+        // "paie"): forms that find their verb, never shown in the tables.
+        QHash<QString, QHash<QString, QList<QStringList>>> alternates;
         QHash<QString, Verb> verbs;
         QHash<QString, QStringList> byStem;    // stem -> infinitives
         QHash<QString, QSet<QString>> endings; // template -> its endings

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -246,10 +247,37 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             const auto wav = parseWav(f.readAll());
             QVERIFY2(wav && wav->samples.size() > 1000, qPrintable(path));
+            // Heard, not only present: a stop spoken alone is a file of silence.
+            const auto [peak, rms] = loudness(*wav);
+            QVERIFY2(peak >= 0.1 && rms >= 0.01,
+                     qPrintable(QStringLiteral("%1 (%2) is too quiet to hear: peak %3, RMS %4 of full scale")
+                                    .arg(path, it.key())
+                                    .arg(peak)
+                                    .arg(rms)));
         }
     }
 
 private:
+    // Peak and RMS of the samples, as fractions of full scale.
+    static std::pair<double, double> loudness(const WavSound &wav)
+    {
+        const bool wide = wav.bitsPerSample == 16;
+        const qsizetype n = wide ? wav.samples.size() / 2 : wav.samples.size();
+        double peak = 0, sum = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            double v;
+            if (wide) {
+                const auto lo = quint8(wav.samples.at(2 * i)), hi = quint8(wav.samples.at(2 * i + 1));
+                v = double(qint16(quint16(lo | (hi << 8)))) / 32768.0;
+            } else {
+                v = (double(quint8(wav.samples.at(i))) - 128.0) / 128.0;
+            }
+            peak = std::max(peak, std::abs(v));
+            sum += v * v;
+        }
+        return {peak, n ? std::sqrt(sum / double(n)) : 0.0};
+    }
+
     TestPlatform m_platform;
     std::shared_ptr<FakeSoundPlayer> m_player = std::make_shared<FakeSoundPlayer>();
 };
