@@ -10,6 +10,7 @@
 #include "localmodel.h"
 #include "platform.h"
 #include "primaryselection.h"
+#include "reviewneighbours.h"
 #include "savepassagewindow.h"
 #include "settings.h"
 #include "themes.h"
@@ -39,6 +40,24 @@ std::shared_ptr<ThemeRunner> KeptWordsWiring::themes()
         return std::make_shared<ThemeRunner>(nullptr, Platform::get().clock.get(), std::move(s));
     }();
     return runner;
+}
+
+void KeptWordsWiring::fillReviewThemes(ReviewNeighbours &review)
+{
+    review.themeIds = [] {
+        QStringList ids;
+        for (const Themes::Theme &t : Themes::table())
+            ids << t.id;
+        return ids;
+    };
+    // None for an id outside the table: the review says "Autre" itself.
+    review.themeLabel = [](const QString &id) {
+        for (const Themes::Theme &t : Themes::table())
+            if (t.id == id)
+                return Themes::label(id);
+        return QString();
+    };
+    review.classifyUnthemed = [] { themes()->classifyUnthemed(); };
 }
 
 std::function<void()> KeptWordsWiring::install()

@@ -281,6 +281,8 @@ ShellHooks programHooks()
             d->openWords();
     };
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
+    // "Son automatique": each new bubble says its word through the same speaker.
+    lookupServices.speak = h.speak;
     // The work context: its terms for the hover read and the lookup, the
     // chosen work for the translation, the sentence panel, the words tab, the
     // bubble's term badges and the kept words' source.
@@ -318,6 +320,9 @@ ShellHooks programHooks()
     {
         WordsSegments::Services segments;
         segments.review.speak = h.speak;
+        // The theme menu, the cards' themes and the works' emoji.
+        KeptWordsWiring::fillReviewThemes(segments.review);
+        segments.review.workEmoji = WorkContextWiring::workEmoji();
         segments.review.lookUp = [](const QString &word, const QString &sentence) {
             DesktopLookup::shared().router().lookupText(word, false, sentence);
         };
@@ -327,7 +332,8 @@ ShellHooks programHooks()
         segments.exportDesktop = std::make_shared<QtExportDesktop>(Platform::get().urls);
         WordsSegments::setServices(std::move(segments));
         BubbleSlots::setContextFactory(BubbleSlots::Slot::SavedSentence, [](const BubbleSlots::Context &c) -> QWidget * {
-            return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared()) : nullptr;
+            return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared(), WorkContextWiring::workEmoji())
+                           : nullptr;
         });
         BubbleSlots::setFactory(BubbleSlots::Slot::MasteryDot, [] { return new MasteryDot(WordStore::shared()); });
     }

@@ -60,8 +60,11 @@ void Lookup::closeAllBubbles()
 
 bool Lookup::keepShownWord()
 {
+    // A sentence bubble keeps the highlighted text itself, as its star does.
+    if (m_state.sentenceBubble)
+        return m_state.panel && m_services.panels && m_services.panels->keepSentence(*m_state.panel);
     const std::shared_ptr<TranslationModel> model = m_state.currentModel.lock();
-    if (!model || !m_state.panel || m_state.sentenceBubble)
+    if (!model || !m_state.panel)
         return false;
     if (!model->saved())
         model->save();

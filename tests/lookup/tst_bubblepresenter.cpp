@@ -380,6 +380,20 @@ private slots:
         QVERIFY(!rig.lookup->keepShownWord());
     }
 
+    // On a sentence bubble the menu's star keeps the highlighted text, as
+    // the panel's own star does; once the bubble is gone, nothing.
+    void menuStarKeepsTheHighlightedText()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showSentenceBubble(QStringLiteral("Il pleut."), {10, 10}, false, {}, {});
+        QVERIFY(rig.lookup->keepShownWord());
+        QCOMPARE(rig.panels->keptSentences, QStringList{QStringLiteral("Il pleut.")});
+        QVERIFY(rig.kept->counts.isEmpty());
+        rig.lookup->closeAllBubbles();
+        QVERIFY(!rig.lookup->keepShownWord());
+        QCOMPARE(rig.panels->keptSentences.size(), 1);
+    }
+
     void definitionTranslation_data()
     {
         QTest::addColumn<QString>("lang");
