@@ -8,6 +8,7 @@
 #include "englishclasstagger.h"
 #include "appledict.h"
 #include "atspidesktop.h"
+#include "baseform.h"
 #include "bilingual.h"
 #include "cedict.h"
 #include "cfdict.h"
@@ -53,6 +54,7 @@
 #include "bubblewindows.h"
 #include "dailyreview.h"
 #include "bubbleslots.h"
+#include "capturebutton.h"
 #include "masterydot.h"
 #include "textrouter.h"
 #include "savedsentenceline.h"
@@ -344,6 +346,10 @@ ShellHooks programHooks()
     if (auto recognizer = RegionRecognizer::installed(); recognizer && RegionTextSink::installed()) {
         auto *regions = new RegionCapture(recognizer, RegionTextSink::installed(), CEDict::shared(), qApp);
         h.captureRegion = [regions] { regions->start(); };
+        // The same capture from the definition's action buttons.
+        BubbleSlots::setFactory(BubbleSlots::Slot::CaptureButton, [regions]() -> QWidget * {
+            return new CaptureButton([regions] { regions->start(); }, HotKeyPrefs::label(HotKey::CaptureRegion));
+        });
     }
     auto *input = new GlobalInput(GlobalInput::desktopServices());
     input->fillHooks(h);
@@ -439,6 +445,13 @@ void installTextServices()
     // English word classes from WordNet's, Hunspell's lemmas.
     tagger->set({QStringLiteral("en")}, std::make_shared<EnglishClassTagger>(hunspell));
     services.tagger = tagger;
+    // The dictionary form of a word the conjugators do not give: the same
+    // taggers' lemmas (MeCab's for Japanese, Hunspell's stems for the others).
+    BaseFormSources baseForms = BaseFormSources::installed();
+    baseForms.lemma = [tagger](const QString &word, const QString &sentence, const QString &lang) {
+        return tagger->lemma(word, sentence, lang);
+    };
+    BaseFormSources::install(std::move(baseForms));
     // Whether English or French holds a Latin word: the same dictionaries' word
     // lists, so a short sentence the recogniser cannot place is still read right.
     services.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };

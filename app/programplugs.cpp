@@ -8,6 +8,7 @@
 #include "keptwords.h"
 #include "lookup.h"
 #include "lookupservices.h"
+#include "naturebadge.h"
 #include "ocrstage.h"
 #include "openplugs.h"
 #include "regionrecognizer.h"
@@ -26,6 +27,7 @@ void noteProgramPlugs(const ShellHooks &hooks)
     OpenPlugs::note(QStringLiteral("baseForm"), BaseFormSourcesPlugs::empty(BaseFormSources::installed()));
     OpenPlugs::note(QStringLiteral("workTerms"), WorkTermsPlugs::empty(*WorkTerms::get()));
     OpenPlugs::note(QStringLiteral("bubble"), BubbleSlots::open());
+    OpenPlugs::note(QStringLiteral("natureBadge"), NatureBadgeNeighboursPlugs::empty(NatureBadge::neighbours()));
 
     QStringList registries;
     const auto named = [&registries](bool filled, const char *name) {
