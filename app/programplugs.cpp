@@ -3,6 +3,7 @@
 #include "baseform.h"
 #include "bubbleslots.h"
 #include "desktoplookup.h"
+#include "feedbackwiring.h"
 #include "hoverservices.h"
 #include "hovertexthost.h"
 #include "keptwords.h"
@@ -16,6 +17,7 @@
 #include "shellcommands.h"
 #include "shellhooks.h"
 #include "systemdictionaries.h"
+#include "wordssegments.h"
 #include "workterms.h"
 
 void noteProgramPlugs(const ShellHooks &hooks)
@@ -27,6 +29,8 @@ void noteProgramPlugs(const ShellHooks &hooks)
     OpenPlugs::note(QStringLiteral("baseForm"), BaseFormSourcesPlugs::empty(BaseFormSources::installed()));
     OpenPlugs::note(QStringLiteral("workTerms"), WorkTermsPlugs::empty(*WorkTerms::get()));
     OpenPlugs::note(QStringLiteral("bubble"), BubbleSlots::open());
+    OpenPlugs::note(QStringLiteral("general"), GeneralTabServicesPlugs::empty(FeedbackWiring::generalServices()));
+    OpenPlugs::note(QStringLiteral("review"), ReviewNeighboursPlugs::empty(WordsSegments::installedServices().review));
     OpenPlugs::note(QStringLiteral("natureBadge"), NatureBadgeNeighboursPlugs::empty(NatureBadge::neighbours()));
 
     QStringList registries;

@@ -32,6 +32,8 @@ struct Services
     std::shared_ptr<ExportDesktop> exportDesktop;
 };
 void setServices(Services services);
+// What was set, for the start-up's list of open plug points.
+const Services &installedServices();
 
 // The content of a segment other than the table of all words, on `store`,
 // built each time the segment is shown.
