@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -58,6 +60,20 @@ QComboBox *menu(const QString &name, int maxWidth)
     c->setMaximumWidth(maxWidth);
     c->setFocusPolicy(Qt::NoFocus);
     return c;
+}
+
+// A menu never narrower than its first row needs, within its cap: a
+// narrow window squeezes the row beside it, not that row's text.
+void keepFirstRowWhole(QComboBox *c)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    option.currentText = c->itemText(0);
+    const QFontMetrics metrics = c->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(option.currentText) + 2 * metrics.averageCharWidth(),
+                     metrics.height());
+    const int needed = c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, c).width();
+    c->setMinimumWidth(std::min(needed, c->maximumWidth()));
 }
 
 } // namespace
@@ -292,6 +308,7 @@ QWidget *ReviewView::filterBar()
         deck->addItem(s.conf, s.conf);
         deck->setCurrentIndex(deck->count() - 1);
     }
+    keepFirstRowWhole(deck);
     connect(deck, &QComboBox::activated, session, [session, deck](int i) {
         ReviewSettings next = session->settings();
         next.conf = deck->itemData(i).toString();
