@@ -99,6 +99,17 @@ bool programPlays(const OrlynSession &s)
         .contains("application.name = \"Orlyn\"");
 }
 
+// Whether anything plays into the session's sound server now (speech goes
+// through speech-dispatcher, which plays under its own name).
+bool anythingPlays(const OrlynSession &s)
+{
+    return !s.run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                            QStringLiteral("sink-inputs")})
+                .value_or(QByteArray())
+                .trimmed()
+                .isEmpty();
+}
+
 } // namespace
 
 // The pronunciation guides in the real program: the IPA line of a French
@@ -204,6 +215,75 @@ private slots:
         if (const QString shots = qEnvironmentVariable("ORLYN_SHOTS"); !shots.isEmpty())
             s.run(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral(ORLYN_TEST_DATA "/app/screenshot.py"), shots + QStringLiteral("/guide.png")});
+        QVERIFY(s.stopProgram());
+    }
+
+    // "Son automatique" on: a word's bubble says its word by itself, through
+    // speech-dispatcher into the session's sound server. The bubble's
+    // capture button, among its action buttons, starts the region capture.
+    void aBubbleSpeaksByItselfAndStartsACapture()
+    {
+        AudioSession audio;
+        const QString noAudio = audio.start();
+        QVERIFY2(noAudio.isEmpty(), qPrintable(noAudio));
+        OrlynSession s;
+        const QString line = QStringLiteral("Le chat dort.");
+        const QString missing = s.startDesktop(QPoint(40, 40), {line},
+                                               {{QStringLiteral("uiLang"), QStringLiteral("fr")},
+                                                {QStringLiteral("frMode"), qint64(0)},
+                                                {QStringLiteral("autoSpeak"), true},
+                                                {QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        s.environment.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
+        s.environment.insert(QStringLiteral("SPEECHD_ADDRESS"), qEnvironmentVariable("SPEECHD_ADDRESS"));
+        const QString notStarted = s.startProgram({}, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+        QVERIFY(!anythingPlays(s));
+
+        // The bubble of "chat" speaks as it shows; a speech engine starting
+        // on a loaded machine may miss the first, so the word is read again
+        // (the pointer away and back) until the server is seen playing.
+        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("chat")) + 1);
+        bool heard = false;
+        const QDeadlineTimer speechLimit(2 * kWaitMs);
+        while (!heard && !speechLimit.hasExpired()) {
+            const qsizetype before = s.log().count("→ fr:chat");
+            const QDeadlineTimer readLimit(kWaitMs);
+            while (s.log().count("→ fr:chat") == before && !readLimit.hasExpired()) {
+                QVERIFY(s.moveTo(word - QPointF(1, 0)));
+                QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                                   QStringLiteral("0")}));
+                s.orlyn.waitForReadyRead(1000);
+                s.err += s.orlyn.readAllStandardError();
+            }
+            const QDeadlineTimer playing(10000);
+            while (!(heard = anythingPlays(s)) && !playing.hasExpired())
+                QTest::qWait(20);
+            if (!heard) {
+                QVERIFY(s.moveTo(QPointF(900, 600)));
+                QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+                QTest::qWait(1000);
+            }
+        }
+        QVERIFY2(heard, (s.log() + s.err).constData());
+
+        // The capture button of the bubble on screen: the rubber band covers the screen.
+        const std::optional<QRect> capture =
+            waitForButton(s, QStringLiteral("Traduire une zone de l'écran"), kWaitMs);
+        QVERIFY2(capture, qPrintable(shownTexts(s)));
+        const auto bandShown = [&s] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame.width() >= 1280 && w.frame.height() >= 800)
+                    return true;
+            return false;
+        };
+        QVERIFY(!bandShown());
+        QVERIFY(clickAt(s, capture->center()));
+        QTRY_VERIFY2_WITH_TIMEOUT(bandShown(), (s.log() + s.err).constData(), kWaitMs);
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!bandShown(), kWaitMs);
         QVERIFY(s.stopProgram());
     }
 };

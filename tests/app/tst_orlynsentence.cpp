@@ -413,6 +413,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Encore une fois : compteur +1")).has_value(), 30000);
     }
 
+    // The keep hot key on a sentence bubble keeps its highlighted text, as
+    // its star does: the sentence kept above gets one more star.
+    void theKeepKeyKeepsTheHighlightedText()
+    {
+        const auto hits = [this] {
+            for (const QJsonValue &v : keptWords())
+                if (v.toObject().value(u"word").toString().startsWith(kSentence))
+                    return v.toObject().value(u"hits").toInteger(1);
+            return qint64(0);
+        };
+        QCOMPARE(hits(), qint64(1));
+        // Pressed again until heard: the keys may still be grabbing.
+        const QDeadlineTimer limit(60000);
+        while (hits() < 2 && !limit.hasExpired()) {
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
+            QTest::qWaitFor([&] { return hits() >= 2; }, 5000);
+        }
+        QVERIFY2(hits() >= 2, qPrintable(QString::fromUtf8(QJsonDocument(keptWords()).toJson() + s.log().right(2000))));
+        QCOMPARE(keptWords().size(), 1);
+        QVERIFY(!s.log().contains("Survole d'abord un mot"));
+        QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Compteur −1")).has_value(), 30000);
+    }
+
     // An answer's bold words are keeping links: a click keeps the word as
     // the sentence's translation, and the link's star fills.
     void theKeepingLinkKeepsTheWord()
