@@ -44,19 +44,9 @@ std::shared_ptr<ThemeRunner> KeptWordsWiring::themes()
 
 void KeptWordsWiring::fillReviewThemes(ReviewNeighbours &review)
 {
-    review.themeIds = [] {
-        QStringList ids;
-        for (const Themes::Theme &t : Themes::table())
-            ids << t.id;
-        return ids;
-    };
+    review.themeIds = &Themes::ids;
     // None for an id outside the table: the review says "Autre" itself.
-    review.themeLabel = [](const QString &id) {
-        for (const Themes::Theme &t : Themes::table())
-            if (t.id == id)
-                return Themes::label(id);
-        return QString();
-    };
+    review.themeLabel = &Themes::tableLabel;
     review.classifyUnthemed = [] { themes()->classifyUnthemed(); };
 }
 

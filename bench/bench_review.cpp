@@ -183,15 +183,15 @@ void BM_QtFirstTextWidget(benchmark::State &state)
 }
 BENCHMARK(BM_QtFirstTextWidget)->Name("QtFirstTextWidget")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_CardBuiltAndLaidOut(benchmark::State &state)
+// One card of the word at `index` of the store, built and laid out at each turn.
+void buildCards(benchmark::State &state, qsizetype index, const ReviewNeighbours &neighbours)
 {
     WordStore &s = store();
     static NoTranslator translator;
     static NoAI ai;
     CardTranslator cards(s, translator, ai);
     CardState card(s, ai);
-    ReviewNeighbours neighbours;
-    SavedWord w = s.words().at(1);
+    SavedWord w = s.words().at(index);
     w.sentenceMeaning = QStringLiteral("A sentence where the word is found, long enough for a card.");
     CardReveal::Flags flags{true, true, true, true, true, false, false};
     for (auto _ : state) {
@@ -202,6 +202,11 @@ void BM_CardBuiltAndLaidOut(benchmark::State &state)
         view.layout()->activate();
         benchmark::DoNotOptimize(view.sizeHint());
     }
+}
+
+void BM_CardBuiltAndLaidOut(benchmark::State &state)
+{
+    buildCards(state, 1, ReviewNeighbours());
 }
 BENCHMARK(BM_CardBuiltAndLaidOut)->Name("CardBuiltAndLaidOut/first")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardBuiltAndLaidOut)
@@ -215,18 +220,8 @@ BENCHMARK(BM_CardBuiltAndLaidOut)
 ReviewNeighbours programNeighbours()
 {
     ReviewNeighbours n;
-    n.themeIds = [] {
-        QStringList ids;
-        for (const Themes::Theme &t : Themes::table())
-            ids << t.id;
-        return ids;
-    };
-    n.themeLabel = [](const QString &id) {
-        for (const Themes::Theme &t : Themes::table())
-            if (t.id == id)
-                return Themes::label(id);
-        return QString();
-    };
+    n.themeIds = &Themes::ids;
+    n.themeLabel = &Themes::tableLabel;
     n.workEmoji = [](const QString &) { return QStringLiteral("🎬"); };
     return n;
 }
@@ -257,23 +252,8 @@ BENCHMARK(BM_ThemeMenu10k)
 // A card of a word with its theme and work, its facts line included.
 void BM_CardWithFacts10k(benchmark::State &state)
 {
-    WordStore &s = store();
-    static NoTranslator translator;
-    static NoAI ai;
-    CardTranslator cards(s, translator, ai);
-    CardState card(s, ai);
-    const ReviewNeighbours neighbours = programNeighbours();
-    SavedWord w = s.words().at(20);
-    w.sentenceMeaning = QStringLiteral("A sentence where the word is found, long enough for a card.");
-    CardReveal::Flags flags{true, true, true, true, true, false, false};
-    for (auto _ : state) {
-        ReviewCardView::Services services{&s, &card, &cards, &ai, &neighbours, {}};
-        ReviewCardView view(w, flags, services);
-        view.resize(800, view.heightForWidth(800) > 0 ? view.heightForWidth(800) : view.sizeHint().height());
-        view.ensurePolished();
-        view.layout()->activate();
-        benchmark::DoNotOptimize(view.sizeHint());
-    }
+    // "mot20": a theme and a work.
+    buildCards(state, 20, programNeighbours());
 }
 BENCHMARK(BM_CardWithFacts10k)->Name("CardWithFacts10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardWithFacts10k)

@@ -110,6 +110,27 @@ bool anythingPlays(const OrlynSession &s)
                 .isEmpty();
 }
 
+// The program beside a text window of `line`, French read, playing into the
+// audio session this process has started; empty once it runs, else why not.
+QString startWithSound(OrlynSession &s, const QString &line, bool autoSpeak, bool withTray)
+{
+    const QString missing = s.startDesktop(QPoint(40, 40), {line},
+                                           {{QStringLiteral("uiLang"), QStringLiteral("fr")},
+                                            {QStringLiteral("frMode"), qint64(0)},
+                                            {QStringLiteral("enMode"), qint64(0)},
+                                            {QStringLiteral("autoSpeak"), autoSpeak},
+                                            {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}},
+                                           withTray);
+    if (!missing.isEmpty())
+        return missing;
+    s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    s.environment.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
+    s.environment.insert(QStringLiteral("SPEECHD_ADDRESS"), qEnvironmentVariable("SPEECHD_ADDRESS"));
+    // The small Chinese dictionary of the word-information fixtures; the
+    // French lexicon and the recordings from the built data.
+    return s.startProgram({}, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
+}
+
 } // namespace
 
 // The pronunciation guides in the real program: the IPA line of a French
@@ -127,20 +148,7 @@ private slots:
         QVERIFY2(noAudio.isEmpty(), qPrintable(noAudio));
         OrlynSession s;
         const QString line = QStringLiteral("Le chat dort.");
-        const QString missing = s.startDesktop(QPoint(40, 40), {line},
-                                               {{QStringLiteral("uiLang"), QStringLiteral("fr")},
-                                                {QStringLiteral("frMode"), qint64(0)},
-                                                {QStringLiteral("enMode"), qint64(0)},
-                                                {QStringLiteral("autoSpeak"), false},
-                                                {QStringLiteral("translationServer"),
-                                                 QStringLiteral("http://127.0.0.1:1")}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        s.environment.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
-        // The small Chinese dictionary of the word-information fixtures; the
-        // French lexicon and the recordings from the built data.
-        const QString notStarted = s.startProgram({}, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
+        const QString notStarted = startWithSound(s, line, false, true);
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
         // A rest on "chat": the bubble shows /ʃa/ with its sounds as buttons.
@@ -228,17 +236,7 @@ private slots:
         QVERIFY2(noAudio.isEmpty(), qPrintable(noAudio));
         OrlynSession s;
         const QString line = QStringLiteral("Le chat dort.");
-        const QString missing = s.startDesktop(QPoint(40, 40), {line},
-                                               {{QStringLiteral("uiLang"), QStringLiteral("fr")},
-                                                {QStringLiteral("frMode"), qint64(0)},
-                                                {QStringLiteral("autoSpeak"), true},
-                                                {QStringLiteral("translationServer"),
-                                                 QStringLiteral("http://127.0.0.1:1")}});
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        s.environment.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
-        s.environment.insert(QStringLiteral("SPEECHD_ADDRESS"), qEnvironmentVariable("SPEECHD_ADDRESS"));
-        const QString notStarted = s.startProgram({}, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
+        const QString notStarted = startWithSound(s, line, true, false);
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
         QVERIFY(!anythingPlays(s));
 
