@@ -62,18 +62,19 @@ QComboBox *menu(const QString &name, int maxWidth)
     return c;
 }
 
-// A menu never narrower than its first row needs, within its cap: a
-// narrow window squeezes the row beside it, not that row's text.
+// A menu whose first row shows whole: its cap gives way to that row, and a
+// narrow window squeezes the rows beside it, not that row's text. The cap
+// still holds the other rows.
 void keepFirstRowWhole(QComboBox *c)
 {
     QStyleOptionComboBox option;
     option.initFrom(c);
     option.currentText = c->itemText(0);
     const QFontMetrics metrics = c->fontMetrics();
-    const QSize text(metrics.horizontalAdvance(option.currentText) + 2 * metrics.averageCharWidth(),
-                     metrics.height());
+    const QSize text(metrics.horizontalAdvance(option.currentText) + metrics.averageCharWidth(), metrics.height());
     const int needed = c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, c).width();
-    c->setMinimumWidth(std::min(needed, c->maximumWidth()));
+    c->setMaximumWidth(std::max(needed, c->maximumWidth()));
+    c->setMinimumWidth(needed);
 }
 
 } // namespace

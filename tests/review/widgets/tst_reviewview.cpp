@@ -159,8 +159,8 @@ private slots:
         QTRY_VERIFY(!view.quickSortShown());
     }
 
-    // The deck menu's first row is read whole, however narrow the window:
-    // the menus beside it give way, within the menu's 210-pixel cap.
+    // The deck menu's first row is read whole, however narrow the window,
+    // its 210-pixel cap notwithstanding.
     void deckMenuShowsItsFirstRowWhole_data()
     {
         QTest::addColumn<int>("width");
@@ -182,7 +182,6 @@ private slots:
         QVERIFY(deck);
         QCOMPARE(deck->currentIndex(), 0);
         QTRY_VERIFY(deck->width() > 0);
-        QVERIFY(deck->width() <= 210);
         QStyleOptionComboBox option;
         option.initFrom(deck);
         option.rect = deck->rect();
