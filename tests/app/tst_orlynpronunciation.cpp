@@ -269,7 +269,7 @@ private slots:
 
         // The capture button of the bubble on screen: the rubber band covers the screen.
         const std::optional<QRect> capture =
-            waitForButton(s, QStringLiteral("Traduire une zone de l'écran"), kWaitMs);
+            waitForButton(s, QStringLiteral("Traduire une zone de l'écran (image, vidéo…)"), kWaitMs);
         QVERIFY2(capture, qPrintable(shownTexts(s)));
         const auto bandShown = [&s] {
             for (const OrlynSession::Shown &w : s.windows())
