@@ -428,7 +428,7 @@ private slots:
         const QDeadlineTimer limit(60000);
         while (hits() < 2 && !limit.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
-            QTest::qWaitFor([&] { return hits() >= 2; }, 5000);
+            (void)QTest::qWaitFor([&] { return hits() >= 2; }, 5000);
         }
         QVERIFY2(hits() >= 2, qPrintable(QString::fromUtf8(QJsonDocument(keptWords()).toJson() + s.log().right(2000))));
         QCOMPARE(keptWords().size(), 1);
