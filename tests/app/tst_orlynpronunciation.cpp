@@ -99,16 +99,45 @@ bool programPlays(const OrlynSession &s)
         .contains("application.name = \"Orlyn\"");
 }
 
-// Whether anything plays into the session's sound server now (speech goes
-// through speech-dispatcher, which plays under its own name).
-bool anythingPlays(const OrlynSession &s)
+// What the session's sound server plays, recorded from its null sink's
+// monitor: a stream left open by the speech server plays silence, speech
+// does not.
+class SinkRecorder
 {
-    return !s.run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
-                                            QStringLiteral("sink-inputs")})
-                .value_or(QByteArray())
-                .trimmed()
-                .isEmpty();
-}
+public:
+    bool start()
+    {
+        m_parec.start(QStringLiteral("parec"), {QStringLiteral("--device=null.monitor"), QStringLiteral("--raw"),
+                                                QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                                                QStringLiteral("--rate=8000")});
+        return m_parec.waitForStarted(10000);
+    }
+    ~SinkRecorder()
+    {
+        m_parec.kill();
+        m_parec.waitForFinished(5000);
+    }
+    // Drops what was recorded so far.
+    void drain()
+    {
+        m_parec.waitForReadyRead(100);
+        m_parec.readAllStandardOutput();
+    }
+    // Whether a sound (not silence) was recorded since the last call.
+    bool heard()
+    {
+        m_parec.waitForReadyRead(100);
+        const QByteArray pcm = m_parec.readAllStandardOutput();
+        const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+        for (qsizetype i = 0; i < pcm.size() / 2; ++i)
+            if (qAbs(int(samples[i])) > 300)
+                return true;
+        return false;
+    }
+
+private:
+    QProcess m_parec;
+};
 
 // The program beside a text window of `line`, French read, playing into the
 // audio session this process has started; empty once it runs, else why not.
@@ -238,7 +267,9 @@ private slots:
         const QString line = QStringLiteral("Le chat dort.");
         const QString notStarted = startWithSound(s, line, true, false);
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
-        QVERIFY(!anythingPlays(s));
+        SinkRecorder sink;
+        QVERIFY(sink.start());
+        sink.drain();
 
         // The bubble of "chat" speaks as it shows; a speech engine starting
         // on a loaded machine may miss the first, so the word is read again
@@ -257,7 +288,7 @@ private slots:
                 s.err += s.orlyn.readAllStandardError();
             }
             const QDeadlineTimer playing(10000);
-            while (!(heard = anythingPlays(s)) && !playing.hasExpired())
+            while (!(heard = sink.heard()) && !playing.hasExpired())
                 QTest::qWait(20);
             if (!heard) {
                 QVERIFY(s.moveTo(QPointF(900, 600)));

@@ -424,13 +424,23 @@ private slots:
             return qint64(0);
         };
         QCOMPARE(hits(), qint64(1));
+        // Back in the text, as a reader is once the panel was used: the
+        // panel's buttons took the keyboard, and with it the hot keys.
+        const QByteArray textWindow = s.run(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Texte")})
+                                          .value_or(QByteArray())
+                                          .split('\n')
+                                          .value(0)
+                                          .trimmed();
+        QVERIFY(!textWindow.isEmpty());
+        QVERIFY(s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(textWindow)}));
         // Pressed again until heard: the keys may still be grabbing.
         const QDeadlineTimer limit(60000);
         while (hits() < 2 && !limit.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
             (void)QTest::qWaitFor([&] { return hits() >= 2; }, 5000);
         }
-        QVERIFY2(hits() >= 2, qPrintable(QString::fromUtf8(QJsonDocument(keptWords()).toJson() + s.log().right(2000))));
+        QVERIFY2(hits() >= 2, qPrintable(QString::fromUtf8(s.log().right(2000))));
         QCOMPARE(keptWords().size(), 1);
         QVERIFY(!s.log().contains("Survole d'abord un mot"));
         QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Compteur −1")).has_value(), 30000);

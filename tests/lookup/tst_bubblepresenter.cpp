@@ -389,9 +389,13 @@ private slots:
         QVERIFY(rig.lookup->keepShownWord());
         QCOMPARE(rig.panels->keptSentences, QStringList{QStringLiteral("Il pleut.")});
         QVERIFY(rig.kept->counts.isEmpty());
+        // Pinned aside while an AI answer is awaited, it is still the one kept.
+        rig.lookup->bubbles().detach();
+        QVERIFY(rig.lookup->keepShownWord());
+        QCOMPARE(rig.panels->keptSentences.size(), 2);
         rig.lookup->closeAllBubbles();
         QVERIFY(!rig.lookup->keepShownWord());
-        QCOMPARE(rig.panels->keptSentences.size(), 1);
+        QCOMPARE(rig.panels->keptSentences.size(), 2);
     }
 
     void definitionTranslation_data()
