@@ -10,6 +10,7 @@
 #include "localmodel.h"
 #include "platform.h"
 #include "primaryselection.h"
+#include "reviewneighbours.h"
 #include "savepassagewindow.h"
 #include "settings.h"
 #include "themes.h"
@@ -39,6 +40,14 @@ std::shared_ptr<ThemeRunner> KeptWordsWiring::themes()
         return std::make_shared<ThemeRunner>(nullptr, Platform::get().clock.get(), std::move(s));
     }();
     return runner;
+}
+
+void KeptWordsWiring::fillReviewThemes(ReviewNeighbours &review)
+{
+    review.themeIds = &Themes::ids;
+    // None for an id outside the table: the review says "Autre" itself.
+    review.themeLabel = &Themes::tableLabel;
+    review.classifyUnthemed = [] { themes()->classifyUnthemed(); };
 }
 
 std::function<void()> KeptWordsWiring::install()

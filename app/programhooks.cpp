@@ -8,6 +8,7 @@
 #include "englishclasstagger.h"
 #include "appledict.h"
 #include "atspidesktop.h"
+#include "baseform.h"
 #include "bilingual.h"
 #include "cedict.h"
 #include "cfdict.h"
@@ -53,6 +54,7 @@
 #include "bubblewindows.h"
 #include "dailyreview.h"
 #include "bubbleslots.h"
+#include "capturebutton.h"
 #include "masterydot.h"
 #include "textrouter.h"
 #include "savedsentenceline.h"
@@ -295,6 +297,8 @@ ShellHooks programHooks()
             d->openWords();
     };
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
+    // "Son automatique": each new bubble says its word through the same speaker.
+    lookupServices.speak = h.speak;
     // The work context: its terms for the hover read and the lookup, the
     // chosen work for the translation, the sentence panel, the words tab, the
     // bubble's term badges and the kept words' source.
@@ -332,6 +336,9 @@ ShellHooks programHooks()
     {
         WordsSegments::Services segments;
         segments.review.speak = h.speak;
+        // The theme menu, the cards' themes and the works' emoji.
+        KeptWordsWiring::fillReviewThemes(segments.review);
+        segments.review.workEmoji = WorkContextWiring::workEmoji();
         segments.review.lookUp = [](const QString &word, const QString &sentence) {
             DesktopLookup::shared().router().lookupText(word, false, sentence);
         };
@@ -342,7 +349,8 @@ ShellHooks programHooks()
         segments.openWordsTab = [] { SettingsWindow::open(int(SettingsTab::Words)); };
         WordsSegments::setServices(std::move(segments));
         BubbleSlots::setContextFactory(BubbleSlots::Slot::SavedSentence, [](const BubbleSlots::Context &c) -> QWidget * {
-            return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared()) : nullptr;
+            return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared(), WorkContextWiring::workEmoji())
+                           : nullptr;
         });
         BubbleSlots::setFactory(BubbleSlots::Slot::MasteryDot, [] { return new MasteryDot(WordStore::shared()); });
     }
@@ -353,6 +361,10 @@ ShellHooks programHooks()
     if (auto recognizer = RegionRecognizer::installed(); recognizer && RegionTextSink::installed()) {
         auto *regions = new RegionCapture(recognizer, RegionTextSink::installed(), CEDict::shared(), qApp);
         h.captureRegion = [regions] { regions->start(); };
+        // The same capture from the definition's action buttons.
+        BubbleSlots::setFactory(BubbleSlots::Slot::CaptureButton, [regions]() -> QWidget * {
+            return new CaptureButton([regions] { regions->start(); }, HotKeyPrefs::label(HotKey::CaptureRegion));
+        });
     }
     auto *input = new GlobalInput(GlobalInput::desktopServices());
     input->fillHooks(h);
@@ -448,6 +460,13 @@ void installTextServices()
     // English word classes from WordNet's, Hunspell's lemmas.
     tagger->set({QStringLiteral("en")}, std::make_shared<EnglishClassTagger>(hunspell));
     services.tagger = tagger;
+    // The dictionary form of a word the conjugators do not give: the same
+    // taggers' lemmas (MeCab's for Japanese, Hunspell's stems for the others).
+    BaseFormSources baseForms = BaseFormSources::installed();
+    baseForms.lemma = [tagger](const QString &word, const QString &sentence, const QString &lang) {
+        return tagger->lemma(word, sentence, lang);
+    };
+    BaseFormSources::install(std::move(baseForms));
     // Whether English or French holds a Latin word: the same dictionaries' word
     // lists, so a short sentence the recogniser cannot place is still read right.
     services.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };

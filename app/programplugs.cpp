@@ -3,11 +3,13 @@
 #include "baseform.h"
 #include "bubbleslots.h"
 #include "desktoplookup.h"
+#include "feedbackwiring.h"
 #include "hoverservices.h"
 #include "hovertexthost.h"
 #include "keptwords.h"
 #include "lookup.h"
 #include "lookupservices.h"
+#include "naturebadge.h"
 #include "ocrstage.h"
 #include "openplugs.h"
 #include "regionrecognizer.h"
@@ -15,6 +17,7 @@
 #include "shellcommands.h"
 #include "shellhooks.h"
 #include "systemdictionaries.h"
+#include "wordssegments.h"
 #include "workterms.h"
 
 void noteProgramPlugs(const ShellHooks &hooks)
@@ -26,6 +29,9 @@ void noteProgramPlugs(const ShellHooks &hooks)
     OpenPlugs::note(QStringLiteral("baseForm"), BaseFormSourcesPlugs::empty(BaseFormSources::installed()));
     OpenPlugs::note(QStringLiteral("workTerms"), WorkTermsPlugs::empty(*WorkTerms::get()));
     OpenPlugs::note(QStringLiteral("bubble"), BubbleSlots::open());
+    OpenPlugs::note(QStringLiteral("general"), GeneralTabServicesPlugs::empty(FeedbackWiring::generalServices()));
+    OpenPlugs::note(QStringLiteral("review"), ReviewNeighboursPlugs::empty(WordsSegments::installedServices().review));
+    OpenPlugs::note(QStringLiteral("natureBadge"), NatureBadgeNeighboursPlugs::empty(NatureBadge::neighbours()));
 
     QStringList registries;
     const auto named = [&registries](bool filled, const char *name) {

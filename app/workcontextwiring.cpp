@@ -174,6 +174,12 @@ std::shared_ptr<WorkContext> keptWordsWork()
     return std::make_shared<KeptWordsWork>();
 }
 
+std::function<QString(const QString &title)> workEmoji()
+{
+    // The known one, else the title's own guess while the better one is asked.
+    return [](const QString &title) { return SourceContext::shared().emojiFor(title); };
+}
+
 std::shared_ptr<const PromptContext> promptContext(std::shared_ptr<const PromptContext> others)
 {
     return std::make_shared<WorkPromptContext>(std::move(others));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,8 @@ namespace WorkContextWiring {
 void install(ShellHooks &hooks, LookupServices &lookup);
 // The kept words' source.
 std::shared_ptr<WorkContext> keptWordsWork();
+// The emoji of a work's title, for the views that name a work.
+std::function<QString(const QString &title)> workEmoji();
 // The prompts' piece of the work, over the pieces other subsystems give.
 std::shared_ptr<const PromptContext> promptContext(std::shared_ptr<const PromptContext> others);
 } // namespace WorkContextWiring

@@ -1,7 +1,8 @@
 // The review over 10,000 kept words: the deck with its counts (target 10 ms),
 // the due words and today's queue that start-up and the menu ask for (5 ms),
-// one answer with its durable save (50 ms), and one card built and laid out
-// (20 ms). Each first, then warm.
+// one answer with its durable save (50 ms), one card built and laid out
+// (20 ms), the theme menu and a card with its facts under the program's
+// theme table (20 ms each). Each first, then warm.
 #include "benchsetup.h"
 #include "cardstate.h"
 #include "cardtranslator.h"
@@ -10,9 +11,11 @@
 #include "reviewdeck.h"
 #include "reviewsession.h"
 #include "savedword.h"
+#include "themes.h"
 #include "wordstore.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -39,7 +42,7 @@ QString storePath()
             if (i % 5 == 0)
                 w.source = QStringLiteral("Œuvre %1").arg(i % 40);
             if (i % 4 == 0)
-                w.theme = QStringLiteral("theme%1").arg(i % 12);
+                w.theme = Themes::table().at(i % Themes::table().size()).id;
             words << w;
         }
         QDir().mkpath(Platform::get().dataDir);
@@ -180,15 +183,15 @@ void BM_QtFirstTextWidget(benchmark::State &state)
 }
 BENCHMARK(BM_QtFirstTextWidget)->Name("QtFirstTextWidget")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_CardBuiltAndLaidOut(benchmark::State &state)
+// One card of the word at `index` of the store, built and laid out at each turn.
+void buildCards(benchmark::State &state, qsizetype index, const ReviewNeighbours &neighbours)
 {
     WordStore &s = store();
     static NoTranslator translator;
     static NoAI ai;
     CardTranslator cards(s, translator, ai);
     CardState card(s, ai);
-    ReviewNeighbours neighbours;
-    SavedWord w = s.words().at(1);
+    SavedWord w = s.words().at(index);
     w.sentenceMeaning = QStringLiteral("A sentence where the word is found, long enough for a card.");
     CardReveal::Flags flags{true, true, true, true, true, false, false};
     for (auto _ : state) {
@@ -200,9 +203,61 @@ void BM_CardBuiltAndLaidOut(benchmark::State &state)
         benchmark::DoNotOptimize(view.sizeHint());
     }
 }
+
+void BM_CardBuiltAndLaidOut(benchmark::State &state)
+{
+    buildCards(state, 1, ReviewNeighbours());
+}
 BENCHMARK(BM_CardBuiltAndLaidOut)->Name("CardBuiltAndLaidOut/first")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardBuiltAndLaidOut)
     ->Name("CardBuiltAndLaidOut/warm")
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", p95)
+    ->Unit(benchmark::kMillisecond);
+
+// The review's neighbours as the program fills them from the theme table.
+ReviewNeighbours programNeighbours()
+{
+    ReviewNeighbours n;
+    n.themeIds = &Themes::ids;
+    n.themeLabel = &Themes::tableLabel;
+    n.workEmoji = [](const QString &) { return QStringLiteral("🎬"); };
+    return n;
+}
+
+// The theme menu of the filter bar: the themes of the kept words, in table
+// order, each with its label.
+void BM_ThemeMenu10k(benchmark::State &state)
+{
+    WordStore &s = store();
+    const ReviewNeighbours neighbours = programNeighbours();
+    for (auto _ : state) {
+        QComboBox menu;
+        menu.setMaximumWidth(200);
+        menu.addItem(QStringLiteral("🗂 Tous les thèmes"), QString());
+        for (const QString &id : ReviewDeck::themes(s.words(), neighbours.themeTable()))
+            menu.addItem(neighbours.labelOfTheme(id), id);
+        benchmark::DoNotOptimize(menu.sizeHint());
+    }
+}
+BENCHMARK(BM_ThemeMenu10k)->Name("ThemeMenu10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThemeMenu10k)
+    ->Name("ThemeMenu10k/warm")
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p95", p95)
+    ->Unit(benchmark::kMillisecond);
+
+// A card of a word with its theme and work, its facts line included.
+void BM_CardWithFacts10k(benchmark::State &state)
+{
+    // "mot20": a theme and a work.
+    buildCards(state, 20, programNeighbours());
+}
+BENCHMARK(BM_CardWithFacts10k)->Name("CardWithFacts10k/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardWithFacts10k)
+    ->Name("CardWithFacts10k/warm")
     ->Repetitions(20)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("p95", p95)

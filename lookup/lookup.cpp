@@ -60,8 +60,14 @@ void Lookup::closeAllBubbles()
 
 bool Lookup::keepShownWord()
 {
+    // A sentence bubble keeps the highlighted text itself, as its star does,
+    // also once pinned aside for an AI analysis.
+    if (m_state.sentenceBubble) {
+        const std::optional<PanelHost::PanelId> id = m_state.panel ? m_state.panel : m_state.sentencePanel;
+        return id && m_services.panels && m_services.panels->keepSentence(*id);
+    }
     const std::shared_ptr<TranslationModel> model = m_state.currentModel.lock();
-    if (!model || !m_state.panel || m_state.sentenceBubble)
+    if (!model || !m_state.panel)
         return false;
     if (!model->saved())
         model->save();

@@ -39,8 +39,8 @@ public:
     void closeAllBubbles();
     // Closes the bubble on screen as the Escape key or its close button does.
     void closeCurrentBubble() { closeBubble(true); }
-    // Keeps the word of the bubble shown (the menu's star); false when no
-    // word bubble is shown.
+    // Keeps the word of the bubble shown (the menu's star), or the
+    // highlighted text of a sentence bubble; false when no bubble is shown.
     bool keepShownWord();
 
     void toast(const QString &text, double seconds = 1.4) const;

@@ -130,6 +130,9 @@ public:
     // The drag handle and the close, settings and word-list buttons of the
     // bubble's top strip, once; a non-empty `title` goes on the handle.
     virtual void addControls(PanelId id, const QString &title) = 0;
+    // Keeps the text a sentence bubble shows, with the translations its
+    // panel has, or adds a star to it; false when `id` shows no sentence.
+    virtual bool keepSentence(PanelId id) = 0;
 };
 
 // The dictionaries as the text routing and the tick need them.

@@ -408,6 +408,17 @@ void SentenceModel::savePhrase()
     }
 }
 
+void SentenceModel::keepTerm(const QString &term, const QString &translation)
+{
+    WordStore *store = m_services->store;
+    if (!store)
+        return;
+    // The highlighted text is the sentence the term was met in; the store
+    // adds the work as the entry's source itself.
+    if (store->saveChosenTranslation(term, dictionaryLanguage(), translation, text))
+        toast(QStringLiteral("☆  ") + term + QStringLiteral(" = ") + translation);
+}
+
 void SentenceModel::unsavePhrase()
 {
     WordStore *store = m_services->store;

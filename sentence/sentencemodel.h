@@ -90,6 +90,9 @@ public:
     // keep uses), and its star count (0 when not kept).
     const SavedWord *keptEntry() const;
     qint64 keptCount() const;
+    // Keeps a term of the current work with its translation as the chosen
+    // one, met in this text.
+    void keepTerm(const QString &term, const QString &translation);
 
     // Tells the panel that something it shows changed.
     void publish();

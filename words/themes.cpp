@@ -34,6 +34,22 @@ QString Themes::label(const QString &id)
     return QStringLiteral("🔖 ") + Loc::t(QStringLiteral("Autre"));
 }
 
+QStringList Themes::ids()
+{
+    QStringList out;
+    for (const Theme &t : table())
+        out << t.id;
+    return out;
+}
+
+QString Themes::tableLabel(const QString &id)
+{
+    for (const Theme &t : table())
+        if (t.id == id)
+            return label(id);
+    return {};
+}
+
 QString Themes::systemPrompt()
 {
     return QStringLiteral("Tu ranges du vocabulaire par thème. Réponds au format demandé, sans commentaire.");

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <functional>
 #include <memory>
@@ -27,6 +28,10 @@ struct Theme
 const QList<Theme> &table();
 // "emoji label" of a theme id; "🔖 Autre" for any other id.
 QString label(const QString &id);
+// The table's ids, in table order.
+QStringList ids();
+// "emoji label" of a theme id of the table; none for any other id.
+QString tableLabel(const QString &id);
 constexpr int kBatch = 40;
 // The batch's prompt: the theme list, the answer format and one numbered line per word.
 QString prompt(const QList<SavedWord> &batch);

@@ -182,6 +182,12 @@ qsizetype WordStore::indexOfIgnoringCase(const QString &word, const QString &lan
     return -1;
 }
 
+qsizetype WordStore::indexOfStarred(const QString &word, const QString &lang) const
+{
+    const qsizetype exact = indexOf(word, lang);
+    return exact >= 0 ? exact : indexOfIgnoringCase(word, lang);
+}
+
 qsizetype WordStore::indexOf(const QUuid &id) const
 {
     for (qsizetype i = 0; i < m_words.size(); ++i)
@@ -236,7 +242,7 @@ bool WordStore::add(SavedWord w)
 
 std::optional<qint64> WordStore::bump(const QString &word, const QString &lang)
 {
-    const qsizetype i = indexOfIgnoringCase(word, lang);
+    const qsizetype i = indexOfStarred(word, lang);
     if (i < 0)
         return std::nullopt;
     SavedWord w = m_words.takeAt(i);
@@ -251,7 +257,7 @@ std::optional<qint64> WordStore::bump(const QString &word, const QString &lang)
 
 qint64 WordStore::unstar(const QString &word, const QString &lang)
 {
-    const qsizetype i = indexOfIgnoringCase(word, lang);
+    const qsizetype i = indexOfStarred(word, lang);
     if (i < 0)
         return 0;
     SavedWord &w = m_words[i];

@@ -60,6 +60,9 @@ public:
     // Keeps `w`; when an entry with the same text and language is kept,
     // removes it instead and returns false.
     bool add(SavedWord w);
+    // A star more, or one less, on the entry of exactly this text when one
+    // is kept, else on the first one equal ignoring letter case: the entry
+    // a star shows as kept is the one its clicks change.
     std::optional<qint64> bump(const QString &word, const QString &lang);
     qint64 unstar(const QString &word, const QString &lang);
     bool isSaved(const QString &word, const QString &lang) const;
@@ -163,6 +166,7 @@ private:
     void load();
     qsizetype indexOf(const QString &word, const QString &lang) const;
     qsizetype indexOfIgnoringCase(const QString &word, const QString &lang) const;
+    qsizetype indexOfStarred(const QString &word, const QString &lang) const;
     qsizetype indexOf(const QUuid &id) const;
     void changed() { emit wordsChanged(); }
     void cancelPersistTimer();

@@ -29,6 +29,14 @@ GeneralTabServices withShellWindows(GeneralTabServices services)
         services.openGrammarGuide = h.openGrammarGuide;
     if (!services.showShortcuts)
         services.showShortcuts = h.showShortcuts;
+    if (!services.hotKeyLabel && h.hotKeyLabel)
+        services.hotKeyLabel = [label = h.hotKeyLabel](quint32 hotKey) { return label(HotKey(hotKey)); };
+    return services;
+}
+
+GeneralTabServices &installed()
+{
+    static GeneralTabServices services;
     return services;
 }
 
@@ -43,8 +51,14 @@ void install(ShellHooks &hooks, SettingsTabViews &views, GeneralTabServices serv
     ConsentWindow::setAccepted(hooks.pingStats);
     hooks.openReport = [](const QString &prefill) { ReportWindow::open(prefill); };
     services.openReport = [] { ReportWindow::open(QString()); };
+    installed() = services;
     views.general = [services] { return new GeneralTab(withShellWindows(services)); };
     views.account = [services] { return new AccountTab(withShellWindows(services), Updater::shared()); };
+}
+
+GeneralTabServices generalServices()
+{
+    return withShellWindows(installed());
 }
 
 } // namespace FeedbackWiring

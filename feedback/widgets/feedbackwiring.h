@@ -17,5 +17,7 @@ namespace FeedbackWiring {
 // window captures.
 void install(ShellHooks &hooks, SettingsTabViews &views, GeneralTabServices services,
              std::shared_ptr<ScreenCapture> capture);
+// What the General and Compte tabs are given once the shell has started.
+GeneralTabServices generalServices();
 
 } // namespace FeedbackWiring

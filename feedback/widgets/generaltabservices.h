@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugpoints.h"
+
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -30,3 +32,8 @@ struct GeneralTabServices
     // The subtitle band's own section.
     std::function<QWidget *(QWidget *parent)> subtitleBandSection;
 };
+
+#define ORLYN_GENERAL_TAB_SERVICES(X)                                                                              \
+    X(accessibility) X(screenProbe) X(loginItem) X(relaunch) X(reviewCount) X(openReview) X(openGrammarGuide)      \
+    X(showShortcuts) X(openTips) X(openReport) X(hotKeyLabel) X(subtitleBandSection)
+ORLYN_PLUG_POINTS(GeneralTabServices, ORLYN_GENERAL_TAB_SERVICES)

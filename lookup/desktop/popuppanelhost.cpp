@@ -208,6 +208,16 @@ std::optional<PanelHost::PanelId> PopupPanelHost::idAt(QPointF global) const
     return std::nullopt;
 }
 
+bool PopupPanelHost::keepSentence(PanelId id)
+{
+    BubbleWindow *shown = panel(id);
+    auto *view = shown ? shown->findChild<::SentenceView *>() : nullptr;
+    if (!view)
+        return false;
+    view->model()->savePhrase();
+    return true;
+}
+
 void PopupPanelHost::addControls(PanelId id, const QString &title)
 {
     BubbleWindow *p = panel(id);

@@ -39,6 +39,7 @@ public:
     void markDetached(PanelId id) override;
     void fitToContent(PanelId id) override;
     void addControls(PanelId id, const QString &title) override;
+    bool keepSentence(PanelId id) override;
 
     // What the strip's buttons do, for the bubble they sit on.
     struct ControlActions

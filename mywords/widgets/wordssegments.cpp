@@ -77,6 +77,11 @@ void WordsSegments::setServices(Services s)
     services() = std::move(s);
 }
 
+const WordsSegments::Services &WordsSegments::installedServices()
+{
+    return services();
+}
+
 QWidget *WordsSegments::make(Segment segment, WordStore &store, QWidget *parent)
 {
     switch (segment) {

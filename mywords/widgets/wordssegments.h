@@ -34,6 +34,8 @@ struct Services
     std::function<void()> openWordsTab;
 };
 void setServices(Services services);
+// What was set, for the start-up's list of open plug points.
+const Services &installedServices();
 
 // The content of a segment other than the table of all words, on `store`,
 // built each time the segment is shown.

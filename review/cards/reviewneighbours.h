@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugpoints.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,3 +28,6 @@ struct ReviewNeighbours
     QString labelOfTheme(const QString &id) const;
     QString emojiOfWork(const QString &title) const { return workEmoji ? workEmoji(title) : QString(); }
 };
+
+#define ORLYN_REVIEW_NEIGHBOURS(X) X(themeIds) X(themeLabel) X(classifyUnthemed) X(workEmoji) X(speak) X(lookUp)
+ORLYN_PLUG_POINTS(ReviewNeighbours, ORLYN_REVIEW_NEIGHBOURS)

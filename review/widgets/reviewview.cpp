@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -58,6 +60,21 @@ QComboBox *menu(const QString &name, int maxWidth)
     c->setMaximumWidth(maxWidth);
     c->setFocusPolicy(Qt::NoFocus);
     return c;
+}
+
+// A menu whose first row shows whole: its cap gives way to that row, and a
+// narrow window squeezes the rows beside it, not that row's text. The cap
+// still holds the other rows.
+void keepFirstRowWhole(QComboBox *c)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    option.currentText = c->itemText(0);
+    const QFontMetrics metrics = c->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(option.currentText) + metrics.averageCharWidth(), metrics.height());
+    const int needed = c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, c).width();
+    c->setMaximumWidth(std::max(needed, c->maximumWidth()));
+    c->setMinimumWidth(needed);
 }
 
 } // namespace
@@ -292,6 +309,7 @@ QWidget *ReviewView::filterBar()
         deck->addItem(s.conf, s.conf);
         deck->setCurrentIndex(deck->count() - 1);
     }
+    keepFirstRowWhole(deck);
     connect(deck, &QComboBox::activated, session, [session, deck](int i) {
         ReviewSettings next = session->settings();
         next.conf = deck->itemData(i).toString();

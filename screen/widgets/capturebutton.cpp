@@ -19,6 +19,8 @@ CaptureButton::CaptureButton(std::function<void()> start, const QString &hotKeyL
     f.setPixelSize(side);
     setFont(f);
     setToolTip(toolTipFor(hotKeyLabel));
+    // Its face is an icon: a screen reader says what it does.
+    setAccessibleName(Loc::t(QStringLiteral("Traduire une zone de l'écran (image, vidéo…)")));
     connect(this, &QToolButton::clicked, this, [start = std::move(start)] {
         if (start)
             start();

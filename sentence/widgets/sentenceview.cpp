@@ -307,6 +307,14 @@ void SentenceView::addTranslationTab(QVBoxLayout *to)
             if (QToolButton *versions =
                     TermVersionsMenu::make(term, translation, s.work, k, [this] { scheduleRebuild(); }))
                 row->addWidget(versions);
+            // Keeps the term; the line shows no kept state.
+            const QString keepHelp = Loc::t(QStringLiteral("Garder ce terme dans mes mots"));
+            QToolButton *keep = BubbleParts::symbolButton(BubbleIcons::Symbol::Star, 11 * k, colors.orange, keepHelp,
+                                                          QStringLiteral("termStar"));
+            keep->setAccessibleName(keepHelp);
+            connect(keep, &QToolButton::clicked, this,
+                    [model = m_model, t = term, chosen = translation] { model->keepTerm(t, chosen); });
+            row->addWidget(keep);
             row->addStretch(1);
             to->addLayout(row);
         }

@@ -99,6 +99,67 @@ bool programPlays(const OrlynSession &s)
         .contains("application.name = \"Orlyn\"");
 }
 
+// What the session's sound server plays, recorded from its null sink's
+// monitor: a stream left open by the speech server plays silence, speech
+// does not.
+class SinkRecorder
+{
+public:
+    bool start()
+    {
+        m_parec.start(QStringLiteral("parec"), {QStringLiteral("--device=null.monitor"), QStringLiteral("--raw"),
+                                                QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                                                QStringLiteral("--rate=8000")});
+        return m_parec.waitForStarted(10000);
+    }
+    ~SinkRecorder()
+    {
+        m_parec.kill();
+        m_parec.waitForFinished(5000);
+    }
+    // Drops what was recorded so far.
+    void drain()
+    {
+        m_parec.waitForReadyRead(100);
+        m_parec.readAllStandardOutput();
+    }
+    // Whether a sound (not silence) was recorded since the last call.
+    bool heard()
+    {
+        m_parec.waitForReadyRead(100);
+        const QByteArray pcm = m_parec.readAllStandardOutput();
+        const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+        for (qsizetype i = 0; i < pcm.size() / 2; ++i)
+            if (qAbs(int(samples[i])) > 300)
+                return true;
+        return false;
+    }
+
+private:
+    QProcess m_parec;
+};
+
+// The program beside a text window of `line`, French read, playing into the
+// audio session this process has started; empty once it runs, else why not.
+QString startWithSound(OrlynSession &s, const QString &line, bool autoSpeak, bool withTray)
+{
+    const QString missing = s.startDesktop(QPoint(40, 40), {line},
+                                           {{QStringLiteral("uiLang"), QStringLiteral("fr")},
+                                            {QStringLiteral("frMode"), qint64(0)},
+                                            {QStringLiteral("enMode"), qint64(0)},
+                                            {QStringLiteral("autoSpeak"), autoSpeak},
+                                            {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}},
+                                           withTray);
+    if (!missing.isEmpty())
+        return missing;
+    s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    s.environment.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
+    s.environment.insert(QStringLiteral("SPEECHD_ADDRESS"), qEnvironmentVariable("SPEECHD_ADDRESS"));
+    // The small Chinese dictionary of the word-information fixtures; the
+    // French lexicon and the recordings from the built data.
+    return s.startProgram({}, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
+}
+
 } // namespace
 
 // The pronunciation guides in the real program: the IPA line of a French
@@ -116,20 +177,7 @@ private slots:
         QVERIFY2(noAudio.isEmpty(), qPrintable(noAudio));
         OrlynSession s;
         const QString line = QStringLiteral("Le chat dort.");
-        const QString missing = s.startDesktop(QPoint(40, 40), {line},
-                                               {{QStringLiteral("uiLang"), QStringLiteral("fr")},
-                                                {QStringLiteral("frMode"), qint64(0)},
-                                                {QStringLiteral("enMode"), qint64(0)},
-                                                {QStringLiteral("autoSpeak"), false},
-                                                {QStringLiteral("translationServer"),
-                                                 QStringLiteral("http://127.0.0.1:1")}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        s.environment.insert(QStringLiteral("PULSE_SERVER"), qEnvironmentVariable("PULSE_SERVER"));
-        // The small Chinese dictionary of the word-information fixtures; the
-        // French lexicon and the recordings from the built data.
-        const QString notStarted = s.startProgram({}, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
+        const QString notStarted = startWithSound(s, line, false, true);
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
         // A rest on "chat": the bubble shows /ʃa/ with its sounds as buttons.
@@ -204,6 +252,67 @@ private slots:
         if (const QString shots = qEnvironmentVariable("ORLYN_SHOTS"); !shots.isEmpty())
             s.run(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral(ORLYN_TEST_DATA "/app/screenshot.py"), shots + QStringLiteral("/guide.png")});
+        QVERIFY(s.stopProgram());
+    }
+
+    // "Son automatique" on: a word's bubble says its word by itself, through
+    // speech-dispatcher into the session's sound server. The bubble's
+    // capture button, among its action buttons, starts the region capture.
+    void aBubbleSpeaksByItselfAndStartsACapture()
+    {
+        AudioSession audio;
+        const QString noAudio = audio.start();
+        QVERIFY2(noAudio.isEmpty(), qPrintable(noAudio));
+        OrlynSession s;
+        const QString line = QStringLiteral("Le chat dort.");
+        const QString notStarted = startWithSound(s, line, true, false);
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+        SinkRecorder sink;
+        QVERIFY(sink.start());
+        sink.drain();
+
+        // The bubble of "chat" speaks as it shows; a speech engine starting
+        // on a loaded machine may miss the first, so the word is read again
+        // (the pointer away and back) until the server is seen playing.
+        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("chat")) + 1);
+        bool heard = false;
+        const QDeadlineTimer speechLimit(2 * kWaitMs);
+        while (!heard && !speechLimit.hasExpired()) {
+            const qsizetype before = s.log().count("→ fr:chat");
+            const QDeadlineTimer readLimit(kWaitMs);
+            while (s.log().count("→ fr:chat") == before && !readLimit.hasExpired()) {
+                QVERIFY(s.moveTo(word - QPointF(1, 0)));
+                QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                                   QStringLiteral("0")}));
+                s.orlyn.waitForReadyRead(1000);
+                s.err += s.orlyn.readAllStandardError();
+            }
+            const QDeadlineTimer playing(10000);
+            while (!(heard = sink.heard()) && !playing.hasExpired())
+                QTest::qWait(20);
+            if (!heard) {
+                QVERIFY(s.moveTo(QPointF(900, 600)));
+                QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+                QTest::qWait(1000);
+            }
+        }
+        QVERIFY2(heard, (s.log() + s.err).constData());
+
+        // The capture button of the bubble on screen: the rubber band covers the screen.
+        const std::optional<QRect> capture =
+            waitForButton(s, QStringLiteral("Traduire une zone de l'écran (image, vidéo…)"), kWaitMs);
+        QVERIFY2(capture, qPrintable(shownTexts(s)));
+        const auto bandShown = [&s] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame.width() >= 1280 && w.frame.height() >= 800)
+                    return true;
+            return false;
+        };
+        QVERIFY(!bandShown());
+        QVERIFY(clickAt(s, capture->center()));
+        QTRY_VERIFY2_WITH_TIMEOUT(bandShown(), (s.log() + s.err).constData(), kWaitMs);
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!bandShown(), kWaitMs);
         QVERIFY(s.stopProgram());
     }
 };

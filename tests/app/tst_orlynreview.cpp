@@ -1,4 +1,5 @@
 #include "atspisession.h"
+#include "fakechatserver.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
 #include "refdate.h"
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -90,6 +93,15 @@ SavedWord newWord(const QString &text, const QString &definition, double ageDays
     return w;
 }
 
+// The program's local model: a theme for each word it is asked to sort, an
+// emoji for a work.
+QString chatAnswer(const QString &prompt)
+{
+    if (prompt.contains(QStringLiteral("Classe chaque mot")))
+        return QStringLiteral("1: nourriture");
+    return QStringLiteral("🎬");
+}
+
 } // namespace
 
 // The review from the tray menu, with the real program: a grade lands in the
@@ -103,6 +115,26 @@ class OrlynReviewTest : public QObject
     AtspiSession atspi;
     QProcess orlyn;
     QByteArray err;
+    // The local model answers on a thread of its own: this one blocks on the tools it runs.
+    QThread servers;
+    QObject *serverSide = nullptr;
+    FakeChatServer *chat = nullptr;
+
+    QStringList prompts()
+    {
+        QStringList out;
+        QMetaObject::invokeMethod(serverSide, [&] { out = chat->prompts(); }, Qt::BlockingQueuedConnection);
+        return out;
+    }
+
+    // Every name and text the program shows, one a line.
+    QString shownTexts()
+    {
+        return QString::fromUtf8(run(QStringLiteral("/usr/bin/python3"),
+                                     {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                      QString::number(orlyn.processId())})
+                                     .value_or(QByteArray()));
+    }
 
     std::optional<QByteArray> run(const QString &program, const QStringList &args)
     {
@@ -152,6 +184,20 @@ class OrlynReviewTest : public QObject
 private slots:
     void reviewFromTheTrayMenu()
     {
+        servers.start();
+        serverSide = new QObject;
+        serverSide->moveToThread(&servers);
+        QString listening;
+        QMetaObject::invokeMethod(
+            serverSide,
+            [&] {
+                chat = new FakeChatServer;
+                if (!chat->listen(0))
+                    listening = chat->errorString();
+                chat->answer = chatAnswer;
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY2(listening.isEmpty(), qPrintable(listening));
         const QString missing = desktop.start(true);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
@@ -169,11 +215,21 @@ private slots:
             defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
             // The review page's last choice was its cards (the quiz otherwise).
             defaults.setInteger(QStringLiteral("reviewMode"), 0);
+            // The deck of one theme, chosen at an earlier showing; a local
+            // model that sorts kept words by theme.
+            defaults.setObject(QStringLiteral("reviewTheme"), QStringLiteral("nature"));
+            defaults.setObject(QStringLiteral("localModelServer"), chat->base());
+            defaults.setInteger(QStringLiteral("aiProvider"), 0);
             defaults.flush();
         }
-        const SavedWord chat = newWord(QStringLiteral("chat"), QStringLiteral("cat"), 3);
-        const SavedWord chien = newWord(QStringLiteral("chien"), QStringLiteral("dog"), 2);
-        QVERIFY(writeAll(words, SavedWordFile::encode({chat, chien})));
+        SavedWord chat = newWord(QStringLiteral("chat"), QStringLiteral("cat"), 3);
+        chat.theme = QStringLiteral("nature");
+        chat.source = QStringLiteral("Amélie");
+        SavedWord chien = newWord(QStringLiteral("chien"), QStringLiteral("dog"), 2);
+        chien.theme = QStringLiteral("nature");
+        // Kept without a theme: the review's showing has it sorted.
+        const SavedWord pain = newWord(QStringLiteral("pain"), QStringLiteral("bread"), 1);
+        QVERIFY(writeAll(words, SavedWordFile::encode({chat, chien, pain})));
 
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
@@ -212,9 +268,6 @@ private slots:
         QVERIFY(xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                          QStringLiteral("0")}));
 
-        // "5" on the first new word: step 2, due in 7 days, one new card today.
-        const double before = now();
-        QVERIFY(key(QStringLiteral("5")));
         auto stored = [&](const QString &text) {
             const std::optional<QList<SavedWord>> all = SavedWordFile::decode(readAll(words));
             for (const SavedWord &w : all.value_or(QList<SavedWord>()))
@@ -222,15 +275,34 @@ private slots:
                     return std::optional<SavedWord>(w);
             return std::optional<SavedWord>();
         };
+        auto counter = [&](const QString &key) {
+            return JsonUserDefaults::peek(defaultsPath).value_or(QVariantMap()).value(key);
+        };
+        // The themes reach the review: the card names its word's theme, the
+        // theme menu offers it and the stored choice of theme outlives the
+        // showing; the work line leads with the work's emoji. The showing
+        // sorted the word without a theme.
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(QStringLiteral("🌿 Nature et météo")),
+                                  qPrintable(shownTexts()), 60000);
+        QCOMPARE(counter(QStringLiteral("reviewTheme")).toString(), QStringLiteral("nature"));
+        const QStringList lines = shownTexts().split(u'\n');
+        const auto workLine = std::find_if(lines.cbegin(), lines.cend(),
+                                           [](const QString &l) { return l.endsWith(QStringLiteral(" Amélie")); });
+        QVERIFY2(workLine != lines.cend(), qPrintable(lines.join(u'\n')));
+        QVERIFY2(!workLine->front().isSpace() && workLine->size() > 7, qPrintable(*workLine));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("pain")).value_or(SavedWord()).theme,
+                                  std::optional<QString>(QStringLiteral("nourriture")), 60000);
+        QVERIFY(prompts().join(u'\n').contains(QStringLiteral("1. pain")));
+
+        // "5" on the first new word: step 2, due in 7 days, one new card today.
+        const double before = now();
+        QVERIFY(key(QStringLiteral("5")));
         QTRY_VERIFY_WITH_TIMEOUT(stored(QStringLiteral("chat")) && stored(QStringLiteral("chat"))->reviewStep == 2,
                                  60000);
         const SavedWord graded = *stored(QStringLiteral("chat"));
         QVERIFY(graded.reviewDue);
         QVERIFY2(*graded.reviewDue >= before + 7 * 86400 - 5 && *graded.reviewDue <= now() + 7 * 86400 + 5,
                  qPrintable(QString::number(*graded.reviewDue - before)));
-        auto counter = [&](const QString &key) {
-            return JsonUserDefaults::peek(defaultsPath).value_or(QVariantMap()).value(key);
-        };
         QTRY_COMPARE_WITH_TIMEOUT(counter(QStringLiteral("review.newCount")).toLongLong(), 1LL, 60000);
 
         // Backspace, "Je le connais", then the undo within 10 s: the file as it was.
@@ -261,6 +333,12 @@ private slots:
             orlyn.waitForFinished(15000);
         }
         desktop.stop();
+        if (serverSide) {
+            QMetaObject::invokeMethod(serverSide, [this] { delete chat; }, Qt::BlockingQueuedConnection);
+            servers.quit();
+            servers.wait();
+            delete serverSide;
+        }
     }
 };
 

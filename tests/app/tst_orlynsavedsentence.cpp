@@ -5,6 +5,7 @@
 #include "savedword.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 // A word kept with one sentence and read again in another, with the real
@@ -29,6 +30,8 @@ private Q_SLOTS:
         w.lang = QStringLiteral("zh");
         w.definition = QStringLiteral("library");
         w.context = kept;
+        // Kept while a work was chosen: the caption names it after its emoji.
+        w.source = QStringLiteral("Amélie");
         w.date = RefDate::fromDateTime(QDateTime::currentDateTimeUtc()) - 3 * 86400;
         const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -53,14 +56,15 @@ private Q_SLOTS:
         }
         QVERIFY2(s.log().contains("→ zh:图书馆"), (s.log() + s.err).constData());
 
-        // The line's caption, in the bubble (its sentence is checked by the line's own test).
-        const auto shown = [&](const QString &name) {
-            return AccessibleTree::findIn(s.orlyn.processId(), [&](AtspiRole, const QString &n) { return n == name; },
-                                          20)
+        // The line's caption, in the bubble (its sentence is checked by the line's own test),
+        // with the work's emoji.
+        const auto captioned = [&] {
+            const QRegularExpression caption(QStringLiteral("^Ta phrase · \\S+ Amélie :$"));
+            return AccessibleTree::findIn(s.orlyn.processId(),
+                                          [&](AtspiRole, const QString &n) { return caption.match(n).hasMatch(); }, 20)
                 .has_value();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(shown(QStringLiteral("Ta phrase :")),
-                                  qPrintable(AccessibleTree::describe(s.orlyn.processId(), 12)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(captioned(), qPrintable(AccessibleTree::describe(s.orlyn.processId(), 12)), 30000);
     }
 };
 

@@ -413,6 +413,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Encore une fois : compteur +1")).has_value(), 30000);
     }
 
+    // The keep hot key on a sentence bubble keeps its highlighted text, as
+    // its star does: the sentence kept above gets one more star.
+    void theKeepKeyKeepsTheHighlightedText()
+    {
+        const auto hits = [this] {
+            for (const QJsonValue &v : keptWords())
+                if (v.toObject().value(u"word").toString().startsWith(kSentence))
+                    return v.toObject().value(u"hits").toInteger(1);
+            return qint64(0);
+        };
+        QCOMPARE(hits(), qint64(1));
+        // Back in the text, as a reader is once the panel was used: the
+        // panel's buttons took the keyboard, and with it the hot keys.
+        const QByteArray textWindow = s.run(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Texte")})
+                                          .value_or(QByteArray())
+                                          .split('\n')
+                                          .value(0)
+                                          .trimmed();
+        QVERIFY(!textWindow.isEmpty());
+        QVERIFY(s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(textWindow)}));
+        // Pressed again until heard: the keys may still be grabbing.
+        const QDeadlineTimer limit(60000);
+        while (hits() < 2 && !limit.hasExpired()) {
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
+            (void)QTest::qWaitFor([&] { return hits() >= 2; }, 5000);
+        }
+        QVERIFY2(hits() >= 2, qPrintable(QString::fromUtf8(s.log().right(2000))));
+        QCOMPARE(keptWords().size(), 1);
+        QVERIFY(!s.log().contains("Survole d'abord un mot"));
+        QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Compteur −1")).has_value(), 30000);
+    }
+
     // An answer's bold words are keeping links: a click keeps the word as
     // the sentence's translation, and the link's star fills.
     void theKeepingLinkKeepsTheWord()

@@ -198,6 +198,14 @@ struct FakePanels : PanelHost
         if (panels.contains(id))
             ++panels[id].fits;
     }
+    bool keepSentence(PanelId id) override
+    {
+        if (!panels.contains(id) || panels[id].sentence.isEmpty())
+            return false;
+        keptSentences << panels[id].sentence;
+        return true;
+    }
+    QStringList keptSentences;
     void addControls(PanelId, const QString &) override {}
 };
 

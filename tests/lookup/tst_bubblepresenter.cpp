@@ -381,6 +381,24 @@ private slots:
         QVERIFY(!rig.lookup->keepShownWord());
     }
 
+    // On a sentence bubble the menu's star keeps the highlighted text, as
+    // the panel's own star does; once the bubble is gone, nothing.
+    void menuStarKeepsTheHighlightedText()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showSentenceBubble(QStringLiteral("Il pleut."), {10, 10}, false, {}, {});
+        QVERIFY(rig.lookup->keepShownWord());
+        QCOMPARE(rig.panels->keptSentences, QStringList{QStringLiteral("Il pleut.")});
+        QVERIFY(rig.kept->counts.isEmpty());
+        // Pinned aside while an AI answer is awaited, it is still the one kept.
+        rig.lookup->bubbles().detach();
+        QVERIFY(rig.lookup->keepShownWord());
+        QCOMPARE(rig.panels->keptSentences.size(), 2);
+        rig.lookup->closeAllBubbles();
+        QVERIFY(!rig.lookup->keepShownWord());
+        QCOMPARE(rig.panels->keptSentences.size(), 2);
+    }
+
     void definitionTranslation_data()
     {
         QTest::addColumn<QString>("lang");

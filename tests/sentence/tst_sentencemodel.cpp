@@ -318,6 +318,18 @@ private slots:
         QCOMPARE(f.store->words().size(), 2);
         QCOMPARE(lower->keptEntry()->word, QStringLiteral("il pleut."));
         QCOMPARE(upper->keptCount(), 1);
+        // Its +1 and its minus change the text shown, not the other one
+        // kept in front of it.
+        upper->savePhrase();
+        QCOMPARE(upper->keptCount(), 2);
+        QCOMPARE(lower->keptCount(), 1);
+        QCOMPARE(f.toasts.last(), QStringLiteral("★ ×2  Il pleut."));
+        upper->unsavePhrase();
+        upper->unsavePhrase();
+        QCOMPARE(f.toasts.last(), QStringLiteral("Phrase retirée"));
+        QVERIFY(!upper->keptEntry());
+        QCOMPARE(lower->keptCount(), 1);
+        QCOMPARE(f.store->words().size(), 1);
     }
 
     // Names of a Latin text: capitalised words of four letters or more, the

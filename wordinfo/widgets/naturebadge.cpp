@@ -9,15 +9,9 @@
 
 namespace {
 
-struct Neighbours
+NatureBadgeNeighbours &installed()
 {
-    NatureInfo::ExampleRows examples;
-    NatureInfoView::GuideOpener openGuide;
-};
-
-Neighbours &neighbours()
-{
-    static Neighbours n;
+    static NatureBadgeNeighbours n;
     return n;
 }
 
@@ -25,7 +19,12 @@ Neighbours &neighbours()
 
 void NatureBadge::setNeighbours(NatureInfo::ExampleRows examples, NatureInfoView::GuideOpener openGuide)
 {
-    neighbours() = {std::move(examples), std::move(openGuide)};
+    installed() = {std::move(examples), std::move(openGuide)};
+}
+
+const NatureBadgeNeighbours &NatureBadge::neighbours()
+{
+    return installed();
 }
 
 QString NatureBadge::caption(const std::optional<QString> &nature, const std::optional<QString> &detail)
@@ -73,7 +72,7 @@ NatureBadge *NatureBadge::forModel(const std::shared_ptr<TranslationModel> &mode
 
 void NatureBadge::openPanel()
 {
-    const Neighbours &n = neighbours();
+    const NatureBadgeNeighbours &n = neighbours();
     auto *panel = new NatureInfoView(m_nature, m_detail, m_word, m_lang, CEDict::shared(), n.examples, n.openGuide);
     BubblePopover::show(panel, this, rect());
 }

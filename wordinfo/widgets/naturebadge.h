@@ -1,11 +1,23 @@
 #pragma once
 
 #include "natureinfoview.h"
+#include "plugpoints.h"
 
 #include <QToolButton>
 #include <memory>
 
 class TranslationModel;
+
+// What the nature panel reaches beyond the word: the example sentences of a
+// classifier and the grammar guide.
+struct NatureBadgeNeighbours
+{
+    NatureInfo::ExampleRows examples;
+    NatureInfoView::GuideOpener openGuide;
+};
+
+#define ORLYN_NATURE_BADGE_NEIGHBOURS(X) X(examples) X(openGuide)
+ORLYN_PLUG_POINTS(NatureBadgeNeighbours, ORLYN_NATURE_BADGE_NEIGHBOURS)
 
 // The word's part of speech and its detail beside the headword
 // ("nom · cl. 本"); a click opens the nature panel under it.
@@ -27,6 +39,7 @@ public:
     // The example sentences and the grammar guide the panel reaches; set by
     // the program, empty in tests.
     static void setNeighbours(NatureInfo::ExampleRows examples, NatureInfoView::GuideOpener openGuide);
+    static const NatureBadgeNeighbours &neighbours();
 
     void openPanel();
 

@@ -7,6 +7,9 @@
 #include "reviewview.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -154,6 +157,38 @@ private slots:
         QCOMPARE(t.s.onDisk().first().archived, std::optional<QString>(QStringLiteral("useless")));
         QVERIFY(view.handleKey(Qt::Key_Escape, Qt::NoModifier));
         QTRY_VERIFY(!view.quickSortShown());
+    }
+
+    // The deck menu's first row is read whole, however narrow the window,
+    // its 210-pixel cap notwithstanding.
+    void deckMenuShowsItsFirstRowWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addRow("a wide window") << 900;
+        QTest::addRow("a narrow one") << 420;
+    }
+    void deckMenuShowsItsFirstRowWhole()
+    {
+        QFETCH(int, width);
+        Setup t;
+        SavedWord w = word(QStringLiteral("chat"));
+        w.source = QStringLiteral("Le Fabuleux Destin d'Amélie Poulain");
+        w.theme = QStringLiteral("nature");
+        ReviewView &view = t.make({w});
+        view.resize(width, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QComboBox *deck = find<QComboBox>(view, QStringLiteral("deckChoice"));
+        QVERIFY(deck);
+        QCOMPARE(deck->currentIndex(), 0);
+        QTRY_VERIFY(deck->width() > 0);
+        QStyleOptionComboBox option;
+        option.initFrom(deck);
+        option.rect = deck->rect();
+        const QRect field =
+            deck->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, deck);
+        const int text = deck->fontMetrics().horizontalAdvance(deck->itemText(0));
+        QVERIFY2(field.width() >= text, qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(text)));
     }
 
     void masteryDot()

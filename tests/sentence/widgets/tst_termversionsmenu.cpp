@@ -1,6 +1,7 @@
 #include "sentence/sentencefixture.h"
 #include "sentenceview.h"
 #include "termversionsmenu.h"
+#include "wordstore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,6 +137,38 @@ private slots:
         settle();
         QVERIFY(shows(view, QStringLiteral("📘 安静 = Calme")));
         QCOMPARE(titles(versionsButton(view)), (QStringList{"    Stille", "✓ Calme"}));
+    }
+
+    // The line's star keeps the term with the line's translation as its
+    // chosen one, in the text it was met in; twice keeps one entry and
+    // toasts twice; the star never shows a kept state.
+    void theLineKeepsItsTerm()
+    {
+        SentenceFixture f;
+        auto work = std::make_shared<VersionedWork>();
+        work->work = QStringLiteral("Frieren");
+        work->terms = {{QStringLiteral("安静"), QStringLiteral("Stille")}};
+        f.work = work;
+        auto m = f.model(QStringLiteral("安静来了"), QStringLiteral("zh-Hans"), {"fr"});
+        SentenceView view(m, {});
+        settle();
+        auto *star = view.findChild<QToolButton *>(QStringLiteral("termStar"));
+        QVERIFY(star);
+        QCOMPARE(star->toolTip(), QStringLiteral("Garder ce terme dans mes mots"));
+        star->click();
+        QCOMPARE(f.store->words().size(), 1);
+        const SavedWord w = f.store->words().first();
+        QCOMPARE(w.word, QStringLiteral("安静"));
+        QCOMPARE(w.lang, QStringLiteral("zh"));
+        QCOMPARE(w.definition, QStringLiteral("Stille"));
+        QCOMPARE(w.context, QStringLiteral("安静来了"));
+        QCOMPARE(f.toasts.last(), QStringLiteral("☆  安静 = Stille"));
+        settle();
+        star = view.findChild<QToolButton *>(QStringLiteral("termStar"));
+        QVERIFY(star);
+        star->click();
+        QCOMPARE(f.store->words().size(), 1);
+        QCOMPARE(f.toasts.count(QStringLiteral("☆  安静 = Stille")), 2);
     }
 };
 
