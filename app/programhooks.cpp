@@ -54,6 +54,7 @@
 #include "dailyreview.h"
 #include "bubbleslots.h"
 #include "masterydot.h"
+#include "minicardpopup.h"
 #include "textrouter.h"
 #include "savedsentenceline.h"
 #include "wordssegments.h"
@@ -281,6 +282,9 @@ ShellHooks programHooks()
             d->openWords();
     };
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
+    lookupServices.miniCard = [](const QString &text, const QString &context, QPointF p) {
+        return MiniCardPopup::showAt(text, context, p);
+    };
     // The work context: its terms for the hover read and the lookup, the
     // chosen work for the translation, the sentence panel, the words tab, the
     // bubble's term badges and the kept words' source.

@@ -4702,5 +4702,9 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>make screen reading (OCR) more accurate</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>Rates of %@</translation>
+    </message>
 </context>
 </TS>

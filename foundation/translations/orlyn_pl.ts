@@ -4702,5 +4702,9 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>uczynić odczyt ekranu (OCR) dokładniejszym</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>Kursy z dnia %@</translation>
+    </message>
 </context>
 </TS>

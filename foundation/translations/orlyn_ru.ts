@@ -4702,5 +4702,9 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>сделать чтение с экрана (OCR) точнее</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>Курс на %@</translation>
+    </message>
 </context>
 </TS>

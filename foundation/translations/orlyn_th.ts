@@ -4702,5 +4702,9 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>ทำให้การอ่านหน้าจอ (OCR) แม่นยำขึ้น</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>อัตราแลกเปลี่ยนวันที่ %@</translation>
+    </message>
 </context>
 </TS>

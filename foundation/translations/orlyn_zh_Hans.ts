@@ -4702,5 +4702,9 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>让屏幕读取（OCR）更准确</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>汇率日期：%@</translation>
+    </message>
 </context>
 </TS>

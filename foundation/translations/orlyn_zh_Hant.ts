@@ -4702,5 +4702,9 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>讓螢幕讀取（OCR）更準確</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>匯率日期：%@</translation>
+    </message>
 </context>
 </TS>
