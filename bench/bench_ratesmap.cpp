@@ -1,7 +1,8 @@
 // Money rates and the place's map: the central bank's daily file parsed
 // (target 5 ms), a map pan step and a zoom step painted from tiles already
-// on disk (target 16 ms each). "First" is the first call of the process, the
-// rest warm; median and p95 of the repetitions are reported.
+// on disk (target 16 ms each). "First" is the first call of the process (for
+// the map, its first step after the map's first paint), the rest warm;
+// median and p95 of the repetitions are reported.
 
 #include "extrasservices.h"
 #include "maptileview.h"
@@ -94,6 +95,8 @@ struct Map
         cache->waitForWrites();
         loader = std::make_unique<TileLoader>(cache);
         view = std::make_unique<MapTileView>(48.8534, 2.3488, 10000, loader.get());
+        // The map is on screen, painted once, before it is moved.
+        paint();
     }
     void paint() { view->render(&canvas); }
 };
@@ -125,6 +128,16 @@ void BM_MapPanStep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MapPanStep)->Repetitions(10)->ComputeStatistics("p95", p95)->Unit(benchmark::kMillisecond);
+
+void BM_MapZoomStepFirst(benchmark::State &state)
+{
+    Map &m = map();
+    for (auto _ : state) {
+        m.view->zoomBy(1, QPointF(170, 115));
+        m.paint();
+    }
+}
+BENCHMARK(BM_MapZoomStepFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MapZoomStep(benchmark::State &state)
 {

@@ -1,5 +1,7 @@
 #include "maptileview.h"
 
+#include "debuglog.h"
+#include "loc.h"
 #include "tileloader.h"
 
 #include <QMouseEvent>
@@ -20,10 +22,12 @@ double worldSide(int z)
     return std::ldexp(1.0, z) * TileGrid::kTileSide;
 }
 
-QToolButton *zoomButton(const QString &text, QWidget *parent)
+QToolButton *zoomButton(const QString &text, const QString &tip, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setText(text);
+    b->setToolTip(Loc::t(tip));
+    b->setAccessibleName(b->toolTip());
     b->setFixedSize(kButtonSide, kButtonSide);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
@@ -44,9 +48,9 @@ MapTileView::MapTileView(double lat, double lon, double meters, TileLoader *load
     setCursor(Qt::OpenHandCursor);
     hide();
     m_centre = TileGrid::worldPixel(lat, lon, m_zoom);
-    m_zoomIn = zoomButton(QStringLiteral("+"), this);
+    m_zoomIn = zoomButton(QStringLiteral("+"), QStringLiteral("Agrandir la carte"), this);
     m_zoomIn->setObjectName(QStringLiteral("mapZoomIn"));
-    m_zoomOut = zoomButton(QStringLiteral("−"), this);
+    m_zoomOut = zoomButton(QStringLiteral("−"), QStringLiteral("Réduire la carte"), this);
     m_zoomOut->setObjectName(QStringLiteral("mapZoomOut"));
     connect(m_zoomIn, &QToolButton::clicked, this, [this] { zoomBy(1, QPointF(width() / 2.0, height() / 2.0)); });
     connect(m_zoomOut, &QToolButton::clicked, this, [this] { zoomBy(-1, QPointF(width() / 2.0, height() / 2.0)); });
@@ -122,6 +126,7 @@ void MapTileView::zoomBy(int steps, QPointF anchor)
     const double factor = std::ldexp(1.0, to - m_zoom);
     m_centre = (m_centre + offset) * factor - offset;
     m_zoom = to;
+    DebugLog::log(QStringLiteral("map: zoom %1").arg(m_zoom));
     m_centre.setY(std::clamp(m_centre.y(), 0.0, worldSide(m_zoom)));
     // The queued requests of the zoom left behind are no longer wanted.
     delete m_requests;

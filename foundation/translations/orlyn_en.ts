@@ -4706,5 +4706,13 @@
         <source>Taux du %@</source>
         <translation>Rates of %@</translation>
     </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Zoom out</translation>
+    </message>
 </context>
 </TS>

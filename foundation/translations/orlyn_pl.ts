@@ -4706,5 +4706,13 @@
         <source>Taux du %@</source>
         <translation>Kursy z dnia %@</translation>
     </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>Przybliż mapę</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Oddal mapę</translation>
+    </message>
 </context>
 </TS>

@@ -4706,5 +4706,13 @@
         <source>Taux du %@</source>
         <translation>Курс на %@</translation>
     </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>Приблизить карту</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Отдалить карту</translation>
+    </message>
 </context>
 </TS>

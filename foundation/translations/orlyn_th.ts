@@ -4706,5 +4706,13 @@
         <source>Taux du %@</source>
         <translation>อัตราแลกเปลี่ยนวันที่ %@</translation>
     </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>ขยายแผนที่</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>ย่อแผนที่</translation>
+    </message>
 </context>
 </TS>

@@ -4706,5 +4706,13 @@
         <source>Taux du %@</source>
         <translation>汇率日期：%@</translation>
     </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>放大地图</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>缩小地图</translation>
+    </message>
 </context>
 </TS>

@@ -4706,5 +4706,13 @@
         <source>Taux du %@</source>
         <translation>匯率日期：%@</translation>
     </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>放大地圖</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>縮小地圖</translation>
+    </message>
 </context>
 </TS>

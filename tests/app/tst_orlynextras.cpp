@@ -174,6 +174,12 @@ QList<QPoint> zoomsAndColumns(const QList<QByteArray> &paths)
     return out;
 }
 
+QByteArray log(const HeadlessDesktop &desktop)
+{
+    QFile f(desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 int askedAtZoom(const TileServer &tiles, int zoom)
 {
     const QList<QPoint> asked = zoomsAndColumns(tiles.paths());
@@ -284,6 +290,13 @@ private slots:
         const QDeadlineTimer readLimit(300000);
         QString texts;
         while (!readLimit.hasExpired()) {
+            // The first reading of an amount asks for the rates, which come
+            // after: each later try reads another word first, so that the
+            // amount is read anew.
+            if (amount) {
+                QVERIFY(restPointerAt(desktop, text.centreOf(0).toPoint()));
+                QTest::qWait(1500);
+            }
             QVERIFY(restPointerAt(desktop, text.centreOf(index).toPoint()));
             // The local server answers from this event loop.
             QTest::qWait(2000);
@@ -344,8 +357,8 @@ private slots:
         for (const FakeAIServer::Request &r : server.requests())
             QVERIFY2(!r.path.startsWith("/search"), r.path.constData());
 
-        // Zoomed in with its button, out with the wheel, then dragged: the
-        // tiles of each new view are asked for.
+        // Zoomed in and out with its buttons, then dragged: the tiles of each
+        // new view are asked for.
         const int start = zoomsAndColumns(tiles.paths()).value(0).x();
         const auto clickNamed = [&](const QString &name) {
             const QList<Place> all = placesOf(desktop, orlyn.processId());
@@ -357,17 +370,30 @@ private slots:
             return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())})
                 && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
         };
-        QTRY_VERIFY_WITH_TIMEOUT(clickNamed(QStringLiteral("+")), 30000);
+        // Clicks the button until the map says it reached `zoom`: a click
+        // may come before the popover takes clicks.
+        const auto zoomWith = [&](const QString &button, int zoom) {
+            const QByteArray line = "map: zoom " + QByteArray::number(zoom) + "\n";
+            const QDeadlineTimer limit(60000);
+            while (!log(desktop).contains(line) && !limit.hasExpired()) {
+                clickNamed(button);
+                QTest::qWaitFor([&] { return log(desktop).contains(line); }, 3000);
+            }
+            return log(desktop).contains(line);
+        };
+        QVERIFY2(zoomWith(QStringLiteral("放大地图"), start + 1), log(desktop).right(3000).constData());
         QTRY_VERIFY_WITH_TIMEOUT(askedAtZoom(tiles, start + 1) >= 2, 60000);
-        // Two notches of the wheel back, over the map beside the buttons.
+        // Twice out with the other button.
+        QVERIFY2(zoomWith(QStringLiteral("缩小地图"), start), log(desktop).right(3000).constData());
+        QVERIFY2(zoomWith(QStringLiteral("缩小地图"), start - 1), log(desktop).right(3000).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(askedAtZoom(tiles, start - 1) >= 2, 60000);
+        // Over the map, beside the buttons.
         const QList<Place> all = placesOf(desktop, orlyn.processId());
-        const auto plus = std::find_if(all.cbegin(), all.cend(), [](const Place &p) { return p.name == u"+"; });
+        const auto plus =
+            std::find_if(all.cbegin(), all.cend(), [](const Place &p) { return p.name == QStringLiteral("放大地图"); });
         QVERIFY(plus != all.cend());
         const QPoint onMap = plus->frame.center() - QPoint(150, -80);
         QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(onMap.x()), QString::number(onMap.y())}));
-        QVERIFY(xdotool(desktop, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                  QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("5")}));
-        QTRY_VERIFY_WITH_TIMEOUT(askedAtZoom(tiles, start - 1) >= 2, 60000);
         const int before = askedAtZoom(tiles, start - 1);
         // A drag of 280 pixels to the left brings a column from the east.
         QVERIFY(xdotool(desktop, {QStringLiteral("mousedown"), QStringLiteral("1")}));

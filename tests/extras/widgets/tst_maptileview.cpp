@@ -77,6 +77,8 @@ private slots:
         auto *out = view->findChild<QToolButton *>("mapZoomOut");
         QVERIFY(in && out);
         QVERIFY(in->isVisible() && out->isVisible());
+        QCOMPARE(in->accessibleName(), QStringLiteral("Agrandir la carte"));
+        QCOMPARE(out->accessibleName(), QStringLiteral("Réduire la carte"));
         const qsizetype before = w.http->sent().size();
         QTest::mouseClick(in, Qt::LeftButton);
         QCOMPARE(view->zoom(), start + 1);
