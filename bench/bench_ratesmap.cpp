@@ -101,10 +101,18 @@ struct Map
     void paint() { view->render(&canvas); }
 };
 
+std::unique_ptr<Map> &mapHolder()
+{
+    static std::unique_ptr<Map> m;
+    return m;
+}
+
+// Made at first use; ended before the application, as widgets must be.
 Map &map()
 {
-    static Map m;
-    return m;
+    if (!mapHolder())
+        mapHolder() = std::make_unique<Map>();
+    return *mapHolder();
 }
 
 void BM_MapPanStepFirst(benchmark::State &state)
@@ -159,5 +167,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    mapHolder().reset();
     return 0;
 }
