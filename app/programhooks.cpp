@@ -56,6 +56,7 @@
 #include "bubbleslots.h"
 #include "capturebutton.h"
 #include "masterydot.h"
+#include "minicardpopup.h"
 #include "textrouter.h"
 #include "savedsentenceline.h"
 #include "wordssegments.h"
@@ -299,6 +300,9 @@ ShellHooks programHooks()
     lookupServices.closeAllLabel = [] { return HotKeyPrefs::label(HotKey::CloseAllBubbles); };
     // "Son automatique": each new bubble says its word through the same speaker.
     lookupServices.speak = h.speak;
+    lookupServices.miniCard = [](const QString &text, const QString &context, QPointF p) {
+        return MiniCardPopup::showAt(text, context, p);
+    };
     // The work context: its terms for the hover read and the lookup, the
     // chosen work for the translation, the sentence panel, the words tab, the
     // bubble's term badges and the kept words' source.

@@ -45,6 +45,7 @@ ExtrasServices ExtrasServices::fromPreferences(const UserDefaults &defaults)
     if (!media.isEmpty() && !media.contains(u'/'))
         s.mediaHost = media;
     s.tileTemplate = preference(defaults, kTilesKey, kDefaultTiles);
+    s.ratesAddress = preference(defaults, kRatesServerKey, kDefaultRates);
     s.geocoderBase = preference(defaults, kGeocoderKey, kDefaultGeocoder);
     return s;
 }
@@ -52,6 +53,14 @@ ExtrasServices ExtrasServices::fromPreferences(const UserDefaults &defaults)
 bool ExtrasServices::isAllowedAddress(const QString &address)
 {
     return ServerClient::isAllowedBase(address);
+}
+
+QString ExtrasServices::creditFor(const QString &tileTemplate)
+{
+    const QString host = QUrl(tileTemplate).host().toLower();
+    if (host == u"openstreetmap.org" || host.endsWith(QStringLiteral(".openstreetmap.org")))
+        return QStringLiteral("© OpenStreetMap");
+    return host;
 }
 
 void ExtrasServices::install(ExtrasServices services)

@@ -8,6 +8,7 @@
 #include "loc.h"
 #include "localenumbers.h"
 #include "platform.h"
+#include "referencerates.h"
 #include "serverclient.h"
 #include "settings.h"
 #include "units.h"
@@ -16,6 +17,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -24,8 +26,10 @@
 
 namespace {
 
-constexpr qint64 kStaleSeconds = 43200;
-constexpr qint64 kSetBackSeconds = 39600;
+// Reference rates are published once a working day: asked at most once a
+// day, and an hour after a failed fetch.
+constexpr qint64 kStaleSeconds = 86400;
+constexpr qint64 kSetBackSeconds = kStaleSeconds - 3600;
 
 const QStringList &yuanWordsLooked()
 {
@@ -146,35 +150,50 @@ struct Lines
     }
 };
 
-void tryBase(std::shared_ptr<const ExtrasServices> services, QStringList bases, qsizetype index)
+// Where rates may come from, in the order they are asked.
+struct RatesSource
 {
-    for (; index < bases.size(); ++index) {
-        const QString base = bases.at(index);
-        const QUrl url(base + QStringLiteral("/v1/rates"), QUrl::StrictMode);
-        if (!ServerClient::isAllowedBase(base) || !url.isValid())
-            continue;
-        HttpRequest req;
-        req.url = url;
-        req.timeoutMs = services->ratesTimeoutMs;
-        req.ignoreCache = false;
-        services->client().send(req, [services, bases, index](const HttpResponse &r) {
-            if (r.status != 200) {
-                tryBase(services, bases, index + 1);
-                return;
-            }
-            const QJsonDocument doc = QJsonDocument::fromJson(r.body);
-            const QJsonValue rates = doc.isObject() ? doc.object().value(QStringLiteral("rates")) : QJsonValue();
-            const QVariantMap map = rates.isObject() ? rates.toObject().toVariantMap() : QVariantMap();
-            if (!rates.isObject() || !Money::acceptRates(map)) {
-                tryBase(services, bases, index + 1);
-                return;
-            }
-            UserDefaults &defaults = *Platform::get().defaults;
-            defaults.setObject(Money::kRatesKey, map);
-            defaults.setObject(Money::kRatesDateKey, services->now());
-        });
+    QUrl url;
+    bool reference = false; // the central bank's XML file, else the product server's JSON
+};
+
+// The rates of a successful answer, or none when it holds no valid rates.
+std::optional<ReferenceRates::Published> ratesOf(const RatesSource &source, const HttpResponse &r, QDate today)
+{
+    if (r.status != 200 || r.body.size() > ReferenceRates::kMaxBytes)
+        return std::nullopt;
+    if (source.reference)
+        return ReferenceRates::parse(r.body);
+    const QJsonDocument doc = QJsonDocument::fromJson(r.body);
+    const QJsonValue rates = doc.isObject() ? doc.object().value(QStringLiteral("rates")) : QJsonValue();
+    const QVariantMap map = rates.isObject() ? rates.toObject().toVariantMap() : QVariantMap();
+    if (!rates.isObject() || !Money::acceptRates(map))
+        return std::nullopt;
+    return ReferenceRates::Published{today, map};
+}
+
+void trySource(std::shared_ptr<const ExtrasServices> services, QList<RatesSource> sources, qsizetype index)
+{
+    if (index >= sources.size())
         return;
-    }
+    const RatesSource source = sources.at(index);
+    HttpRequest req;
+    req.url = source.url;
+    req.timeoutMs = services->ratesTimeoutMs;
+    req.ignoreCache = false;
+    req.followRedirects = false;
+    services->client().send(req, [services, sources, index](const HttpResponse &r) {
+        const QDateTime now = services->now();
+        const std::optional<ReferenceRates::Published> got = ratesOf(sources.at(index), r, now.date());
+        if (!got) {
+            trySource(services, sources, index + 1);
+            return;
+        }
+        UserDefaults &defaults = *Platform::get().defaults;
+        defaults.setObject(Money::kRatesKey, got->rates);
+        defaults.setObject(Money::kRatesDayKey, got->day.toString(Qt::ISODate));
+        defaults.setObject(Money::kRatesDateKey, now);
+    });
 }
 
 } // namespace
@@ -273,7 +292,7 @@ bool Money::saneRate(double rate)
 {
     // Units of a currency per euro: every currency in use lies far inside,
     // and a conversion through two such rates stays finite.
-    return std::isfinite(rate) && rate >= 1e-4 && rate <= 1e7;
+    return std::isfinite(rate) && rate >= ReferenceRates::kLowest && rate <= ReferenceRates::kHighest;
 }
 
 QHash<QString, double> Money::cachedRates()
@@ -325,7 +344,30 @@ void Money::refreshRatesIfStale()
 void Money::fetchRates()
 {
     const std::shared_ptr<const ExtrasServices> services = ExtrasServices::get();
-    tryBase(services, services->productBases(), 0);
+    QList<RatesSource> sources;
+    for (const QString &base : services->productBases()) {
+        const QUrl url(base + QStringLiteral("/v1/rates"), QUrl::StrictMode);
+        if (ServerClient::isAllowedBase(base) && url.isValid())
+            sources << RatesSource{url, false};
+    }
+    const QUrl reference(services->ratesAddress, QUrl::StrictMode);
+    if (!services->ratesAddress.isEmpty() && ExtrasServices::isAllowedAddress(services->ratesAddress)
+        && reference.isValid())
+        sources << RatesSource{reference, true};
+    trySource(services, sources, 0);
+}
+
+QDate Money::ratesDay()
+{
+    return QDate::fromString(Platform::get().defaults->string(kRatesDayKey), Qt::ISODate);
+}
+
+QString Money::ratesDayLine()
+{
+    const QDate day = ratesDay();
+    if (!day.isValid())
+        return {};
+    return Loc::tf(QStringLiteral("Taux du %@"), {QLocale(Loc::localeId()).toString(day, QLocale::ShortFormat)});
 }
 
 std::optional<QString> Money::convert(const QString &code, double amount)

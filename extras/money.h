@@ -10,8 +10,9 @@
 #include <utility>
 
 // Money seen on screen, converted into the user's own currency at the rates
-// the product server gives (units of each currency per euro), kept in the
-// preferences under "fx.rates" and "fx.date". Fixed tables are built once;
+// the product server or the central bank's reference file gives (units of
+// each currency per euro), kept in the preferences under "fx.rates",
+// "fx.date" and "fx.day". Fixed tables are built once;
 // the rates are read anew at each call, so a fetch that lands is seen at once.
 namespace Money {
 
@@ -36,9 +37,15 @@ QHash<QString, double> cachedRates();
 // Starts a fetch when the rates are more than 12 hours old; after a failed
 // fetch the next one waits an hour. Main thread.
 void refreshRatesIfStale();
-// Tries the product server's bases in turn and stores the first valid rates.
+// Tries the product server's bases in turn, then the reference rates file,
+// and stores the first valid rates with the day they were published.
 void fetchRates();
-// Whether a rates object may be stored: at least 6 members, each a number and a sane rate.
+// The day the cached rates were published; invalid when unknown.
+QDate ratesDay();
+// "Taux du 11/12/2026" in the interface language, empty when the day is unknown.
+QString ratesDayLine();
+// Whether a rates object may be stored: at least 6 members, each a finite
+// number within the bounds any currency has against the euro.
 bool acceptRates(const QVariantMap &rates);
 // `amount` of `code` in the home currency, or none (the home currency, a rate missing or 0).
 std::optional<QString> convert(const QString &code, double amount);
@@ -57,6 +64,8 @@ QStringList detect(const QString &text);
 
 inline const QString kRatesKey = QStringLiteral("fx.rates");
 inline const QString kRatesDateKey = QStringLiteral("fx.date");
+// The day the cached rates were published ("2026-12-11").
+inline const QString kRatesDayKey = QStringLiteral("fx.day");
 
 } // namespace Money
 

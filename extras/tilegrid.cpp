@@ -37,10 +37,16 @@ QPointF TileGrid::worldPixel(double lat, double lon, int z)
 
 QList<TilePlacement> TileGrid::cover(double lat, double lon, int z, QSize size)
 {
+    if (!std::isfinite(lat) || !std::isfinite(lon))
+        return {};
+    return coverAround(worldPixel(lat, lon, z), z, size);
+}
+
+QList<TilePlacement> TileGrid::coverAround(QPointF centre, int z, QSize size)
+{
     QList<TilePlacement> out;
-    if (size.isEmpty() || z < 0 || z > kMaxZoom || !std::isfinite(lat) || !std::isfinite(lon))
+    if (size.isEmpty() || z < 0 || z > kMaxZoom || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
         return out;
-    const QPointF centre = worldPixel(lat, lon, z);
     const double left = std::floor(centre.x() - size.width() / 2.0);
     const double top = std::floor(centre.y() - size.height() / 2.0);
     const int tiles = 1 << z;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -41,6 +42,8 @@ QPointF worldPixel(double lat, double lon, int z);
 // (a view wider than the world shows a tile more than once); rows beyond the
 // poles are left out.
 QList<TilePlacement> cover(double lat, double lon, int z, QSize size);
+// The same for a view centred on a world pixel at zoom `z`.
+QList<TilePlacement> coverAround(QPointF centre, int z, QSize size);
 // The tile's address from a template holding "{z}", "{x}" and "{y}".
 QString address(const QString &tileTemplate, const TileKey &key);
 

@@ -551,6 +551,10 @@ void BubblePresenter::lookupOwnSelection(quint64 panelId, const QString &text, Q
     s.lastBubbleSelTime = now;
     // Its length only: what the user selects is theirs.
     m_lookup.log(QStringLiteral("sélection dans la orlyn (%1 caractères)").arg(trimmed.size()));
+    // A short text gets its mini card where it was selected; a longer one a bubble.
+    const auto &miniCard = m_lookup.services().miniCard;
+    if (miniCard && miniCard(trimmed, s.currentResult ? s.currentResult->context : QString(), p))
+        return;
     m_lookup.router().showTextBubble(trimmed, true, QString(), QString(), p);
 }
 

@@ -3,8 +3,10 @@
 #include "lookupports.h"
 #include "plugpoints.h"
 
+#include <QPointF>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -46,6 +48,10 @@ struct LookupServices
     std::function<void()> openWords;
     // The close-all shortcut's label for the close button's tip; empty when off.
     std::function<QString()> closeAllLabel;
+    // Opens the mini word card of a short text at a point of the screen (a
+    // rectangle 16 wide and 20 high centred on it), with its context
+    // sentence; false when the text does not fit a card.
+    std::function<bool(const QString &text, const QString &context, QPointF p)> miniCard;
     // Diagnostic lines; DebugLog when unset.
     std::function<void(const QString &)> log;
 };
@@ -58,7 +64,7 @@ struct LookupServices
     X(terms) X(kept) X(senseTranslator) X(lineTranslator) X(examples) X(nature) X(extras) X(questions) X(recognizer)         \
     X(primarySelection)                                                                                            \
     X(accessibleSelection) X(chip) X(selectionContext) X(speak) X(openSettings) X(openWords) X(closeAllLabel)      \
-    X(log)
+    X(miniCard) X(log)
 
 ORLYN_PLUG_POINTS(LookupServices, ORLYN_LOOKUP_SERVICES)
 

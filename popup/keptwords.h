@@ -35,10 +35,10 @@ public:
 
     virtual bool isSaved(const QString &word, const QString &lang) const = 0;
     // Keeps the word; false when nothing was kept. A word already kept stays
-    // kept.
+    // kept. `kind`: "phrase" for a phrase, empty for a word.
     virtual bool keep(const QString &word, const QString &lang, const QString &definition,
                       const QHash<QString, QString> &translations, const QString &context,
-                      const KeptReading &reading) = 0;
+                      const KeptReading &reading, const QString &kind = {}) = 0;
     // Stops keeping the word; false when it was not kept.
     virtual bool forget(const QString &word, const QString &lang) = 0;
     // Counts a kept word once more; none when the store does not hold it.

@@ -10,7 +10,7 @@ class KeptWordsStub : public KeptWords
 public:
     bool isSaved(const QString &, const QString &) const override { return false; }
     bool keep(const QString &, const QString &, const QString &, const QHash<QString, QString> &, const QString &,
-              const KeptReading &) override
+              const KeptReading &, const QString &) override
     {
         return false;
     }

@@ -69,7 +69,7 @@ PlaceMapView::PlaceMapView(const QString &query, const QString &lang, TileLoader
     std::optional<GeoPlace> place = places.lookupCapitalized(query);
     if (!place)
         place = places.lookup(query);
-    const QString attribution = ExtrasServices::get()->tileAttribution;
+    const QString attribution = ExtrasServices::get()->tileCredit();
     if (place) {
         showPlace(place->lat, place->lon, place->spanMeters(), place->label(),
                   attribution + QStringLiteral(" · GeoNames"));

@@ -2,12 +2,14 @@
 
 #include "bubblecolors.h"
 #include "bubbleparts.h"
+#include "money.h"
 #include "screenzoom.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 
 UnitBox::UnitBox(const QStringList &lines, QWidget *parent) : QWidget(parent)
 {
@@ -26,6 +28,12 @@ UnitBox::UnitBox(const QStringList &lines, QWidget *parent) : QWidget(parent)
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         v->addWidget(l);
     }
+    // Rates are those of a given day: say which, under the money lines.
+    const bool money = std::any_of(lines.cbegin(), lines.cend(),
+                                   [](const QString &line) { return line.startsWith(QStringLiteral("💱")); });
+    if (const QString day = Money::ratesDayLine(); money && !day.isEmpty())
+        v->addWidget(BubbleParts::label(day, BubbleParts::font(11 * s), colors.secondaryLabel,
+                                        QStringLiteral("ratesDay")));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

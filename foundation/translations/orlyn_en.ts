@@ -4754,5 +4754,17 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>make screen reading (OCR) more accurate</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>Rates of %@</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Zoom out</translation>
+    </message>
 </context>
 </TS>

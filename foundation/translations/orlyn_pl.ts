@@ -4754,5 +4754,17 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>uczynić odczyt ekranu (OCR) dokładniejszym</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>Kursy z dnia %@</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>Przybliż mapę</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Oddal mapę</translation>
+    </message>
 </context>
 </TS>

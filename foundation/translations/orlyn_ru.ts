@@ -4754,5 +4754,17 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>сделать чтение с экрана (OCR) точнее</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>Курс на %@</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>Приблизить карту</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Отдалить карту</translation>
+    </message>
 </context>
 </TS>

@@ -4754,5 +4754,17 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>ทำให้การอ่านหน้าจอ (OCR) แม่นยำขึ้น</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>อัตราแลกเปลี่ยนวันที่ %@</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>ขยายแผนที่</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>ย่อแผนที่</translation>
+    </message>
 </context>
 </TS>

@@ -4754,5 +4754,17 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>让屏幕读取（OCR）更准确</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>汇率日期：%@</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>放大地图</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>缩小地图</translation>
+    </message>
 </context>
 </TS>

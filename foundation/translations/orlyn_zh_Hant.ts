@@ -4754,5 +4754,17 @@
         <source>rendre la lecture d'écran (OCR) plus juste</source>
         <translation>讓螢幕讀取（OCR）更準確</translation>
     </message>
+    <message>
+        <source>Taux du %@</source>
+        <translation>匯率日期：%@</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte</source>
+        <translation>放大地圖</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>縮小地圖</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "hovertextview.h"
 #include "lookup.h"
 #include "popuppanelhost.h"
+#include "sensematching.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,19 +36,23 @@ std::optional<PanelHost::PanelId> bubbleOf(QWindow *window)
 }
 
 // The text selected in the widget under `global`: a text view that looks up
-// its own selections, or no selection at all, gives none. The widget's own
-// selection is read; the clipboard is never touched.
-std::optional<QString> selectionUnder(QPoint global)
+// its own selections, or no selection at all, gives none; with `readOnly`, a
+// field the user edits gives none too. The widget's own selection is read;
+// the clipboard is never touched.
+std::optional<QString> selectionUnder(QPoint global, bool readOnly = false)
 {
     for (QWidget *w = QApplication::widgetAt(global); w; w = w->parentWidget()) {
         if (qobject_cast<HoverTextView *>(w))
             return std::nullopt;
-        if (auto *edit = qobject_cast<QTextEdit *>(w))
+        if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+            if (readOnly && !edit->isReadOnly())
+                return std::nullopt;
             return edit->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        }
         if (auto *label = qobject_cast<QLabel *>(w))
             return label->selectedText();
         if (auto *line = qobject_cast<QLineEdit *>(w))
-            return line->selectedText();
+            return readOnly && !line->isReadOnly() ? std::nullopt : std::optional<QString>(line->selectedText());
         if (w->isWindow())
             break;
     }
@@ -78,8 +83,10 @@ bool BubbleMouse::eventFilter(QObject *watched, QEvent *event)
     if (!window || (type == QEvent::MouseMove ? !(mouse->buttons() & Qt::LeftButton) : mouse->button() != Qt::LeftButton))
         return false;
     const std::optional<PanelHost::PanelId> bubble = bubbleOf(window);
-    if (!bubble)
+    if (!bubble) {
+        otherWindow(window, type, mouse->globalPosition());
         return false;
+    }
     const QPointF global = mouse->globalPosition();
     BubblePresenter &bubbles = DesktopLookup::shared().bubbles();
     switch (type) {
@@ -123,6 +130,51 @@ bool BubbleMouse::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void BubbleMouse::otherWindow(QWindow *window, QEvent::Type type, QPointF global)
+{
+    // Popovers (the mini card among them) and other transient windows keep
+    // their selections to themselves.
+    QWidget *top = QWidget::find(window->winId());
+    if (!top || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+        return;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        m_otherDown = global;
+        m_doubleClick = false;
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_otherDown = global;
+        m_doubleClick = true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool selects =
+            m_otherDown && (m_doubleClick || QLineF(*m_otherDown, global).length() > kSelectSlop);
+        m_otherDown.reset();
+        if (!selects)
+            break;
+        QPointer<BubbleMouse> self(this);
+        QTimer::singleShot(BubblePresenter::kOwnSelectionDelayMs, this, [self, global] {
+            if (self)
+                self->miniCardAt(global);
+        });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BubbleMouse::miniCardAt(QPointF global)
+{
+    const std::optional<QString> text = selectionUnder(global.toPoint(), true);
+    if (!text)
+        return;
+    const QString trimmed = SenseMatching::trimPunctuation(*text);
+    const auto &miniCard = DesktopLookup::shared().services().miniCard;
+    if (!trimmed.isEmpty() && miniCard)
+        miniCard(trimmed, QString(), global);
 }
 
 void BubbleMouse::lookUpSelectionAt(QPointF global)

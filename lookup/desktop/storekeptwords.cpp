@@ -21,7 +21,7 @@ bool StoreKeptWords::isSaved(const QString &word, const QString &lang) const
 
 bool StoreKeptWords::keep(const QString &word, const QString &lang, const QString &definition,
                           const QHash<QString, QString> &translations, const QString &context,
-                          const KeptReading &reading)
+                          const KeptReading &reading, const QString &kind)
 {
     // The store's add removes a word already kept: never call it then.
     if (store().isSaved(word, lang))
@@ -29,6 +29,8 @@ bool StoreKeptWords::keep(const QString &word, const QString &lang, const QStrin
     SavedWord w = SavedWord::make(word, lang, definition, HoverLookup::context(word, context), reading.pinyin);
     w.simp = reading.simp;
     w.trad = reading.trad;
+    if (!kind.isEmpty())
+        w.kind = kind;
     for (auto it = translations.cbegin(); it != translations.cend(); ++it)
         w.translations.insert(it.key(), it.value());
     return store().add(w);

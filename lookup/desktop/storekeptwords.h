@@ -17,7 +17,7 @@ public:
     bool isSaved(const QString &word, const QString &lang) const override;
     bool keep(const QString &word, const QString &lang, const QString &definition,
               const QHash<QString, QString> &translations, const QString &context,
-              const KeptReading &reading) override;
+              const KeptReading &reading, const QString &kind = {}) override;
     bool forget(const QString &word, const QString &lang) override;
     std::optional<qint64> bump(const QString &word, const QString &lang) override;
     qint64 unstar(const QString &word, const QString &lang) override;

@@ -52,6 +52,11 @@ public:
             const QString consent = QStringLiteral("consent.stats");
             if (!preferences.contains(consent))
                 defaults.setObject(consent, false);
+            // The exchange rates, asked some seconds after the start, go to a
+            // closed local port rather than to the network.
+            const QString rates = QStringLiteral("ratesServer");
+            if (!preferences.contains(rates))
+                defaults.setObject(rates, QStringLiteral("http://127.0.0.1:1/rates.xml"));
             for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
                 if (!it.value().isNull())
                     defaults.setObject(it.key(), it.value());

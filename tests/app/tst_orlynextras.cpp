@@ -17,6 +17,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -155,11 +156,43 @@ QByteArray rates()
         .toJson();
 }
 
+QByteArray referenceRates()
+{
+    QFile f(QStringLiteral(ORLYN_TEST_DATA "/extras/eurofxref-daily.xml"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The zoom of each tile asked ("/tiles/12/2074/1409.png" → 12) and its column.
+QList<QPoint> zoomsAndColumns(const QList<QByteArray> &paths)
+{
+    QList<QPoint> out;
+    for (const QByteArray &path : paths) {
+        const QList<QByteArray> parts = path.split('/');
+        if (parts.size() == 5)
+            out << QPoint(parts.at(2).toInt(), parts.at(3).toInt());
+    }
+    return out;
+}
+
+QByteArray log(const HeadlessDesktop &desktop)
+{
+    QFile f(desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int askedAtZoom(const TileServer &tiles, int zoom)
+{
+    const QList<QPoint> asked = zoomsAndColumns(tiles.paths());
+    return int(std::count_if(asked.cbegin(), asked.cend(), [&](QPoint p) { return p.x() == zoom; }));
+}
+
 } // namespace
 
 // The contextual extras in the real program under a simplified-Chinese
-// interface, every service on a local server: a measure's conversion, a
-// place's map button, a person's encyclopedia badge from the local summary.
+// interface, every service on a local server: a measure's conversion, an
+// amount converted at the central bank's reference rates (no product
+// server), a place's map button and its map, a person's encyclopedia badge
+// from the local summary.
 class OrlynExtrasTest : public QObject
 {
     Q_OBJECT
@@ -176,9 +209,13 @@ private slots:
                                    << QStringList();
         // The map button and the encyclopedia badge, by their accessible names;
         // the popover with the place from the gazetteer, the card with the summary.
+        // The rates come from the reference file; the line says their day.
+        QTest::addRow("an amount") << QStringLiteral("花了1万元。") << 4 << QStringLiteral("汇率日期：")
+                                   << QStringList();
+        // The credit names the tile service the map comes from.
         QTest::addRow("a place") << QStringLiteral("Paris") << 2 << QStringLiteral("在地图上查看")
                                  << QStringList{QStringLiteral("Paris · 法国"), QStringLiteral("° N, 2."),
-                                                QStringLiteral("© OpenStreetMap · GeoNames")};
+                                                QStringLiteral("127.0.0.1 · GeoNames")};
         QTest::addRow("a person") << QStringLiteral("我喜欢李白的诗。") << 3 << QStringLiteral("人物 — 维基百科")
                                   << QStringList{QStringLiteral("唐代诗人"),
                                                  QStringLiteral("李白，字太白，唐代浪漫主义诗人（本地摘要）。")};
@@ -194,6 +231,8 @@ private slots:
         TileServer tiles;
         server.reply("/zh/api/rest_v1/page/summary/%E6%9D%8E%E7%99%BD", 200, summary());
         server.reply("/v1/rates", 200, rates());
+        server.reply("/eurofxref-daily.xml", 200, referenceRates());
+        const bool amount = line.contains(QStringLiteral("元"));
 
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
@@ -217,7 +256,12 @@ private slots:
             defaults.setObject(QStringLiteral("enMode"), qint64(0));
             // Every service on the local server; none for translations.
             defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
-            defaults.setObject(QStringLiteral("productServer"), server.base());
+            // An amount is converted with no product server: the reference
+            // rates file alone.
+            if (!amount)
+                defaults.setObject(QStringLiteral("productServer"), server.base());
+            defaults.setObject(QStringLiteral("ratesServer"), server.base() + QStringLiteral("/eurofxref-daily.xml"));
+            defaults.setObject(QStringLiteral("currency"), QStringLiteral("EUR"));
             defaults.setObject(QStringLiteral("encyclopediaServer"), server.base() + QStringLiteral("/{edition}"));
             defaults.setObject(QStringLiteral("geocoderServer"), server.base());
             defaults.setObject(QStringLiteral("mapTileServer"), tiles.tileTemplate());
@@ -246,6 +290,13 @@ private slots:
         const QDeadlineTimer readLimit(300000);
         QString texts;
         while (!readLimit.hasExpired()) {
+            // The first reading of an amount asks for the rates, which come
+            // after: each later try reads another word first, so that the
+            // amount is read anew.
+            if (amount) {
+                QVERIFY(restPointerAt(desktop, text.centreOf(0).toPoint()));
+                QTest::qWait(1500);
+            }
             QVERIFY(restPointerAt(desktop, text.centreOf(index).toPoint()));
             // The local server answers from this event loop.
             QTest::qWait(2000);
@@ -255,6 +306,20 @@ private slots:
                 break;
         }
         QVERIFY2(texts.contains(shown), qPrintable(texts + QString::fromUtf8(err)));
+        if (amount) {
+            // 10,000 yuan at 8 a euro, the day of the file beside it.
+            QVERIFY2(texts.contains(QStringLiteral("💱 ")) && texts.contains(QStringLiteral("CNY ≈"))
+                         && texts.contains(QStringLiteral("1,250")) && texts.contains(QStringLiteral("2026")),
+                     qPrintable(texts));
+            QCOMPARE(server.requestsTo("/v1/rates").size(), 0);
+            QCOMPARE(server.requestsTo("/eurofxref-daily.xml").size(), 1);
+            // Kept on disk for the next start.
+            QTRY_VERIFY_WITH_TIMEOUT(JsonUserDefaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                                      [](const QString &) { return false; })
+                                             .string(QStringLiteral("fx.day"))
+                                         == u"2026-12-11",
+                                     10000);
+        }
         if (opened.isEmpty())
             return;
 
@@ -291,6 +356,53 @@ private slots:
         // The gazetteer knows Paris: no place search.
         for (const FakeAIServer::Request &r : server.requests())
             QVERIFY2(!r.path.startsWith("/search"), r.path.constData());
+
+        // Zoomed in and out with its buttons, then dragged: the tiles of each
+        // new view are asked for.
+        const int start = zoomsAndColumns(tiles.paths()).value(0).x();
+        const auto clickNamed = [&](const QString &name) {
+            const QList<Place> all = placesOf(desktop, orlyn.processId());
+            const auto it = std::find_if(all.cbegin(), all.cend(),
+                                         [&](const Place &p) { return p.name == name && p.frame.width() > 0; });
+            if (it == all.cend())
+                return false;
+            const QPoint at = it->frame.center();
+            return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())})
+                && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
+        };
+        // Clicks the button until the map says it reached `zoom`: a click
+        // may come before the popover takes clicks.
+        const auto zoomWith = [&](const QString &button, int zoom) {
+            const QByteArray line = "map: zoom " + QByteArray::number(zoom) + "\n";
+            const QDeadlineTimer limit(60000);
+            while (!log(desktop).contains(line) && !limit.hasExpired()) {
+                clickNamed(button);
+                QTest::qWaitFor([&] { return log(desktop).contains(line); }, 3000);
+            }
+            return log(desktop).contains(line);
+        };
+        QVERIFY2(zoomWith(QStringLiteral("放大地图"), start + 1), log(desktop).right(3000).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(askedAtZoom(tiles, start + 1) >= 2, 60000);
+        // Twice out with the other button.
+        QVERIFY2(zoomWith(QStringLiteral("缩小地图"), start), log(desktop).right(3000).constData());
+        QVERIFY2(zoomWith(QStringLiteral("缩小地图"), start - 1), log(desktop).right(3000).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(askedAtZoom(tiles, start - 1) >= 2, 60000);
+        // Over the map, beside the buttons.
+        const QList<Place> all = placesOf(desktop, orlyn.processId());
+        const auto plus =
+            std::find_if(all.cbegin(), all.cend(), [](const Place &p) { return p.name == QStringLiteral("放大地图"); });
+        QVERIFY(plus != all.cend());
+        const QPoint onMap = plus->frame.center() - QPoint(150, -80);
+        QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(onMap.x()), QString::number(onMap.y())}));
+        const int before = askedAtZoom(tiles, start - 1);
+        // A drag of 280 pixels to the left brings a column from the east.
+        QVERIFY(xdotool(desktop, {QStringLiteral("mousedown"), QStringLiteral("1")}));
+        for (int step = 1; step <= 7; ++step)
+            QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(onMap.x() - 40 * step),
+                                      QString::number(onMap.y())}));
+        QVERIFY(xdotool(desktop, {QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(askedAtZoom(tiles, start - 1) > before, 60000);
+        QVERIFY2(tiles.mostAtOnce() <= 2, qPrintable(QString::number(tiles.mostAtOnce())));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "money.h"
 #include "qthttpclient.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QTest>
 
@@ -18,6 +19,11 @@ QByteArray ratesBody(int members, double first = 1.1)
         rates.insert(QString::fromLatin1(codes[i]), i == 0 ? first : 1.0 + i);
     return QJsonDocument(QJsonObject{{"rates", rates}, {"date", "2026-12-13"}}).toJson();
 }
+QByteArray referenceFile()
+{
+    QFile f(QStringLiteral(ORLYN_TEST_DATA "/extras/eurofxref-daily.xml"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 } // namespace
 
 class MoneyTest : public QObject
@@ -25,10 +31,12 @@ class MoneyTest : public QObject
     Q_OBJECT
     ExtrasTestEnv env{std::make_shared<QtHttpClient>()};
 
-    void useServers(const QStringList &bases)
+    // `reference`: the reference rates file's address, none when empty.
+    void useServers(const QStringList &bases, const QString &reference = {})
     {
         ExtrasServices s;
         s.productBaseList = bases;
+        s.ratesAddress = reference;
         s.ratesTimeoutMs = 3000;
         ExtrasServices::install(std::move(s));
     }
@@ -39,6 +47,7 @@ private slots:
         env.reset();
         env.platform.defaults->remove(Money::kRatesKey);
         env.platform.defaults->remove(Money::kRatesDateKey);
+        env.platform.defaults->remove(Money::kRatesDayKey);
     }
 
     void homeCurrency_data()
@@ -114,7 +123,8 @@ private slots:
         QTest::addRow("an everyday rate") << QVariant(1.1) << true;
         QTest::addRow("a whole number") << QVariant(150) << true;
         QTest::addRow("smallest sane") << QVariant(1e-4) << true;
-        QTest::addRow("largest sane") << QVariant(1e7) << true;
+        QTest::addRow("largest sane") << QVariant(1e6) << true;
+        QTest::addRow("above the largest") << QVariant(2e6) << false;
         QTest::addRow("zero") << QVariant(0.0) << false;
         QTest::addRow("negative") << QVariant(-1.1) << false;
         QTest::addRow("far too small") << QVariant(1e-300) << false;
@@ -277,10 +287,18 @@ private slots:
         QCOMPARE(env.platform.defaults->object(Money::kRatesDateKey).toDateTime(), env.platform.clock->now());
     }
 
-    void ratesWithAZeroAreRefused()
+    void absurdRatesAreRefused_data()
     {
+        QTest::addColumn<double>("first");
+        QTest::addRow("a zero") << 0.0;
+        QTest::addRow("a billion per euro") << 1e9;
+        QTest::addRow("a millionth") << 1e-6;
+    }
+    void absurdRatesAreRefused()
+    {
+        QFETCH(double, first);
         FakeAIServer one;
-        one.reply("/v1/rates", 200, ratesBody(6, 0.0));
+        one.reply("/v1/rates", 200, ratesBody(6, first));
         useServers({one.base()});
         Money::refreshRatesIfStale();
         QTRY_COMPARE_WITH_TIMEOUT(one.requestsTo("/v1/rates").size(), 1, 20000);
@@ -296,7 +314,7 @@ private slots:
         useServers({one.base(), two.base()});
         const QDateTime start = env.platform.clock->now();
         Money::refreshRatesIfStale();
-        QCOMPARE(env.platform.defaults->object(Money::kRatesDateKey).toDateTime(), start.addSecs(-11 * 3600));
+        QCOMPARE(env.platform.defaults->object(Money::kRatesDateKey).toDateTime(), start.addSecs(-23 * 3600));
         QTRY_COMPARE_WITH_TIMEOUT(two.requestsTo("/v1/rates").size(), 1, 20000);
         QVERIFY(!env.platform.defaults->object(Money::kRatesKey).isValid());
         env.platform.clock->advance(60 * 1000);
@@ -308,12 +326,85 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(one.requestsTo("/v1/rates").size(), 2, 20000);
     }
 
+    // With no product server the central bank's daily file gives the rates,
+    // and its day is shown with the money lines.
+    void referenceRatesWithoutAProductServer()
+    {
+        FakeAIServer bank;
+        bank.reply("/eurofxref-daily.xml", 200, referenceFile());
+        useServers({}, bank.base() + QStringLiteral("/eurofxref-daily.xml"));
+        env.reset({{"currency", "EUR"}});
+        QCOMPARE(Money::convert("USD", 250), std::nullopt);
+        QTRY_VERIFY_WITH_TIMEOUT(env.platform.defaults->object(Money::kRatesKey).isValid(), 20000);
+        QCOMPARE(bank.requestsTo("/eurofxref-daily.xml").size(), 1);
+        QCOMPARE(Money::cachedRates().value("KRW"), 1500.0);
+        QCOMPARE(Money::ratesDay(), QDate(2026, 12, 11));
+        QCOMPARE(env.platform.defaults->object(Money::kRatesDateKey).toDateTime(), env.platform.clock->now());
+        QCOMPARE(Money::convert("USD", 250), Money::format("EUR", 200));
+        QVERIFY(Money::ratesDayLine().startsWith(QStringLiteral("Taux du ")));
+        QVERIFY(Money::ratesDayLine().contains(QStringLiteral("11")));
+        // Within the day nothing more is asked.
+        env.platform.clock->advance(20 * 3600 * 1000);
+        env.platform.defaults->remove(Money::kRatesKey);
+        QCOMPARE(Money::convert("USD", 250), std::nullopt);
+        QTest::qWait(200);
+        QCOMPARE(bank.requestsTo("/eurofxref-daily.xml").size(), 1);
+    }
+
+    // A product server set is asked first; the reference file only when it fails.
+    void productServerBeforeTheReference_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("bankAsked");
+        QTest::addColumn<QString>("day");
+        QTest::addRow("the product server answers") << 200 << 0 << "2026-12-13";
+        QTest::addRow("the product server is down") << 503 << 1 << "2026-12-11";
+    }
+    void productServerBeforeTheReference()
+    {
+        QFETCH(int, status);
+        QFETCH(int, bankAsked);
+        QFETCH(QString, day);
+        FakeAIServer product, bank;
+        product.reply("/v1/rates", status, ratesBody(6));
+        bank.reply("/eurofxref-daily.xml", 200, referenceFile());
+        useServers({product.base()}, bank.base() + QStringLiteral("/eurofxref-daily.xml"));
+        env.platform.clock->setNow(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+        Money::refreshRatesIfStale();
+        QTRY_VERIFY_WITH_TIMEOUT(env.platform.defaults->object(Money::kRatesKey).isValid(), 20000);
+        QTest::qWait(200);
+        QCOMPARE(product.requestsTo("/v1/rates").size(), 1);
+        QCOMPARE(bank.requestsTo("/eurofxref-daily.xml").size(), bankAsked);
+        QCOMPARE(Money::ratesDay().toString(Qt::ISODate), day);
+    }
+
+    void ratesServerPreference_data()
+    {
+        QTest::addColumn<QString>("preference");
+        QTest::addColumn<QString>("address");
+        QTest::addRow("unset") << QString() << ExtrasServices::kDefaultRates;
+        QTest::addRow("a local server") << "http://127.0.0.1:8080/rates.xml" << "http://127.0.0.1:8080/rates.xml";
+        QTest::addRow("another https file") << "https://mirror.example.org/rates.xml"
+                                            << "https://mirror.example.org/rates.xml";
+        QTest::addRow("plain http elsewhere") << "http://mirror.example.org/rates.xml" << ExtrasServices::kDefaultRates;
+        QTest::addRow("not an address") << "rates.xml" << ExtrasServices::kDefaultRates;
+    }
+    void ratesServerPreference()
+    {
+        QFETCH(QString, preference);
+        QFETCH(QString, address);
+        env.platform.defaults->setObject(ExtrasServices::kRatesServerKey, preference);
+        QCOMPARE(ExtrasServices::fromPreferences(*env.platform.defaults).ratesAddress, address);
+        env.platform.defaults->remove(ExtrasServices::kRatesServerKey);
+    }
+
     void staleness_data()
     {
         QTest::addColumn<qint64>("age");
         QTest::addColumn<bool>("fetches");
-        QTest::addRow("exactly 12 hours") << qint64(43200) << false;
-        QTest::addRow("one second more") << qint64(43201) << true;
+        QTest::addRow("12 hours") << qint64(43200) << false;
+        QTest::addRow("exactly a day") << qint64(86400) << false;
+        QTest::addRow("one second more") << qint64(86401) << true;
     }
     void staleness()
     {

@@ -318,7 +318,8 @@ struct FakeKept : KeptWordsStub
     static QString k(const QString &w, const QString &l) { return w + QLatin1Char('|') + l; }
     bool isSaved(const QString &w, const QString &l) const override { return counts.contains(k(w, l)); }
     bool keep(const QString &w, const QString &l, const QString &definition,
-              const QHash<QString, QString> &translations, const QString &, const KeptReading &reading) override
+              const QHash<QString, QString> &translations, const QString &, const KeptReading &reading,
+              const QString &) override
     {
         counts.insert(k(w, l), 1);
         keptDefinition = definition;
@@ -497,7 +498,8 @@ struct LookupRig
     QStringList logLines;
     std::shared_ptr<Lookup> lookup;
 
-    LookupRig()
+    // `adjust` changes the services before the lookup is made.
+    explicit LookupRig(const std::function<void(LookupServices &)> &adjust = {})
     {
         LookupServices s;
         s.clock = &clock;
@@ -520,6 +522,8 @@ struct LookupRig
         s.selectionContext = context;
         s.questions = questions;
         s.log = [this](const QString &line) { logLines << line; };
+        if (adjust)
+            adjust(s);
         lookup = Lookup::create(std::move(s));
     }
 

@@ -877,6 +877,32 @@ private slots:
             QVERIFY2(!line.contains(u"maison"), qPrintable(line)); // its length only is logged
     }
 
+    // A selection in a bubble that fits a mini card opens the card at the
+    // point, with the bubble's sentence; one that does not gets a bubble.
+    void aShortOwnSelectionOpensAMiniCard_data()
+    {
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("lookups");
+        QTest::addRow("fits a card") << true << 0;
+        QTest::addRow("too long for one") << false << 1;
+    }
+    void aShortOwnSelectionOpensAMiniCard()
+    {
+        QFETCH(bool, fits);
+        QStringList asked;
+        LookupRig rig([&](LookupServices &s) {
+            s.miniCard = [&](const QString &text, const QString &context, QPointF p) {
+                asked << text + u'|' + context + u'|' + QString::number(p.x()) + u',' + QString::number(p.y());
+                return fits;
+            };
+        });
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(frWord(QStringLiteral("chat")), false, {100, 100});
+        bubbles.lookupOwnSelection(*rig.state().panel, QStringLiteral(" maison, "), {150, 160});
+        QCOMPARE(asked, QStringList{QStringLiteral("maison|ctx chat|150,160")});
+        QTEST(int(rig.tasks->jobs.size()), "lookups");
+    }
+
     void sameOwnSelectionOncePerSecond()
     {
         LookupRig rig;

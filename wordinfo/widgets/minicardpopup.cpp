@@ -7,6 +7,7 @@
 #include "keptwords.h"
 #include "minicardview.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QPointer>
@@ -69,6 +70,19 @@ MiniCardView *MiniCardPopup::show(const QString &word, const QString &context, Q
     BubblePopover::show(card, view, rect);
     shown() = card;
     return card;
+}
+
+bool MiniCardPopup::showAt(const QString &word, const QString &context, QPointF global)
+{
+    if (!MiniCard::accepts(word))
+        return false;
+    QWidget *under = QApplication::widgetAt(global.toPoint());
+    QWidget *view = under ? under->window() : nullptr;
+    if (!view)
+        return false;
+    const QPoint at = view->mapFromGlobal(global.toPoint());
+    show(word, context, view, QRect(at - QPoint(8, 10), QSize(16, 20)));
+    return true;
 }
 
 MiniCardView *MiniCardPopup::current()

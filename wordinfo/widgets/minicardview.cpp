@@ -167,7 +167,8 @@ void MiniCardView::toggleSaved()
             if (m_data.lang == u"zh")
                 reading.pinyin = m_data.pron;
             const QString definition = m_trans ? *m_trans : m_data.lines.value(0);
-            kept->keep(m_data.word, m_data.lang, definition, translations, m_data.word, reading);
+            kept->keep(m_data.word, m_data.lang, definition, translations, m_data.word, reading,
+                       m_data.phrase ? QStringLiteral("phrase") : QString());
         } else {
             kept->forget(m_data.word, m_data.lang);
         }

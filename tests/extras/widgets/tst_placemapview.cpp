@@ -1,4 +1,5 @@
 #include "bubblepopover.h"
+#include "extrasservices.h"
 #include "maptileview.h"
 #include "placebutton.h"
 #include "tilecache.h"
@@ -57,12 +58,40 @@ private slots:
         view.show();
         QCOMPARE(textOf(&view, "placeLabel"), QStringLiteral("Paris · France"));
         QCOMPARE(textOf(&view, "placeCoordinates"), QStringLiteral("48.8534° N, 2.3488° E"));
-        QCOMPARE(textOf(&view, "placeCredit"), QStringLiteral("© OpenStreetMap · GeoNames"));
+        QCOMPARE(textOf(&view, "placeCredit"), QStringLiteral("127.0.0.1 · GeoNames"));
         QVERIFY(!view.findChild<QLabel *>("placeSearching"));
         // No search: only tiles are asked for, two at a time.
         QCOMPARE(w.http->waiting(), 2);
         for (const HttpRequest &r : w.http->sent())
             QVERIFY2(r.url.path().startsWith(QStringLiteral("/tiles/")), qPrintable(r.url.toString()));
+    }
+
+    // The credit names the tile service the map is drawn from.
+    void theCreditFollowsTheTileService_data()
+    {
+        QTest::addColumn<QString>("tiles");
+        QTest::addColumn<QString>("credit");
+        QTest::addRow("OpenStreetMap") << ExtrasServices::kDefaultTiles << "© OpenStreetMap · GeoNames";
+        QTest::addRow("one of its mirrors") << "https://a.tile.openstreetmap.org/{z}/{x}/{y}.png"
+                                            << "© OpenStreetMap · GeoNames";
+        QTest::addRow("another service") << "https://maps.example.org/{z}/{x}/{y}.png"
+                                         << "maps.example.org · GeoNames";
+        QTest::addRow("a look-alike host") << "https://openstreetmap.org.example.net/{z}/{x}/{y}.png"
+                                           << "openstreetmap.org.example.net · GeoNames";
+    }
+    void theCreditFollowsTheTileService()
+    {
+        QFETCH(QString, tiles);
+        QFETCH(QString, credit);
+        const ExtrasServices before = *ExtrasServices::get();
+        ExtrasServices s = before;
+        s.tileTemplate = tiles;
+        ExtrasServices::install(s);
+        {
+            PlaceMapView view(QStringLiteral("Paris"), QStringLiteral("fr"), loader.get());
+            QCOMPARE(textOf(&view, "placeCredit"), credit);
+        }
+        ExtrasServices::install(before);
     }
 
     void theMapShowsOnceItsFirstTileArrives()
@@ -115,7 +144,7 @@ private slots:
         QVERIFY(!view.findChild<QLabel *>("placeSearching"));
         QCOMPARE(textOf(&view, "placeLabel"), QStringLiteral("Vérone"));
         QCOMPARE(textOf(&view, "placeCoordinates"), QStringLiteral("45.4384° N, 10.9916° E"));
-        QCOMPARE(textOf(&view, "placeCredit"), QStringLiteral("© OpenStreetMap"));
+        QCOMPARE(textOf(&view, "placeCredit"), QStringLiteral("127.0.0.1"));
         // Its tiles follow.
         QCOMPARE(w.http->waiting(), 2);
         QVERIFY(w.http->sent().last().url.path().startsWith(QStringLiteral("/tiles/")));

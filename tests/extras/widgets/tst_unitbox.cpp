@@ -1,4 +1,5 @@
 #include "bubbleparts.h"
+#include "money.h"
 #include "screenzoom.h"
 #include "unitbox.h"
 #include "widgetstestenv.h"
@@ -55,6 +56,28 @@ private slots:
         const QColor inside = drawn.pixelColor(100, 4);
         QVERIFY2(inside.blue() > inside.red(), qPrintable(inside.name()));
         QVERIFY(drawn.pixelColor(0, 0) != inside);
+    }
+
+    // Money lines say the day of their rates, under them; other lines do not.
+    void theRatesDayFollowsMoneyLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("day"); // the rates' stored day
+        QTest::addColumn<QString>("shown"); // empty: no day line
+        QTest::addRow("a price") << QStringList{"💱 300 CNY ≈ 37,50 €"} << "2026-12-11" << "Taux du 11/12/2026";
+        QTest::addRow("a distance") << QStringList{"📏 10+ km ≈ 20 里"} << "2026-12-11" << "";
+        QTest::addRow("a price, day unknown") << QStringList{"💱 300 CNY ≈ 37,50 €"} << "" << "";
+    }
+    void theRatesDayFollowsMoneyLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, day);
+        QFETCH(QString, shown);
+        w.env.platform.defaults->setObject(Money::kRatesDayKey, day);
+        UnitBox box(lines);
+        const QLabel *label = box.findChild<QLabel *>("ratesDay");
+        QCOMPARE(label ? label->text() : QString(), shown);
+        w.env.platform.defaults->remove(Money::kRatesDayKey);
     }
 };
 

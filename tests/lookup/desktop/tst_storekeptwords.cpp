@@ -47,6 +47,21 @@ private slots:
         QCOMPARE(w.simp, simp);
         QCOMPARE(w.trad, trad);
         QCOMPARE(w.translations.value(QStringLiteral("en")), QStringLiteral("hair"));
+        QCOMPARE(w.kind, std::nullopt);
+    }
+
+    // A phrase is kept as one, and read back as one.
+    void aPhraseKeepsItsKind()
+    {
+        const QString dir = platform.home.path() + QStringLiteral("/phrase");
+        WordStore store(dir + QStringLiteral("/mots.json"));
+        WordLog log(dir + QStringLiteral("/journal-mots.tsv"), &store);
+        StoreKeptWords kept(store, log);
+        QVERIFY(kept.keep(QStringLiteral("ice cream"), QStringLiteral("en"), QStringLiteral("glace"), {}, QString(),
+                          KeptReading{}, QStringLiteral("phrase")));
+        WordStore again(dir + QStringLiteral("/mots.json"));
+        QCOMPARE(again.words().size(), 1);
+        QCOMPARE(again.words().first().kind, std::optional<QString>(QStringLiteral("phrase")));
     }
 };
 

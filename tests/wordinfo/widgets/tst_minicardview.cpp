@@ -18,14 +18,16 @@ public:
     QHash<QString, qint64> counts;
     QHash<QString, QString> definitions;
     QHash<QString, QString> pinyins;
+    QHash<QString, QString> kinds;
     QString goal;
 
     static QString key(const QString &w, const QString &l) { return w + u'|' + l; }
     bool isSaved(const QString &w, const QString &l) const override { return counts.contains(key(w, l)); }
     bool keep(const QString &w, const QString &l, const QString &definition, const QHash<QString, QString> &,
-              const QString &, const KeptReading &reading) override
+              const QString &, const KeptReading &reading, const QString &kind) override
     {
         counts.insert(key(w, l), 1);
+        kinds.insert(key(w, l), kind);
         definitions.insert(key(w, l), definition);
         pinyins.insert(key(w, l), reading.pinyin);
         return true;
@@ -237,6 +239,17 @@ private slots:
             card.setTranslation(QStringLiteral("glace"));
         card.toggleSaved();
         QTEST(m_kept->definitions.value(MemoryKept::key("ice cream", "en")), "definition");
+        QCOMPARE(m_kept->kinds.value(MemoryKept::key("ice cream", "en")), QStringLiteral("phrase"));
+    }
+
+    // A word's card keeps a word: no kind.
+    void aKeptWordHasNoKind()
+    {
+        MiniCardView card({"chat", "fr", "", std::nullopt, {"cat"}, false}, nullptr, nullptr);
+        card.appear();
+        card.toggleSaved();
+        QVERIFY(m_kept->counts.contains(MemoryKept::key("chat", "fr")));
+        QCOMPARE(m_kept->kinds.value(MemoryKept::key("chat", "fr"), QStringLiteral("unset")), QString());
     }
 
     // In the bubble, a word whose card has definition lines gets the card,
