@@ -52,6 +52,7 @@ public:
                            R"("encyclopediaServer":{"string":"http://127.0.0.1:1"},)"
                            R"("geocoderServer":{"string":"http://127.0.0.1:1"},)"
                            R"("mapTileServer":{"string":"http://127.0.0.1:1"},)"
+                           R"("ratesServer":{"string":"http://127.0.0.1:1/rates.xml"},)"
                            R"("workSummaryServer":{"string":"http://127.0.0.1:1"}}})");
 
         // Xvfb picks a free display and writes its number to the given fd.
