@@ -40,7 +40,7 @@ public:
         // The program's first start shows the shortcuts' introduction and the
         // welcome, windows that would stand over what a test reads: this
         // session's user has seen them. The services the program would ask
-        // on the Internet (the encyclopedia, maps, a work's summary) point
+        // on the Internet (the encyclopedia, maps, a work's summary, the rates) point
         // at a closed local port: a test reaches nothing outside, and one
         // that needs a service sets its own server. A test that writes its
         // own settings keeps these values.
