@@ -129,5 +129,13 @@ function(orlyn_precompile_headers)
     endif()
     _orlyn_pch_donor(${family} "${modules}" donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
+    # A program's moc file is nearly always empty (a test includes its own),
+    # and loading the precompiled headers costs such a file seconds.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(type STREQUAL "EXECUTABLE" AND automoc)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
   endforeach()
 endfunction()
