@@ -38,8 +38,9 @@ public:
         QFile::setPermissions(m_home.filePath(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The program's first start shows the shortcuts' introduction and the
-        // welcome, windows that would stand over what a test reads: this
-        // session's user has seen them. The services the program would ask
+        // welcome, and some seconds later asks whether it may send weekly
+        // figures: windows that would stand over what a test reads. This
+        // session's user has seen the first two and said no to the third. The services the program would ask
         // on the Internet (the encyclopedia, maps, a work's summary, the rates) point
         // at a closed local port: a test reaches nothing outside, and one
         // that needs a service sets its own server. A test that writes its
@@ -48,7 +49,7 @@ public:
         QFile defaults(m_home.filePath(QStringLiteral(".config/Orlyn/defaults.json")));
         if (!defaults.exists() && defaults.open(QIODevice::WriteOnly))
             defaults.write(R"({"format":"orlyn-defaults","version":1,"values":{)"
-                           R"("hkIntro143":{"bool":true},"welcome181":{"bool":true},)"
+                           R"("hkIntro143":{"bool":true},"welcome181":{"bool":true},"consent.stats":{"bool":false},)"
                            R"("encyclopediaServer":{"string":"http://127.0.0.1:1"},)"
                            R"("geocoderServer":{"string":"http://127.0.0.1:1"},)"
                            R"("mapTileServer":{"string":"http://127.0.0.1:1"},)"

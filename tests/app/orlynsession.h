@@ -57,8 +57,11 @@ public:
             const QString rates = QStringLiteral("ratesServer");
             if (!preferences.contains(rates))
                 defaults.setObject(rates, QStringLiteral("http://127.0.0.1:1/rates.xml"));
+            // A null value leaves the preference unset, as at a first start.
             for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
-                if (!it.value().isNull())
+                if (it.value().isNull())
+                    defaults.remove(it.key());
+                else
                     defaults.setObject(it.key(), it.value());
             defaults.flush();
         }

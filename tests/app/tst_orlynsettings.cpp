@@ -120,6 +120,20 @@ bool clickTrayIcon(const OrlynSession &s)
                       QStringLiteral("0")});
 }
 
+// The settings window opened by a click on the tray icon. Right after another
+// of the program's windows closes, on a loaded machine, the tray may not take
+// the first click: a user would click again, and so does this.
+bool settingsOpenedFromTray(const OrlynSession &s)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!clickTrayIcon(s))
+            return false;
+        if (QTest::qWaitFor([&s] { return shown(s, QStringLiteral("Réglages de Orlyn")); }, kWaitMs / 3))
+            return true;
+    }
+    return false;
+}
+
 // A control of the settings tab `tab` brought inside the window by the wheel,
 // turned over the page's left margin (over a picker it would change it):
 // Accessibility counts a control scrolled out of view as shown, and only one
@@ -369,8 +383,7 @@ private slots:
         QVERIFY(go);
         QVERIFY(clickAt(s, go->center()));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
-        QVERIFY(clickTrayIcon(s));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Réglages de Orlyn")), kWaitMs);
+        QVERIFY(settingsOpenedFromTray(s));
         QVERIFY(waitForControl(s, QStringLiteral("push button"), QStringLiteral("Ouvrir dans Mes mots…"), kWaitMs));
         QVERIFY(s.stopProgram());
     }
