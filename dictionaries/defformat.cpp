@@ -116,6 +116,11 @@ const QStringList &DefFormat::sectionMarkers()
 ParsedDef DefFormat::parse(const QString &input, const QString &word)
 {
     QString text = input;
+    // A line of related words ("synonyms: foot, ft", as a system dictionary's
+    // entry lists them under a sense) is no part of the definition: joined to
+    // it, the cut at its colon would leave its label at the sense's end.
+    static const QRegularExpression wordList(QStringLiteral(R"((?:^|\n)[ \t]*(?:synonyms|antonyms|see also): [^\n]*)"));
+    text.remove(wordList);
     text.replace(u'\n', u' ');
     for (const QString &marker : sectionMarkers()) {
         const qsizetype at = text.indexOf(marker);

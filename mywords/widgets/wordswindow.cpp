@@ -3,6 +3,7 @@
 #include "loc.h"
 #include "platform.h"
 #include "userdefaults.h"
+#include "wheelguard.h"
 #include "wordstore.h"
 #include "wordtableview.h"
 
@@ -71,6 +72,7 @@ WordsWindow::WordsWindow(WordStore &store, WordDetailCard::Speak speak)
     : QWidget(nullptr, Qt::Window), m_store(store), m_speak(std::move(speak)), m_segments(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("wordsWindow"));
+    WheelGuard::install();
     setMinimumSize(kMinWidth + 20, kMinHeight + 20);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);

@@ -10,6 +10,7 @@
 #include "settingswindowsize.h"
 #include "updatebanner.h"
 #include "updater.h"
+#include "wheelguard.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -54,6 +55,7 @@ SettingsWindow::SettingsWindow(const SettingsTabViews &views, const Updater &upd
       m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("settingsWindow"));
+    WheelGuard::install();
     // The title keeps the interface language of its first opening.
     setWindowTitle(Loc::t(QStringLiteral("Réglages de Orlyn")));
 

@@ -38,6 +38,27 @@ int countIn(const QByteArray &log, const QString &name)
     return QString::fromUtf8(log.mid(line, log.indexOf('\n', line) - line)).count(name + u'@');
 }
 
+// The conjugated forms the program last logged whose shown width is less
+// than their text needs ("tenseForm@x,y=width/needed"); none when every form
+// reads whole, and the number of forms logged in `forms`.
+QStringList cutForms(const QByteArray &log, int *forms)
+{
+    *forms = 0;
+    const qsizetype line = log.lastIndexOf("onglets : ");
+    if (line < 0)
+        return {};
+    const QString places = QString::fromUtf8(log.mid(line, log.indexOf('\n', line) - line));
+    static const QRegularExpression re(QStringLiteral("\\btenseForm@(-?\\d+),(-?\\d+)=(\\d+)/(\\d+)"));
+    QStringList cut;
+    for (auto it = re.globalMatch(places); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++*forms;
+        if (m.captured(3).toInt() < m.captured(4).toInt())
+            cut << m.captured(0);
+    }
+    return cut;
+}
+
 int keptStructures(const QByteArray &file)
 {
     int n = 0;
@@ -116,9 +137,13 @@ private Q_SLOTS:
         const auto press = pressing(s);
         const auto tail = [&s] { return s.log().mid(s.log().indexOf("→ fr:aller")).right(3000); };
 
-        // The conjugation tab: nine tenses of aller.
+        // The conjugation tab: nine tenses of aller, each form shown whole.
         QVERIFY2(press(QStringLiteral("toolTab1"), [&] { return countIn(s.log(), QStringLiteral("tenseCell")) == 9; }),
                  tail().constData());
+        int forms = 0;
+        QTRY_VERIFY2_WITH_TIMEOUT(cutForms(s.log(), &forms).isEmpty() && forms >= 9,
+                                  qPrintable(cutForms(s.log(), &forms).join(u' ') + QStringLiteral(" of %1").arg(forms)),
+                                  10000);
 
         // The grammar tab asks the AI service at once; its structure line has a star.
         QVERIFY2(press(QStringLiteral("toolTab2"),

@@ -49,6 +49,19 @@ void DefFormatTest::parse_data()
     QTest::addRow("bullets without numbers")
         << u"hello exclamation used as a greeting • used to attract attention • expressing surprise"_qs << "hello"
         << "exclamation" << QStringList{"used as a greeting", "used to attract attention", "expressing surprise"};
+    // A system dictionary's entry as the bubble reads it from its rendering:
+    // the word lists under a sense are no part of its text.
+    QTest::addRow("word list line left out")
+        << u"ft\nnoun\na linear unit of length equal to 12 inches or a third of a yard\n\"he is six feet "
+           "tall\"\nsynonyms: foot, ft"_qs
+        << "ft" << "noun" << QStringList{u"a linear unit of length equal to 12 inches or a third of a yard \"he is six feet tall\""_qs};
+    QTest::addRow("word list lines of several senses left out")
+        << u"quickly\nadverb\nwith rapid movements\nsynonyms: quickly, rapidly\nantonyms: slow, slowly\n"
+           "without taking pains\nsee also: cursorily"_qs
+        << "quickly" << "adverb" << QStringList{"with rapid movements without taking pains"};
+    QTest::addRow("a colon inside a line is kept")
+        << "word noun a kind of thing\nnote: synonyms: none" << "word" << "noun"
+        << QStringList{"a kind of thing note: synonyms: none"};
     QTest::addRow("a lone number other than 1 is no sense")
         << "page 3 of the book" << "page" << "" << QStringList{"3 of the book"};
     QTest::addRow("marker in the first 20 characters does not cut")

@@ -315,10 +315,15 @@ void ToolPanels::conjugation(QVBoxLayout *column, const ToolTabs &tabs)
         c->setContentsMargins(0, 0, 0, 0);
         cell->setLayout(c);
         c->addWidget(secondary(Loc::t(conj->tenses.at(i).first), 12 * s, QFont::Bold, QStringLiteral("tenseName")));
-        for (const QString &line : conj->tenses.at(i).second)
-            c->addWidget(plainText(line, 13 * s, colors.label, QFont::Normal, {}, chip));
+        for (const QString &line : conj->tenses.at(i).second) {
+            HoverTextView *form = plainText(line, 13 * s, colors.label, QFont::Normal, {}, chip);
+            form->setObjectName(QStringLiteral("tenseForm"));
+            c->addWidget(form);
+        }
         c->addStretch(1);
-        grid->addWidget(cell, i / 2, i % 2, Qt::AlignTop | Qt::AlignLeft);
+        // A cell spans its whole column: aligned, it would take its width
+        // hint, which its forms (texts that wrap) leave to the tense title.
+        grid->addWidget(cell, i / 2, i % 2, Qt::AlignTop);
     }
     grid->setColumnMinimumWidth(0, 10);
     grid->setColumnMinimumWidth(1, 10);

@@ -16,9 +16,12 @@
 #include "seglabel.h"
 #include "toolpanels.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -211,12 +214,19 @@ void ToolTabsView::logPlaces()
     for (QWidget *w : findChildren<QWidget *>()) {
         const QString name = w->objectName();
         if (!w->isVisible() || !(name.startsWith(QLatin1String("toolTab")) || name == u"structureStar"
-                                 || name == u"tenseCell" || name == u"spinner" || name == u"retry"))
+                                 || name == u"tenseCell" || name == u"tenseForm" || name == u"spinner"
+                                 || name == u"retry"))
             continue;
         if (name == u"toolTabs" || name == u"toolTabStrip")
             continue;
         const QPoint c = w->mapToGlobal(w->rect().center());
-        places << QStringLiteral("%1@%2,%3").arg(name).arg(c.x()).arg(c.y());
+        QString place = QStringLiteral("%1@%2,%3").arg(name).arg(c.x()).arg(c.y());
+        // A conjugated form also says its width and the width its text needs,
+        // so that a form cut short shows in the log.
+        if (const auto *form = qobject_cast<const QTextEdit *>(w); form && name == u"tenseForm")
+            place += QStringLiteral("=%1/%2").arg(w->width()).arg(
+                QFontMetrics(form->document()->defaultFont()).horizontalAdvance(form->toPlainText()));
+        places << place;
     }
     places.sort();
     DebugLog::log(QStringLiteral("onglets : ") + places.join(u' '));
