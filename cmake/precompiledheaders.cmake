@@ -45,6 +45,12 @@ function(_orlyn_pch_modules target out)
     elseif(result)
       list(APPEND result Core)
     endif()
+    # GLib's headers name things `signals`, which Qt's headers, included
+    # first, would have made a keyword.
+    get_target_property(includes ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    if("${includes}" MATCHES "glib-2\\.0")
+      list(APPEND result GLib)
+    endif()
   else()
     get_target_property(type ${target} TYPE)
     set(links)
@@ -112,15 +118,15 @@ function(orlyn_precompile_headers)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    # Targets that hide Qt's keywords (they include GLib) or are built for a
-    # sanitizer keep parsing their headers themselves.
+    # Targets that see GLib or hide Qt's keywords, or are built for a
+    # sanitizer, keep parsing their headers themselves.
     get_target_property(definitions ${target} COMPILE_DEFINITIONS)
     get_target_property(options ${target} COMPILE_OPTIONS)
     if("${definitions}" MATCHES "QT_NO_KEYWORDS" OR "${options}" MATCHES "-fsanitize")
       continue()
     endif()
     _orlyn_pch_modules(${target} modules)
-    if(NOT "Core" IN_LIST modules)
+    if(NOT "Core" IN_LIST modules OR "GLib" IN_LIST modules)
       continue()
     endif()
     set(family core)
