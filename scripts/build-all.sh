@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 data_log=$(mktemp)
 trap 'rm -f "$data_log"' EXIT
 start=$(date +%s)
-( ./scripts/build-data.sh > "$data_log" 2>&1; echo $? > "$data_log.rc"; date +%s > "$data_log.end" ) &
+( set +e; ./scripts/build-data.sh > "$data_log" 2>&1; echo $? > "$data_log.rc"; date +%s > "$data_log.end" ) &
 data_pid=$!
 build_rc=0
 ./scripts/build.sh || build_rc=$?
