@@ -73,7 +73,8 @@ private slots:
     void englishClassesFromWordNet()
     {
         QCOMPARE(run({QStringLiteral("--classes"), QStringLiteral(ORLYN_TEST_DATA "/wordinfo/wordnet")}),
-                 QStringLiteral("dog\tn,v\ndogs\tn\nfast\ta,r\ngo\tv\nran\tv\nrun\tv,n\nwent\tv\n"));
+                 QStringLiteral("children\tn\ndog\tn,v\nfast\ta,r\ngo\tv\ngoes\tn\nis\tn,v\nleft\tv\nmade\tv\n"
+                                "run\tv,n\nwent\tv\n"));
     }
 
 private:
