@@ -212,8 +212,10 @@ private slots:
         // The rates come from the reference file; the line says their day.
         QTest::addRow("an amount") << QStringLiteral("花了1万元。") << 4 << QStringLiteral("汇率日期：")
                                    << QStringList();
-        // The credit names the tile service the map comes from.
-        QTest::addRow("a place") << QStringLiteral("Paris") << 2 << QStringLiteral("在地图上查看")
+        // The credit names the tile service the map comes from. The name
+        // stands inside its sentence: at a sentence's start "Paris" could be
+        // the French word for bets, and no map is offered for that.
+        QTest::addRow("a place") << QStringLiteral("Il habite à Paris.") << 12 << QStringLiteral("在地图上查看")
                                  << QStringList{QStringLiteral("Paris · 法国"), QStringLiteral("° N, 2."),
                                                 QStringLiteral("127.0.0.1 · GeoNames")};
         QTest::addRow("a person") << QStringLiteral("我喜欢李白的诗。") << 3 << QStringLiteral("人物 — 维基百科")
