@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <csignal>
 #include <sys/resource.h>
 #include <xcb/xcb.h>
@@ -205,6 +206,48 @@ void BM_LookupSelectionHandOver(benchmark::State &state)
     session.stop();
 }
 BENCHMARK(BM_LookupSelectionHandOver)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// The program ended by SIGTERM (a session's logout, `kill`): from the signal
+// to the process gone, each time in a fresh process that has started and
+// settled (target 500 ms).
+void BM_QuitOnSigterm(benchmark::State &state)
+{
+    OrlynSession session;
+    const QString error = session.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                               {{QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}});
+    if (!error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    QList<double> ms;
+    for (auto _ : state) {
+        session.err.clear();
+        if (const QString notStarted = session.startProgram(); !notStarted.isEmpty()) {
+            state.SkipWithError(qPrintable(notStarted));
+            break;
+        }
+        // Its loads at start (dictionary, warm-ups) over, as when a user quits.
+        QDeadlineTimer settle(3000);
+        while (!settle.hasExpired())
+            session.orlyn.waitForFinished(100);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(session.orlyn.processId()), SIGTERM);
+        const bool ended = session.orlyn.waitForFinished(30000);
+        const double took = double(clock.nsecsElapsed()) / 1e6;
+        if (!ended) {
+            state.SkipWithError("the program did not end on SIGTERM");
+            break;
+        }
+        ms << took;
+        state.SetIterationTime(took / 1000.0);
+        session.stopProgram();
+    }
+    report(state, ms, {});
+    session.stop();
+}
+BENCHMARK(BM_QuitOnSigterm)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,7 +7,9 @@
 #include "testplatform.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 // Installed on first use and kept for the whole program.
 inline TestPlatform &benchPlatform()
@@ -27,4 +29,19 @@ inline int runBenchmarks(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
+}
+
+// The first run of the process apart from the later ones, and the median and
+// p95 of those, in milliseconds.
+inline void reportFirstMedianP95(benchmark::State &state, std::vector<double> ms)
+{
+    if (ms.empty())
+        return;
+    state.counters["first_ms"] = ms.front();
+    ms.erase(ms.begin());
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
 }

@@ -77,6 +77,16 @@ bool QuizEngine::isUselessMeaning(const QString &meaning, const QString &word)
     return meaning.contains(word) || meaning.trimmed().isEmpty();
 }
 
+int QuizEngine::meaningWordsMissing(const QList<SavedWord> &words)
+{
+    QHash<std::pair<QString, int>, int> groups;
+    int largest = 0;
+    for (const SavedWord &k : words)
+        if (k.archived != QStringLiteral("useless") && !k.word.isEmpty())
+            largest = std::max(largest, ++groups[{k.lang, Graphemes::count(k.word)}]);
+    return std::max(0, 4 - largest);
+}
+
 QString QuizEngine::optionGloss(const QString &word, const QuizSources &src)
 {
     if (src.baseLang != u"en" && src.frenchGloss) {

@@ -31,6 +31,11 @@ std::optional<QuizQuestion> wordSoundQuestion(const SavedWord &word, const QuizT
                                               bool demo, const QuizSources &src);
 QList<QuizQuestion> conversionQuestions(int count, const QuizSources &src);
 
+// How many more kept words a meaning question still lacks: its three wrong
+// options are kept words of the same language and length as the one asked,
+// so the largest such group of `words` must reach four. 0 when one does.
+int meaningWordsMissing(const QList<SavedWord> &words);
+
 bool isUselessMeaning(const QString &meaning, const QString &word);
 QString optionGloss(const QString &word, const QuizSources &src);
 QString pinyinFor(const QString &word, const CEDict &dict);

@@ -38,8 +38,17 @@ QString QuizSession::emptyMessage() const
                                      "relis-les jusqu'à 🟠), ils arrivent ensuite ici."));
     case 3: return Loc::t(QStringLiteral("Il faut les taux du jour : connecte-toi à Internet une fois, puis reviens."));
     case 4: return Loc::t(QStringLiteral("Pour cette démo, il faut des mots chinois gardés (☆)."));
-    default: return Loc::t(QStringLiteral("Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens."));
+    default: break;
     }
+    // The wrong options are other kept words of the same language and length:
+    // the count of kept words alone says nothing of what is missing.
+    const int missing = m_services.store ? QuizEngine::meaningWordsMissing(m_services.store->words()) : 4;
+    if (missing > 0)
+        return Loc::tf(QStringLiteral("Il faut 4 mots gardés (☆) de la même langue et de la même longueur pour "
+                                      "s'entraîner au sens : il en manque encore %d."),
+                       {qint64(missing)});
+    return Loc::t(QStringLiteral("Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur "
+                                 "traduction, ou choisis « Tous mes mots »."));
 }
 
 QString QuizSession::usageCounter() const

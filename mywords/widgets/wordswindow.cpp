@@ -91,6 +91,13 @@ WordsWindow::WordsWindow(WordStore &store, WordDetailCard::Speak speak)
         m_segments->addButton(b, int(s.segment));
         row->addWidget(b);
     }
+    // One height for the whole bar: an emoji drawn from a taller fallback
+    // font would otherwise make its segment stand out of the row.
+    int height = 0;
+    for (QAbstractButton *b : m_segments->buttons())
+        height = std::max(height, b->sizeHint().height());
+    for (QAbstractButton *b : m_segments->buttons())
+        b->setFixedHeight(height);
     column->addWidget(bar, 0, Qt::AlignHCenter);
     m_stack = new QStackedLayout;
     column->addLayout(m_stack, 1);

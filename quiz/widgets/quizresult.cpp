@@ -8,6 +8,7 @@
 #include "quizmarkedsentence.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -67,7 +68,59 @@ QWidget *gradeButton(int index, const QString &key, const QString &wait, bool pr
     return b;
 }
 
+// Lower case, without tone marks, accents or spaces.
+QString bare(const QString &s)
+{
+    QString out;
+    for (const QChar c : s.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing && !c.isSpace())
+            out += c.toLower();
+    return out;
+}
+
+int editDistance(const QString &a, const QString &b)
+{
+    QList<int> row(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+bool isHan(QChar c)
+{
+    return c.script() == QChar::Script_Han;
+}
+
 } // namespace
+
+bool QuizResult::isNear(const QuizOption &chosen, const QuizOption &right)
+{
+    bool han = false;
+    for (const QChar c : chosen.text) {
+        if (!isHan(c))
+            continue;
+        han = true;
+        if (right.text.contains(c))
+            return true;
+    }
+    const QString sound = bare(chosen.pinyin);
+    if (!sound.isEmpty() && sound == bare(right.pinyin))
+        return true;
+    if (han)
+        return false;
+    const QString a = bare(chosen.text);
+    const QString b = bare(right.text);
+    return !a.isEmpty() && editDistance(a, b) <= std::max<qsizetype>(1, b.size() / 4);
+}
 
 QString QuizResult::verdict(const QuizCardInput &in)
 {
@@ -77,7 +130,10 @@ QString QuizResult::verdict(const QuizCardInput &in)
     if (chosen < 0 || chosen >= in.q.options.size())
         return QStringLiteral("🤷 ") + Loc::t(QStringLiteral("Pas grave, la voilà :"));
     const QuizOption &o = in.q.options.at(chosen);
-    QString v = Loc::t(QStringLiteral("Presque !")) + u' ' + o.text;
+    const bool near = in.q.correct >= 0 && in.q.correct < in.q.options.size()
+                      && isNear(o, in.q.options.at(in.q.correct));
+    QString v = (near ? Loc::t(QStringLiteral("Presque !")) : QStringLiteral("✗ ") + Loc::t(QStringLiteral("Non :")))
+                + u' ' + o.text;
     if (!o.pinyin.isEmpty() && o.pinyin != o.text)
         v += u' ' + o.pinyin;
     if (!o.meaning.isEmpty())

@@ -63,28 +63,18 @@ QuizView::QuizView(int mode, QuizState &state, Services services, std::unique_pt
     m_layout->setSpacing(12);
     connect(m_session.get(), &QuizSession::changed, this, &QuizView::rebuild);
     connect(&state, &QuizState::idsChanged, this, &QuizView::rebuild);
+    // The quiz keys come before the focused widget's own: a mode tab or a
+    // button that has the focus would take Space for a click, and the window
+    // sees a key only after its focused widget let it go.
+    qApp->installEventFilter(this);
     rebuild();
 }
 
-QuizView::~QuizView()
-{
-    if (m_filtered)
-        m_filtered->removeEventFilter(this);
-}
+QuizView::~QuizView() = default;
 
 void QuizView::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (QWidget *w = window(); w != m_filtered) {
-        if (m_filtered)
-            m_filtered->removeEventFilter(this);
-        m_filtered = w;
-        w->installEventFilter(this);
-        connect(w, &QObject::destroyed, this, [this, w] {
-            if (m_filtered == w)
-                m_filtered = nullptr;
-        });
-    }
     // Coming back to the page starts a new series.
     if (!e->spontaneous())
         m_session->newSeries();
@@ -187,8 +177,15 @@ void QuizView::speakPrompt()
 
 bool QuizView::eventFilter(QObject *watched, QEvent *e)
 {
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && isVisible()
-        && !isTextField(QApplication::focusWidget()))
+    if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !isVisible())
+        return QWidget::eventFilter(watched, e);
+    const auto *target = qobject_cast<const QWidget *>(watched);
+    // Seen at the focused widget, or at the window itself; the parents in
+    // between a declined key passes through are not asked again.
+    if (!target || target->window() != window()
+        || (target != QApplication::focusWidget() && target != window()))
+        return QWidget::eventFilter(watched, e);
+    if (!isTextField(QApplication::focusWidget()))
         return handleKey(static_cast<QKeyEvent *>(e));
     return QWidget::eventFilter(watched, e);
 }

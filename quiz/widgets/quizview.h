@@ -52,7 +52,6 @@ private:
     std::unique_ptr<QuizSession> m_session;
     QVBoxLayout *m_layout = nullptr;
     QWidget *m_content = nullptr;
-    QObject *m_filtered = nullptr;
     // Keys held down when the question was answered: their repeats and their
     // second half never grade.
     QSet<int> m_heldAtAnswer;

@@ -46,7 +46,17 @@ QLabel *text(const QString &t, QWidget *parent, double scale = 1.0, bool seconda
     if (bold)
         f.setBold(true);
     l->setFont(f);
-    l->setEnabled(!secondary);
+    // A secondary line is softer than the rest, yet stays readable on the
+    // card: the disabled grey would sit almost on the card's own grey.
+    if (secondary) {
+        QPalette p = l->palette();
+        const QColor ink = p.color(QPalette::WindowText);
+        const QColor card = p.color(QPalette::Window);
+        p.setColor(QPalette::WindowText, QColor::fromRgbF(ink.redF() * 0.72f + card.redF() * 0.28f,
+                                                          ink.greenF() * 0.72f + card.greenF() * 0.28f,
+                                                          ink.blueF() * 0.72f + card.blueF() * 0.28f));
+        l->setPalette(p);
+    }
     return l;
 }
 

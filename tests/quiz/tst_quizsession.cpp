@@ -303,6 +303,40 @@ private slots:
         QVERIFY(session->questions().size() > 1);
         QCOMPARE(s.state.ids(), std::nullopt);
     }
+
+    // With no meaning question to ask, the screen says what is missing: the
+    // wrong options are kept words of the same language and length.
+    void whatAnEmptyMeaningSeriesLacks_data()
+    {
+        QTest::addColumn<QList<SavedWord>>("words");
+        QTest::addColumn<QString>("message");
+        const QString missing = QStringLiteral("Il faut 4 mots gardés (☆) de la même langue et de la même longueur "
+                                               "pour s'entraîner au sens : il en manque encore %1.");
+        QTest::addRow("five words, two of each length")
+            << QList<SavedWord>{kept("大家", "zh", "everyone"), kept("你好", "zh", "hello"), kept("天", "zh", "sky"),
+                                kept("maison", "fr", "house"), kept("chat", "fr", "cat")}
+            << missing.arg(2);
+        QTest::addRow("three of one language, one of another")
+            << QList<SavedWord>{kept("大家", "zh", "everyone"), kept("你好", "zh", "hello"),
+                                kept("天天", "zh", "every day"), kept("maison", "fr", "house")}
+            << missing.arg(1);
+        QTest::addRow("none") << QList<SavedWord>{} << missing.arg(4);
+        QTest::addRow("enough words, no meaning to ask")
+            << QList<SavedWord>{kept("大家", "zh", "variant of 大家"), kept("你好", "zh", "see 你好"),
+                                kept("天天", "zh", ""), kept("人家", "zh", "used in 人家")}
+            << QStringLiteral("Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur "
+                              "traduction, ou choisis « Tous mes mots ».");
+    }
+    void whatAnEmptyMeaningSeriesLacks()
+    {
+        QFETCH(QList<SavedWord>, words);
+        QFETCH(QString, message);
+        Setup s;
+        s.keep(words);
+        auto session = s.session(2);
+        QVERIFY(session->questions().isEmpty());
+        QCOMPARE(session->emptyMessage(), message);
+    }
 };
 
 QTEST_GUILESS_MAIN(QuizSessionTest)

@@ -1,6 +1,7 @@
 #include "quizcard.h"
 #include "quizend.h"
 #include "quizfixture.h"
+#include "quizresult.h"
 #include "quizstate.h"
 #include "quizview.h"
 #include "reviewmodebar.h"
@@ -174,6 +175,59 @@ private slots:
         QTest::keyClick(field, '1');
         QCOMPARE(s.session().answered(), std::nullopt);
         QCOMPARE(field->text(), QStringLiteral("1"));
+    }
+
+    // A button that has the focus (a tab of the window clicked last) would
+    // take Space for a click and restart the series: the quiz keys come first.
+    void quizKeysComeBeforeTheFocusedButton()
+    {
+        Setup s;
+        auto *tab = new QPushButton(QStringLiteral("Le sens"), &s.window);
+        int clicks = 0;
+        connect(tab, &QPushButton::clicked, tab, [&clicks] { ++clicks; });
+        tab->show();
+        s.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        tab->setFocus();
+        QCOMPARE(QApplication::focusWidget(), tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QCOMPARE(s.session().answered(), std::optional<int>(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(s.session().index(), 1);
+        QCOMPARE(clicks, 0);
+    }
+
+    // "Presque !" only for a wrong option near the right one.
+    void verdictOfAWrongOption_data()
+    {
+        QTest::addColumn<QuizOption>("right");
+        QTest::addColumn<QuizOption>("chosen");
+        QTest::addColumn<QString>("verdict");
+        const auto option = [](const char *text, const char *pinyin, const char *meaning) {
+            return QuizOption{QString::fromUtf8(text), QString::fromUtf8(pinyin), QString::fromUtf8(meaning),
+                              QString(), QString(), QString()};
+        };
+        QTest::addRow("a character shared") << option("大家", "dàjiā", "everyone") << option("人家", "rénjiā", "household")
+                                            << "Presque ! 人家 rénjiā = household";
+        QTest::addRow("the sound but its tones") << option("妈", "mā", "mother") << option("马", "mǎ", "horse")
+                                                 << "Presque ! 马 mǎ = horse";
+        QTest::addRow("nothing in common") << option("大家", "dàjiā", "everyone") << option("天天", "tiāntiān", "every day")
+                                           << "✗ Non : 天天 tiāntiān = every day";
+        QTest::addRow("one letter off") << option("maison", "", "house") << option("raison", "", "reason")
+                                        << "Presque ! raison = reason";
+        QTest::addRow("another word") << option("maison", "", "house") << option("voiture", "", "car")
+                                       << "✗ Non : voiture = car";
+    }
+    void verdictOfAWrongOption()
+    {
+        QFETCH(QuizOption, right);
+        QFETCH(QuizOption, chosen);
+        QFETCH(QString, verdict);
+        QuizCardInput in;
+        in.q.options = {right, chosen};
+        in.q.correct = 0;
+        in.answered = 1;
+        QCOMPARE(QuizResult::verdict(in), verdict);
     }
 
     void pickLabel_data()

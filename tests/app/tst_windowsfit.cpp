@@ -1,0 +1,340 @@
+#include "cedict.h"
+#include "feedbackwiring.h"
+#include "knowledgestore.h"
+#include "knowledgeview.h"
+#include "lookupview.h"
+#include "popup.h"
+#include "bubblewindow.h"
+#include "quizsession.h"
+#include "quizview.h"
+#include "reviewpage.h"
+#include "settings.h"
+#include "settingstabviews.h"
+#include "settingswindow.h"
+#include "shellhooks.h"
+#include "testplatform.h"
+#include "translationmodel.h"
+#include "updater.h"
+#include "welcomepanel.h"
+#include "wordstore.h"
+#include "wordsview.h"
+#include "wordswindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+// Whether `w` sits in what a scroll area shows through its viewport: cut
+// there by design, reached by scrolling.
+bool scrolled(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget()); area && area->viewport() == p)
+            return true;
+    return false;
+}
+
+// The toolkit's own parts of a composite widget, laid over each other on
+// purpose: a scroll area's bars and corner, a tab bar's arrows, a combo box's
+// inner pieces.
+bool toolkitPart(const QWidget *w)
+{
+    const QWidget *p = w->parentWidget();
+    return qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QComboBox *>(p)
+           || qobject_cast<const QScrollBar *>(w) || w->objectName().startsWith(QLatin1String("qt_"))
+           || QByteArray(w->metaObject()->className()).startsWith("QLineEdit");
+}
+
+QString name(const QWidget *w)
+{
+    QString n = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        n += u'#' + w->objectName();
+    if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty())
+        n += QStringLiteral(" \"") + l->text().left(40) + u'"';
+    else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        n += QStringLiteral(" \"") + b->text().left(40) + u'"';
+    return n;
+}
+
+// The room `w` needs to show all it holds at its present width.
+QSize needed(const QWidget *w)
+{
+    QSize need = w->minimumSizeHint();
+    if (const QLayout *l = w->layout()) {
+        need = need.expandedTo(l->totalMinimumSize());
+        if (l->hasHeightForWidth())
+            need.setHeight(std::max(need.height(), l->totalHeightForWidth(w->width())));
+    }
+    // A wrapping text needs its lines' height at the width it was given.
+    if (const auto *label = qobject_cast<const QLabel *>(w); label && label->wordWrap())
+        need.setHeight(label->heightForWidth(label->width()));
+    else if (w->hasHeightForWidth() && !w->layout())
+        need.setHeight(std::max(need.height(), w->heightForWidth(w->width())));
+    return need;
+}
+
+// What is cut or drawn over something else in `top`: a widget smaller than
+// its contents need, one that reaches past its parent, two siblings over each
+// other, a scroll area wider than its window, tabs that do not all show.
+QStringList faults(QWidget *top)
+{
+    QStringList out;
+    QList<QWidget *> all{top};
+    all += top->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!w->isVisible() || (w != top && w->isWindow()) || toolkitPart(w))
+            continue;
+        if (w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QSize need = needed(w);
+        const bool cuttable = qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QTabWidget *>(w);
+        if (!cuttable && (w->width() + 1 < need.width() || w->height() + 1 < need.height()))
+            out << QStringLiteral("%1 is %2×%3 but needs %4×%5")
+                       .arg(name(w)).arg(w->width()).arg(w->height()).arg(need.width()).arg(need.height());
+        if (w != top && !scrolled(w) && !w->isWindow()) {
+            const QRect inside = w->parentWidget()->rect().adjusted(-1, -1, 1, 1);
+            if (!inside.contains(w->geometry()))
+                out << QStringLiteral("%1 reaches past %2").arg(name(w), name(w->parentWidget()));
+        }
+        if (auto *area = qobject_cast<QScrollArea *>(w); area && area->horizontalScrollBar()->isVisible())
+            out << QStringLiteral("%1 is wider than its window").arg(name(w));
+        if (auto *bar = qobject_cast<QTabBar *>(w))
+            for (auto *arrow : bar->findChildren<QToolButton *>())
+                if (arrow->isVisible())
+                    out << QStringLiteral("%1 does not show all its tabs").arg(name(w));
+        // Siblings over each other.
+        QList<QWidget *> kids;
+        for (QObject *o : w->children())
+            if (auto *k = qobject_cast<QWidget *>(o); k && k->isVisible() && !k->isWindow() && !toolkitPart(k))
+                kids << k;
+        for (qsizetype i = 0; i < kids.size(); ++i)
+            for (qsizetype j = i + 1; j < kids.size(); ++j) {
+                const QRect both = kids[i]->geometry().intersected(kids[j]->geometry());
+                if (both.width() > 1 && both.height() > 1)
+                    out << QStringLiteral("%1 and %2 lie over each other").arg(name(kids[i]), name(kids[j]));
+            }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Texts too faint to read on `card`: below the 4.5 to 1 of ordinary text.
+// A part faded as a whole (a step not yet reached) is left out.
+QStringList faint(QWidget *top, const QColor &card)
+{
+    QStringList out;
+    for (QLabel *l : top->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->text().isEmpty() || !l->parentWidget()->isEnabled() || !l->styleSheet().isEmpty())
+            continue;
+        const QColor ink = l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                              l->foregroundRole());
+        if (contrast(ink, card) < 4.5)
+            out << QStringLiteral("%1 is faint: %2 on %3").arg(name(l), ink.name(), card.name());
+    }
+    return out;
+}
+
+QString imageFolder()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/fit-images");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Lays `w` out at `size`, keeps its picture and gives what is wrong in it.
+QStringList check(QWidget *w, QSize size, const QString &label)
+{
+    w->resize(size);
+    w->show();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    w->grab().save(imageFolder() + u'/' + label + QStringLiteral(".png"));
+    QStringList found = faults(w);
+    for (QString &f : found)
+        f.prepend(label + QStringLiteral(": "));
+    return found;
+}
+
+const Updater &updater()
+{
+    static const Updater u(QDir::tempPath() + QStringLiteral("/orlyn-fit-updates"), 1);
+    return u;
+}
+
+SavedWord keptWord(const char *text, const char *meaning)
+{
+    SavedWord w = SavedWord::make(QString::fromUtf8(text), QStringLiteral("zh"), QString::fromUtf8(meaning),
+                                  QStringLiteral("大家今天去图书馆看书。"));
+    return w;
+}
+
+} // namespace
+
+// Every window and panel at its size of a first opening and at the smallest
+// it allows: no text cut, nothing drawn over something else. The pictures
+// stay in the build folder (fit-images) for review.
+class WindowsFitTest : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform m_platform;
+    std::unique_ptr<WordStore> m_store;
+
+    static QSize firstWordsSize() { return {WordsWindow::kMaxWidth, WordsWindow::kMaxHeight}; }
+    static QSize smallestWordsSize() { return {WordsWindow::kMinWidth + 20, WordsWindow::kMinHeight + 20}; }
+
+private slots:
+    void initTestCase()
+    {
+        m_platform.install();
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        Settings::shared();
+        CEDict::shared().load(QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt"),
+                              QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv"));
+        QVERIFY(CEDict::shared().loaded());
+        m_store = std::make_unique<WordStore>(Platform::get().dataDir + QStringLiteral("/mots.json"));
+        for (const SavedWord &w : {keptWord("大家", "everyone"), keptWord("今天", "today"), keptWord("看书", "to read"),
+                                   keptWord("北京", "Beijing"), keptWord("朋友", "friend"), keptWord("学生", "student")})
+            m_store->add(w);
+        WordsWindow::setServices(m_store.get(), [](const QString &, const QString &) {});
+    }
+
+    void settingsTabs()
+    {
+        SettingsTabViews views;
+        ShellHooks hooks;
+        GeneralTabServices general;
+        general.accessibility = m_platform.accessibility;
+        general.loginItem = m_platform.loginItem;
+        general.relaunch = [] {};
+        FeedbackWiring::install(hooks, views, general, nullptr);
+        views.words = [] { return new WordsView; };
+        views.highlights = [] { return new HighlightsSettingsTab(KnowledgeStore::shared(), [] {}); };
+        SettingsWindow window(views, updater());
+        window.show();
+        QStringList found;
+        for (int i = 0; i < window.tabs()->count(); ++i) {
+            window.tabs()->setCurrentIndex(i);
+            window.tabContent(i);
+            found += check(&window, window.size(), QStringLiteral("settings-tab%1").arg(i));
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    void wordsWindowSegments_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("first opening") << firstWordsSize();
+        QTest::addRow("smallest") << smallestWordsSize();
+    }
+    void wordsWindowSegments()
+    {
+        QFETCH(QSize, size);
+        WordsWindow::open();
+        WordsWindow *window = WordsWindow::instance();
+        QVERIFY(window);
+        QStringList found;
+        for (int segment = 0; segment <= 4; ++segment) {
+            auto *button = window->findChild<QAbstractButton *>(QStringLiteral("segment%1").arg(segment));
+            QVERIFY(button);
+            button->click();
+            // The segments' bar is one row of equal height.
+            QCOMPARE(button->height(), window->findChild<QAbstractButton *>(QStringLiteral("segment0"))->height());
+            found += check(window, size, QStringLiteral("words-%1x%2-segment%3").arg(size.width()).arg(size.height())
+                                             .arg(segment));
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    void quizViews_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("answered");
+        QTest::addRow("question, first opening") << firstWordsSize() << false;
+        QTest::addRow("answer, first opening") << firstWordsSize() << true;
+        QTest::addRow("question, smallest") << smallestWordsSize() << false;
+        QTest::addRow("answer, smallest") << smallestWordsSize() << true;
+    }
+    void quizViews()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, answered);
+        WordsWindow::open(false, true);
+        WordsWindow *window = WordsWindow::instance();
+        QVERIFY(window);
+        auto *page = window->findChild<ReviewPage *>();
+        QVERIFY(page);
+        page->setMode(2);
+        QTRY_VERIFY(page->quizView() && page->quizView()->session().current());
+        if (answered)
+            page->quizView()->session().answer(page->quizView()->session().current()->correct == 0 ? 1 : 0);
+        const QStringList found = check(window, size, QStringLiteral("quiz-%1x%2-%3").arg(size.width())
+                                                          .arg(size.height()).arg(answered ? "answer" : "question"));
+        page->setMode(0);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    void welcomeCard()
+    {
+        WelcomePanel::showPanel();
+        QPointer<WelcomePanel> panel = WelcomePanel::shown();
+        QVERIFY(panel);
+        QStringList found = check(panel, panel->size(), QStringLiteral("welcome"));
+        found += faint(panel, panel->palette().color(QPalette::Window));
+        WelcomePanel::closePanel();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // A Chinese word with a long definition: every line inside the bubble.
+    void bubbleWithALongDefinition()
+    {
+        const QString word = QStringLiteral("北京");
+        LookupView::Words words{{word, CEDict::shared().lookup(word)}};
+        LookupView::Words parts;
+        for (const QString c : {QStringLiteral("北"), QStringLiteral("京")})
+            parts.append({c, CEDict::shared().lookup(c)});
+        QVERIFY(!words.first().second.isEmpty());
+        auto model = TranslationModel::create();
+        model->headword = word;
+        auto *view = new LookupView(word, words, parts, std::nullopt, true, model, {}, {}, {});
+        QPointer<BubbleWindow> panel = Popup::show(view, Popup::anchorFromWindow({200, 100}), 12);
+        QVERIFY(panel);
+        const QStringList found = check(panel, panel->size(), QStringLiteral("bubble-beijing"));
+        delete panel;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(WindowsFitTest)
+#include "tst_windowsfit.moc"
