@@ -39,7 +39,6 @@ QWidget *gradeButton(int index, const QString &key, const QString &wait, bool pr
     b->setObjectName(QStringLiteral("grade%1").arg(index));
     b->setFocusPolicy(Qt::NoFocus);
     b->setFlat(true);
-    b->setMinimumWidth(104);
     const QColor tint = QuizGrade::colors().at(index);
     b->setStyleSheet(QStringLiteral("QPushButton { background: rgba(%1,%2,%3,%4); border: 1.5px solid %5;"
                                     " border-radius: 8px; padding: 6px 8px; }")
@@ -63,7 +62,9 @@ QWidget *gradeButton(int index, const QString &key, const QString &wait, bool pr
     w->setAlignment(Qt::AlignCenter);
     w->setStyleSheet(QStringLiteral("color: palette(placeholder-text);"));
     col->addWidget(w);
-    b->setMinimumHeight(col->sizeHint().height());
+    // Room for its key, its label and its wait: the button's own hint knows
+    // nothing of what its layout holds.
+    b->setMinimumSize(col->sizeHint().expandedTo(QSize(104, 0)));
     QObject::connect(b, &QPushButton::clicked, b, std::move(action));
     return b;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QuizTile::QuizTile(int index, const QuizOption &option, int mode, int state, bool showWhy, QWidget *parent)
     : QFrame(parent), m_index(index), m_option(option), m_state(state), m_showWhy(showWhy)
@@ -58,6 +59,8 @@ QuizTile::QuizTile(int index, const QuizOption &option, int mode, int state, boo
     col->addWidget(why);
     if (showWhy && !option.speak.isEmpty())
         setToolTip(Loc::t(QStringLiteral("Écouter")));
+    // Never lower than its lines: a tile squeezed shows half its word.
+    setMinimumHeight(std::max(minimumHeight(), col->sizeHint().height()));
 }
 
 void QuizTile::mouseReleaseEvent(QMouseEvent *e)

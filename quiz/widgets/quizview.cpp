@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,6 +62,17 @@ QuizView::QuizView(int mode, QuizState &state, Services services, std::unique_pt
     m_session = std::make_unique<QuizSession>(mode, state, m_services.session, std::move(random));
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(12);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    // A question with its answer, its examples, its sentence and the grade
+    // buttons is taller than a small window: it scrolls whole rather than
+    // have its tiles and lines squeezed over each other.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("quizScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_layout->addWidget(m_scroll);
     connect(m_session.get(), &QuizSession::changed, this, &QuizView::rebuild);
     connect(&state, &QuizState::idsChanged, this, &QuizView::rebuild);
     // The quiz keys come before the focused widget's own: a mode tab or a
@@ -82,11 +94,11 @@ void QuizView::showEvent(QShowEvent *e)
 
 void QuizView::rebuild()
 {
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    m_content = new QWidget(this);
+    // The old content may be running the handler that asked for this.
+    if (QWidget *old = m_scroll->takeWidget())
+        old->deleteLater();
+    m_content = new QWidget;
+    m_content->setAutoFillBackground(false);
     auto *col = new QVBoxLayout(m_content);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
@@ -165,7 +177,7 @@ void QuizView::rebuild()
         col->addLayout(row);
     }
     col->addStretch(1);
-    m_layout->addWidget(m_content);
+    m_scroll->setWidget(m_content);
 }
 
 void QuizView::speakPrompt()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QScrollArea;
 class QVBoxLayout;
 class QKeyEvent;
 
@@ -51,6 +52,7 @@ private:
     Services m_services;
     std::unique_ptr<QuizSession> m_session;
     QVBoxLayout *m_layout = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;
     // Keys held down when the question was answered: their repeats and their
     // second half never grade.
