@@ -42,14 +42,17 @@ CreditsSection::CreditsSection(QWidget *parent) : QWidget(parent)
     outer->addWidget(credits);
 
     QGroupBox *stats = FormParts::section(QStringLiteral("Statistiques anonymes"), this, &column);
-    m_stats = new QCheckBox(Loc::t(QStringLiteral("Envoyer une fois par semaine des statistiques anonymes (version, "
-                                                  "langues, compteurs — jamais un mot ni une phrase)")),
-                            stats);
+    m_stats = new QCheckBox(stats);
     m_stats->setObjectName(QStringLiteral("statsSwitch"));
+    QWidget *statsRow = FormParts::wrappedCheck(
+        m_stats,
+        Loc::t(QStringLiteral("Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — "
+                              "jamais un mot ni une phrase)")),
+        stats);
     m_stats->setChecked(Consent::statsSwitchOn(*Platform::get().defaults));
     // Switching here also answers the consent question.
     connect(m_stats, &QCheckBox::toggled, this, [](bool on) { Consent::set(*Platform::get().defaults, on); });
-    column->addWidget(m_stats);
+    column->addWidget(statsRow);
     column->addWidget(FormParts::caption(
         Loc::t(QStringLiteral("Pour savoir combien de personnes utilisent Orlyn, dans quels pays et pour quelles "
                               "langues.")),

@@ -2,7 +2,10 @@
 
 #include "loc.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -30,6 +33,44 @@ QLabel *caption(const QString &text, QWidget *parent)
     label->setFont(f);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
+}
+
+namespace {
+class CheckText : public QLabel
+{
+public:
+    CheckText(const QString &text, QCheckBox *box, QWidget *parent) : QLabel(text, parent), m_box(box)
+    {
+        setWordWrap(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_box->isEnabled())
+            m_box->click();
+    }
+
+private:
+    QCheckBox *m_box;
+};
+} // namespace
+
+QWidget *wrappedCheck(QCheckBox *box, const QString &text, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    box->setParent(row);
+    box->setText(QString());
+    box->setAccessibleName(text);
+    h->addWidget(box, 0, Qt::AlignTop);
+    auto *label = new CheckText(text, box, row);
+    label->setObjectName(box->objectName() + QStringLiteral("Text"));
+    h->addWidget(label, 1);
+    return row;
 }
 
 double RealRange::clamped(double v) const

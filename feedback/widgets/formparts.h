@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QSlider;
@@ -17,6 +18,11 @@ namespace FormParts {
 QGroupBox *section(const QString &french, QWidget *parent, QVBoxLayout **column);
 // A note in the small secondary style, wrapping.
 QLabel *caption(const QString &text, QWidget *parent);
+// A switch whose long text wraps on the tab's width (a check box's own text
+// never wraps, and would make the whole tab wider than its window): the box
+// and the text beside it, which toggles it too. `box` gets `text` as its
+// accessible name.
+QWidget *wrappedCheck(QCheckBox *box, const QString &text, QWidget *parent);
 
 // A slider over [min, max] in `step`s. The stored value is clamped into the
 // range before it becomes a position, so a hand-edited value far outside

@@ -17,8 +17,12 @@ SenseChip::SenseChip(const QString &sense, bool last, double size, bool chosen,
     QHBoxLayout *h = BubbleParts::row(2);
     setLayout(h);
     const BubbleColors colors = BubbleColors::current();
-    h->addWidget(new TapWord(sense, BubbleParts::font(size, chosen ? QFont::DemiBold : QFont::Normal), colors.label,
-                             std::move(model)));
+    auto *word = new TapWord(sense, BubbleParts::font(size, chosen ? QFont::DemiBold : QFont::Normal), colors.label,
+                             std::move(model));
+    // A long sense ("Beijing municipality, capital of …") wraps on the
+    // bubble's width rather than run past its edge.
+    word->setWraps(true);
+    h->addWidget(word, 1);
     m_star = BubbleParts::symbolButton(BubbleIcons::Symbol::Star, size * 0.62, AccentInk::color(),
                                        Loc::t(QStringLiteral("C'est la bonne traduction : la mettre en premier et "
                                                              "garder le mot")),

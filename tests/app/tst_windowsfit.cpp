@@ -277,31 +277,37 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
-    void quizViews_data()
+    void reviewViews_data()
     {
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("answered");
-        QTest::addRow("question, first opening") << firstWordsSize() << false;
-        QTest::addRow("answer, first opening") << firstWordsSize() << true;
-        QTest::addRow("question, smallest") << smallestWordsSize() << false;
-        QTest::addRow("answer, smallest") << smallestWordsSize() << true;
+        QTest::addRow("cards, first opening") << firstWordsSize() << 0 << false;
+        QTest::addRow("cards, smallest") << smallestWordsSize() << 0 << false;
+        QTest::addRow("quiz question, first opening") << firstWordsSize() << 2 << false;
+        QTest::addRow("quiz answer, first opening") << firstWordsSize() << 2 << true;
+        QTest::addRow("quiz question, smallest") << smallestWordsSize() << 2 << false;
+        QTest::addRow("quiz answer, smallest") << smallestWordsSize() << 2 << true;
     }
-    void quizViews()
+    void reviewViews()
     {
         QFETCH(QSize, size);
+        QFETCH(int, mode);
         QFETCH(bool, answered);
         WordsWindow::open(false, true);
         WordsWindow *window = WordsWindow::instance();
         QVERIFY(window);
         auto *page = window->findChild<ReviewPage *>();
         QVERIFY(page);
-        page->setMode(2);
-        QTRY_VERIFY(page->quizView() && page->quizView()->session().current());
-        if (answered)
-            page->quizView()->session().answer(page->quizView()->session().current()->correct == 0 ? 1 : 0);
-        const QStringList found = check(window, size, QStringLiteral("quiz-%1x%2-%3").arg(size.width())
-                                                          .arg(size.height()).arg(answered ? "answer" : "question"));
-        page->setMode(0);
+        page->setMode(mode);
+        if (mode != 0) {
+            QTRY_VERIFY(page->quizView() && page->quizView()->session().current());
+            if (answered)
+                page->quizView()->session().answer(page->quizView()->session().current()->correct == 0 ? 1 : 0);
+        }
+        const QStringList found = check(window, size, QStringLiteral("review-%1x%2-mode%3-%4").arg(size.width())
+                                                          .arg(size.height()).arg(mode)
+                                                          .arg(answered ? "answer" : "question"));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
@@ -322,7 +328,7 @@ private slots:
         const QString word = QStringLiteral("北京");
         LookupView::Words words{{word, CEDict::shared().lookup(word)}};
         LookupView::Words parts;
-        for (const QString c : {QStringLiteral("北"), QStringLiteral("京")})
+        for (const QString &c : {QStringLiteral("北"), QStringLiteral("京")})
             parts.append({c, CEDict::shared().lookup(c)});
         QVERIFY(!words.first().second.isEmpty());
         auto model = TranslationModel::create();
