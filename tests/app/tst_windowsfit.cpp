@@ -311,14 +311,25 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
+    // The card before reading is allowed (its steps and footer) and once it is.
+    void welcomeCard_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addRow("reading not allowed yet") << false;
+        QTest::addRow("ready") << true;
+    }
     void welcomeCard()
     {
+        QFETCH(bool, allowed);
+        m_platform.accessibility->trusted = allowed;
         WelcomePanel::showPanel();
         QPointer<WelcomePanel> panel = WelcomePanel::shown();
         QVERIFY(panel);
-        QStringList found = check(panel, panel->size(), QStringLiteral("welcome"));
+        QStringList found = check(panel, panel->size(), allowed ? QStringLiteral("welcome-ready")
+                                                                : QStringLiteral("welcome"));
         found += faint(panel, panel->palette().color(QPalette::Window));
         WelcomePanel::closePanel();
+        m_platform.accessibility->trusted = true;
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
