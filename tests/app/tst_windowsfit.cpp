@@ -8,6 +8,9 @@
 #include "quizsession.h"
 #include "quizview.h"
 #include "reviewpage.h"
+#include "seglabel.h"
+#include "sentencemodel.h"
+#include "sentenceview.h"
 #include "settings.h"
 #include "settingstabviews.h"
 #include "settingswindow.h"
@@ -349,6 +352,33 @@ private slots:
         QVERIFY(panel);
         const QStringList found = check(panel, panel->size(), QStringLiteral("bubble-beijing"));
         delete panel;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The sentence panel on each of its tabs, at its own width.
+    void sentencePanel()
+    {
+        auto services = std::make_shared<SentenceServices>();
+        services->store = m_store.get();
+        services->aiReady = [] { return false; };
+        services->activeLanguages = [] { return QStringList{"zh", "fr", "en"}; };
+        auto model = std::make_shared<SentenceModel>(QStringLiteral("大家今天去北京的图书馆看书，然后和朋友一起吃饭。"),
+                                                     QStringLiteral("zh"), services);
+        model->targets = {QStringLiteral("fr")};
+        SentenceView view(model, {});
+        view.show();
+        QStringList found;
+        const int tabs = int(view.findChildren<SegLabel *>().size());
+        QVERIFY(tabs > 1);
+        for (int i = 0; i < tabs; ++i) {
+            QTest::mouseClick(view.findChildren<SegLabel *>().at(i), Qt::LeftButton);
+            for (int k = 0; k < 3; ++k) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            view.adjustSize();
+            found += check(&view, view.size(), QStringLiteral("sentence-tab%1").arg(i));
+        }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
