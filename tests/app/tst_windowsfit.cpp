@@ -16,6 +16,7 @@
 #include "settingswindow.h"
 #include "shellhooks.h"
 #include "testplatform.h"
+#include "tooltabsview.h"
 #include "translationmodel.h"
 #include "updater.h"
 #include "welcomepanel.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -105,7 +107,10 @@ QStringList faults(QWidget *top)
         if (w->width() <= 0 || w->height() <= 0)
             continue;
         const QSize need = needed(w);
-        const bool cuttable = qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QTabWidget *>(w);
+        // A busy bar that shows no text has nothing to cut.
+        const auto *bar = qobject_cast<QProgressBar *>(w);
+        const bool cuttable = qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QTabWidget *>(w)
+                              || (bar && !bar->isTextVisible());
         if (!cuttable && (w->width() + 1 < need.width() || w->height() + 1 < need.height()))
             out << QStringLiteral("%1 is %2×%3 but needs %4×%5")
                        .arg(name(w)).arg(w->width()).arg(w->height()).arg(need.width()).arg(need.height());
@@ -378,6 +383,41 @@ private slots:
             }
             view.adjustSize();
             found += check(&view, view.size(), QStringLiteral("sentence-tab%1").arg(i));
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The word tools' tabs of a French word, each open, at the bubble's width.
+    void wordToolTabs()
+    {
+        ToolTabsEnv env;
+        env.aiReady = [] { return true; };
+        env.canUseCloudAI = [] { return true; };
+        env.providerLabel = [] { return QStringLiteral("Claude"); };
+        env.bump = [](const QString &) {};
+        env.later = [](std::function<void()> f) { f(); };
+        env.toast = [](const QString &, double) {};
+        auto model = TranslationModel::create();
+        model->headword = QStringLiteral("maison");
+        model->lang = QStringLiteral("fr");
+        model->setConceptText(QStringLiteral("Un bâtiment où l'on habite, avec sa famille ; aussi une entreprise "
+                                             "de commerce ancienne et connue."));
+        ToolTabsInput in;
+        in.model = model;
+        in.highlight = QStringLiteral("maison");
+        ToolTabsView view(in, env);
+        view.setFixedWidth(int(LookupView::kCompactWidth));
+        view.show();
+        QStringList found;
+        const QList<int> strip = view.tabs().strip();
+        QVERIFY(!strip.isEmpty());
+        for (const int id : strip) {
+            model->setTab(id);
+            QCoreApplication::processEvents();
+            found += check(&view, QSize(view.width(), view.heightForWidth(view.width()) > 0
+                                                          ? view.heightForWidth(view.width())
+                                                          : view.sizeHint().height()),
+                           QStringLiteral("tooltab%1").arg(id));
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
