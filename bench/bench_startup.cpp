@@ -113,6 +113,8 @@ void report(benchmark::State &state, const QList<double> &ms, const QList<double
     state.counters["first_ms"] = f.first;
     state.counters["median_ms"] = f.median;
     state.counters["p95_ms"] = f.p95;
+    if (cpuMs.isEmpty())
+        return;
     const Figures c = figuresOf(cpuMs);
     state.counters["cpu_first_ms"] = c.first;
     state.counters["cpu_median_ms"] = c.median;
@@ -208,8 +210,8 @@ void BM_LookupSelectionHandOver(benchmark::State &state)
 BENCHMARK(BM_LookupSelectionHandOver)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 // The program ended by SIGTERM (a session's logout, `kill`): from the signal
-// to the process gone, each time in a fresh process that has started and
-// settled (target 500 ms).
+// to the process gone, each time in a fresh process that has started on the
+// built data and settled (target 500 ms).
 void BM_QuitOnSigterm(benchmark::State &state)
 {
     OrlynSession session;
@@ -223,7 +225,9 @@ void BM_QuitOnSigterm(benchmark::State &state)
     QList<double> ms;
     for (auto _ : state) {
         session.err.clear();
-        if (const QString notStarted = session.startProgram(); !notStarted.isEmpty()) {
+        // The data the build makes, as a user's program loads it at start.
+        if (const QString notStarted = session.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+            !notStarted.isEmpty()) {
             state.SkipWithError(qPrintable(notStarted));
             break;
         }
