@@ -15,16 +15,22 @@ DesktopWindowStacking::~DesktopWindowStacking() = default;
 
 bool DesktopWindowStacking::ownWindowAt(QPointF p) const
 {
-    if (!m_windows->isConnected())
-        return false;
     // Where none of the program's windows reaches, the window on top is not
-    // one of them: the server is not asked.
+    // one of them: the server is not asked. One of its windows that stays
+    // over all others (the bubble, the chip, a card) is on top wherever it
+    // takes input, whatever the server's lists hold: an override-redirect
+    // window is in no window manager's list, and the click shield above it
+    // names no process.
     bool within = false;
     if (qGuiApp)
-        for (const QWindow *w : QGuiApplication::topLevelWindows())
-            if (w->isVisible() && w->type() != Qt::Desktop && QRectF(w->frameGeometry()).contains(p))
-                within = true;
-    if (!within)
+        for (const QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (!w->isVisible() || w->type() == Qt::Desktop || !QRectF(w->frameGeometry()).contains(p))
+                continue;
+            within = true;
+            if (staysOnTop(w->flags()))
+                return true;
+        }
+    if (!within || !m_windows->isConnected())
         return false;
     // The stack is read once for a point the pointer rests on, not at every
     // pass of the rest; later the windows may have changed.
@@ -36,6 +42,14 @@ bool DesktopWindowStacking::ownWindowAt(QPointF p) const
     m_asked = Asked{p, own};
     m_askedAt.start();
     return own;
+}
+
+bool DesktopWindowStacking::staysOnTop(Qt::WindowFlags flags)
+{
+    if (flags.testFlag(Qt::WindowTransparentForInput))
+        return false; // a press there goes to the window below
+    return flags.testFlag(Qt::WindowStaysOnTopHint) || flags.testFlag(Qt::X11BypassWindowManagerHint)
+           || (flags & Qt::WindowType_Mask) == Qt::ToolTip || (flags & Qt::WindowType_Mask) == Qt::Popup;
 }
 
 QString DesktopWindowStacking::frontAppName() const

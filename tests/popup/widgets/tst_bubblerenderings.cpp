@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTest>
 #include <QTextDocument>
@@ -170,6 +171,10 @@ private slots:
         for (const QTextBrowser *text : panel->findChildren<QTextBrowser *>())
             if (text->isVisible() && !text->document()->isEmpty())
                 check(text->viewport(), QStringLiteral("text « ") + text->toPlainText().left(20) + QStringLiteral(" »"));
+        // Buttons that show a text over the bubble's fill (the language switch).
+        for (const QPushButton *button : panel->findChildren<QPushButton *>())
+            if (button->isVisible() && !button->text().trimmed().isEmpty())
+                check(button, QStringLiteral("button « ") + button->text().left(20) + QStringLiteral(" »"));
         QVERIFY(checked >= 3);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("\n"))));
         delete panel;
