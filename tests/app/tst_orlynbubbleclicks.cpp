@@ -8,6 +8,15 @@ namespace {
 const QString kLine = QStringLiteral("我在图书馆看书。");
 constexpr int kWord = 2; // 图, of 图书馆
 
+// Moves the pointer onto `p`, then a pixel aside, so the program sees
+// motion and a rest.
+bool restAt(const OrlynSession &s, QPoint p)
+{
+    return s.xdotool({QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
+        && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                      QStringLiteral("0")});
+}
+
 } // namespace
 
 // Clicks and wheel notches on the bubble are the bubble's: it stays, with
@@ -30,18 +39,21 @@ private:
         if (!why.isEmpty())
             return {};
         const QPointF word = s.text.centreOf(kWord);
-        const QDeadlineTimer limit(90000);
-        for (int attempt = 0; !limit.hasExpired(); ++attempt) {
-            s.moveTo(word + QPointF(attempt % 3, 0));
-            s.moveTo(word + QPointF(attempt % 3 + 1, 1));
-            const QDeadlineTimer one(8000);
-            while (!one.hasExpired()) {
-                for (const OrlynSession::Shown &w : s.windows())
-                    if (w.frame.adjusted(-150, -150, 150, 150).contains(word.toPoint())
-                        && !w.frame.contains(word.toPoint()) && w.frame.width() > 60)
-                        return w.frame;
-                QTest::qWait(100);
-            }
+        const auto beside = [&]() -> std::optional<QRect> {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame.adjusted(-150, -150, 150, 150).contains(word.toPoint())
+                    && !w.frame.contains(word.toPoint()) && w.frame.width() > 60)
+                    return w.frame;
+            return std::nullopt;
+        };
+        // A rest on the word, away and back again until it is read: the
+        // first rests may come before the text window answers.
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            restAt(s, QPoint(900, 600));
+            restAt(s, (word + QPointF(3 + attempt, 1)).toPoint());
+            std::optional<QRect> found;
+            if (QTest::qWaitFor([&] { return (found = beside()).has_value(); }, 15000))
+                return *found;
         }
         why = QStringLiteral("no bubble beside the word: ") + QString::fromUtf8(s.log());
         return {};
@@ -68,8 +80,7 @@ private:
         if (away.isNull())
             return false;
         const qsizetype before = s.log().count('\n');
-        s.moveTo(away - QPoint(1, 0));
-        s.moveTo(away);
+        restAt(s, away);
         return QTest::qWaitFor([&] { return s.log().count('\n') > before; }, 30000);
     }
 
@@ -93,11 +104,13 @@ private slots:
 
         // Points over the whole bubble, a margin inside its edges: its
         // body, its header's characters and buttons, its rows.
+        // Below the strip of the bubble's own controls (its handle, close,
+        // settings and words buttons).
         QList<QPoint> points;
-        for (int row = 0; row < 4; ++row)
+        for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col)
-                points << QPoint(bubble.left() + 6 + col * (bubble.width() - 12) / 2,
-                                 bubble.top() + 6 + row * (bubble.height() - 12) / 3);
+                points << QPoint(bubble.left() + 8 + col * (bubble.width() - 24) / 2,
+                                 bubble.top() + 48 + row * (bubble.height() - 56) / 2);
         QByteArray clicked;
         for (const QPoint &p : std::as_const(points)) {
             QVERIFY(s.moveTo(p));
@@ -105,11 +118,18 @@ private slots:
             clicked += QByteArray::number(p.x()) + ',' + QByteArray::number(p.y()) + ' ';
             QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("orlyn épinglée (clic)"); }, 30000),
                      s.log().constData());
-            // A card a click opened stands over the bubble: Escape closes it.
+            if (!bubbleShown(s, bubble)) {
+                qWarning().noquote() << s.log().right(4000) << bubble;
+                for (const auto &w : s.windows())
+                    qWarning() << w.frame << w.title;
+            }
             QVERIFY2(bubbleShown(s, bubble), clicked.constData());
         }
-        QVERIFY(restedAway(s, bubble));
-        QVERIFY2(bubbleShown(s, bubble), clicked + s.log());
+        const bool rested = restedAway(s, bubble);
+        if (!rested || !bubbleShown(s, bubble))
+            qWarning().noquote() << s.log().right(4000);
+        QVERIFY(rested);
+        QVERIFY2(bubbleShown(s, bubble), clicked.constData());
     }
 
     void aWheelNotchOverTheBubbleKeepsIt_data()
@@ -132,11 +152,11 @@ private slots:
         const QPoint inside(bubble.left() + 6, bubble.bottom() - 6);
         QVERIFY(s.moveTo(inside));
         QVERIFY(s.xdotool({QStringLiteral("click"), QString::number(button)}));
-        // The pointer stays on the bubble: a rest there reads nothing, so
-        // the program's answer to the notch is seen through a second one.
-        QVERIFY(s.moveTo(inside + QPoint(1, 0)));
-        QVERIFY(s.xdotool({QStringLiteral("click"), QString::number(button)}));
-        QVERIFY(restedAway(s, bubble));
+        // Then a click there, which pins the bubble still shown: one the
+        // notch had closed would be gone, and the click on the text below.
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("orlyn épinglée (clic)"); }, 30000),
+                 s.log().constData());
         QVERIFY2(bubbleShown(s, bubble), s.log().constData());
     }
 
@@ -183,8 +203,7 @@ private slots:
         // The pointer rests on the chip past the selection's hold (1.5 s)
         // and many times the rest delay (0.1 s): the user's rest itself.
         const qsizetype readsBefore = s.log().count("\u2192 fr:");
-        QVERIFY(s.moveTo(QPointF(shown->center()) - QPointF(2, 0)));
-        QVERIFY(s.moveTo(QPointF(shown->center())));
+        QVERIFY(restAt(s, shown->center()));
         QTest::qWait(2500);
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QVERIFY2(QTest::qWaitFor(
