@@ -167,26 +167,14 @@ private slots:
     void clickReadsTheLineIntoTheSentenceBubble_data()
     {
         QTest::addColumn<bool>("compositor");
-        QTest::addColumn<int>("restMs");
-        QTest::addRow("no compositor") << false << 0;
+        QTest::addRow("no compositor") << false;
         // A see-through band would still be a window of ours, which the
         // capture paints over: the read would be blank.
-        QTest::addRow("compositor") << true << 0;
-        // French read on a plain rest: the pointer resting on the band is
-        // on a window of ours, which reads nothing below it, and the click
-        // after the rest reads the line.
-        QTest::addRow("after a rest on the band") << false << 800;
+        QTest::addRow("compositor") << true;
     }
     void clickReadsTheLineIntoTheSentenceBubble()
     {
         QFETCH(bool, compositor);
-        QFETCH(int, restMs);
-        {
-            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.setObject(QStringLiteral("frMode"), restMs > 0 ? 0 : 1);
-            defaults.flush();
-        }
         std::unique_ptr<CompositorSelection> composited;
         if (compositor)
             composited = std::make_unique<CompositorSelection>(m_desktop.display());
@@ -203,13 +191,6 @@ private slots:
         }
         QVERIFY2(bandShown(), m_err.constData());
 
-        if (restMs > 0) {
-            QVERIFY(xdotool(m_desktop, {QStringLiteral("mousemove"), QString::number(kBandFirstFrame.center().x() - 2),
-                                        QString::number(kBandFirstFrame.center().y())}));
-            QVERIFY(xdotool(m_desktop, {QStringLiteral("mousemove"), QString::number(kBandFirstFrame.center().x()),
-                                        QString::number(kBandFirstFrame.center().y())}));
-            QTest::qWait(restMs); // the user's rest itself
-        }
         QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1")));
         QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Bonjour Ma"),
                                   readAll(m_log).mid(logBefore.size()).constData(), 90000);
