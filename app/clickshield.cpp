@@ -2,6 +2,7 @@
 
 #include "platform.h"
 #include "remoteconfig.h"
+#include "x11windows.h"
 #include "settings.h"
 
 #include <QGuiApplication>
@@ -40,13 +41,23 @@ bool ClickShield::isEnabled()
 QList<QRect> ClickShield::programWindows()
 {
     QList<QRect> rects;
+    QList<quint32> ids;
     for (QWindow *w : QGuiApplication::topLevelWindows()) {
         if (!w->isVisible() || w->type() == Qt::Desktop)
             continue;
         const QRect g = w->frameGeometry();
         const qreal dpr = w->devicePixelRatio();
         rects << QRect(QPoint(qRound(g.x() * dpr), qRound(g.y() * dpr)), g.size() * dpr);
+        ids << quint32(w->winId());
     }
+    // Where the server has them too: a window manager may have placed a
+    // window some pixels from where the toolkit believes, and a click on
+    // the strip between must still reach it.
+    static X11Windows server;
+    const QList<QRect> placed = ids.isEmpty() ? QList<QRect>() : server.framesOf(ids);
+    for (const QRect &r : placed)
+        if (!r.isEmpty())
+            rects << r;
     return rects;
 }
 

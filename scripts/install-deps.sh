@@ -34,7 +34,7 @@ test_pkgs+=(fonts-noto-color-emoji fontconfig)
 # A private desktop for the tests: accessibility bus, keyring, audio sink,
 # pointer and keyboard driving, GTK windows to read from.
 test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils speech-dispatcher
-            speech-dispatcher-espeak-ng qt6-speech-speechd-plugin xdotool xclip x11-utils python3-gi
+            speech-dispatcher-espeak-ng qt6-speech-speechd-plugin xdotool xclip x11-utils openbox python3-gi
             gir1.2-gtk-3.0 espeak-ng)
 # The settings window's keys, read back from the keyring as another program would.
 test_pkgs+=(libsecret-tools)

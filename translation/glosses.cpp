@@ -71,11 +71,17 @@ QStringList rawGlosses(const QString &word, const QString &baseForm, const QStri
         std::optional<WikiDict::Entry> e = d->lookup(word);
         if (!e)
             e = d->lookup(word.toLower());
+        // A Polish headword that is also an inflected form ("wody": spa, and
+        // the genitive of woda) is far more often the everyday form: its
+        // dictionary form's senses lead, as on the bubble's sense lines.
+        std::optional<WikiDict::Entry> lemma;
+        if (e && source == QLatin1String("pl") && baseForm.compare(word, Qt::CaseInsensitive) != 0)
+            lemma = d->lookup(baseForm);
         if (!e)
             e = d->lookup(baseForm);
         if (!e)
             return {};
-        QStringList all = sensesGlosses(e->senses);
+        QStringList all = lemma ? sensesGlosses(lemma->senses) + sensesGlosses(e->senses) : sensesGlosses(e->senses);
         all.removeIf([](const QString &g) { return g.contains(QLatin1String(" of ")); });
         QStringList clean = all;
         clean.removeIf([](const QString &g) { return WikiDict::isVulgarGloss(g); });

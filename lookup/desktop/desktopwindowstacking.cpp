@@ -15,27 +15,56 @@ DesktopWindowStacking::~DesktopWindowStacking() = default;
 
 bool DesktopWindowStacking::ownWindowAt(QPointF p) const
 {
-    if (!m_windows->isConnected())
-        return false;
     // Where none of the program's windows reaches, the window on top is not
-    // one of them: the server is not asked.
+    // one of them: the server is not asked. One of its windows that stays
+    // over all others (the bubble, the chip, a card) is on top wherever it
+    // takes input, whatever the server's lists hold: an override-redirect
+    // window is in no window manager's list, and the click shield above it
+    // names no process.
     bool within = false;
+    const qreal ratio = qApp && qApp->devicePixelRatio() > 0 ? qApp->devicePixelRatio() : 1.0;
+    QList<const QWindow *> shown;
     if (qGuiApp)
         for (const QWindow *w : QGuiApplication::topLevelWindows())
-            if (w->isVisible() && w->type() != Qt::Desktop && QRectF(w->frameGeometry()).contains(p))
-                within = true;
-    if (!within)
+            if (w->isVisible() && w->type() != Qt::Desktop)
+                shown << w;
+    // The toolkit's frame, and the server's: a window manager may have
+    // placed the window some pixels from where the toolkit believes.
+    QList<QRectF> serverFrames;
+    if (m_windows->isConnected() && !shown.isEmpty()) {
+        QList<quint32> ids;
+        for (const QWindow *w : std::as_const(shown))
+            ids << quint32(w->winId());
+        for (const QRect &r : m_windows->framesOf(ids))
+            serverFrames << QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QWindow *w = shown.at(i);
+        if (!QRectF(w->frameGeometry()).contains(p) && !serverFrames.value(i).contains(p))
+            continue;
+        within = true;
+        if (staysOnTop(w->flags()))
+            return true;
+    }
+    if (!within || !m_windows->isConnected())
         return false;
     // The stack is read once for a point the pointer rests on, not at every
     // pass of the rest; later the windows may have changed.
     if (m_asked && m_asked->point == p && m_askedAt.isValid() && m_askedAt.elapsed() < kAnswerKeptMs)
         return m_asked->own;
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const std::optional<qint64> pid = m_windows->processAt((p * (ratio > 0 ? ratio : 1.0)).toPoint());
+    const std::optional<qint64> pid = m_windows->processAt((p * ratio).toPoint());
     const bool own = pid && *pid == QCoreApplication::applicationPid();
     m_asked = Asked{p, own};
     m_askedAt.start();
     return own;
+}
+
+bool DesktopWindowStacking::staysOnTop(Qt::WindowFlags flags)
+{
+    if (flags.testFlag(Qt::WindowTransparentForInput))
+        return false; // a press there goes to the window below
+    return flags.testFlag(Qt::WindowStaysOnTopHint) || flags.testFlag(Qt::X11BypassWindowManagerHint)
+           || (flags & Qt::WindowType_Mask) == Qt::ToolTip || (flags & Qt::WindowType_Mask) == Qt::Popup;
 }
 
 QString DesktopWindowStacking::frontAppName() const

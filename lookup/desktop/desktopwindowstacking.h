@@ -10,7 +10,8 @@
 class X11Windows;
 
 // The program's own windows as the X server stacks them: the window on top at
-// a point is ours when it names this process. Main thread (one connection).
+// a point is ours when it names this process, or when it is one of the
+// program's windows that stay on top. Main thread (one connection).
 class DesktopWindowStacking : public WindowStacking
 {
 public:
@@ -18,6 +19,9 @@ public:
     ~DesktopWindowStacking() override;
     bool ownWindowAt(QPointF p) const override;
     QString frontAppName() const override;
+    // A window of these flags stands over every ordinary window where it
+    // takes input.
+    static bool staysOnTop(Qt::WindowFlags flags);
 
 private:
     std::unique_ptr<X11Windows> m_windows;

@@ -151,6 +151,32 @@ std::optional<qint64> X11Windows::processAt(QPoint point)
     return client ? d->pidOf(*client) : std::nullopt;
 }
 
+QList<QRect> X11Windows::framesOf(const QList<quint32> &windows)
+{
+    QList<QRect> frames;
+    if (!d->c)
+        return QList<QRect>(windows.size());
+    // The requests go out together and are answered in one round trip.
+    QList<std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t>> cookies;
+    for (quint32 w : windows)
+        cookies.append({xcb_get_geometry(d->c, w), xcb_translate_coordinates(d->c, w, d->root, 0, 0)});
+    for (const auto &[geometryCookie, originCookie] : std::as_const(cookies)) {
+        // A window gone meanwhile answers with an error, taken here rather
+        // than left queued on the connection.
+        xcb_generic_error_t *geometryError = nullptr;
+        xcb_generic_error_t *originError = nullptr;
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(d->c, geometryCookie, &geometryError));
+        const XcbReply<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(d->c, originCookie, &originError));
+        std::free(geometryError);
+        std::free(originError);
+        frames << (geometry && origin ? QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height)
+                                      : QRect());
+    }
+    return frames;
+}
+
 QString X11Windows::activeWindowName()
 {
     if (!d->c)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -22,6 +24,10 @@ public:
     // The process (_NET_WM_PID) of the topmost viewable client window that
     // holds the point (root pixels); none when no window there names one.
     std::optional<qint64> processAt(QPoint point);
+    // Where the server has each of `windows` (X window ids), in root pixels;
+    // an empty rectangle for one it does not know. A window manager may have
+    // placed a window elsewhere than its toolkit believes.
+    QList<QRect> framesOf(const QList<quint32> &windows);
     // The active window's title (_NET_WM_NAME), else its class (WM_CLASS);
     // empty when no window is active.
     QString activeWindowName();

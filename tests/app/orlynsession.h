@@ -38,6 +38,9 @@ public:
     {
         if (QString missing = desktop.start(withTray); !missing.isEmpty())
             return missing;
+        if (windowManager)
+            if (QString noManager = startWindowManager(); !noManager.isEmpty())
+                return noManager;
         // The session of an earlier test left its named connection behind.
         QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
         if (QString noBus = atspi.start(desktop); !noBus.isEmpty())
@@ -159,6 +162,26 @@ public:
         desktop.stop();
     }
 
+    // Empty once openbox manages the session's screen, else what is missing.
+    QString startWindowManager()
+    {
+        QProcess *wm = desktop.startProcess(QStringLiteral("openbox"), {}, desktop.environment());
+        if (!wm)
+            return QStringLiteral("openbox is needed (package openbox)");
+        const QDeadlineTimer limit(HeadlessDesktop::kStartLimitMs);
+        while (wm->state() == QProcess::Running && !limit.hasExpired()) {
+            const QByteArray check = run(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                                  QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                         .value_or(QByteArray());
+            if (check.contains("window id"))
+                return {};
+            wm->waitForFinished(100); // a short poll that also sees it end
+        }
+        return QStringLiteral("openbox did not take the screen: ") + QString::fromLocal8Bit(wm->readAllStandardError());
+    }
+
+    // The session runs a window manager (openbox) under the windows it opens.
+    bool windowManager = false;
     // Added to the program's environment.
     QHash<QString, QString> environment;
     // The program started; the one built beside the tests unless set.

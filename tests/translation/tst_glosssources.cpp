@@ -5,6 +5,7 @@
 #include "pronounhint.h"
 #include "wordranges.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -200,6 +201,34 @@ private slots:
         QCOMPARE(Glosses::wikiGlosses("吃", "吃", "zh-Hans", "en", std::nullopt, QStringLiteral("to eat; To Eat; dine; x; y")),
                  (QStringList{"to eat", "dine", "x"}));
         QCOMPARE(Glosses::wikiGlosses("吃", "吃", "zh-Hans", "en", std::nullopt, std::nullopt), QStringList{});
+    }
+
+    // The English glosses of a word read in a sentence, on the word lists
+    // the build makes: a Polish headword that is also an inflected form
+    // leads with its dictionary form's sense.
+    void wikiGlossesOnBuiltLists_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("glosses");
+        QTest::addRow("pl wody, of water") << "wody" << "woda" << "pl"
+                                           << QStringList{"water", "health resort", "spa"};
+        QTest::addRow("pl dom, its own") << "dom" << "dom" << "pl" << QStringList{"house", "home"};
+        QTest::addRow("pl pies, its own") << "pies" << "pies" << "pl" << QStringList{"dog", "hound"};
+        QTest::addRow("pl woda, its own") << "woda" << "woda" << "pl" << QStringList{"water"};
+        // Only Polish: a French word keeps its own senses before its tagger's stem's.
+        QTest::addRow("fr vers, its own") << "vers" << "ver" << "fr" << QStringList{"at", "to", "toward"};
+    }
+    void wikiGlossesOnBuiltLists()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, base);
+        QFETCH(QString, lang);
+        QFETCH(QStringList, glosses);
+        if (!QFileInfo::exists(QStringLiteral(ORLYN_BUILT_DATA "/") + lang + QStringLiteral("-dict.tsv")))
+            QSKIP("data/generated was not built (scripts/build-data.sh)");
+        QCOMPARE(Glosses::wikiGlosses(word, base, lang, "en", std::nullopt, std::nullopt), glosses);
     }
 
     void langs_data()

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTest>
 #include <QTextDocument>
@@ -138,14 +139,14 @@ private slots:
         QStringList faint;
         const BubbleColors look = BubbleColors::current();
         const QColor panelText = panel->palette().color(QPalette::WindowText);
-        const auto check = [&](const QWidget *w, const QString &what) {
+        const auto check = [&](const QWidget *w, const QString &what, const QMargins &frame = {}) {
             const QColor ink = w->palette().color(QPalette::WindowText);
             // A badge styled with colours of its own is no text of the bubble's look.
             const bool bubbleInk = w->styleSheet().isEmpty()
                 && (ink == look.label || ink == look.secondaryLabel || ink == panelText);
             const double least = bubbleInk ? 4.5 : 2.0;
             const QRect box(QPointF(w->mapTo(panel.data(), QPoint(0, 0))) .toPoint() * ratio, w->size() * ratio);
-            const QRect inside = box.intersected(image.rect());
+            const QRect inside = box.marginsRemoved(frame * ratio).intersected(image.rect());
             if (inside.width() < 4 || inside.height() < 4)
                 return;
             QHash<QRgb, int> counts;
@@ -170,6 +171,10 @@ private slots:
         for (const QTextBrowser *text : panel->findChildren<QTextBrowser *>())
             if (text->isVisible() && !text->document()->isEmpty())
                 check(text->viewport(), QStringLiteral("text « ") + text->toPlainText().left(20) + QStringLiteral(" »"));
+        // The language switch's letters, inside its outline, over the bubble's fill.
+        for (const QPushButton *button : panel->findChildren<QPushButton *>(QStringLiteral("langSwitch")))
+            if (button->isVisible())
+                check(button, QStringLiteral("button « ") + button->text() + QStringLiteral(" »"), QMargins(6, 3, 6, 3));
         QVERIFY(checked >= 3);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("\n"))));
         delete panel;

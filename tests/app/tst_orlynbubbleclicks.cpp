@@ -1,0 +1,223 @@
+#include "orlynsession.h"
+#include "xdotoolsession.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kLine = QStringLiteral("我在图书馆看书。");
+constexpr int kWord = 2; // 图, of 图书馆
+
+// Moves the pointer onto `p`, then a pixel aside, so the program sees
+// motion and a rest.
+bool restAt(const OrlynSession &s, QPoint p)
+{
+    return s.xdotool({QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
+        && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                      QStringLiteral("0")});
+}
+
+} // namespace
+
+// Clicks and wheel notches on the bubble are the bubble's: it stays, with
+// and without a window manager, whichever part of it they land on.
+class OrlynBubbleClicksTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The program up over the text window; a bubble open beside the word.
+    // The bubble's frame, empty when something failed (the reason in `why`).
+    QRect openBubble(OrlynSession &s, bool windowManager, QString &why)
+    {
+        s.windowManager = windowManager;
+        why = s.startDesktop(QPoint(40, 40), {kLine}, {{QStringLiteral("translationServer"),
+                                                        QStringLiteral("http://127.0.0.1:1")}});
+        if (!why.isEmpty())
+            return {};
+        why = s.startProgram();
+        if (!why.isEmpty())
+            return {};
+        const QPointF word = s.text.centreOf(kWord);
+        const auto beside = [&]() -> std::optional<QRect> {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame.adjusted(-150, -150, 150, 150).contains(word.toPoint())
+                    && !w.frame.contains(word.toPoint()) && w.frame.width() > 60)
+                    return w.frame;
+            return std::nullopt;
+        };
+        // A rest on the word, away and back again until it is read: the
+        // first rests may come before the text window answers.
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            restAt(s, QPoint(900, 600));
+            restAt(s, (word + QPointF(3 + attempt, 1)).toPoint());
+            std::optional<QRect> found;
+            if (QTest::qWaitFor([&] { return (found = beside()).has_value(); }, 15000))
+                return *found;
+        }
+        why = QStringLiteral("no bubble beside the word: ") + QString::fromUtf8(s.log());
+        return {};
+    }
+
+    // Whether a window of the program still covers `frame`'s centre.
+    static bool bubbleShown(const OrlynSession &s, const QRect &frame)
+    {
+        for (const OrlynSession::Shown &w : s.windows())
+            if (w.frame.contains(frame.center()))
+                return true;
+        return false;
+    }
+
+    // The pointer rests on a blank place of the text window and the program
+    // reads there: every click before it has been handled by then.
+    static bool restedAway(OrlynSession &s, const QRect &bubble)
+    {
+        QPoint away;
+        for (int y = 220; y >= 100 && away.isNull(); y -= 40)
+            for (int x = 720; x >= 60 && away.isNull(); x -= 60)
+                if (!bubble.adjusted(-45, -45, 45, 45).contains(QPoint(x, y)))
+                    away = QPoint(x, y);
+        if (away.isNull())
+            return false;
+        const qsizetype before = s.log().count('\n');
+        restAt(s, away);
+        return QTest::qWaitFor([&] { return s.log().count('\n') > before; }, 30000);
+    }
+
+private slots:
+    void clicksOnTheBubbleKeepIt_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addRow("no window manager") << false;
+        QTest::addRow("openbox") << true;
+    }
+
+    // A click pins the bubble; the clicks after it, anywhere on it (its
+    // body, the characters of its rows, its buttons), leave it open.
+    void clicksOnTheBubbleKeepIt()
+    {
+        QFETCH(bool, windowManager);
+        OrlynSession s;
+        QString why;
+        const QRect bubble = openBubble(s, windowManager, why);
+        QVERIFY2(!bubble.isEmpty(), qPrintable(why));
+
+        // Points over the whole bubble, a margin inside its edges: its
+        // body, its header's characters and buttons, its rows.
+        // Below the strip of the bubble's own controls (its handle, close,
+        // settings and words buttons).
+        QList<QPoint> points;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                points << QPoint(bubble.left() + 8 + col * (bubble.width() - 24) / 2,
+                                 bubble.top() + 48 + row * (bubble.height() - 56) / 2);
+        QByteArray clicked;
+        for (const QPoint &p : std::as_const(points)) {
+            QVERIFY(s.moveTo(p));
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+            clicked += QByteArray::number(p.x()) + ',' + QByteArray::number(p.y()) + ' ';
+            QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("orlyn épinglée (clic)"); }, 30000),
+                     s.log().constData());
+            if (!bubbleShown(s, bubble)) {
+                qWarning().noquote() << s.log().right(4000) << bubble;
+                for (const auto &w : s.windows())
+                    qWarning() << w.frame << w.title;
+            }
+            QVERIFY2(bubbleShown(s, bubble), clicked.constData());
+        }
+        const bool rested = restedAway(s, bubble);
+        if (!rested || !bubbleShown(s, bubble))
+            qWarning().noquote() << s.log().right(4000);
+        QVERIFY(rested);
+        QVERIFY2(bubbleShown(s, bubble), clicked.constData());
+    }
+
+    void aWheelNotchOverTheBubbleKeepsIt_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<int>("button");
+        QTest::addRow("no window manager, down") << false << 5;
+        QTest::addRow("no window manager, up") << false << 4;
+        QTest::addRow("openbox, down") << true << 5;
+    }
+
+    void aWheelNotchOverTheBubbleKeepsIt()
+    {
+        QFETCH(bool, windowManager);
+        QFETCH(int, button);
+        OrlynSession s;
+        QString why;
+        const QRect bubble = openBubble(s, windowManager, why);
+        QVERIFY2(!bubble.isEmpty(), qPrintable(why));
+        const QPoint inside(bubble.left() + 6, bubble.bottom() - 6);
+        QVERIFY(s.moveTo(inside));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QString::number(button)}));
+        // Then a click there, which pins the bubble still shown: one the
+        // notch had closed would be gone, and the click on the text below.
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("orlyn épinglée (clic)"); }, 30000),
+                 s.log().constData());
+        QVERIFY2(bubbleShown(s, bubble), s.log().constData());
+    }
+
+    // The chip of a selection lands on the next word; a rest on it is a
+    // rest on the program's window, not on that word: its click then opens
+    // the sentence panel, and no word under it was read.
+    void aRestOnTheChipReadsNothingBelow_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addRow("no window manager") << false;
+        QTest::addRow("openbox") << true;
+    }
+
+    void aRestOnTheChipReadsNothingBelow()
+    {
+        QFETCH(bool, windowManager);
+        OrlynSession s;
+        s.windowManager = windowManager;
+        const QString french = QStringLiteral("Il pleut. Viens vite !");
+        QString why = s.startDesktop(QPoint(40, 40), {french}, {{QStringLiteral("translationServer"),
+                                                                 QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        why = s.startProgram();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        // "Il pleut." selected by a drag that ends on the space before "Viens".
+        const QRectF first = s.text.chars.first();
+        const QRectF space = s.text.chars.at(9);
+        const QPointF from(first.left() + 1, first.center().y());
+        const QPointF end(space.center().x(), space.center().y());
+        QVERIFY(s.moveTo(from));
+        QVERIFY(s.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(s.moveTo(from + (end - from) * (i / 8.0)));
+        QVERIFY(s.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        const auto chip = [&]() -> std::optional<QRect> {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame.width() <= 32 && w.frame.height() <= 32
+                    && w.frame.adjusted(-40, -40, 40, 40).contains(end.toPoint()))
+                    return w.frame;
+            return std::nullopt;
+        };
+        std::optional<QRect> shown;
+        QVERIFY2(QTest::qWaitFor([&] { return (shown = chip()).has_value(); }, 30000), s.log().constData());
+        // The pointer rests on the chip past the selection's hold (1.5 s)
+        // and many times the rest delay (0.1 s): the user's rest itself.
+        const qsizetype readsBefore = s.log().count("\u2192 fr:");
+        QVERIFY(restAt(s, shown->center()));
+        QTest::qWait(2500);
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         for (const OrlynSession::Shown &w : s.windows())
+                             if (w.title == QStringLiteral("Phrase surlignée"))
+                                 return true;
+                         return false;
+                     },
+                     30000),
+                 s.log().constData());
+        QCOMPARE(s.log().count("\u2192 fr:"), readsBefore);
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynBubbleClicksTest)
+#include "tst_orlynbubbleclicks.moc"
