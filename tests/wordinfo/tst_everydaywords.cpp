@@ -16,6 +16,7 @@
 #include "natureinfo.h"
 #include "naturesources.h"
 #include "placedetect.h"
+#include "russianmorphtagger.h"
 #include "units.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ private slots:
     {
         // CI builds the data before the tests: missing data is a fault here.
         for (const char *name : {"en-class.tsv", "conj-fr.json", "cedict.txt", "unihan.tsv", "places.tsv",
-                                 "countries.tsv"}) {
+                                 "countries.tsv", "ru-morph.tsv", "ru-morph-paradigms.tsv", "ru-morph-usual.tsv"}) {
             const QString path = kData + u'/' + QString::fromLatin1(name);
             if (!QFile::exists(path))
                 QFAIL(qPrintable(QStringLiteral("the built data is missing (%1): run ./scripts/build-data.sh before "
@@ -106,6 +107,7 @@ private slots:
         tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
         tagger->set({QStringLiteral("en")},
                     std::make_shared<EnglishClassTagger>(hunspell, kData + QStringLiteral("/en-class.tsv")));
+        tagger->set({QStringLiteral("ru")}, std::make_shared<RussianMorphTagger>(hunspell, kData));
         QVERIFY(FrenchConjugator::shared().load(kData + QStringLiteral("/conj-fr.json")));
         HoverServices s;
         s.tagger = tagger;
@@ -243,6 +245,32 @@ private slots:
             NatureInfo::detect(QStringLiteral("élève"), QStringLiteral("L'élève lit."), QStringLiteral("fr"), sources,
                                definition);
         checkNature(got, QStringLiteral("nom"), QStringLiteral("masculin ou féminin"));
+    }
+
+    // Russian: the class, and the dictionary form of an inflected word.
+    void russian_data()
+    {
+        natureColumns();
+        row("и", "Мама и папа дома.", "conjonction", "-");
+        row("книги", "Я читаю книги.", "nom", "книга");
+        row("читал", "Он читал газету.", "verbe", "читать");
+        row("газету", "Он читал газету.", "nom", "газета");
+        row("в", "Мы живём в Москве.", "préposition", "-");
+        row("живём", "Мы живём в Москве.", "verbe", "жить");
+        row("мы", "Мы живём в Москве.", "pronom", "-");
+        row("большой", "У нас большой дом.", "adjectif", "-");
+        row("красивая", "Это красивая девушка.", "adjectif", "красивый");
+        row("быстро", "Он быстро бегает.", "adverbe", "-");
+        row("бегает", "Он быстро бегает.", "verbe", "бегать");
+        row("не", "Я не знаю.", "particule", "-");
+        row("знаю", "Я не знаю.", "verbe", "знать");
+        row("еще", "Дай еще чаю.", "adverbe", "ещё");
+        row("детей", "У них трое детей.", "nom", "ребёнок");
+        row("шла", "Она шла домой.", "verbe", "идти");
+    }
+    void russian()
+    {
+        checkRow(QStringLiteral("ru"));
     }
 
     void chinese_data()
