@@ -37,6 +37,28 @@ QList<QByteArrayView> pieces(QByteArrayView text, char sep)
     return out;
 }
 
+// No ending of the dictionary is longer (in bytes); the data step checks it.
+constexpr qsizetype kLongestSuffix = 64;
+
+// The class of the form "prefix|suffix|class" among a paradigm's forms
+// (separated by spaces) whose prefix and suffix these are.
+std::optional<C> formClass(QByteArrayView forms, QByteArrayView prefix, QByteArrayView suffix)
+{
+    const qsizetype wanted = prefix.size() + suffix.size() + 3; // two bars and the class
+    qsizetype at = 0;
+    while (at < forms.size()) {
+        qsizetype end = forms.indexOf(' ', at);
+        if (end < 0)
+            end = forms.size();
+        const QByteArrayView form = forms.sliced(at, end - at);
+        if (form.size() == wanted && form.at(prefix.size()) == '|' && form.startsWith(prefix)
+            && form.sliced(prefix.size() + 1, suffix.size()) == suffix && form.at(form.size() - 2) == '|')
+            return classOf(form.back());
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
 // Texts mostly write е for ё; the tables' keys do too.
 QString folded(const QString &word)
 {
@@ -46,7 +68,7 @@ QString folded(const QString &word)
 }
 
 // A file of lines sorted by their bytes, "key TAB rest", mapped and searched
-// in place.
+// in place: nothing is read before a question.
 class SortedLines
 {
 public:
@@ -57,36 +79,33 @@ public:
             return false;
         m_size = m_file.size();
         m_data = reinterpret_cast<const char *>(m_file.map(0, m_size));
-        if (!m_data)
-            return false;
-        m_starts.reserve(m_size / 40);
-        for (qint64 at = 0; at < m_size;) {
-            m_starts.append(quint32(at));
-            const void *nl = memchr(m_data + at, '\n', size_t(m_size - at));
-            at = nl ? static_cast<const char *>(nl) - m_data + 1 : m_size;
-        }
-        return true;
+        return m_data != nullptr;
     }
     // The rest of the key's line, or nothing.
     std::optional<QByteArrayView> find(QByteArrayView key) const
     {
-        qsizetype lo = 0, hi = m_starts.size();
+        // [lo, hi) always holds whole lines.
+        qint64 lo = 0, hi = m_size;
         while (lo < hi) {
-            const qsizetype mid = (lo + hi) / 2;
-            const QByteArrayView line = lineAt(mid);
+            qint64 start = lo + (hi - lo) / 2;
+            while (start > lo && m_data[start - 1] != '\n')
+                --start;
+            const void *nl = memchr(m_data + start, '\n', size_t(hi - start));
+            const qint64 end = nl ? static_cast<const char *>(nl) - m_data : hi;
+            QByteArrayView line(m_data + start, end - start);
+            if (line.endsWith('\r'))
+                line.chop(1);
             const qsizetype tab = line.indexOf('\t');
-            const QByteArrayView lineKey = tab < 0 ? line : line.first(tab);
-            const int cmp = compare(lineKey, key);
+            const int cmp = compare(tab < 0 ? line : line.first(tab), key);
             if (cmp == 0)
                 return tab < 0 ? QByteArrayView() : line.sliced(tab + 1);
             if (cmp < 0)
-                lo = mid + 1;
+                lo = end + 1;
             else
-                hi = mid;
+                hi = start;
         }
         return std::nullopt;
     }
-    qsizetype count() const { return m_starts.size(); }
 
 private:
     static int compare(QByteArrayView a, QByteArrayView b)
@@ -96,40 +115,21 @@ private:
             return c;
         return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
     }
-    QByteArrayView lineAt(qsizetype i) const
-    {
-        const qint64 start = m_starts.at(i);
-        qint64 end = i + 1 < m_starts.size() ? qint64(m_starts.at(i + 1)) - 1 : m_size;
-        if (end > start && m_data[end - 1] == '\r')
-            --end;
-        if (end < start)
-            end = start;
-        return QByteArrayView(m_data + start, end - start);
-    }
 
     QFile m_file;
     const char *m_data = nullptr;
     qint64 m_size = 0;
-    QList<quint32> m_starts;
 };
 
 } // namespace
 
 struct RussianMorphTagger::Tables
 {
-    struct Form
-    {
-        QString prefix;
-        QString suffix; // folded
-        C lexicalClass = C::Other;
-    };
-    struct Paradigm
-    {
-        QList<Form> forms;
-        QString lemmaPrefix, lemmaSuffix; // the dictionary form's, as written
-    };
-    QList<Paradigm> paradigms;
-    qsizetype longestSuffix = 0;
+    // The paradigm file's bytes, `folded` (ё as е, the same length) to
+    // compare and `written` for the dictionary form shown; each paradigm's
+    // forms, "prefix|suffix|class" separated by spaces, are read at a question.
+    QByteArray written, folded;
+    QList<std::pair<quint32, quint32>> paradigms; // start and end of its forms
     SortedLines stems, usual;
 };
 
@@ -151,32 +151,24 @@ bool RussianMorphTagger::load() const
         QFile paradigms(path("ru-morph-paradigms.tsv"));
         if (!paradigms.open(QIODevice::ReadOnly))
             return;
-        const QByteArray bytes = paradigms.readAll();
-        for (QByteArrayView line : pieces(bytes, '\n')) {
+        t->written = paradigms.readAll();
+        t->folded = t->written;
+        t->folded.replace("\xD1\x91", "\xD0\xB5");
+        const QByteArrayView all(t->written);
+        for (qsizetype lineAt = 0; lineAt < all.size();) {
+            qsizetype lineEnd = all.indexOf('\n', lineAt);
+            if (lineEnd < 0)
+                lineEnd = all.size();
+            const QByteArrayView line = all.sliced(lineAt, lineEnd - lineAt);
             const qsizetype tab = line.indexOf('\t');
-            if (tab <= 0)
-                continue;
-            bool ok = false;
-            const int id = line.first(tab).toInt(&ok);
-            if (!ok || id != t->paradigms.size())
-                return; // a damaged table answers nothing rather than wrong
-            Tables::Paradigm p;
-            for (QByteArrayView form : pieces(line.sliced(tab + 1), ' ')) {
-                const QList<QByteArrayView> parts = pieces(form, '|');
-                if (parts.size() != 3 || parts.at(2).size() != 1)
-                    return;
-                const std::optional<C> c = classOf(parts.at(2).front());
-                if (!c)
-                    return;
-                const QString suffix = QString::fromUtf8(parts.at(1));
-                if (p.forms.isEmpty()) {
-                    p.lemmaPrefix = QString::fromUtf8(parts.at(0));
-                    p.lemmaSuffix = suffix;
-                }
-                p.forms.append({QString::fromUtf8(parts.at(0)), folded(suffix), *c});
-                t->longestSuffix = std::max(t->longestSuffix, suffix.size());
+            if (tab > 0) {
+                bool ok = false;
+                const int id = line.first(tab).toInt(&ok);
+                if (!ok || id != t->paradigms.size() || line.size() < tab + 4)
+                    return; // a damaged table answers nothing rather than wrong
+                t->paradigms.append({quint32(lineAt + tab + 1), quint32(lineEnd)});
             }
-            t->paradigms.append(std::move(p));
+            lineAt = lineEnd + 1;
         }
         if (t->paradigms.isEmpty() || !t->stems.open(path("ru-morph.tsv")) || !t->usual.open(path("ru-morph-usual.tsv")))
             return;
@@ -189,9 +181,9 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
 {
     if (word.trimmed().isEmpty() || !load())
         return std::nullopt;
-    const QString w = folded(word.trimmed());
-    const QByteArray key = w.toUtf8();
-    if (const std::optional<QByteArrayView> rest = m_tables->usual.find(key)) {
+    const Tables &t = *m_tables;
+    const QByteArray w = folded(word.trimmed()).toUtf8();
+    if (const std::optional<QByteArrayView> rest = t.usual.find(w)) {
         // lemma TAB class
         const qsizetype tab = rest->indexOf('\t');
         if (tab > 0 && rest->size() == tab + 2)
@@ -199,16 +191,19 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
                 return Reading{QString::fromUtf8(rest->first(tab)), *c};
     }
     // The longest stem first: "стекло" is the noun, not "стечь"'s past.
-    std::optional<Reading> first;
-    for (const QString &prefix : {QString(), QStringLiteral("по"), QStringLiteral("наи")}) {
-        if (!w.startsWith(prefix))
+    std::optional<Reading> firstReading;
+    for (const char *prefixText : {"", "по", "наи"}) {
+        const QByteArrayView prefix(prefixText);
+        if (!QByteArrayView(w).startsWith(prefix))
             continue;
-        const QString rest = w.mid(prefix.size());
+        const QByteArrayView rest = QByteArrayView(w).sliced(prefix.size());
         for (qsizetype i = rest.size(); i >= 0; --i) {
-            const QString suffix = rest.mid(i);
-            if (suffix.size() > m_tables->longestSuffix)
+            if (i < rest.size() && (uchar(rest.at(i)) & 0xC0) == 0x80)
+                continue; // inside a letter
+            const QByteArrayView suffix = rest.sliced(i);
+            if (suffix.size() > kLongestSuffix)
                 break;
-            const std::optional<QByteArrayView> entries = m_tables->stems.find(rest.left(i).toUtf8());
+            const std::optional<QByteArrayView> entries = t.stems.find(rest.first(i));
             if (!entries)
                 continue;
             // id:stem,id:stem
@@ -216,25 +211,31 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
                 const qsizetype colon = entry.indexOf(':');
                 bool ok = false;
                 const int id = colon > 0 ? entry.first(colon).toInt(&ok) : -1;
-                if (!ok || id < 0 || id >= m_tables->paradigms.size())
+                if (!ok || id < 0 || id >= t.paradigms.size())
                     continue;
-                const Tables::Paradigm &p = m_tables->paradigms.at(id);
-                for (const Tables::Form &f : p.forms) {
-                    if (f.prefix != prefix || f.suffix != suffix)
-                        continue;
-                    Reading r{p.lemmaPrefix + QString::fromUtf8(entry.sliced(colon + 1)) + p.lemmaSuffix,
-                              f.lexicalClass};
-                    // The word as its own dictionary form before a form of another word.
-                    if (folded(r.lemma) == w)
-                        return r;
-                    if (!first)
-                        first = r;
-                    break;
-                }
+                const auto [from, to] = t.paradigms.at(id);
+                const QByteArrayView forms = QByteArrayView(t.folded).sliced(from, to - from);
+                const std::optional<C> c = formClass(forms, prefix, suffix);
+                if (!c)
+                    continue;
+                // The first form is the dictionary form: "prefix|suffix|class".
+                const QByteArrayView first = QByteArrayView(t.written).sliced(from, to - from);
+                const qsizetype bar1 = first.indexOf('|');
+                const qsizetype bar2 = first.indexOf('|', bar1 + 1);
+                if (bar1 < 0 || bar2 < 0)
+                    continue;
+                const QByteArray lemma = first.first(bar1).toByteArray() + entry.sliced(colon + 1).toByteArray()
+                    + first.sliced(bar1 + 1, bar2 - bar1 - 1).toByteArray();
+                Reading r{QString::fromUtf8(lemma), *c};
+                // The word as its own dictionary form before a form of another word.
+                if (folded(r.lemma).toUtf8() == w)
+                    return r;
+                if (!firstReading)
+                    firstReading = r;
             }
         }
     }
-    return first;
+    return firstReading;
 }
 
 std::optional<WordTagger::LexicalClass> RussianMorphTagger::lexicalClass(const QString &word, const QString &text,

@@ -273,6 +273,26 @@ private slots:
         checkRow(QStringLiteral("ru"));
     }
 
+    // Russian dictionary forms of words the dictionary's corpus list lacks:
+    // a stem and one of its paradigms' endings (ё written е or not).
+    void russianLemma_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lemma");
+        QTest::addRow("вертолетами") << "вертолетами" << "вертолёт";
+        QTest::addRow("вертолётами") << "вертолётами" << "вертолёт";
+        QTest::addRow("подоконниках") << "подоконниках" << "подоконник";
+        QTest::addRow("прочитавшая") << "прочитавшая" << "прочитать";
+        QTest::addRow("переписывающимися") << "переписывающимися" << "переписываться";
+        QTest::addRow("наилучший") << "наилучший" << "хороший";
+    }
+    void russianLemma()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lemma);
+        QCOMPARE(HoverServices::get()->tagger->lemma(word, word, QStringLiteral("ru")), std::optional(lemma));
+    }
+
     void chinese_data()
     {
         natureColumns();
