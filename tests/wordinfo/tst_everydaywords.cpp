@@ -5,10 +5,12 @@
 // words in a first week; each row is the answer the bubble must give.
 
 #include "cedict.h"
+#include "dictddictionaries.h"
 #include "englishclasstagger.h"
 #include "englishconjugator.h"
 #include "extras/extrastestenv.h"
 #include "frenchconjugator.h"
+#include "hoverlookup.h"
 #include "hoverservices.h"
 #include "hunspelltagger.h"
 #include "languagewordtagger.h"
@@ -201,6 +203,38 @@ private slots:
         QFETCH(QString, sentence);
         QFETCH(QString, lemma);
         QCOMPARE(HoverServices::get()->tagger->lemma(word, sentence, QStringLiteral("en")), std::optional(lemma));
+    }
+
+    // A form read through its dictionary form in WordNet: the senses of the
+    // form's own class come first ("went" is a verb; "go" begins with an
+    // adjective sense).
+    void englishFormEntry_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("firstGroup");
+        QTest::addRow("went") << "went" << "We went home." << "verb";
+        QTest::addRow("goes") << "goes" << "She goes to school." << "verb";
+        QTest::addRow("feet") << "feet" << "My feet are cold." << "noun";
+    }
+    void englishFormEntry()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, firstGroup);
+        if (!QFile::exists(QStringLiteral("/usr/share/dictd/wn.index")))
+            QFAIL("the WordNet dictd data is missing (scripts/install-deps.sh)");
+        const auto before = SystemDictionaries::installed();
+        SystemDictionaries::install(std::make_shared<DictdDictionaries>());
+        Snapshot snapshot;
+        snapshot.en = true;
+        const std::optional<HoverResult> r =
+            HoverLookup::resultForWord(word, sentence, QStringLiteral("en"), CEDict::shared(), snapshot);
+        SystemDictionaries::install(before);
+        QVERIFY(r && r->html);
+        const qsizetype label = r->html->indexOf(QStringLiteral("<p><i>"));
+        QVERIFY2(label >= 0, qPrintable(*r->html));
+        QVERIFY2(r->html->mid(label + 6).startsWith(firstGroup + QStringLiteral("</i>")), qPrintable(r->html->left(300)));
     }
 
     void french_data()
