@@ -79,9 +79,13 @@ void PronLexicon::load()
             lines.push_back(quint32(start));
         start = end + 1;
     }
-    std::stable_sort(lines.begin(), lines.end(), [this](quint32 a, quint32 b) {
+    // The data step writes the lines in their words' order; another file
+    // is sorted here.
+    const auto byWord = [this](quint32 a, quint32 b) {
         return wordOf(lineAt(m_bytes, a)) < wordOf(lineAt(m_bytes, b));
-    });
+    };
+    if (!std::is_sorted(lines.begin(), lines.end(), byWord))
+        std::stable_sort(lines.begin(), lines.end(), byWord);
     lines.shrink_to_fit();
     m_lines = std::move(lines);
 }
