@@ -219,11 +219,13 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
                 if (!c)
                     continue;
                 // The first form is the dictionary form: "prefix|suffix|class".
-                const QByteArrayView first = QByteArrayView(t.written).sliced(from, to - from);
+                QByteArrayView first = QByteArrayView(t.written).sliced(from, to - from);
+                if (const qsizetype space = first.indexOf(' '); space >= 0)
+                    first = first.first(space);
                 const qsizetype bar1 = first.indexOf('|');
-                const qsizetype bar2 = first.indexOf('|', bar1 + 1);
-                if (bar1 < 0 || bar2 < 0)
-                    continue;
+                const qsizetype bar2 = bar1 < 0 ? -1 : first.indexOf('|', bar1 + 1);
+                if (bar2 < 0 || first.size() != bar2 + 2)
+                    continue; // a dictionary form cut short: no reading rather than a wrong one
                 const QByteArray lemma = first.first(bar1).toByteArray() + entry.sliced(colon + 1).toByteArray()
                     + first.sliced(bar1 + 1, bar2 - bar1 - 1).toByteArray();
                 Reading r{QString::fromUtf8(lemma), *c};
