@@ -133,7 +133,7 @@ private slots:
         }
         qInfo("Japanese running forms: %d of %d right; wrong: %s", right, all, qPrintable(wrong.join(QStringLiteral("; "))));
         QVERIFY(all >= 20);
-        QVERIFY2(right >= 24, qPrintable(QString::number(right)));
+        QVERIFY2(right >= 28, qPrintable(QString::number(right)));
     }
 };
 
