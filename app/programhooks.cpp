@@ -36,6 +36,7 @@
 #include "ocrbandreader.h"
 #include "ocrpasses.h"
 #include "qtspeechengine.h"
+#include "russianmorphtagger.h"
 #include "settings.h"
 #include "settingstabs.h"
 #include "settingswindow.h"
@@ -463,6 +464,9 @@ void installTextServices()
     tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
     // English word classes from WordNet's, Hunspell's lemmas.
     tagger->set({QStringLiteral("en")}, std::make_shared<EnglishClassTagger>(hunspell));
+    // Russian classes and dictionary forms from OpenCorpora's dictionary;
+    // words it lacks keep Hunspell's stems.
+    tagger->set({QStringLiteral("ru")}, std::make_shared<RussianMorphTagger>(hunspell));
     services.tagger = tagger;
     // The dictionary form of a word the conjugators do not give: the same
     // taggers' lemmas (MeCab's for Japanese, Hunspell's stems for the others).

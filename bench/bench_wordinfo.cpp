@@ -8,6 +8,7 @@
 #include "naturesources.h"
 #include "pinyinipa.h"
 #include "pronlexicon.h"
+#include "russianmorphtagger.h"
 #include "testplatform.h"
 
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <thread>
+#include <time.h>
 #include <string>
 
 namespace {
@@ -101,6 +104,55 @@ void BM_LexiconLoadEnglish(benchmark::State &state) { lexiconLoad(state, "en-ipa
 void BM_LexiconLoadFrench(benchmark::State &state) { lexiconLoad(state, "fr-ipa.tsv"); }
 BENCHMARK(BM_LexiconLoadEnglish)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_LexiconLoadFrench)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The Russian tables' load and first word, on a worker thread as the
+// lookup runs them. Target: 100 ms.
+void BM_RussianTablesLoad(benchmark::State &state)
+{
+    const QString folder = QStringLiteral(ORLYN_BUILT_DATA);
+    if (!QFile::exists(folder + QStringLiteral("/ru-morph.tsv"))) {
+        state.SkipWithError("run scripts/build-data.sh first");
+        return;
+    }
+    long grown = 0;
+    for (auto _ : state) {
+        const long before = residentKb();
+        auto *tagger = new RussianMorphTagger(nullptr, folder);
+        double cpuMs = 0;
+        std::thread worker([tagger, &cpuMs] {
+            // The worker's own processor time too: on a busy machine the wall
+            // time is mostly waiting for a core.
+            timespec a{}, b{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+            benchmark::DoNotOptimize(tagger->lemma(QStringLiteral("книги"), QString(), QStringLiteral("ru")));
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+            cpuMs = (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6;
+        });
+        worker.join();
+        state.PauseTiming();
+        state.counters["worker_cpu_ms"] = cpuMs;
+        grown = residentKb() - before;
+        delete tagger;
+        state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = double(grown) / 1024.0;
+}
+BENCHMARK(BM_RussianTablesLoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->UseRealTime();
+
+// A Russian word once the tables are read: one not in the corpus's list,
+// found by its stem and ending.
+void BM_RussianWordWarm(benchmark::State &state)
+{
+    static RussianMorphTagger tagger(nullptr, QStringLiteral(ORLYN_BUILT_DATA));
+    if (!tagger.load()) {
+        state.SkipWithError("run scripts/build-data.sh first");
+        return;
+    }
+    const QString word = QStringLiteral("переписывающимися");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tagger.reading(word));
+}
+BENCHMARK(BM_RussianWordWarm)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
 void BM_LexiconLookup(benchmark::State &state)
 {

@@ -118,6 +118,33 @@ std::optional<HoverResult> japaneseRoute(const QString &text, qsizetype index, c
                              std::nullopt, std::nullopt, sentence);
 }
 
+// The system dictionaries' HTML (platform/dictd) writes each part of speech
+// as "<p><i>label</i></p><ol>…</ol>", in the record's order ("go": adjective,
+// noun, verb). A form read through its dictionary form ("went") shows the
+// group of its own class first.
+QString classGroupFirst(const QString &html, std::optional<WordTagger::LexicalClass> wordClass)
+{
+    using C = WordTagger::LexicalClass;
+    QString label;
+    switch (wordClass.value_or(C::Other)) {
+    case C::Noun: label = QStringLiteral("noun"); break;
+    case C::Verb: label = QStringLiteral("verb"); break;
+    case C::Adjective: label = QStringLiteral("adjective"); break;
+    case C::Adverb: label = QStringLiteral("adverb"); break;
+    default: return html;
+    }
+    const QString opening = QStringLiteral("<p><i>");
+    const qsizetype at = html.indexOf(opening + label + QStringLiteral("</i></p><ol>"));
+    const qsizetype firstGroup = html.indexOf(opening);
+    if (at < 0 || firstGroup < 0 || at == firstGroup)
+        return html;
+    const qsizetype close = html.indexOf(QStringLiteral("</ol>"), at);
+    if (close < 0)
+        return html;
+    const qsizetype end = close + 5;
+    return html.left(firstGroup) + html.mid(at, end - at) + html.mid(firstGroup, at - firstGroup) + html.mid(end);
+}
+
 // The tagger's dictionary form of a word, when it is another word.
 std::optional<QString> taggerLemma(const QString &word, const QString &text, const QString &lang)
 {
@@ -346,6 +373,8 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         if (!lemma || lemma->toLower() == word.toLower()) {
             toWordList = true;
         } else if ((html = AppleDict::lookup(*lemma, choice, lang))) {
+            if (services->tagger)
+                html = classGroupFirst(*html, services->tagger->lexicalClass(word, text, lang));
         } else if (const auto d = AppleDict::definitionParts(*lemma, choice, lang)) {
             def = DefFormat::parse(*d, form);
         } else {

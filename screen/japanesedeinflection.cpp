@@ -165,6 +165,13 @@ QList<Rule> buildRules()
     add("じゃう", "で", Surface | Godan, TeForm);
     add("ちまう", "て", Surface | Godan, TeForm);
     add("じまう", "で", Surface | Godan, TeForm);
+    // ておく, done beforehand, and its spoken とく (食べとく, 読んどいた).
+    add("ておく", "て", Surface | Godan, TeForm);
+    add("でおく", "で", Surface | Godan, TeForm);
+    add("とく", "て", Surface | Godan, TeForm);
+    add("どく", "で", Surface | Godan, TeForm);
+    // The spoken negative in ん of the ら row (分からん, 知らん).
+    add("らん", "らない", Surface, Adjective);
     return r;
 }
 

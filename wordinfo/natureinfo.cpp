@@ -255,6 +255,18 @@ Nature chinese(const QString &word, const QStringList &glosses, const std::optio
     return {note, std::nullopt};
 }
 
+// A Russian form's dictionary form as the tagger gives it (книги: книга).
+Nature withRussianLemma(const QString &word, const QString &lw, const QString &sentence, const QString &lang,
+                        const Nature &found, const NatureSources &src)
+{
+    if (found.detail || lang != u"ru" || !src.lemma)
+        return found;
+    const std::optional<QString> lemma = src.lemma(word, sentence.isEmpty() ? word : sentence, lang);
+    if (!lemma || lemma->isEmpty() || lemma->toLower() == lw)
+        return found;
+    return {found.nature, *lemma};
+}
+
 Nature inflected(const QString &word, const QString &lw, const QString &lang, const std::optional<QString> &note,
                  const NatureSources &src)
 {
@@ -301,7 +313,7 @@ NatureInfo::Nature NatureInfo::detect(const QString &word, const QString &senten
     else if (lang == u"zh")
         r = chinese(word, glosses, note, sources, false);
     else if (lang == u"ru" || lang == u"ja" || lang == u"pl")
-        r = inflected(word, lw, lang, note, sources);
+        r = withRussianLemma(word, lw, sentence, lang, inflected(word, lw, lang, note, sources), sources);
     else
         r = {note, std::nullopt};
     if (r.detail && r.detail->isEmpty())

@@ -2,6 +2,7 @@
 
 #include "charscripts.h"
 #include "hoverlookup.h"
+#include "hoverservices.h"
 #include "pronlexicon.h"
 #include "transliteration.h"
 
@@ -62,6 +63,13 @@ Phonetics::Sources Phonetics::Sources::installed()
 {
     Sources s;
     s.englishIPA = [](const QString &w) { return PronLexicon::english().ipa(w); };
+    s.englishReadings = [](const QString &w) { return PronLexicon::english().readings(w); };
+    s.englishClass = [](const QString &w, const QString &sentence) -> std::optional<WordTagger::LexicalClass> {
+        const auto services = HoverServices::get();
+        if (!services->tagger)
+            return std::nullopt;
+        return services->tagger->lexicalClass(w, sentence, QStringLiteral("en"));
+    };
     s.frenchIPA = [](const QString &w) { return PronLexicon::french().ipa(w); };
     s.wikiEntry = [](const QString &lang, const QString &w) -> std::optional<WikiDict::Entry> {
         if (WikiDict *d = WikiDict::forLanguage(lang))
@@ -172,10 +180,137 @@ QString Phonetics::russianIPA(const QString &word)
     return u'/' + out + u'/';
 }
 
+namespace {
+
+QString unstressed(QString ipa)
+{
+    ipa.remove(QChar(0x02C8));
+    ipa.remove(QChar(0x02CC));
+    return ipa;
+}
+
+// One-syllable homographs: no stress tells their readings apart, their
+// class does (the readings without stress marks).
+struct Homograph
+{
+    const char16_t *word;
+    WordTagger::LexicalClass wordClass;
+    const char16_t *ipa;
+};
+constexpr Homograph kHomographs[] = {
+    {u"live", WordTagger::LexicalClass::Verb, u"lɪv"},     {u"live", WordTagger::LexicalClass::Adjective, u"laɪv"},
+    {u"wind", WordTagger::LexicalClass::Noun, u"wɪnd"},    {u"wind", WordTagger::LexicalClass::Verb, u"waɪnd"},
+    {u"lead", WordTagger::LexicalClass::Verb, u"lid"},     {u"lead", WordTagger::LexicalClass::Noun, u"lɛd"},
+    {u"tear", WordTagger::LexicalClass::Noun, u"tɪɹ"},     {u"tear", WordTagger::LexicalClass::Verb, u"tɛɹ"},
+    {u"close", WordTagger::LexicalClass::Verb, u"kloʊz"},  {u"close", WordTagger::LexicalClass::Adjective, u"kloʊs"},
+    {u"use", WordTagger::LexicalClass::Verb, u"juz"},      {u"use", WordTagger::LexicalClass::Noun, u"jus"},
+};
+
+// Where the primary stress falls in a reading, counted in characters; -1
+// for a reading without one (a weak form: "ðə").
+qsizetype stressAt(const QString &ipa)
+{
+    return ipa.indexOf(QChar(0x02C8));
+}
+
+// The word before `word` in `sentence`, lower case; empty at its start.
+QString wordBefore(const QString &word, const QString &sentence)
+{
+    static const QRegularExpression words(QStringLiteral("[\\p{L}']+"));
+    QString previous;
+    for (auto it = words.globalMatch(sentence.toLower().replace(QChar(0x2019), u'\'')); it.hasNext();) {
+        const QString w = it.next().captured(0);
+        if (w == word.toLower())
+            return previous;
+        previous = w;
+    }
+    return QString();
+}
+
+} // namespace
+
+QStringList Phonetics::englishReadings(const QString &word, const QStringList &readings,
+                                       std::optional<WordTagger::LexicalClass> wordClass, const QString &before)
+{
+    using C = WordTagger::LexicalClass;
+    if (readings.size() <= 1)
+        return readings;
+    const QString lower = word.toLower();
+    const auto reading = [&readings](const QString &plain) -> QString {
+        for (const QString &r : readings)
+            if (unstressed(r) == plain)
+                return r;
+        return QString();
+    };
+    // "read": the present after "to", a modal or "do", the participle after
+    // "have" or "be"; a subject alone does not tell the tense.
+    if (lower == u"read") {
+        const QString present = reading(QStringLiteral("ɹid")), past = reading(QStringLiteral("ɹɛd"));
+        if (!present.isEmpty() && !past.isEmpty()) {
+            static const QStringList presentBefore = QStringLiteral(
+                "to will would can could shall should may might must do does don't doesn't didn't did let's cannot "
+                "won't can't")
+                                                         .split(u' ');
+            static const QStringList pastBefore = QStringLiteral(
+                "have has had was were been is are be being i've you've we've they've he's she's")
+                                                      .split(u' ');
+            if (presentBefore.contains(before))
+                return {present};
+            if (pastBefore.contains(before))
+                return {past};
+            return {present, past};
+        }
+    }
+    QStringList byClass, all;
+    for (const Homograph &h : kHomographs) {
+        if (lower != QStringView(h.word))
+            continue;
+        const QString r = reading(QString::fromUtf16(h.ipa));
+        if (r.isEmpty())
+            continue;
+        all << r;
+        if (wordClass == h.wordClass)
+            byClass << r;
+    }
+    if (all.size() > 1)
+        return byClass.isEmpty() ? all : byClass;
+    // "record", "present", "object": the noun and the adjective stressed on
+    // the first syllable, the verb on a later one.
+    qsizetype earliest = -1, latest = -1;
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        if (stressAt(readings[i]) < 0)
+            continue;
+        if (earliest < 0 || stressAt(readings[i]) < stressAt(readings[earliest]))
+            earliest = i;
+        if (latest < 0 || stressAt(readings[i]) > stressAt(readings[latest]))
+            latest = i;
+    }
+    const bool stressPair = earliest >= 0 && stressAt(readings[earliest]) == 0 && stressAt(readings[latest]) > 0;
+    if (!stressPair)
+        return {readings.first()};
+    if (wordClass == C::Noun || wordClass == C::Adjective)
+        return {readings[earliest]};
+    if (wordClass == C::Verb)
+        return {readings[latest]};
+    return {readings[earliest], readings[latest]};
+}
+
 std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QString &lang, const QString &text,
-                                                const Sources &src)
+                                                const Sources &src, const QString &sentence)
 {
     Line line;
+    if (lang == u"en" && src.englishReadings) {
+        const QStringList readings = src.englishReadings(word);
+        if (!readings.isEmpty()) {
+            const std::optional<WordTagger::LexicalClass> c =
+                src.englishClass && !sentence.isEmpty() ? src.englishClass(word, sentence) : std::nullopt;
+            QStringList shown;
+            for (const QString &r : englishReadings(word, readings, c, wordBefore(word, sentence)))
+                shown << u'/' + r + u'/';
+            line.ipa = shown.join(QStringLiteral(", "));
+            return finish(line);
+        }
+    }
     if (lang == u"en" || lang == u"fr") {
         const auto &lexicon = lang == u"en" ? src.englishIPA : src.frenchIPA;
         if (const std::optional<QString> ipa = lexicon ? lexicon(word) : std::nullopt)

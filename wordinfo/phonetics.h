@@ -2,6 +2,7 @@
 
 #include "thaidict.h"
 #include "wikidict.h"
+#include "wordtagger.h"
 
 #include <QString>
 #include <functional>
@@ -26,6 +27,10 @@ struct Line
 struct Sources
 {
     std::function<std::optional<QString>(const QString &word)> englishIPA;
+    // Every reading of an English word ("read": ɹid, ɹɛd), and the word's
+    // class in a sentence; both may be left empty.
+    std::function<QStringList(const QString &word)> englishReadings;
+    std::function<std::optional<WordTagger::LexicalClass>(const QString &word, const QString &sentence)> englishClass;
     std::function<std::optional<QString>(const QString &word)> frenchIPA;
     std::function<std::optional<WikiDict::Entry>(const QString &lang, const QString &word)> wikiEntry;
     std::function<std::optional<ThaiDict::Entry>(const QString &word)> thaiEntry;
@@ -40,7 +45,16 @@ struct Sources
 // `text` is any text that may hold a transcription (the entry shown); may be
 // empty. Languages handled: "en", "fr", "ja", "ru", "th"; others only search
 // `text`.
-std::optional<Line> lines(const QString &word, const QString &lang, const QString &text, const Sources &sources);
+// `sentence`, where the word was read, chooses among an English homograph's
+// readings ("I want to read": ɹid; "a record": the noun's); one it does not
+// decide shows them all.
+std::optional<Line> lines(const QString &word, const QString &lang, const QString &text, const Sources &sources,
+                          const QString &sentence = QString());
+// The readings of an English word to show, its lexicon's readings given, its
+// class in the sentence and the word before it: the first reading of a word
+// that is no homograph, else those its class and the word before call for.
+QStringList englishReadings(const QString &word, const QStringList &readings,
+                            std::optional<WordTagger::LexicalClass> wordClass, const QString &wordBefore);
 
 // The first IPA-looking fragment of the first 400 characters, between slashes.
 std::optional<QString> looksLikeIPA(const QString &text);

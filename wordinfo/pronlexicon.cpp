@@ -79,14 +79,26 @@ void PronLexicon::load()
             lines.push_back(quint32(start));
         start = end + 1;
     }
-    std::stable_sort(lines.begin(), lines.end(), [this](quint32 a, quint32 b) {
+    // The data step writes the lines in their words' order; another file
+    // is sorted here.
+    const auto byWord = [this](quint32 a, quint32 b) {
         return wordOf(lineAt(m_bytes, a)) < wordOf(lineAt(m_bytes, b));
-    });
+    };
+    if (!std::is_sorted(lines.begin(), lines.end(), byWord))
+        std::stable_sort(lines.begin(), lines.end(), byWord);
     lines.shrink_to_fit();
     m_lines = std::move(lines);
 }
 
 std::optional<QString> PronLexicon::ipa(const QString &word)
+{
+    const QStringList all = readings(word);
+    if (all.isEmpty())
+        return std::nullopt;
+    return all.first();
+}
+
+QStringList PronLexicon::readings(const QString &word)
 {
     QString key = word.toLower();
     key.replace(QChar(0x2019), QLatin1Char('\''));
@@ -102,10 +114,12 @@ std::optional<QString> PronLexicon::ipa(const QString &word)
         return w < wordOf(lineAt(m_bytes, line));
     });
     if (after == m_lines.begin())
-        return std::nullopt;
+        return {};
     const std::string_view line = lineAt(m_bytes, *std::prev(after));
     if (wordOf(line) != wanted)
-        return std::nullopt;
-    const std::string_view ipa = line.substr(line.find('\t') + 1);
-    return QString::fromUtf8(ipa.data(), qsizetype(ipa.size()));
+        return {};
+    // A word of one empty transcription keeps it: the word is known.
+    QStringList out = QString::fromUtf8(line.substr(line.find('\t') + 1)).split(u'\t');
+    out.erase(std::remove_if(out.begin() + 1, out.end(), [](const QString &r) { return r.isEmpty(); }), out.end());
+    return out;
 }

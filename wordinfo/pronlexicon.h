@@ -2,13 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-// A pronunciation lexicon: lower-case word, TAB, IPA without slashes, one a
-// line ("en-ipa.tsv", "fr-ipa.tsv" among the data files). Read whole at the
+// A pronunciation lexicon: lower-case word, TAB, IPA without slashes (and,
+// for a word of several readings, TAB and each further one), one a line ("en-ipa.tsv", "fr-ipa.tsv" among the data files). Read whole at the
 // first lookup and kept; a missing or unreadable file is tried once and is
 // then an empty lexicon. Any thread; one lock per lexicon.
 class PronLexicon
@@ -25,8 +26,11 @@ public:
     static PronLexicon &english();
     static PronLexicon &french();
 
-    // The transcription of the word (lower-cased, "’" read as "'"), or none.
+    // The transcription of the word (lower-cased, "’" read as "'"), or none:
+    // its first reading.
     std::optional<QString> ipa(const QString &word);
+    // Every reading of the word, the first first; empty when none.
+    QStringList readings(const QString &word);
     // How many times the file was read (0 or 1).
     int loads() const;
 

@@ -18,6 +18,10 @@ private slots:
         QTest::addRow("godan causative, passive, past") << "帰らせられた" << "帰る" << QStringList{};
         QTest::addRow("potential, negative") << "食べられない" << "食べる" << QStringList{};
         QTest::addRow("volitional") << "帰ろう" << "帰る" << QStringList{};
+        QTest::addRow("spoken ておく") << "食べとく" << "食べる" << QStringList{};
+        QTest::addRow("spoken でおく, past") << "読んどいた" << "読む" << QStringList{};
+        QTest::addRow("ておく") << "買っておく" << "買う" << QStringList{};
+        QTest::addRow("spoken negative in ん") << "知らん" << "知る" << QStringList{};
         QTest::addRow("imperative of 来る") << "来い" << "来る" << QStringList{};
         QTest::addRow("past of する") << "した" << "する" << QStringList{};
         QTest::addRow("te of する") << "して" << "する" << QStringList{};

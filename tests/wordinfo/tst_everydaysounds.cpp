@@ -4,7 +4,9 @@
 // rule that every sign of a line has a card. The data steps' refusals of a
 // lexicon no card explains and of a silent recording are run here too.
 
+#include "englishclasstagger.h"
 #include "ipainfo.h"
+#include "phonetics.h"
 #include "pronlexicon.h"
 
 #include <QFile>
@@ -113,6 +115,50 @@ private slots:
         QFETCH(QString, ipa);
         static PronLexicon lexicon(QStringLiteral("fr"), dataFile(QStringLiteral("fr-ipa.tsv")));
         QCOMPARE(lexicon.ipa(word).value_or(QStringLiteral("∅")), ipa);
+    }
+
+    // English homographs: the reading the word's class in its sentence calls
+    // for, both where the sentence does not tell.
+    void englishHomographs_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("line");
+        const char *rows[][3] = {
+            {"read", "I want to read this book.", "/ˈɹid/"},
+            {"read", "I have read this book.", "/ˈɹɛd/"},
+            {"read", "I read every day.", "/ˈɹid/, /ˈɹɛd/"},
+            {"record", "She broke the record.", "/ˈɹɛkɚd/"},
+            {"record", "We record the song.", "/ɹəˈkɔɹd/"},
+            {"live", "I live in Paris.", "/ˈlɪv/"},
+            {"live", "A live concert.", "/ˈlaɪv/"},
+            {"wind", "The wind is cold.", "/ˈwɪnd/"},
+            {"lead", "They lead the team.", "/ˈlid/"},
+            {"lead", "The lead in the pipe is heavy.", "/ˈlɛd/"},
+            {"tear", "A tear fell.", "/ˈtɪɹ/"},
+            {"tear", "Do not tear the paper.", "/ˈtɛɹ/"},
+            {"the", "The house.", "/ðə/"},
+            {"water", "I drink water.", "/ˈwɔtɚ/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void englishHomographs()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, line);
+        static PronLexicon lexicon(QStringLiteral("en"), dataFile(QStringLiteral("en-ipa.tsv")));
+        static const EnglishClassTagger tagger(nullptr, dataFile(QStringLiteral("en-class.tsv")));
+        Phonetics::Sources s;
+        s.englishReadings = [](const QString &w) { return lexicon.readings(w); };
+        s.englishClass = [](const QString &w, const QString &text) {
+            return tagger.lexicalClass(w, text, QStringLiteral("en"));
+        };
+        const std::optional<Phonetics::Line> got = Phonetics::lines(word, QStringLiteral("en"), QString(), s, sentence);
+        QVERIFY(got && got->ipa);
+        QCOMPARE(*got->ipa, line);
     }
 
     // Words the reader says in English phonemes are left out, not shown so.

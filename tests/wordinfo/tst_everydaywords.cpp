@@ -5,10 +5,12 @@
 // words in a first week; each row is the answer the bubble must give.
 
 #include "cedict.h"
+#include "dictddictionaries.h"
 #include "englishclasstagger.h"
 #include "englishconjugator.h"
 #include "extras/extrastestenv.h"
 #include "frenchconjugator.h"
+#include "hoverlookup.h"
 #include "hoverservices.h"
 #include "hunspelltagger.h"
 #include "languagewordtagger.h"
@@ -16,6 +18,7 @@
 #include "natureinfo.h"
 #include "naturesources.h"
 #include "placedetect.h"
+#include "russianmorphtagger.h"
 #include "units.h"
 
 #include <QFile>
@@ -85,7 +88,7 @@ private slots:
     {
         // CI builds the data before the tests: missing data is a fault here.
         for (const char *name : {"en-class.tsv", "conj-fr.json", "cedict.txt", "unihan.tsv", "places.tsv",
-                                 "countries.tsv"}) {
+                                 "countries.tsv", "ru-morph.tsv", "ru-morph-paradigms.tsv", "ru-morph-usual.tsv"}) {
             const QString path = kData + u'/' + QString::fromLatin1(name);
             if (!QFile::exists(path))
                 QFAIL(qPrintable(QStringLiteral("the built data is missing (%1): run ./scripts/build-data.sh before "
@@ -106,6 +109,7 @@ private slots:
         tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
         tagger->set({QStringLiteral("en")},
                     std::make_shared<EnglishClassTagger>(hunspell, kData + QStringLiteral("/en-class.tsv")));
+        tagger->set({QStringLiteral("ru")}, std::make_shared<RussianMorphTagger>(hunspell, kData));
         QVERIFY(FrenchConjugator::shared().load(kData + QStringLiteral("/conj-fr.json")));
         HoverServices s;
         s.tagger = tagger;
@@ -201,6 +205,38 @@ private slots:
         QCOMPARE(HoverServices::get()->tagger->lemma(word, sentence, QStringLiteral("en")), std::optional(lemma));
     }
 
+    // A form read through its dictionary form in WordNet: the senses of the
+    // form's own class come first ("went" is a verb; "go" begins with an
+    // adjective sense).
+    void englishFormEntry_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("firstGroup");
+        QTest::addRow("went") << "went" << "We went home." << "verb";
+        QTest::addRow("goes") << "goes" << "She goes to school." << "verb";
+        QTest::addRow("feet") << "feet" << "My feet are cold." << "noun";
+    }
+    void englishFormEntry()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, firstGroup);
+        if (!QFile::exists(QStringLiteral("/usr/share/dictd/wn.index")))
+            QFAIL("the WordNet dictd data is missing (scripts/install-deps.sh)");
+        const auto before = SystemDictionaries::installed();
+        SystemDictionaries::install(std::make_shared<DictdDictionaries>());
+        Snapshot snapshot;
+        snapshot.en = true;
+        const std::optional<HoverResult> r =
+            HoverLookup::resultForWord(word, sentence, QStringLiteral("en"), CEDict::shared(), snapshot);
+        SystemDictionaries::install(before);
+        QVERIFY(r && r->html);
+        const qsizetype label = r->html->indexOf(QStringLiteral("<p><i>"));
+        QVERIFY2(label >= 0, qPrintable(*r->html));
+        QVERIFY2(r->html->mid(label + 6).startsWith(firstGroup + QStringLiteral("</i>")), qPrintable(r->html->left(300)));
+    }
+
     void french_data()
     {
         natureColumns();
@@ -243,6 +279,52 @@ private slots:
             NatureInfo::detect(QStringLiteral("élève"), QStringLiteral("L'élève lit."), QStringLiteral("fr"), sources,
                                definition);
         checkNature(got, QStringLiteral("nom"), QStringLiteral("masculin ou féminin"));
+    }
+
+    // Russian: the class, and the dictionary form of an inflected word.
+    void russian_data()
+    {
+        natureColumns();
+        row("и", "Мама и папа дома.", "conjonction", "-");
+        row("книги", "Я читаю книги.", "nom", "книга");
+        row("читал", "Он читал газету.", "verbe", "читать");
+        row("газету", "Он читал газету.", "nom", "газета");
+        row("в", "Мы живём в Москве.", "préposition", "-");
+        row("живём", "Мы живём в Москве.", "verbe", "жить");
+        row("мы", "Мы живём в Москве.", "pronom", "-");
+        row("большой", "У нас большой дом.", "adjectif", "-");
+        row("красивая", "Это красивая девушка.", "adjectif", "красивый");
+        row("быстро", "Он быстро бегает.", "adverbe", "-");
+        row("бегает", "Он быстро бегает.", "verbe", "бегать");
+        row("не", "Я не знаю.", "particule", "-");
+        row("знаю", "Я не знаю.", "verbe", "знать");
+        row("еще", "Дай еще чаю.", "adverbe", "ещё");
+        row("детей", "У них трое детей.", "nom", "ребёнок");
+        row("шла", "Она шла домой.", "verbe", "идти");
+    }
+    void russian()
+    {
+        checkRow(QStringLiteral("ru"));
+    }
+
+    // Russian dictionary forms of words the dictionary's corpus list lacks:
+    // a stem and one of its paradigms' endings (ё written е or not).
+    void russianLemma_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lemma");
+        QTest::addRow("вертолетами") << "вертолетами" << "вертолёт";
+        QTest::addRow("вертолётами") << "вертолётами" << "вертолёт";
+        QTest::addRow("подоконниках") << "подоконниках" << "подоконник";
+        QTest::addRow("прочитавшая") << "прочитавшая" << "прочитать";
+        QTest::addRow("переписывающимися") << "переписывающимися" << "переписываться";
+        QTest::addRow("наилучший") << "наилучший" << "хороший";
+    }
+    void russianLemma()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lemma);
+        QCOMPARE(HoverServices::get()->tagger->lemma(word, word, QStringLiteral("ru")), std::optional(lemma));
     }
 
     void chinese_data()

@@ -130,6 +130,42 @@ private slots:
         QCOMPARE(Phonetics::looksLikeIPA(text), ipa.isEmpty() ? std::nullopt : std::optional<QString>(ipa));
     }
 
+    // A homograph's readings: its class chooses, or the word before; a word
+    // that is none shows its first reading.
+    void englishReadings_data()
+    {
+        using C = WordTagger::LexicalClass;
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("readings");
+        QTest::addColumn<int>("wordClass"); // -1: unknown
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList record{"ˈɹɛkɚd", "ɹɪˈkɔɹd"};
+        QTest::addRow("stress pair, noun") << "record" << record << int(C::Noun) << "the" << QStringList{"ˈɹɛkɚd"};
+        QTest::addRow("stress pair, verb") << "record" << record << int(C::Verb) << "we" << QStringList{"ɹɪˈkɔɹd"};
+        QTest::addRow("stress pair, unknown") << "record" << record << -1 << "" << record;
+        QTest::addRow("weak form is no pair") << "the" << QStringList{"ðə", "ˈðʌ"} << -1 << "" << QStringList{"ðə"};
+        QTest::addRow("one-syllable, class") << "wind" << QStringList{"ˈwaɪnd", "ˈwɪnd"} << int(C::Noun) << "the"
+                                             << QStringList{"ˈwɪnd"};
+        QTest::addRow("one-syllable, unknown, both") << "wind" << QStringList{"ˈwaɪnd", "ˈwɪnd"} << -1 << ""
+                                                     << QStringList{"ˈwɪnd", "ˈwaɪnd"};
+        QTest::addRow("read after to") << "read" << QStringList{"ˈɹɛd", "ˈɹid"} << int(C::Verb) << "to"
+                                       << QStringList{"ˈɹid"};
+        QTest::addRow("read after has") << "read" << QStringList{"ˈɹɛd", "ˈɹid"} << int(C::Verb) << "has"
+                                        << QStringList{"ˈɹɛd"};
+        QTest::addRow("one reading") << "water" << QStringList{"ˈwɔtɚ"} << -1 << "" << QStringList{"ˈwɔtɚ"};
+    }
+    void englishReadings()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, readings);
+        QFETCH(int, wordClass);
+        QFETCH(QString, before);
+        const std::optional<WordTagger::LexicalClass> c =
+            wordClass < 0 ? std::nullopt : std::optional(WordTagger::LexicalClass(wordClass));
+        QTEST(Phonetics::englishReadings(word, readings, c, before), "shown");
+    }
+
     void lines_data()
     {
         QTest::addColumn<QString>("word");

@@ -9,6 +9,7 @@
 #include "relatedwordsplace.h"
 #include "screenzoom.h"
 #include "synonymstab.h"
+#include "translationmodel.h"
 #include "synonymstore.h"
 #include "tooltabs.h"
 #include "translationmodel.h"
@@ -61,7 +62,8 @@ void WordInfoViews::install(Actions actions)
     BubbleSlots::setContextFactory(BubbleSlots::Slot::PronunciationLine,
                                    [](const BubbleSlots::Context &c) -> QWidget * {
                                        static const Phonetics::Sources sources = Phonetics::Sources::installed();
-                                       const auto line = Phonetics::lines(c.word, c.lang, c.text, sources);
+                                       const auto line = Phonetics::lines(c.word, c.lang, c.text, sources,
+                                                                          c.model ? c.model->context : QString());
                                        if (!line)
                                            return nullptr;
                                        return new PronunciationLine(*line, 13 * ScreenZoom::scale());

@@ -1,0 +1,139 @@
+// Russian classes and dictionary forms from the three tables the data step
+// writes, here small ones written by each case: the corpus's usual readings,
+// a stem and one of its paradigm's endings, ё read as е, and tables that are
+// missing or damaged answering nothing.
+
+#include "russianmorphtagger.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using C = WordTagger::LexicalClass;
+
+const char *kParadigms = "0\t|а|n |и|n |е|n |у|n |ой|n\n"
+                         "1\t|ать|v |ал|v |ала|v |аю|v |ает|v\n"
+                         "2\t|ий|a |ая|a наи|ейший|a\n"
+                         "3\t|ёт|n |ета|n\n";
+const char *kStems = "кни\t0:книг\n"
+                     "книг\t0:книг\n"
+                     "пил\t3:пил\n"
+                     "хорош\t2:хорош\n"
+                     "чит\t1:чит\n"
+                     "шк\t9:шк\n";
+const char *kUsual = "еще\tещё\tr\n"
+                     "и\tи\tc\n"
+                     "стали\tстать\tv\n";
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class RussianMorphTaggerTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString tables(const QByteArray &paradigms, const QByteArray &stems, const QByteArray &usual)
+    {
+        static int n = 0;
+        const QString folder = dir.path() + u'/' + QString::number(++n);
+        QDir().mkpath(folder);
+        if (!paradigms.isNull())
+            write(folder + QStringLiteral("/ru-morph-paradigms.tsv"), paradigms);
+        if (!stems.isNull())
+            write(folder + QStringLiteral("/ru-morph.tsv"), stems);
+        if (!usual.isNull())
+            write(folder + QStringLiteral("/ru-morph-usual.tsv"), usual);
+        return folder;
+    }
+
+private slots:
+    void readings_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lemma"); // empty: no reading
+        QTest::addColumn<int>("wordClass");
+        QTest::addRow("the corpus's usual reading") << "стали" << "стать" << int(C::Verb);
+        QTest::addRow("a conjunction") << "и" << "и" << int(C::Conjunction);
+        QTest::addRow("ё in the word, е in the table") << "ещё" << "ещё" << int(C::Adverb);
+        QTest::addRow("capitals") << "Книги" << "книга" << int(C::Noun);
+        QTest::addRow("stem and ending") << "книгой" << "книга" << int(C::Noun);
+        QTest::addRow("a dictionary form") << "книга" << "книга" << int(C::Noun);
+        QTest::addRow("verb form") << "читала" << "читать" << int(C::Verb);
+        QTest::addRow("paradigm prefix") << "наихорошейший" << "хороший" << int(C::Adjective);
+        QTest::addRow("ё in the ending, е in the text") << "пилет" << "пилёт" << int(C::Noun);
+        QTest::addRow("an ending its paradigm lacks") << "книгами" << "" << 0;
+        QTest::addRow("a paradigm the table lacks") << "шка" << "" << 0;
+        QTest::addRow("unknown word") << "абракадабра" << "" << 0;
+        QTest::addRow("blank") << "  " << "" << 0;
+    }
+    void readings()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lemma);
+        QFETCH(int, wordClass);
+        const RussianMorphTagger tagger(nullptr, tables(kParadigms, kStems, kUsual));
+        const std::optional<RussianMorphTagger::Reading> r = tagger.reading(word);
+        QCOMPARE(r.has_value(), !lemma.isEmpty());
+        if (r) {
+            QCOMPARE(r->lemma, lemma);
+            QCOMPARE(int(r->lexicalClass), wordClass);
+            QCOMPARE(tagger.lemma(word, word, QStringLiteral("ru")), std::optional(lemma));
+            QCOMPARE(tagger.lexicalClass(word, word, QStringLiteral("ru")), std::optional(C(wordClass)));
+        }
+        // Another language is never read in the Russian tables.
+        QCOMPARE(tagger.lemma(word, word, QStringLiteral("pl")), std::nullopt);
+    }
+
+    // A missing or damaged table answers nothing rather than wrong.
+    void brokenTables_data()
+    {
+        QTest::addColumn<QByteArray>("paradigms");
+        QTest::addColumn<QByteArray>("stems");
+        QTest::addColumn<QByteArray>("usual");
+        QTest::addRow("no paradigms") << QByteArray() << QByteArray(kStems) << QByteArray(kUsual);
+        QTest::addRow("no stems") << QByteArray(kParadigms) << QByteArray() << QByteArray(kUsual);
+        QTest::addRow("no usual readings") << QByteArray(kParadigms) << QByteArray(kStems) << QByteArray();
+        QTest::addRow("paradigms out of order")
+            << QByteArray("1\t|а|n\n0\t|ы|n\n") << QByteArray(kStems) << QByteArray(kUsual);
+        QTest::addRow("empty paradigm file") << QByteArray("") << QByteArray(kStems) << QByteArray(kUsual);
+    }
+    void brokenTables()
+    {
+        QFETCH(QByteArray, paradigms);
+        QFETCH(QByteArray, stems);
+        QFETCH(QByteArray, usual);
+        const RussianMorphTagger tagger(nullptr, tables(paradigms, stems, usual));
+        QVERIFY(!tagger.load());
+        QCOMPARE(tagger.reading(QStringLiteral("книги")), std::nullopt);
+        QCOMPARE(tagger.lemma(QStringLiteral("книги"), QString(), QStringLiteral("ru")), std::nullopt);
+    }
+
+    // Lines the search meets in damaged stems and usual tables are skipped.
+    void damagedLines()
+    {
+        const RussianMorphTagger tagger(nullptr, tables(kParadigms, "книг\t0:книг,x:y,:,5\nчит\n",
+                                                        "и\tи\n стали\tстать\tq\n"));
+        QCOMPARE(tagger.reading(QStringLiteral("книги"))->lemma, QStringLiteral("книга"));
+        QCOMPARE(tagger.reading(QStringLiteral("читала")), std::nullopt);
+        QCOMPARE(tagger.reading(QStringLiteral("и")), std::nullopt);
+        // A form cut short is no form; the others of its paradigm still are,
+        // unless it is the dictionary form.
+        const RussianMorphTagger cut(nullptr, tables("0\t|а|n |и |ы|n\n1\t|о |е|n\n", "книг\t0:книг\nокн\t1:окн\n",
+                                                     "и\tи\tc\n"));
+        QCOMPARE(cut.reading(QStringLiteral("книгы"))->lemma, QStringLiteral("книга"));
+        QCOMPARE(cut.reading(QStringLiteral("книги")), std::nullopt);
+        QCOMPARE(cut.reading(QStringLiteral("окне")), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(RussianMorphTaggerTest)
+#include "tst_russianmorphtagger.moc"

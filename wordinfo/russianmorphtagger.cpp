@@ -1,0 +1,258 @@
+#include "russianmorphtagger.h"
+
+#include "datafiles.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+using C = WordTagger::LexicalClass;
+
+std::optional<C> classOf(char code)
+{
+    switch (code) {
+    case 'n': return C::Noun;
+    case 'v': return C::Verb;
+    case 'a': return C::Adjective;
+    case 'r': return C::Adverb;
+    case 'p': return C::Pronoun;
+    case 's': return C::Preposition;
+    case 'c': return C::Conjunction;
+    case 't': return C::Particle;
+    case 'o': return C::Other;
+    default: return std::nullopt;
+    }
+}
+
+QList<QByteArrayView> pieces(QByteArrayView text, char sep)
+{
+    QList<QByteArrayView> out;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(sep); at >= 0; at = text.indexOf(sep, from)) {
+        out.append(text.sliced(from, at - from));
+        from = at + 1;
+    }
+    out.append(text.sliced(from));
+    return out;
+}
+
+// No ending of the dictionary is longer (in bytes); the data step checks it.
+constexpr qsizetype kLongestSuffix = 64;
+
+// The class of the form "prefix|suffix|class" among a paradigm's forms
+// (separated by spaces) whose prefix and suffix these are.
+std::optional<C> formClass(QByteArrayView forms, QByteArrayView prefix, QByteArrayView suffix)
+{
+    const qsizetype wanted = prefix.size() + suffix.size() + 3; // two bars and the class
+    qsizetype at = 0;
+    while (at < forms.size()) {
+        qsizetype end = forms.indexOf(' ', at);
+        if (end < 0)
+            end = forms.size();
+        const QByteArrayView form = forms.sliced(at, end - at);
+        if (form.size() == wanted && form.at(prefix.size()) == '|' && form.startsWith(prefix)
+            && form.sliced(prefix.size() + 1, suffix.size()) == suffix && form.at(form.size() - 2) == '|')
+            return classOf(form.back());
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
+// Texts mostly write е for ё; the tables' keys do too.
+QString folded(const QString &word)
+{
+    QString w = word.toLower();
+    w.replace(QChar(0x0451), QChar(0x0435));
+    return w;
+}
+
+// A file of lines sorted by their bytes, "key TAB rest", mapped and searched
+// in place: nothing is read before a question.
+class SortedLines
+{
+public:
+    bool open(const QString &path)
+    {
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly) || m_file.size() == 0)
+            return false;
+        m_size = m_file.size();
+        m_data = reinterpret_cast<const char *>(m_file.map(0, m_size));
+        return m_data != nullptr;
+    }
+    // The rest of the key's line, or nothing.
+    std::optional<QByteArrayView> find(QByteArrayView key) const
+    {
+        // [lo, hi) always holds whole lines.
+        qint64 lo = 0, hi = m_size;
+        while (lo < hi) {
+            qint64 start = lo + (hi - lo) / 2;
+            while (start > lo && m_data[start - 1] != '\n')
+                --start;
+            const void *nl = memchr(m_data + start, '\n', size_t(hi - start));
+            const qint64 end = nl ? static_cast<const char *>(nl) - m_data : hi;
+            QByteArrayView line(m_data + start, end - start);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            const qsizetype tab = line.indexOf('\t');
+            const int cmp = compare(tab < 0 ? line : line.first(tab), key);
+            if (cmp == 0)
+                return tab < 0 ? QByteArrayView() : line.sliced(tab + 1);
+            if (cmp < 0)
+                lo = end + 1;
+            else
+                hi = start;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static int compare(QByteArrayView a, QByteArrayView b)
+    {
+        const int c = memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+        if (c != 0)
+            return c;
+        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    }
+
+    QFile m_file;
+    const char *m_data = nullptr;
+    qint64 m_size = 0;
+};
+
+} // namespace
+
+struct RussianMorphTagger::Tables
+{
+    // The paradigm file's bytes, `folded` (ё as е, the same length) to
+    // compare and `written` for the dictionary form shown; each paradigm's
+    // forms, "prefix|suffix|class" separated by spaces, are read at a question.
+    QByteArray written, folded;
+    QList<std::pair<quint32, quint32>> paradigms; // start and end of its forms
+    SortedLines stems, usual;
+};
+
+RussianMorphTagger::RussianMorphTagger(std::shared_ptr<const WordTagger> base, const QString &folder)
+    : m_base(std::move(base)), m_folder(folder)
+{
+}
+
+RussianMorphTagger::~RussianMorphTagger() = default;
+
+bool RussianMorphTagger::load() const
+{
+    std::call_once(m_once, [this] {
+        const auto path = [this](const char *name) {
+            const QString file = QString::fromLatin1(name);
+            return m_folder.isEmpty() ? DataFiles::path(file) : m_folder + u'/' + file;
+        };
+        auto t = std::make_unique<Tables>();
+        QFile paradigms(path("ru-morph-paradigms.tsv"));
+        if (!paradigms.open(QIODevice::ReadOnly))
+            return;
+        t->written = paradigms.readAll();
+        t->folded = t->written;
+        t->folded.replace("\xD1\x91", "\xD0\xB5");
+        const QByteArrayView all(t->written);
+        for (qsizetype lineAt = 0; lineAt < all.size();) {
+            qsizetype lineEnd = all.indexOf('\n', lineAt);
+            if (lineEnd < 0)
+                lineEnd = all.size();
+            const QByteArrayView line = all.sliced(lineAt, lineEnd - lineAt);
+            const qsizetype tab = line.indexOf('\t');
+            if (tab > 0) {
+                bool ok = false;
+                const int id = line.first(tab).toInt(&ok);
+                if (!ok || id != t->paradigms.size() || line.size() < tab + 4)
+                    return; // a damaged table answers nothing rather than wrong
+                t->paradigms.append({quint32(lineAt + tab + 1), quint32(lineEnd)});
+            }
+            lineAt = lineEnd + 1;
+        }
+        if (t->paradigms.isEmpty() || !t->stems.open(path("ru-morph.tsv")) || !t->usual.open(path("ru-morph-usual.tsv")))
+            return;
+        m_tables = std::move(t);
+    });
+    return m_tables != nullptr;
+}
+
+std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QString &word) const
+{
+    if (word.trimmed().isEmpty() || !load())
+        return std::nullopt;
+    const Tables &t = *m_tables;
+    const QByteArray w = folded(word.trimmed()).toUtf8();
+    if (const std::optional<QByteArrayView> rest = t.usual.find(w)) {
+        // lemma TAB class
+        const qsizetype tab = rest->indexOf('\t');
+        if (tab > 0 && rest->size() == tab + 2)
+            if (const std::optional<C> c = classOf(rest->at(tab + 1)))
+                return Reading{QString::fromUtf8(rest->first(tab)), *c};
+    }
+    // The longest stem first: "стекло" is the noun, not "стечь"'s past.
+    std::optional<Reading> firstReading;
+    for (const char *prefixText : {"", "по", "наи"}) {
+        const QByteArrayView prefix(prefixText);
+        if (!QByteArrayView(w).startsWith(prefix))
+            continue;
+        const QByteArrayView rest = QByteArrayView(w).sliced(prefix.size());
+        for (qsizetype i = rest.size(); i >= 0; --i) {
+            if (i < rest.size() && (uchar(rest.at(i)) & 0xC0) == 0x80)
+                continue; // inside a letter
+            const QByteArrayView suffix = rest.sliced(i);
+            if (suffix.size() > kLongestSuffix)
+                break;
+            const std::optional<QByteArrayView> entries = t.stems.find(rest.first(i));
+            if (!entries)
+                continue;
+            // id:stem,id:stem
+            for (QByteArrayView entry : pieces(*entries, ',')) {
+                const qsizetype colon = entry.indexOf(':');
+                bool ok = false;
+                const int id = colon > 0 ? entry.first(colon).toInt(&ok) : -1;
+                if (!ok || id < 0 || id >= t.paradigms.size())
+                    continue;
+                const auto [from, to] = t.paradigms.at(id);
+                const QByteArrayView forms = QByteArrayView(t.folded).sliced(from, to - from);
+                const std::optional<C> c = formClass(forms, prefix, suffix);
+                if (!c)
+                    continue;
+                // The first form is the dictionary form: "prefix|suffix|class".
+                QByteArrayView first = QByteArrayView(t.written).sliced(from, to - from);
+                if (const qsizetype space = first.indexOf(' '); space >= 0)
+                    first = first.first(space);
+                const qsizetype bar1 = first.indexOf('|');
+                const qsizetype bar2 = bar1 < 0 ? -1 : first.indexOf('|', bar1 + 1);
+                if (bar2 < 0 || first.size() != bar2 + 2)
+                    continue; // a dictionary form cut short: no reading rather than a wrong one
+                const QByteArray lemma = first.first(bar1).toByteArray() + entry.sliced(colon + 1).toByteArray()
+                    + first.sliced(bar1 + 1, bar2 - bar1 - 1).toByteArray();
+                Reading r{QString::fromUtf8(lemma), *c};
+                // The word as its own dictionary form before a form of another word.
+                if (folded(r.lemma).toUtf8() == w)
+                    return r;
+                if (!firstReading)
+                    firstReading = r;
+            }
+        }
+    }
+    return firstReading;
+}
+
+std::optional<WordTagger::LexicalClass> RussianMorphTagger::lexicalClass(const QString &word, const QString &text,
+                                                                         const QString &lang) const
+{
+    if (lang == u"ru")
+        if (const std::optional<Reading> r = reading(word))
+            return r->lexicalClass;
+    return m_base ? m_base->lexicalClass(word, text, lang) : std::nullopt;
+}
+
+std::optional<QString> RussianMorphTagger::lemma(const QString &word, const QString &text, const QString &lang) const
+{
+    if (lang == u"ru")
+        if (const std::optional<Reading> r = reading(word))
+            return r->lemma;
+    return m_base ? m_base->lemma(word, text, lang) : std::nullopt;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "wordtagger.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <mutex>
+
+// Russian word classes and dictionary forms from the OpenCorpora dictionary
+// the data step reads into three tables (scripts/data/50-ru-morph): its
+// inflection paradigms, the stems of its words and, for the words of its
+// tagged corpus, their most frequent reading. A word is looked up in the
+// last, else split into a stem and an ending its stem's paradigms give
+// (книги -> книга, читал -> читать); ё and е are one letter. Words the
+// dictionary does not hold, and other languages, are the wrapped tagger's.
+// Any thread; the tables are read once, at the first Russian question (the
+// stems stay on disk, mapped, and are searched in place).
+class RussianMorphTagger : public WordTagger
+{
+public:
+    // `base` answers what this one does not (may be null); `folder` holds
+    // the tables (empty: found through DataFiles).
+    explicit RussianMorphTagger(std::shared_ptr<const WordTagger> base, const QString &folder = QString());
+    ~RussianMorphTagger() override;
+
+    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
+                                             const QString &lang) const override;
+    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+
+    struct Reading
+    {
+        QString lemma;
+        LexicalClass lexicalClass = LexicalClass::Other;
+    };
+    // The likeliest reading of a Russian word alone, if the dictionary has it.
+    std::optional<Reading> reading(const QString &word) const;
+    // Reads the tables now (else at the first question); false when one is
+    // missing or unreadable.
+    bool load() const;
+
+private:
+    struct Tables;
+    std::shared_ptr<const WordTagger> m_base;
+    QString m_folder;
+    mutable std::once_flag m_once;
+    mutable std::unique_ptr<Tables> m_tables; // null: missing
+};
