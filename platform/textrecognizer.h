@@ -45,10 +45,9 @@ public:
     // The line of `image` at `focus` read with the models of `languages`
     // ("zh-Hans", "fr-FR", … in order of preference); empty when there is
     // nothing to read. Any thread; calls run in parallel and share nothing.
-    // A recogniser may give more than one reading of the line: the lines of
-    // the first language's reading come first, then those of another
-    // language read only because the first was unsure (each line tells its
-    // language).
+    // A recogniser may give more than one reading of the line (the other
+    // Chinese script's, read because the first was unsure): the surer
+    // reading's lines come first, and each line tells its language.
     virtual QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const = 0;
     // The recognition languages whose models are installed.
     virtual QSet<QString> languages() const = 0;

@@ -150,6 +150,30 @@ bool OcrPasses::inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &resu
     });
 }
 
+int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
+{
+    const bool simplified = hit.language == u"zh-Hans";
+    const bool traditional = hit.language == u"zh-Hant";
+    const auto inScript = [&](const QString &word) {
+        const EntryList entries = dict.lookup(word);
+        return std::any_of(entries.cbegin(), entries.cend(), [&](const Entry &e) {
+            return (!simplified && !traditional) || (simplified ? e.simp : e.trad) == word;
+        });
+    };
+    int score = 0;
+    for (const QString &word : dict.segment(hit.text)) {
+        const QList<QStringView> chars = TextCuts::characters(word);
+        if (chars.isEmpty() || !std::all_of(chars.cbegin(), chars.cend(), [](QStringView c) { return CEDict::isHan(c); }))
+            continue;
+        const bool known = inScript(word);
+        if (chars.size() >= 2)
+            score += known ? 2 * int(chars.size()) : -int(chars.size());
+        else
+            score += known ? 1 : -2;
+    }
+    return score;
+}
+
 bool OcrPasses::isDictionaryWord(const HoverResult &result)
 {
     if (result.isChinese())
@@ -239,8 +263,26 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
             return QStringLiteral("OCR-") + pass + QStringLiteral(" «") + HoverLookup::excerpt(h.text, h.index) +
                    QStringLiteral("»");
         };
-        steps << stepOf(found->first());
-        for (const OcrHitTest::Hit &hit : *found) {
+        QList<OcrHitTest::Hit> readings = *found;
+        if (readings.size() > 1 && pass == u"zh") {
+            // The reading that forms more words of its own script comes
+            // first; at a tie, the user's script's.
+            const QString mine = m_chineseScript && !m_chineseScript().isEmpty() ? m_chineseScript()
+                                                                                : QStringLiteral("zh-Hans");
+            QList<std::pair<int, OcrHitTest::Hit>> scored;
+            for (const OcrHitTest::Hit &h : std::as_const(readings))
+                scored.append({chineseScore(h, dict), h});
+            std::stable_sort(scored.begin(), scored.end(), [&](const auto &a, const auto &b) {
+                if (a.first != b.first)
+                    return a.first > b.first;
+                return a.second.language == mine && b.second.language != mine;
+            });
+            readings.clear();
+            for (const auto &[score, h] : std::as_const(scored))
+                readings << h;
+        }
+        steps << stepOf(readings.first());
+        for (const OcrHitTest::Hit &hit : std::as_const(readings)) {
             if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))
                 continue;
             std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);

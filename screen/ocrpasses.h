@@ -56,6 +56,11 @@ public:
     // headword of that script: each model reads the other script's glyphs as
     // its own, so a word of the other script is a misreading.
     static bool inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &result);
+    // How well a line read by one Chinese script's model forms words of
+    // that script: a word of 2 or more characters adds twice its length (a
+    // word of the other script takes its length away), a character known
+    // alone adds 1 and one unknown takes 2 away; other text counts nothing.
+    static int chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict);
     // The UTF-16 range [first, second) of `word` in the hit's text that
     // holds the hit's character.
     static std::optional<std::pair<qsizetype, qsizetype>> wordSpan(const OcrHitTest::Hit &hit, const QString &word);

@@ -177,8 +177,8 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
     }
     // Each Chinese model reads the other script's glyphs as its own script,
     // and as confidently (图 comes back 回 from the traditional model): the
-    // two readings are not weighed against each other here, since only the
-    // dictionary can tell which one forms words; the first stays first.
+    // two readings are both kept, since only the dictionary can tell which
+    // one forms words; the clearly surer comes first.
     QList<Reading> out{best};
     QStringList english, others;
     for (const QString &l : fallback)
@@ -189,9 +189,12 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
     // reading is a guess: it may be the one a word hangs on.
     if (others.isEmpty() || (!unsure && !guessed(best)))
         return out;
-    for (Reading &r : readAll(others))
-        if (!r.lines.isEmpty())
-            out << std::move(r);
+    for (Reading &r : readAll(others)) {
+        if (r.lines.isEmpty())
+            continue;
+        const bool surer = out.first().lines.isEmpty() || r.confidence > out.first().confidence + kClearlySurer;
+        out.insert(surer ? 0 : out.size(), std::move(r));
+    }
     return out;
 }
 

@@ -109,9 +109,9 @@ private slots:
 
     // Each Chinese model reads the other script's glyphs as its own, as
     // confidently (图 in simplified text comes back 回 from the traditional
-    // model): the other script's reading never replaces the user's; it
-    // follows it, as a reading of its own, only when the first is unsure
-    // somewhere. Each reading tells its language and how sure each
+    // model): the other script's reading never replaces the user's; it is
+    // read when the first is unsure somewhere, and kept as a reading of its
+    // own. Each reading tells its language and how sure each
     // character was.
     void theOtherChineseScriptIsAReadingOfItsOwn_data()
     {
@@ -149,10 +149,9 @@ private slots:
                     QVERIFY(c >= 0 && c <= 100);
             }
         }
-        QVERIFY2(!order.isEmpty() && order.first() == u"zh-Hans", qPrintable(order.join(u',')));
         QVERIFY2(read.value(QStringLiteral("zh-Hans")).contains(first), qPrintable(read.value(QStringLiteral("zh-Hans"))));
         if (second.isEmpty())
-            QCOMPARE(order.size(), 1);
+            QCOMPARE(order, QStringList{QStringLiteral("zh-Hans")});
         else
             QVERIFY2(order.size() == 2 && read.value(QStringLiteral("zh-Hant")).contains(second),
                      qPrintable(order.join(u',') + u' ' + read.value(QStringLiteral("zh-Hant"))));
@@ -187,11 +186,11 @@ private slots:
         QVERIFY(!image.isNull());
         const QList<TextRecognizer::Line> lines =
             recognizer.recognize(image, {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")}, focus);
-        // The first reading is the simplified model's; the traditional one
-        // may follow it (when the first is unsure somewhere), as its own.
+        // The surer reading first; the other script's may follow it (when
+        // the first was unsure somewhere), as its own.
         QList<TextRecognizer::Line> first;
         for (const TextRecognizer::Line &l : lines)
-            if (l.language == u"zh-Hans")
+            if (l.language == lines.first().language)
                 first << l;
         QString read;
         for (const TextRecognizer::Line &l : std::as_const(first))
