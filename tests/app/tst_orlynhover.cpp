@@ -258,6 +258,8 @@ private slots:
         const AtspiSession::Window text = atspi.openGtkWindow(QPoint(40, 40), {QStringLiteral("Il pleut. Viens vite !")});
         QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
 
+        // The pointer rests on the word from the start: every read is of it.
+        QVERIFY(restPointerAt(desktop, text.centreOf(index)));
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
         QProcess orlyn;
