@@ -21,6 +21,9 @@ public:
         // How sure the recogniser is of this word, 0 to 100; below 0 when
         // it does not tell.
         double confidence = -1;
+        // How sure it is of each symbol of the word, in order (a character
+        // of CJK text); empty when it does not tell.
+        QList<double> symbolConfidences;
     };
 
     struct Line
@@ -33,6 +36,8 @@ public:
         // How sure the recogniser is of the line's reading, 0 to 100 (the
         // mean of its words'); below 0 when it does not tell.
         double confidence = -1;
+        // The recognition language whose reading this is ("zh-Hans", …).
+        QString language;
     };
 
     virtual ~TextRecognizer() = default;
@@ -40,6 +45,9 @@ public:
     // The line of `image` at `focus` read with the models of `languages`
     // ("zh-Hans", "fr-FR", … in order of preference); empty when there is
     // nothing to read. Any thread; calls run in parallel and share nothing.
+    // A recogniser may give more than one reading of the line (the other
+    // Chinese script's, read because the first was unsure): the surer
+    // reading's lines come first, and each line tells its language.
     virtual QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const = 0;
     // The recognition languages whose models are installed.
     virtual QSet<QString> languages() const = 0;

@@ -1,5 +1,5 @@
-// The hover read: the point, the Accessibility text, else the recognition
-// stage, and one trace line per read.
+// The hover read: the point, the Accessibility text, else (no text there)
+// the recognition stage, and one trace line per read.
 
 #include "cedict.h"
 #include "hoverlookup.h"
@@ -97,9 +97,12 @@ std::optional<HoverResult> HoverLookup::read(QPointF rest, const CEDict &dict, d
 
     if (const auto ax = desktop ? axText(point, *desktop) : std::nullopt) {
         const QString shown = excerpt(ax->text, ax->index);
-        if (auto found = result(ax->text, ax->index, dict, snapshot))
-            return logTrace(std::move(found), QStringLiteral("AX «") + shown + QStringLiteral("»"), trace, start);
-        trace += QStringLiteral(" AX «") + shown + QStringLiteral("» sans résultat ;");
+        std::optional<HoverResult> found = result(ax->text, ax->index, dict, snapshot);
+        // Text that Accessibility gives is what the screen shows: when it is
+        // no word of a language read, the pixels would only read the same
+        // text worse (and load recognition models for nothing).
+        const QString step = QStringLiteral("AX «") + shown + (found ? QStringLiteral("»") : QStringLiteral("» sans résultat"));
+        return logTrace(std::move(found), step, trace, start);
     } else {
         trace += QStringLiteral(" AX vide ;");
     }

@@ -14,6 +14,8 @@ public:
         QString text;     // the line's text, unchanged
         qsizetype index;  // UTF-16 offset of the character under the point
         double confidence = -1; // the line's (OCRLine::confidence)
+        QList<double> charConfidences = {}; // the line's (OCRLine::charConfidences)
+        QString language = {};              // the line's (OCRLine::language)
         bool operator==(const Hit &) const = default;
     };
 

@@ -15,6 +15,12 @@ struct OCRLine
     // How sure the recogniser was of the reading, 0 to 100; below 0 when it
     // did not tell.
     double confidence = -1;
+    // How sure it was of each character of `text`, in order (below 0 where
+    // it did not tell); empty when it told nothing per character.
+    QList<double> charConfidences;
+    // The recognition language whose reading this is ("zh-Hans", …); empty
+    // when not told.
+    QString language;
 
     bool operator==(const OCRLine &) const = default;
 };

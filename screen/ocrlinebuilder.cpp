@@ -25,6 +25,7 @@ struct Piece
 {
     QString text;
     QRectF box;
+    QList<double> confidences; // one per character of `text`
 };
 
 } // namespace
@@ -226,8 +227,16 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         // Thai sara am is read as nikhahit and sara aa.
         QString text = w.text;
         text.replace(QStringLiteral("\u0E4D\u0E32"), QStringLiteral("\u0E33"));
-        if (!text.trimmed().isEmpty())
-            words.append({text.trimmed(), w.box});
+        text = text.trimmed();
+        if (text.isEmpty())
+            continue;
+        // The recogniser's symbols are the word's characters when they
+        // match in number; else nothing is told per character.
+        const qsizetype count = TextCuts::count(text);
+        QList<double> confidences = w.symbolConfidences;
+        if (confidences.size() != count)
+            confidences = QList<double>(count, -1);
+        words.append({text, w.box, confidences});
     }
     // CJK or Thai: characters are cut over the whole line.
     bool wide = false;
@@ -277,6 +286,7 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
     // per character or per mark; those blanks are not in the text. A Thai
     // blank is kept only where the ink leaves a real gap.
     QString text;
+    QList<double> confidences;
     QList<qsizetype> starts;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QList<QStringView> chars = TextCuts::characters(words[i].text);
@@ -289,11 +299,14 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
             const bool thai = isThai(before) || isThai(after);
             const double gap = words[i].box.left() - words[i - 1].box.right();
             const bool blank = !mark && !cjk && (!thai || gap >= 0.4 * height);
-            if (blank)
+            if (blank) {
                 text += QLatin1Char(' ');
+                confidences << -1;
+            }
         }
         starts << text.size();
         text += words[i].text;
+        confidences << words[i].confidences;
     }
 
     // ... also when the two came as words of their own.
@@ -359,6 +372,8 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         fixed += chars[i] == u"," && between ? QStringLiteral("，") : chars[i].toString();
     }
     built.text = fixed;
+    // A Thai vowel joined above leaves the counts apart: none is told then.
+    built.confidences = confidences.size() == chars.size() ? confidences : QList<double>(chars.size(), -1);
     built.box = QRectF(QPointF(built.boxes.first().left(), top), QPointF(built.boxes.last().right(), top + height));
     return built;
 }

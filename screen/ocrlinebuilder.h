@@ -21,6 +21,9 @@ public:
         QString text;
         QRectF box;            // image pixels
         QList<QRectF> boxes;   // image pixels, one per character of `text`
+        // How sure the recogniser was of each character of `text` (0 to
+        // 100; below 0 when it did not tell, as for a blank it left out).
+        QList<double> confidences;
     };
 
     // None when nothing is left once the junk is gone.

@@ -7,6 +7,7 @@
 #include "snapshot.h"
 #include "textcuts.h"
 
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <vector>
@@ -30,19 +31,43 @@ QRectF OcrPasses::captureRect(QPointF point, const QList<QRectF> &displays)
     return rect;
 }
 
-QHash<QString, OcrHitTest::Hit> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
-                                                   const QStringList &latin)
+namespace {
+
+// One hit per reading of the lines at the point, in the readings' order: a
+// recogniser unsure of its first reading may add another language's.
+QList<OcrHitTest::Hit> readingHits(const QList<OCRLine> &lines, QPointF point, bool nearOnly)
 {
-    QHash<QString, OcrHitTest::Hit> hits;
+    QStringList languages;
+    for (const OCRLine &l : lines)
+        if (!languages.contains(l.language))
+            languages << l.language;
+    QList<OcrHitTest::Hit> hits;
+    for (const QString &language : std::as_const(languages)) {
+        QList<OCRLine> reading;
+        for (const OCRLine &l : lines)
+            if (l.language == language)
+                reading << l;
+        if (auto hit = nearOnly ? OcrHitTest::nearHit(reading, point) : OcrHitTest::hitTest(reading, point))
+            hits << *hit;
+    }
+    return hits;
+}
+
+} // namespace
+
+QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
+                                                          const QStringList &latin)
+{
+    QHash<QString, QList<OcrHitTest::Hit>> hits;
     QStringList toRead;
     for (const QString &pass : passes) {
         // A capture is read at the line under the point only: beside a
         // cached line may lie another line that was never read, so the
         // cache answers only for points on its lines.
         const std::optional<QList<OCRLine>> cached = m_cache.lines(pass, point);
-        const std::optional<OcrHitTest::Hit> hit = cached ? OcrHitTest::nearHit(*cached, point) : std::nullopt;
-        if (hit)
-            hits.insert(pass, *hit);
+        const QList<OcrHitTest::Hit> found = cached ? readingHits(*cached, point, true) : QList<OcrHitTest::Hit>();
+        if (!found.isEmpty())
+            hits.insert(pass, found);
         else
             toRead << pass;
     }
@@ -71,10 +96,82 @@ QHash<QString, OcrHitTest::Hit> OcrPasses::ocrHits(const QStringList &passes, QP
     for (qsizetype i = 0; i < toRead.size(); ++i) {
         const QList<OCRLine> lines = reads[i].get();
         m_cache.store(lines, toRead[i], rect, generation);
-        if (const auto hit = OcrHitTest::hitTest(lines, point))
-            hits.insert(toRead[i], *hit);
+        if (const QList<OcrHitTest::Hit> found = readingHits(lines, point, false); !found.isEmpty())
+            hits.insert(toRead[i], found);
     }
     return hits;
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> OcrPasses::wordSpan(const OcrHitTest::Hit &hit, const QString &word)
+{
+    if (word.isEmpty())
+        return std::nullopt;
+    for (qsizetype from = hit.text.indexOf(word); from >= 0; from = hit.text.indexOf(word, from + 1))
+        if (from <= hit.index && hit.index < from + word.size())
+            return std::pair(from, from + word.size());
+    return std::nullopt;
+}
+
+bool OcrPasses::confidentWord(const OcrHitTest::Hit &hit, const HoverResult &result)
+{
+    // The characters of the word as it stands in the line; a word the line
+    // does not hold as such (a dictionary form) is judged by the character
+    // under the pointer.
+    const auto span = result.isChinese() ? wordSpan(hit, result.text) : std::nullopt;
+    const qsizetype from = span ? span->first : hit.index;
+    const qsizetype to = span ? span->second : hit.index + TextCuts::characterAt(hit.text, hit.index).size();
+    const QList<QStringView> chars = TextCuts::characters(hit.text);
+    if (hit.charConfidences.size() != chars.size())
+        return true; // nothing told per character
+    qsizetype offset = 0;
+    for (qsizetype i = 0; i < chars.size(); offset += chars[i].size(), ++i) {
+        if (offset < from || offset >= to)
+            continue;
+        // Spaced scripts are told per word already; a CJK character is
+        // read alone, and one misread makes another word.
+        const bool cjk = CEDict::isHan(chars[i]) || isKana(chars[i]);
+        const double c = hit.charConfidences[i];
+        if (cjk && c >= 0 && c < kSureCharacter)
+            return false;
+    }
+    return true;
+}
+
+bool OcrPasses::inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &result)
+{
+    if (!result.isChinese())
+        return true;
+    const bool simplified = hit.language == u"zh-Hans";
+    const bool traditional = hit.language == u"zh-Hant";
+    if (!simplified && !traditional)
+        return true;
+    return std::any_of(result.entries.cbegin(), result.entries.cend(), [&](const Entry &e) {
+        return (simplified ? e.simp : e.trad) == result.text;
+    });
+}
+
+int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
+{
+    const bool simplified = hit.language == u"zh-Hans";
+    const bool traditional = hit.language == u"zh-Hant";
+    const auto inScript = [&](const QString &word) {
+        const EntryList entries = dict.lookup(word);
+        return std::any_of(entries.cbegin(), entries.cend(), [&](const Entry &e) {
+            return (!simplified && !traditional) || (simplified ? e.simp : e.trad) == word;
+        });
+    };
+    int score = 0;
+    for (const QString &word : dict.segment(hit.text)) {
+        const QList<QStringView> chars = TextCuts::characters(word);
+        if (chars.isEmpty() || !std::all_of(chars.cbegin(), chars.cend(), [](QStringView c) { return CEDict::isHan(c); }))
+            continue;
+        const bool known = inScript(word);
+        if (chars.size() >= 2)
+            score += known ? 2 * int(chars.size()) : -int(chars.size());
+        else
+            score += known ? 1 : -2;
+    }
+    return score;
 }
 
 bool OcrPasses::isDictionaryWord(const HoverResult &result)
@@ -109,14 +206,14 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         latin << QStringLiteral("en");
     if (snapshot.pl)
         latin << QStringLiteral("pl");
-    const QHash<QString, OcrHitTest::Hit> hits = ocrHits(passes, point, scale, latin);
+    const QHash<QString, QList<OcrHitTest::Hit>> hits = ocrHits(passes, point, scale, latin);
 
     // The Japanese model reads kana into Chinese text (a glyph cut at the
     // capture's edge becomes one): only kana at the pointer tell that the
     // text is Japanese, so that the Chinese reading is not wanted.
     bool skipChinese = false;
     if (snapshot.ja && hits.contains(QStringLiteral("ja")))
-        skipChinese = kanaNear(hits.value(QStringLiteral("ja")));
+        skipChinese = kanaNear(hits.value(QStringLiteral("ja")).first());
 
     struct Weighed
     {
@@ -153,25 +250,52 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         if (!w.taken)
             continue;
         const QString pass = QLatin1String(w.pass);
-        const auto it = hits.constFind(pass);
-        if (it == hits.cend()) {
+        const auto found = hits.constFind(pass);
+        if (found == hits.cend()) {
             if (w.tokenWhenEmpty)
                 steps << QStringLiteral("OCR-") + pass + QStringLiteral(" vide");
             continue;
         }
-        const QString step = QStringLiteral("OCR-") + pass + QStringLiteral(" «") +
-                             HoverLookup::excerpt(it->text, it->index) + QStringLiteral("»");
-        steps << step;
-        if (it->index >= it->text.size() || !w.script(TextCuts::characterAt(it->text, it->index)))
-            continue;
-        std::optional<HoverResult> result = HoverLookup::result(it->text, it->index, dict, snapshot);
-        if (!result || !isDictionaryWord(*result))
-            continue;
-        const bool surer = chosen && it->confidence >= 0 && chosen->confidence >= 0 &&
-                           it->confidence > chosen->confidence + kClearlySurer;
-        if (!chosen || surer) {
-            chosen = Candidate{pass, std::move(*result), step, it->confidence};
-            chosenStep = steps.size() - 1;
+        // The pass's readings in order: the first that shows a word whose
+        // characters are sure, written in the script of the model that read
+        // it, is the pass's; a confident wrong word is worse than none.
+        const auto stepOf = [&](const OcrHitTest::Hit &h) {
+            return QStringLiteral("OCR-") + pass + QStringLiteral(" «") + HoverLookup::excerpt(h.text, h.index) +
+                   QStringLiteral("»");
+        };
+        QList<OcrHitTest::Hit> readings = *found;
+        if (readings.size() > 1 && pass == u"zh") {
+            // The reading that forms more words of its own script comes
+            // first; at a tie, the user's script's.
+            const QString mine = m_chineseScript && !m_chineseScript().isEmpty() ? m_chineseScript()
+                                                                                : QStringLiteral("zh-Hans");
+            QList<std::pair<int, OcrHitTest::Hit>> scored;
+            for (const OcrHitTest::Hit &h : std::as_const(readings))
+                scored.append({chineseScore(h, dict), h});
+            std::stable_sort(scored.begin(), scored.end(), [&](const auto &a, const auto &b) {
+                if (a.first != b.first)
+                    return a.first > b.first;
+                return a.second.language == mine && b.second.language != mine;
+            });
+            readings.clear();
+            for (const auto &[score, h] : std::as_const(scored))
+                readings << h;
+        }
+        steps << stepOf(readings.first());
+        for (const OcrHitTest::Hit &hit : std::as_const(readings)) {
+            if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))
+                continue;
+            std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);
+            if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result))
+                continue;
+            const bool surer = chosen && hit.confidence >= 0 && chosen->confidence >= 0 &&
+                               hit.confidence > chosen->confidence + kClearlySurer;
+            if (!chosen || surer) {
+                steps.last() = stepOf(hit);
+                chosen = Candidate{pass, std::move(*result), steps.last(), hit.confidence};
+                chosenStep = steps.size() - 1;
+            }
+            break;
         }
     }
     if (!chosen) {

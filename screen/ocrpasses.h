@@ -34,10 +34,11 @@ public:
     Outcome lookupOCR(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
                       const Snapshot &snapshot) override;
 
-    // What each pass finds under the point (a pass without a hit is absent).
-    // `latin`: the languages of the "latin" pass being read.
-    QHash<QString, OcrHitTest::Hit> ocrHits(const QStringList &passes, QPointF point, double scale,
-                                            const QStringList &latin = {});
+    // What each pass finds under the point, one hit per reading of the line
+    // (a pass without a hit is absent). `latin`: the languages of the
+    // "latin" pass being read.
+    QHash<QString, QList<OcrHitTest::Hit>> ocrHits(const QStringList &passes, QPointF point, double scale,
+                                                   const QStringList &latin = {});
 
     // 900 × 130 centred on the point, cut to the display that holds the point
     // (uncut when none does).
@@ -45,6 +46,24 @@ public:
 
     // A result the dictionaries know: Chinese entries, or a definition.
     static bool isDictionaryWord(const HoverResult &result);
+    // Whether the CJK characters of the result's word, as the hit's line
+    // holds it (else the character under the pointer), were each read
+    // surely (kSureCharacter); true when the recogniser told nothing per
+    // character.
+    static bool confidentWord(const OcrHitTest::Hit &hit, const HoverResult &result);
+    static constexpr double kSureCharacter = 90;
+    // Whether a Chinese word read by a model of one script is a dictionary
+    // headword of that script: each model reads the other script's glyphs as
+    // its own, so a word of the other script is a misreading.
+    static bool inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &result);
+    // How well a line read by one Chinese script's model forms words of
+    // that script: a word of 2 or more characters adds twice its length (a
+    // word of the other script takes its length away), a character known
+    // alone adds 1 and one unknown takes 2 away; other text counts nothing.
+    static int chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict);
+    // The UTF-16 range [first, second) of `word` in the hit's text that
+    // holds the hit's character.
+    static std::optional<std::pair<qsizetype, qsizetype>> wordSpan(const OcrHitTest::Hit &hit, const QString &word);
     // Kana at the hit's character or within kKanaReach characters of it.
     static bool kanaNear(const OcrHitTest::Hit &hit);
     static constexpr qsizetype kKanaReach = 2;

@@ -58,7 +58,8 @@ QList<OCRLine> OcrRecognition::recognizeIn(const TextRecognizer &recognizer, con
                     return std::nullopt;
                 return OcrLineBuilder::normalised(built->boxes[i], image.size());
             });
-        OCRLine l{built->text, OcrBoxes::toDisplay(lineBox, rect), {}, line.confidence};
+        OCRLine l{built->text, OcrBoxes::toDisplay(lineBox, rect), {}, line.confidence, built->confidences,
+                  line.language};
         for (const QRectF &b : boxes)
             l.charRects.append(OcrBoxes::toDisplay(b, rect));
         out.append(std::move(l));

@@ -23,6 +23,8 @@ const QHash<QString, QString> &models()
 
 // Below this mean word confidence (0 to 100) a reading is unsure.
 constexpr double kSure = 88;
+// Below this a symbol's reading (0 to 100) is a guess.
+constexpr double kSureSymbol = 90;
 // How much surer another language's reading must be to replace the first's.
 constexpr double kClearlySurer = 2;
 
@@ -87,29 +89,39 @@ TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, con
     const TessPageIterator *page = library.pageIterator(it.get());
     double total = 0;
     int count = 0;
+    // Symbol by symbol: a word is taken whole at its first symbol, and each
+    // of its symbols adds its own confidence (a CJK "word" holds several
+    // characters, one of which may be a guess).
+    bool inWord = false;
     do {
         if (library.isAtBeginningOf(page, tesseract::RIL_TEXTLINE) || out.lines.isEmpty())
             out.lines.append(QList<Word>());
-        char *const utf8 = library.text(it.get(), tesseract::RIL_WORD);
-        if (!utf8)
-            continue;
-        const QString word = QString::fromUtf8(utf8).trimmed();
-        library.deleteText(utf8);
-        int l, t, r, b;
-        if (word.isEmpty() || !library.boundingBox(page, tesseract::RIL_WORD, &l, &t, &r, &b))
-            continue;
-        const double confidence = library.confidence(it.get(), tesseract::RIL_WORD);
-        out.lines.last().append(Word{word, QRectF(QPointF(l, t), QPointF(r, b)), confidence});
-        total += confidence;
-        ++count;
-    } while (library.next(it.get(), tesseract::RIL_WORD));
+        if (library.isAtBeginningOf(page, tesseract::RIL_WORD) || !inWord) {
+            inWord = false;
+            char *const utf8 = library.text(it.get(), tesseract::RIL_WORD);
+            if (!utf8)
+                continue;
+            const QString word = QString::fromUtf8(utf8).trimmed();
+            library.deleteText(utf8);
+            int l, t, r, b;
+            if (word.isEmpty() || !library.boundingBox(page, tesseract::RIL_WORD, &l, &t, &r, &b))
+                continue;
+            const double confidence = library.confidence(it.get(), tesseract::RIL_WORD);
+            out.lines.last().append(Word{word, QRectF(QPointF(l, t), QPointF(r, b)), confidence, {}});
+            total += confidence;
+            ++count;
+            inWord = true;
+        }
+        out.lines.last().last().symbolConfidences.append(library.confidence(it.get(), tesseract::RIL_SYMBOL));
+    } while (library.next(it.get(), tesseract::RIL_SYMBOL));
     out.lines.removeIf([](const QList<Word> &l) { return l.isEmpty(); });
     if (count > 0)
         out.confidence = total / count;
     return out;
 }
 
-TesseractRecognizer::Reading TesseractRecognizer::readBand(const LineBand &band, const QStringList &languages) const
+QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand &band, const QStringList &languages,
+                                                                  bool scriptsApart) const
 {
     // The capture is in device pixels: 96 per logical inch on a plain screen.
     const double resolution = 96.0 * band.upscale;
@@ -128,20 +140,25 @@ TesseractRecognizer::Reading TesseractRecognizer::readBand(const LineBand &band,
                             (language == u"en-US" || (chinese(language) && std::any_of(together.cbegin(), together.cend(), chinese)));
         (behind ? fallback : together) << language;
     }
-    auto readAll = [&](const QStringList &list, Reading &best) {
+    auto readAll = [&](const QStringList &list) {
         std::vector<std::future<Reading>> reads;
         for (qsizetype i = 1; i < list.size(); ++i)
             reads.push_back(std::async(std::launch::async, [this, &band, &list, i, resolution] {
-                return read(modelOf(list[i]), band.prepared, band.wholeCapture, resolution);
+                Reading r = read(modelOf(list[i]), band.prepared, band.wholeCapture, resolution);
+                r.language = list[i];
+                return r;
             }));
         QList<Reading> readings;
-        if (!list.isEmpty())
+        if (!list.isEmpty()) {
             readings << read(modelOf(list.first()), band.prepared, band.wholeCapture, resolution);
+            readings.last().language = list.first();
+        }
         for (auto &f : reads)
             readings << f.get();
-        // The first language stands unless another is clearly surer: the
-        // Chinese models read each other's script with nearly the same
-        // confidence, and the user's own script comes first.
+        return readings;
+    };
+    // The first language stands unless another is clearly surer.
+    auto keepBest = [](QList<Reading> readings, Reading &best) {
         for (Reading &r : readings) {
             if (r.lines.isEmpty())
                 continue;
@@ -150,10 +167,45 @@ TesseractRecognizer::Reading TesseractRecognizer::readBand(const LineBand &band,
         }
     };
     Reading best;
-    readAll(together, best);
-    if (best.confidence < kSure && !fallback.isEmpty())
-        readAll(fallback, best);
-    return best;
+    keepBest(readAll(together), best);
+    const bool unsure = best.confidence < kSure;
+    if (fallback.isEmpty() || (!unsure && !scriptsApart))
+        return {best};
+    if (!scriptsApart) {
+        keepBest(readAll(fallback), best);
+        return {best};
+    }
+    // Each Chinese model reads the other script's glyphs as its own script,
+    // and as confidently (图 comes back 回 from the traditional model): the
+    // two readings are both kept, since only the dictionary can tell which
+    // one forms words; the clearly surer comes first.
+    QList<Reading> out{best};
+    QStringList english, others;
+    for (const QString &l : fallback)
+        (chinese(l) ? others : english) << l;
+    if (!english.isEmpty() && unsure)
+        keepBest(readAll(english), out.first());
+    // The other script is read also when a single character of the first
+    // reading is a guess: it may be the one a word hangs on.
+    if (others.isEmpty() || (!unsure && !guessed(best)))
+        return out;
+    for (Reading &r : readAll(others)) {
+        if (r.lines.isEmpty())
+            continue;
+        const bool surer = out.first().lines.isEmpty() || r.confidence > out.first().confidence + kClearlySurer;
+        out.insert(surer ? 0 : out.size(), std::move(r));
+    }
+    return out;
+}
+
+bool TesseractRecognizer::guessed(const Reading &reading)
+{
+    for (const QList<Word> &line : reading.lines)
+        for (const Word &w : line)
+            for (double c : w.symbolConfidences)
+                if (c >= 0 && c < kSureSymbol)
+                    return true;
+    return false;
 }
 
 QList<TextRecognizer::Line> TesseractRecognizer::placed(Reading reading, const LineBand &band)
@@ -169,6 +221,7 @@ QList<TextRecognizer::Line> TesseractRecognizer::placed(Reading reading, const L
         }
         if (!words.isEmpty())
             line.confidence = total / words.size();
+        line.language = reading.language;
         line.words = std::move(words);
         out.append(std::move(line));
     }
@@ -189,7 +242,9 @@ QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, 
     const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16, cjk);
     if (!band)
         return {};
-    QList<Line> out = placed(readBand(*band, languages), *band);
+    QList<Line> out;
+    for (Reading &reading : readBand(*band, languages, true))
+        out << placed(std::move(reading), *band);
     if (!band->wholeCapture) {
         for (Line &line : out) {
             for (const auto &[from, to] : band->inkColumns())
@@ -208,7 +263,7 @@ TextRecognizer::Block TesseractRecognizer::recognizeBlock(const QImage &image, c
     const std::optional<LineBand> band = LineBand::whole(image);
     if (!band)
         return {};
-    Reading reading = readBand(*band, languages);
+    Reading reading = readBand(*band, languages, false).value(0);
     Block block;
     block.confidence = reading.confidence;
     block.lines = placed(std::move(reading), *band);

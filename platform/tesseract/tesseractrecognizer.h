@@ -49,10 +49,16 @@ private:
     {
         QList<QList<Word>> lines;
         double confidence = 0;
+        QString language;
     };
     Reading read(const QString &model, const QImage &prepared, bool wholeCapture, double resolution) const;
-    // The band read with the languages' models, the surest reading kept.
-    Reading readBand(const LineBand &band, const QStringList &languages) const;
+    // The band read with the languages' models, the surest reading kept
+    // first. With `scriptsApart`, the second Chinese script's reading (read
+    // when the first is unsure) follows as a reading of its own instead of
+    // competing with the first.
+    QList<Reading> readBand(const LineBand &band, const QStringList &languages, bool scriptsApart) const;
+    // Whether any symbol of a reading is below what a sure reading gives.
+    static bool guessed(const Reading &reading);
     // The reading's boxes in capture pixels.
     static QList<Line> placed(Reading reading, const LineBand &band);
 

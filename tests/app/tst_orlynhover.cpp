@@ -258,6 +258,8 @@ private slots:
         const AtspiSession::Window text = atspi.openGtkWindow(QPoint(40, 40), {QStringLiteral("Il pleut. Viens vite !")});
         QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
 
+        // The pointer rests on the word from the start: every read is of it.
+        QVERIFY(restPointerAt(desktop, text.centreOf(index)));
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
         QProcess orlyn;
@@ -286,6 +288,15 @@ private slots:
         QTest::qWait(2000);
         QVERIFY2(!readAll(log).contains("→ en:"), readAll(log).constData());
         QVERIFY(visibleWindowsOf(desktop, orlyn.processId()).isEmpty());
+        // The text Accessibility gave is the text: no pixel pass follows it,
+        // and no recognition model is loaded for it.
+        QVERIFY2(readAll(log).contains("» sans résultat → rien"), readAll(log).constData());
+        QVERIFY2(!readAll(log).contains("OCR-"), readAll(log).constData());
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(orlyn.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("libtesseract") && !mapped.contains(".traineddata"),
+                 "a recognition library or model was loaded");
 
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));

@@ -327,10 +327,17 @@ private slots:
         QTest::addRow("no text there, capture not allowed")
             << QString() << 0 << QStringList{"fr"} << false << 1 << QString()
             << "[Éditeur] AX vide ; écran non autorisé → rien" << QStringList();
-        QTest::addRow("text without a word, recognition answers")
-            << "12345 67890" << 0 << QStringList{"zh", "th", "ja", "ru", "fr", "pl"} << true << 1 << "zh:中国"
-            << "[Éditeur] AX «12345 6789» sans résultat ; OCR zh «中国» → zh:中国"
-            << QStringList{"zh", "th", "ja", "ru", "latin"};
+        // Text that Accessibility gives is the text: no pixels are read
+        // after it, even where they would answer.
+        QTest::addRow("text without a word, no recognition")
+            << "12345 67890" << 0 << QStringList{"zh", "th", "ja", "ru", "fr", "pl"} << true << 1 << QString()
+            << "[Éditeur] AX «12345 6789» sans résultat → rien" << QStringList();
+        QTest::addRow("a word of a language not read, no recognition")
+            << "Il pleut. Viens vite !" << 10 << QStringList{"zh", "ru"} << true << 1 << QString()
+            << "[Éditeur] AX «t. Viens v» sans résultat → rien" << QStringList();
+        QTest::addRow("no text there, recognition answers")
+            << QString() << 0 << QStringList{"zh", "th", "ja", "ru", "fr", "pl"} << true << 1 << "zh:中国"
+            << "[Éditeur] AX vide ; OCR zh «中国» → zh:中国" << QStringList{"zh", "th", "ja", "ru", "latin"};
         QTest::addRow("recognition finds nothing: two blanks before the arrow")
             << QString() << 0 << QStringList{"en"} << true << 2 << QString() << "[Éditeur] AX vide ;  → rien"
             << QStringList{"latin"};
@@ -376,8 +383,8 @@ private slots:
                      .match(lines.first())
                      .hasMatch(),
                  qPrintable(lines.first()));
-        if (stage == 1 && allowed) {
-            QCOMPARE(ocr->askedPasses, passes);
+        QCOMPARE(ocr->askedPasses, passes);
+        if (stage == 1 && allowed && !passes.isEmpty()) {
             QCOMPARE(ocr->askedPoint, QPointF(rest.x(), kScreenHeight - rest.y()));
             QCOMPARE(ocr->askedScale, 2.0);
         }

@@ -95,6 +95,53 @@ private slots:
         capture = std::make_shared<MemoryScreenCapture>();
     }
 
+    // A Chinese line may come back in two readings, the user's script's
+    // model first, the other's after it when the first was unsure. A
+    // reading counts only when the characters of its word were each read
+    // surely and the word is written in that model's script: each model
+    // reads the other script's glyphs as its own, confidently.
+    void aReadingCountsWhenItsWordIsSureAndInItsScript_data()
+    {
+        QTest::addColumn<QString>("first");      // read by the simplified model
+        QTest::addColumn<QList<double>>("sure"); // its characters' confidences
+        QTest::addColumn<QString>("second");     // read by the traditional model ("" none)
+        QTest::addColumn<QString>("key");        // "" no result
+        const QList<double> allSure{99, 98, 99, 97, 99};
+        QTest::addRow("a sure word") << "我去大学了" << allSure << "" << "zh:大学";
+        QTest::addRow("the first reading stands") << "我去大学了" << allSure << "我去大學了" << "zh:大学";
+        QTest::addRow("a guess beside the word does not matter")
+            << "我去大学了" << QList<double>{40, 98, 99, 97, 99} << "" << "zh:大学";
+        QTest::addRow("a guessed character in the word: nothing")
+            << "我去大学了" << QList<double>{99, 98, 99, 60, 99} << "" << "";
+        QTest::addRow("a guessed character, the other reading sure")
+            << "我去大学了" << QList<double>{99, 98, 99, 60, 99} << "我去大學了" << "zh:大學";
+        QTest::addRow("a traditional word from the simplified model: nothing")
+            << "我去大學了" << allSure << "" << "";
+        QTest::addRow("a simplified word from the traditional model: nothing")
+            << "我去大学了" << QList<double>{99, 98, 99, 60, 99} << "我去大学了" << "";
+    }
+
+    void aReadingCountsWhenItsWordIsSureAndInItsScript()
+    {
+        QFETCH(QString, first);
+        QFETCH(QList<double>, sure);
+        QFETCH(QString, second);
+        QFETCH(QString, key);
+        TextRecognizer::Line simplified = readLine(first, 2, 95);
+        simplified.language = "zh-Hans";
+        simplified.words.first().symbolConfidences = sure;
+        QList<TextRecognizer::Line> lines{simplified};
+        if (!second.isEmpty()) {
+            TextRecognizer::Line traditional = readLine(second, 2, 99);
+            traditional.language = "zh-Hant";
+            traditional.words.first().symbolConfidences = {99, 99, 99, 99, 99};
+            lines << traditional;
+        }
+        recognizer->set("zh-Hans", lines);
+        const OcrStage::Outcome outcome = read(snapshotWith({"zh"}));
+        QCOMPARE(outcome.result ? outcome.result->key() : QString(), key);
+    }
+
     void weighsThePasses_data()
     {
         QTest::addColumn<QStringList>("langs");

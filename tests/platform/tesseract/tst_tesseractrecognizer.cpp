@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -106,6 +107,56 @@ private slots:
         QCOMPARE(lines.first().confidence, total / lines.first().words.size());
     }
 
+    // Each Chinese model reads the other script's glyphs as its own, as
+    // confidently (图 in simplified text comes back 回 from the traditional
+    // model): the other script's reading never replaces the user's; it is
+    // read when the first is unsure somewhere, and kept as a reading of its
+    // own. Each reading tells its language and how sure each
+    // character was.
+    void theOtherChineseScriptIsAReadingOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<QPointF>("focus");
+        QTest::addColumn<QString>("first");  // in the simplified model's reading
+        QTest::addColumn<QString>("second"); // in the traditional model's ("" not read)
+        QTest::addRow("simplified, sure") << "qt28" << QPointF(167, 40) << QStringLiteral("我在图书馆看书") << "";
+        QTest::addRow("traditional, unsure in simplified")
+            << "xterm-traditional" << QPointF(171, 16) << "" << QStringLiteral("筆畫");
+    }
+    void theOtherChineseScriptIsAReadingOfItsOwn()
+    {
+        QFETCH(QString, capture);
+        QFETCH(QPointF, focus);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        TesseractRecognizer recognizer;
+        if (!recognizer.languages().contains(QStringLiteral("zh-Hans")) ||
+            !recognizer.languages().contains(QStringLiteral("zh-Hant")))
+            QSKIP("the Chinese models are not installed (tesseract-ocr-chi-sim, tesseract-ocr-chi-tra)");
+        const QImage image(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
+        QVERIFY(!image.isNull());
+        const QList<TextRecognizer::Line> lines =
+            recognizer.recognize(image, {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")}, focus);
+        QHash<QString, QString> read;
+        QStringList order;
+        for (const TextRecognizer::Line &l : lines) {
+            if (!order.contains(l.language))
+                order << l.language;
+            for (const TextRecognizer::Word &w : l.words) {
+                read[l.language] += w.text;
+                QCOMPARE(w.symbolConfidences.size(), w.text.size()); // one Han character a symbol
+                for (double c : w.symbolConfidences)
+                    QVERIFY(c >= 0 && c <= 100);
+            }
+        }
+        QVERIFY2(read.value(QStringLiteral("zh-Hans")).contains(first), qPrintable(read.value(QStringLiteral("zh-Hans"))));
+        if (second.isEmpty())
+            QCOMPARE(order, QStringList{QStringLiteral("zh-Hans")});
+        else
+            QVERIFY2(order.size() == 2 && read.value(QStringLiteral("zh-Hant")).contains(second),
+                     qPrintable(order.join(u',') + u' ' + read.value(QStringLiteral("zh-Hant"))));
+    }
+
     // Captures of a terminal (xterm, Noto Sans Mono CJK SC) at three sizes:
     // a wide Chinese character takes two cells, so the glyphs stand far
     // apart, and the Chinese model misreads them as they are.
@@ -135,15 +186,21 @@ private slots:
         QVERIFY(!image.isNull());
         const QList<TextRecognizer::Line> lines =
             recognizer.recognize(image, {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")}, focus);
-        QString read;
+        // The surer reading first; the other script's may follow it (when
+        // the first was unsure somewhere), as its own.
+        QList<TextRecognizer::Line> first;
         for (const TextRecognizer::Line &l : lines)
+            if (l.language == lines.first().language)
+                first << l;
+        QString read;
+        for (const TextRecognizer::Line &l : std::as_const(first))
             for (const TextRecognizer::Word &w : l.words)
                 read += w.text;
         QVERIFY2(read.contains(line), qPrintable(read));
         // The words' boxes are mapped back onto the capture: the line spans
         // its ink from the first glyph to the last, as the pointer finds it.
-        QCOMPARE(lines.size(), 1);
-        const TextRecognizer::Line &l = lines.first();
+        QCOMPARE(first.size(), 1);
+        const TextRecognizer::Line &l = first.first();
         QVERIFY(!l.inkRuns.isEmpty());
         QVERIFY2(std::abs(l.box.left() - l.inkRuns.first().first) <= 6 &&
                      std::abs(l.box.right() - l.inkRuns.last().second) <= 6,

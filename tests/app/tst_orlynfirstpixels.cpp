@@ -1,0 +1,116 @@
+#include "orlynsession.h"
+
+#include <QTest>
+
+namespace {
+
+// The GTK label of the saved window captures: a line with no accessibility
+// (as on a desktop whose accessibility bus is off), in the middle of the
+// screen, away from the welcome card. Its characters are 28 px wide.
+const QString kLabelScript = QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py");
+const QString kLine = QStringLiteral("我在图书馆看书。");
+const QPoint kLabelAt(400, 450);
+const QPointF kOnLibrary = QPointF(kLabelAt) + QPointF(167, 40); // 图
+
+} // namespace
+
+// A first start on a desktop whose accessibility bus is off, a common
+// default: the welcome card asks for accessibility and stands open, and a
+// word shown only as pixels is read from them all the same.
+class OrlynFirstPixelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aFirstStartWithoutAccessibilityReadsPixels()
+    {
+        OrlynSession s;
+        // The desktop alone: no accessibility bus is started.
+        const QString missing = s.desktop.start(false);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(QDir(s.desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
+        {
+            // A fresh home: the welcome not seen yet. The statistics question
+            // stays answered and the outside services closed, as on every
+            // test desktop; the diagnostic log shows the reads.
+            JsonUserDefaults defaults(s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.remove(QStringLiteral("welcome181"));
+            defaults.setObject(QStringLiteral("debugLog"), true);
+            defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
+            defaults.flush();
+        }
+        QProcessEnvironment env = s.desktop.environment();
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        QProcess *label = s.desktop.startProcess(QStringLiteral("/usr/bin/python3"),
+                                                 {kLabelScript, kLine, QStringLiteral("28"), QString::number(kLabelAt.x()),
+                                                  QString::number(kLabelAt.y())},
+                                                 env);
+        QVERIFY2(label && label->waitForStarted(30000), "python3-gi is needed");
+
+        // The program on the desktop's session bus, where no accessibility
+        // bus is to be had.
+        QProcessEnvironment programEnv = s.desktop.environment();
+        programEnv.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        programEnv.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        programEnv.remove(QStringLiteral("LANGUAGE"));
+        programEnv.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        s.orlyn.setProcessEnvironment(programEnv);
+        s.orlyn.start(s.program, {});
+        QVERIFY2(s.orlyn.waitForStarted(10000), qPrintable(s.orlyn.errorString()));
+        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
+        while (!s.err.contains("Orlyn: started") && s.orlyn.state() == QProcess::Running && !started.hasExpired()) {
+            s.orlyn.waitForReadyRead(1000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.err.contains("Orlyn: started"), s.err.constData());
+
+        // The welcome card stands open.
+        const auto cardOpen = [&] {
+            const QList<OrlynSession::Shown> shown = s.windows();
+            return std::any_of(shown.cbegin(), shown.cend(),
+                               [](const OrlynSession::Shown &w) { return w.title == u"Bienvenue dans Orlyn"; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cardOpen(), 60000);
+
+        // Resting on 图 reads its word from the pixels, and its bubble shows
+        // beside it.
+        const QPoint word = kOnLibrary.toPoint();
+        const auto bubbleNear = [&] {
+            const QList<OrlynSession::Shown> shown = s.windows();
+            return std::any_of(shown.cbegin(), shown.cend(), [&](const OrlynSession::Shown &w) {
+                return w.title != u"Bienvenue dans Orlyn" && w.frame.adjusted(-150, -150, 150, 150).contains(word) &&
+                       !w.frame.contains(word);
+            });
+        };
+        const auto answered = [&] { return s.log().contains("→ zh:图书馆") && bubbleNear(); };
+        // On a loaded machine the first read can outlast a rest: rest again,
+        // a pixel aside each time, since the very point read before is not
+        // read again.
+        const QDeadlineTimer limit(120000);
+        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
+            QVERIFY(s.moveTo(kOnLibrary + QPointF(attempt % 3 - 1, attempt % 2)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            (void)QTest::qWaitFor(answered, 15000);
+        }
+        s.err += s.orlyn.readAllStandardError();
+        QByteArray shown;
+        for (const OrlynSession::Shown &w : s.windows())
+            shown += QStringLiteral("%1 at %2,%3 %4x%5\n")
+                         .arg(w.title)
+                         .arg(w.frame.x())
+                         .arg(w.frame.y())
+                         .arg(w.frame.width())
+                         .arg(w.frame.height())
+                         .toUtf8();
+        QVERIFY2(s.log().contains("→ zh:图书馆"), (shown + s.log() + s.err).constData());
+        QVERIFY2(bubbleNear(), s.log().constData());
+        // The card was still open while the word was read.
+        QVERIFY(cardOpen());
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynFirstPixelsTest)
+
+#include "tst_orlynfirstpixels.moc"

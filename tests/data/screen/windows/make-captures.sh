@@ -1,0 +1,33 @@
+#!/bin/sh
+# Makes the saved captures of windows whose text is only pixels: a line shown
+# the way an image window, a GTK label without accessibility, a Qt label and
+# xterm show it, on a private X server. Run from anywhere; writes the PNGs
+# beside this script. Needs xvfb, xterm, python3-gi, fonts-noto-cjk and Qt 6.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+g++ -std=c++17 -fPIC -o "$work/qtwindow" "$here/qtwindow.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+Xvfb :87 -screen 0 1024x300x24 -nolisten tcp >/dev/null 2>&1 &
+export DISPLAY=:87 NO_AT_BRIDGE=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 LC_ALL=C.UTF-8
+sleep 1
+simplified='我在图书馆看书。'
+
+shot() { # name, then the program showing the window at 0,0
+    name=$1; shift
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    /usr/bin/python3 "$here/capture.py" 0 0 420 80 "$here/$name.png"
+    kill $pid; wait $pid 2>/dev/null || true
+}
+
+QT_QPA_PLATFORM=offscreen "$work/qtwindow" "$simplified" 28 --image "$work/line.png"
+shot image28 /usr/bin/python3 "$here/gtkwindow.py" --image "$work/line.png"
+shot gtk28 /usr/bin/python3 "$here/gtkwindow.py" "$simplified" 28
+shot gtk16 /usr/bin/python3 "$here/gtkwindow.py" "$simplified" 16
+shot qt28 "$work/qtwindow" "$simplified" 28
+shot qt16 "$work/qtwindow" "$simplified" 16
+shot library28 "$work/qtwindow" '图书馆' 28
+shot university28 "$work/qtwindow" '我们今天去北京大学。' 28
+shot xterm-traditional xterm -bw 0 -geometry 30x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '我們學習筆畫'; sleep 3600"
+shot xterm-japanese xterm -bw 0 -geometry 30x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '私は大学に行きます'; sleep 3600"

@@ -1,0 +1,119 @@
+#include "cedict.h"
+#include "ocrpasses.h"
+#include "recognitionfakes.h"
+#include "screenfixture.h"
+#include "tesseractrecognizer.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+
+// Saved captures of windows whose text is only pixels (made by
+// tests/data/screen/windows/make-captures.sh): an image window, GTK labels
+// without accessibility, Qt labels and xterm. Each is read at a character by
+// the real recogniser and weighed on the dictionaries the build makes: the
+// read gives the word there, or nothing; never another word with confidence,
+// and never simplified text back in traditional characters.
+class PixelWordsTest : public QObject
+{
+    Q_OBJECT
+
+    ScreenFixture f;
+    CEDict dict;
+    std::shared_ptr<TesseractRecognizer> recognizer;
+
+    // Where the pointer rests on the screen: far from its edges, so that the
+    // capture around it is whole.
+    static constexpr QPointF kRest{640, 400};
+
+private slots:
+    void initTestCase()
+    {
+        f.install();
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA "/");
+        QVERIFY2(QFile::exists(built + "cedict.txt"), "the built data is missing: run scripts/build-data.sh");
+        dict.load(built + "cedict.txt", built + "unihan.tsv", built + "wordfreq.tsv");
+        QVERIFY(dict.loaded());
+        recognizer = std::make_shared<TesseractRecognizer>();
+        QVERIFY2(recognizer->languages().contains(QStringLiteral("zh-Hans")) &&
+                     recognizer->languages().contains(QStringLiteral("zh-Hant")),
+                 "the Chinese models are needed (tesseract-ocr-chi-sim, tesseract-ocr-chi-tra)");
+    }
+
+    void init() { OCRCache::shared().clear(); }
+
+    void aCharacterReadsItsWordOrNothing_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<QPointF>("at");     // the character's middle in the capture
+        QTest::addColumn<QString>("word");   // the right word's key
+        QTest::addColumn<bool>("orNothing"); // whether no word is right too
+        // 我在图书馆看书。 in simplified characters: the word, in them.
+        QTest::addRow("image window, 28 px, on 图") << "image28" << QPointF(167, 40) << "zh:图书馆" << false;
+        QTest::addRow("GTK label, 28 px, on 图") << "gtk28" << QPointF(167, 40) << "zh:图书馆" << false;
+        QTest::addRow("GTK label, 28 px, on 馆") << "gtk28" << QPointF(223, 40) << "zh:图书馆" << false;
+        QTest::addRow("GTK label, 28 px, on 看") << "gtk28" << QPointF(251, 40) << "zh:看书" << false;
+        QTest::addRow("GTK label, 16 px, on 图") << "gtk16" << QPointF(185, 40) << "zh:图书馆" << false;
+        QTest::addRow("Qt label, 28 px, on 图") << "qt28" << QPointF(167, 40) << "zh:图书馆" << false;
+        QTest::addRow("Qt label, 28 px, on 书") << "qt28" << QPointF(195, 40) << "zh:图书馆" << false;
+        QTest::addRow("Qt label, 16 px, on 图") << "qt16" << QPointF(185, 40) << "zh:图书馆" << false;
+        QTest::addRow("Qt label, 28 px, 图书馆 alone") << "library28" << QPointF(181, 40) << "zh:图书馆" << false;
+        QTest::addRow("Qt label, 28 px, on 北") << "university28" << QPointF(224, 40) << "zh:北京大学" << false;
+        // 我們學習筆畫 in traditional characters, in a terminal.
+        QTest::addRow("xterm, on 筆") << "xterm-traditional" << QPointF(171, 16) << "zh:筆畫" << true;
+        QTest::addRow("xterm, on 學") << "xterm-traditional" << QPointF(91, 16) << "zh:學習" << true;
+        // 私は大学に行きます, Japanese, with only Chinese and English read.
+        QTest::addRow("xterm, Japanese, on 大") << "xterm-japanese" << QPointF(91, 17) << "zh:大学" << true;
+    }
+
+    void aCharacterReadsItsWordOrNothing()
+    {
+        QFETCH(QString, capture);
+        QFETCH(QPointF, at);
+        QFETCH(QString, word);
+        QFETCH(bool, orNothing);
+        const QImage shot(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
+        QVERIFY(!shot.isNull());
+        // The screen around the pointer: the capture with the character
+        // under the pointer, on the window's own ground.
+        auto screen = std::make_shared<MemoryScreenCapture>();
+        screen->image = QImage(int(OcrPasses::kCaptureWidth), int(OcrPasses::kCaptureHeight), QImage::Format_RGB32);
+        screen->image.fill(shot.pixel(shot.width() - 1, 0));
+        {
+            QPainter p(&screen->image);
+            p.drawImage(QPointF(OcrPasses::kCaptureWidth / 2, OcrPasses::kCaptureHeight / 2) - at, shot);
+        }
+        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        Snapshot snapshot;
+        snapshot.zh = true;
+        snapshot.en = true;
+        const OcrStage::Outcome outcome =
+            passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")}, kRest, 1.0, dict, snapshot);
+        const QString read = outcome.result ? outcome.result->key() : QString();
+        const QString trace = read + QStringLiteral(" after ") + outcome.step;
+        if (orNothing) {
+            // Each model reads the other script's glyphs as its own script:
+            // traditional text read by the simplified model, the user's,
+            // gives the same word in the user's script.
+            const QString simplified = QStringLiteral("zh:") + dict.convertScript(word.mid(3), CEDict::Script::Simplified);
+            QVERIFY2(read.isEmpty() || read == word || read == simplified, qPrintable(trace));
+        } else {
+            QVERIFY2(read == word, qPrintable(trace));
+            // Its sentence as the screen shows it, in simplified characters.
+            const QString context = outcome.result->context;
+            QVERIFY2(!context.isEmpty() && dict.convertScript(context, CEDict::Script::Simplified) == context,
+                     qPrintable(context));
+        }
+        qInfo("%s", qPrintable(trace));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    PixelWordsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pixelwords.moc"
