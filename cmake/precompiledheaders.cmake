@@ -8,9 +8,10 @@
 # A reused header is valid only where the compiler's options and the macros
 # it reads match the donor's; where they do not, GCC ignores it and parses the
 # headers as text, which is slower but the same program. A family's headers
-# are ones every member can reach, so that fallback always compiles. QtTest
-# is left out: its header reads the test's own build folder from a macro, so
-# no two test folders could share it.
+# are ones every member can reach, so that fallback always compiles. Tests
+# have families of their own with QtTest in: its header changes with the Qt
+# modules a test sees (Gui, Widgets, Network) and reads the test folders'
+# macros, which tests/CMakeLists.txt makes the same for every test.
 option(ORLYN_PCH "Precompile the common Qt and standard headers" ON)
 
 set(ORLYN_PCH_STD <algorithm> <functional> <memory> <optional> <utility> <vector> <cmath>)
@@ -35,7 +36,7 @@ function(_orlyn_pch_modules target out)
   set(result)
   get_target_property(imported ${target} IMPORTED)
   if(imported)
-    foreach(module IN ITEMS Core Gui Widgets)
+    foreach(module IN ITEMS Core Gui Widgets Network Test)
       if(target STREQUAL "Qt6::${module}" OR target STREQUAL "Qt::${module}")
         list(APPEND result ${module})
       endif()
@@ -91,6 +92,17 @@ function(_orlyn_pch_donor family modules out)
       list(APPEND headers ${ORLYN_PCH_WIDGETS})
       list(APPEND libs Qt6::Widgets)
     endif()
+    # A test family's QtTest reads which of these modules its tests see.
+    if(family MATCHES "^test_")
+      list(APPEND headers <QTest> <QSignalSpy>)
+      list(APPEND libs Qt6::Test)
+      if("Gui" IN_LIST modules)
+        list(APPEND libs Qt6::Gui)
+      endif()
+      if("Network" IN_LIST modules)
+        list(APPEND libs Qt6::Network)
+      endif()
+    endif()
     target_link_libraries(${donor} PRIVATE ${libs})
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
@@ -132,6 +144,15 @@ function(orlyn_precompile_headers)
     set(family core)
     if("Widgets" IN_LIST modules)
       set(family widgets)
+    endif()
+    if("Test" IN_LIST modules)
+      if(family STREQUAL "core" AND "Gui" IN_LIST modules)
+        set(family gui)
+      endif()
+      set(family test_${family})
+      if("Network" IN_LIST modules)
+        string(APPEND family _network)
+      endif()
     endif()
     _orlyn_pch_donor(${family} "${modules}" donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})

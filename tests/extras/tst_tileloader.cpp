@@ -56,6 +56,10 @@ class TileLoaderTest : public QObject
 
     void fresh()
     {
+        // The old cache's writer finishes before its folder is removed: a
+        // write landing after would make the folder again, left behind.
+        loader.reset();
+        cache.reset();
         dir = std::make_unique<QTemporaryDir>();
         cache = std::make_shared<TileCache>(dir->path());
         loader = std::make_unique<TileLoader>(cache);

@@ -1,6 +1,7 @@
 #include "savedword.h"
 #include "wordsfixture.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -18,6 +19,11 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("mots.json"));
+        // A killed child never removes its own temporary folders: they go
+        // inside ours, which this test removes.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tmp")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
@@ -26,6 +32,7 @@ private slots:
 
         for (int run = 0; run < 200; ++run) {
             QProcess child;
+            child.setProcessEnvironment(env);
             child.start(QStringLiteral(ORLYN_CRASH_CHILD), {path, QString::number(run)});
             QVERIFY2(child.waitForStarted(30000), qPrintable(child.errorString()));
             // Kill at a random moment: one run in ten while it starts, the
