@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+struct xcb_connection_t;
+
 // What the X server tells of the windows on screen: which client window is on
 // top at a point and to which process it belongs, the active window's name,
 // and whether the root window can be read back. One connection, used on the
@@ -22,6 +24,9 @@ public:
     // The process (_NET_WM_PID) of the topmost viewable client window that
     // holds the point (root pixels); none when no window there names one.
     std::optional<qint64> processAt(QPoint point);
+    // The topmost viewable client window that holds the point (root pixels),
+    // asked on a connection the caller owns; none when no client is there.
+    static std::optional<quint32> clientAt(xcb_connection_t *c, QPoint point);
     // The active window's title (_NET_WM_NAME), else its class (WM_CLASS);
     // empty when no window is active.
     QString activeWindowName();
