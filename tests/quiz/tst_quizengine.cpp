@@ -242,6 +242,7 @@ private slots:
         SavedWord dajia = kept("大家", "zh", "everyone");
         QuizRandom random(3);
         QuizSources src = sources({xue, dajia}, random);
+        src.lookAlikes = [](const QString &, int) { return QStringList{"字", "觉"}; };
         QSet<QString> used;
         const auto q = QuizEngine::meaningQuestion(xue, *QuizTables::of(dict()), used, src);
         QVERIFY(q);
