@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QPointer>
 
 namespace Grammar {
 
@@ -31,6 +32,24 @@ struct ProbeState
 
 QMutex stateMutex;
 ProbeState state;
+
+struct Watcher
+{
+    QPointer<QObject> context;
+    std::function<void(bool)> changed;
+};
+// Main thread only, as the probes' answers.
+QList<Watcher> watchers;
+
+void tellWatchers(bool available)
+{
+    watchers.removeIf([](const Watcher &w) { return w.context.isNull(); });
+    // A copy: a watcher may add another while it is told.
+    const QList<Watcher> now = watchers;
+    for (const Watcher &w : now)
+        if (w.context)
+            w.changed(available);
+}
 
 struct Turn
 {
@@ -109,14 +128,18 @@ void probeLocalModel(std::function<void(bool)> done)
             }
         }
         const bool available = !model.isEmpty();
+        bool changed = false;
         {
             QMutexLocker lock(&stateMutex);
+            changed = state.base != base || !state.age.isValid() || state.available != available;
             state.base = base;
             state.available = available;
             state.model = model;
             state.age.start();
             state.probing = false;
         }
+        if (changed)
+            tellWatchers(available);
         if (done)
             done(available);
     };
@@ -125,6 +148,12 @@ void probeLocalModel(std::function<void(bool)> done)
         return;
     }
     services->client().send(req, std::move(arrived));
+}
+
+void watchLocalModel(QObject *context, std::function<void(bool available)> changed)
+{
+    if (context && changed)
+        watchers.append({context, std::move(changed)});
 }
 
 bool appleModelAvailable()

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+class QObject;
+
 // The model that answers on this machine. Linux has no system model: its
 // stand-in is a local model server speaking the OpenAI chat interface at the
 // configured address. It counts as available when it answered its model list
@@ -16,6 +18,10 @@ using LocalAnswer = std::function<void(std::optional<QString>)>;
 bool appleModelAvailable();
 // Asks the server for its model list now.
 void probeLocalModel(std::function<void(bool)> done);
+// Calls `changed` on the main thread, while `context` lives, with each probe
+// answer that differs from the one before (the server came up, or went): what
+// shows the model's state follows the probe instead of its first answer.
+void watchLocalModel(QObject *context, std::function<void(bool available)> changed);
 // The prompt as it stands, with the teacher instructions; none when the model
 // is unavailable or fails.
 void askAppleModel(const QString &prompt, LocalAnswer done);

@@ -312,8 +312,18 @@ ShellHooks programHooks()
     // front and the work must be known to the store before, or no kept word
     // has a source. The places of kept words, and the kept words' own pieces
     // (themes, idioms, passages, own definitions).
+    // A kept word's program is the window it was read in: the point the
+    // bubble belongs to, else where the last read started.
     WordStore::setSharedNeighbours({std::make_shared<X11ActiveWindow>(), WorkContextWiring::keptWordsWork(),
-                                    std::make_shared<WordPlaceRules>(), KeptWordsWiring::themes()});
+                                    std::make_shared<WordPlaceRules>(), KeptWordsWiring::themes(),
+                                    []() -> std::optional<QPoint> {
+                                        const LookupState &s = DesktopLookup::shared().state();
+                                        const std::optional<QPointF> p = s.anchor ? s.anchor : s.lastLookupPoint;
+                                        if (!p)
+                                            return std::nullopt;
+                                        const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+                                        return (*p * (ratio > 0 ? ratio : 1.0)).toPoint();
+                                    }});
     h.savePassage = KeptWordsWiring::install();
     // The words window and the Words tab, over the shared store, created at first use.
     const auto speak = h.speak;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QtTranslations::QtTranslations(QString folder, QObject *parent)
@@ -36,6 +37,9 @@ bool QtTranslations::apply()
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
+    // Dates, month and day names Qt writes (date fields, calendars, any
+    // QLocale() made later) in the interface language, not the system's.
+    QLocale::setDefault(QLocale(Loc::localeId()));
     const QString name = catalogue(Loc::lang(), Loc::isTraditional());
     if (name.isEmpty())
         return false;

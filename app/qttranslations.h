@@ -8,7 +8,8 @@ class QTranslator;
 
 // Qt's own texts (file dialogs, standard buttons, the context menus of text
 // fields) in the interface language, from the catalogues Qt installs beside
-// itself. Follows a change of the interface language. Main thread.
+// itself, and its default locale (dates, month names) the interface
+// language's. Follows a change of the interface language. Main thread.
 class QtTranslations : public QObject
 {
 public:
@@ -20,7 +21,8 @@ public:
     // for English, Qt's own language, and for languages Qt has none for.
     static QString catalogue(const QString &lang, bool traditional);
     // Installs the catalogue of the current interface language in place of
-    // the last one; false when there is none to install.
+    // the last one, and makes its locale the default; false when there is no
+    // catalogue to install.
     bool apply();
     // apply(), and again whenever the interface language changes.
     void follow();

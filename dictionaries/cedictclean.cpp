@@ -76,6 +76,25 @@ QString CEDictClean::cleanGloss(const QString &gloss)
     return Trim::chars(s, u" ;,");
 }
 
+QString CEDictClean::shownGloss(const QString &gloss)
+{
+    if (!gloss.startsWith(QStringLiteral("CL:")))
+        return cleanGloss(gloss);
+    static const QRegularExpression reading(QStringLiteral("\\[[^\\]]*\\]"));
+    QString rest = gloss.mid(3);
+    rest.remove(reading);
+    QStringList classifiers;
+    for (const QString &piece : rest.split(u',', Qt::SkipEmptyParts)) {
+        // traditional|simplified: the simplified form, as the bubble counts.
+        const QStringList forms = piece.split(u'|', Qt::SkipEmptyParts);
+        const QString form = forms.isEmpty() ? QString() : forms.last().trimmed();
+        if (!form.isEmpty() && !classifiers.contains(form))
+            classifiers << form;
+    }
+    // Two at most, as the bubble's word-class line.
+    return classifiers.isEmpty() ? QString() : QStringLiteral("cl. ") + classifiers.mid(0, 2).join(QStringLiteral(" / "));
+}
+
 EntryList CEDictClean::commonReadingsFirst(const EntryList &entries)
 {
     EntryList ordered;

@@ -17,6 +17,9 @@ public:
     static constexpr int defaultLimit = 6;
 
     static QString cleanGloss(const QString &gloss);
+    // A gloss as the bubble shows it: a classifier note as its classifiers
+    // ("CL:家[jia1],個|个[ge4]" gives "cl. 家 / 个"), the others cleaned.
+    static QString shownGloss(const QString &gloss);
     // Entries read in lower case first, then those with a capitalised
     // reading (names of people and places), each group in its own order.
     static EntryList commonReadingsFirst(const EntryList &entries);

@@ -2,10 +2,14 @@
 
 namespace EnglishFallback {
 
+namespace {
+const QString kMark = QStringLiteral(" (en)");
+} // namespace
+
 QString marked(const QString &englishGloss)
 {
     const QString g = englishGloss.trimmed();
-    return g.isEmpty() ? g : g + QStringLiteral(" (en)");
+    return g.isEmpty() ? g : g + kMark;
 }
 
 QStringList marked(const QStringList &englishGlosses)
@@ -15,6 +19,18 @@ QStringList marked(const QStringList &englishGlosses)
         if (!g.trimmed().isEmpty())
             out << marked(g);
     return out;
+}
+
+bool holdsMarked(const QString &text)
+{
+    return text.contains(kMark);
+}
+
+QString unmarked(const QString &text)
+{
+    QString out = text;
+    out.remove(kMark);
+    return out.trimmed();
 }
 
 } // namespace EnglishFallback

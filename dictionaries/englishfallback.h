@@ -10,5 +10,9 @@ namespace EnglishFallback {
 
 QString marked(const QString &englishGloss);
 QStringList marked(const QStringList &englishGlosses);
+// Whether the text holds a marked English gloss.
+bool holdsMarked(const QString &text);
+// The text without its marks: "hair (en); head (en)" gives "hair; head".
+QString unmarked(const QString &text);
 
 } // namespace EnglishFallback

@@ -21,7 +21,9 @@ QString ExportChoice::defaultLanguages()
 
 QString ExportChoice::defaultColumns()
 {
-    return QStringLiteral("word,pinyin,definition,fr,en,zh-Hans,context");
+    // Every translation a bubble can show: the export leaves out those no
+    // word of a file holds.
+    return QStringLiteral("word,pinyin,definition,fr,en,zh-Hans,zh-Hant,th,context");
 }
 
 QSet<QString> ExportChoice::chosenLanguages(const QString &raw)

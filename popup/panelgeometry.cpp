@@ -7,6 +7,8 @@ namespace PanelGeometry {
 
 namespace {
 double top(const QRectF &r) { return r.y() + r.height(); }
+// How far above a word a panel's bottom edge may be and still sit over it.
+constexpr double kWordReach = 40;
 }
 
 HeightLimits heightLimits(double visibleHeight, double minPct, double maxPct)
@@ -66,7 +68,11 @@ std::optional<QRectF> fitToContent(const FitInput &in)
     if (std::abs(h - in.frame.height()) < 2 && std::abs(w - in.frame.width()) < 2)
         return std::nullopt;
 
-    double y = top(in.frame) - h; // the top edge stays
+    // Over the word: its bottom edge just above the word's top, across it.
+    const bool overWord = in.word && in.frame.y() >= top(*in.word) - 1
+                          && in.frame.y() - top(*in.word) < kWordReach && in.frame.right() > in.word->left()
+                          && in.frame.left() < in.word->right();
+    double y = overWord ? in.frame.y() : top(in.frame) - h; // the edge by the word stays
     double x = in.frame.x();
     if (in.visible) {
         const QRectF &v = *in.visible;

@@ -39,9 +39,11 @@ struct FitInput
     HeightLimits limits;
     double scroller = 0;       // room for a scroll bar beside the content
     std::optional<QRectF> visible; // the visible frame of the panel's screen
+    std::optional<QRectF> word;    // the word the panel describes, when known
 };
 // The new frame with the top edge kept, or none when the change is under
-// 2 points both ways.
+// 2 points both ways. A panel that sits over its word keeps its bottom edge
+// instead: it grows away from the word, never over it.
 std::optional<QRectF> fitToContent(const FitInput &in);
 
 // Conversions between these coordinates and the window system's (origin top

@@ -1,6 +1,7 @@
 // Meaning questions: the meaning of a kept word, and four words to choose
 // from: the word and three distractors that teach something.
 #include "cedict.h"
+#include "englishfallback.h"
 #include "graphemes.h"
 #include "langrule.h"
 #include "loc.h"
@@ -22,7 +23,10 @@ QHash<QString, QString> hashOf(const QMap<QString, QString> &m)
 
 QString meaningOf(const SavedWord &w, int max)
 {
-    return QuizGloss::shortGloss(LangRule::pickTranslation(hashOf(w.translations), w.definition), max);
+    // A question asks the meaning: the mark of an English gloss kept for want
+    // of a translation is the bubble's business, not the prompt's.
+    return QuizGloss::shortGloss(
+        EnglishFallback::unmarked(LangRule::pickTranslation(hashOf(w.translations), w.definition)), max);
 }
 
 struct Distractors

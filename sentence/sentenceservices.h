@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QObject;
 class WordStore;
 
 // Everything a sentence model reaches outside itself, installed by the
@@ -32,6 +33,9 @@ struct SentenceServices
     std::function<bool()> canUseCloudAI;
     std::function<QString()> providerLabel;
     std::function<QString()> aiUnavailableMessage;
+    // Calls `changed` while `context` lives each time the AI's readiness may
+    // have changed (the local model server came up or went).
+    std::function<void(QObject *context, std::function<void()> changed)> watchAI;
     // One request to the provider chosen now; the answer text, failures
     // included, on the main thread.
     std::function<void(const AIRequest &, std::function<void(QString)>)> ask;

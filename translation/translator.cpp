@@ -96,20 +96,23 @@ void Translator::translate(const QString &text, const QString &from, const QStri
     });
 }
 
-void Translator::availability(const QString &from, const QString &to, std::function<void(Status)> done)
+void Translator::availability(const QString &from, const QString &to, std::function<void(Status)> done,
+                              Freshness freshness)
 {
-    onMain(this, [this, from, to, done = std::move(done)] {
-        withLanguages([from, to, done](const Languages &languages) {
-            done(installedPair(languages, from, to) ? Status::Installed : Status::Unsupported);
-        });
+    onMain(this, [this, from, to, done = std::move(done), freshness] {
+        withLanguages(
+            [from, to, done](const Languages &languages) {
+                done(installedPair(languages, from, to) ? Status::Installed : Status::Unsupported);
+            },
+            freshness);
     });
 }
 
-void Translator::withLanguages(std::function<void(const Languages &)> then)
+void Translator::withLanguages(std::function<void(const Languages &)> then, Freshness freshness)
 {
     const QString base = serverBase();
     const auto cached = m_languages.constFind(base);
-    if (cached != m_languages.constEnd()) {
+    if (freshness == Freshness::Known && cached != m_languages.constEnd()) {
         then(*cached);
         return;
     }
@@ -149,6 +152,10 @@ void Translator::languagesArrived(const QString &base, const HttpResponse &respo
                 m_languages.insert(base, codes);
             }
         }
+        // A fresh query that failed leaves no stale list behind: the answer
+        // given is the server's, now.
+        if (!languages)
+            m_languages.remove(base);
         // A failed query is not kept: a server started later is found by
         // the next call.
         const auto list = m_languageWaiters.take(base);

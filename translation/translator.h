@@ -52,7 +52,11 @@ public:
     // translation, or nothing (no server, pair not served, error, time-out).
     void translate(const QString &text, const QString &from, const QString &to, Completion done, Batch batch = {});
     // Whether the server serves a pair. Any thread; `done` on the main thread.
-    void availability(const QString &from, const QString &to, std::function<void(Status)> done);
+    // The server's list of languages is asked once and kept; a check the user
+    // asks for (`Fresh`) asks the server again, and the answer is kept.
+    enum class Freshness { Known, Fresh };
+    void availability(const QString &from, const QString &to, std::function<void(Status)> done,
+                      Freshness freshness = Freshness::Known);
 
     // The server's base address: the preference, or the default.
     QString serverBase() const;
@@ -83,7 +87,7 @@ private:
 
     void enqueue(const QString &text, const QString &from, const QString &to, Completion done, Batch batch);
     void dropUnwanted();
-    void withLanguages(std::function<void(const Languages &)> then);
+    void withLanguages(std::function<void(const Languages &)> then, Freshness freshness = Freshness::Known);
     void languagesArrived(const QString &base, const HttpResponse &response);
     static std::optional<Pair> installedPair(const Languages &languages, const QString &from, const QString &to);
     void processQueue();

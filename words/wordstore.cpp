@@ -204,11 +204,17 @@ std::optional<QString> WordStore::currentSourceTitle() const
     return t;
 }
 
-std::optional<WordStore::SourceApp> WordStore::frontmostSourceApp() const
+std::optional<WordStore::SourceApp> WordStore::readSourceApp() const
 {
     if (!m_neighbours.frontWindow)
         return std::nullopt;
-    const auto front = m_neighbours.frontWindow->front();
+    std::optional<FrontWindow> front;
+    if (const std::optional<QPoint> at = m_neighbours.readPoint ? m_neighbours.readPoint() : std::nullopt)
+        front = m_neighbours.frontWindow->at(*at);
+    // A word read in one of our own windows (a bubble, the words window)
+    // has no other program as its source; the one in front is the best guess.
+    if (!front || front->ownProgram)
+        front = m_neighbours.frontWindow->front();
     if (!front || front->ownProgram)
         return std::nullopt;
     const QString title = front->title.left(kMaxTitleChars).toLower();
@@ -228,7 +234,7 @@ bool WordStore::add(SavedWord w)
     if (!w.source)
         w.source = currentSourceTitle();
     if (!w.place) {
-        if (const auto front = frontmostSourceApp()) {
+        if (const auto front = readSourceApp()) {
             w.place = front->place;
             w.app = front->app;
         }

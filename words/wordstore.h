@@ -6,7 +6,9 @@
 #include "storeneighbours.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QSet>
+#include <functional>
 #include <memory>
 
 class ExportDesktop;
@@ -30,6 +32,10 @@ public:
         std::shared_ptr<WorkContext> work;
         std::shared_ptr<PlaceRules> places;
         std::shared_ptr<ThemeScheduler> themes;
+        // Where the word being kept was read (device pixels): the window
+        // there is its source, not the one that has the keyboard focus.
+        // None: the window in front tells.
+        std::function<std::optional<QPoint>()> readPoint;
     };
 
     // Loads the file at `path`; empty services answer nothing.
@@ -77,7 +83,7 @@ public:
         QString place;
         QString app;
     };
-    std::optional<SourceApp> frontmostSourceApp() const;
+    std::optional<SourceApp> readSourceApp() const;
     static constexpr int kMaxTitleChars = 120;
 
     // --- Review scheduling ---
@@ -143,14 +149,18 @@ public:
     static QString langName(const QString &code);
     static QString exportCell(const SavedWord &w, const QString &key);
     static QString exportText(const QList<SavedWord> &words, const QStringList &columns, bool anki);
+    // The columns of `columns` that hold something for one of the words (all
+    // of them when there is no word): a file has no empty column.
+    static QStringList filledColumns(const QList<SavedWord> &words, const QStringList &columns);
     struct ExportResult
     {
         QStringList written;
         QStringList failed;
         bool cancelled = false;
     };
-    // Asks where, writes the file or one file per language, and says so when
-    // a write failed; on success of a per-language export, shows the folder.
+    // Asks where, writes the file or one file per language, each with the
+    // chosen columns that hold something, and says so when a write failed;
+    // on success, tells the files' paths and offers to open their folder.
     static ExportResult exportWords(const QList<SavedWord> &words, const QStringList &columns, bool anki,
                                     bool perLanguage, ExportDesktop &desktop);
 

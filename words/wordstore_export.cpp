@@ -1,7 +1,9 @@
 // Kept words to a spreadsheet (CSV) or to Anki's import text.
+#include "cedictclean.h"
 #include "daykey.h"
 #include "debuglog.h"
 #include "durablefile.h"
+#include "englishfallback.h"
 #include "exportdesktop.h"
 #include "loc.h"
 #include "platform.h"
@@ -42,8 +44,39 @@ QString ankiCell(QString text)
 
 QByteArray fileBytes(const QList<SavedWord> &words, const QStringList &columns, bool anki)
 {
-    const QByteArray text = WordStore::exportText(words, columns, anki).toUtf8();
+    const QByteArray text = WordStore::exportText(words, WordStore::filledColumns(words, columns), anki).toUtf8();
     return anki ? text : kBom + text;
+}
+
+// The Chinese dictionary's glosses as the bubble shows them: classifiers as
+// "cl. …", no readings in brackets nor traditional|simplified pairs.
+QString shownDefinition(const SavedWord &w)
+{
+    if (w.lang != QLatin1String("zh"))
+        return w.definition;
+    QStringList glosses;
+    for (const QString &raw : w.definition.split(u';', Qt::SkipEmptyParts)) {
+        const QString g = CEDictClean::shownGloss(raw.trimmed());
+        if (!g.isEmpty())
+            glosses << g;
+    }
+    return glosses.join(QStringLiteral("; "));
+}
+
+// A translation cell holds text in its column's language: the English glosses
+// a bubble showed, marked, for want of a translation, go under English, unmarked.
+QString translationCell(const SavedWord &w, const QString &key)
+{
+    const QString text = w.translations.value(key);
+    if (key == QLatin1String("en")) {
+        if (!text.trimmed().isEmpty())
+            return EnglishFallback::unmarked(text);
+        for (auto it = w.translations.cbegin(); it != w.translations.cend(); ++it)
+            if (EnglishFallback::holdsMarked(it.value()))
+                return EnglishFallback::unmarked(it.value());
+        return {};
+    }
+    return EnglishFallback::holdsMarked(text) ? QString() : text;
 }
 
 } // namespace
@@ -101,7 +134,7 @@ QString WordStore::exportCell(const SavedWord &w, const QString &key)
     if (key == QLatin1String("trad"))
         return w.trad;
     if (key == QLatin1String("definition"))
-        return w.definition;
+        return shownDefinition(w);
     if (key == QLatin1String("context"))
         return w.context;
     if (key == QLatin1String("senses")) {
@@ -112,7 +145,21 @@ QString WordStore::exportCell(const SavedWord &w, const QString &key)
     }
     if (key == QLatin1String("date"))
         return DayKey::of(RefDate::toDateTime(w.date)); // Gregorian, ASCII digits, whatever the locale
-    return w.translations.value(key);
+    return translationCell(w, key);
+}
+
+QStringList WordStore::filledColumns(const QList<SavedWord> &words, const QStringList &columns)
+{
+    if (words.isEmpty())
+        return columns;
+    QStringList out;
+    for (const QString &key : columns)
+        for (const SavedWord &w : words)
+            if (!exportCell(w, key).trimmed().isEmpty()) {
+                out << key;
+                break;
+            }
+    return out;
 }
 
 QString WordStore::exportText(const QList<SavedWord> &words, const QStringList &columns, bool anki)
@@ -158,9 +205,9 @@ WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, co
         }
     };
 
-    QString shown;
+    QString folder;
     if (perLanguage) {
-        const QString folder = desktop.chooseFolder(Loc::t(QStringLiteral("Exporter ici")));
+        folder = desktop.chooseFolder(Loc::t(QStringLiteral("Exporter ici")));
         if (folder.isEmpty()) {
             result.cancelled = true;
             return result;
@@ -175,7 +222,6 @@ WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, co
             write(QDir(folder).filePath(QStringLiteral("Orlyn-") + name + u'-' + stamp + u'.' + ext),
                   fileBytes(some, columns, anki));
         }
-        shown = folder;
     } else {
         const QString filter = anki ? QStringLiteral("Anki (*.txt)") : QStringLiteral("CSV (*.csv)");
         const QString path = desktop.chooseSaveFile(QStringLiteral("Orlyn-mots-") + stamp + u'.' + ext, filter);
@@ -184,6 +230,7 @@ WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, co
             return result;
         }
         write(path, fileBytes(words, columns, anki));
+        folder = QFileInfo(path).absolutePath();
     }
 
     if (!result.failed.isEmpty()) {
@@ -194,8 +241,18 @@ WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, co
                                          + Loc::t(QStringLiteral("erreur")) + QStringLiteral(" : ")
                                          + names.join(QStringLiteral(", ")),
                                      kFailureSeconds);
-    } else if (!shown.isEmpty()) {
-        desktop.showItem(shown);
+    } else {
+        // Nothing opens by itself over what the user reads: the paths are
+        // told, and the folder opens when asked.
+        const QString open = Loc::t(QStringLiteral("Ouvrir le dossier"));
+        const QString text = result.written.isEmpty()
+                                 ? Loc::t(QStringLiteral("Aucun mot à exporter dans ces langues.")) + u'\n'
+                                       + QDir::toNativeSeparators(folder)
+                                 : Loc::t(QStringLiteral("Fichiers écrits :")) + u'\n'
+                                       + QDir::toNativeSeparators(result.written.join(u'\n'));
+        const auto &alerts = Platform::get().alerts;
+        if (alerts && alerts->ask(Loc::t(QStringLiteral("Exporter")), text, {Loc::t(QStringLiteral("OK")), open}) == 1)
+            desktop.openFolder(folder);
     }
     return result;
 }

@@ -49,6 +49,9 @@ std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysi
     s->canUseCloudAI = [] { return Grammar::canUseCloudAI(); };
     s->providerLabel = [] { return Grammar::providerLabel(); };
     s->aiUnavailableMessage = [] { return Grammar::aiUnavailableMessage(); };
+    s->watchAI = [](QObject *context, std::function<void()> changed) {
+        Grammar::watchLocalModel(context, [changed = std::move(changed)](bool) { changed(); });
+    };
     s->ask = [](const SentenceServices::AIRequest &r, std::function<void(QString)> done) {
         const AIProvider provider = AI::effectiveProvider();
         if (provider == AIProvider::apple) {

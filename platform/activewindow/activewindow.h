@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -21,6 +23,10 @@ public:
     virtual ~ActiveWindow() = default;
     // Nothing when no window is in front or the desktop cannot tell.
     virtual std::optional<FrontWindow> front() const = 0;
+    // The window on top at a point of the screen (device pixels): the one a
+    // word read there came from, whichever has the keyboard focus. Nothing
+    // when no client window is there or the desktop cannot tell.
+    virtual std::optional<FrontWindow> at(QPoint point) const = 0;
     // Brings the window back to the front with the keyboard focus, as a
     // switch by the user would; false when the desktop refused or cannot.
     virtual bool activate(quint64 window) = 0;
@@ -32,11 +38,18 @@ class FixedActiveWindow : public ActiveWindow
 public:
     explicit FixedActiveWindow(std::optional<FrontWindow> window = std::nullopt) : window(std::move(window)) {}
     std::optional<FrontWindow> front() const override { return window; }
+    std::optional<FrontWindow> at(QPoint point) const override
+    {
+        return pointed && pointedArea.contains(point) ? pointed : std::nullopt;
+    }
     bool activate(quint64 id) override
     {
         activated.append(id);
         return true;
     }
     std::optional<FrontWindow> window;
+    // The window that covers `pointedArea`; none elsewhere.
+    std::optional<FrontWindow> pointed;
+    QRect pointedArea;
     QList<quint64> activated;
 };

@@ -2,6 +2,7 @@
 
 #include "x11atoms.h"
 #include "x11property.h"
+#include "x11windows.h"
 
 #include <QByteArrayList>
 #include <xcb/xcb.h>
@@ -67,10 +68,24 @@ std::optional<FrontWindow> X11ActiveWindow::front() const
     const std::optional<xcb_window_t> active = X11Property::window(c, screen->root, atom(c, "_NET_ACTIVE_WINDOW"));
     if (!active)
         return std::nullopt;
-    const xcb_window_t w = *active;
-    if (w == XCB_WINDOW_NONE)
+    if (*active == XCB_WINDOW_NONE)
         return std::nullopt;
+    return describe(c, *active);
+}
 
+std::optional<FrontWindow> X11ActiveWindow::at(QPoint point) const
+{
+    QMutexLocker lock(&m_mutex);
+    xcb_connection_t *c = connection();
+    const std::optional<quint32> w = X11Windows::clientAt(c, point);
+    if (!w)
+        return std::nullopt;
+    return describe(c, *w);
+}
+
+FrontWindow X11ActiveWindow::describe(xcb_connection_t *c, quint32 window)
+{
+    const xcb_window_t w = window;
     FrontWindow f;
     f.window = w;
     QByteArray title = text(c, w, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));

@@ -18,12 +18,16 @@ public:
     ~X11ActiveWindow() override;
 
     std::optional<FrontWindow> front() const override;
+    // The client window on top there, from the window manager's stacking list
+    // or, without one, the root's children.
+    std::optional<FrontWindow> at(QPoint point) const override;
     // Asks the window manager (_NET_ACTIVE_WINDOW, as a pager would); with
     // none running, gives the window the input focus itself.
     bool activate(quint64 window) override;
 
 private:
     xcb_connection_t *connection() const;
+    static FrontWindow describe(xcb_connection_t *c, quint32 window);
 
     QByteArray m_display;
     mutable QMutex m_mutex;

@@ -13,6 +13,7 @@ public:
     virtual QString chooseFolder(const QString &acceptLabel) = 0;
     // A file to write; `filter` is a name filter such as "CSV (*.csv)". Empty when cancelled.
     virtual QString chooseSaveFile(const QString &proposedName, const QString &filter) = 0;
-    // Shows the item, selected, in a file manager window.
-    virtual void showItem(const QString &path) = 0;
+    // Opens the folder itself in the desktop's file manager, at the user's
+    // asking: the folder's path is handed over as an argument, never to a shell.
+    virtual void openFolder(const QString &folder) = 0;
 };

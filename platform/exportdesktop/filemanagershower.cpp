@@ -21,17 +21,22 @@ FileManagerShower::FileManagerShower(std::shared_ptr<UrlOpener> fallback, QObjec
 
 void FileManagerShower::showItem(const QString &path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QFileInfo info(path);
+    const QString absolute = info.absoluteFilePath();
+    // A folder is opened itself, not shown among its parent's items.
+    const bool folder = info.isDir();
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        QStringLiteral("org.freedesktop.FileManager1"),
+        folder ? QStringLiteral("ShowFolders") : QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(absolute).toString()} << QString();
+    const QString opened = folder ? absolute : info.absolutePath();
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, absolute](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, opened](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         const bool shown = !w->isError();
         if (!shown && m_fallback)
-            m_fallback->open(QUrl::fromLocalFile(QFileInfo(absolute).absolutePath()));
+            m_fallback->open(QUrl::fromLocalFile(opened));
         emit done(shown);
     });
 }

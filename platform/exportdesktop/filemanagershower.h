@@ -5,9 +5,10 @@
 
 class UrlOpener;
 
-// Shows a file or folder, selected, in the desktop's file manager through
-// org.freedesktop.FileManager1.ShowItems on the session bus; when no file
-// manager answers, opens the folder that holds it with the URL opener.
+// Shows a file, selected in its folder, or opens a folder itself, in the
+// desktop's file manager through org.freedesktop.FileManager1 (ShowItems,
+// ShowFolders) on the session bus; when no file manager answers, opens the
+// folder (the file's, or the folder itself) with the URL opener.
 class FileManagerShower : public QObject
 {
     Q_OBJECT

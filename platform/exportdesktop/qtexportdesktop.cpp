@@ -42,7 +42,7 @@ QString QtExportDesktop::chooseSaveFile(const QString &proposedName, const QStri
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter);
 }
 
-void QtExportDesktop::showItem(const QString &path)
+void QtExportDesktop::openFolder(const QString &folder)
 {
-    m_shower->showItem(path);
+    m_shower->showItem(folder);
 }

@@ -17,7 +17,7 @@ public:
     void raise() override;
     QString chooseFolder(const QString &acceptLabel) override;
     QString chooseSaveFile(const QString &proposedName, const QString &filter) override;
-    void showItem(const QString &path) override;
+    void openFolder(const QString &folder) override;
 
 private:
     std::unique_ptr<FileManagerShower> m_shower;

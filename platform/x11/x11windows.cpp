@@ -91,6 +91,29 @@ struct X11Windows::Private
                 return client;
         return std::nullopt;
     }
+
+    // The window manager's list is in stacking order, bottom first, and holds
+    // the clients themselves; without one, the root's children are.
+    std::optional<xcb_window_t> clientAt(QPoint point)
+    {
+        const XcbReply<xcb_get_property_reply_t> stacking =
+            X11Property::read(c, root, clientListStacking, XCB_ATOM_WINDOW);
+        const std::vector<quint32> ids = X11Property::all32(stacking.get());
+        if (!ids.empty())
+            return topmostAt(QList<xcb_window_t>(ids.cbegin(), ids.cend()), point);
+        const auto top = topmostAt(children(root), point);
+        return top ? clientWithin(*top, 2) : std::nullopt;
+    }
+
+    void internAtoms()
+    {
+        clientListStacking = atom("_NET_CLIENT_LIST_STACKING");
+        wmPid = atom("_NET_WM_PID");
+        wmState = atom("WM_STATE");
+        activeWindow = atom("_NET_ACTIVE_WINDOW");
+        wmName = atom("_NET_WM_NAME");
+        utf8 = atom("UTF8_STRING");
+    }
 };
 
 X11Windows::X11Windows() : d(std::make_unique<Private>())
@@ -111,12 +134,7 @@ X11Windows::X11Windows() : d(std::make_unique<Private>())
         return;
     }
     d->root = it.data->root;
-    d->clientListStacking = d->atom("_NET_CLIENT_LIST_STACKING");
-    d->wmPid = d->atom("_NET_WM_PID");
-    d->wmState = d->atom("WM_STATE");
-    d->activeWindow = d->atom("_NET_ACTIVE_WINDOW");
-    d->wmName = d->atom("_NET_WM_NAME");
-    d->utf8 = d->atom("UTF8_STRING");
+    d->internAtoms();
 }
 
 X11Windows::~X11Windows()
@@ -134,20 +152,7 @@ std::optional<qint64> X11Windows::processAt(QPoint point)
 {
     if (!d->c)
         return std::nullopt;
-    // The window manager's list is in stacking order, bottom first, and holds
-    // the clients themselves; without one, the root's children are.
-    const XcbReply<xcb_get_property_reply_t> stacking =
-        X11Property::read(d->c, d->root, d->clientListStacking, XCB_ATOM_WINDOW);
-    const std::vector<quint32> ids = X11Property::all32(stacking.get());
-    if (!ids.empty()) {
-        const QList<xcb_window_t> clients(ids.cbegin(), ids.cend());
-        const auto client = d->topmostAt(clients, point);
-        return client ? d->pidOf(*client) : std::nullopt;
-    }
-    const auto top = d->topmostAt(d->children(d->root), point);
-    if (!top)
-        return std::nullopt;
-    const auto client = d->clientWithin(*top, 2);
+    const auto client = d->clientAt(point);
     return client ? d->pidOf(*client) : std::nullopt;
 }
 
@@ -175,6 +180,20 @@ QList<QRect> X11Windows::framesOf(const QList<quint32> &windows)
                                       : QRect());
     }
     return frames;
+}
+
+std::optional<quint32> X11Windows::clientAt(xcb_connection_t *c, QPoint point)
+{
+    if (!c)
+        return std::nullopt;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return std::nullopt;
+    Private p;
+    p.c = c;
+    p.root = screen->root;
+    p.internAtoms();
+    return p.clientAt(point);
 }
 
 QString X11Windows::activeWindowName()

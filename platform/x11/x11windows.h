@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+struct xcb_connection_t;
+
 // What the X server tells of the windows on screen: which client window is on
 // top at a point and to which process it belongs, the active window's name,
 // and whether the root window can be read back. One connection, used on the
@@ -28,6 +30,9 @@ public:
     // an empty rectangle for one it does not know. A window manager may have
     // placed a window elsewhere than its toolkit believes.
     QList<QRect> framesOf(const QList<quint32> &windows);
+    // The topmost viewable client window that holds the point (root pixels),
+    // asked on a connection the caller owns; none when no client is there.
+    static std::optional<quint32> clientAt(xcb_connection_t *c, QPoint point);
     // The active window's title (_NET_WM_NAME), else its class (WM_CLASS);
     // empty when no window is active.
     QString activeWindowName();

@@ -97,6 +97,8 @@ void BubbleWindow::fitToContent()
     in.scroller = scrollerAllowance();
     if (QScreen *s = screen())
         in.visible = PanelGeometry::fromWindow(QRectF(s->availableGeometry()), P);
+    if (wordRect)
+        in.word = PanelGeometry::fromWindow(*wordRect, P);
     const std::optional<QRectF> frame = PanelGeometry::fitToContent(in);
     if (!frame)
         return;

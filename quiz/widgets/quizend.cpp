@@ -18,14 +18,25 @@ QString QuizEnd::note(int score, int total, bool missedComesBack)
     return {};
 }
 
-QuizEnd::QuizEnd(int score, int total, bool missedComesBack, std::function<void()> again, QWidget *parent)
+QString QuizEnd::emoji(int mode)
+{
+    switch (mode) {
+    case 1: return QStringLiteral("🔊");
+    case 3: return QStringLiteral("🧮");
+    case 4: return QStringLiteral("🧪");
+    default: return QStringLiteral("🎯");
+    }
+}
+
+QuizEnd::QuizEnd(int mode, int score, int total, bool missedComesBack, std::function<void()> again,
+                 QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("quizEnd"));
     auto *col = new QVBoxLayout(this);
     col->setSpacing(10);
     col->setContentsMargins(0, 30, 0, 0);
-    auto *s = QuizLook::label(QStringLiteral("🎯 %1 / %2").arg(score).arg(total), 34, QFont::Bold, this);
+    auto *s = QuizLook::label(QStringLiteral("%1 %2 / %3").arg(emoji(mode)).arg(score).arg(total), 34, QFont::Bold, this);
     s->setObjectName(QStringLiteral("score"));
     col->addWidget(s, 0, Qt::AlignHCenter);
     const QString n = note(score, total, missedComesBack);

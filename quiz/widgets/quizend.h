@@ -8,6 +8,10 @@
 class QuizEnd : public QWidget
 {
 public:
-    QuizEnd(int score, int total, bool missedComesBack, std::function<void()> again, QWidget *parent = nullptr);
+    // `mode` as the review's mode bar numbers them: its emoji leads the score.
+    QuizEnd(int mode, int score, int total, bool missedComesBack, std::function<void()> again,
+            QWidget *parent = nullptr);
     static QString note(int score, int total, bool missedComesBack);
+    // The series' own mark, as on its tab: 🎯 the meaning, 🔊 the sound …
+    static QString emoji(int mode);
 };

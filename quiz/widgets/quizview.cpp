@@ -124,7 +124,7 @@ void QuizView::rebuild()
         msg->setStyleSheet(QStringLiteral("color: palette(placeholder-text); padding-top: 20px;"));
         col->addWidget(msg);
     } else if (s.atEnd()) {
-        col->addWidget(new QuizEnd(s.score(), int(s.questions().size()), s.missedComesBack(),
+        col->addWidget(new QuizEnd(s.mode(), s.score(), int(s.questions().size()), s.missedComesBack(),
                                    [this] { m_session->newSeries(); }, m_content));
     } else {
         const QuizOptions o = s.options();

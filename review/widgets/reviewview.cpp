@@ -28,13 +28,10 @@
 
 namespace {
 
+// A label as a menu row starts: its first letter only ("En cours").
 QString capitalized(const QString &s)
 {
-    QStringList words = s.split(u' ');
-    for (QString &w : words)
-        if (!w.isEmpty())
-            w[0] = w[0].toUpper();
-    return words.join(u' ');
+    return s.isEmpty() ? s : s.front().toUpper() + s.mid(1);
 }
 
 QHBoxLayout *bareRow(int spacing)
@@ -395,6 +392,21 @@ QWidget *ReviewView::emptyDeckPanel()
                                                            {session.upgraded()}),
                                              13, ReviewParts::text(this), QFont::DemiBold, QStringLiteral("upgraded")),
                           0, Qt::AlignHCenter);
+    // Words kept today are not due before tomorrow: nothing to review yet,
+    // but the new words are there to learn now.
+    if (session.settings().conf == QLatin1String("due")) {
+        ReviewSettings fresh = session.settings();
+        fresh.conf = QStringLiteral("m0");
+        const qsizetype newWords = ReviewDeck::build(m_store, fresh, {}, {}).size();
+        if (newWords > 0) {
+            QPushButton *learn = ReviewParts::button(
+                QStringLiteral("⚪ ") + Loc::tf(QStringLiteral("Voir les %d nouveaux mots"), {qint64(newWords)}), 13,
+                QStringLiteral("reviewNewWords"));
+            ReviewSession *s = m_session.get();
+            connect(learn, &QPushButton::clicked, s, [s, fresh] { s->setSettings(fresh); });
+            column->addWidget(learn, 0, Qt::AlignHCenter);
+        }
+    }
     if (!QuickSort(m_store).newWords().isEmpty())
         column->addWidget(quickSortButton(), 0, Qt::AlignHCenter);
     if (session.lastUndo())

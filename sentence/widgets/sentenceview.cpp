@@ -96,6 +96,10 @@ SentenceView::SentenceView(std::shared_ptr<SentenceModel> model, Speak speak, st
     connect(m_model.get(), &SentenceModel::changed, this, &SentenceView::scheduleRebuild);
     if (WordStore *store = m_model->services().store)
         connect(store, &WordStore::wordsChanged, this, &SentenceView::scheduleRebuild);
+    // The first look may come before the local model server has answered:
+    // its answer redraws the AI's hint and buttons.
+    if (const auto &watch = m_model->services().watchAI)
+        watch(this, [this] { scheduleRebuild(); });
     rebuild();
 }
 

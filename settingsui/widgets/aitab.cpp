@@ -137,10 +137,18 @@ AiTab::AiTab(QWidget *parent)
 
     showTest();
     follow();
+    Grammar::watchLocalModel(this, [this](bool) { follow(); });
     connect(&s, &Settings::fieldChanged, this, [this](const QString &key) {
         if (key.startsWith(QLatin1String("aiProvider")) || key.startsWith(QLatin1String("aiBackup")))
             follow();
     });
+}
+
+void AiTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_sections.value(AiSection::Local)->isVisibleTo(this))
+        Grammar::probeLocalModel(nullptr);
 }
 
 QList<AiSection> AiTab::shownSections() const

@@ -38,6 +38,11 @@ public:
     QLabel *testResult() const { return m_result; }
     QLabel *privacyLine() const { return m_privacy; }
 
+protected:
+    // Opening the tab asks the local model server again: its line tells how
+    // things are now, not at the last probe.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void follow();
     void showTest();

@@ -59,11 +59,17 @@ void TranslationStatusView::checkAll()
             return;
         }
         const TranslationPairs::Pair pair = r->pairs.at(r->rows.size());
-        Translator::shared().availability(pair.first, pair.second, [self, r, pair](Translator::Status status) {
-            r->rows << TranslationPairs::label(pair) + QStringLiteral("   ")
-                           + TranslationPairs::status(status == Translator::Status::Installed);
-            r->next();
-        });
+        // The user's check asks the server itself, once; the other pairs read
+        // the list that answer left.
+        const auto freshness = r->rows.isEmpty() ? Translator::Freshness::Fresh : Translator::Freshness::Known;
+        Translator::shared().availability(
+            pair.first, pair.second,
+            [self, r, pair](Translator::Status status) {
+                r->rows << TranslationPairs::label(pair) + QStringLiteral("   ")
+                               + TranslationPairs::status(status == Translator::Status::Installed);
+                r->next();
+            },
+            freshness);
     };
     const std::function<void()> start = run->next;
     start();

@@ -1,6 +1,7 @@
 #include "orlynsession.h"
 #include "savedword.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstdlib>
@@ -31,6 +32,22 @@ bool setActiveWindow(const QByteArray &display, xcb_window_t window)
     return ok;
 }
 
+// A browser's window that holds the keyboard focus but not the pointer: made
+// on a connection the test keeps open, so the window lives until the end.
+xcb_window_t makeBrowserWindow(xcb_connection_t *c)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t w = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const QByteArray cls("Navigator\0firefox-esr\0", 22);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, uint32_t(cls.size()),
+                        cls.constData());
+    xcb_flush(c);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return w;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -41,7 +58,8 @@ QByteArray readAll(const QString &path)
 
 // Keeping a word read in another program's window, with the real program:
 // the record holds the entry shown (reading, both written forms) and the
-// program the word was read in, as its window names itself (WM_CLASS).
+// program the word was read in, as its window names itself (WM_CLASS), even
+// while another program's window has the keyboard focus.
 class OrlynKeepTest : public QObject
 {
     Q_OBJECT
@@ -74,7 +92,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
 
         // The desktop has no window manager: say which window is in front, as
-        // one would, the text window.
+        // one would: a browser clicked a moment before, not the text window
+        // the word was read in.
+        xcb_connection_t *browserConnection = xcb_connect(s.desktop.display().toUtf8().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(browserConnection));
+        const auto closeBrowser = qScopeGuard([browserConnection] { xcb_disconnect(browserConnection); });
+        const xcb_window_t browser = makeBrowserWindow(browserConnection);
         const QByteArray textWindow = s.run(QStringLiteral("xdotool"),
                                             {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Texte")})
                                           .value_or(QByteArray())
@@ -82,7 +105,7 @@ private slots:
                                           .value(0)
                                           .trimmed();
         QVERIFY(!textWindow.isEmpty());
-        QVERIFY(setActiveWindow(s.desktop.display().toUtf8(), textWindow.toUInt()));
+        QVERIFY(setActiveWindow(s.desktop.display().toUtf8(), browser));
         const QByteArray wmClass = s.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(textWindow),
                                                                    QStringLiteral("WM_CLASS")})
                                        .value_or(QByteArray());

@@ -181,6 +181,43 @@ class OrlynReviewTest : public QObject
                && xdotool({QStringLiteral("key"), name});
     }
 
+    // Starts the program and opens its review from the tray menu.
+    void startAndOpenReview()
+    {
+        const QString home = desktop.home();
+        QProcessEnvironment env = atspi.environment();
+        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        orlyn.setProcessEnvironment(env);
+        orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
+        QVERIFY(orlyn.waitForStarted(10000));
+        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
+        while (!err.contains("Orlyn: started") && orlyn.state() == QProcess::Running && !started.hasExpired()) {
+            orlyn.waitForReadyRead(1000);
+            err += orlyn.readAllStandardError();
+        }
+        QVERIFY2(err.contains("Orlyn: started"), err.constData());
+
+        // The tray menu: a right click on the docked icon, then its review entry.
+        QList<quint32> icons;
+        QTRY_VERIFY_WITH_TIMEOUT(!(icons = dockedWindows(desktop.display(), orlyn.processId())).isEmpty(), 60000);
+        const QDeadlineTimer opened(120000);
+        while (reviewWindow().isEmpty() && !opened.hasExpired()) {
+            QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icons.first()),
+                             QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("click"), QStringLiteral("3")}));
+            // Menus are popups, outside the accessible tree: the items are
+            // told as the keyboard walks through them.
+            run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORLYN_TEST_DATA "/app/menuchoose.py"),
+                                                     QString::number(orlyn.processId()), QStringLiteral("Ruzera")});
+            const QDeadlineTimer shown(5000);
+            while (reviewWindow().isEmpty() && !shown.hasExpired())
+                QTest::qWait(200);
+        }
+        QVERIFY2(!reviewWindow().isEmpty(), (err + readAll(home + "/Applications/Orlyn/debug.log")).constData());
+    }
+
 private slots:
     void reviewFromTheTrayMenu()
     {
@@ -231,37 +268,9 @@ private slots:
         const SavedWord pain = newWord(QStringLiteral("pain"), QStringLiteral("bread"), 1);
         QVERIFY(writeAll(words, SavedWordFile::encode({chat, chien, pain})));
 
-        QProcessEnvironment env = atspi.environment();
-        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        env.remove(QStringLiteral("LANGUAGE"));
-        orlyn.setProcessEnvironment(env);
-        orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
-        QVERIFY(orlyn.waitForStarted(10000));
-        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
-        while (!err.contains("Orlyn: started") && orlyn.state() == QProcess::Running && !started.hasExpired()) {
-            orlyn.waitForReadyRead(1000);
-            err += orlyn.readAllStandardError();
-        }
-        QVERIFY2(err.contains("Orlyn: started"), err.constData());
-
-        // The tray menu: a right click on the docked icon, then its review entry.
-        QList<quint32> icons;
-        QTRY_VERIFY_WITH_TIMEOUT(!(icons = dockedWindows(desktop.display(), orlyn.processId())).isEmpty(), 60000);
-        const QDeadlineTimer opened(120000);
-        while (reviewWindow().isEmpty() && !opened.hasExpired()) {
-            QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icons.first()),
-                             QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("click"), QStringLiteral("3")}));
-            // Menus are popups, outside the accessible tree: the items are
-            // told as the keyboard walks through them.
-            run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORLYN_TEST_DATA "/app/menuchoose.py"),
-                                                     QString::number(orlyn.processId()), QStringLiteral("Ruzera")});
-            const QDeadlineTimer shown(5000);
-            while (reviewWindow().isEmpty() && !shown.hasExpired())
-                QTest::qWait(200);
-        }
-        QVERIFY2(!reviewWindow().isEmpty(), (err + readAll(home + "/Applications/Orlyn/debug.log")).constData());
+        startAndOpenReview();
+        if (QTest::currentTestFailed())
+            return;
         // A pointer that rests on the window, ending with a move as a mouse makes.
         QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::fromLatin1(reviewWindow()),
                          QStringLiteral("40"), QStringLiteral("40")}));
@@ -322,6 +331,39 @@ private slots:
         QCOMPARE(counter(QStringLiteral("review.newCount")).toLongLong(), 1LL);
         QVERIFY(!counter(QStringLiteral("review.oldCount")).isValid());
 
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        QVERIFY(orlyn.waitForFinished(15000));
+    }
+
+    // Only words kept today, none due before tomorrow: the review says so
+    // and offers the new words, whose cards one press shows.
+    void nothingDueOffersTheNewWords()
+    {
+        if (orlyn.state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+            QVERIFY(orlyn.waitForFinished(15000));
+        }
+        QVERIFY2(!desktop.display().isEmpty(), "the first case starts the desktop");
+        const QString home = desktop.home();
+        {
+            JsonUserDefaults defaults(home + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.remove(QStringLiteral("reviewTheme"));
+            defaults.setInteger(QStringLiteral("reviewMode"), 0);
+            defaults.flush();
+        }
+        const QString words = home + QStringLiteral("/.local/share/Orlyn/mots.json");
+        QVERIFY(writeAll(words, SavedWordFile::encode({newWord(QStringLiteral("lapin"), QStringLiteral("rabbit"), 0.05),
+                                                       newWord(QStringLiteral("renard"), QStringLiteral("fox"), 0.1)})));
+        err.clear();
+        startAndOpenReview();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(QStringLiteral("Rien à relire pour l'instant.")),
+                                  qPrintable(shownTexts()), 60000);
+        QVERIFY2(press(QStringLiteral("⚪ Voir les 2 nouveaux mots")), qPrintable(shownTexts()));
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(QStringLiteral(" dort ici.")), qPrintable(shownTexts()), 60000);
+        QVERIFY(!shownTexts().contains(QStringLiteral("Rien à relire pour l'instant.")));
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));
     }

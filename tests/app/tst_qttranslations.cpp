@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTest>
 
 // Qt's own texts follow the interface language.
@@ -61,6 +62,27 @@ private slots:
         QVERIFY(cancel() != u"Cancel");
         Settings::shared().uiLang.set(uiLang);
         QCOMPARE(cancel(), text);
+    }
+
+    // A date Qt writes speaks the interface language, whatever the system's.
+    void datesFollowTheInterface_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addColumn<QString>("date");
+        QTest::addRow("French") << "fr" << "13 déc.";
+        QTest::addRow("English") << "en" << "13 Dec";
+        QTest::addRow("Russian") << "ru" << "13 дек.";
+    }
+    void datesFollowTheInterface()
+    {
+        QFETCH(QString, uiLang);
+        QFETCH(QString, date);
+        QLocale::setDefault(QLocale::c());
+        Settings::shared().uiLang.set(QStringLiteral("pl"));
+        QtTranslations texts;
+        texts.follow();
+        Settings::shared().uiLang.set(uiLang);
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 13), QStringLiteral("d MMM")), date);
     }
 
     void aMissingCatalogueLeavesQtsOwn()

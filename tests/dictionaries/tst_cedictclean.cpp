@@ -34,6 +34,25 @@ private slots:
         QTest::addRow("ordinary") << "hello" << "hello";
     }
 
+    // What the bubble shows of a gloss: classifiers as "cl. …", no markup.
+    void shownGloss_data()
+    {
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("two classifiers with readings and a pair") << "CL:家[jia1],個|个[ge4]" << "cl. 家 / 个";
+        QTest::addRow("one classifier") << "CL:本[ben3]" << "cl. 本";
+        QTest::addRow("three: two shown") << "CL:本[ben3],冊|册[ce4],部[bu4]" << "cl. 本 / 册";
+        QTest::addRow("no classifier named") << "CL:[ben3]" << "";
+        QTest::addRow("a reference") << "see 鐘|钟[zhong1]" << "see 钟";
+        QTest::addRow("ordinary") << "library" << "library";
+    }
+    void shownGloss()
+    {
+        QFETCH(QString, gloss);
+        QFETCH(QString, shown);
+        QCOMPARE(CEDictClean::shownGloss(gloss), shown);
+    }
+
     void cleanGloss()
     {
         QFETCH(QString, gloss);

@@ -18,7 +18,7 @@ private slots:
         for (const char *code : {"zh", "fr", "en", "th", "ja", "ru", "pl"})
             QVERIFY2(langs.contains(QString::fromLatin1(code)), code);
         QCOMPARE(ExportChoice::chosenColumns(ExportChoice::defaultColumns()),
-                 (QStringList{"word", "pinyin", "definition", "fr", "en", "zh-Hans", "context"}));
+                 (QStringList{"word", "pinyin", "definition", "fr", "en", "zh-Hans", "zh-Hant", "th", "context"}));
     }
 
     void languages_data()

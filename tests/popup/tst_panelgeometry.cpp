@@ -114,6 +114,33 @@ private slots:
             QCOMPARE(r->y() + r->height(), frame.y() + frame.height());
     }
 
+    // Late rows make a panel taller: over its word it grows upwards, away
+    // from the word; under it, downwards as ever.
+    void aPanelGrowsAwayFromItsWord_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QRectF>("fitted");
+        // The word's top edge at y 100 (points up from the screen's bottom).
+        QTest::addRow("over the word") << QRectF(100, 108, 300, 200) << QRectF(100, 108, 300, 322);
+        QTest::addRow("under the word") << QRectF(100, -120, 300, 200) << QRectF(100, -242, 300, 322);
+        QTest::addRow("over, far above the word") << QRectF(100, 400, 300, 200) << QRectF(100, 278, 300, 322);
+        QTest::addRow("over, beside the word") << QRectF(500, 108, 300, 200) << QRectF(500, -14, 300, 322);
+    }
+    void aPanelGrowsAwayFromItsWord()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(QRectF, fitted);
+        PanelGeometry::FitInput in;
+        in.frame = frame;
+        in.fitting = QSizeF(300, 300);
+        in.strip = 22;
+        in.limits = {0, 700};
+        in.visible = QRectF(0, -400, 1440, 1275);
+        in.word = QRectF(150, 80, 60, 20);
+        const std::optional<QRectF> r = PanelGeometry::fitToContent(in);
+        QCOMPARE(r.value_or(QRectF()), fitted);
+    }
+
     // A panel moved to a screen shorter than itself: its bottom on the
     // visible bottom, never further down, whatever is cut at the top.
     void tallerThanAShorterScreen()

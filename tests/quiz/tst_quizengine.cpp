@@ -233,6 +233,22 @@ private slots:
         QCOMPARE(q->prompt, QStringLiteral("to learn"));
     }
 
+    // An English gloss kept for want of a translation is asked without its
+    // "(en)" mark.
+    void meaningPromptWithoutTheEnglishMark()
+    {
+        SavedWord xue = kept("学", "zh", "to study", QStringLiteral("我是学生。"));
+        xue.translations = {{"fr", "to learn (en)"}};
+        SavedWord dajia = kept("大家", "zh", "everyone");
+        QuizRandom random(3);
+        QuizSources src = sources({xue, dajia}, random);
+        src.lookAlikes = [](const QString &, int) { return QStringList{"字", "觉"}; };
+        QSet<QString> used;
+        const auto q = QuizEngine::meaningQuestion(xue, *QuizTables::of(dict()), used, src);
+        QVERIFY(q);
+        QCOMPARE(q->prompt, QStringLiteral("to learn"));
+    }
+
     void traditionalWordGetsTraditionalOptions()
     {
         SavedWord xue = kept("學", "zh", "to learn", QStringLiteral("我是學生。"));

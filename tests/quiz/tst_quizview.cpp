@@ -267,6 +267,27 @@ private slots:
         QCOMPARE(QuizEnd::note(score, 10, comesBack), note);
     }
 
+    // The end screen's score carries the series' own mark, not the meaning's.
+    void endScoreCarriesTheSeriesMark_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("score");
+        QTest::addRow("the meaning") << 2 << "🎯 7 / 10";
+        QTest::addRow("the sound") << 1 << "🔊 7 / 10";
+        QTest::addRow("conversions") << 3 << "🧮 7 / 10";
+    }
+    void endScoreCarriesTheSeriesMark()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, score);
+        TestPlatform platform;
+        platform.install();
+        QuizEnd end(mode, 7, 10, false, [] {});
+        QLabel *label = end.findChild<QLabel *>(QStringLiteral("score"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), score);
+    }
+
     void promptTitle_data()
     {
         QTest::addColumn<int>("mode");

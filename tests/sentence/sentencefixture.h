@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 // A sentence model's neighbours as fakes: an offline translator and an AI
 // that record what they are asked and answer when the test says, a work
 // context that records what it learns and forgets, a kept-word store in a
@@ -77,6 +79,14 @@ struct SentenceFixture
     bool ready = true;
     bool cloud = true;
     bool offline = true;
+    // Who asked to hear of a change of the AI's readiness.
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> aiWatchers;
+    void aiChanged()
+    {
+        for (const auto &[context, changed] : aiWatchers)
+            if (context)
+                changed();
+    }
     std::shared_ptr<RecordingWork> work = std::make_shared<RecordingWork>();
     std::shared_ptr<RecordingExtras> extras = std::make_shared<RecordingExtras>();
 
@@ -94,6 +104,9 @@ struct SentenceFixture
                 translations.push_back({text, from, to, std::move(done)});
             };
         s->aiReady = [this] { return ready; };
+        s->watchAI = [this](QObject *context, std::function<void()> changed) {
+            aiWatchers.append({context, std::move(changed)});
+        };
         s->canUseCloudAI = [this] { return ready && cloud; };
         s->providerLabel = [] { return QStringLiteral("ChatGPT"); };
         s->ask = [this](const SentenceServices::AIRequest &r, std::function<void(QString)> done) {

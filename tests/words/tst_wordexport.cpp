@@ -16,7 +16,7 @@ struct FakeExportDesktop : ExportDesktop
     QString file;
     int raised = 0;
     QStringList asked;
-    QStringList shown;
+    QStringList opened;
     void raise() override { ++raised; }
     QString chooseFolder(const QString &acceptLabel) override
     {
@@ -28,7 +28,7 @@ struct FakeExportDesktop : ExportDesktop
         asked << QStringLiteral("file:") + proposedName + u'|' + filter;
         return file;
     }
-    void showItem(const QString &path) override { shown << path; }
+    void openFolder(const QString &path) override { opened << path; }
 };
 
 QList<SavedWord> sample()
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(r.written, QStringList{desktop.file});
         QCOMPARE(readAll(desktop.file), readAll(fixture(QStringLiteral("export/") + golden)));
         QCOMPARE(desktop.asked, QStringList{QStringLiteral("file:Orlyn-mots-2026-01-31.") + (anki ? "txt|Anki (*.txt)" : "csv|CSV (*.csv)")});
-        QVERIFY(desktop.shown.isEmpty());
+        QVERIFY(desktop.opened.isEmpty()); // only when asked
         QCOMPARE(desktop.raised, 1);
     }
 
@@ -112,9 +112,10 @@ private slots:
             list << SavedWord::make(l + QStringLiteral("-word"), l, QString(), QString());
         FakeExportDesktop desktop;
         desktop.folder = folder;
+        s.platform->alerts->queueAnswer(1); // "Ouvrir le dossier"
         const auto r = WordStore::exportWords(list, {"word"}, false, true, desktop);
         QCOMPARE(desktop.asked, QStringList{"folder:Exporter ici"});
-        QCOMPARE(desktop.shown, QStringList{folder});
+        QCOMPARE(desktop.opened, QStringList{folder});
         QStringList written;
         for (const QString &p : r.written)
             written << QFileInfo(p).fileName();
@@ -151,7 +152,8 @@ private slots:
         QCOMPARE(Usage::count(QStringLiteral("export")), 1);
         QCOMPARE(r.cancelled, cancel);
         QVERIFY(r.written.isEmpty());
-        QVERIFY(desktop.shown.isEmpty()); // never shown as if all went well
+        QVERIFY(desktop.opened.isEmpty()); // never shown as if all went well
+        QVERIFY(s.platform->alerts->shown().isEmpty());
         QCOMPARE(r.failed.size(), cancel ? 0 : 1);
         const auto toasts = s.platform->toasts->shown();
         QCOMPARE(toasts.size(), cancel ? 0 : 1);
@@ -159,6 +161,67 @@ private slots:
             QCOMPARE(toasts.first().text, QStringLiteral("⚠️ Exporter — erreur : ")
                                               + (perLanguage ? QStringLiteral("Orlyn-français-2026-01-31.csv")
                                                              : QStringLiteral("words.csv")));
+    }
+
+    // After the files are written, a message says where they are, and its
+    // button opens the chosen folder itself (never its parent).
+    void theWrittenFilesAreTold_data()
+    {
+        QTest::addColumn<bool>("perLanguage");
+        QTest::addColumn<int>("answer");
+        QTest::addRow("one file per language, folder opened") << true << 1;
+        QTest::addRow("one file per language, OK") << true << 0;
+        QTest::addRow("one file, folder opened") << false << 1;
+    }
+    void theWrittenFilesAreTold()
+    {
+        QFETCH(bool, perLanguage);
+        QFETCH(int, answer);
+        WordsSetup s;
+        const QString folder = Platform::get().dataDir + QStringLiteral("/mes exports");
+        QVERIFY(QDir().mkpath(folder));
+        FakeExportDesktop desktop;
+        desktop.folder = folder;
+        desktop.file = folder + QStringLiteral("/mots.csv");
+        s.platform->alerts->queueAnswer(answer);
+        const QList<SavedWord> words{SavedWord::make(QStringLiteral("chat"), QStringLiteral("fr"), QString(), QString()),
+                                     SavedWord::make(QStringLiteral("书"), QStringLiteral("zh"), QString(), QString())};
+        const auto r = WordStore::exportWords(words, {"word"}, false, perLanguage, desktop);
+        QCOMPARE(r.written.size(), perLanguage ? 2 : 1);
+        const auto alerts = s.platform->alerts->shown();
+        QCOMPARE(alerts.size(), 1);
+        for (const QString &path : r.written)
+            QVERIFY2(alerts.first().text.contains(path), qPrintable(alerts.first().text));
+        QCOMPARE(alerts.first().buttons, (QStringList{"OK", "Ouvrir le dossier"}));
+        QCOMPARE(desktop.opened, answer == 1 ? QStringList{folder} : QStringList{});
+    }
+
+    // The default columns written are what the bubble showed: no column that
+    // is empty in the file, English glosses under English only and without
+    // their mark, the dictionary's glosses without its markup.
+    void theFileHoldsWhatTheLearnerSaw()
+    {
+        WordsSetup s;
+        SavedWord library = SavedWord::make(QStringLiteral("图书馆"), QStringLiteral("zh"),
+                                            QStringLiteral("library; CL:家[jia1],個|个[ge4]"),
+                                            QStringLiteral("我在图书馆看书。"), QStringLiteral("tú shū guǎn"));
+        library.translations = {{"fr", "bibliothèque"}, {"zh-Hant", "圖書館"}};
+        SavedWord hair = SavedWord::make(QStringLiteral("cheveu"), QStringLiteral("fr"), QStringLiteral("poil du crâne"),
+                                         QStringLiteral("Un cheveu blanc."));
+        hair.translations = {{"fr", "hair (en)"}, {"zh-Hans", "头发"}};
+        const QStringList columns{"word", "pinyin", "definition", "fr", "en", "zh-Hans", "zh-Hant", "th", "context"};
+        FakeExportDesktop desktop;
+        desktop.folder = Platform::get().dataDir + QStringLiteral("/out");
+        QVERIFY(QDir().mkpath(desktop.folder));
+        const auto r = WordStore::exportWords({library, hair}, columns, false, true, desktop);
+        QCOMPARE(r.written.size(), 2);
+        const QByteArray chinese = readAll(desktop.folder + QStringLiteral("/Orlyn-chinois-2026-01-31.csv"));
+        QCOMPARE(chinese, QByteArray("\xEF\xBB\xBF\"Mot\";\"Pinyin\";\"Définition\";\"Traduction FR\";\"Traduction 繁\";"
+                                     "\"Phrase\"\n\"图书馆\";\"tú shū guǎn\";\"library; cl. 家 / 个\";\"bibliothèque\";"
+                                     "\"圖書館\";\"我在图书馆看书。\"\n"));
+        const QByteArray french = readAll(desktop.folder + QStringLiteral("/Orlyn-français-2026-01-31.csv"));
+        QCOMPARE(french, QByteArray("\xEF\xBB\xBF\"Mot\";\"Définition\";\"Traduction EN\";\"Traduction 简\";\"Phrase\"\n"
+                                    "\"cheveu\";\"poil du crâne\";\"hair\";\"头发\";\"Un cheveu blanc.\"\n"));
     }
 
     // One definition cell of each export: an Anki note stays on one line

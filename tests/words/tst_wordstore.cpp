@@ -443,6 +443,37 @@ private slots:
         QCOMPARE(s.onDisk().first().place, std::optional<QString>(QStringLiteral("PDF")));
         QVERIFY(!s.onDisk().first().app);
     }
+
+    // The program a word was read in is the window under the read, not the
+    // one that has the keyboard focus (a browser clicked a moment before).
+    void placeOfAKeptWordIsTheWindowItWasReadIn_data()
+    {
+        QTest::addColumn<QPoint>("read");
+        QTest::addColumn<bool>("pointedIsOurs");
+        QTest::addColumn<QString>("app");
+        QTest::addRow("read in a text window") << QPoint(50, 60) << false << "Mousepad";
+        QTest::addRow("read where no window is") << QPoint(500, 600) << false << "firefox-esr";
+        QTest::addRow("read in our own window") << QPoint(50, 60) << true << "firefox-esr";
+    }
+    void placeOfAKeptWordIsTheWindowItWasReadIn()
+    {
+        QFETCH(QPoint, read);
+        QFETCH(bool, pointedIsOurs);
+        QFETCH(QString, app);
+        WordsSetup s;
+        auto windows = std::make_shared<FixedActiveWindow>(
+            FrontWindow{QStringLiteral("firefox-esr"), QStringLiteral("Navigator"), QStringLiteral("Actualités")});
+        windows->pointed = FrontWindow{QStringLiteral("Mousepad"), QStringLiteral("mousepad"), QStringLiteral("notes.txt"),
+                                       pointedIsOurs};
+        windows->pointedArea = QRect(0, 0, 200, 200);
+        auto places = std::make_shared<RecordingPlaces>();
+        WordStore &store = s.open({windows, nullptr, places, std::make_shared<CountingThemes>(),
+                                   [read] { return std::optional<QPoint>(read); }});
+        store.add(word(QStringLiteral("mot")));
+        QCOMPARE(s.onDisk().first().app.value_or(QString()), app);
+        QCOMPARE(places->asked.size(), 1);
+        QVERIFY2(places->asked.first().startsWith(app + u'|'), qPrintable(places->asked.first()));
+    }
 };
 
 QTEST_GUILESS_MAIN(WordStoreTest)

@@ -23,7 +23,7 @@ public:
     void raise() override {}
     QString chooseFolder(const QString &) override { return folder; }
     QString chooseSaveFile(const QString &proposedName, const QString &) override { return folder + u'/' + proposedName; }
-    void showItem(const QString &) override {}
+    void openFolder(const QString &) override {}
 };
 
 SavedWord word(const QString &text, const QString &lang, double date)

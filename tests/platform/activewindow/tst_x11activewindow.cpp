@@ -95,6 +95,35 @@ private slots:
         QCOMPARE(f->ownProgram, ours);
     }
 
+    // The window under a point, whichever is active: a text window mapped
+    // over part of the screen while a browser has the focus.
+    void windowAtAPoint()
+    {
+        const xcb_window_t browser = makeWindow("Actualités — Mozilla Firefox", QByteArray(),
+                                                QByteArray("Navigator\0firefox-esr\0", 22), uint32_t(::getpid() + 1));
+        const xcb_window_t text = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, text, m_root, 100, 200, 300, 150, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        setText(text, atom("_NET_WM_NAME"), atom("UTF8_STRING"), "notes.txt");
+        setText(text, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, QByteArray("mousepad\0Mousepad\0", 18));
+        const uint32_t pid = uint32_t(::getpid() + 1);
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, text, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+        xcb_map_window(m_c, text);
+        setActive(browser);
+
+        X11ActiveWindow windows;
+        const auto inside = windows.at(QPoint(150, 260));
+        QVERIFY(inside.has_value());
+        QCOMPARE(inside->appName, QStringLiteral("Mousepad"));
+        QCOMPARE(inside->title, QStringLiteral("notes.txt"));
+        QCOMPARE(inside->window, quint64(text));
+        QCOMPARE(windows.front()->appName, QStringLiteral("firefox-esr"));
+        QCOMPARE(windows.at(QPoint(450, 260)).has_value(), false);
+        xcb_unmap_window(m_c, text);
+        xcb_aux_sync();
+        QCOMPARE(windows.at(QPoint(150, 260)).has_value(), false);
+    }
+
     void noActiveWindow()
     {
         setActive(XCB_WINDOW_NONE);

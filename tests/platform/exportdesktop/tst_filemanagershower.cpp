@@ -3,11 +3,14 @@
 #include "privatebus.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 // Stands in for the desktop's file manager.
 class FakeFileManager : public QObject
@@ -17,11 +20,38 @@ class FakeFileManager : public QObject
 public:
     QStringList shown;
 
+    QStringList opened;
+
 public slots:
     void ShowItems(const QStringList &uris, const QString &startupId)
     {
         Q_UNUSED(startupId)
         shown += uris;
+    }
+    void ShowFolders(const QStringList &uris, const QString &startupId)
+    {
+        Q_UNUSED(startupId)
+        opened += uris;
+    }
+};
+
+// The fake file manager on the session bus for one test's time.
+struct OnTheBus
+{
+    FakeFileManager manager;
+    bool registered = false;
+    OnTheBus()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        registered = bus.registerService(QStringLiteral("org.freedesktop.FileManager1"))
+                     && bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager,
+                                           QDBusConnection::ExportAllSlots);
+    }
+    ~OnTheBus()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+        bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
     }
 };
 
@@ -62,6 +92,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 30000);
         QCOMPARE(done.first().first().toBool(), false);
         QCOMPARE(opener->opened(), QList<QUrl>{QUrl::fromLocalFile(m_home.path())});
+    }
+
+    // A folder is opened itself, never its parent in its stead: by the file
+    // manager when one answers, else by the URL opener.
+    void anExistingFolderOpensItself_data()
+    {
+        QTest::addColumn<bool>("fileManager");
+        QTest::addRow("no file manager") << false;
+        QTest::addRow("a file manager") << true;
+    }
+    void anExistingFolderOpensItself()
+    {
+        QFETCH(bool, fileManager);
+        std::optional<OnTheBus> bus;
+        if (fileManager) {
+            bus.emplace();
+            QVERIFY(bus->registered);
+        }
+        auto opener = std::make_shared<RecordingUrlOpener>();
+        FileManagerShower shower(opener);
+        QSignalSpy done(&shower, &FileManagerShower::done);
+        const QString folder = m_home.filePath(QStringLiteral("mes exports"));
+        QVERIFY(QDir().mkpath(folder));
+        shower.showItem(folder);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 30000);
+        QCOMPARE(done.first().first().toBool(), fileManager);
+        const QUrl url = QUrl::fromLocalFile(folder);
+        QCOMPARE(opener->opened(), fileManager ? QList<QUrl>{} : QList<QUrl>{url});
+        if (bus) {
+            QCOMPARE(bus->manager.opened, QStringList{url.toString()});
+            QVERIFY(bus->manager.shown.isEmpty());
+        }
     }
 
     void theFileManagerShowsTheItem()

@@ -146,6 +146,27 @@ private slots:
         QCOMPARE(labelText(view, QStringLiteral("translation")), QStringLiteral("—"));
     }
 
+    // Words kept today come back tomorrow: the empty review offers them now,
+    // and one click shows their cards.
+    void anEmptyReviewOffersTheNewWords()
+    {
+        Setup t;
+        ReviewView &view = t.make({word(QStringLiteral("chat"), 0.1), word(QStringLiteral("chien"), 0.2),
+                                   old(QStringLiteral("loup"), 2, -3)});
+        view.rebuildNow();
+        QVERIFY(find<QWidget>(view, QStringLiteral("emptyDeck")));
+        QPushButton *learn = find<QPushButton>(view, QStringLiteral("reviewNewWords"));
+        QVERIFY(learn);
+        QVERIFY2(learn->text().contains(u'2'), qPrintable(learn->text()));
+        learn->click();
+        view.rebuildNow();
+        QVERIFY(!find<QWidget>(view, QStringLiteral("emptyDeck")));
+        const std::optional<SavedWord> card = view.session().current();
+        QVERIFY(card);
+        QVERIFY(card->word == QStringLiteral("chat") || card->word == QStringLiteral("chien"));
+        QCOMPARE(view.session().deck().size(), 2);
+    }
+
     void quickSortByKeys()
     {
         Setup t;
@@ -189,6 +210,21 @@ private slots:
             deck->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, deck);
         const int text = deck->fontMetrics().horizontalAdvance(deck->itemText(0));
         QVERIFY2(field.width() >= text, qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(text)));
+    }
+
+    // The deck menu's levels read as sentences start: "En cours", not "En Cours".
+    void deckMenuLevelsStartWithOneCapital()
+    {
+        Setup t;
+        ReviewView &view = t.make({word(QStringLiteral("chat"))});
+        QComboBox *deck = find<QComboBox>(view, QStringLiteral("deckChoice"));
+        QVERIFY(deck);
+        QStringList rows;
+        for (int i = 0; i < deck->count(); ++i)
+            rows << deck->itemText(i);
+        QVERIFY2(rows.contains(QStringLiteral("🟠 En cours (0)")), qPrintable(rows.join(u'|')));
+        QVERIFY2(rows.contains(QStringLiteral("🟡 Ça vient (0)")), qPrintable(rows.join(u'|')));
+        QVERIFY2(rows.contains(QStringLiteral("⚪ Nouveau (1)")), qPrintable(rows.join(u'|')));
     }
 
     void masteryDot()

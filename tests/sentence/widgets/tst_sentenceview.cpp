@@ -212,6 +212,23 @@ private slots:
         QVERIFY(f.asked.empty());
     }
 
+    // The local model server answers after the panel opened: the panel
+    // offers the AI without being opened again.
+    void theAIComingUpRedrawsThePanel()
+    {
+        SentenceFixture f;
+        f.ready = false;
+        auto m = frenchModel(f);
+        SentenceView view(m, {});
+        QVERIFY(!named<QPushButton>(view, "finerTranslation").first()->isEnabled());
+        QCOMPARE(named<QWidget>(view, "aiSetupHint").size(), 1);
+        f.ready = true;
+        f.aiChanged();
+        settle();
+        QVERIFY(named<QPushButton>(view, "finerTranslation").first()->isEnabled());
+        QVERIFY(named<QWidget>(view, "aiSetupHint").isEmpty());
+    }
+
     void correctionTab()
     {
         SentenceFixture f;

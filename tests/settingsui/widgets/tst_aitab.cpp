@@ -2,6 +2,7 @@
 #include "aitab.h"
 #include "apikeysection.h"
 #include "keychain.h"
+#include "localmodel.h"
 #include "settings.h"
 #include "showntext.h"
 
@@ -70,6 +71,23 @@ private slots:
         Settings::shared().aiBackup.set(backup);
         QCOMPARE(tab.shownSections(), sections);
         QVERIFY(tab.providerOption(int(provider))->isChecked());
+    }
+
+    // The local model server comes up while the tab is open: the tab's line
+    // follows the probe's answer, and opening the tab asks again.
+    void localModelLineFollowsTheProbe()
+    {
+        env.server.reply("/local/v1/models", 404, "{}");
+        bool probed = false;
+        Grammar::probeLocalModel([&probed](bool) { probed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(probed, 20000);
+        AiTab tab;
+        QVERIFY2(tab.localState()->text().startsWith(QStringLiteral("⚠️")), qPrintable(tab.localState()->text()));
+        env.server.reply("/local/v1/models", 200, R"({"data":[{"id":"small-model"}]})");
+        const qsizetype before = env.server.requestsTo("/local/v1/models").size();
+        tab.show();
+        QTRY_VERIFY_WITH_TIMEOUT(env.server.requestsTo("/local/v1/models").size() > before, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tab.localState()->text(), QStringLiteral("✅ Prête."), 20000);
     }
 
     // The user's choices are stored at once.

@@ -61,6 +61,24 @@ private slots:
         QCOMPARE(view.button()->text(), QStringLiteral("Vérifier les langues de traduction"));
     }
 
+    // Each check the user asks for asks the server: languages installed
+    // after a first check show at the next one.
+    void aCheckAsksTheServerAgain()
+    {
+        learn({"fr", "en"});
+        m_server.languages = {"en"};
+        TranslationStatusView view;
+        view.button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.loading(), 20000);
+        QCOMPARE(view.rows(), (QStringList{"FR → EN   ✖︎ non disponible", "EN → FR   ✖︎ non disponible"}));
+        const int before = m_server.languageQueries();
+        m_server.languages = {"en", "fr"};
+        view.button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!view.loading(), 20000);
+        QCOMPARE(m_server.languageQueries(), before + 1);
+        QCOMPARE(view.rows(), (QStringList{"FR → EN   ✅ prête", "EN → FR   ✅ prête"}));
+    }
+
     // The view closed while a check runs: the answers that come after find nothing.
     void closedWhileChecking()
     {

@@ -34,7 +34,7 @@ public:
         proposedName = proposed;
         return answer;
     }
-    void showItem(const QString &) override {}
+    void openFolder(const QString &) override {}
     QString proposedName;
 };
 
