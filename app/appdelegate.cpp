@@ -178,8 +178,13 @@ void AppDelegate::applicationDidFinishLaunching()
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [self] {
-                    if (self && self->m_hooks.warmUpBubble)
+                    if (!self)
+                        return;
+                    if (self->m_hooks.warmUpBubble)
                         self->m_hooks.warmUpBubble();
+                    // The other languages' tables next, on the pool, long
+                    // before a user's first rest on one of their words.
+                    self->warmUpReading();
                 },
                 Qt::QueuedConnection);
         });
@@ -247,6 +252,11 @@ bool AppDelegate::wakeHoverTick()
 }
 
 void AppDelegate::firstRead()
+{
+    warmUpReading();
+}
+
+void AppDelegate::warmUpReading()
 {
     if (m_readWarmed)
         return;
