@@ -94,6 +94,27 @@ void AppDelegate::applicationDidFinishLaunching()
     step("shared");
     g_shared = this;
 
+    step("statusItem");
+    // First: the icon is what tells the user the program started; the steps
+    // after it only arm later work.
+    m_statusItem = new StatusItem(this);
+    m_statusItem->setMenuSource([self] { return self ? self->buildMenu() : QList<MenuEntry>(); });
+    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
+    connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
+    connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
+    // The accessibility answer arrives later than the first drawing.
+    if (platform.accessibility)
+        platform.accessibility->setChangedCallback([self] {
+            if (self)
+                self->updateStatusItem();
+        });
+    updateStatusItem();
+    m_statusItem->show();
+    if (!m_statusItem->isTrayAvailable()) {
+        DebugLog::log(QStringLiteral("aucune zone de notification : l'icône d'Orlyn n'est pas visible"));
+        qWarning("Orlyn: no system tray on this desktop; the program keeps running without its icon");
+    }
+
     step("mainMenu");
     m_mainMenu = new MainMenu([self] {
         if (self)
@@ -142,25 +163,6 @@ void AppDelegate::applicationDidFinishLaunching()
         if (self)
             self->startUpdateNotice();
     });
-
-    step("statusItem");
-    m_statusItem = new StatusItem(this);
-    m_statusItem->setMenuSource([self] { return self ? self->buildMenu() : QList<MenuEntry>(); });
-    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
-    connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
-    connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
-    // The accessibility answer arrives later than the first drawing.
-    if (platform.accessibility)
-        platform.accessibility->setChangedCallback([self] {
-            if (self)
-                self->updateStatusItem();
-        });
-    updateStatusItem();
-    m_statusItem->show();
-    if (!m_statusItem->isTrayAvailable()) {
-        DebugLog::log(QStringLiteral("aucune zone de notification : l'icône d'Orlyn n'est pas visible"));
-        qWarning("Orlyn: no system tray on this desktop; the program keeps running without its icon");
-    }
 
     step("settingsSubscription");
     connect(&settings.enabled, &SettingBase::changed, this, [self] {

@@ -203,6 +203,10 @@ ShellHooks programHooks()
     // not read these languages, never needs. Each loads itself at its first
     // use too.
     h.warmUpDictionaries = [] {
+        // What a Chinese bubble asks first (its French senses, the place
+        // line), so that an early rest finds them loaded or nearly.
+        CFDict::shared().lookup(QStringLiteral("你"));
+        Places::shared().ensureLoaded();
         const Settings &settings = Settings::shared();
         if (settings.frMode.get() != 2) {
             WordTools::warmUp();
@@ -210,9 +214,7 @@ ShellHooks programHooks()
         }
         if (settings.enMode.get() != 2)
             PronLexicon::english().ipa(QStringLiteral("the"));
-        CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
-        Places::shared().ensureLoaded();
         // The files read and parsed are gone again: their pages go back to
         // the system rather than stay with this thread's heap.
         malloc_trim(0);

@@ -147,8 +147,8 @@ private slots:
     {
         AppDelegate &d = launch();
         const QStringList expected{
-            "shared", "mainMenu", "appIcon", "remoteConfig", "subtitleBand", "armSubtitleBand@0", "autoUpdate",
-            "welcome", "showWelcomeIfNeeded@0", "dailyReview", "checkDailyReview@0", "statusItem",
+            "shared", "statusItem", "mainMenu", "appIcon", "remoteConfig", "subtitleBand", "armSubtitleBand@0",
+            "autoUpdate", "welcome", "showWelcomeIfNeeded@0", "dailyReview", "checkDailyReview@0",
             "settingsSubscription", "chineseDictionary", "background@0", "loadChineseDictionary@0",
             "preloadDictionaries", "background@0", "preloadDictionaries@0", "activationPolicy", "loginItem", "hotKeys",
             "registerHotKeys@0", "showHotKeyIntro@0", "accessibility", "monitors", "installMonitors@0", "hoverTimer",
