@@ -193,7 +193,16 @@ Rig &rig()
 // skipped) when no bubble came.
 bool timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms)
 {
-    const std::optional<double> shown = r.restAt(p);
+    // A read the window did not answer in time shows nothing; the user would
+    // move again, and so does the next attempt, 2 px aside.
+    std::optional<double> shown;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        if (attempt > 0) {
+            r.moveAway();
+            state.counters["missed_rests"] += 1;
+        }
+        shown = r.restAt(p + QPointF(2.0 * attempt, 0));
+    }
     if (!shown) {
         state.SkipWithError("no bubble");
         return false;

@@ -45,8 +45,9 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(line.match(QString::fromUtf8(s.log())).hasMatch(), s.log().constData(), 120000);
         const QString log = QString::fromUtf8(s.log());
         QCOMPARE(line.match(log).captured(1).split(u' ', Qt::SkipEmptyParts), prepared);
-        // Prepared at the start, not by a word read.
-        QVERIFY2(!log.contains(QStringLiteral("→ ")), qPrintable(log));
+        // Prepared at the start, not by a word read: reads over the blank
+        // desktop found nothing.
+        QVERIFY2(!log.contains(QRegularExpression(QStringLiteral("→ (?!rien)"))), qPrintable(log));
         s.stop();
     }
 };
