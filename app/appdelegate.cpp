@@ -94,6 +94,27 @@ void AppDelegate::applicationDidFinishLaunching()
     step("shared");
     g_shared = this;
 
+    step("statusItem");
+    // First: the icon is what tells the user the program started; the steps
+    // after it only arm later work.
+    m_statusItem = new StatusItem(this);
+    m_statusItem->setMenuSource([self] { return self ? self->buildMenu() : QList<MenuEntry>(); });
+    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
+    connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
+    connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
+    // The accessibility answer arrives later than the first drawing.
+    if (platform.accessibility)
+        platform.accessibility->setChangedCallback([self] {
+            if (self)
+                self->updateStatusItem();
+        });
+    updateStatusItem();
+    m_statusItem->show();
+    if (!m_statusItem->isTrayAvailable()) {
+        DebugLog::log(QStringLiteral("aucune zone de notification : l'icône d'Orlyn n'est pas visible"));
+        qWarning("Orlyn: no system tray on this desktop; the program keeps running without its icon");
+    }
+
     step("mainMenu");
     m_mainMenu = new MainMenu([self] {
         if (self)
@@ -143,25 +164,6 @@ void AppDelegate::applicationDidFinishLaunching()
             self->startUpdateNotice();
     });
 
-    step("statusItem");
-    m_statusItem = new StatusItem(this);
-    m_statusItem->setMenuSource([self] { return self ? self->buildMenu() : QList<MenuEntry>(); });
-    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
-    connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
-    connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
-    // The accessibility answer arrives later than the first drawing.
-    if (platform.accessibility)
-        platform.accessibility->setChangedCallback([self] {
-            if (self)
-                self->updateStatusItem();
-        });
-    updateStatusItem();
-    m_statusItem->show();
-    if (!m_statusItem->isTrayAvailable()) {
-        DebugLog::log(QStringLiteral("aucune zone de notification : l'icône d'Orlyn n'est pas visible"));
-        qWarning("Orlyn: no system tray on this desktop; the program keeps running without its icon");
-    }
-
     step("settingsSubscription");
     connect(&settings.enabled, &SettingBase::changed, this, [self] {
         if (self)
@@ -178,8 +180,13 @@ void AppDelegate::applicationDidFinishLaunching()
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [self] {
-                    if (self && self->m_hooks.warmUpBubble)
+                    if (!self)
+                        return;
+                    if (self->m_hooks.warmUpBubble)
                         self->m_hooks.warmUpBubble();
+                    // The other languages' tables next, on the pool, long
+                    // before a user's first rest on one of their words.
+                    self->warmUpReading();
                 },
                 Qt::QueuedConnection);
         });
@@ -247,6 +254,11 @@ bool AppDelegate::wakeHoverTick()
 }
 
 void AppDelegate::firstRead()
+{
+    warmUpReading();
+}
+
+void AppDelegate::warmUpReading()
 {
     if (m_readWarmed)
         return;

@@ -54,9 +54,12 @@ public:
     // runs a pass and its regular ones again if it rested (true).
     bool wakeHoverTick();
     // The first word of the session was read: the data reads use is loaded
-    // now, off the main thread, rather than at start for a user who may
-    // never read. Later calls do nothing.
+    // now unless the start did it already. Later calls do nothing.
     void firstRead();
+    // The data each language read uses, loaded off the main thread: once the
+    // Chinese dictionary is in, so that no language's first word waits for
+    // it. Runs once.
+    void warmUpReading();
 
     // Status item.
     StatusItem *statusItem() const { return m_statusItem; }

@@ -20,6 +20,8 @@
 #include "hotkeyprefs.h"
 #include "hoverlookup.h"
 #include "hoverservices.h"
+#include "readingsamples.h"
+#include "debuglog.h"
 #include "libsecretstore.h"
 #include "hunspelltagger.h"
 #include "inputfollowsbubble.h"
@@ -202,6 +204,10 @@ ShellHooks programHooks()
     // not read these languages, never needs. Each loads itself at its first
     // use too.
     h.warmUpDictionaries = [] {
+        // What a Chinese bubble asks first (its French senses, the place
+        // line), so that an early rest finds them loaded or nearly.
+        CFDict::shared().lookup(QStringLiteral("你"));
+        Places::shared().ensureLoaded();
         const Settings &settings = Settings::shared();
         if (settings.frMode.get() != 2) {
             WordTools::warmUp();
@@ -209,9 +215,7 @@ ShellHooks programHooks()
         }
         if (settings.enMode.get() != 2)
             PronLexicon::english().ipa(QStringLiteral("the"));
-        CFDict::shared().lookup(QStringLiteral("你"));
         Bilingual::enZh().lookup(QStringLiteral("a"));
-        Places::shared().ensureLoaded();
         // The files read and parsed are gone again: their pages go back to
         // the system rather than stay with this thread's heap.
         malloc_trim(0);
@@ -264,6 +268,38 @@ ShellHooks programHooks()
     // Word information: the part of speech of each looked-up word, its badge,
     // the IPA lines.
     lookupServices.nature = std::make_shared<LookupWordNature>(NatureSourcesInstalled::make());
+    // Beside those tables, each language read: a sample of it read as its
+    // first word would be (word lists, tagger, dictionary form, part of
+    // speech), and a bubble of its kind built unseen on the main thread, so
+    // that the first word of each language pays for none of them.
+    h.warmUpDictionaries = [tables = std::move(h.warmUpDictionaries), nature = lookupServices.nature,
+                            weak = std::weak_ptr<PopupPanelHost>(panels)] {
+        if (tables)
+            tables();
+        const Snapshot reading = Settings::shared().snapshot(true);
+        QStringList ready;
+        std::optional<HoverResult> word;
+        for (const ReadingSample &sample : ReadingSample::of(reading)) {
+            const std::optional<HoverResult> found =
+                HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), sample.only(reading));
+            if (!found)
+                continue;
+            nature->detect(*found);
+            ready << sample.lang;
+            if (!word && !found->isChinese())
+                word = found;
+        }
+        malloc_trim(0);
+        DebugLog::log(QStringLiteral("lecture préparée : ") + ready.join(u' '));
+        if (word)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [weak, sample = *word] {
+                    if (const std::shared_ptr<PopupPanelHost> host = weak.lock())
+                        host->warmUp(sample);
+                },
+                Qt::QueuedConnection);
+    };
     WordInfoViews::install({[] {
                                 if (AppDelegate *d = AppDelegate::shared())
                                     d->openSettings(int(SettingsTab::AI));

@@ -26,9 +26,9 @@ struct ShellHooks
     std::function<void(const QString &path)> loadChineseDictionary;
     // System dictionaries list, character data.
     std::function<void()> preloadDictionaries;
-    // Once the first word of the session is read (`AppDelegate::firstRead`):
+    // Once the Chinese dictionary is in (`AppDelegate::warmUpReading`):
     // conjugation, pronunciation lexicons, French-Chinese, places and
-    // English-Chinese first lookups of the languages read.
+    // English-Chinese first lookups, and a sample word of each language read.
     std::function<void()> warmUpDictionaries;
     // The Japanese word list and its reading index, likewise, unless
     // Japanese is off.

@@ -93,13 +93,17 @@ struct Session
     bool ready = false;
     QString error;
 
-    Session()
+    // A first start shows the welcome card some seconds in; `welcomed`
+    // starts as a user who has seen it.
+    explicit Session(bool welcomed = false)
     {
         // The statistics question answered: its window, shown 25 s after a
         // first start, would take the moves below.
-        error = orlyn.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
-                                   {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
-                                    {QStringLiteral("consent.stats"), false}});
+        QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                {QStringLiteral("consent.stats"), false}};
+        if (welcomed)
+            preferences.insert(QStringLiteral("welcome181"), true);
+        error = orlyn.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")}, preferences);
         if (error.isEmpty())
             error = orlyn.startProgram();
         ready = error.isEmpty();
@@ -115,11 +119,17 @@ struct Session
         static Session s;
         return s;
     }
+    static Session &welcomed()
+    {
+        static Session s(true);
+        return s;
+    }
 };
 
+// With the welcome card open, as after a first start.
 void BM_IdlePointerStill(benchmark::State &state)
 {
-    Session &s = Session::shared();
+    Session &s = state.range(0) ? Session::welcomed() : Session::shared();
     if (!s.ready) {
         state.SkipWithError(qPrintable(s.error));
         return;
@@ -136,7 +146,8 @@ void BM_IdlePointerStill(benchmark::State &state)
         state.SetLabel(spent.busiest.join(u' ').toStdString());
     }
 }
-BENCHMARK(BM_IdlePointerStill)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Argument 0: the welcome card open (a first start); 1: no card.
+BENCHMARK(BM_IdlePointerStill)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 1,000 relative moves a second for 10 s, to and fro over a blank part of the screen.
 void BM_PointerMoves1000PerSecond(benchmark::State &state)

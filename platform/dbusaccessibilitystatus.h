@@ -22,6 +22,9 @@ public:
     bool hasService() const override;
     void requestTrust() override;
     void setChangedCallback(std::function<void()> changed) override;
+    // True once the launcher's PropertiesChanged signal is subscribed to.
+    bool tellsChanges() const override;
+    void addChangedListener(std::function<void()> listener) override;
 
     class Asker;
 

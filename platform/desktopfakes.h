@@ -7,6 +7,7 @@
 #include "urlopener.h"
 
 #include <QList>
+#include <vector>
 
 // Records the addresses it is given; answers with `accepts`.
 class RecordingUrlOpener : public UrlOpener
@@ -76,9 +77,20 @@ public:
     bool isTrusted() const override { return trusted; }
     bool hasService() const override { return service; }
     void requestTrust() override { ++requests; }
+    bool tellsChanges() const override { return tells; }
+    void addChangedListener(std::function<void()> listener) override { listeners.push_back(std::move(listener)); }
+    // Sets the answer and, as a desktop that tells changes does, calls the listeners.
+    void change(bool on)
+    {
+        trusted = on;
+        for (const auto &listener : listeners)
+            listener();
+    }
     bool trusted = true;
     bool service = true;
+    bool tells = false;
     int requests = 0;
+    std::vector<std::function<void()>> listeners;
 };
 
 class MemoryTaskSwitcher : public TaskSwitcher

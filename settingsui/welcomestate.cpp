@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include <QPointer>
+#include <utility>
 
 WelcomeState::WelcomeState(QObject *parent) : QObject(parent)
 {
@@ -19,7 +20,18 @@ void WelcomeState::watch()
 {
     stopWatching();
     read();
+    m_watching = true;
     QPointer<WelcomeState> self(this);
+    const auto &status = Platform::get().accessibility;
+    if (status && status->tellsChanges()) {
+        // Told by the desktop: nothing wakes while the switch stays as it is.
+        if (!std::exchange(m_listening, true))
+            status->addChangedListener([self] {
+                if (self && self->m_watching)
+                    self->read();
+            });
+        return;
+    }
     m_timer = Platform::get().clock->every(kPollMs, [self] {
         if (self)
             self->read();
@@ -31,6 +43,12 @@ void WelcomeState::stopWatching()
     if (m_timer)
         Platform::get().clock->cancel(m_timer);
     m_timer = 0;
+    m_watching = false;
+}
+
+bool WelcomeState::polling() const
+{
+    return m_timer != 0;
 }
 
 void WelcomeState::read()

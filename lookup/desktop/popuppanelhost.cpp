@@ -85,11 +85,8 @@ void PopupPanelHost::warmUp(const HoverResult &sample) const
     if (!m_wordView)
         return;
     const std::shared_ptr<TranslationModel> model = TranslationModel::create();
-    std::unique_ptr<QWidget> content(m_wordView(model, sample));
-    if (!content)
-        return;
-    content->adjustSize();
-    content->grab(); // painted, never shown
+    if (QWidget *content = m_wordView(model, sample))
+        Popup::warmUp(content); // painted in its panel, never shown
 }
 
 PanelHost::PanelId PopupPanelHost::showSentence(const QString &text, const QString &src, const QString &fullLine,

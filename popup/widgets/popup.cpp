@@ -43,6 +43,34 @@ QPointF anchorFromWindow(QPointF globalPos)
     return PanelGeometry::pointFromWindow(globalPos, firstScreenHeight());
 }
 
+namespace {
+
+// The panel around `content`, themed, with its window made.
+BubbleWindow *panelAround(QWidget *content, double strip)
+{
+    const std::shared_ptr<FloatingWindows> windows = floating();
+    PanelLook look = PanelLook::forTheme(Theme::current(), Settings::shared().popupBlur.get(),
+                                         BubbleColors::desktopIsDark());
+    if (!windows || !windows->compositing())
+        look = look.opaque();
+    auto *panel = new BubbleWindow(content, strip, look);
+    panel->winId();
+    if (const std::optional<QPalette> forced = BubbleColors::forcedPalette())
+        panel->setPalette(*forced);
+    return panel;
+}
+
+} // namespace
+
+void warmUp(QWidget *content)
+{
+    // What the first bubble would otherwise make on the rest's path: the
+    // panel's window on this visual, its style, fonts and first painting.
+    std::unique_ptr<BubbleWindow> panel(panelAround(content, ScreenZoom::margin()));
+    panel->resize(panel->fittingSize().toSize().expandedTo(QSize(1, 1)));
+    panel->grab();
+}
+
 BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
 {
     const double P = firstScreenHeight();
@@ -57,20 +85,10 @@ BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
         screen ? PanelGeometry::fromWindow(QRectF(screen->availableGeometry()), P) : QRectF(0, 0, 1280, 800);
 
     const Settings &settings = Settings::shared();
-    const Theme &theme = Theme::current();
-    const std::shared_ptr<FloatingWindows> windows = floating();
-    PanelLook look = PanelLook::forTheme(theme, settings.popupBlur.get(), BubbleColors::desktopIsDark());
-    if (!windows || !windows->compositing())
-        look = look.opaque();
     const double strip = ScreenZoom::margin();
-
-    auto *panel = new BubbleWindow(content, strip, look);
-    if (windows) {
-        panel->winId();
+    BubbleWindow *panel = panelAround(content, strip);
+    if (const std::shared_ptr<FloatingWindows> windows = floating())
         windows->showOnAllDesktops(panel->windowHandle());
-    }
-    if (const std::optional<QPalette> forced = BubbleColors::forcedPalette())
-        panel->setPalette(*forced);
     const QSizeF fitting = panel->fittingSize();
     const PanelGeometry::HeightLimits limits =
         PanelGeometry::heightLimits(visible.height(), settings.minHeightPct.get(), settings.maxHeightPct.get());

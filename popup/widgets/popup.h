@@ -16,6 +16,10 @@ namespace Popup {
 // the first screen; `gap` the distance between the anchor and the panel's top
 // when it goes below (12 for lookup bubbles, 16 for the sentence bubble).
 BubbleWindow *show(QWidget *content, QPointF anchor, double gap);
+// Builds a panel around `content` (taken) and paints it unseen, then drops
+// both: the first bubble shown then finds its window kind, style and fonts
+// ready.
+void warmUp(QWidget *content);
 
 // What the desktop offers floating windows; without it panels are opaque and
 // stay on the desktop where they opened.

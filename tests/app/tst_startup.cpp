@@ -147,8 +147,8 @@ private slots:
     {
         AppDelegate &d = launch();
         const QStringList expected{
-            "shared", "mainMenu", "appIcon", "remoteConfig", "subtitleBand", "armSubtitleBand@0", "autoUpdate",
-            "welcome", "showWelcomeIfNeeded@0", "dailyReview", "checkDailyReview@0", "statusItem",
+            "shared", "statusItem", "mainMenu", "appIcon", "remoteConfig", "subtitleBand", "armSubtitleBand@0",
+            "autoUpdate", "welcome", "showWelcomeIfNeeded@0", "dailyReview", "checkDailyReview@0",
             "settingsSubscription", "chineseDictionary", "background@0", "loadChineseDictionary@0",
             "preloadDictionaries", "background@0", "preloadDictionaries@0", "activationPolicy", "loginItem", "hotKeys",
             "registerHotKeys@0", "showHotKeyIntro@0", "accessibility", "monitors", "installMonitors@0", "hoverTimer",
@@ -198,21 +198,21 @@ private slots:
         QFETCH(bool, warmed);
         Settings::shared().jaMode.set(jaMode);
         AppDelegate &d = launch();
+        // Nothing of it on the start's own path: the tray icon comes first.
+        QVERIFY(!m_rec.events.contains(QStringLiteral("warmUpDictionaries@0")));
+        // Once the Chinese dictionary is in, before any word is read, what
+        // reads use is warmed off the main thread, once.
+        QCoreApplication::processEvents();
+        QVERIFY(m_rec.events.contains(QStringLiteral("warmUpDictionaries@0")));
+        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@0")), warmed);
+        // The dictionary's load, then the tables and the Japanese index.
+        QCOMPARE(m_rec.events.count(QStringLiteral("background@0")), warmed ? 4 : 3);
         m_platform.clock->advance(60000);
-        QVERIFY(!m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")));
-        QVERIFY(!deferred().join(u' ').contains(QStringLiteral("warmUp")));
-
-        // The first word read warms what reads use, off the main thread, once.
-        d.firstRead();
-        QVERIFY(m_rec.events.contains(QStringLiteral("warmUpDictionaries@60000")));
-        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")), warmed);
-        QCOMPARE(m_rec.events.count(QStringLiteral("background@60000")), warmed ? 2 : 1);
         d.firstRead();
         m_platform.clock->advance(1000);
         d.firstRead();
-        QCOMPARE(m_rec.events.count(QStringLiteral("warmUpDictionaries@60000"))
-                     + m_rec.events.count(QStringLiteral("warmUpDictionaries@61000")),
-                 1);
+        QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpDictionaries")).size(), 1);
+        QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpJapanese")).size(), warmed ? 1 : 0);
     }
 
     void loginItemUnlessRefused_data()

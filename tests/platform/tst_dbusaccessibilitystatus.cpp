@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QProcess>
@@ -111,6 +112,39 @@ private slots:
             QCoreApplication::processEvents();
         }
         QCOMPARE(changes, 1);
+    }
+
+    // The launcher tells when the switch changes (PropertiesChanged): the
+    // listeners hear of it with nobody asking isTrusted() again.
+    void toldChangesReachTheListeners()
+    {
+        DBusAccessibilityStatus status;
+        QVERIFY(status.tellsChanges());
+        QTRY_VERIFY(status.isTrusted()); // the first answer: switched on above
+        int heard = 0;
+        status.addChangedListener([&heard] { ++heard; });
+        QCoreApplication::processEvents();
+        // As the launcher says it: the changed properties of org.a11y.Status.
+        const auto changed = [this](const QVariantMap &properties) {
+            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/a11y/bus"),
+                                                             QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                             QStringLiteral("PropertiesChanged"));
+            signal << QStringLiteral("org.a11y.Status") << properties << QStringList();
+            return m_launcher->send(signal);
+        };
+        const auto tell = [this, &changed](bool on) {
+            m_status.enabled = on;
+            QVERIFY(changed({{QStringLiteral("IsEnabled"), on}}));
+        };
+        tell(false);
+        QTRY_COMPARE(heard, 1);
+        QVERIFY(!status.isTrusted());
+        tell(true);
+        QTRY_COMPARE(heard, 2);
+        // Another property changing tells nothing new.
+        QVERIFY(changed({{QStringLiteral("ScreenReaderEnabled"), true}}));
+        QTest::qWait(200);
+        QCOMPARE(heard, 2);
     }
 
 private:

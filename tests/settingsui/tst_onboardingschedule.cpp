@@ -118,6 +118,41 @@ private slots:
         QVERIFY(!state.authorized());
         QCOMPARE(changed.size(), 2);
     }
+
+    // A desktop that tells changes: the watch sets no timer (nothing wakes
+    // while the card waits) and follows each change as it is told.
+    void welcomeWaitsForAToldChange()
+    {
+        m_platform.accessibility->trusted = false;
+        m_platform.accessibility->tells = true;
+        const int timersBefore = m_platform.clock->pendingTimers();
+        {
+            WelcomeState state;
+            QSignalSpy changed(&state, &WelcomeState::authorizedChanged);
+            state.watch();
+            QVERIFY(state.watching());
+            QVERIFY(!state.polling());
+            QCOMPARE(m_platform.clock->pendingTimers(), timersBefore);
+            m_platform.accessibility->change(true);
+            QCOMPARE(changed.size(), 1);
+            QVERIFY(state.authorized());
+            m_platform.accessibility->change(false);
+            QVERIFY(!state.authorized());
+            // Watched again: still one listener, one signal a change.
+            state.stopWatching();
+            state.watch();
+            m_platform.accessibility->change(true);
+            QCOMPARE(changed.size(), 3);
+            state.stopWatching();
+            m_platform.accessibility->change(false); // no longer watched
+            QVERIFY(state.authorized());
+            QCOMPARE(changed.size(), 3);
+        }
+        // The state gone, its listener stays with the service and does nothing.
+        m_platform.accessibility->change(true);
+        m_platform.accessibility->tells = false;
+        m_platform.accessibility->listeners.clear();
+    }
 };
 
 QTEST_GUILESS_MAIN(OnboardingScheduleTest)

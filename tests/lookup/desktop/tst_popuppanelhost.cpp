@@ -9,6 +9,7 @@
 #include "translationmodel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 #include <QTest>
@@ -74,6 +75,57 @@ private slots:
         QVERIFY(!host.isVisible(id));
         QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 10000); // the model goes with the closed panel
         QVERIFY(!host.frame(id));
+    }
+
+    // The first bubble's work done before any rest: the word view built and
+    // painted inside a bubble panel whose window exists, nothing shown and
+    // nothing left once done.
+    void warmUpPaintsAPanelUnseen()
+    {
+        struct Painted
+        {
+            int paints = 0;
+            bool inPanel = false;
+            bool windowMade = false;
+            bool shown = false;
+        };
+        class Probe : public QLabel
+        {
+        public:
+            Probe(Painted &seen, std::weak_ptr<TranslationModel> model)
+                : QLabel(QStringLiteral("library")), m_seen(seen), m_model(std::move(model)) {}
+
+        protected:
+            void paintEvent(QPaintEvent *e) override
+            {
+                ++m_seen.paints;
+                m_seen.inPanel = window()->inherits("BubbleWindow");
+                m_seen.windowMade = window()->internalWinId() != 0;
+                m_seen.shown = m_seen.shown || window()->isVisible();
+                QLabel::paintEvent(e);
+            }
+
+        private:
+            Painted &m_seen;
+            std::weak_ptr<TranslationModel> m_model;
+        };
+        Painted seen;
+        std::weak_ptr<TranslationModel> model;
+        PopupPanelHost host;
+        host.setWordView([&](const std::shared_ptr<TranslationModel> &m, const HoverResult &) {
+            model = m;
+            return new Probe(seen, m);
+        });
+        const qsizetype before = QApplication::topLevelWidgets().size();
+        host.warmUp(HoverResult::word(QStringLiteral("pleut"), QStringLiteral("fr"), std::nullopt, std::nullopt,
+                                      std::nullopt, QStringLiteral("Il pleut.")));
+        QVERIFY(seen.paints > 0);
+        QVERIFY(seen.inPanel);
+        QVERIFY(seen.windowMade);
+        QVERIFY(!seen.shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QApplication::topLevelWidgets().size(), before);
+        QVERIFY(model.expired());
     }
 
     // Without a sentence or list view, the screen text itself fills the

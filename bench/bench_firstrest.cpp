@@ -1,0 +1,289 @@
+// The real program on a private desktop with the accessibility bus, on the
+// data the build makes: the pointer, moved through XTest, comes to rest on a
+// word of a GTK window, and the time from that move to the bubble's window
+// mapped. The first rest 2 s after the start (target 150 ms), rests once warm
+// (target p95 130 ms) and the first word of each other language read after
+// the first Chinese one (target 150 ms). Each figure: first, median and p95.
+#include "app/orlynsession.h"
+#include "x11testclient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <poll.h>
+
+namespace {
+
+const QStringList kLines{QStringLiteral("我在图书馆看书。"), QStringLiteral("Il pleut depuis ce matin."),
+                         QStringLiteral("She reads a book in the library."),
+                         QStringLiteral("私は図書館で本を読みます。"),
+                         QStringLiteral("Czytam książkę w bibliotece.")};
+
+struct Word
+{
+    const char *lang;
+    QString text;
+};
+// The word read in each line, in the order of the lines.
+const QList<Word> kWords{{"zh", QStringLiteral("图书馆")},
+                         {"fr", QStringLiteral("pleut")},
+                         {"en", QStringLiteral("reads")},
+                         {"ja", QStringLiteral("図書館")},
+                         {"pl", QStringLiteral("książkę")}};
+
+struct Figures
+{
+    double first = 0, median = 0, p95 = 0, max = 0;
+};
+
+Figures figuresOf(QList<double> ms)
+{
+    Figures f;
+    if (ms.isEmpty())
+        return f;
+    f.first = ms.first();
+    std::sort(ms.begin(), ms.end());
+    f.median = ms[ms.size() / 2];
+    f.p95 = ms[std::min<qsizetype>(ms.size() - 1, qsizetype(ms.size() * 0.95))];
+    f.max = ms.last();
+    return f;
+}
+
+void report(benchmark::State &state, const std::string &prefix, const QList<double> &ms)
+{
+    const Figures f = figuresOf(ms);
+    state.counters[prefix + "first_ms"] = f.first;
+    state.counters[prefix + "median_ms"] = f.median;
+    state.counters[prefix + "p95_ms"] = f.p95;
+    state.counters[prefix + "max_ms"] = f.max;
+}
+
+class Rig
+{
+public:
+    Rig()
+    {
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
+        m_dataDir = QFileInfo::exists(built + QStringLiteral("/cedict.txt")) ? built : QString();
+        error = session.startDesktop(QPoint(40, 40), kLines,
+                                     {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                      {QStringLiteral("welcome181"), true},
+                                      {QStringLiteral("zhMode"), 0},
+                                      {QStringLiteral("frMode"), 0},
+                                      {QStringLiteral("enMode"), 0},
+                                      {QStringLiteral("jaMode"), 0},
+                                      {QStringLiteral("plMode"), 0}});
+        if (!error.isEmpty())
+            return;
+        m_mover = std::make_unique<X11TestClient>(session.desktop.display().toLocal8Bit());
+        m_watch = std::make_unique<X11TestClient>(session.desktop.display().toLocal8Bit());
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_watch->connection(), m_watch->root(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_watch->connection());
+        for (const Word &w : kWords)
+            m_points << pointOf(w.text);
+    }
+
+    // The centre of the second character of `word` in the window.
+    QPointF pointOf(const QString &word) const
+    {
+        return session.text.centreOf(int(kLines.join(u'\n').indexOf(word)) + 1);
+    }
+
+    // Starts the program anew and waits until `sinceStartMs` after its start.
+    bool restart(qint64 sinceStartMs)
+    {
+        session.stopProgram();
+        session.err.clear();
+        moveAway();
+        QElapsedTimer started;
+        started.start();
+        error = session.startProgram({}, m_dataDir);
+        if (!error.isEmpty())
+            return false;
+        while (started.elapsed() < sinceStartMs)
+            QThread::msleep(5);
+        drain();
+        return true;
+    }
+
+    // Milliseconds from the move onto the word of line `line` to a window
+    // mapped; none within `limitMs`.
+    std::optional<double> rest(int line) { return restAt(m_points.value(line)); }
+    std::optional<double> restAt(QPointF p, qint64 limitMs = 5000)
+    {
+        drain();
+        QElapsedTimer t;
+        m_mover->moveTo(p.toPoint());
+        t.start();
+        while (t.elapsed() < limitMs) {
+            if (const std::optional<xcb_window_t> w = next(XCB_MAP_NOTIFY, 20)) {
+                m_shown = *w;
+                return double(t.nsecsElapsed()) / 1e6;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The pointer over nothing, and the bubble gone.
+    void moveAway()
+    {
+        if (!m_mover)
+            return;
+        m_mover->moveTo(QPoint(900, 600));
+        QElapsedTimer t;
+        t.start();
+        while (m_shown && t.elapsed() < 5000)
+            if (next(XCB_UNMAP_NOTIFY, 20) == m_shown)
+                m_shown.reset();
+        m_shown.reset();
+        QThread::msleep(150); // past the rest delay over blank
+    }
+
+    OrlynSession session;
+    QString error;
+
+private:
+    // The window of the next event of `type`, waiting at most `ms`.
+    std::optional<xcb_window_t> next(uint8_t type, int ms)
+    {
+        xcb_connection_t *c = m_watch->connection();
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        for (;;) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            if (!e) {
+                if (::poll(&fd, 1, ms) <= 0)
+                    return std::nullopt;
+                continue;
+            }
+            const uint8_t got = e->response_type & 0x7f;
+            std::optional<xcb_window_t> w;
+            if (got == type && type == XCB_MAP_NOTIFY)
+                w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+            else if (got == type && type == XCB_UNMAP_NOTIFY)
+                w = reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window;
+            free(e);
+            if (w)
+                return w;
+        }
+    }
+
+    void drain()
+    {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(m_watch->connection()))
+            free(e);
+    }
+
+    QString m_dataDir;
+    std::unique_ptr<X11TestClient> m_mover, m_watch;
+    QList<QPointF> m_points;
+    std::optional<xcb_window_t> m_shown;
+};
+
+Rig &rig()
+{
+    static Rig r;
+    return r;
+}
+
+// One timed rest on `p`, then the pointer away; false (and the benchmark
+// skipped) when no bubble came.
+bool timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms)
+{
+    // A read the window did not answer in time shows nothing; the user would
+    // move again, and so does the next attempt, 2 px aside.
+    std::optional<double> shown;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        if (attempt > 0) {
+            r.moveAway();
+            state.counters["missed_rests"] += 1;
+        }
+        shown = r.restAt(p + QPointF(2.0 * attempt, 0));
+    }
+    if (!shown) {
+        state.SkipWithError("no bubble");
+        return false;
+    }
+    ms << *shown;
+    state.SetIterationTime(*shown / 1000);
+    r.moveAway();
+    return true;
+}
+
+// The first rest of a session, 2 s after the start, on 图书馆.
+void BM_FirstRestAfterStart(benchmark::State &state)
+{
+    Rig &r = rig();
+    QList<double> ms;
+    for (auto _ : state) {
+        if (!r.error.isEmpty() || !r.restart(2000)) {
+            state.SkipWithError(qPrintable(r.error));
+            return;
+        }
+        if (!timed(state, r, r.pointOf(kWords[0].text), ms))
+            return;
+    }
+    report(state, "", ms);
+}
+BENCHMARK(BM_FirstRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+// Rests once the session is warm: 图书馆 and 看书 in turn, each from blank.
+void BM_WarmRest(benchmark::State &state)
+{
+    Rig &r = rig();
+    if (!r.error.isEmpty() || !r.restart(2000) || !r.rest(0)) {
+        state.SkipWithError("no session");
+        return;
+    }
+    r.moveAway();
+    const QList<QPointF> words{r.pointOf(QStringLiteral("图书馆")), r.pointOf(QStringLiteral("看书"))};
+    QList<double> ms;
+    int n = 0;
+    for (auto _ : state) {
+        // 2 px aside each time: the very point read before is not read again.
+        if (!timed(state, r, words[n % 2] + QPointF(((n / 2) % 3 - 1) * 2.0, 0), ms))
+            return;
+        ++n;
+    }
+    report(state, "", ms);
+}
+BENCHMARK(BM_WarmRest)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The first word of each other language, after the first Chinese rest, in
+// sessions started anew (2 s, then the Chinese rest, then each language).
+void BM_FirstRestPerLanguage(benchmark::State &state)
+{
+    Rig &r = rig();
+    QHash<QString, QList<double>> byLang;
+    for (auto _ : state) {
+        if (!r.error.isEmpty() || !r.restart(2000) || !r.rest(0)) {
+            state.SkipWithError("no session");
+            return;
+        }
+        r.moveAway();
+        for (int line = 1; line < kWords.size(); ++line) {
+            const std::optional<double> shown = r.rest(line);
+            if (shown)
+                byLang[QString::fromLatin1(kWords[line].lang)] << *shown;
+            r.moveAway();
+        }
+    }
+    for (int line = 1; line < kWords.size(); ++line)
+        report(state, std::string(kWords[line].lang) + "_",
+               byLang.value(QString::fromLatin1(kWords[line].lang)));
+}
+BENCHMARK(BM_FirstRestPerLanguage)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    rig().session.stop();
+    return 0;
+}

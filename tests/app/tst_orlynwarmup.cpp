@@ -1,0 +1,56 @@
+#include "orlynsession.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+// Before the pointer rests anywhere, the real program prepares what a first
+// rest uses: each language it reads has a sample word read (its word lists,
+// tagger and dictionary form built) on the data the build makes, and a
+// language switched off is left alone.
+class OrlynWarmUpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachLanguageReadIsPreparedBeforeAnyRest_data()
+    {
+        QTest::addColumn<QVariantMap>("modes");
+        QTest::addColumn<QStringList>("prepared");
+        QTest::addRow("French and Polish")
+            << QVariantMap{{"frMode", 0}, {"enMode", 2}, {"jaMode", 2}, {"ruMode", 2}, {"plMode", 0}, {"thMode", 2}}
+            << QStringList{"fr", "pl"};
+        QTest::addRow("English with its hold key, Japanese")
+            << QVariantMap{{"frMode", 2}, {"enMode", 1}, {"jaMode", 0}, {"ruMode", 2}, {"plMode", 2}, {"thMode", 2}}
+            << QStringList{"en", "ja"};
+    }
+
+    void eachLanguageReadIsPreparedBeforeAnyRest()
+    {
+        QFETCH(QVariantMap, modes);
+        QFETCH(QStringList, prepared);
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
+        if (!QFileInfo::exists(built + QStringLiteral("/cedict.txt")))
+            QSKIP("the built data is needed (scripts/build-data.sh)");
+        OrlynSession s;
+        modes.insert(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
+        modes.insert(QStringLiteral("welcome181"), true);
+        const QString missing = s.startDesktop({40, 40}, {QStringLiteral("Il pleut depuis ce matin.")}, modes);
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QVERIFY(s.moveTo(QPointF(900, 600))); // over nothing: no word is read
+        const QString output = s.startProgram({}, built);
+        QVERIFY2(output.isEmpty(), qPrintable(output));
+        const QRegularExpression line(QStringLiteral("lecture préparée :([^\\n]*)"));
+        QTRY_VERIFY2_WITH_TIMEOUT(line.match(QString::fromUtf8(s.log())).hasMatch(), s.log().constData(), 120000);
+        const QString log = QString::fromUtf8(s.log());
+        QCOMPARE(line.match(log).captured(1).split(u' ', Qt::SkipEmptyParts), prepared);
+        // Prepared at the start, not by a word read: reads over the blank
+        // desktop found nothing.
+        QVERIFY2(!log.contains(QRegularExpression(QStringLiteral("→ (?!rien)"))), qPrintable(log));
+        s.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynWarmUpTest)
+#include "tst_orlynwarmup.moc"
