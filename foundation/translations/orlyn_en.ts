@@ -4766,5 +4766,33 @@
         <source>Réduire la carte</source>
         <translation>Zoom out</translation>
     </message>
+    <message>
+        <source>Aucun mot à exporter dans ces langues.</source>
+        <translation>No words to export in these languages.</translation>
+    </message>
+    <message>
+        <source>Fichiers écrits :</source>
+        <translation>Files written:</translation>
+    </message>
+    <message>
+        <source>Non :</source>
+        <translation>No:</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Open the folder</translation>
+    </message>
+    <message>
+        <source>Voir les %d nouveaux mots</source>
+        <translation>See the %d new words</translation>
+    </message>
+    <message>
+        <source>Il faut 4 mots gardés (☆) de la même langue et de la même longueur pour s'entraîner au sens : il en manque encore %d.</source>
+        <translation>Practising meanings needs 4 kept words (☆) of the same language and length: %d more to go.</translation>
+    </message>
+    <message>
+        <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
+        <translation>Your kept words have no meaning to ask yet: keep them with their translation, or choose “All my words”.</translation>
+    </message>
 </context>
 </TS>

@@ -4766,5 +4766,33 @@
         <source>Réduire la carte</source>
         <translation>Oddal mapę</translation>
     </message>
+    <message>
+        <source>Aucun mot à exporter dans ces langues.</source>
+        <translation>Brak słów do eksportu w tych językach.</translation>
+    </message>
+    <message>
+        <source>Fichiers écrits :</source>
+        <translation>Zapisane pliki:</translation>
+    </message>
+    <message>
+        <source>Non :</source>
+        <translation>Nie:</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Voir les %d nouveaux mots</source>
+        <translation>Pokaż nowe słowa: %d</translation>
+    </message>
+    <message>
+        <source>Il faut 4 mots gardés (☆) de la même langue et de la même longueur pour s'entraîner au sens : il en manque encore %d.</source>
+        <translation>Do ćwiczenia znaczeń potrzeba 4 zapisanych słów (☆) w tym samym języku i tej samej długości: brakuje jeszcze %d.</translation>
+    </message>
+    <message>
+        <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
+        <translation>Zapisane słowa nie mają jeszcze znaczeń do pytań: zapisuj je z tłumaczeniem albo wybierz „Wszystkie moje słowa”.</translation>
+    </message>
 </context>
 </TS>

@@ -4766,5 +4766,33 @@
         <source>Réduire la carte</source>
         <translation>Отдалить карту</translation>
     </message>
+    <message>
+        <source>Aucun mot à exporter dans ces langues.</source>
+        <translation>Нет слов для экспорта на этих языках.</translation>
+    </message>
+    <message>
+        <source>Fichiers écrits :</source>
+        <translation>Записанные файлы:</translation>
+    </message>
+    <message>
+        <source>Non :</source>
+        <translation>Нет:</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Voir les %d nouveaux mots</source>
+        <translation>Показать новые слова: %d</translation>
+    </message>
+    <message>
+        <source>Il faut 4 mots gardés (☆) de la même langue et de la même longueur pour s'entraîner au sens : il en manque encore %d.</source>
+        <translation>Для тренировки значений нужно 4 сохранённых слова (☆) одного языка и одной длины: не хватает ещё %d.</translation>
+    </message>
+    <message>
+        <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
+        <translation>У сохранённых слов пока нет значений для вопросов: сохраняй их с переводом или выбери «Все мои слова».</translation>
+    </message>
 </context>
 </TS>

@@ -4766,5 +4766,33 @@
         <source>Réduire la carte</source>
         <translation>ย่อแผนที่</translation>
     </message>
+    <message>
+        <source>Aucun mot à exporter dans ces langues.</source>
+        <translation>ไม่มีคำให้ส่งออกในภาษาเหล่านี้</translation>
+    </message>
+    <message>
+        <source>Fichiers écrits :</source>
+        <translation>ไฟล์ที่เขียนแล้ว:</translation>
+    </message>
+    <message>
+        <source>Non :</source>
+        <translation>ไม่ใช่:</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Voir les %d nouveaux mots</source>
+        <translation>ดูคำใหม่ %d คำ</translation>
+    </message>
+    <message>
+        <source>Il faut 4 mots gardés (☆) de la même langue et de la même longueur pour s'entraîner au sens : il en manque encore %d.</source>
+        <translation>ต้องมีคำที่เก็บไว้ (☆) 4 คำในภาษาเดียวกันและยาวเท่ากันจึงจะฝึกความหมายได้: ยังขาดอีก %d คำ</translation>
+    </message>
+    <message>
+        <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
+        <translation>คำที่เก็บไว้ยังไม่มีความหมายให้ถาม: เก็บคำพร้อมคำแปล หรือเลือก “คำของฉันทั้งหมด”</translation>
+    </message>
 </context>
 </TS>

@@ -4766,5 +4766,33 @@
         <source>Réduire la carte</source>
         <translation>缩小地图</translation>
     </message>
+    <message>
+        <source>Aucun mot à exporter dans ces langues.</source>
+        <translation>这些语言中没有可导出的词。</translation>
+    </message>
+    <message>
+        <source>Fichiers écrits :</source>
+        <translation>已写入的文件：</translation>
+    </message>
+    <message>
+        <source>Non :</source>
+        <translation>不对：</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Voir les %d nouveaux mots</source>
+        <translation>查看 %d 个新词</translation>
+    </message>
+    <message>
+        <source>Il faut 4 mots gardés (☆) de la même langue et de la même longueur pour s'entraîner au sens : il en manque encore %d.</source>
+        <translation>练习词义需要 4 个同一语言、同样长度的收藏词（☆）：还差 %d 个。</translation>
+    </message>
+    <message>
+        <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
+        <translation>收藏的词还没有可问的词义：收藏时带上翻译，或选择“我的全部单词”。</translation>
+    </message>
 </context>
 </TS>

@@ -4766,5 +4766,33 @@
         <source>Réduire la carte</source>
         <translation>縮小地圖</translation>
     </message>
+    <message>
+        <source>Aucun mot à exporter dans ces langues.</source>
+        <translation>這些語言中沒有可匯出的詞。</translation>
+    </message>
+    <message>
+        <source>Fichiers écrits :</source>
+        <translation>已寫入的檔案：</translation>
+    </message>
+    <message>
+        <source>Non :</source>
+        <translation>不對：</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier</source>
+        <translation>打開資料夾</translation>
+    </message>
+    <message>
+        <source>Voir les %d nouveaux mots</source>
+        <translation>查看 %d 個新詞</translation>
+    </message>
+    <message>
+        <source>Il faut 4 mots gardés (☆) de la même langue et de la même longueur pour s'entraîner au sens : il en manque encore %d.</source>
+        <translation>練習詞義需要 4 個同一語言、同樣長度的收藏詞（☆）：還差 %d 個。</translation>
+    </message>
+    <message>
+        <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
+        <translation>收藏的詞還沒有可問的詞義：收藏時帶上翻譯，或選擇「我的所有單字」。</translation>
+    </message>
 </context>
 </TS>
