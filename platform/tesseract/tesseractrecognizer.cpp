@@ -26,6 +26,28 @@ constexpr double kSure = 88;
 // How much surer another language's reading must be to replace the first's.
 constexpr double kClearlySurer = 2;
 
+bool isCjkScalar(char32_t c)
+{
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3134F);
+}
+
+// A Chinese or Japanese model's reading of a line without one glyph of its
+// script: it read Latin letters as its own, which it writes without the
+// blanks between words and without their accents ("ouilest" for "où il
+// est").
+bool readsOutsideItsScript(const QString &language, const QList<QList<TextRecognizer::Word>> &lines)
+{
+    if (!language.startsWith(u"zh-") && language != u"ja-JP")
+        return false;
+    for (const auto &line : lines)
+        for (const auto &word : line)
+            for (const char32_t c : word.text.toUcs4())
+                if (isCjkScalar(c))
+                    return false;
+    return true;
+}
+
 } // namespace
 
 TesseractRecognizer::TesseractRecognizer(QString modelDir) : m_engines(std::move(modelDir))
@@ -128,6 +150,7 @@ TesseractRecognizer::Reading TesseractRecognizer::readBand(const LineBand &band,
                             (language == u"en-US" || (chinese(language) && std::any_of(together.cbegin(), together.cend(), chinese)));
         (behind ? fallback : together) << language;
     }
+    bool bestOutside = false;
     auto readAll = [&](const QStringList &list, Reading &best) {
         std::vector<std::future<Reading>> reads;
         for (qsizetype i = 1; i < list.size(); ++i)
@@ -139,14 +162,23 @@ TesseractRecognizer::Reading TesseractRecognizer::readBand(const LineBand &band,
             readings << read(modelOf(list.first()), band.prepared, band.wholeCapture, resolution);
         for (auto &f : reads)
             readings << f.get();
+        // A reading that left its model's script stands only when no
+        // other language read the line.
+        const auto outside = [&](qsizetype i) { return readsOutsideItsScript(list[i], readings[i].lines); };
+        bool anyInside = !best.lines.isEmpty() && !bestOutside;
+        for (qsizetype i = 0; i < readings.size(); ++i)
+            anyInside |= !readings[i].lines.isEmpty() && !outside(i);
         // The first language stands unless another is clearly surer: the
         // Chinese models read each other's script with nearly the same
         // confidence, and the user's own script comes first.
-        for (Reading &r : readings) {
-            if (r.lines.isEmpty())
+        for (qsizetype i = 0; i < readings.size(); ++i) {
+            Reading &r = readings[i];
+            if (r.lines.isEmpty() || (anyInside && outside(i)))
                 continue;
-            if (best.lines.isEmpty() || r.confidence > best.confidence + kClearlySurer)
+            if (best.lines.isEmpty() || r.confidence > best.confidence + kClearlySurer) {
+                bestOutside = outside(i);
                 best = std::move(r);
+            }
         }
     };
     Reading best;
