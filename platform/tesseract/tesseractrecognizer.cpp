@@ -28,6 +28,28 @@ constexpr double kSureSymbol = 90;
 // How much surer another language's reading must be to replace the first's.
 constexpr double kClearlySurer = 2;
 
+bool isCjkScalar(char32_t c)
+{
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3134F);
+}
+
+// A Chinese or Japanese model's reading of a line without one glyph of its
+// script: it read Latin letters as its own, which it writes without the
+// blanks between words and without their accents ("ouilest" for "où il
+// est").
+bool readsOutsideItsScript(const QString &language, const QList<QList<TextRecognizer::Word>> &lines)
+{
+    if (!language.startsWith(u"zh-") && language != u"ja-JP")
+        return false;
+    for (const auto &line : lines)
+        for (const auto &word : line)
+            for (const char32_t c : word.text.toUcs4())
+                if (isCjkScalar(c))
+                    return false;
+    return true;
+}
+
 } // namespace
 
 TesseractRecognizer::TesseractRecognizer(QString modelDir) : m_engines(std::move(modelDir))
@@ -157,13 +179,24 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
             readings << f.get();
         return readings;
     };
-    // The first language stands unless another is clearly surer.
-    auto keepBest = [](QList<Reading> readings, Reading &best) {
+    // A reading that left its model's script (a Chinese model writing a
+    // French line as Latin letters without spaces or accents) stands only
+    // when no other language read the line. Otherwise the first language
+    // stands unless another is clearly surer.
+    bool bestOutside = false;
+    auto keepBest = [&bestOutside](QList<Reading> readings, Reading &best) {
+        const auto outside = [](const Reading &r) { return readsOutsideItsScript(r.language, r.lines); };
+        bool anyInside = !best.lines.isEmpty() && !bestOutside;
+        for (const Reading &r : std::as_const(readings))
+            anyInside |= !r.lines.isEmpty() && !outside(r);
         for (Reading &r : readings) {
-            if (r.lines.isEmpty())
+            if (r.lines.isEmpty() || (anyInside && outside(r)))
                 continue;
-            if (best.lines.isEmpty() || r.confidence > best.confidence + kClearlySurer)
+            const bool leavesOutside = bestOutside && !outside(r);
+            if (best.lines.isEmpty() || leavesOutside || r.confidence > best.confidence + kClearlySurer) {
+                bestOutside = outside(r);
                 best = std::move(r);
+            }
         }
     };
     Reading best;
@@ -190,7 +223,7 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
     if (others.isEmpty() || (!unsure && !guessed(best)))
         return out;
     for (Reading &r : readAll(others)) {
-        if (r.lines.isEmpty())
+        if (r.lines.isEmpty() || (!out.first().lines.isEmpty() && readsOutsideItsScript(r.language, r.lines)))
             continue;
         const bool surer = out.first().lines.isEmpty() || r.confidence > out.first().confidence + kClearlySurer;
         out.insert(surer ? 0 : out.size(), std::move(r));

@@ -23,6 +23,10 @@ BandView::BandView(SubtitleBand *band, bool translucent) : m_band(band), m_trans
     m_peek.setSingleShot(true);
     m_peek.setInterval(kPeekMs);
     connect(&m_peek, &QTimer::timeout, this, [this] {
+        // The pointer may have left meanwhile without a leave (the band
+        // let go of it): no peek then.
+        if (!geometry().contains(QCursor::pos()))
+            return;
         m_hovering = true;
         refreshShape();
         update();
@@ -52,10 +56,32 @@ void BandView::refreshShape()
         clearMask();
     else
         setMask(shape);
-    if (!shape.isEmpty() && m_hovering)
+    const bool holeOpen = !shape.isEmpty() && m_hovering;
+    if (holeOpen)
         m_peekWatch.start();
     else
         m_peekWatch.stop();
+    holdPointer(holeOpen);
+}
+
+void BandView::holdPointer(bool on)
+{
+    // The desktop takes a window's input away where its shape is cut: a
+    // click in the hole would go to the player under the band and read
+    // nothing. Holding the pointer brings that click here, as a click on a
+    // band that peeks through its own pixels does.
+    if (on && isVisible() && mouseGrabber() != this)
+        grabMouse();
+    else if (!on && mouseGrabber() == this)
+        releaseMouse();
+}
+
+void BandView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A hidden band holds nothing; it peeks anew once the pointer rests on
+    // it again.
+    endPeek();
 }
 
 void BandView::endPeek()
@@ -143,8 +169,14 @@ void BandView::updateCursor(QPoint local)
 
 void BandView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton) {
+        // While the band holds the pointer, the desktop's grab of the
+        // trigger button stays idle: the press that would close the band
+        // lands here instead.
+        if (mouseGrabber() == this && m_band->isTrigger(event->button(), event->modifiers()))
+            m_band->toggle();
         return;
+    }
     m_mode = BandGeometry::hitMode(event->position().toPoint(), size());
     m_startMouse = event->globalPosition().toPoint();
     m_startFrame = geometry();
@@ -156,6 +188,12 @@ void BandView::mousePressEvent(QMouseEvent *event)
 void BandView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton) || m_mode == Mode::None) {
+        // Held, the pointer is seen beyond the band too: leaving the frame
+        // ends the peek at once.
+        if (m_peekWatch.isActive() && !rect().contains(event->position().toPoint())) {
+            endPeek();
+            return;
+        }
         updateCursor(event->position().toPoint());
         return;
     }

@@ -51,10 +51,14 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void updateCursor(QPoint local);
     void endPeek();
+    // Holds the pointer while the band is cut to its frame and peeks, so
+    // that a click in the hole still reaches the band.
+    void holdPointer(bool on);
 
     SubtitleBand *m_band;
     bool m_translucent;
@@ -63,7 +67,8 @@ private:
     QTimer m_peek;
     // While a band cut to its frame peeks, the pointer in the hole is over
     // another window: the peek ends when the pointer leaves the frame's
-    // rectangle, watched here, not on leaving the window.
+    // rectangle, watched here (and on the moves the held pointer brings),
+    // not on leaving the window.
     QTimer m_peekWatch;
     BandGeometry::Mode m_mode = BandGeometry::Mode::None;
     QPoint m_startMouse;

@@ -306,6 +306,20 @@ int SubtitleBand::desktopButton(int stored)
     }
 }
 
+bool SubtitleBand::isTrigger(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const
+{
+    int number = 0;
+    switch (button) {
+    case Qt::MiddleButton: number = 2; break;
+    case Qt::BackButton: number = 8; break;
+    case Qt::ForwardButton: number = 9; break;
+    default: return false;
+    }
+    if (!m_armedButton || number != m_armedButton)
+        return false;
+    return !buttonNeedsAlt() || modifiers.testFlag(Qt::AltModifier);
+}
+
 void SubtitleBand::setButton(int stored)
 {
     m_s.defaults->setInteger(QLatin1String(kButtonKey), stored);

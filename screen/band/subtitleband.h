@@ -92,6 +92,9 @@ public:
     // The desktop button number the trigger holds now (0: none) and whether
     // it fell back to watching without holding.
     int armedButton() const { return m_armedButton; }
+    // Whether a press of this button with these keys is the armed trigger
+    // (a band that holds the pointer sees it in place of the desktop's grab).
+    bool isTrigger(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const;
     bool armedByMonitor() const { return m_byMonitor; }
 
     // The stored "bandButton" (2 when absent or not an integer) and

@@ -102,9 +102,12 @@ class OrlynSubtitleBandTest : public QObject
 
     QList<QRect> windows() { return visibleWindowsOf(m_desktop, m_orlyn.processId()); }
     bool bandShown() { return windows().contains(kBandFirstFrame); }
-    bool clickAt(QPoint p, const QStringList &modifiers, const QString &button)
+    // `restSeconds`: how long the pointer rests at `p` before the click.
+    bool clickAt(QPoint p, const QStringList &modifiers, const QString &button, double restSeconds = 0)
     {
         QStringList args{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+        if (restSeconds > 0)
+            args << QStringLiteral("sleep") << QString::number(restSeconds);
         for (const QString &m : modifiers)
             args << QStringLiteral("keydown") << m;
         args << QStringLiteral("click") << button;
@@ -167,14 +170,20 @@ private slots:
     void clickReadsTheLineIntoTheSentenceBubble_data()
     {
         QTest::addColumn<bool>("compositor");
-        QTest::addRow("no compositor") << false;
+        QTest::addColumn<double>("restSeconds");
+        QTest::addRow("no compositor") << false << 0.0;
         // A see-through band would still be a window of ours, which the
         // capture paints over: the read would be blank.
-        QTest::addRow("compositor") << true;
+        QTest::addRow("compositor") << true << 0.0;
+        // Rested on, the band lets the subtitles show through its middle,
+        // and a click there still reads them.
+        QTest::addRow("no compositor, after a rest") << false << 0.8;
+        QTest::addRow("compositor, after a rest") << true << 0.8;
     }
     void clickReadsTheLineIntoTheSentenceBubble()
     {
         QFETCH(bool, compositor);
+        QFETCH(double, restSeconds);
         std::unique_ptr<CompositorSelection> composited;
         if (compositor)
             composited = std::make_unique<CompositorSelection>(m_desktop.display());
@@ -191,7 +200,7 @@ private slots:
         }
         QVERIFY2(bandShown(), m_err.constData());
 
-        QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1")));
+        QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1"), restSeconds));
         QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Bonjour Ma"),
                                   readAll(m_log).mid(logBefore.size()).constData(), 90000);
         // The sentence bubble opens above the band's left part; the band

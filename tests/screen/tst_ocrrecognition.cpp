@@ -101,6 +101,44 @@ private slots:
         QVERIFY2(errors <= 0.02, qPrintable(reads.join(QLatin1Char('\n'))));
         QVERIFY2(hitRate >= 0.95, qPrintable(QString::number(hitRate)));
     }
+
+    // A French subtitle line as a player shows it (large, light on dark),
+    // read with French alone as the subtitle band reads it: the blank after
+    // an accented word stays, and an apostrophe neither splits nor glues
+    // its words.
+    void readsAFrenchSubtitleWordForWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QStringList>("languages");
+        // A reader of Chinese or Japanese has that language read first: its
+        // model reads the Latin line too, as letters of its own without
+        // blanks or accents.
+        const QList<std::pair<const char *, QStringList>> readers{
+            {"French", {"fr-FR"}},
+            {"Chinese and French", {"zh-Hans", "zh-Hant", "fr-FR"}},
+            {"Japanese and French", {"ja-JP", "fr-FR"}}};
+        for (int pixels : {24, 32}) {
+            for (const auto &[who, languages] : readers) {
+                QTest::addRow("où il, %d px, %s", pixels, who)
+                    << QString::fromUtf8("Je ne sais pas où il est allé.") << pixels << languages;
+                QTest::addRow("apostrophes, %d px, %s", pixels, who)
+                    << QString::fromUtf8("C'est l'heure, qu'il vienne à la fête.") << pixels << languages;
+            }
+        }
+    }
+    void readsAFrenchSubtitleWordForWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(QStringList, languages);
+        const RenderedLine drawn = RenderedLine::draw(text, QStringLiteral("Noto Sans"), pixels, true);
+        const QRectF rect(0, 0, drawn.image.width(), drawn.image.height());
+        const QList<OCRLine> lines =
+            OcrRecognition::recognizeIn(*m_recognizer, drawn.image, languages, rect, QPointF(rect.center().x(), 65));
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().text, text);
+    }
 };
 
 int main(int argc, char *argv[])

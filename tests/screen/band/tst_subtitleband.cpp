@@ -223,14 +223,20 @@ private slots:
     void clickReadsTheLineUnderTheBand_data()
     {
         QTest::addColumn<bool>("composited");
-        QTest::addRow("no compositor") << false;
+        QTest::addColumn<bool>("peekFirst");
+        QTest::addRow("no compositor") << false << false;
         // A see-through band is still a mapped window of ours, which the
         // capture paints over: it must be off the screen all the same.
-        QTest::addRow("compositor") << true;
+        QTest::addRow("compositor") << true << false;
+        // Cut down to its frame while it peeks, the band still takes the
+        // click in its middle.
+        QTest::addRow("no compositor, after a peek") << false << true;
+        QTest::addRow("compositor, after a peek") << true << true;
     }
     void clickReadsTheLineUnderTheBand()
     {
         QFETCH(bool, composited);
+        QFETCH(bool, peekFirst);
         makeBand(composited);
         m_reader->answer = {QStringLiteral("  Bonjour  ")};
         QPointer<BandView> view;
@@ -240,6 +246,10 @@ private slots:
         QVERIFY(v);
         view = v;
         const QRect frame = v->geometry();
+        if (peekFirst) {
+            xdotool(at(frame.center()));
+            QTRY_VERIFY_WITH_TIMEOUT(v->hovering(), 20000);
+        }
         xdotool(at(frame.center()) << QStringLiteral("click") << QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(m_sentences, QStringList{QStringLiteral("Bonjour")}, 20000);
         QCOMPARE(m_anchors.value(0), QPoint(frame.x() + 40, frame.y() - 12));
@@ -350,6 +360,26 @@ private slots:
         xdotool(at({5, 5}));
         QTRY_VERIFY_WITH_TIMEOUT(!v->hovering(), 20000);
         QCOMPARE(v->fillColor().alpha(), 255);
+    }
+
+    // A peeking band holds the pointer, which idles the desktop's grab of
+    // the trigger button: the trigger still closes the band, and a press of
+    // another button does not.
+    void theTriggerStillClosesAPeekingBand()
+    {
+        m_band->armMouseButton();
+        QCOMPARE(m_band->armedButton(), 2);
+        BandView *v = shownBand();
+        QVERIFY(v);
+        xdotool(at(v->geometry().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(v->hovering(), 20000);
+        xdotool({QStringLiteral("click"), QStringLiteral("2")}); // Alt is wanted
+        QTest::qWait(300); // nothing is expected: give a wrong close time to show
+        QVERIFY(m_band->isShown());
+        xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("click"), QStringLiteral("2"),
+                 QStringLiteral("keyup"), QStringLiteral("alt")});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_band->isShown(), 20000);
+        QVERIFY(m_reader->rects().isEmpty());
     }
 };
 
