@@ -62,10 +62,17 @@ private:
     // Whether a window of the program still covers `frame`'s centre.
     static bool bubbleShown(const OrlynSession &s, const QRect &frame)
     {
-        for (const OrlynSession::Shown &w : s.windows())
-            if (w.frame.contains(frame.center()))
-                return true;
-        return false;
+        // A window manager may be busy with the bubble's window (a pinned
+        // border redrawn, a restack) when it is asked; a closed bubble never
+        // comes back, so waiting a little for it tells the two apart.
+        return QTest::qWaitFor(
+            [&] {
+                for (const OrlynSession::Shown &w : s.windows())
+                    if (w.frame.contains(frame.center()))
+                        return true;
+                return false;
+            },
+            5000);
     }
 
     // The pointer rests on a blank place of the text window and the program

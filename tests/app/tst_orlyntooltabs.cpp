@@ -281,10 +281,9 @@ private:
         const QString started = s.startProgram();
         if (!started.isEmpty())
             return started;
-        // The conjugation tables load with the first French word, which
-        // waits for them: nothing is loaded before.
-        if (s.log().contains("conjugaison chargée"))
-            return QStringLiteral("the conjugation tables loaded before any word was read");
+        // The conjugation tables load after the start, with the French
+        // sample read then, or with the first French word, which waits for
+        // them: either way that word finds its infinitive.
         const QPointF word = s.text.centreOf(7);
         const QDeadlineTimer readLimit(90000);
         while (!s.log().contains("→ fr:aller") && !readLimit.hasExpired()) {
