@@ -267,6 +267,23 @@ Nature withRussianLemma(const QString &word, const QString &lw, const QString &s
     return {found.nature, *lemma};
 }
 
+// A Polish word the word list has no entry of its own for (most inflected
+// forms: domu, czytam, idę) takes the class of its dictionary form, which
+// the detail then names.
+Nature withPolishLemma(const QString &word, const QString &lw, const QString &sentence, const QString &lang,
+                       const Nature &found, const NatureSources &src)
+{
+    if (found.nature || lang != u"pl" || !src.lemma || !src.wikiNote)
+        return found;
+    const std::optional<QString> lemma = src.lemma(word, sentence.isEmpty() ? word : sentence, lang);
+    if (!lemma || lemma->isEmpty() || lemma->toLower() == lw)
+        return found;
+    const std::optional<QString> note = src.wikiNote(*lemma, sentence, lang, QString());
+    if (!note)
+        return found;
+    return {note, found.detail ? found.detail : std::optional<QString>(*lemma)};
+}
+
 Nature inflected(const QString &word, const QString &lw, const QString &lang, const std::optional<QString> &note,
                  const NatureSources &src)
 {
@@ -313,7 +330,9 @@ NatureInfo::Nature NatureInfo::detect(const QString &word, const QString &senten
     else if (lang == u"zh")
         r = chinese(word, glosses, note, sources, false);
     else if (lang == u"ru" || lang == u"ja" || lang == u"pl")
-        r = withRussianLemma(word, lw, sentence, lang, inflected(word, lw, lang, note, sources), sources);
+        r = withPolishLemma(word, lw, sentence, lang,
+                            withRussianLemma(word, lw, sentence, lang, inflected(word, lw, lang, note, sources), sources),
+                            sources);
     else
         r = {note, std::nullopt};
     if (r.detail && r.detail->isEmpty())

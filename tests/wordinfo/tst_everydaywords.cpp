@@ -307,6 +307,23 @@ private slots:
         checkRow(QStringLiteral("ru"));
     }
 
+    // Polish: the word list's classes, through Hunspell's dictionary form
+    // for an inflected word.
+    void polish_data()
+    {
+        natureColumns();
+        row("woda", "Woda jest zimna.", "nom", "");
+        row("i", "Mama i tata są w domu.", "conjonction", "");
+        row("czytać", "Lubię czytać książki.", "verbe", "");
+        row("czytam", "Często czytam książki.", "verbe", "czytać");
+        row("książki", "Często czytam książki.", "nom", "książka");
+        row("zimna", "Woda jest zimna.", "adjectif", "zimny");
+    }
+    void polish()
+    {
+        checkRow(QStringLiteral("pl"));
+    }
+
     // Russian dictionary forms of words the dictionary's corpus list lacks:
     // a stem and one of its paradigms' endings (ё written е or not).
     void russianLemma_data()
