@@ -6,6 +6,7 @@
 #include "wikidict.h"
 
 #include <QHash>
+#include <algorithm>
 
 std::optional<QString> WordNote::frenchName(const QString &englishPos)
 {
@@ -61,8 +62,16 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
             std::optional<WikiDict::Entry> e = d->lookup(word);
             if (!e)
                 e = d->lookup(word.toLower());
-            if (e && !e->senses.isEmpty())
-                name = frenchName(e->senses.first().pos);
+            if (e && !e->senses.isEmpty()) {
+                // A one-letter word's first sense is often the letter itself
+                // ("w": noun, "w"); its other senses say what it is in a
+                // sentence (the preposition).
+                const auto letterName = [&word](const WikiDict::Sense &s) {
+                    return word.size() == 1 && s.pos == u"noun" && s.glosses.trimmed().compare(word, Qt::CaseInsensitive) == 0;
+                };
+                const auto shown = std::find_if_not(e->senses.cbegin(), e->senses.cend(), letterName);
+                name = frenchName(shown != e->senses.cend() ? shown->pos : e->senses.first().pos);
+            }
         }
     }
     if (!name && tagger) {

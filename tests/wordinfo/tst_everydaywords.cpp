@@ -314,6 +314,7 @@ private slots:
         natureColumns();
         row("woda", "Woda jest zimna.", "nom", "");
         row("i", "Mama i tata są w domu.", "conjonction", "");
+        row("w", "Mama i tata są w domu.", "préposition", "");
         row("czytać", "Lubię czytać książki.", "verbe", "");
         row("czytam", "Często czytam książki.", "verbe", "czytać");
         row("książki", "Często czytam książki.", "nom", "książka");
