@@ -29,19 +29,6 @@
 
 namespace {
 
-void report(benchmark::State &state, std::vector<double> ms)
-{
-    if (ms.empty())
-        return;
-    state.counters["first_ms"] = ms.front();
-    ms.erase(ms.begin());
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-}
-
 // CPU time of this process so far: the first run's cost apart from the
 // waits a busy machine adds to its wall time.
 double processCpuMs()
@@ -86,7 +73,7 @@ void BM_EncodePhoto(benchmark::State &state)
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     state.counters["first_cpu_ms"] = firstCpuMs;
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_EncodePhoto)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -142,7 +129,7 @@ void BM_WeeklyBody(benchmark::State &state)
         benchmark::DoNotOptimize(WeeklyStats::body(sources));
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_WeeklyBody)->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -187,7 +174,7 @@ void BM_GeneralTabFirstBuild(benchmark::State &state)
         delete tab;
         state.ResumeTiming();
     }
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_GeneralTabFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -208,7 +195,7 @@ void BM_PermissionRefreshMainThread(benchmark::State &state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_PermissionRefreshMainThread)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -24,19 +24,6 @@
 
 namespace {
 
-void report(benchmark::State &state, std::vector<double> ms)
-{
-    if (ms.empty())
-        return;
-    state.counters["first_ms"] = ms.front();
-    ms.erase(ms.begin());
-    if (ms.empty())
-        return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-}
-
 const Updater &updater()
 {
     static const Updater u(benchPlatform().home.filePath(QStringLiteral("updates")), 1);
@@ -61,7 +48,7 @@ void BM_SettingsWindowFirstShown(benchmark::State &state)
         delete w;
         state.ResumeTiming();
     }
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_SettingsWindowFirstShown)->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -84,7 +71,7 @@ void BM_SettingsTabSwitch(benchmark::State &state)
         QCoreApplication::processEvents();
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_SettingsTabSwitch)->Unit(benchmark::kMillisecond)->Iterations(120);
 
@@ -129,7 +116,7 @@ void BM_SettingsTabFirstSwitchAfterIdle(benchmark::State &state)
         delete w;
         state.ResumeTiming();
     }
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
     state.counters["longest_idle_build_ms"] = longestStepMs;
 }
 BENCHMARK(BM_SettingsTabFirstSwitchAfterIdle)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -148,7 +135,7 @@ void BM_SettingsRefreshTick(benchmark::State &state)
         w.refresh();
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_SettingsRefreshTick)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
@@ -201,7 +188,7 @@ void BM_TranslationStatusTenPairs(benchmark::State &state)
     state.counters["pairs"] = double(pairs);
     state.counters["rows"] = double(view.rows().size());
     state.counters["longest_main_thread_stall_ms"] = longestStallMs;
-    report(state, ms);
+    reportFirstMedianP95(state, ms);
 }
 BENCHMARK(BM_TranslationStatusTenPairs)->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -141,10 +141,12 @@ private slots:
         QVERIFY(!status.isTrusted());
         tell(true);
         QTRY_COMPARE(heard, 2);
-        // Another property changing tells nothing new.
+        // Another property changing tells nothing new: the switch told after
+        // it arrives after it, so once that is heard the other was handled.
         QVERIFY(changed({{QStringLiteral("ScreenReaderEnabled"), true}}));
-        QTest::qWait(200);
-        QCOMPARE(heard, 2);
+        tell(false);
+        QTRY_VERIFY(heard >= 3);
+        QCOMPARE(heard, 3);
     }
 
 private:
