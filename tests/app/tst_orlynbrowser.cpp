@@ -213,20 +213,34 @@ private slots:
             env);
         QVERIFY(shown);
         // A browser's first start on a loaded machine takes many seconds.
-        std::optional<PageWindow> window;
-        QVERIFY2(QTest::qWaitFor([&] { return (window = pageWindow(desktop)).has_value(); }, 120000),
+        QVERIFY2(QTest::qWaitFor([&] { return pageWindow(desktop).has_value(); }, 120000),
                  readAll(browserLog).right(3000).constData());
-        const QRect character = window->character;
+        // The title comes before the paint, and Chromium may still add a bar
+        // above the page after its first title (the notice about its
+        // sandbox, as root), which moves the text down: a user rests on a
+        // word once it shows and has stopped moving. The page reports its
+        // place every second; wait until that place has held for two reports
+        // and shows ink.
+        QRect character;
+        QDeadlineTimer heldSince;
+        const auto settled = [&] {
+            const std::optional<PageWindow> now = pageWindow(desktop);
+            if (!now)
+                return false;
+            if (now->character != character) {
+                character = now->character;
+                heldSince = QDeadlineTimer(2500);
+                return false;
+            }
+            return heldSince.hasExpired() && showsInk(desktop, character);
+        };
+        QVERIFY2(QTest::qWaitFor(settled, 60000), "the page's text never showed still on the screen");
         // The page lies inside the screen, clear of the pointer's corner.
         QVERIFY2(QRect(0, 0, 1000, 600).contains(character), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                         .arg(character.x())
                                                                         .arg(character.y())
                                                                         .arg(character.width())
                                                                         .arg(character.height())));
-
-        // The title comes before the paint: a user rests on a word once it shows.
-        QVERIFY2(QTest::qWaitFor([&] { return showsInk(desktop, character); }, 60000),
-                 "the page's text never showed on the screen");
 
         // Rest on 图 until the program reads there; its first read in the
         // browser must come from the page's text, not from the pixels.
