@@ -71,6 +71,40 @@ bool showsInk(const HeadlessDesktop &desktop, QRect rect)
     return ink;
 }
 
+// The whole screen as a PPM file beside the test, for a failure that shows
+// nothing in the logs: what a user would have seen.
+QString saveScreen(const HeadlessDesktop &desktop, const QString &name)
+{
+    int screen = 0;
+    xcb_connection_t *c = xcb_connect(desktop.display().toLatin1().constData(), &screen);
+    QString saved;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&free)> image(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, 0, 0, root->width_in_pixels,
+                                              root->height_in_pixels, ~0u),
+                                nullptr),
+            &free);
+        QFile out(QDir::current().absoluteFilePath(name));
+        if (image && image->depth == 24 && out.open(QIODevice::WriteOnly)) {
+            const uint8_t *data = xcb_get_image_data(image.get());
+            const int pixels = std::min(root->width_in_pixels * root->height_in_pixels,
+                                        xcb_get_image_data_length(image.get()) / 4);
+            QByteArray ppm = QStringLiteral("P6 %1 %2 255\n")
+                                 .arg(root->width_in_pixels)
+                                 .arg(root->height_in_pixels)
+                                 .toLatin1();
+            for (int i = 0; i < pixels; ++i)
+                ppm.append(char(data[i * 4 + 2])).append(char(data[i * 4 + 1])).append(char(data[i * 4]));
+            if (out.write(ppm) == ppm.size())
+                saved = out.fileName();
+        }
+    }
+    xcb_disconnect(c);
+    return saved;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -222,6 +256,7 @@ private slots:
         // place every second; wait until that place has held for two reports
         // and shows ink.
         QRect character;
+        QStringList places;
         QDeadlineTimer heldSince;
         const auto settled = [&] {
             const std::optional<PageWindow> now = pageWindow(desktop);
@@ -229,12 +264,22 @@ private slots:
                 return false;
             if (now->character != character) {
                 character = now->character;
+                places << QStringLiteral("%1,%2 %3x%4")
+                              .arg(character.x())
+                              .arg(character.y())
+                              .arg(character.width())
+                              .arg(character.height());
                 heldSince = QDeadlineTimer(2500);
                 return false;
             }
             return heldSince.hasExpired() && showsInk(desktop, character);
         };
-        QVERIFY2(QTest::qWaitFor(settled, 60000), "the page's text never showed still on the screen");
+        QVERIFY2(QTest::qWaitFor(settled, 60000),
+                 qPrintable(QStringLiteral("the page's text never showed still on the screen; its places: %1; "
+                                           "the screen: %2; the browser's log: %3")
+                                .arg(places.join(QStringLiteral(" → ")),
+                                     saveScreen(desktop, browser + QStringLiteral("-unpainted.ppm")),
+                                     QString::fromUtf8(readAll(browserLog).right(2000)))));
         // The page lies inside the screen, clear of the pointer's corner.
         QVERIFY2(QRect(0, 0, 1000, 600).contains(character), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                         .arg(character.x())
