@@ -3,12 +3,15 @@
 // word of a GTK window, and the time from that move to the bubble's window
 // mapped. The first rest 2 s after the start (target 150 ms), rests once warm
 // (target p95 130 ms) and the first word of each other language read after
-// the first Chinese one (target 150 ms). Each figure: first, median and p95.
+// the first Chinese one (target 150 ms). Each figure: first, median and p95,
+// with the CPU time the program's main thread spent meanwhile (`cpu_`): on a
+// busy machine the wall time mostly says how long it waited for a core.
 #include "app/orlynsession.h"
 #include "x11testclient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -59,6 +62,16 @@ void report(benchmark::State &state, const std::string &prefix, const QList<doub
     state.counters[prefix + "median_ms"] = f.median;
     state.counters[prefix + "p95_ms"] = f.p95;
     state.counters[prefix + "max_ms"] = f.max;
+}
+
+// CPU time the main thread of process `pid` has used so far, in milliseconds
+// (the scheduler's own count).
+double mainThreadCpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').value(0).toDouble() / 1e6;
 }
 
 class Rig
@@ -116,13 +129,17 @@ public:
     std::optional<double> restAt(QPointF p, qint64 limitMs = 5000)
     {
         drain();
+        const qint64 pid = session.orlyn.processId();
+        const double cpuBefore = mainThreadCpuMs(pid);
         QElapsedTimer t;
         m_mover->moveTo(p.toPoint());
         t.start();
         while (t.elapsed() < limitMs) {
             if (const std::optional<xcb_window_t> w = next(XCB_MAP_NOTIFY, 20)) {
                 m_shown = *w;
-                return double(t.nsecsElapsed()) / 1e6;
+                const double took = double(t.nsecsElapsed()) / 1e6;
+                lastCpuMs = mainThreadCpuMs(pid) - cpuBefore;
+                return took;
             }
         }
         return std::nullopt;
@@ -145,6 +162,8 @@ public:
 
     OrlynSession session;
     QString error;
+    // The main thread's CPU time during the last rest that showed a bubble.
+    double lastCpuMs = 0;
 
 private:
     // The window of the next event of `type`, waiting at most `ms`.
@@ -191,7 +210,7 @@ Rig &rig()
 
 // One timed rest on `p`, then the pointer away; false (and the benchmark
 // skipped) when no bubble came.
-bool timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms)
+bool timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms, QList<double> &cpuMs)
 {
     // A read the window did not answer in time shows nothing; the user would
     // move again, and so does the next attempt, 2 px aside.
@@ -208,6 +227,7 @@ bool timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms)
         return false;
     }
     ms << *shown;
+    cpuMs << r.lastCpuMs;
     state.SetIterationTime(*shown / 1000);
     r.moveAway();
     return true;
@@ -217,16 +237,17 @@ bool timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms)
 void BM_FirstRestAfterStart(benchmark::State &state)
 {
     Rig &r = rig();
-    QList<double> ms;
+    QList<double> ms, cpuMs;
     for (auto _ : state) {
         if (!r.error.isEmpty() || !r.restart(2000)) {
             state.SkipWithError(qPrintable(r.error));
             return;
         }
-        if (!timed(state, r, r.pointOf(kWords[0].text), ms))
+        if (!timed(state, r, r.pointOf(kWords[0].text), ms, cpuMs))
             return;
     }
     report(state, "", ms);
+    report(state, "cpu_", cpuMs);
 }
 BENCHMARK(BM_FirstRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
@@ -240,15 +261,16 @@ void BM_WarmRest(benchmark::State &state)
     }
     r.moveAway();
     const QList<QPointF> words{r.pointOf(QStringLiteral("图书馆")), r.pointOf(QStringLiteral("看书"))};
-    QList<double> ms;
+    QList<double> ms, cpuMs;
     int n = 0;
     for (auto _ : state) {
         // 2 px aside each time: the very point read before is not read again.
-        if (!timed(state, r, words[n % 2] + QPointF(((n / 2) % 3 - 1) * 2.0, 0), ms))
+        if (!timed(state, r, words[n % 2] + QPointF(((n / 2) % 3 - 1) * 2.0, 0), ms, cpuMs))
             return;
         ++n;
     }
     report(state, "", ms);
+    report(state, "cpu_", cpuMs);
 }
 BENCHMARK(BM_WarmRest)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -257,7 +279,7 @@ BENCHMARK(BM_WarmRest)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillis
 void BM_FirstRestPerLanguage(benchmark::State &state)
 {
     Rig &r = rig();
-    QHash<QString, QList<double>> byLang;
+    QHash<QString, QList<double>> byLang, cpuByLang;
     for (auto _ : state) {
         if (!r.error.isEmpty() || !r.restart(2000) || !r.rest(0)) {
             state.SkipWithError("no session");
@@ -266,14 +288,18 @@ void BM_FirstRestPerLanguage(benchmark::State &state)
         r.moveAway();
         for (int line = 1; line < kWords.size(); ++line) {
             const std::optional<double> shown = r.rest(line);
-            if (shown)
+            if (shown) {
                 byLang[QString::fromLatin1(kWords[line].lang)] << *shown;
+                cpuByLang[QString::fromLatin1(kWords[line].lang)] << r.lastCpuMs;
+            }
             r.moveAway();
         }
     }
-    for (int line = 1; line < kWords.size(); ++line)
-        report(state, std::string(kWords[line].lang) + "_",
-               byLang.value(QString::fromLatin1(kWords[line].lang)));
+    for (int line = 1; line < kWords.size(); ++line) {
+        const QString lang = QString::fromLatin1(kWords[line].lang);
+        report(state, std::string(kWords[line].lang) + "_", byLang.value(lang));
+        report(state, "cpu_" + std::string(kWords[line].lang) + "_", cpuByLang.value(lang));
+    }
 }
 BENCHMARK(BM_FirstRestPerLanguage)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -30,6 +30,12 @@ BubbleWindow::BubbleWindow(QWidget *content, double strip, const PanelLook &look
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Each window made sends its icon to the display at every size the icon
+    // has: the program's, 256 px, would be converted and sent (a quarter of a
+    // megabyte) on the path of every bubble. A bubble stays out of task lists;
+    // a small picture of the same icon is all a desktop would show of it.
+    if (const QIcon icon = QApplication::windowIcon(); !icon.isNull())
+        setWindowIcon(QIcon(icon.pixmap(QSize(kIconPixels, kIconPixels))));
     if (m_look.translucent())
         setAttribute(Qt::WA_TranslucentBackground);
 

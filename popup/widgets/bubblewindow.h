@@ -23,6 +23,9 @@ public:
     // `content` becomes the panel's; `strip` is the height of the top strip.
     BubbleWindow(QWidget *content, double strip, const PanelLook &look);
 
+    // The edge of the program's icon a bubble's window carries, in pixels.
+    static constexpr int kIconPixels = 32;
+
     double maxHeight = 700;
     double minHeight = 0;
     // Last content height reported by the displayed content.

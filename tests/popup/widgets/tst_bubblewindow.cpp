@@ -71,6 +71,24 @@ private slots:
         QVERIFY(panel->geometry().bottom() <= visible.bottom());
     }
 
+    void theWindowCarriesASmallIcon()
+    {
+        const QIcon before = QApplication::windowIcon();
+        QPixmap big(256, 256);
+        big.fill(Qt::darkCyan);
+        QApplication::setWindowIcon(QIcon(big));
+        BubbleWindow panel(new QLabel(QStringLiteral("图书馆")), 4, PanelLook{});
+        const QIcon icon = panel.windowIcon();
+        QApplication::setWindowIcon(before);
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(!sizes.isEmpty());
+        for (const QSize &size : sizes)
+            QVERIFY2(size.width() <= BubbleWindow::kIconPixels && size.height() <= BubbleWindow::kIconPixels,
+                     qPrintable(QStringLiteral("%1×%2").arg(size.width()).arg(size.height())));
+        // The program's own picture, made smaller.
+        QCOMPARE(icon.pixmap(sizes.first()).toImage().pixelColor(4, 4), QColor(Qt::darkCyan));
+    }
+
     void refitKeepsTheTopEdge()
     {
         auto *content = new SizedContent(QSize(320, 400));
