@@ -128,6 +128,8 @@ public:
     {
         ++requests;
         m_miss = Miss::Other;
+        // Without an element there is no application there either.
+        m_first = requests == 1 && element;
         if (requests <= unansweredRequests) {
             m_miss = Miss::NoAnswer;
             return nullptr;
@@ -138,9 +140,15 @@ public:
             m_miss = requests == 1 ? Miss::FirstNoElement : Miss::NoElement;
             return nullptr;
         }
+        if (requests <= barrenRequests) {
+            FakeTextElement::Script bare = *element;
+            bare.text.clear();
+            return std::make_unique<FakeTextElement>(bare);
+        }
         return std::make_unique<FakeTextElement>(*element);
     }
     Miss lastMiss() const override { return m_miss; }
+    bool lastWasFirstContact() const override { return m_first; }
     QString frontmostApplicationName() override { return frontmost; }
 
     std::optional<FakeTextElement::Script> element;
@@ -149,11 +157,15 @@ public:
     int silentRequests = 0;
     // The application there lets its first requests time out, as a busy one.
     int unansweredRequests = 0;
+    // Then it answers with the element, but with no text in it yet, as a
+    // document whose content is not built.
+    int barrenRequests = 0;
     QString frontmost;
     int requests = 0;
 
 private:
     Miss m_miss = Miss::Other;
+    bool m_first = false;
 };
 
 class FakeScreenCaptureProbe : public ScreenCaptureProbe

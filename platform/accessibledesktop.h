@@ -30,6 +30,12 @@ public:
         NoAnswer,       // the application did not answer in time: busy, or frozen
     };
     virtual Miss lastMiss() const { return Miss::Other; }
+    // Whether the last textElementAt was the first request the application
+    // under the point was ever asked, whatever it answered. One that builds
+    // its accessible tree on that request may answer it, and the requests of
+    // the next moments, late, with no element, or with an element whose text
+    // is not there yet.
+    virtual bool lastWasFirstContact() const { return false; }
 
     // The name of the active window's application for the trace; empty when
     // no window is active.

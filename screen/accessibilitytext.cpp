@@ -54,77 +54,10 @@ std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset,
     return rect;
 }
 
-// The element at the point. An application that answers its very first
-// request with no element at all is building its accessible tree: it is
-// asked again while it keeps answering nothing, within a bounded patience,
-// so that its first read does not fall to the pixels. Applications asked
-// before are asked once, unless they did not answer in time: a busy one is
-// asked again within the same bounded patience as a busy element.
-std::unique_ptr<AccessibleTextElement> elementAt(QPointF point, AccessibleDesktop &desktop)
+// The visual line of browser content under the point, as axWebText
+// describes it; a failed request is asked again until `busy`.
+std::optional<HoverLookup::TextAt> webTextAt(AccessibleTextElement &element, QPointF point, const QDeadlineTimer &busy)
 {
-    std::unique_ptr<AccessibleTextElement> element = desktop.textElementAt(point);
-    if (!element && desktop.lastMiss() == AccessibleDesktop::Miss::NoAnswer) {
-        const QDeadlineTimer busy(HoverLookup::kBusyPatienceMs);
-        element = askedUntil(busy, [&] {
-            auto found = desktop.textElementAt(point);
-            // Only a silent application is asked again; an answer of no
-            // element, or of one without text, stands.
-            return found || desktop.lastMiss() != AccessibleDesktop::Miss::NoAnswer
-                       ? std::optional<std::unique_ptr<AccessibleTextElement>>(std::move(found))
-                       : std::nullopt;
-        }).value_or(nullptr);
-        return element;
-    }
-    if (element || desktop.lastMiss() != AccessibleDesktop::Miss::FirstNoElement)
-        return element;
-    const QDeadlineTimer patience(HoverLookup::kFirstContactPatienceMs);
-    for (qint64 pause = kFirstPauseMs; !patience.hasExpired(); pause = std::min(pause * 2, kLongestPauseMs)) {
-        QThread::msleep(static_cast<unsigned long>(std::min(pause, patience.remainingTime())));
-        element = desktop.textElementAt(point);
-        if (element || desktop.lastMiss() != AccessibleDesktop::Miss::NoElement)
-            break;
-    }
-    return element;
-}
-
-} // namespace
-
-std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, AccessibleDesktop &desktop)
-{
-    const std::unique_ptr<AccessibleTextElement> element = elementAt(point, desktop);
-    if (!element)
-        return std::nullopt;
-    if (element->isWebContent())
-        return axWebText(*element, point);
-    // A failed request is asked again, within a bounded patience, but not
-    // another way: each further way would cost another time-out.
-    const QDeadlineTimer busy(kBusyPatienceMs);
-    const auto loc = askedUntil(busy, [&] { return element->offsetAtPoint(point); });
-    if (!loc || *loc < 0)
-        return std::nullopt;
-    const auto rect = characterUnder(*element, *loc, point, busy);
-    if (!rect)
-        return std::nullopt;
-    setLastWordRect(*rect);
-
-    const auto reported = element->characterCount();
-    const int count = reported && *reported > 0 ? *reported : INT_MAX;
-    const int start = std::max(0, *loc - kHalfWindow);
-    const int end = std::min(*loc > INT_MAX - kHalfWindow ? INT_MAX : *loc + kHalfWindow, count);
-    if (end - start <= 0)
-        return std::nullopt;
-    const auto text = askedUntil(busy, [&] { return element->text(start, end); });
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    const auto index = utf16Offset(*text, *loc - start);
-    if (!index || *index >= text->size())
-        return std::nullopt;
-    return TextAt{*text, *index};
-}
-
-std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement &element, QPointF point)
-{
-    const QDeadlineTimer busy(kBusyPatienceMs);
     const auto loc = askedUntil(busy, [&] { return element.offsetAtPoint(point); });
     if (!loc || *loc < 0)
         return std::nullopt;
@@ -147,6 +80,94 @@ std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement 
         return std::nullopt;
     // Browsers report each character's bounds: the bubble goes beside the
     // line, not over it.
-    setLastWordRect(*rect);
-    return TextAt{line->text, *index};
+    HoverLookup::setLastWordRect(*rect);
+    return HoverLookup::TextAt{line->text, *index};
+}
+
+// The element at the point. An application that did not answer in time is
+// asked again within the same bounded patience as a busy element; an answer
+// of no element, or of one without text, stands. `firstContact` tells
+// whether the first request was the first the application was ever asked.
+// No patience lasts past `limit`.
+std::unique_ptr<AccessibleTextElement> elementAt(QPointF point, AccessibleDesktop &desktop, bool &firstContact,
+                                                 const QDeadlineTimer &limit)
+{
+    std::unique_ptr<AccessibleTextElement> element = desktop.textElementAt(point);
+    firstContact = desktop.lastWasFirstContact();
+    if (element || desktop.lastMiss() != AccessibleDesktop::Miss::NoAnswer)
+        return element;
+    const QDeadlineTimer busy = std::min(QDeadlineTimer(HoverLookup::kBusyPatienceMs), limit);
+    return askedUntil(busy, [&] {
+               auto found = desktop.textElementAt(point);
+               // Only a silent application is asked again.
+               return found || desktop.lastMiss() != AccessibleDesktop::Miss::NoAnswer
+                          ? std::optional<std::unique_ptr<AccessibleTextElement>>(std::move(found))
+                          : std::nullopt;
+           })
+        .value_or(nullptr);
+}
+
+// One read of the text at the point, as axText describes it.
+std::optional<HoverLookup::TextAt> textAt(QPointF point, AccessibleDesktop &desktop, bool &firstContact,
+                                          const QDeadlineTimer &limit)
+{
+    const std::unique_ptr<AccessibleTextElement> element = elementAt(point, desktop, firstContact, limit);
+    if (!element)
+        return std::nullopt;
+    // A failed request is asked again, within a bounded patience, but not
+    // another way: each further way would cost another time-out.
+    const QDeadlineTimer busy = std::min(QDeadlineTimer(HoverLookup::kBusyPatienceMs), limit);
+    if (element->isWebContent())
+        return webTextAt(*element, point, busy);
+    const auto loc = askedUntil(busy, [&] { return element->offsetAtPoint(point); });
+    if (!loc || *loc < 0)
+        return std::nullopt;
+    const auto rect = characterUnder(*element, *loc, point, busy);
+    if (!rect)
+        return std::nullopt;
+    HoverLookup::setLastWordRect(*rect);
+
+    const auto reported = element->characterCount();
+    const int count = reported && *reported > 0 ? *reported : INT_MAX;
+    const int start = std::max(0, *loc - kHalfWindow);
+    const int end = std::min(*loc > INT_MAX - kHalfWindow ? INT_MAX : *loc + kHalfWindow, count);
+    if (end - start <= 0)
+        return std::nullopt;
+    const auto text = askedUntil(busy, [&] { return element->text(start, end); });
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    const auto index = utf16Offset(*text, *loc - start);
+    if (!index || *index >= text->size())
+        return std::nullopt;
+    return HoverLookup::TextAt{*text, *index};
+}
+
+} // namespace
+
+// An application asked for the first time may be building its accessible
+// tree: whatever empty answer it gives (late, no element, a document whose
+// text is not there yet), it is read again within a bounded patience, so
+// that its first read does not fall to the pixels. It happens once per
+// application; one asked before, and a window of no application on the
+// accessibility bus, are read once.
+std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, AccessibleDesktop &desktop)
+{
+    // Counted from the first request: a first answer that came late, or
+    // after a busy element's patience, leaves the rest of it.
+    const QDeadlineTimer patience(kFirstContactPatienceMs);
+    bool firstContact = false;
+    std::optional<TextAt> found = textAt(point, desktop, firstContact, QDeadlineTimer(QDeadlineTimer::Forever));
+    if (found || !firstContact)
+        return found;
+    for (qint64 pause = kFirstPauseMs; !found && !patience.hasExpired(); pause = std::min(pause * 2, kLongestPauseMs)) {
+        QThread::msleep(static_cast<unsigned long>(std::min(pause, patience.remainingTime())));
+        bool again = false;
+        found = textAt(point, desktop, again, patience);
+    }
+    return found;
+}
+
+std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement &element, QPointF point)
+{
+    return webTextAt(element, point, QDeadlineTimer(kBusyPatienceMs));
 }

@@ -102,11 +102,12 @@ public:
     // offset in it; none on blanks, punctuation and symbols. Sets
     // `lastWordRect` to the bounds of the character read.
     static std::optional<TextAt> axWebText(AccessibleTextElement &element, QPointF point);
-    // How long an application that answers its first request with no
-    // element at all is asked again (pauses of 10 ms growing to 100 ms).
-    // Firefox answers a few milliseconds later, and within half a second on
-    // a heavily loaded machine; it happens once per application.
-    static constexpr qint64 kFirstContactPatienceMs = 800;
+    // How long an application whose first request gave no text is read
+    // again (pauses of 10 ms growing to 100 ms). Firefox answers it with
+    // nothing and the same request a moment later right; on a heavily loaded
+    // machine that moment may pass a second, and its first answer may come
+    // late. It happens once per application.
+    static constexpr qint64 kFirstContactPatienceMs = 2500;
     // How long the element found under the point is asked again when a
     // request to it fails (pauses of 10 ms growing to 100 ms). It answered a
     // moment ago, so it is busy rather than frozen (a loaded machine delays

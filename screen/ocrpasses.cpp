@@ -53,6 +53,29 @@ QList<OcrHitTest::Hit> readingHits(const QList<OCRLine> &lines, QPointF point, b
     return hits;
 }
 
+// The index in `chars` of the character that holds the UTF-16 `offset`;
+// their count when none does.
+qsizetype characterIndex(const QList<QStringView> &chars, qsizetype offset)
+{
+    qsizetype at = 0;
+    for (qsizetype end = 0; at < chars.size(); ++at) {
+        end += chars[at].size();
+        if (end > offset)
+            break;
+    }
+    return at;
+}
+
+// The UTF-16 range of the result's word in the hit's line; the character
+// under the pointer for a word the line does not hold as such (a dictionary
+// form).
+std::pair<qsizetype, qsizetype> wordRange(const OcrHitTest::Hit &hit, const HoverResult &result)
+{
+    const auto span = result.isChinese() ? OcrPasses::wordSpan(hit, result.text) : std::nullopt;
+    return span ? *span
+                : std::pair(hit.index, hit.index + TextCuts::characterAt(hit.text, hit.index).size());
+}
+
 } // namespace
 
 QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
@@ -117,9 +140,7 @@ bool OcrPasses::confidentWord(const OcrHitTest::Hit &hit, const HoverResult &res
     // The characters of the word as it stands in the line; a word the line
     // does not hold as such (a dictionary form) is judged by the character
     // under the pointer.
-    const auto span = result.isChinese() ? wordSpan(hit, result.text) : std::nullopt;
-    const qsizetype from = span ? span->first : hit.index;
-    const qsizetype to = span ? span->second : hit.index + TextCuts::characterAt(hit.text, hit.index).size();
+    const auto [from, to] = wordRange(hit, result);
     const QList<QStringView> chars = TextCuts::characters(hit.text);
     if (hit.charConfidences.size() != chars.size())
         return true; // nothing told per character
@@ -148,6 +169,41 @@ bool OcrPasses::inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &resu
     return std::any_of(result.entries.cbegin(), result.entries.cend(), [&](const Entry &e) {
         return (simplified ? e.simp : e.trad) == result.text;
     });
+}
+
+bool OcrPasses::contradicted(const OcrHitTest::Hit &hit, const HoverResult &result,
+                             const QList<OcrHitTest::Hit> &readings, const CEDict &dict)
+{
+    const auto simplified = [&](QStringView c) { return dict.convertScript(c, CEDict::Script::Simplified); };
+    // A character that only the script of the model that read it has.
+    const auto ownForm = [&](QStringView c, const QString &language) {
+        if (language == u"zh-Hans")
+            return dict.convertScript(c, CEDict::Script::Traditional) != c;
+        return language == u"zh-Hant" && simplified(c) != c;
+    };
+    const auto [from, to] = wordRange(hit, result);
+    const QList<QStringView> mine = TextCuts::characters(hit.text);
+    const qsizetype at = characterIndex(mine, hit.index);
+    const qsizetype first = characterIndex(mine, from);
+    const qsizetype last = characterIndex(mine, to - 1);
+    for (const OcrHitTest::Hit &other : readings) {
+        if (other.language == hit.language)
+            continue;
+        // The two readings are laid side by side at the pointer: a character
+        // one model dropped farther along shifts nothing here.
+        const QList<QStringView> theirs = TextCuts::characters(other.text);
+        const qsizetype theirsAt = characterIndex(theirs, other.index);
+        for (qsizetype i = first; i <= last && i < mine.size(); ++i) {
+            const qsizetype j = theirsAt + (i - at);
+            if (j < 0 || j >= theirs.size() || !CEDict::isHan(mine[i]) || !CEDict::isHan(theirs[j]))
+                continue;
+            if (simplified(mine[i]) == simplified(theirs[j]))
+                continue;
+            if (!ownForm(mine[i], hit.language) || ownForm(theirs[j], other.language))
+                return true;
+        }
+    }
+    return false;
 }
 
 int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
@@ -184,12 +240,7 @@ bool OcrPasses::isDictionaryWord(const HoverResult &result)
 bool OcrPasses::kanaNear(const OcrHitTest::Hit &hit)
 {
     const QList<QStringView> chars = TextCuts::characters(hit.text);
-    qsizetype at = 0;
-    for (qsizetype offset = 0; at < chars.size(); ++at) {
-        offset += chars[at].size();
-        if (offset > hit.index)
-            break;
-    }
+    const qsizetype at = characterIndex(chars, hit.index);
     for (qsizetype i = std::max<qsizetype>(0, at - kKanaReach); i <= at + kKanaReach && i < chars.size(); ++i)
         if (isKana(chars[i]))
             return true;
@@ -286,7 +337,8 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
             if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))
                 continue;
             std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);
-            if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result))
+            if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result)
+                || (pass == u"zh" && contradicted(hit, *result, readings, dict)))
                 continue;
             const bool surer = chosen && hit.confidence >= 0 && chosen->confidence >= 0 &&
                                hit.confidence > chosen->confidence + kClearlySurer;

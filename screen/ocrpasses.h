@@ -56,6 +56,16 @@ public:
     // headword of that script: each model reads the other script's glyphs as
     // its own, so a word of the other script is a misreading.
     static bool inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &result);
+    // Whether another Chinese reading of the line reads a character of the
+    // result's word (as the hit's line holds it, else the character under
+    // the pointer) as another character, in either script, and this reading
+    // has no better claim to it. Each model reads the other script's glyphs
+    // as its own or as a look-alike: a character only its own script has
+    // (图 from the simplified model) is what is drawn, and the other
+    // model's common character there (回) is its guess. Where neither holds
+    // such a character, the two disagree and neither is shown.
+    static bool contradicted(const OcrHitTest::Hit &hit, const HoverResult &result,
+                             const QList<OcrHitTest::Hit> &readings, const CEDict &dict);
     // How well a line read by one Chinese script's model forms words of
     // that script: a word of 2 or more characters adds twice its length (a
     // word of the other script takes its length away), a character known

@@ -200,6 +200,7 @@ struct AtspiDesktop::Private
     QHash<qint64, double> scaleOfPid;
     QSet<qint64> asked; // applications asked for an element at least once
     Miss lastMiss = Miss::Other;
+    bool lastFirstContact = false;
 
     // The application registered by the process; none when it has not
     // registered or a request fails.
@@ -342,6 +343,7 @@ AtspiDesktop::~AtspiDesktop() = default;
 std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point)
 {
     d->lastMiss = Miss::Other;
+    d->lastFirstContact = false;
     if (!d->ready)
         return nullptr;
     // What the bus told since the last read (applications that came or
@@ -361,6 +363,7 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
     Ref<AtspiAccessible> hit = d->deepestAt(app.p, int(point.x() / *scale), int(point.y() / *scale), ok);
     const bool firstAsk = !d->asked.contains(*pid);
     d->asked.insert(*pid);
+    d->lastFirstContact = firstAsk;
     if (!ok) {
         d->lastMiss = Miss::NoAnswer;
         return nullptr;
@@ -378,6 +381,11 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
 AccessibleDesktop::Miss AtspiDesktop::lastMiss() const
 {
     return d->lastMiss;
+}
+
+bool AtspiDesktop::lastWasFirstContact() const
+{
+    return d->lastFirstContact;
 }
 
 QString AtspiDesktop::frontmostApplicationName()

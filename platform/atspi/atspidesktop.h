@@ -20,6 +20,7 @@ public:
 
     std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) override;
     Miss lastMiss() const override;
+    bool lastWasFirstContact() const override;
     QString frontmostApplicationName() override;
 
 private:

@@ -211,33 +211,54 @@ private slots:
 
     void anApplicationSilentAtFirstContactIsAskedAgain_data()
     {
+        QTest::addColumn<bool>("there");        // an application on the accessibility bus under the point
         QTest::addColumn<bool>("askedBefore");  // one read answered before it turned silent
-        QTest::addColumn<int>("silentRequests");
+        QTest::addColumn<int>("unanswered");    // its first requests that time out
+        QTest::addColumn<int>("silentRequests"); // then those answered with no element
+        QTest::addColumn<int>("barren");        // then those answered with an element without its text
         QTest::addColumn<bool>("read");
         QTest::addColumn<int>("requests");      // -1: several, within the patience
-        QTest::addRow("answers at once: asked once") << false << 0 << true << 1;
-        QTest::addRow("answers the second request") << false << 1 << true << 2;
-        QTest::addRow("answers a few requests later") << false << 4 << true << 5;
-        QTest::addRow("never answers: pixels after the patience") << false << INT_MAX << false << -1;
-        QTest::addRow("answered before, silent now: asked once") << true << INT_MAX << false << 2;
+        QTest::addRow("answers at once: asked once") << true << false << 0 << 0 << 0 << true << 1;
+        QTest::addRow("answers the second request") << true << false << 0 << 1 << 0 << true << 2;
+        QTest::addRow("answers a few requests later") << true << false << 0 << 4 << 0 << true << 5;
+        QTest::addRow("never answers: pixels after the patience") << true << false << 0 << INT_MAX << 0 << false << -1;
+        QTest::addRow("answered before, silent now: asked once") << true << true << 0 << INT_MAX << 0 << false << 2;
+        // Under load the first request may time out while the tree is built.
+        QTest::addRow("late, then no element, then answers") << true << false << 1 << 3 << 0 << true << 5;
+        QTest::addRow("late a few times, then answers") << true << false << 4 << 0 << 0 << true << 5;
+        // The document is there before its text.
+        QTest::addRow("a document without its text first") << true << false << 0 << 0 << 3 << true << 4;
+        QTest::addRow("no element, then a document without its text") << true << false << 0 << 2 << 5 << true << 8;
+        QTest::addRow("a document never given its text: pixels after the patience")
+            << true << false << 0 << 0 << INT_MAX << false << -1;
+        // A window of no application on the bus: nothing to wait for.
+        QTest::addRow("no application there: asked once") << false << false << 0 << 0 << 0 << false << 1;
     }
 
     void anApplicationSilentAtFirstContactIsAskedAgain()
     {
+        QFETCH(bool, there);
         QFETCH(bool, askedBefore);
+        QFETCH(int, unanswered);
         QFETCH(int, silentRequests);
+        QFETCH(int, barren);
         QFETCH(bool, read);
         QFETCH(int, requests);
         FakeTextElement::Script s = line(QStringLiteral("我在图书馆看书。"));
         s.web = true;
         FakeAccessibleDesktop silent;
-        silent.element = s;
+        if (there)
+            silent.element = s;
         const QRectF rect = FakeTextElement(s).characterExtents(2).value_or(QRectF());
         if (askedBefore) {
             QVERIFY(HoverLookup::axText(rect.center(), silent));
             QCOMPARE(silent.requests, 1);
         }
-        silent.silentRequests = silentRequests;
+        // The fake counts each kind of answer up to a request number.
+        const auto upTo = [](int before, int more) { return more > INT_MAX - before ? INT_MAX : before + more; };
+        silent.unansweredRequests = unanswered;
+        silent.silentRequests = upTo(unanswered, silentRequests);
+        silent.barrenRequests = upTo(silent.silentRequests, barren);
         QElapsedTimer took;
         took.start();
         const auto text = HoverLookup::axText(rect.center(), silent);

@@ -119,6 +119,18 @@ private slots:
             << "我去大學了" << allSure << "" << "";
         QTest::addRow("a simplified word from the traditional model: nothing")
             << "我去大学了" << QList<double>{99, 98, 99, 60, 99} << "我去大学了" << "";
+        // The traditional model reads a character only the simplified script
+        // has as a look-alike that both have (图 as 回), surely: the former
+        // is what is drawn, and the look-alike is no word to show, even when
+        // the simplified model was unsure of its character.
+        QTest::addRow("a look-alike of a simplified-only character: nothing")
+            << "是中国的" << QList<double>{99, 98, 60, 99} << "是中王的" << "";
+        QTest::addRow("a simplified-only character read surely stands")
+            << "是中国的" << QList<double>{99, 98, 99, 99} << "是中王的" << "zh:中国";
+        // A character both scripts have, read as another one: the models
+        // disagree and neither shows.
+        QTest::addRow("the models disagree on a shared character: nothing")
+            << "我去大学了" << QList<double>{99, 98, 60, 99, 99} << "我去王學了" << "";
     }
 
     void aReadingCountsWhenItsWordIsSureAndInItsScript()
@@ -134,7 +146,7 @@ private slots:
         if (!second.isEmpty()) {
             TextRecognizer::Line traditional = readLine(second, 2, 99);
             traditional.language = "zh-Hant";
-            traditional.words.first().symbolConfidences = {99, 99, 99, 99, 99};
+            traditional.words.first().symbolConfidences = QList<double>(second.size(), 99);
             lines << traditional;
         }
         recognizer->set("zh-Hans", lines);

@@ -59,6 +59,10 @@ private slots:
         QTest::addRow("Qt label, 16 px, on 图") << "qt16" << QPointF(185, 40) << "zh:图书馆" << false;
         QTest::addRow("Qt label, 28 px, 图书馆 alone") << "library28" << QPointF(181, 40) << "zh:图书馆" << false;
         QTest::addRow("Qt label, 28 px, on 北") << "university28" << QPointF(224, 40) << "zh:北京大学" << false;
+        // The same line as Firefox ESR draws tests/data/browser/page.html, cut
+        // from the browser session's screen: the traditional model reads 图
+        // there as 回 in a line of traditional forms, surely.
+        QTest::addRow("Firefox page, 40 px, on 图") << "firefox40" << QPointF(140, 64) << "zh:图书馆" << true;
         // 我們學習筆畫 in traditional characters, in a terminal.
         QTest::addRow("xterm, on 筆") << "xterm-traditional" << QPointF(171, 16) << "zh:筆畫" << true;
         QTest::addRow("xterm, on 學") << "xterm-traditional" << QPointF(91, 16) << "zh:學習" << true;
