@@ -266,21 +266,15 @@ private Q_SLOTS:
         QCOMPARE(s.log().count("\u2192 fr:"), readsBefore);
     }
 
-    void aCharactersCardOpensBesideIt_data()
-    {
-        windowManagerRows();
-    }
-
     // A tap on a character of the bubble's word row opens that character's
     // card right beside it, inside the screen, as the bubble opens beside
-    // its word.
+    // its word. Under a window manager, in one session only: this process
+    // joins that session's accessibility bus, before libatspi starts, for
+    // good.
     void aCharactersCardOpensBesideIt()
     {
-        QFETCH(bool, windowManager);
         OrlynSession s;
-        // This process reads the program's accessible objects: a client of
-        // this session's bus before libatspi starts.
-        QString why = startDesktop(s, windowManager);
+        QString why = startDesktop(s, true);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         s.atspi.enter(s.desktop);
         const QRect bubble = showBubble(s, why);
