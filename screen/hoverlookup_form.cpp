@@ -155,6 +155,17 @@ std::optional<QString> taggerLemma(const QString &word, const QString &text, con
     return lemma;
 }
 
+// The Polish list's tag of a headword led by a rare or obsolete sense.
+const QString kRareTag = QStringLiteral("rare");
+
+bool rareHeadword(const QString &word)
+{
+    auto entry = WikiDict::pl().lookup(word);
+    if (!entry)
+        entry = WikiDict::pl().lookup(word.toLower());
+    return entry && entry->tag == kRareTag;
+}
+
 std::optional<HoverResult> polishRoute(const QString &word, const QString &text, qsizetype index,
                                        const Snapshot &snapshot)
 {
@@ -186,7 +197,9 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
     // A headword that is also an inflected form ("wody": spa, and the
     // genitive of woda) gains its lemma's senses. In a sentence the word is
     // far more often the everyday form ("Nie ma wody.": of water), so the
-    // lemma's senses come first; standing alone, its own entry does.
+    // lemma's senses come first; standing alone, its own entry does unless
+    // the list marks that entry as led by a rare or obsolete sense, as it
+    // does wody's spa: then the reader means the lemma there too.
     if (listed && lines.size() == own) {
         if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl"))) {
             if (const auto entry = WikiDict::pl().lookup(*lemma)) {
@@ -197,7 +210,7 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
                     return std::count_if(s.cbegin(), s.cend(), [](QChar c) { return c.isLetter(); });
                 };
                 const bool inSentence = letters(text) > letters(word);
-                if (inSentence)
+                if (inSentence || (rareHeadword(r->text) && entry->tag != kRareTag))
                     lines = lemmaLines + lines;
                 else
                     lines += lemmaLines;

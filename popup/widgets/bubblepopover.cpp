@@ -2,6 +2,7 @@
 
 #include "bubblecolors.h"
 #include "popoveraccessibility.h"
+#include "popoverplacement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -27,7 +28,8 @@ QPointer<QFrame> &held()
 }
 }
 
-QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect)
+namespace {
+QFrame *showOn(QWidget *content, const QRect &place, const QScreen *screen)
 {
     close();
     auto *frame = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
@@ -41,17 +43,26 @@ QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect)
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(content);
     frame->adjustSize();
-    QPoint at = anchor ? anchor->mapToGlobal(QPoint(rect.left(), rect.bottom() + 4)) : QPoint();
-    if (const QScreen *screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - frame->width())));
-        if (at.y() + frame->height() > free.bottom() && anchor)
-            at.setY(anchor->mapToGlobal(rect.topLeft()).y() - frame->height() - 4);
-    }
+    QPoint at = place.bottomLeft() + QPoint(0, 5);
+    if (screen)
+        at = PopoverPlacement::place(place, frame->size(), screen->availableGeometry());
     frame->move(at);
     frame->show();
     held() = frame;
     return frame;
+}
+} // namespace
+
+QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect)
+{
+    const QRect place = anchor ? QRect(anchor->mapToGlobal(rect.topLeft()), rect.size()) : QRect();
+    return showOn(content, place, anchor ? anchor->screen() : QGuiApplication::primaryScreen());
+}
+
+QFrame *showBeside(QWidget *content, const QRect &place)
+{
+    const QScreen *screen = QGuiApplication::screenAt(place.center());
+    return showOn(content, place, screen ? screen : QGuiApplication::primaryScreen());
 }
 
 QFrame *current()

@@ -13,6 +13,8 @@ namespace BubblePopover {
 
 // Shows `content` in a new popover under `rect` (in `anchor`'s coordinates).
 QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect);
+// The same beside `place`, in screen coordinates, on the screen that holds it.
+QFrame *showBeside(QWidget *content, const QRect &place);
 QFrame *current();
 void close();
 

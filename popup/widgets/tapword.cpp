@@ -82,8 +82,10 @@ void TapWord::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_afterDouble)
         m_afterDouble = false;
-    else if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    else if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        m_clickedOrigin = (event->globalPosition() - event->position()).toPoint();
         m_tapDelay.start();
+    }
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -101,7 +103,7 @@ void TapWord::tap()
 {
     if (m_model)
         m_model->makeSticky();
-    BubblePopover::show(card(m_word, m_model), this, rect());
+    BubblePopover::showBeside(card(m_word, m_model), QRect(m_clickedOrigin.value_or(mapToGlobal(QPoint())), size()));
     countSeen(m_word);
 }
 

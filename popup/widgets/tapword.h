@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A word in the bubble that can be looked up without leaving it: a click
 // opens a small card under it (whose open action looks the word up in the
@@ -51,6 +52,11 @@ private:
 
     QString m_word;
     std::shared_ptr<TranslationModel> m_model;
+    // Where the label lay on screen at the click that taps it, told by the
+    // click itself: under a reparenting window manager the window system
+    // may never tell the bubble's window where it was put, and the
+    // label's own idea of its place is then off by the window's offset.
+    std::optional<QPoint> m_clickedOrigin;
     QTimer m_tapDelay;
     bool m_afterDouble = false; // the release that ends a double click taps nothing
 };

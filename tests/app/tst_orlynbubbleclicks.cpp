@@ -1,3 +1,4 @@
+#include "accessibletree.h"
 #include "orlynsession.h"
 #include "xdotoolsession.h"
 
@@ -17,6 +18,40 @@ bool restAt(const OrlynSession &s, QPoint p)
                       QStringLiteral("0")});
 }
 
+// The program's top-level object of `size` as a screen reader places it.
+std::optional<AccessibleTree::Found> accessibleWindowSized(qint64 pid, QSize size)
+{
+    std::optional<AccessibleTree::Found> found;
+    AtspiAccessible *desktop = atspi_get_desktop(0);
+    for (int i = 0; i < atspi_accessible_get_child_count(desktop, nullptr) && !found; ++i) {
+        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (app && qint64(atspi_accessible_get_process_id(app, nullptr)) == pid) {
+            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
+            atspi_accessible_clear_cache(app);
+            for (int j = 0; j < atspi_accessible_get_child_count(app, nullptr) && !found; ++j) {
+                AtspiAccessible *top = atspi_accessible_get_child_at_index(app, j, nullptr);
+                found = AccessibleTree::find(top, [](AtspiRole, const QString &) { return true; }, 0);
+                if (found && found->extents.size() != size)
+                    found.reset();
+                if (top)
+                    g_object_unref(top);
+            }
+        }
+        if (app)
+            g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return found;
+}
+
+// The rows of a table run with and without a window manager.
+void windowManagerRows()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::addRow("no window manager") << false;
+    QTest::addRow("openbox") << true;
+}
+
 } // namespace
 
 // Clicks and wheel notches on the bubble are the bubble's: it stays, with
@@ -30,11 +65,21 @@ private:
     // The bubble's frame, empty when something failed (the reason in `why`).
     QRect openBubble(OrlynSession &s, bool windowManager, QString &why)
     {
+        why = startDesktop(s, windowManager);
+        return why.isEmpty() ? showBubble(s, why) : QRect();
+    }
+
+    // Empty once the desktop and the text window are up, else what failed.
+    static QString startDesktop(OrlynSession &s, bool windowManager)
+    {
         s.windowManager = windowManager;
-        why = s.startDesktop(QPoint(40, 40), {kLine}, {{QStringLiteral("translationServer"),
-                                                        QStringLiteral("http://127.0.0.1:1")}});
-        if (!why.isEmpty())
-            return {};
+        return s.startDesktop(QPoint(40, 40), {kLine}, {{QStringLiteral("translationServer"),
+                                                         QStringLiteral("http://127.0.0.1:1")}});
+    }
+
+    // The program started on the desktop up; its bubble beside the word.
+    QRect showBubble(OrlynSession &s, QString &why)
+    {
         why = s.startProgram();
         if (!why.isEmpty())
             return {};
@@ -91,12 +136,10 @@ private:
         return QTest::qWaitFor([&] { return s.log().count('\n') > before; }, 30000);
     }
 
-private slots:
+private Q_SLOTS:
     void clicksOnTheBubbleKeepIt_data()
     {
-        QTest::addColumn<bool>("windowManager");
-        QTest::addRow("no window manager") << false;
-        QTest::addRow("openbox") << true;
+        windowManagerRows();
     }
 
     // A click pins the bubble; the clicks after it, anywhere on it (its
@@ -172,9 +215,7 @@ private slots:
     // the sentence panel, and no word under it was read.
     void aRestOnTheChipReadsNothingBelow_data()
     {
-        QTest::addColumn<bool>("windowManager");
-        QTest::addRow("no window manager") << false;
-        QTest::addRow("openbox") << true;
+        windowManagerRows();
     }
 
     void aRestOnTheChipReadsNothingBelow()
@@ -223,6 +264,66 @@ private slots:
                      30000),
                  s.log().constData());
         QCOMPARE(s.log().count("\u2192 fr:"), readsBefore);
+    }
+
+    // A tap on a character of the bubble's word row opens that character's
+    // card right beside it, inside the screen, as the bubble opens beside
+    // its word. Under a window manager, in one session only: this process
+    // joins that session's accessibility bus, before libatspi starts, for
+    // good.
+    void aCharactersCardOpensBesideIt()
+    {
+        OrlynSession s;
+        QString why = startDesktop(s, true);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        s.atspi.enter(s.desktop);
+        const QRect bubble = showBubble(s, why);
+        QVERIFY2(!bubble.isEmpty(), qPrintable(why));
+        // The character as a screen reader finds it in the bubble, moved by
+        // the bubble window's own offset: the toolkit may not know where a
+        // window manager put the window, and the reader's places then lie by
+        // that offset (what the character's card must not do).
+        const QString character = kLine.mid(kWord, 1);
+        std::optional<AccessibleTree::Found> glyph, window;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const qint64 pid = s.orlyn.processId();
+                         glyph = AccessibleTree::findIn(pid, [&](AtspiRole role, const QString &name) {
+                             return role == ATSPI_ROLE_LABEL && name == character;
+                         });
+                         window = accessibleWindowSized(pid, bubble.size());
+                         return glyph && window && window->extents.size() == bubble.size()
+                                && window->extents.contains(glyph->extents.center());
+                     },
+                     30000),
+                 qPrintable(AccessibleTree::describe(s.orlyn.processId(), 4)));
+        const QRect place = glyph->extents.translated(bubble.topLeft() - window->extents.topLeft());
+        QList<QByteArray> before;
+        for (const OrlynSession::Shown &w : s.windows())
+            before << w.id;
+        QVERIFY(s.moveTo(place.center()));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        std::optional<QRect> card;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         for (const OrlynSession::Shown &w : s.windows())
+                             if (!before.contains(w.id) && w.frame.width() > 100 && !w.frame.contains(bubble))
+                                 card = w.frame;
+                         return card.has_value() && s.log().contains("mini card: " + character.toUtf8());
+                     },
+                     30000),
+                 s.log().constData());
+        // Its frame touches the character's place: just below or above it,
+        // and across its column.
+        const QRect screen(0, 0, 1280, 800); // the headless desktop's
+        QVERIFY2(screen.contains(*card), qPrintable(QStringLiteral("card %1,%2 %3x%4")
+                                                       .arg(card->x()).arg(card->y())
+                                                       .arg(card->width()).arg(card->height())));
+        const QString where = QStringLiteral("card at %1,%2 %3x%4, character at %5,%6 %7x%8")
+                                  .arg(card->x()).arg(card->y()).arg(card->width()).arg(card->height())
+                                  .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        QVERIFY2(card->left() <= place.right() && card->right() >= place.left(), qPrintable(where));
+        QVERIFY2(card->adjusted(0, -16, 0, 16).intersects(place), qPrintable(where));
     }
 };
 

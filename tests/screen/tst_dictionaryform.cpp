@@ -241,10 +241,13 @@ private slots:
         QTest::addRow("word absent from the list gives none") << "Dzień dobry" << 0 << "" << QStringList{};
         QTest::addRow("headword that is also a form, in a sentence: its lemma's everyday sense first")
             << "Nie ma wody." << 7 << "wody"
-            << QStringList{"→ woda · nom — water", "nom — health resort ; spa", "nom — waters"};
+            << QStringList{"→ woda · nom — water", "nom — waters", "nom — health resort ; spa"};
         QTest::addRow("headword that is also a form, alone: its own senses, then its lemma's")
+            << "Dobra" << 0 << "Dobra"
+            << QStringList{"interjection — OK", "nom — goods", "→ dobry · adjectif — good"};
+        QTest::addRow("headword led by a rare sense that is also a form, alone: its lemma's sense first")
             << "wody" << 0 << "wody"
-            << QStringList{"nom — health resort ; spa", "nom — waters", "→ woda · nom — water"};
+            << QStringList{"→ woda · nom — water", "nom — waters", "nom — health resort ; spa"};
         QTest::addRow("form the list lacks: the entry of its lemma")
             << "W domach." << 2 << "dom" << QStringList{"nom — house", "nom — home"};
         QTest::addRow("list's own lemma rule first, the tagger's not repeated")
@@ -258,7 +261,7 @@ private slots:
         QFETCH(QStringList, senses);
         f.tagger->clear();
         for (const auto &[form, lemma] : {std::pair{"wody", "woda"}, {"domach", "dom"}, {"psa", "pies"},
-                                          {"Dzień", "dzień"}})
+                                          {"Dzień", "dzień"}, {"Dobra", "dobry"}})
             f.tagger->setLemma(QString::fromUtf8(form), QStringLiteral("pl"), QString::fromUtf8(lemma));
         const auto r = form(text, index, "pl", snapshotWith({"pl", "conj"}));
         f.tagger->clear();

@@ -325,6 +325,47 @@ private slots:
         checkRow(QStringLiteral("pl"));
     }
 
+    // Polish forms alone and in their sentences: the bubble's first sense is
+    // the everyday one, the dictionary form's where the word is an inflected
+    // form (wody is also an obsolete headword, "spa"; domu, roku and dnia
+    // words of their own in Hunspell's list).
+    void polishFirstSense_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("first");
+        const auto add = [](const char *word, const char *sentence, const char *first) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(first);
+        };
+        add("wody", "wody", "→ woda · nom — water");
+        add("wody", "Nie ma wody.", "→ woda · nom — water");
+        add("Wody", "Wody", "→ woda · nom — water");
+        add("domu", "domu", "nom — house ; home");
+        add("domu", "Mama i tata są w domu.", "nom — house ; home");
+        add("roku", "W tym roku.", "nom — year");
+        add("dnia", "dnia", "nom — daytime ; day");
+        add("ręce", "ręce", "nom — hand ; arm");
+        add("ręce", "Myję ręce.", "nom — hand ; arm");
+        add("dzieci", "dzieci", "nom — child");
+        add("dzieci", "Dzieci bawią się.", "nom — child");
+        add("ludzie", "ludzie", "nom — man ; human");
+        add("ludzie", "Ludzie mówią.", "nom — man ; human");
+        add("woda", "woda", "nom — water");
+    }
+    void polishFirstSense()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, first);
+        Snapshot snapshot;
+        snapshot.pl = true;
+        const std::optional<HoverResult> r =
+            HoverLookup::resultForWord(word, sentence, QStringLiteral("pl"), CEDict::shared(), snapshot);
+        QVERIFY(r && r->def && !r->def->senses.isEmpty());
+        QVERIFY2(r->def->senses.first() == first, qPrintable(r->def->senses.join(u'\n')));
+    }
+
     // Russian dictionary forms of words the dictionary's corpus list lacks:
     // a stem and one of its paradigms' endings (ё written е or not).
     void russianLemma_data()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +75,27 @@ private slots:
         QTest::qWait(QApplication::doubleClickInterval() * 3);
         QCOMPARE(BubblePopover::current(), nullptr);
         QCOMPARE(sticky, 0);
+    }
+
+    // The card opens under the place the click tells, even where the
+    // label's window believes itself elsewhere (a window manager that put
+    // it without saying so).
+    void theCardOpensWhereTheClickWas()
+    {
+        auto model = TranslationModel::create();
+        QWidget host;
+        auto *word = new TapWord(QStringLiteral("丶"), QFont(), Qt::black, model, &host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QPointF inside(2, 2);
+        const QPointF screen = word->mapToGlobal(inside) + QPointF(150, 120);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, screen, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, screen, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(word, &press);
+        QApplication::sendEvent(word, &release);
+        QTRY_VERIFY_WITH_TIMEOUT(BubblePopover::current() != nullptr, 10000);
+        const QPoint origin = (screen - inside).toPoint();
+        QCOMPARE(BubblePopover::current()->pos(), QPoint(origin.x(), origin.y() + word->height() + 4));
     }
 
     // Only one card exists in the program: a second one replaces the first.
