@@ -33,4 +33,16 @@ QString unmarked(const QString &text)
     return out.trimmed();
 }
 
+QList<Shown> shown(const QStringList &glosses)
+{
+    QList<Shown> out;
+    bool inRun = false;
+    for (const QString &g : glosses) {
+        const bool marked = g.endsWith(kMark);
+        out.append({marked ? g.chopped(kMark.size()).trimmed() : g, marked && !inRun});
+        inRun = marked;
+    }
+    return out;
+}
+
 } // namespace EnglishFallback

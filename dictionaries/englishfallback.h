@@ -15,4 +15,14 @@ bool holdsMarked(const QString &text);
 // The text without its marks: "hair (en); head (en)" gives "hair; head".
 QString unmarked(const QString &text);
 
+// A gloss as a view shows it: without its mark, the language said once
+// before each run of marked glosses ("en hair ; head" for two marked ones)
+// rather than after every one. What is stored keeps the marks.
+struct Shown
+{
+    QString text;
+    bool englishStartsHere = false;
+};
+QList<Shown> shown(const QStringList &glosses);
+
 } // namespace EnglishFallback

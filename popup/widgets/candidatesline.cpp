@@ -3,6 +3,7 @@
 #include "bubblecolors.h"
 #include "bubbleparts.h"
 #include "candidatemarks.h"
+#include "englishfallback.h"
 #include "flowbox.h"
 #include "hovertextview.h"
 #include "loc.h"
@@ -103,11 +104,15 @@ void CandidatesLine::build()
                               : Loc::t(QStringLiteral("Traduction secondaire : la mettre en premier et garder "
                                                       "le mot"));
     const int count = int(m_item.candidates.size());
+    // English glosses standing in for a missing translation are shown
+    // without their marks; the choice still names the marked gloss.
+    const QList<EnglishFallback::Shown> shown = EnglishFallback::shown(m_item.candidates);
     for (int i = 0; i < count; ++i) {
         const QString c = m_item.candidates[i];
         const double opacity = i == 0 ? 1.0 : 0.8;
         const QFont wordFont = BubbleParts::font(m_size, i == 0 ? QFont::DemiBold : QFont::Medium);
-        TapWord *word = wrappingWord(c, wordFont, faded(colors.label, opacity), m_model, QStringLiteral("candidate"));
+        TapWord *word = wrappingWord(shown.at(i).text, wordFont, faded(colors.label, opacity), m_model,
+                                     QStringLiteral("candidate"));
         QToolButton *s = star(help, (main ? 0.8 : 0.6) * m_size, main ? colors.orange : colors.secondaryLabel);
         s->setObjectName(QStringLiteral("candidateStar"));
         connect(s, &QToolButton::clicked, this, [this, c] {
@@ -123,6 +128,13 @@ void CandidatesLine::build()
                                            QStringLiteral("marker"));
             m->setContentsMargins(0, BubbleParts::baselineGap(wordFont, markerFont), 0, 0);
             static_cast<QHBoxLayout *>(group->layout())->insertWidget(0, m, 0, Qt::AlignTop);
+        }
+        if (shown.at(i).englishStartsHere) {
+            const QFont tagFont = BubbleParts::font(0.6 * m_size, QFont::DemiBold);
+            QLabel *tag = BubbleParts::label(QStringLiteral("en"), tagFont, colors.secondaryLabel,
+                                             QStringLiteral("languageTag"));
+            tag->setContentsMargins(0, BubbleParts::baselineGap(wordFont, tagFont), 2, 0);
+            static_cast<QHBoxLayout *>(group->layout())->insertWidget(0, tag, 0, Qt::AlignTop);
         }
         candidates->addWidget(group);
     }

@@ -8,6 +8,7 @@
 #include "copybutton.h"
 #include "copyfeedback.h"
 #include "deftransnote.h"
+#include "englishfallback.h"
 #include "flowbox.h"
 #include "hovertextview.h"
 #include "langswitchbutton.h"
@@ -37,6 +38,21 @@ int firstTone(const QString &pinyin)
 {
     const QList<int> tones = Pinyin::tones(pinyin);
     return tones.isEmpty() ? 0 : tones.first();
+}
+
+// The senses of a reading line, escaped; a run of English glosses standing
+// in for French ones is said to be English once, before its first gloss.
+QString sensesHtml(const QStringList &senses, const QColor &tagColor)
+{
+    QStringList parts;
+    for (const EnglishFallback::Shown &g : EnglishFallback::shown(senses)) {
+        const QString tag = g.englishStartsHere ? QStringLiteral("<span style=\"font-size:small; font-weight:600; "
+                                                                 "color:%1\">en</span>&nbsp;")
+                                                      .arg(tagColor.name())
+                                                : QString();
+        parts << tag + g.text.toHtmlEscaped();
+    }
+    return parts.join(QStringLiteral(" ; "));
 }
 
 void fade(QWidget *w, double opacity)
@@ -148,7 +164,7 @@ void WordRow::addHeader(QVBoxLayout *block)
                     .arg(pinyinFont.pointSizeF())
                     .arg(Pinyin::toneColor(firstTone(r.pinyin)).name(), Pinyin::marked(r.pinyin).toHtmlEscaped())
                     .arg(senseFont.pointSizeF())
-                    .arg(m_senseLists.value(i).join(QStringLiteral(" ; ")).toHtmlEscaped()));
+                    .arg(sensesHtml(m_senseLists.value(i), colors.secondaryLabel)));
             line->setObjectName(QStringLiteral("readingLine"));
             line->setTextFormat(Qt::RichText);
             line->setWordWrap(true);

@@ -212,6 +212,51 @@ private slots:
         QCOMPARE(candidatesHeight > oneRow * 3 / 2, severalRows);
     }
 
+    // English glosses standing in for French ones say so once, before the
+    // run, not after every gloss; a star still chooses the marked gloss, so
+    // a kept word never takes it for a French translation.
+    void englishGlossesTaggedOnce_data()
+    {
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QList<int>>("taggedGroups");
+        QTest::addRow("three English glosses: one tag before the first")
+            << QStringList{"person (en)", "human (en)", "people (en)"} << QStringList{"person", "human", "people"}
+            << QList<int>{0};
+        QTest::addRow("one English gloss") << QStringList{"to learn (en)"} << QStringList{"to learn"} << QList<int>{0};
+        QTest::addRow("a French translation chosen before them")
+            << QStringList{"personne", "person (en)", "human (en)"} << QStringList{"personne", "person", "human"}
+            << QList<int>{1};
+        QTest::addRow("French translations: no tag") << QStringList{"personne", "humain"}
+                                                      << QStringList{"personne", "humain"} << QList<int>{};
+    }
+    void englishGlossesTaggedOnce()
+    {
+        QFETCH(QStringList, candidates);
+        QFETCH(QStringList, shown);
+        QFETCH(QList<int>, taggedGroups);
+        QStringList chosen;
+        CandidatesLine line(item("fr", candidates), 17, TranslationModel::create(),
+                            [&chosen](const QString &t, const QString &lang) { chosen << t + u'|' + lang; });
+        QCOMPARE(texts(line, QStringLiteral("candidate")), shown);
+        for (const QString &t : texts(line, QStringLiteral("candidate")))
+            QVERIFY2(!t.contains(QStringLiteral("(en)")), qPrintable(t));
+        const QList<QWidget *> groups = line.findChildren<QWidget *>(QStringLiteral("candidateGroup"));
+        QCOMPARE(groups.size(), candidates.size());
+        QList<int> tagged;
+        for (int i = 0; i < groups.size(); ++i) {
+            const QList<QLabel *> tags = groups.at(i)->findChildren<QLabel *>(QStringLiteral("languageTag"));
+            if (!tags.isEmpty()) {
+                QCOMPARE(tags.size(), 1);
+                QCOMPARE(tags.first()->text(), QStringLiteral("en"));
+                tagged << i;
+            }
+        }
+        QCOMPARE(tagged, taggedGroups);
+        line.findChildren<QToolButton *>(QStringLiteral("candidateStar")).last()->click();
+        QCOMPARE(chosen, QStringList{candidates.last() + QStringLiteral("|fr")});
+    }
+
     void itemLabelIsCapitalised()
     {
         ItemLabel l(QStringLiteral("anglais"), 2.0);
