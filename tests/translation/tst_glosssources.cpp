@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QStringList>("glosses");
         QTest::addRow("pl wody, of water") << "wody" << "woda" << "pl"
-                                           << QStringList{"water", "health resort", "spa"};
+                                           << QStringList{"water", "waters", "health resort"};
         QTest::addRow("pl dom, its own") << "dom" << "dom" << "pl" << QStringList{"house", "home"};
         QTest::addRow("pl pies, its own") << "pies" << "pies" << "pl" << QStringList{"dog", "hound"};
         QTest::addRow("pl woda, its own") << "woda" << "woda" << "pl" << QStringList{"water"};
