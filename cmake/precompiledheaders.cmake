@@ -2,12 +2,15 @@
 # most of a file's compile time. The common Qt and standard headers are
 # compiled once per family of targets (whether a target sees Qt Widgets) in a
 # small donor target, and every target of that family reuses the donor's
-# result. Targets built for a sanitizer parse their headers themselves: GCC 12
-# crashes on some of them with the headers precompiled.
+# result. Targets built for a sanitizer parse their headers themselves under
+# GCC 12, which crashes on some of them with the headers precompiled; clang
+# gives each sanitizer its own families, whose donors are built for it (clang
+# refuses headers precompiled for another sanitizer).
 #
 # A reused header is valid only where the compiler's options and the macros
 # it reads match the donor's; where they do not, GCC ignores it and parses the
-# headers as text, which is slower but the same program. A family's headers
+# headers as text, which is slower but the same program (clang stops with an
+# error instead, so a mismatch shows at once). A family's headers
 # are ones every member can reach, so that fallback always compiles. Tests
 # have families of their own with QtTest in: its header changes with the Qt
 # modules a test sees (Gui, Widgets, Network) and reads the test folders'
@@ -51,6 +54,12 @@ function(_orlyn_pch_modules target out)
     get_target_property(includes ${target} INTERFACE_INCLUDE_DIRECTORIES)
     if("${includes}" MATCHES "glib-2\\.0")
       list(APPEND result GLib)
+    endif()
+    # OpenMP changes the language the headers are read in: clang refuses (and
+    # clang 14 crashes on) headers precompiled without it.
+    get_target_property(options ${target} INTERFACE_COMPILE_OPTIONS)
+    if("${options}" MATCHES "openmp")
+      list(APPEND result OpenMP)
     endif()
   else()
     get_target_property(type ${target} TYPE)
@@ -104,6 +113,9 @@ function(_orlyn_pch_donor family modules out)
       endif()
     endif()
     target_link_libraries(${donor} PRIVATE ${libs})
+    if(family MATCHES "_(address|thread)$")
+      target_compile_options(${donor} PRIVATE -fsanitize=${CMAKE_MATCH_1})
+    endif()
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
   set(${out} ${donor} PARENT_SCOPE)
@@ -130,15 +142,24 @@ function(orlyn_precompile_headers)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    # Targets that see GLib or hide Qt's keywords, or are built for a
-    # sanitizer, keep parsing their headers themselves.
+    # Targets that see GLib or OpenMP or hide Qt's keywords, or are built for
+    # a sanitizer by GCC, keep parsing their headers themselves.
     get_target_property(definitions ${target} COMPILE_DEFINITIONS)
     get_target_property(options ${target} COMPILE_OPTIONS)
-    if("${definitions}" MATCHES "QT_NO_KEYWORDS" OR "${options}" MATCHES "-fsanitize")
+    if("${definitions}" MATCHES "QT_NO_KEYWORDS")
+      continue()
+    endif()
+    set(sanitizer)
+    if("${options}" MATCHES "-fsanitize=(address|thread)")
+      set(sanitizer ${CMAKE_MATCH_1})
+    elseif("${options}" MATCHES "-fsanitize")
+      continue()
+    endif()
+    if(sanitizer AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       continue()
     endif()
     _orlyn_pch_modules(${target} modules)
-    if(NOT "Core" IN_LIST modules OR "GLib" IN_LIST modules)
+    if(NOT "Core" IN_LIST modules OR "GLib" IN_LIST modules OR "OpenMP" IN_LIST modules)
       continue()
     endif()
     set(family core)
@@ -153,6 +174,9 @@ function(orlyn_precompile_headers)
       if("Network" IN_LIST modules)
         string(APPEND family _network)
       endif()
+    endif()
+    if(sanitizer)
+      string(APPEND family _${sanitizer})
     endif()
     _orlyn_pch_donor(${family} "${modules}" donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})

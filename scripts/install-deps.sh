@@ -72,6 +72,9 @@ test_pkgs+=(libtesseract5 libpulse0)
 
 # Hundreds of test programs link the same static libraries: lld links fast.
 build_pkgs+=(lld)
+# The whole build compiles with clang, in half GCC's time; its sanitizers'
+# run-time libraries and its omp.h (Tesseract's pool limit) come separately.
+build_pkgs+=(clang-14 libclang-rt-14-dev libomp-14-dev)
 
 pkgs=("${build_pkgs[@]}")
 case "$what" in

@@ -49,7 +49,6 @@ private:
     int m_rootHeight = 0;
     bool m_shm = false;
     quint32 m_segment = 0;
-    int m_shmId = -1;
     void *m_shmData = nullptr;
     qsizetype m_shmSize = 0;
     quint32 m_pidAtom = 0;
