@@ -53,11 +53,6 @@ SourceContextServices &sharedServices()
     return services;
 }
 
-bool isWhite(QChar c)
-{
-    return c.isSpace();
-}
-
 QString trimmedOf(const QString &text, const std::function<bool(QChar)> &strip)
 {
     qsizetype b = 0;

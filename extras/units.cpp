@@ -386,7 +386,7 @@ QList<Units::FeetInches> Units::feetAndInches(const QString &text)
         const QRegularExpressionMatch m = it.next();
         const std::optional<double> feet = parseNumber(m.captured(1));
         const std::optional<double> inches = parseNumber(m.captured(2));
-        if (!feet || !inches || m.capturedStart() > 0 && text.at(m.capturedStart() - 1).isLetterOrNumber())
+        if (!feet || !inches || (m.capturedStart() > 0 && text.at(m.capturedStart() - 1).isLetterOrNumber()))
             continue;
         out.append({m.capturedStart(), m.capturedEnd(), *feet, *inches});
     }

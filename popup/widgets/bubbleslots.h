@@ -77,14 +77,15 @@ struct Context
     std::shared_ptr<TranslationModel> model;
     QString word;
     QString lang; // "zh" for a Chinese view
-    QString pinyin; // the reading of the row (numbered pinyin), when a row has one
-    QString text;   // the text of the entry shown there
+    // Empty unless given: a view names only the first few.
+    QString pinyin{}; // the reading of the row (numbered pinyin), when a row has one
+    QString text{};   // the text of the entry shown there
     bool noDefinition = false;
-    std::optional<Conjugation> conj;
-    QStringList grammar;
-    QString gloss;     // the dictionary text of a word, for notes that read it
-    EntryList entries; // a Chinese word's entries
-    QList<RootInfo> roots;
+    std::optional<Conjugation> conj{};
+    QStringList grammar{};
+    QString gloss{};     // the dictionary text of a word, for notes that read it
+    EntryList entries{}; // a Chinese word's entries
+    QList<RootInfo> roots{};
     bool picShown = false;
 };
 // The context of the view being built; null outside a `Scope`.
