@@ -44,6 +44,6 @@ void PlaceChips::set(const QStringList &places, const QString &place, bool hasUn
                                 .arg(current ? 0.28 : 0.1));
         m_layout->addWidget(chip);
         m_chips.append(chip);
-        connect(chip, &QPushButton::clicked, this, [this, value] { emit chosen(value); });
+        connect(chip, &QPushButton::clicked, this, [this, value = value] { emit chosen(value); });
     }
 }

@@ -19,7 +19,7 @@ GoingFurtherPage::GoingFurtherPage(QWidget *parent) : QWidget(parent)
     rows->setSpacing(6);
     // The automatic choice for each language, whatever the user picked on its page.
     QStringList found;
-    for (const QString code : {QStringLiteral("fr"), QStringLiteral("en")})
+    for (const QString &code : {QStringLiteral("fr"), QStringLiteral("en")})
         if (AppleDict::dictionaryFor(QString(), code))
             found << code;
     for (const GoingFurther::Row &r : GoingFurther::rows(found, Grammar::canUseCloudAI())) {
