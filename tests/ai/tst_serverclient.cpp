@@ -20,7 +20,9 @@ class ServerClientTest : public QObject
         env.install(bases);
         std::optional<QJsonObject> out;
         ServerClient::askAI(QJsonObject{{"user", "U"}}, [&out](const QJsonObject &o) { out = o; });
-        QTest::qWaitFor([&out] { return out.has_value(); }, 20000);
+        // No answer in time: the caller sees none.
+        if (!QTest::qWaitFor([&out] { return out.has_value(); }, 20000))
+            return std::nullopt;
         return out;
     }
 
