@@ -31,6 +31,16 @@ function(orlyn_test_shareable source out)
     set(reason "does not define main once")
   else()
     set(reason "")
+    # `::name` is the global namespace, where the system's functions still
+    # are but the file's own no longer: a name the file defines itself.
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_>:])::[A-Za-z_][A-Za-z0-9_]*" globals "${text}")
+    foreach(global IN LISTS globals)
+      string(REGEX REPLACE "^.*::" "" global "${global}")
+      if(text MATCHES "[A-Za-z0-9_>&*][ \t\n]+${global}[ \t]*\\(")
+        set(reason "names its own ${global} in the global namespace")
+        break()
+      endif()
+    endforeach()
   endif()
   set(${out} "${reason}" PARENT_SCOPE)
 endfunction()
@@ -63,9 +73,12 @@ function(_orlyn_test_group_write out names sources)
         list(APPEND includes "#include \"${header}\"")
       endif()
     endforeach()
-    string(APPEND members "\nnamespace orlyn_group_${name} {\n#define main orlyn_group_main\n#include \"${source}\"\n"
-      "#undef main\n} // namespace orlyn_group_${name}\n[[maybe_unused]] static const bool orlyn_group_${name}_added =\n"
-      "    TestGroup::add(\"${name}\", &orlyn_group_${name}::orlyn_group_main);\n")
+    # Inside an unnamed namespace, as the file's own program was alone: its
+    # names are its file's, and a class of it may hold the file's unnamed helpers.
+    string(APPEND members "\nnamespace {\nnamespace orlyn_group_${name} {\n#define main orlyn_group_main\n"
+      "#include \"${source}\"\n#undef main\n} // namespace orlyn_group_${name}\n"
+      "[[maybe_unused]] const bool orlyn_group_${name}_added =\n"
+      "    TestGroup::add(\"${name}\", &orlyn_group_${name}::orlyn_group_main);\n} // namespace\n")
   endforeach()
   list(REMOVE_DUPLICATES includes)
   list(JOIN includes "\n" include_text)
@@ -73,7 +86,7 @@ function(_orlyn_test_group_write out names sources)
     "#include \"testgroup.h\"\n${members}")
 endfunction()
 
-if(CMAKE_SCRIPT_MODE_FILE)
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   string(REPLACE "|" ";" names "${NAMES}")
   string(REPLACE "|" ";" sources "${SOURCES}")
   _orlyn_test_group_write(${OUT} "${names}" "${sources}")
