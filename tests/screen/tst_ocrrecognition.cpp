@@ -122,7 +122,8 @@ private slots:
     // read as the subtitle band reads it: the blank after an accented word
     // stays, and an apostrophe neither splits nor glues its words. With
     // every language on, the Polish model is surer of its misreading
-    // ("allć") than the French one of the line: the words decide.
+    // ("allć") than the French one of the line, and the English one of
+    // "La ot": the words decide.
     void readsAFrenchSubtitleWordForWord_data()
     {
         QTest::addColumn<QString>("text");
@@ -142,6 +143,10 @@ private slots:
                     << QString::fromUtf8("Je ne sais pas où il est allé.") << pixels << languages;
                 QTest::addRow("apostrophes, %d px, %s", pixels, who)
                     << QString::fromUtf8("C'est l'heure, qu'il vienne à la fête.") << pixels << languages;
+                QTest::addRow("où first, %d px, %s", pixels, who)
+                    << QString::fromUtf8("Où il est allé, je ne sais pas.") << pixels << languages;
+                QTest::addRow("là où, %d px, %s", pixels, who)
+                    << QString::fromUtf8("Là où il est allé.") << pixels << languages;
             }
         }
     }
