@@ -525,6 +525,9 @@ void installTextServices()
     // lists, so a short sentence the recogniser cannot place is still read right.
     services.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
     services.frenchLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
+    // Latin readings of a pixel line are weighed by the words each
+    // language's list knows; Polish's is loaded only for a Polish reading.
+    services.polishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("pl")); };
     services.firstScreenHeight = []() -> std::optional<double> {
         const QList<QScreen *> screens = QGuiApplication::screens();
         if (screens.isEmpty())

@@ -1,15 +1,20 @@
 // Reading a 900 × 130 capture that holds a full line of text: one pass on
-// one core, all passes of a Chinese + French + Japanese reader at once, and a
-// read served by the cache. Each repetition is one read; p95 is over the
+// one core, all passes of a Chinese + French + Japanese reader at once, the
+// Latin pass of a reader of three Latin languages, and a read served by the
+// cache. Each repetition is one read; p95 is over the
 // repetitions.
 
 #include "benchsetup.h"
+#include "hoverservices.h"
+#include "hunspelltagger.h"
+#include "latinreadings.h"
 #include "ocrpasses.h"
 #include "ocrrecognition.h"
 #include "recognitionfakes.h"
 #include "renderedline.h"
 #include "tesseractrecognizer.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -92,6 +97,41 @@ void allPassesOfAReader(benchmark::State &state)
     }
 }
 
+// A French subtitle line (24 px, light on dark) under the Latin pass of a
+// reader of French, English and Polish: every Latin reading of the line,
+// weighed by the words each language's list knows.
+void latinPassOfThreeLanguages(benchmark::State &state)
+{
+    static const RenderedLine line =
+        RenderedLine::draw(QString::fromUtf8("Je ne sais pas où il est allé."), QStringLiteral("Noto Sans"), 24, true);
+    static const std::shared_ptr<HunspellTagger> hunspell = std::make_shared<HunspellTagger>();
+    HoverServices::update([](HoverServices &s) {
+        s.frenchLexiconHas = [](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
+        s.englishLexiconHas = [](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
+        s.polishLexiconHas = [](const QString &w) { return hunspell->knows(w, QStringLiteral("pl")); };
+    });
+    auto capture = std::make_shared<MemoryScreenCapture>();
+    capture->image = line.image;
+    capture->screens = {QRectF(0, 0, 1920, 1080)};
+    const QPointF point(450, 65);
+    std::shared_ptr<const TextRecognizer> shared(&recognizer(), [](const TextRecognizer *) {});
+    OCRCache cache;
+    OcrPasses passes(shared, capture, cache);
+    recognizer().warmUp({"fr-FR", "en-US", "pl-PL"});
+    // The first read also opens the word lists.
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        cache.clear();
+        QList<OcrHitTest::Hit> hits = passes.ocrHits({"latin"}, point, 1.0, {"fr", "en", "pl"}).value("latin");
+        LatinReadings::order(hits);
+        benchmark::DoNotOptimize(hits);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    reportFirstMedianP95(state, ms);
+}
+
 void cachedRead(benchmark::State &state)
 {
     auto capture = std::make_shared<MemoryScreenCapture>();
@@ -113,6 +153,7 @@ BENCHMARK(onePass)->DenseRange(0, 4)->Repetitions(20)->Iterations(1)->Unit(bench
     ->UseRealTime()->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
 BENCHMARK(allPassesOfAReader)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
+BENCHMARK(latinPassOfThreeLanguages)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(cachedRead)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -46,8 +46,9 @@ public:
     // ("zh-Hans", "fr-FR", … in order of preference); empty when there is
     // nothing to read. Any thread; calls run in parallel and share nothing.
     // A recogniser may give more than one reading of the line (the other
-    // Chinese script's, read because the first was unsure): the surer
-    // reading's lines come first, and each line tells its language.
+    // Chinese script's, read because the first was unsure; each other Latin
+    // language's read beside the first): the surer reading's lines come
+    // first, and each line tells its language.
     virtual QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const = 0;
     // The recognition languages whose models are installed.
     virtual QSet<QString> languages() const = 0;

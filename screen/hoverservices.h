@@ -44,6 +44,8 @@ struct HoverServices
     // line for the word.
     std::function<bool(const QString &word)> englishLexiconHas;
     std::function<bool(const QString &word)> frenchLexiconHas;
+    // Whether the Polish word list holds the word as written.
+    std::function<bool(const QString &word)> polishLexiconHas;
 
     // Work context: the registered term whose occurrence in the text covers
     // the UTF-16 index, and the recognition of a work (run on the main thread).
@@ -80,7 +82,7 @@ struct HoverServices
 // check; the start-up names the empty ones from it.
 #define ORLYN_HOVER_SERVICES(X)                                                                                    \
     X(frenchInfinitive) X(frenchConjugate) X(englishInfinitive) X(englishForms) X(englishLexiconHas)               \
-    X(frenchLexiconHas) X(findTerm) X(recognizeWork) X(firstScreenHeight) X(recognizer) X(transcriber) X(tagger)   \
-    X(nameTagger) X(accessibleDesktop) X(captureProbe)
+    X(frenchLexiconHas) X(polishLexiconHas) X(findTerm) X(recognizeWork) X(firstScreenHeight) X(recognizer)        \
+    X(transcriber) X(tagger) X(nameTagger) X(accessibleDesktop) X(captureProbe)
 
 ORLYN_PLUG_POINTS(HoverServices, ORLYN_HOVER_SERVICES)

@@ -1,5 +1,6 @@
 #include "ocrbandreader.h"
 
+#include "latinreadings.h"
 #include "ocrrecognition.h"
 
 #include <algorithm>
@@ -31,8 +32,12 @@ QStringList OcrBandReader::readLines(const QRect &rect)
     };
     for (double y = area.top() + kStep / 2; y < area.bottom();) {
         double next = y + kStep;
-        for (const OCRLine &line : OcrRecognition::recognizeIn(*m_recognizer, image, languages, area,
-                                                               QPointF(area.center().x(), y))) {
+        // Of several readings of a line the first found stands: the Latin
+        // one whose words its language knows best.
+        QList<OCRLine> readings =
+            OcrRecognition::recognizeIn(*m_recognizer, image, languages, area, QPointF(area.center().x(), y));
+        LatinReadings::order(readings);
+        for (const OCRLine &line : std::as_const(readings)) {
             next = std::max(next, line.rect.bottom() + kStep);
             if (!known(line))
                 found << line;

@@ -3,6 +3,7 @@
 #include "cedict.h"
 #include "charscripts.h"
 #include "hoverlookup.h"
+#include "latinreadings.h"
 #include "ocrrecognition.h"
 #include "snapshot.h"
 #include "textcuts.h"
@@ -332,6 +333,10 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
             for (const auto &[score, h] : std::as_const(scored))
                 readings << h;
         }
+        // Each Latin model reads the others' lines too, sometimes surer of
+        // a misreading: the reading whose words its language knows leads.
+        if (readings.size() > 1 && pass == u"latin")
+            LatinReadings::order(readings);
         steps << stepOf(readings.first());
         for (const OcrHitTest::Hit &hit : std::as_const(readings)) {
             if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))

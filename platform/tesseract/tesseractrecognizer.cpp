@@ -28,6 +28,13 @@ constexpr double kSureSymbol = 90;
 // How much surer another language's reading must be to replace the first's.
 constexpr double kClearlySurer = 2;
 
+// The languages written in Latin letters: each one's model reads the others'
+// lines as well, and only their words can tell which reading is right.
+bool isLatin(const QString &language)
+{
+    return language == u"fr-FR" || language == u"en-US" || language == u"pl-PL";
+}
+
 bool isCjkScalar(char32_t c)
 {
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
@@ -162,6 +169,10 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
                             (language == u"en-US" || (chinese(language) && std::any_of(together.cbegin(), together.cend(), chinese)));
         (behind ? fallback : together) << language;
     }
+    // With readings apart, every Latin reading made is kept: a model may be
+    // surer of a misreading ("allć") than the line's own language's model of
+    // the right text, and the caller weighs them by their words.
+    QList<Reading> latinReadings;
     auto readAll = [&](const QStringList &list) {
         std::vector<std::future<Reading>> reads;
         for (qsizetype i = 1; i < list.size(); ++i)
@@ -177,7 +188,24 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
         }
         for (auto &f : reads)
             readings << f.get();
+        if (scriptsApart)
+            for (const Reading &r : std::as_const(readings))
+                if (isLatin(r.language) && !r.lines.isEmpty())
+                    latinReadings << r;
         return readings;
+    };
+    // The other Latin readings follow the one kept first, when that one is
+    // Latin, surest first; no model is read for them.
+    auto withLatin = [&latinReadings](QList<Reading> out) {
+        if (out.isEmpty() || !isLatin(out.first().language))
+            return out;
+        const QString first = out.first().language;
+        latinReadings.removeIf([&first](const Reading &r) { return r.language == first; });
+        std::stable_sort(latinReadings.begin(), latinReadings.end(),
+                         [](const Reading &a, const Reading &b) { return a.confidence > b.confidence; });
+        for (qsizetype i = 0; i < latinReadings.size(); ++i)
+            out.insert(1 + i, std::move(latinReadings[i]));
+        return out;
     };
     // A reading that left its model's script (a Chinese model writing a
     // French line as Latin letters without spaces or accents) stands only
@@ -203,7 +231,7 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
     keepBest(readAll(together), best);
     const bool unsure = best.confidence < kSure;
     if (fallback.isEmpty() || (!unsure && !scriptsApart))
-        return {best};
+        return withLatin({best});
     if (!scriptsApart) {
         keepBest(readAll(fallback), best);
         return {best};
@@ -221,14 +249,14 @@ QList<TesseractRecognizer::Reading> TesseractRecognizer::readBand(const LineBand
     // The other script is read also when a single character of the first
     // reading is a guess: it may be the one a word hangs on.
     if (others.isEmpty() || (!unsure && !guessed(best)))
-        return out;
+        return withLatin(out);
     for (Reading &r : readAll(others)) {
         if (r.lines.isEmpty() || (!out.first().lines.isEmpty() && readsOutsideItsScript(r.language, r.lines)))
             continue;
         const bool surer = out.first().lines.isEmpty() || r.confidence > out.first().confidence + kClearlySurer;
         out.insert(surer ? 0 : out.size(), std::move(r));
     }
-    return out;
+    return withLatin(out);
 }
 
 bool TesseractRecognizer::guessed(const Reading &reading)

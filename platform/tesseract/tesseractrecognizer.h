@@ -55,7 +55,8 @@ private:
     // The band read with the languages' models, the surest reading kept
     // first. With `scriptsApart`, the second Chinese script's reading (read
     // when the first is unsure) follows as a reading of its own instead of
-    // competing with the first.
+    // competing with the first, and so do the other Latin languages'
+    // readings after a Latin one.
     QList<Reading> readBand(const LineBand &band, const QStringList &languages, bool scriptsApart) const;
     // Whether any symbol of a reading is below what a sure reading gives.
     static bool guessed(const Reading &reading);

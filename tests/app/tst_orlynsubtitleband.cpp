@@ -10,9 +10,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextStream>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
@@ -27,6 +29,9 @@ constexpr int kPixels = 32;
 
 class SubtitleWindow : public QRasterWindow
 {
+public:
+    SubtitleWindow(QString text, int pixels) : m_text(std::move(text)), m_pixels(pixels) {}
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -34,12 +39,12 @@ protected:
         p.fillRect(QRect(QPoint(), size()), QColor(0x10, 0x10, 0x10));
         p.setPen(QColor(0xf5, 0xf5, 0xf5));
         QFont f(QStringLiteral("Noto Sans"));
-        f.setPixelSize(kPixels);
+        f.setPixelSize(m_pixels);
         p.setFont(f);
         const QFontMetrics m(f);
         const QPoint middle = kBandFirstFrame.center() - kWindow.topLeft();
-        p.drawText(QPoint(middle.x() - m.horizontalAdvance(kSubtitle) / 2, middle.y() + m.ascent() / 2 - m.descent() / 2),
-                   kSubtitle);
+        p.drawText(QPoint(middle.x() - m.horizontalAdvance(m_text) / 2, middle.y() + m.ascent() / 2 - m.descent() / 2),
+                   m_text);
         if (!m_told) {
             m_told = true;
             QTextStream(stdout) << "shown" << Qt::endl;
@@ -47,6 +52,8 @@ protected:
     }
 
 private:
+    QString m_text;
+    int m_pixels;
     bool m_told = false;
 };
 
@@ -140,17 +147,55 @@ class OrlynSubtitleBandTest : public QObject
     }
 
 private slots:
+    // A subtitle window above those already shown; null when it did not show.
+    QProcess *showSubtitle(const QString &text, int pixels)
+    {
+        QProcess *page = m_desktop.startProcess(QCoreApplication::applicationFilePath(),
+                                                {QStringLiteral("--subtitle"), text, QString::number(pixels)},
+                                                m_desktop.environment());
+        if (!page || !page->waitForStarted())
+            return nullptr;
+        QByteArray out;
+        while (!out.contains("shown") && page->waitForReadyRead(30000))
+            out += page->readAllStandardOutput();
+        return out.contains("shown") ? page : nullptr;
+    }
+    // The languages read, each in its mode (1: while the hold key is down,
+    // 2: off).
+    void setModes(const QHash<QString, int> &modes)
+    {
+        JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                  [](const QString &) { return false; });
+        for (auto it = modes.cbegin(); it != modes.cend(); ++it)
+            defaults.setObject(it.key(), it.value());
+        defaults.flush();
+    }
+    static QHash<QString, int> modesReading(const QStringList &read)
+    {
+        QHash<QString, int> modes;
+        for (const char *mode : {"zhMode", "enMode", "thMode", "jaMode", "ruMode", "plMode", "frMode"})
+            modes.insert(QLatin1String(mode), read.contains(QLatin1String(mode).left(2)) ? 1 : 2);
+        return modes;
+    }
+    // Alt and the middle button show the band, once the program holds the
+    // button; then a click on its middle after resting there.
+    void showBandAndClick(double restSeconds)
+    {
+        const QDeadlineTimer armed(60000);
+        while (!bandShown() && !armed.hasExpired()) {
+            QVERIFY(clickAt({40, 40}, {QStringLiteral("alt")}, QStringLiteral("2")));
+            for (int i = 0; i < 20 && !bandShown(); ++i)
+                QTest::qWait(100);
+        }
+        QVERIFY2(bandShown(), m_err.constData());
+        QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1"), restSeconds));
+    }
+
     void initTestCase()
     {
         const QString missing = m_desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QProcess *page = m_desktop.startProcess(QCoreApplication::applicationFilePath(),
-                                                {QStringLiteral("--subtitle")}, m_desktop.environment());
-        QVERIFY(page && page->waitForStarted());
-        QByteArray out;
-        while (!out.contains("shown") && page->waitForReadyRead(30000))
-            out += page->readAllStandardOutput();
-        QVERIFY2(out.contains("shown"), "the subtitle window did not show");
+        QVERIFY2(showSubtitle(kSubtitle, kPixels), "the subtitle window did not show");
 
         // The diagnostic log on; French the one language read, so that the
         // line is read with its model alone, and only while the hold key is
@@ -160,10 +205,8 @@ private slots:
         JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
                                   [](const QString &) { return false; });
         defaults.setObject(QStringLiteral("debugLog"), true);
-        for (const char *off : {"zhMode", "enMode", "thMode", "jaMode", "ruMode", "plMode"})
-            defaults.setObject(QLatin1String(off), 2);
-        defaults.setObject(QStringLiteral("frMode"), 1);
         defaults.flush();
+        setModes(modesReading({QStringLiteral("fr")}));
         m_log = m_desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
     }
 
@@ -190,17 +233,9 @@ private slots:
         QVERIFY2(startProgram(), m_err.constData());
         const QByteArray logBefore = readAll(m_log);
 
-        // Alt and the middle button show the band, once the program holds
-        // the button.
-        const QDeadlineTimer armed(60000);
-        while (!bandShown() && !armed.hasExpired()) {
-            QVERIFY(clickAt({40, 40}, {QStringLiteral("alt")}, QStringLiteral("2")));
-            for (int i = 0; i < 20 && !bandShown(); ++i)
-                QTest::qWait(100);
-        }
-        QVERIFY2(bandShown(), m_err.constData());
-
-        QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1"), restSeconds));
+        showBandAndClick(restSeconds);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Bonjour Ma"),
                                   readAll(m_log).mid(logBefore.size()).constData(), 90000);
         // The sentence bubble opens above the band's left part; the band
@@ -218,6 +253,29 @@ private slots:
         stopProgram();
     }
 
+    // With every language read, each Latin model reads the French line
+    // too, and the Polish one is surer of its misreading ("Qu il est
+    // allć"): the line comes out in French all the same.
+    void readsAFrenchLineWithEveryLanguageOn()
+    {
+        QProcess *line = showSubtitle(QString::fromUtf8("Où il est allé, je ne sais pas."), 32);
+        QVERIFY2(line, "the second subtitle window did not show");
+        setModes(modesReading({"zh", "en", "th", "ja", "ru", "pl", "fr"}));
+        const auto restore = qScopeGuard([&] {
+            stopProgram();
+            line->kill();
+            line->waitForFinished(5000);
+            setModes(modesReading({QStringLiteral("fr")}));
+        });
+        QVERIFY2(startProgram(), m_err.constData());
+        const QByteArray logBefore = readAll(m_log);
+        showBandAndClick(0);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Où il est"),
+                                  readAll(m_log).mid(logBefore.size()).constData(), 90000);
+    }
+
     void cleanup() { stopProgram(); }
     void cleanupTestCase() { m_desktop.stop(); }
 };
@@ -226,7 +284,7 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--subtitle") == 0) {
         QGuiApplication app(argc, argv);
-        SubtitleWindow w;
+        SubtitleWindow w(argc > 3 ? QString::fromUtf8(argv[2]) : kSubtitle, argc > 3 ? std::atoi(argv[3]) : kPixels);
         w.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
         w.setGeometry(kWindow);
         w.show();

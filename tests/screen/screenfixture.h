@@ -25,6 +25,7 @@ struct ScreenFixture
     std::shared_ptr<FakeNameTagger> nameTagger = std::make_shared<FakeNameTagger>();
     QSet<QString> englishLexicon{"bank", "the", "cat", "run", "paris", "table"};
     QSet<QString> frenchLexicon{"maison", "le", "chat", "paris", "table"};
+    QSet<QString> polishLexicon{"dom", "kot", "pies", "i"};
     QHash<QString, QString> frenchInfinitives{{"aime", "aimer"}, {"mangeait", "manger"}, {"est", "être"}};
     QHash<QString, QString> englishBases{{"ran", "run"}};
     QList<HoverServices::Term> terms;
@@ -51,6 +52,7 @@ struct ScreenFixture
         s.nameTagger = nameTagger;
         s.englishLexiconHas = [this](const QString &w) { return englishLexicon.contains(w); };
         s.frenchLexiconHas = [this](const QString &w) { return frenchLexicon.contains(w); };
+        s.polishLexiconHas = [this](const QString &w) { return polishLexicon.contains(w); };
         s.frenchInfinitive = [this](const QString &w, const QString &) -> std::optional<QString> {
             const auto it = frenchInfinitives.constFind(w.toLower());
             return it == frenchInfinitives.cend() ? std::nullopt : std::optional<QString>(*it);

@@ -218,6 +218,36 @@ private slots:
         const OcrStage::Outcome out = read(s);
         QCOMPARE(out.result ? out.result->key() : QString(), key);
     }
+    // Each Latin model reads the other Latin languages' lines too, and may be
+    // surer of a misreading: of the Latin pass's readings, the one more of
+    // whose words its own language's list knows is shown; at a tie, or
+    // with no word known, the recogniser's first.
+    void weighsLatinReadingsByTheirWords_data()
+    {
+        QTest::addColumn<QString>("polish"); // read first, surer
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("key");
+        QTest::addRow("the French reading's words are French") << "le kot paris" << "le chat paris" << "fr:chat";
+        QTest::addRow("a Polish line stays Polish") << "i kot dom" << "i chat dom" << "pl:kot";
+        QTest::addRow("as many words known: the first") << "xq kot zz" << "xq chat zz" << "pl:kot";
+        QTest::addRow("no word known: the first") << "xq woda zz" << "xq homme zz" << "pl:woda";
+    }
+    void weighsLatinReadingsByTheirWords()
+    {
+        QFETCH(QString, polish);
+        QFETCH(QString, french);
+        QFETCH(QString, key);
+        // The point is on the word after the first blank of each line.
+        const qsizetype at = polish.indexOf(u' ') + 1;
+        TextRecognizer::Line first = readLine(polish, int(at), 95);
+        first.language = "pl-PL";
+        TextRecognizer::Line second = readLine(french, int(french.indexOf(u' ') + 1), 90);
+        second.language = "fr-FR";
+        recognizer->set("fr-FR", {first, second});
+        const OcrStage::Outcome out = read(snapshotWith({"fr", "pl"}));
+        QCOMPARE(out.result ? out.result->key() : QString(), key);
+    }
+
     void weighsThePasses()
     {
         QFETCH(QStringList, langs);

@@ -1,5 +1,9 @@
+#include "hoverservices.h"
+#include "hunspelltagger.h"
+#include "ocrbandreader.h"
 #include "ocrhittest.h"
 #include "ocrrecognition.h"
+#include "recognitionfakes.h"
 #include "renderedline.h"
 #include "tesseractrecognizer.h"
 
@@ -22,6 +26,18 @@ private slots:
         const QStringList needed{"zh-Hans", "zh-Hant", "ja-JP", "th-TH", "ru-RU", "fr-FR", "en-US", "pl-PL"};
         for (const QString &l : needed)
             QVERIFY2(m_recognizer->languages().contains(l), qPrintable(l + " model missing (tesseract-ocr-*)"));
+        // The word lists that weigh Latin readings, wired as the program
+        // wires them.
+        auto hunspell = std::make_shared<HunspellTagger>();
+        for (const char *lang : {"fr", "en", "pl"})
+            QVERIFY2(hunspell->knows(QStringLiteral("a"), QLatin1String(lang)) ||
+                         hunspell->knows(QStringLiteral("i"), QLatin1String(lang)),
+                     qPrintable(QStringLiteral("the %1 Hunspell dictionary is missing").arg(QLatin1String(lang))));
+        HoverServices s;
+        s.frenchLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
+        s.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
+        s.polishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("pl")); };
+        HoverServices::install(std::move(s));
     }
 
     // Per script, over sizes 13 to 16 px on light and dark grounds, with
@@ -103,9 +119,11 @@ private slots:
     }
 
     // A French subtitle line as a player shows it (large, light on dark),
-    // read with French alone as the subtitle band reads it: the blank after
-    // an accented word stays, and an apostrophe neither splits nor glues
-    // its words.
+    // read as the subtitle band reads it: the blank after an accented word
+    // stays, and an apostrophe neither splits nor glues its words. With
+    // every language on, the Polish model is surer of its misreading
+    // ("allć") than the French one of the line, and the English one of
+    // "La ot": the words decide.
     void readsAFrenchSubtitleWordForWord_data()
     {
         QTest::addColumn<QString>("text");
@@ -117,13 +135,18 @@ private slots:
         const QList<std::pair<const char *, QStringList>> readers{
             {"French", {"fr-FR"}},
             {"Chinese and French", {"zh-Hans", "zh-Hant", "fr-FR"}},
-            {"Japanese and French", {"ja-JP", "fr-FR"}}};
+            {"Japanese and French", {"ja-JP", "fr-FR"}},
+            {"all eight", kAllEight}};
         for (int pixels : {24, 32}) {
             for (const auto &[who, languages] : readers) {
                 QTest::addRow("où il, %d px, %s", pixels, who)
                     << QString::fromUtf8("Je ne sais pas où il est allé.") << pixels << languages;
                 QTest::addRow("apostrophes, %d px, %s", pixels, who)
                     << QString::fromUtf8("C'est l'heure, qu'il vienne à la fête.") << pixels << languages;
+                QTest::addRow("où first, %d px, %s", pixels, who)
+                    << QString::fromUtf8("Où il est allé, je ne sais pas.") << pixels << languages;
+                QTest::addRow("là où, %d px, %s", pixels, who)
+                    << QString::fromUtf8("Là où il est allé.") << pixels << languages;
             }
         }
     }
@@ -132,12 +155,44 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, pixels);
         QFETCH(QStringList, languages);
+        QCOMPARE(bandReads(text, pixels, languages), QStringList{text});
+    }
+
+    // Subtitles of the other Latin languages, with every language on: each
+    // is read in its own language, not in French.
+    void readsASubtitleInItsOwnLanguage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        for (int pixels : {24, 32}) {
+            QTest::addRow("Polish, %d px", pixels)
+                << QString::fromUtf8("Nie wiem, dokąd on wczoraj poszedł.") << pixels;
+            QTest::addRow("Polish accents, %d px", pixels)
+                << QString::fromUtf8("Zażółć gęślą jaźń, powiedziała cicho.") << pixels;
+            QTest::addRow("English, %d px", pixels)
+                << QString::fromUtf8("I don't know where he went last night.") << pixels;
+        }
+    }
+    void readsASubtitleInItsOwnLanguage()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QCOMPARE(bandReads(text, pixels, kAllEight), QStringList{text});
+    }
+
+private:
+    inline static const QStringList kAllEight{"zh-Hans", "zh-Hant", "th-TH", "ja-JP",
+                                              "ru-RU",   "fr-FR",   "en-US", "pl-PL"};
+
+    // The lines the subtitle band reads from `text` drawn light on dark,
+    // with the band's languages.
+    QStringList bandReads(const QString &text, int pixels, const QStringList &languages) const
+    {
         const RenderedLine drawn = RenderedLine::draw(text, QStringLiteral("Noto Sans"), pixels, true);
-        const QRectF rect(0, 0, drawn.image.width(), drawn.image.height());
-        const QList<OCRLine> lines =
-            OcrRecognition::recognizeIn(*m_recognizer, drawn.image, languages, rect, QPointF(rect.center().x(), 65));
-        QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines.first().text, text);
+        auto screen = std::make_shared<MemoryScreenCapture>();
+        screen->image = drawn.image;
+        OcrBandReader band(m_recognizer, screen, [languages] { return languages; });
+        return band.readLines(QRect(QPoint(0, 0), drawn.image.size()));
     }
 };
 
