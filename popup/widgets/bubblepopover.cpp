@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 // Before any accessibility client can ask for the program's root.
@@ -26,6 +29,85 @@ QPointer<QFrame> &held()
     static QPointer<QFrame> popover;
     return popover;
 }
+
+// A press outside the popover closes it and goes on to the program's widget
+// under the pointer, as a press does on most desktops: a button of the
+// window below (the welcome card's) is pressed by the first click, not only
+// after the popover has gone. X11 sessions drop that press otherwise. The
+// toolkit's own replay is switched off on the frame so the press is never
+// given twice; a press over another application only closes the popover.
+// The release of a press given on: a quick click's release may already be
+// on its way to the closed popover, so the first release after the press,
+// wherever it goes, is given to the same widget, unless it reaches that
+// widget's window by itself. Ends with that release, or after a while.
+class ReleaseFollows : public QObject
+{
+public:
+    explicit ReleaseFollows(QWidget *target) : m_target(target)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kPatienceMs, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease || m_done)
+            return false;
+        m_done = true;
+        deleteLater();
+        QWidget *target = m_target.data();
+        if (!target)
+            return false;
+        const QWidget *top = target->window();
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (watched == static_cast<QObject *>(top->windowHandle()) || (widget && widget->window() == top))
+            return false;
+        const auto *release = static_cast<QMouseEvent *>(event);
+        QMouseEvent again(QEvent::MouseButtonRelease, target->mapFromGlobal(release->globalPosition()),
+                          release->globalPosition(), release->button(), release->buttons(), release->modifiers());
+        QCoreApplication::sendEvent(target, &again);
+        return true;
+    }
+
+private:
+    static constexpr int kPatienceMs = 5000;
+    QPointer<QWidget> m_target;
+    bool m_done = false;
+};
+
+class PressGoesOn : public QObject
+{
+public:
+    explicit PressGoesOn(QFrame *frame) : QObject(frame), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_frame || event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (m_frame->rect().contains(press->position().toPoint()))
+            return false;
+        const QPointF global = press->globalPosition();
+        const Qt::MouseButton button = press->button();
+        const Qt::MouseButtons buttons = press->buttons();
+        const Qt::KeyboardModifiers modifiers = press->modifiers();
+        m_frame->close();
+        QWidget *below = QApplication::widgetAt(global.toPoint());
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (below && below->window() != m_frame && (!modal || below->window() == modal)) {
+            QMouseEvent again(QEvent::MouseButtonPress, below->mapFromGlobal(global), global, button, buttons,
+                              modifiers);
+            new ReleaseFollows(below);
+            QCoreApplication::sendEvent(below, &again);
+        }
+        return true;
+    }
+
+private:
+    QFrame *m_frame;
+};
 }
 
 namespace {
@@ -35,6 +117,8 @@ QFrame *showOn(QWidget *content, const QRect &place, const QScreen *screen)
     auto *frame = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
     frame->setObjectName(QStringLiteral("bubblePopover"));
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setAttribute(Qt::WA_NoMouseReplay);
+    frame->installEventFilter(new PressGoesOn(frame));
     frame->setFrameShape(QFrame::StyledPanel);
     // A window of its own: it takes the bubble's look, not the desktop's.
     if (const std::optional<QPalette> forced = BubbleColors::forcedPalette())
