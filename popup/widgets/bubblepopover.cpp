@@ -30,23 +30,23 @@ QPointer<QFrame> &held()
     return popover;
 }
 
-// A press outside the popover closes it and goes on to the program's widget
-// under the pointer, as a press does on most desktops: a button of the
-// window below (the welcome card's) is pressed by the first click, not only
-// after the popover has gone. X11 sessions drop that press otherwise. The
-// toolkit's own replay is switched off on the frame so the press is never
-// given twice; a press over another application only closes the popover.
-// The release of a press given on: a quick click's release may already be
-// on its way to the closed popover, so the first release after the press,
-// wherever it goes, is given to the same widget, unless it reaches that
-// widget's window by itself. Ends with that release, or after a while.
+// The release of a press given on: the first release after the press,
+// wherever it goes (a quick click's may still be on its way to the closed
+// popover), is given to the same widget. The closed popover's window lives
+// until then: a release sent to a window already gone would be lost. Ends
+// with that release, or after a while.
 class ReleaseFollows : public QObject
 {
 public:
-    explicit ReleaseFollows(QWidget *target) : m_target(target)
+    ReleaseFollows(QWidget *target, QFrame *closed) : m_target(target), m_closed(closed)
     {
         qApp->installEventFilter(this);
         QTimer::singleShot(kPatienceMs, this, &QObject::deleteLater);
+    }
+    ~ReleaseFollows() override
+    {
+        if (m_closed)
+            m_closed->deleteLater();
     }
 
 protected:
@@ -57,25 +57,32 @@ protected:
         m_done = true;
         deleteLater();
         QWidget *target = m_target.data();
-        if (!target)
+        if (!target || watched == target)
             return false;
-        const QWidget *top = target->window();
-        const auto *widget = qobject_cast<QWidget *>(watched);
-        if (watched == static_cast<QObject *>(top->windowHandle()) || (widget && widget->window() == top))
-            return false;
+        // The toolkit drops the release of a press that closed a popup, so
+        // the widget is given its own; a second release finds it no longer
+        // pressed. One meant for the closed popover goes no further.
         const auto *release = static_cast<QMouseEvent *>(event);
         QMouseEvent again(QEvent::MouseButtonRelease, target->mapFromGlobal(release->globalPosition()),
                           release->globalPosition(), release->button(), release->buttons(), release->modifiers());
         QCoreApplication::sendEvent(target, &again);
-        return true;
+        const QFrame *closed = m_closed.data();
+        return closed && (watched == closed || watched == static_cast<QObject *>(closed->windowHandle()));
     }
 
 private:
     static constexpr int kPatienceMs = 5000;
     QPointer<QWidget> m_target;
+    QPointer<QFrame> m_closed;
     bool m_done = false;
 };
 
+// A press outside the popover closes it and goes on to the program's widget
+// under the pointer, as a press does on most desktops: a button of the
+// window below (the welcome card's) is pressed by the first click, not only
+// after the popover has gone. X11 sessions drop that press otherwise. The
+// toolkit's own replay is switched off on the frame so the press is never
+// given twice; a press over another application only closes the popover.
 class PressGoesOn : public QObject
 {
 public:
@@ -93,14 +100,17 @@ protected:
         const Qt::MouseButton button = press->button();
         const Qt::MouseButtons buttons = press->buttons();
         const Qt::KeyboardModifiers modifiers = press->modifiers();
+        m_frame->setAttribute(Qt::WA_DeleteOnClose, false);
         m_frame->close();
         QWidget *below = QApplication::widgetAt(global.toPoint());
         const QWidget *modal = QApplication::activeModalWidget();
         if (below && below->window() != m_frame && (!modal || below->window() == modal)) {
             QMouseEvent again(QEvent::MouseButtonPress, below->mapFromGlobal(global), global, button, buttons,
                               modifiers);
-            new ReleaseFollows(below);
+            new ReleaseFollows(below, m_frame);
             QCoreApplication::sendEvent(below, &again);
+        } else {
+            m_frame->deleteLater();
         }
         return true;
     }

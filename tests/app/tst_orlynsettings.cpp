@@ -406,7 +406,10 @@ private slots:
         QVERIFY2(bubble, "the demo word's bubble did not open");
         const std::optional<QRect> go = controlRect(s, QStringLiteral("push button"), QStringLiteral("C'est parti"));
         QVERIFY(go);
-        QVERIFY(clickAt(s, go->center()));
+        // The button's lower edge, which the small bubble above never covers.
+        const QPoint onButton(go->center().x(), go->bottom() - 3);
+        QVERIFY2(!bubble->contains(onButton), "the small bubble covers the button");
+        QVERIFY(clickAt(s, onButton));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
         QVERIFY(!controlRect(s, QStringLiteral("frame"), QString()));
         QVERIFY(s.stopProgram());
