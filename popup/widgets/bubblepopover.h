@@ -8,7 +8,9 @@ class QWidget;
 
 // The small card that opens under a word of the bubble (a hovered word, a
 // tapped word, a selection's chip). Only one exists in the whole program:
-// opening one closes the one before. A click outside closes it.
+// opening one closes the one before. A click outside closes it; a click on
+// another of the program's widgets also reaches that widget, and the popover
+// closes at its release.
 namespace BubblePopover {
 
 // Shows `content` in a new popover under `rect` (in `anchor`'s coordinates).

@@ -350,16 +350,7 @@ private slots:
     void welcomeAtFirstStartLeadsToTheGuide()
     {
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
-                                               {{QStringLiteral("welcome181"), false},
-                                                {QStringLiteral("hkIntro143"), false},
-                                                {QStringLiteral("settingsTab"), qint64(6)}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        const QString notStarted = s.startProgram();
-        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
+        QVERIFY(startAtFirstRun(s));
         // The first run is written once; the welcome stands for the shortcuts' introduction.
         const QVariantMap flags = stored(s).value_or(QVariantMap());
         QCOMPARE(flags.value(QStringLiteral("welcome181")), QVariant(true));
@@ -386,6 +377,68 @@ private slots:
         QVERIFY(settingsOpenedFromTray(s));
         QVERIFY(waitForControl(s, QStringLiteral("push button"), QStringLiteral("Ouvrir dans Mes mots…"), kWaitMs));
         QVERIFY(s.stopProgram());
+    }
+
+    // The card's demo word opens its small bubble; the first click on
+    // "C'est parti" then both closes that bubble and presses the button,
+    // which closes the card.
+    void welcomeButtonPressedWhileItsDemoBubbleIsOpen()
+    {
+        OrlynSession s;
+        QVERIFY(startAtFirstRun(s));
+        // The demo text stands right under the line that invites to try it
+        // (its characters are about 30 pixels high); resting on its first
+        // word opens the word's bubble.
+        const std::optional<QRect> invite = waitForControl(
+            s, QStringLiteral("label"), QStringLiteral("Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :"),
+            kWaitMs);
+        QVERIFY(invite);
+        const QPoint firstWord(invite->left() + 30, invite->bottom() + 12 + 20);
+        const QDeadlineTimer deadline(kWaitMs);
+        std::optional<QRect> bubble;
+        while (!bubble && !deadline.hasExpired()) {
+            // A move inside the text, as a hand makes, wakes its rest timer.
+            QVERIFY(s.moveTo(firstWord + QPoint(0, 1)));
+            QVERIFY(s.moveTo(firstWord));
+            // The small bubble is the program's one accessible frame.
+            bubble = waitForControl(s, QStringLiteral("frame"), QString(), 3000);
+        }
+        QVERIFY2(bubble, "the demo word's bubble did not open");
+        const std::optional<QRect> go = controlRect(s, QStringLiteral("push button"), QStringLiteral("C'est parti"));
+        QVERIFY(go);
+        // The button's lower edge, which the small bubble above never covers.
+        const QPoint onButton(go->center().x(), go->bottom() - 3);
+        QVERIFY2(!bubble->contains(onButton), "the small bubble covers the button");
+        QVERIFY(clickAt(s, onButton));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
+        QVERIFY(!controlRect(s, QStringLiteral("frame"), QString()));
+        QVERIFY(s.stopProgram());
+    }
+
+private:
+    // A first start in a session with accessibility on: the welcome card
+    // opens by itself, and is written as seen once.
+    static bool startAtFirstRun(OrlynSession &s)
+    {
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
+                                               {{QStringLiteral("welcome181"), false},
+                                                {QStringLiteral("hkIntro143"), false},
+                                                {QStringLiteral("settingsTab"), qint64(6)}},
+                                               true);
+        if (!missing.isEmpty()) {
+            qWarning().noquote() << missing;
+            return false;
+        }
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram();
+        if (!notStarted.isEmpty()) {
+            qWarning().noquote() << notStarted;
+            return false;
+        }
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!shown(s, QStringLiteral("Bienvenue dans Orlyn")) && !deadline.hasExpired())
+            QTest::qWait(100);
+        return shown(s, QStringLiteral("Bienvenue dans Orlyn"));
     }
 };
 
