@@ -14,6 +14,16 @@
 // the real recogniser and weighed on the dictionaries the build makes: the
 // read gives the word there, or nothing; never another word with confidence,
 // and never simplified text back in traditional characters.
+// The pixels of a whole screen, any rectangle of them.
+class ScreenImage : public ScreenCapture
+{
+public:
+    QImage image{1280, 800, QImage::Format_RGB32};
+    bool captureAllowed() const override { return true; }
+    QList<QRectF> displays() const override { return {QRectF(image.rect())}; }
+    QImage capture(const QRectF &rect, double) override { return image.copy(rect.toAlignedRect()); }
+};
+
 class PixelWordsTest : public QObject
 {
     Q_OBJECT
@@ -109,6 +119,52 @@ private slots:
                      qPrintable(context));
         }
         qInfo("%s", qPrintable(trace));
+    }
+
+    // A paragraph laid out on a screen in lines of `first` then `second`,
+    // 28 px text, `pitch` pixels from baseline to baseline; read at `at`, a
+    // point of the screen.
+    void aSentenceGoesOnInTheLineBelow_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("pitch");
+        QTest::addColumn<QString>("sentence");
+        const QString first = QStringLiteral("我们今天去北京大学看书，");
+        const QString second = QStringLiteral("然后回家吃饭。");
+        QTest::addRow("a sentence over two lines") << first << second << 40 << first + second;
+        QTest::addRow("a paragraph gap stops it") << first << second << 110 << first;
+        QTest::addRow("a line that ends its sentence")
+            << QStringLiteral("我们今天去北京大学看书。") << second << 40 << QStringLiteral("我们今天去北京大学看书。");
+    }
+
+    void aSentenceGoesOnInTheLineBelow()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, pitch);
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(QColor(0xfb, 0xfb, 0xfa));
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(28);
+        const QPointF start(300, 380); // the first line's baseline
+        {
+            QPainter p(&screen->image);
+            p.setFont(font);
+            p.setPen(QColor(0x1a, 0x1a, 0x1a));
+            p.drawText(start, first);
+            p.drawText(start + QPointF(0, pitch), second);
+        }
+        // On 北, the sixth character.
+        const QFontMetricsF m(font);
+        const QPointF onWord = start + QPointF(m.horizontalAdvance(first.left(5)) + 14, -m.ascent() / 2);
+        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        Snapshot snapshot;
+        snapshot.zh = true;
+        const OcrStage::Outcome outcome = passes.lookupOCR({QStringLiteral("zh")}, onWord, 1.0, dict, snapshot);
+        QVERIFY2(outcome.result, qPrintable(outcome.step));
+        QCOMPARE(outcome.result->key(), QStringLiteral("zh:北京大学"));
+        QTEST(outcome.result->context, "sentence");
     }
 };
 
