@@ -138,6 +138,12 @@ std::optional<QPoint> firstInk(const QImage &image, int groundFrom, int groundTo
 QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
                                                           const QStringList &latin)
 {
+    return ocrHits(passes, point, scale, latin, nullptr);
+}
+
+QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
+                                                          const QStringList &latin, Seen *seen)
+{
     QHash<QString, QList<OcrHitTest::Hit>> hits;
     QStringList toRead;
     for (const QString &pass : passes) {
@@ -162,10 +168,8 @@ QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &pas
     const QImage image = m_capture->capture(rect, scale);
     if (image.isNull())
         return hits;
-    {
-        QMutexLocker lock(&m_seenLock);
-        m_readSeen = Seen{image, rect};
-    }
+    if (seen)
+        *seen = Seen{image, rect};
 
     OcrRecognition::Reader reader;
     reader.latin = latin;
@@ -291,7 +295,7 @@ int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
     return score;
 }
 
-QString OcrPasses::withFollowingLines(const OcrHitTest::Hit &hit, const QString &pass, double scale)
+QString OcrPasses::withFollowingLines(const OcrHitTest::Hit &hit, const QString &pass, double scale, Seen seen)
 {
     const double height = hit.rect.height();
     if (hit.cut || height <= 0 || !m_capture || !m_recognizer || !WrappedSentence::runsOn(hit.text, hit.index))
@@ -304,11 +308,6 @@ QString OcrPasses::withFollowingLines(const OcrHitTest::Hit &hit, const QString 
                                       ? OcrRecognition::languagesOf(pass, m_recognizer->languages(), reader)
                                       : QStringList{hit.language};
     const QList<QRectF> displays = m_capture->displays();
-    Seen seen;
-    {
-        QMutexLocker lock(&m_seenLock);
-        seen = m_readSeen;
-    }
     // Lines from the cache: the pixels they were read from.
     if (seen.image.isNull())
         std::tie(seen.image, seen.rect) = m_cache.pixels(pass);
@@ -394,11 +393,10 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         latin << QStringLiteral("en");
     if (snapshot.pl)
         latin << QStringLiteral("pl");
-    {
-        QMutexLocker lock(&m_seenLock);
-        m_readSeen = {};
-    }
-    const QHash<QString, QList<OcrHitTest::Hit>> hits = ocrHits(passes, point, scale, latin);
+    // The capture read, kept even when a clear kept the cache from storing
+    // its lines.
+    Seen seen;
+    const QHash<QString, QList<OcrHitTest::Hit>> hits = ocrHits(passes, point, scale, latin, &seen);
 
     // The Japanese model reads kana into Chinese text (a glyph cut at the
     // capture's edge becomes one): only kana at the pointer tell that the
@@ -499,7 +497,7 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         return {std::nullopt, trace};
     }
     // A sentence cut at the line's end goes on below.
-    const QString text = withFollowingLines(chosen->hit, chosen->pass, scale);
+    const QString text = withFollowingLines(chosen->hit, chosen->pass, scale, seen);
     if (text != chosen->hit.text)
         chosen->result = chosen->result.withContext(HoverLookup::sentenceRange(text, chosen->hit.index));
     // The passes before the one that answered, then its own step.

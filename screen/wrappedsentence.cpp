@@ -7,10 +7,13 @@
 
 namespace {
 
+// Han, kana, and CJK and full-width punctuation.
 bool isCjk(QStringView c)
 {
-    return !c.isEmpty() && (CEDict::isHan(c) || isKana(c) || (c.front().unicode() >= 0x3000 && c.front().unicode() <= 0x303F)
-                            || (c.front().unicode() >= 0xFF00 && c.front().unicode() <= 0xFFEF));
+    if (c.isEmpty())
+        return false;
+    const char16_t u = c.front().unicode();
+    return CEDict::isHan(c) || isKana(c) || (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cedict.h"
+#include "lookupfakes.h"
 #include "ocrpasses.h"
 #include "recognitionfakes.h"
 #include "screenfixture.h"
@@ -35,6 +36,28 @@ class PixelWordsTest : public QObject
     // Where the pointer rests on the screen: far from its edges, so that the
     // capture around it is whole.
     static constexpr QPointF kRest{640, 400};
+
+    // The read of a saved capture at `at`, its point under the pointer.
+    OcrStage::Outcome readCapture(const QString &capture, QPointF at)
+    {
+        const QImage shot(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
+        if (shot.isNull())
+            return {std::nullopt, QStringLiteral("no capture ") + capture};
+        // The screen around the pointer: the capture with the character
+        // under the pointer, on the window's own ground.
+        auto screen = std::make_shared<MemoryScreenCapture>();
+        screen->image = QImage(int(OcrPasses::kCaptureWidth), int(OcrPasses::kCaptureHeight), QImage::Format_RGB32);
+        screen->image.fill(shot.pixel(shot.width() - 1, 0));
+        {
+            QPainter p(&screen->image);
+            p.drawImage(QPointF(OcrPasses::kCaptureWidth / 2, OcrPasses::kCaptureHeight / 2) - at, shot);
+        }
+        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        Snapshot snapshot;
+        snapshot.zh = true;
+        snapshot.en = true;
+        return passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")}, kRest, 1.0, dict, snapshot);
+    }
 
 private slots:
     void initTestCase()
@@ -86,23 +109,7 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(QString, word);
         QFETCH(bool, orNothing);
-        const QImage shot(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
-        QVERIFY(!shot.isNull());
-        // The screen around the pointer: the capture with the character
-        // under the pointer, on the window's own ground.
-        auto screen = std::make_shared<MemoryScreenCapture>();
-        screen->image = QImage(int(OcrPasses::kCaptureWidth), int(OcrPasses::kCaptureHeight), QImage::Format_RGB32);
-        screen->image.fill(shot.pixel(shot.width() - 1, 0));
-        {
-            QPainter p(&screen->image);
-            p.drawImage(QPointF(OcrPasses::kCaptureWidth / 2, OcrPasses::kCaptureHeight / 2) - at, shot);
-        }
-        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
-        Snapshot snapshot;
-        snapshot.zh = true;
-        snapshot.en = true;
-        const OcrStage::Outcome outcome =
-            passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")}, kRest, 1.0, dict, snapshot);
+        const OcrStage::Outcome outcome = readCapture(capture, at);
         const QString read = outcome.result ? outcome.result->key() : QString();
         const QString trace = read + QStringLiteral(" after ") + outcome.step;
         if (orNothing) {
@@ -119,6 +126,23 @@ private slots:
                      qPrintable(context));
         }
         qInfo("%s", qPrintable(trace));
+    }
+
+    // A word kept from the bubble of a read of simplified text is kept as
+    // it was read: in simplified characters, with its sentence in them.
+    void aWordKeptFromSimplifiedTextStaysSimplified()
+    {
+        const OcrStage::Outcome outcome = readCapture(QStringLiteral("university28"), QPointF(224, 40));
+        QVERIFY2(outcome.result, qPrintable(outcome.step));
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(*outcome.result, false, {10, 10});
+        const std::shared_ptr<TranslationModel> model = rig.state().currentModel.lock();
+        QVERIFY(model && model->save);
+        model->save();
+        QCOMPARE(rig.kept->keptWord, QStringLiteral("北京大学"));
+        QCOMPARE(rig.kept->keptReading.simp, QStringLiteral("北京大学"));
+        QCOMPARE(rig.kept->keptReading.trad, QStringLiteral("北京大學"));
+        QCOMPARE(rig.kept->keptContext, QStringLiteral("我们今天去北京大学。"));
     }
 
     // A paragraph laid out on a screen in lines of `first` then `second`,
