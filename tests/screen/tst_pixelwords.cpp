@@ -1,3 +1,4 @@
+#include "bubblepresenter.h"
 #include "cedict.h"
 #include "lookupfakes.h"
 #include "ocrpasses.h"
