@@ -28,6 +28,7 @@ public:
         int shortTextBy = 0;       // characters missing at the end of `text` answers
         std::optional<int> offsetAnswer; // answered for every point, as a toolkit that picks the nearest
         int busyRequests = 0;      // the element's first requests of any kind fail, as time-outs of a busy application
+        int wrapColumns = 0;       // rows of more characters wrap there, as a narrow page lays out a paragraph
     };
 
     explicit FakeTextElement(Script script) : m_s(std::move(script)), m_chars(m_s.text.toUcs4()) {}
@@ -45,7 +46,9 @@ public:
         if (p.y() < m_s.origin.y() || p.x() < m_s.origin.x() || row >= rowStarts().size())
             return -1;
         const int rowStart = rowStarts()[row];
-        const int rowEnd = row + 1 < rowStarts().size() ? rowStarts()[row + 1] - 1 : int(m_chars.size());
+        int rowEnd = row + 1 < rowStarts().size() ? rowStarts()[row + 1] : int(m_chars.size());
+        if (rowEnd > rowStart && m_chars[rowEnd - 1] == U'\n')
+            --rowEnd;
         if (rowStart + col >= rowEnd)
             return m_s.clampsPastEnd && rowEnd > rowStart ? rowEnd - 1 : -1;
         return rowStart + col;
@@ -112,6 +115,8 @@ private:
         QList<int> starts{0};
         for (int i = 0; i < m_chars.size(); ++i)
             if (m_chars[i] == U'\n')
+                starts << i + 1;
+            else if (m_s.wrapColumns > 0 && i + 1 < m_chars.size() && i + 1 - starts.last() == m_s.wrapColumns)
                 starts << i + 1;
         return starts;
     }

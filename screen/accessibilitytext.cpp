@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "hoverlookup.h"
+#include "wrappedsentence.h"
 
 #include "accessibledesktop.h"
 
@@ -54,6 +55,23 @@ std::optional<QRectF> characterUnder(AccessibleTextElement &element, int offset,
     return rect;
 }
 
+// The line's text followed by the next visual lines of the same element that
+// the sentence at `index` runs into. Each is asked once: a request past the
+// element's last line fails, and waiting on it would delay every read of a
+// paragraph's last line.
+QString followingLines(AccessibleTextElement &element, const AccessibleTextElement::Line &line, qsizetype index)
+{
+    int next = line.start + int(line.text.toUcs4().size());
+    return WrappedSentence::continued(line.text, index, [&]() -> std::optional<QString> {
+        const auto below = element.lineAt(next);
+        // An element that answers the line before again has no more.
+        if (!below || below->start != next || below->text.isEmpty())
+            return std::nullopt;
+        next += int(below->text.toUcs4().size());
+        return below->text;
+    });
+}
+
 // The visual line of browser content under the point, as axWebText
 // describes it; a failed request is asked again until `busy`.
 std::optional<HoverLookup::TextAt> webTextAt(AccessibleTextElement &element, QPointF point, const QDeadlineTimer &busy)
@@ -81,7 +99,7 @@ std::optional<HoverLookup::TextAt> webTextAt(AccessibleTextElement &element, QPo
     // Browsers report each character's bounds: the bubble goes beside the
     // line, not over it.
     HoverLookup::setLastWordRect(*rect);
-    return HoverLookup::TextAt{line->text, *index};
+    return HoverLookup::TextAt{followingLines(element, *line, *index), *index};
 }
 
 // The element at the point. An application that did not answer in time is

@@ -96,10 +96,13 @@ public:
     // The text under a point (Accessibility space) through the desktop's
     // accessibility interface: a window of at most 400 units around the
     // character whose bounds hold the point, or the visual line of browser
-    // content. Sets `lastWordRect` to that character's bounds.
+    // content (with the lines below that its sentence runs into, as
+    // axWebText). Sets `lastWordRect` to that character's bounds.
     static std::optional<TextAt> axText(QPointF point, AccessibleDesktop &desktop);
     // The visual line under the point of browser content and the pointer's
-    // offset in it; none on blanks, punctuation and symbols. Sets
+    // offset in it, followed by the next lines of the element while the
+    // sentence at the pointer runs on (WrappedSentence: at most a few, each
+    // asked once); none on blanks, punctuation and symbols. Sets
     // `lastWordRect` to the bounds of the character read.
     static std::optional<TextAt> axWebText(AccessibleTextElement &element, QPointF point);
     // How long an application whose first request gave no text is read

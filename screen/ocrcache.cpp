@@ -39,14 +39,24 @@ quint64 OCRCache::generation() const
     return m_generation;
 }
 
-bool OCRCache::store(QList<OCRLine> lines, const QString &key, QRectF rect, quint64 generation)
+bool OCRCache::store(QList<OCRLine> lines, const QString &key, QRectF rect, quint64 generation, QImage image)
 {
     const qint64 now = m_now();
     QMutexLocker lock(&m_lock);
     if (generation != m_generation)
         return false;
-    m_items.insert(key, Item{rect, std::move(lines), now});
+    m_items.insert(key, Item{rect, std::move(lines), now, std::move(image)});
     return true;
+}
+
+std::pair<QImage, QRectF> OCRCache::pixels(const QString &key) const
+{
+    const qint64 now = m_now();
+    QMutexLocker lock(&m_lock);
+    const auto it = m_items.constFind(key);
+    if (it == m_items.cend() || now - it->time >= kLifetimeNs)
+        return {};
+    return {it->image, it->rect};
 }
 
 void OCRCache::clear()

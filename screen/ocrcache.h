@@ -3,6 +3,7 @@
 #include "ocrline.h"
 
 #include <QHash>
+#include <QImage>
 #include <QMutex>
 #include <QPointF>
 #include <functional>
@@ -35,8 +36,12 @@ public:
     // longer on screen.
     quint64 generation() const;
     // Replaces the item of pass `key`; false (nothing stored) when the cache
-    // was cleared since `generation`.
-    bool store(QList<OCRLine> lines, const QString &key, QRectF rect, quint64 generation);
+    // was cleared since `generation`. `image`: the pixels of `rect` the
+    // lines were read from, kept with them.
+    bool store(QList<OCRLine> lines, const QString &key, QRectF rect, quint64 generation, QImage image = {});
+    // The pixels kept with the lines of pass `key` and the rectangle they
+    // show, while the item is younger than 1.5 s; a null image otherwise.
+    std::pair<QImage, QRectF> pixels(const QString &key) const;
     void clear();
 
 private:
@@ -45,6 +50,7 @@ private:
         QRectF rect;
         QList<OCRLine> lines;
         qint64 time = 0;
+        QImage image;
     };
 
     Now m_now;

@@ -35,7 +35,7 @@ std::optional<OcrHitTest::Hit> characterAt(const OCRLine &line, QPointF point)
     }
     HoverLookup::setLastWordRect(line.rect);
     return OcrHitTest::Hit{line.text, TextCuts::offsetAfter(line.text, hit), line.confidence, line.charConfidences,
-                           line.language};
+                           line.language, line.rect, line.cut};
 }
 
 } // namespace

@@ -16,6 +16,8 @@ public:
         double confidence = -1; // the line's (OCRLine::confidence)
         QList<double> charConfidences = {}; // the line's (OCRLine::charConfidences)
         QString language = {};              // the line's (OCRLine::language)
+        QRectF rect = {};                   // the line's (OCRLine::rect)
+        bool cut = false;                   // the line's (OCRLine::cut)
         bool operator==(const Hit &) const = default;
     };
 

@@ -21,6 +21,9 @@ struct OCRLine
     // The recognition language whose reading this is ("zh-Hans", …); empty
     // when not told.
     QString language;
+    // The line runs on past the left or right side of the capture it was
+    // read from: what is read of it is not all of it.
+    bool cut = false;
 
     bool operator==(const OCRLine &) const = default;
 };

@@ -7,8 +7,10 @@
 #include "ocrrecognition.h"
 #include "snapshot.h"
 #include "textcuts.h"
+#include "wrappedsentence.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <future>
 #include <vector>
@@ -77,10 +79,71 @@ std::pair<qsizetype, qsizetype> wordRange(const OcrHitTest::Hit &hit, const Hove
                 : std::pair(hit.index, hit.index + TextCuts::characterAt(hit.text, hit.index).size());
 }
 
+// The first row of `image` that holds text ink, and the leftmost ink column
+// of the glyphs that reach it; none when it holds none. The ground is the
+// commonest grey of the columns [groundFrom, groundTo), which lie under the
+// text above; another window's ground beside it or below, seen as ink
+// columns or rows that fill nearly the whole image, is no text.
+std::optional<QPoint> firstInk(const QImage &image, int groundFrom, int groundTo)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const int w = grey.width();
+    const int h = grey.height();
+    groundFrom = std::clamp(groundFrom, 0, w);
+    groundTo = std::clamp(groundTo, groundFrom, w);
+    std::array<int, 256> counts{};
+    for (int y = 0; y < h; ++y) {
+        const uchar *row = grey.constScanLine(y);
+        for (int x = groundFrom; x < groundTo; ++x)
+            ++counts[row[x]];
+    }
+    const int ground = int(std::max_element(counts.cbegin(), counts.cend()) - counts.cbegin());
+    constexpr int kInk = 80; // grey levels from the ground: antialiasing's faint edges are no ink
+    const auto ink = [&](int x, int y) { return std::abs(int(grey.constScanLine(y)[x]) - ground) >= kInk; };
+    std::vector<bool> rule(size_t(w), false);
+    int textColumns = 0;
+    for (int x = 0; x < w; ++x) {
+        int n = 0;
+        for (int y = 0; y < h; ++y)
+            n += ink(x, y);
+        rule[size_t(x)] = n * 10 >= h * 9;
+        textColumns += !rule[size_t(x)];
+    }
+    const auto inkRow = [&](int y, int &left) {
+        int n = 0;
+        left = -1;
+        for (int x = 0; x < w; ++x)
+            if (!rule[size_t(x)] && ink(x, y)) {
+                ++n;
+                if (left < 0)
+                    left = x;
+            }
+        // An edge of another ground across the whole width is no text.
+        return n > 0 && n * 10 < textColumns * 9;
+    };
+    for (int y = 0, left = -1; y < h; ++y) {
+        if (!inkRow(y, left))
+            continue;
+        // The line's left edge: the leftmost ink of the glyphs' next rows.
+        int leftmost = left;
+        for (int below = y + 1; below < std::min(h, y + 12); ++below)
+            if (inkRow(below, left))
+                leftmost = std::min(leftmost, left);
+        return QPoint(leftmost, y);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
                                                           const QStringList &latin)
+{
+    return ocrHits(passes, point, scale, latin, nullptr);
+}
+
+QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
+                                                          const QStringList &latin, Seen *seen)
 {
     QHash<QString, QList<OcrHitTest::Hit>> hits;
     QStringList toRead;
@@ -106,6 +169,8 @@ QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &pas
     const QImage image = m_capture->capture(rect, scale);
     if (image.isNull())
         return hits;
+    if (seen)
+        *seen = Seen{image, rect};
 
     OcrRecognition::Reader reader;
     reader.latin = latin;
@@ -119,7 +184,7 @@ QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &pas
         }));
     for (qsizetype i = 0; i < toRead.size(); ++i) {
         const QList<OCRLine> lines = reads[i].get();
-        m_cache.store(lines, toRead[i], rect, generation);
+        m_cache.store(lines, toRead[i], rect, generation, image);
         if (const QList<OcrHitTest::Hit> found = readingHits(lines, point, false); !found.isEmpty())
             hits.insert(toRead[i], found);
     }
@@ -207,6 +272,41 @@ bool OcrPasses::contradicted(const OcrHitTest::Hit &hit, const HoverResult &resu
     return false;
 }
 
+std::optional<std::pair<OcrHitTest::Hit, HoverResult>>
+OcrPasses::inDrawnScript(const OcrHitTest::Hit &hit, const HoverResult &result, const QList<OcrHitTest::Hit> &readings,
+                         const CEDict &dict, const Snapshot &snapshot)
+{
+    const auto simplified = [&](QStringView c) { return dict.convertScript(c, CEDict::Script::Simplified); };
+    const auto ownForm = [&](QStringView c, const QString &language) {
+        if (language == u"zh-Hans")
+            return dict.convertScript(c, CEDict::Script::Traditional) != c;
+        return language == u"zh-Hant" && simplified(c) != c;
+    };
+    const QList<QStringView> mine = TextCuts::characters(hit.text);
+    const qsizetype at = characterIndex(mine, hit.index);
+    for (const OcrHitTest::Hit &other : readings) {
+        if (other.language == hit.language || !other.language.startsWith(u"zh-"))
+            continue;
+        // The other reading shows its script's own character where this one
+        // read a look-alike (图 where this one read 回): the line is drawn in
+        // the other script.
+        const QList<QStringView> theirs = TextCuts::characters(other.text);
+        const qsizetype theirsAt = characterIndex(theirs, other.index);
+        bool drawnInTheirs = false;
+        for (qsizetype j = 0; j < theirs.size() && !drawnInTheirs; ++j) {
+            const qsizetype i = at + (j - theirsAt);
+            drawnInTheirs = i >= 0 && i < mine.size() && CEDict::isHan(theirs[j]) && CEDict::isHan(mine[i])
+                            && ownForm(theirs[j], other.language) && simplified(mine[i]) != simplified(theirs[j]);
+        }
+        if (!drawnInTheirs)
+            continue;
+        std::optional<HoverResult> own = HoverLookup::result(other.text, other.index, dict, snapshot);
+        if (own && isDictionaryWord(*own) && inScriptRead(other, *own) && simplified(own->text) == simplified(result.text))
+            return std::pair(other, std::move(*own));
+    }
+    return std::nullopt;
+}
+
 int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
 {
     const bool simplified = hit.language == u"zh-Hans";
@@ -229,6 +329,77 @@ int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
             score += known ? 1 : -2;
     }
     return score;
+}
+
+QString OcrPasses::withFollowingLines(const OcrHitTest::Hit &hit, const QString &pass, double scale, Seen seen)
+{
+    const double height = hit.rect.height();
+    if (hit.cut || height <= 0 || !m_capture || !m_recognizer || !WrappedSentence::runsOn(hit.text, hit.index))
+        return hit.text;
+    OcrRecognition::Reader reader;
+    if (m_chineseScript && !m_chineseScript().isEmpty())
+        reader.chineseScript = m_chineseScript();
+    // The script the line was read in is the paragraph's.
+    const QStringList languages = hit.language.isEmpty()
+                                      ? OcrRecognition::languagesOf(pass, m_recognizer->languages(), reader)
+                                      : QStringList{hit.language};
+    const QList<QRectF> displays = m_capture->displays();
+    // Lines from the cache: the pixels they were read from.
+    if (seen.image.isNull())
+        std::tie(seen.image, seen.rect) = m_cache.pixels(pass);
+    QRectF above = hit.rect;
+    bool lastCut = false;
+    const auto nextLine = [&]() -> std::optional<QString> {
+        if (lastCut)
+            return std::nullopt;
+        // Room for the gap and a line, from a first line's indent left of the
+        // hit's line (the paragraph's margin) to a little past its end.
+        QRectF band(hit.rect.left() - 3 * height, above.bottom() + 1, hit.rect.width() + 4 * height,
+                    (kParagraphGap + 1.5) * height);
+        for (const QRectF &d : displays)
+            if (d.contains(hit.rect.center()))
+                band = band.intersected(d);
+        if (band.isEmpty())
+            return std::nullopt;
+        const QImage image = bandPixels(band, seen, scale);
+        if (image.isNull())
+            return std::nullopt;
+        const double sx = image.width() / band.width();
+        const double sy = image.height() / band.height();
+        const std::optional<QPoint> ink = firstInk(image, int((hit.rect.left() - band.left()) * sx),
+                                                   int((hit.rect.right() - band.left()) * sx));
+        if (!ink)
+            return std::nullopt;
+        const QPointF start(band.left() + ink->x() / sx, band.top() + ink->y() / sy);
+        // A gap parts paragraphs; a line that begins farther right than the
+        // hit's starts one (or stands in another column).
+        if (start.y() - above.bottom() >= kParagraphGap * height || start.x() > hit.rect.left() + height)
+            return std::nullopt;
+        const QPointF focus(start.x() + height / 2, start.y() + height / 2);
+        const QList<OCRLine> lines = OcrRecognition::recognizeIn(*m_recognizer, image, languages, band, focus);
+        // The line read at the focus, below the one before.
+        const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const OCRLine &l) {
+            return l.rect.top() > above.bottom() - height / 4 && l.rect.top() <= focus.y() &&
+                   focus.y() <= l.rect.bottom() + height / 4;
+        });
+        if (line == lines.cend())
+            return std::nullopt;
+        above = line->rect;
+        lastCut = line->cut;
+        return line->text;
+    };
+    return WrappedSentence::continued(hit.text, hit.index, nextLine);
+}
+
+QImage OcrPasses::bandPixels(const QRectF &band, const Seen &seen, double scale) const
+{
+    if (seen.image.isNull() || !seen.rect.contains(band))
+        return m_capture->capture(band, scale);
+    const double sx = seen.image.width() / seen.rect.width();
+    const double sy = seen.image.height() / seen.rect.height();
+    const QRect part(int((band.left() - seen.rect.left()) * sx), int((band.top() - seen.rect.top()) * sy),
+                     int(band.width() * sx), int(band.height() * sy));
+    return seen.image.copy(part);
 }
 
 bool OcrPasses::isDictionaryWord(const HoverResult &result)
@@ -258,7 +429,10 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         latin << QStringLiteral("en");
     if (snapshot.pl)
         latin << QStringLiteral("pl");
-    const QHash<QString, QList<OcrHitTest::Hit>> hits = ocrHits(passes, point, scale, latin);
+    // The capture read, kept even when a clear kept the cache from storing
+    // its lines.
+    Seen seen;
+    const QHash<QString, QList<OcrHitTest::Hit>> hits = ocrHits(passes, point, scale, latin, &seen);
 
     // The Japanese model reads kana into Chinese text (a glyph cut at the
     // capture's edge becomes one): only kana at the pointer tell that the
@@ -294,6 +468,7 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         HoverResult result;
         QString step;
         double confidence;
+        OcrHitTest::Hit hit;
     };
     std::optional<Candidate> chosen;
     QStringList steps; // one per pass weighed, in order
@@ -338,18 +513,26 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         if (readings.size() > 1 && pass == u"latin")
             LatinReadings::order(readings);
         steps << stepOf(readings.first());
-        for (const OcrHitTest::Hit &hit : std::as_const(readings)) {
-            if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))
+        for (const OcrHitTest::Hit &read : std::as_const(readings)) {
+            if (read.index >= read.text.size() || !w.script(TextCuts::characterAt(read.text, read.index)))
                 continue;
-            std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);
-            if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result)
-                || (pass == u"zh" && contradicted(hit, *result, readings, dict)))
+            std::optional<HoverResult> result = HoverLookup::result(read.text, read.index, dict, snapshot);
+            if (!result || !isDictionaryWord(*result) || !confidentWord(read, *result) || !inScriptRead(read, *result)
+                || (pass == u"zh" && contradicted(read, *result, readings, dict)))
                 continue;
+            // The word the other model confirms, in the script the line is
+            // drawn in.
+            OcrHitTest::Hit hit = read;
+            if (pass == u"zh")
+                if (const auto drawn = inDrawnScript(read, *result, readings, dict, snapshot)) {
+                    hit = drawn->first;
+                    result = drawn->second;
+                }
             const bool surer = chosen && hit.confidence >= 0 && chosen->confidence >= 0 &&
                                hit.confidence > chosen->confidence + kClearlySurer;
             if (!chosen || surer) {
                 steps.last() = stepOf(hit);
-                chosen = Candidate{pass, std::move(*result), steps.last(), hit.confidence};
+                chosen = Candidate{pass, std::move(*result), steps.last(), hit.confidence, hit};
                 chosenStep = steps.size() - 1;
             }
             break;
@@ -361,6 +544,10 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
             trace += step + QStringLiteral(" ; ");
         return {std::nullopt, trace};
     }
+    // A sentence cut at the line's end goes on below.
+    const QString text = withFollowingLines(chosen->hit, chosen->pass, scale, seen);
+    if (text != chosen->hit.text)
+        chosen->result = chosen->result.withContext(HoverLookup::sentenceRange(text, chosen->hit.index));
     // The passes before the one that answered, then its own step.
     QString trace;
     for (qsizetype i = 0; i < chosenStep; ++i)

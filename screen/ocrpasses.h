@@ -9,6 +9,7 @@
 #include "textrecognizer.h"
 
 #include <QHash>
+#include <QImage>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@
 // point recognised by every pass at once; then the passes weighed: only a
 // dictionary word at the pointer counts, the first in a fixed order unless a
 // later pass is clearly surer of its reading; nothing when no pass reads one.
+// A sentence that the line's end cuts goes on in the lines below it.
 class OcrPasses : public OcrStage
 {
 public:
@@ -66,6 +68,14 @@ public:
     // such a character, the two disagree and neither is shown.
     static bool contradicted(const OcrHitTest::Hit &hit, const HoverResult &result,
                              const QList<OcrHitTest::Hit> &readings, const CEDict &dict);
+    // The same word as the result, read at the hit, from another Chinese
+    // reading of the line whose script the line is drawn in: where it reads
+    // a character only its script has, the hit's reading has a look-alike
+    // (图 read 回). A word two models read is sure, and kept in the script
+    // it is drawn in. None when no reading shows that.
+    static std::optional<std::pair<OcrHitTest::Hit, HoverResult>>
+    inDrawnScript(const OcrHitTest::Hit &hit, const HoverResult &result, const QList<OcrHitTest::Hit> &readings,
+                  const CEDict &dict, const Snapshot &snapshot);
     // How well a line read by one Chinese script's model forms words of
     // that script: a word of 2 or more characters adds twice its length (a
     // word of the other script takes its length away), a character known
@@ -80,7 +90,36 @@ public:
     // How much surer (0 to 100) a later pass must be to replace an earlier one.
     static constexpr double kClearlySurer = 8;
 
+    // A blank this many line heights high or more parts two paragraphs;
+    // text lines stand closer.
+    static constexpr double kParagraphGap = 0.9;
+
 private:
+    // The pixels of a capture and the screen rectangle they show.
+    struct Seen
+    {
+        QImage image;
+        QRectF rect;
+    };
+    // The pixels of `band`: from `seen` when it holds them, else captured.
+    QImage bandPixels(const QRectF &band, const Seen &seen, double scale) const;
+    // ocrHits, and in `seen` the capture it read (left alone when it read
+    // none).
+    QHash<QString, QList<OcrHitTest::Hit>> ocrHits(const QStringList &passes, QPointF point, double scale,
+                                                   const QStringList &latin, Seen *seen);
+    // The hit's line followed by the visual lines below it that its sentence
+    // at the pointer runs into (WrappedSentence): each read from the band
+    // under the line before, from a little left of the hit's line to a
+    // little past its end, in the hit's recognition language. The band's
+    // pixels come from `seen` (the read's capture), else from the capture
+    // kept with cached lines, when it holds them, else from a capture of
+    // their own. A line is taken only when it begins no farther
+    // right than the hit's line and lies less than kParagraphGap line
+    // heights below the one before; a line that runs past a side of its
+    // band is the last taken. The hit's text alone when its line is cut at
+    // a side of its capture.
+    QString withFollowingLines(const OcrHitTest::Hit &hit, const QString &pass, double scale, Seen seen);
+
     std::shared_ptr<const TextRecognizer> m_recognizer;
     std::shared_ptr<ScreenCapture> m_capture;
     OCRCache &m_cache;

@@ -4,6 +4,13 @@
 #include "ocrlinebuilder.h"
 #include "textcuts.h"
 
+namespace {
+
+// Ink this close to a side of the capture (logical pixels) may go on past it.
+constexpr double kEdge = 2;
+
+} // namespace
+
 QStringList OcrRecognition::languagesOf(const QString &pass, const QSet<QString> &supported, const Reader &reader)
 {
     QStringList all;
@@ -62,6 +69,7 @@ QList<OCRLine> OcrRecognition::recognizeIn(const TextRecognizer &recognizer, con
                   line.language};
         for (const QRectF &b : boxes)
             l.charRects.append(OcrBoxes::toDisplay(b, rect));
+        l.cut = l.rect.left() <= rect.left() + kEdge || l.rect.right() >= rect.right() - kEdge;
         out.append(std::move(l));
     }
     return out;

@@ -27,15 +27,17 @@ inline QString text(gchar *s)
     return out;
 }
 
+// What a match is told of an object: the object, its role and its name.
+using NodeMatch = std::function<bool(AtspiAccessible *, AtspiRole, const QString &)>;
+
 // Depth first, at most `depth` levels, the first object that `match` accepts.
-inline std::optional<Found> find(AtspiAccessible *node, const std::function<bool(AtspiRole, const QString &)> &match,
-                                 int depth)
+inline std::optional<Found> find(AtspiAccessible *node, const NodeMatch &match, int depth)
 {
     if (!node || depth < 0)
         return std::nullopt;
     const AtspiRole role = atspi_accessible_get_role(node, nullptr);
     const QString name = text(atspi_accessible_get_name(node, nullptr));
-    if (match(role, name)) {
+    if (match(node, role, name)) {
         std::optional<Found> found;
         if (AtspiComponent *c = atspi_accessible_get_component_iface(node)) {
             if (AtspiRect *r = atspi_component_get_extents(c, ATSPI_COORD_TYPE_SCREEN, nullptr)) {
@@ -59,9 +61,14 @@ inline std::optional<Found> find(AtspiAccessible *node, const std::function<bool
     return std::nullopt;
 }
 
+inline std::optional<Found> find(AtspiAccessible *node, const std::function<bool(AtspiRole, const QString &)> &match,
+                                 int depth)
+{
+    return find(node, NodeMatch([&](AtspiAccessible *, AtspiRole r, const QString &n) { return match(r, n); }), depth);
+}
+
 // In the application of process `pid`.
-inline std::optional<Found> findIn(qint64 pid, const std::function<bool(AtspiRole, const QString &)> &match,
-                                   int depth = 14)
+inline std::optional<Found> findIn(qint64 pid, const NodeMatch &match, int depth = 14)
 {
     atspi_init();
     AtspiAccessible *desktop = atspi_get_desktop(0);
@@ -83,9 +90,25 @@ inline std::optional<Found> findIn(qint64 pid, const std::function<bool(AtspiRol
     return found;
 }
 
+inline std::optional<Found> findIn(qint64 pid, const std::function<bool(AtspiRole, const QString &)> &match,
+                                   int depth = 14)
+{
+    return findIn(pid, NodeMatch([&](AtspiAccessible *, AtspiRole r, const QString &n) { return match(r, n); }), depth);
+}
+
 inline std::optional<Found> findNamed(qint64 pid, AtspiRole role, const QString &name, int depth = 14)
 {
     return findIn(pid, [&](AtspiRole r, const QString &n) { return r == role && n == name; }, depth);
+}
+
+// The object of `role` whose description (a widget's tool tip) is `description`.
+inline std::optional<Found> findDescribed(qint64 pid, AtspiRole role, const QString &description, int depth = 14)
+{
+    return findIn(pid,
+                  NodeMatch([&](AtspiAccessible *node, AtspiRole r, const QString &) {
+                      return r == role && text(atspi_accessible_get_description(node, nullptr)) == description;
+                  }),
+                  depth);
 }
 
 // Menus are pop-ups, which a program does not list among its windows: a

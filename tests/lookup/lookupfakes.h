@@ -312,16 +312,20 @@ struct FakeKept : KeptWordsStub
     QStringList seenLog;
     int removals = 0;
     // What the last keep was given.
+    QString keptWord;
+    QString keptContext;
     QString keptDefinition;
     QHash<QString, QString> keptTranslations;
     KeptReading keptReading;
     static QString k(const QString &w, const QString &l) { return w + QLatin1Char('|') + l; }
     bool isSaved(const QString &w, const QString &l) const override { return counts.contains(k(w, l)); }
     bool keep(const QString &w, const QString &l, const QString &definition,
-              const QHash<QString, QString> &translations, const QString &, const KeptReading &reading,
+              const QHash<QString, QString> &translations, const QString &context, const KeptReading &reading,
               const QString &) override
     {
         counts.insert(k(w, l), 1);
+        keptWord = w;
+        keptContext = context;
         keptDefinition = definition;
         keptTranslations = translations;
         keptReading = reading;

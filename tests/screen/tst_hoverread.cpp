@@ -209,6 +209,49 @@ private slots:
         QCOMPARE(HoverLookup::lastWordRect(), rect);
     }
 
+    // A page's paragraph is read one visual line at a time: a sentence that
+    // the line's end cuts goes on in the lines below, up to its end.
+    void axWebTextReadsOnWhileTheSentenceWraps_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("wrap"); // characters a row holds
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("sentence");
+        const QString chinese = QStringLiteral("我在图书馆看书，回家的路上很安静。");
+        QTest::addRow("a Chinese sentence over two lines") << chinese << 8 << 5 << chinese << chinese;
+        QTest::addRow("on the second line: from that line")
+            << chinese << 8 << 10 << QStringLiteral("回家的路上很安静。") << QStringLiteral("回家的路上很安静。");
+        QTest::addRow("a line that ends its sentence") << QStringLiteral("我在图书馆看书。回家的路上很安静。") << 8 << 5
+                                                       << QStringLiteral("我在图书馆看书。") << QStringLiteral("我在图书馆看书。");
+        // Rows of 12: "Il pleut et ", "nous restons", " ici. Fin.".
+        QTest::addRow("words over three lines")
+            << QStringLiteral("Il pleut et nous restons ici. Fin.") << 12 << 3
+            << QStringLiteral("Il pleut et nous restons ici. Fin.") << QStringLiteral("Il pleut et nous restons ici.");
+        QTest::addRow("the paragraph's end") << QStringLiteral("我在图书馆看书\n回家的路上很安静。") << 0 << 5
+                                             << QStringLiteral("我在图书馆看书\n") << QStringLiteral("我在图书馆看书");
+    }
+
+    void axWebTextReadsOnWhileTheSentenceWraps()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, wrap);
+        QFETCH(int, at);
+        FakeTextElement::Script s = line(text);
+        s.web = true;
+        s.wrapColumns = wrap;
+        desktop.element = s;
+        const auto rect = FakeTextElement(s).characterExtents(at);
+        QVERIFY(rect);
+        const auto read = HoverLookup::axText(rect->center(), desktop);
+        QVERIFY(read);
+        QTEST(read->text, "read");
+        QCOMPARE(read->text.at(read->index), text.at(at));
+        QTEST(HoverLookup::sentenceRange(read->text, read->index), "sentence");
+        // The bubble goes beside the character under the pointer.
+        QCOMPARE(HoverLookup::lastWordRect(), rect);
+    }
+
     void anApplicationSilentAtFirstContactIsAskedAgain_data()
     {
         QTest::addColumn<bool>("there");        // an application on the accessibility bus under the point

@@ -1,4 +1,6 @@
+#include "bubblepresenter.h"
 #include "cedict.h"
+#include "lookupfakes.h"
 #include "ocrpasses.h"
 #include "recognitionfakes.h"
 #include "screenfixture.h"
@@ -14,6 +16,16 @@
 // the real recogniser and weighed on the dictionaries the build makes: the
 // read gives the word there, or nothing; never another word with confidence,
 // and never simplified text back in traditional characters.
+// The pixels of a whole screen, any rectangle of them.
+class ScreenImage : public ScreenCapture
+{
+public:
+    QImage image{1280, 800, QImage::Format_RGB32};
+    bool captureAllowed() const override { return true; }
+    QList<QRectF> displays() const override { return {QRectF(image.rect())}; }
+    QImage capture(const QRectF &rect, double) override { return image.copy(rect.toAlignedRect()); }
+};
+
 class PixelWordsTest : public QObject
 {
     Q_OBJECT
@@ -25,6 +37,28 @@ class PixelWordsTest : public QObject
     // Where the pointer rests on the screen: far from its edges, so that the
     // capture around it is whole.
     static constexpr QPointF kRest{640, 400};
+
+    // The read of a saved capture at `at`, its point under the pointer.
+    OcrStage::Outcome readCapture(const QString &capture, QPointF at)
+    {
+        const QImage shot(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
+        if (shot.isNull())
+            return {std::nullopt, QStringLiteral("no capture ") + capture};
+        // The screen around the pointer: the capture with the character
+        // under the pointer, on the window's own ground.
+        auto screen = std::make_shared<MemoryScreenCapture>();
+        screen->image = QImage(int(OcrPasses::kCaptureWidth), int(OcrPasses::kCaptureHeight), QImage::Format_RGB32);
+        screen->image.fill(shot.pixel(shot.width() - 1, 0));
+        {
+            QPainter p(&screen->image);
+            p.drawImage(QPointF(OcrPasses::kCaptureWidth / 2, OcrPasses::kCaptureHeight / 2) - at, shot);
+        }
+        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        Snapshot snapshot;
+        snapshot.zh = true;
+        snapshot.en = true;
+        return passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")}, kRest, 1.0, dict, snapshot);
+    }
 
 private slots:
     void initTestCase()
@@ -76,23 +110,7 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(QString, word);
         QFETCH(bool, orNothing);
-        const QImage shot(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
-        QVERIFY(!shot.isNull());
-        // The screen around the pointer: the capture with the character
-        // under the pointer, on the window's own ground.
-        auto screen = std::make_shared<MemoryScreenCapture>();
-        screen->image = QImage(int(OcrPasses::kCaptureWidth), int(OcrPasses::kCaptureHeight), QImage::Format_RGB32);
-        screen->image.fill(shot.pixel(shot.width() - 1, 0));
-        {
-            QPainter p(&screen->image);
-            p.drawImage(QPointF(OcrPasses::kCaptureWidth / 2, OcrPasses::kCaptureHeight / 2) - at, shot);
-        }
-        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
-        Snapshot snapshot;
-        snapshot.zh = true;
-        snapshot.en = true;
-        const OcrStage::Outcome outcome =
-            passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")}, kRest, 1.0, dict, snapshot);
+        const OcrStage::Outcome outcome = readCapture(capture, at);
         const QString read = outcome.result ? outcome.result->key() : QString();
         const QString trace = read + QStringLiteral(" after ") + outcome.step;
         if (orNothing) {
@@ -109,6 +127,69 @@ private slots:
                      qPrintable(context));
         }
         qInfo("%s", qPrintable(trace));
+    }
+
+    // A word kept from the bubble of a read of simplified text is kept as
+    // it was read: in simplified characters, with its sentence in them.
+    void aWordKeptFromSimplifiedTextStaysSimplified()
+    {
+        const OcrStage::Outcome outcome = readCapture(QStringLiteral("university28"), QPointF(224, 40));
+        QVERIFY2(outcome.result, qPrintable(outcome.step));
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(*outcome.result, false, {10, 10});
+        const std::shared_ptr<TranslationModel> model = rig.state().currentModel.lock();
+        QVERIFY(model && model->save);
+        model->save();
+        QCOMPARE(rig.kept->keptWord, QStringLiteral("北京大学"));
+        QCOMPARE(rig.kept->keptReading.simp, QStringLiteral("北京大学"));
+        QCOMPARE(rig.kept->keptReading.trad, QStringLiteral("北京大學"));
+        QCOMPARE(rig.kept->keptContext, QStringLiteral("我们今天去北京大学。"));
+    }
+
+    // A paragraph laid out on a screen in lines of `first` then `second`,
+    // 28 px text, `pitch` pixels from baseline to baseline; read at `at`, a
+    // point of the screen.
+    void aSentenceGoesOnInTheLineBelow_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("pitch");
+        QTest::addColumn<QString>("sentence");
+        const QString first = QStringLiteral("我们今天去北京大学看书，");
+        const QString second = QStringLiteral("然后回家吃饭。");
+        QTest::addRow("a sentence over two lines") << first << second << 40 << first + second;
+        QTest::addRow("a paragraph gap stops it") << first << second << 110 << first;
+        QTest::addRow("a line that ends its sentence")
+            << QStringLiteral("我们今天去北京大学看书。") << second << 40 << QStringLiteral("我们今天去北京大学看书。");
+    }
+
+    void aSentenceGoesOnInTheLineBelow()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, pitch);
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(QColor(0xfb, 0xfb, 0xfa));
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(28);
+        const QPointF start(300, 380); // the first line's baseline
+        {
+            QPainter p(&screen->image);
+            p.setFont(font);
+            p.setPen(QColor(0x1a, 0x1a, 0x1a));
+            p.drawText(start, first);
+            p.drawText(start + QPointF(0, pitch), second);
+        }
+        // On 北, the sixth character.
+        const QFontMetricsF m(font);
+        const QPointF onWord = start + QPointF(m.horizontalAdvance(first.left(5)) + 14, -m.ascent() / 2);
+        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        Snapshot snapshot;
+        snapshot.zh = true;
+        const OcrStage::Outcome outcome = passes.lookupOCR({QStringLiteral("zh")}, onWord, 1.0, dict, snapshot);
+        QVERIFY2(outcome.result, qPrintable(outcome.step));
+        QCOMPARE(outcome.result->key(), QStringLiteral("zh:北京大学"));
+        QTEST(outcome.result->context, "sentence");
     }
 };
 
