@@ -18,7 +18,8 @@
 #include "singleinstance.h"
 #include "systemclipboard.h"
 #include "x11taskswitcher.h"
-#include "gsettingsmagnifier.h"
+#include "modulebackends.h"
+#include "platformmodule.h"
 #include "launcherpath.h"
 #include "screenzoom.h"
 #include "toast.h"
@@ -85,7 +86,9 @@ int main(int argc, char *argv[])
             [](const QString &path, const QByteArray &bytes) { return DurableFile::write(path, bytes); },
             LauncherPath::beside());
     });
-    ScreenZoom::installMagnifier(std::make_shared<GSettingsMagnifier>());
+    // A module that cannot be opened says so in the diagnostic log too.
+    PlatformModule::setReporter([](const QString &message) { DebugLog::log(message); });
+    ScreenZoom::installMagnifier(std::make_shared<ModuleScreenMagnifier>());
     Popup::installFloatingWindows(std::make_shared<X11FloatingWindows>());
     Settings::shared();
     QtTranslations qtTexts;

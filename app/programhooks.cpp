@@ -7,12 +7,10 @@
 #include "appdelegate.h"
 #include "englishclasstagger.h"
 #include "appledict.h"
-#include "atspidesktop.h"
 #include "baseform.h"
 #include "bilingual.h"
 #include "cedict.h"
 #include "cfdict.h"
-#include "cld2languagerecognizer.h"
 #include "datafiles.h"
 #include "globalinput.h"
 #include "hantcache.h"
@@ -22,8 +20,7 @@
 #include "hoverservices.h"
 #include "readingsamples.h"
 #include "debuglog.h"
-#include "libsecretstore.h"
-#include "hunspelltagger.h"
+#include "modulebackends.h"
 #include "inputfollowsbubble.h"
 #include "keptwords.h"
 #include "keptwordswiring.h"
@@ -33,11 +30,8 @@
 #include "openplugs.h"
 #include "storekeptwords.h"
 #include "languagewordtagger.h"
-#include "mecabtagger.h"
-#include "mecabtranscriber.h"
 #include "ocrbandreader.h"
 #include "ocrpasses.h"
-#include "qtspeechengine.h"
 #include "russianmorphtagger.h"
 #include "settings.h"
 #include "settingstabs.h"
@@ -123,6 +117,14 @@
 
 namespace {
 
+// One language recogniser for the hover read, the lookup and the AI: its
+// module opens once, at the first guess.
+std::shared_ptr<ModuleLanguageRecognizer> languageRecognizer()
+{
+    static const auto recognizer = std::make_shared<ModuleLanguageRecognizer>();
+    return recognizer;
+}
+
 // The subtitle band's reader, made with the hover read's recogniser and
 // capture before the band exists.
 std::shared_ptr<BandReader> &bandReader()
@@ -170,7 +172,7 @@ public:
 Speaker &programSpeaker()
 {
     // Created on the main thread at first use; the engine starts on its own thread.
-    static Speaker *speaker = new Speaker(std::make_shared<QtSpeechEngine>());
+    static Speaker *speaker = new Speaker(std::make_shared<ModuleSpeechEngine>());
     return *speaker;
 }
 
@@ -236,6 +238,7 @@ ShellHooks programHooks()
     LookupServices lookupServices;
     lookupServices.pointer = std::make_shared<DesktopPointer>();
     lookupServices.stacking = std::make_shared<DesktopWindowStacking>();
+    lookupServices.recognizer = languageRecognizer();
     lookupServices.reader = std::make_shared<WarmingScreenReader>(std::make_shared<HoverScreenReader>(CEDict::shared()), [] {
         if (AppDelegate *d = AppDelegate::shared())
             d->firstRead();
@@ -501,12 +504,12 @@ void installTextServices()
     });
 
     HoverServices services;
-    services.recognizer = std::make_shared<Cld2LanguageRecognizer>();
-    services.transcriber = std::make_shared<MecabTranscriber>();
+    services.recognizer = languageRecognizer();
+    services.transcriber = std::make_shared<ModuleJapaneseTranscriber>();
     // Japanese lemmas from MeCab, those of the languages Hunspell knows from its stems.
     auto tagger = std::make_shared<LanguageWordTagger>();
-    tagger->set({QStringLiteral("ja")}, std::make_shared<MecabTagger>());
-    auto hunspell = std::make_shared<HunspellTagger>();
+    tagger->set({QStringLiteral("ja")}, ModuleWordTagger::mecab());
+    auto hunspell = ModuleWordTagger::hunspell();
     tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
     // English word classes from WordNet's, Hunspell's lemmas.
     tagger->set({QStringLiteral("en")}, std::make_shared<EnglishClassTagger>(hunspell));
@@ -539,8 +542,8 @@ void installTextServices()
     // AI requests: the user's keys in the desktop's secret store, the
     // answer-language test on the same recogniser.
     AIServices ai;
-    ai.secrets = std::make_shared<LibSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
-    ai.recognizer = std::make_shared<Cld2LanguageRecognizer>();
+    ai.secrets = std::make_shared<ModuleSecretStore>(QStringLiteral("app.orlyn.Orlyn.ai"));
+    ai.recognizer = languageRecognizer();
     ai.localModelBase = AIServices::localModelBaseFrom(Platform::get().defaults->string(AIServices::kLocalModelKey));
     // The chosen work's part of the explanation prompts; the concept
     // explanation's related-words line and place line.
@@ -557,7 +560,7 @@ void installTextServices()
     // reading thread, which keeps its connections.
     HoverServices::update([](HoverServices &s) {
         s.accessibleDesktop = std::make_shared<const HoverServices::DesktopFactory>(
-            [] { return std::make_unique<AtspiDesktop>(); });
+            [] { return makeModuleAccessibleDesktop(); });
         s.captureProbe = std::make_shared<X11ScreenCaptureProbe>();
     });
 }

@@ -5,7 +5,6 @@
 #include "bubblepresenter.h"
 #include "bubblemouse.h"
 #include "cedict.h"
-#include "cld2languagerecognizer.h"
 #include "cedictworddictionary.h"
 #include "debuglog.h"
 #include "glosslinetranslator.h"
@@ -47,7 +46,6 @@ LookupServices baseServices()
     s.questions = std::make_shared<AiWordQuestions>();
     s.senseTranslator = std::make_shared<AiSenseTranslator>();
     s.lineTranslator = std::make_shared<GlossLineTranslator>();
-    s.recognizer = std::make_shared<Cld2LanguageRecognizer>();
     s.log = [](const QString &line) { DebugLog::log(line); };
     return s;
 }
