@@ -183,7 +183,7 @@ void AppDelegate::applicationDidFinishLaunching()
                     if (!self)
                         return;
                     if (self->m_hooks.warmUpBubble)
-                        self->m_hooks.warmUpBubble();
+                        self->whenHoverIdle(self->m_hooks.warmUpBubble);
                     // The other languages' tables next, on the pool, long
                     // before a user's first rest on one of their words.
                     self->warmUpReading();
@@ -266,6 +266,26 @@ void AppDelegate::warmUpReading()
     background(m_hooks.warmUpDictionaries);
     if (Settings::shared().jaMode.get() != 2)
         background(m_hooks.warmUpJapanese);
+}
+
+void AppDelegate::whenHoverIdle(std::function<void()> job)
+{
+    const qint64 due = Platform::get().clock->now().toMSecsSinceEpoch() + kWarmUpWaitMs;
+    const auto attempt = std::make_shared<std::function<void()>>();
+    const QPointer<AppDelegate> self(this);
+    *attempt = [self, job = std::move(job), due, weak = std::weak_ptr<std::function<void()>>(attempt)] {
+        if (!self)
+            return;
+        Clock &clock = *Platform::get().clock;
+        const bool idle = !self->m_hooks.hoverIdle || self->m_hooks.hoverIdle();
+        if (idle || clock.now().toMSecsSinceEpoch() >= due) {
+            job();
+            return;
+        }
+        if (const std::shared_ptr<std::function<void()>> again = weak.lock())
+            clock.after(kHoverTickMs, [again] { (*again)(); });
+    };
+    (*attempt)();
 }
 
 void AppDelegate::closeBubble(bool force)

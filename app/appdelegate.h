@@ -30,6 +30,9 @@ public:
     static constexpr qint64 kUpdateNoticeMs = 3000;
     static constexpr qint64 kUpdateNoticeEveryMs = 60000;
     static constexpr qint64 kHoverTickMs = 30;
+    // How long a warm-up on the main thread waits for the pointer-rest tick
+    // to have nothing pending; then it runs anyway.
+    static constexpr qint64 kWarmUpWaitMs = 2000;
     static constexpr double kToastSeconds = 1.4;
 
     explicit AppDelegate(ShellHooks hooks, QObject *parent = nullptr);
@@ -60,6 +63,11 @@ public:
     // Chinese dictionary is in, so that no language's first word waits for
     // it. Runs once.
     void warmUpReading();
+    // Runs `job`, work on the main thread that no rest needs at once (a
+    // bubble built unseen), when the pointer-rest tick has nothing pending:
+    // a rest being timed or read must not wait for it. Waits at most
+    // kWarmUpWaitMs, asking again at every tick.
+    void whenHoverIdle(std::function<void()> job);
 
     // Status item.
     StatusItem *statusItem() const { return m_statusItem; }

@@ -298,8 +298,14 @@ ShellHooks programHooks()
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [weak, sample = *word] {
-                    if (const std::shared_ptr<PopupPanelHost> host = weak.lock())
-                        host->warmUp(sample);
+                    const auto build = [weak, sample] {
+                        if (const std::shared_ptr<PopupPanelHost> host = weak.lock())
+                            host->warmUp(sample);
+                    };
+                    if (AppDelegate *d = AppDelegate::shared())
+                        d->whenHoverIdle(build);
+                    else
+                        build();
                 },
                 Qt::QueuedConnection);
     };

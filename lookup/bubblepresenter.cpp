@@ -130,6 +130,26 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         }
     }
 
+    // Senses in another language than the user's: translate them while the
+    // bubble is open. What is known at once goes in before the view is made,
+    // so that the view is built once, whole, rather than again on the rest's
+    // path as each part arrives.
+    if (!result.isChinese()) {
+        // A bilingual dictionary's equivalents first; failing those, the senses translated.
+        const std::optional<QString> target = Loc::definitionLang(result.lang);
+        const auto direct = target && svc.dictionary
+            ? svc.dictionary->directTranslations(result.text, result.lang, result.context, *target)
+            : std::nullopt;
+        if (direct) {
+            model->directSource = direct->second;
+            model->setDirect(direct->first);
+        } else {
+            m_lookup.definitions().translate(model, result.text, essentials, result.lang);
+        }
+    } else {
+        defineChinese(model, result);
+    }
+
     std::optional<PanelHost::PanelId> id;
     if (svc.panels)
         id = svc.panels->showWord(model, result, point, kWordGap);
@@ -178,23 +198,6 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
 
     if (svc.settings->autoSpeak.get() && s.currentSpeech && svc.speak)
         svc.speak(s.currentSpeech->first, s.currentSpeech->second);
-
-    // Senses in another language than the user's: translate them while the bubble is open.
-    if (!result.isChinese()) {
-        // A bilingual dictionary's equivalents first; failing those, the senses translated.
-        const std::optional<QString> target = Loc::definitionLang(result.lang);
-        const auto direct = target && svc.dictionary
-            ? svc.dictionary->directTranslations(result.text, result.lang, result.context, *target)
-            : std::nullopt;
-        if (direct) {
-            model->directSource = direct->second;
-            model->setDirect(direct->first);
-        } else {
-            m_lookup.definitions().translate(model, result.text, essentials, result.lang);
-        }
-    } else {
-        defineChinese(model, result);
-    }
 
     const qint64 ms = timer.elapsed();
     // A selection's text stays out of the log, whatever it was read as.

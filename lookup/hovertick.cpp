@@ -180,7 +180,7 @@ void HoverTick::armRestTimer(qint64 ms)
     m_restTimerOut = true;
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     // A pass that comes early reads nothing; the regular ones still follow.
-    m_lookup.services().clock->after(ms + 1, [weak] {
+    m_lookup.services().clock->afterExactly(ms + 1, [weak] {
         if (const std::shared_ptr<Lookup> lookup = weak.lock())
             lookup->tick().restTimerFired();
     });

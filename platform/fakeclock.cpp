@@ -1,5 +1,7 @@
 #include "fakeclock.h"
 
+#include <algorithm>
+
 FakeClock::FakeClock(QDateTime start) : m_now(std::move(start)) {}
 
 QDateTime FakeClock::now() const
@@ -13,6 +15,14 @@ Clock::TimerId FakeClock::after(qint64 ms, std::function<void()> fn)
     QMutexLocker lock(&m_mutex);
     const TimerId id = m_next++;
     m_timers[id] = Timer{m_now.addMSecs(ms), 0, std::move(fn)};
+    return id;
+}
+
+Clock::TimerId FakeClock::afterExactly(qint64 ms, std::function<void()> fn)
+{
+    const TimerId id = after(ms, std::move(fn));
+    QMutexLocker lock(&m_mutex);
+    m_timers[id].exact = true;
     return id;
 }
 
@@ -70,4 +80,11 @@ int FakeClock::pendingTimers() const
 {
     QMutexLocker lock(&m_mutex);
     return static_cast<int>(m_timers.size());
+}
+
+int FakeClock::pendingExactTimers() const
+{
+    QMutexLocker lock(&m_mutex);
+    return static_cast<int>(std::count_if(m_timers.begin(), m_timers.end(),
+                                          [](const auto &timer) { return timer.second.exact; }));
 }

@@ -14,12 +14,15 @@ public:
 
     QDateTime now() const override;
     TimerId after(qint64 ms, std::function<void()> fn) override;
+    TimerId afterExactly(qint64 ms, std::function<void()> fn) override;
     TimerId every(qint64 ms, std::function<void()> fn) override;
     void cancel(TimerId id) override;
 
     void setNow(const QDateTime &t);
     void advance(qint64 ms);
     int pendingTimers() const;
+    // Of those, the ones asked to be kept to the millisecond.
+    int pendingExactTimers() const;
 
 private:
     struct Timer
@@ -27,6 +30,7 @@ private:
         QDateTime due;
         qint64 interval; // 0 for a one-shot timer
         std::function<void()> fn;
+        bool exact = false;
     };
     mutable QMutex m_mutex;
     QDateTime m_now;

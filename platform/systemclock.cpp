@@ -20,15 +20,20 @@ QDateTime SystemClock::now() const
 
 Clock::TimerId SystemClock::after(qint64 ms, std::function<void()> fn)
 {
-    return start(ms, false, std::move(fn));
+    return start(ms, false, Qt::CoarseTimer, std::move(fn));
+}
+
+Clock::TimerId SystemClock::afterExactly(qint64 ms, std::function<void()> fn)
+{
+    return start(ms, false, Qt::PreciseTimer, std::move(fn));
 }
 
 Clock::TimerId SystemClock::every(qint64 ms, std::function<void()> fn)
 {
-    return start(ms, true, std::move(fn));
+    return start(ms, true, Qt::CoarseTimer, std::move(fn));
 }
 
-Clock::TimerId SystemClock::start(qint64 ms, bool repeat, std::function<void()> fn)
+Clock::TimerId SystemClock::start(qint64 ms, bool repeat, Qt::TimerType type, std::function<void()> fn)
 {
     TimerId id;
     {
@@ -39,9 +44,10 @@ Clock::TimerId SystemClock::start(qint64 ms, bool repeat, std::function<void()> 
     if (!app)
         return id;
     // Timers belong to the main thread, so that callbacks run there.
-    QMetaObject::invokeMethod(app, [this, id, ms, repeat, fn = std::move(fn)]() mutable {
+    QMetaObject::invokeMethod(app, [this, id, ms, repeat, type, fn = std::move(fn)]() mutable {
         auto *timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(!repeat);
+        timer->setTimerType(type);
         timer->setInterval(static_cast<int>(std::min<qint64>(ms, std::numeric_limits<int>::max())));
         QObject::connect(timer, &QTimer::timeout, timer, [this, id, repeat, timer, fn] {
             if (!repeat) {

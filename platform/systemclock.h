@@ -18,11 +18,12 @@ public:
 
     QDateTime now() const override;
     TimerId after(qint64 ms, std::function<void()> fn) override;
+    TimerId afterExactly(qint64 ms, std::function<void()> fn) override;
     TimerId every(qint64 ms, std::function<void()> fn) override;
     void cancel(TimerId id) override;
 
 private:
-    TimerId start(qint64 ms, bool repeat, std::function<void()> fn);
+    TimerId start(qint64 ms, bool repeat, Qt::TimerType type, std::function<void()> fn);
 
     QMutex m_mutex;
     TimerId m_next = 1;

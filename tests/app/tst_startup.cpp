@@ -183,6 +183,33 @@ private slots:
         QCOMPARE(deferred(), (QStringList{"pingStats@21600000", "inviteToTips@21600000", "showConsent@21600000"}));
     }
 
+    // The bubble built unseen once the dictionary is in takes the main thread
+    // for a while: a rest being timed or read then does not wait for it.
+    void theBubbleWarmUpWaitsForARestPending_data()
+    {
+        QTest::addColumn<qint64>("idleAfterMs"); // -1: a rest pending throughout
+        QTest::addColumn<qint64>("builtAtMs");
+        QTest::addRow("nothing pending") << qint64(0) << qint64(0);
+        QTest::addRow("a rest pending for a while") << qint64(100) << qint64(120);
+        // The first tick past the 2 s it waits at most.
+        QTest::addRow("rests pending throughout") << qint64(-1) << qint64(2010);
+    }
+    void theBubbleWarmUpWaitsForARestPending()
+    {
+        QFETCH(qint64, idleAfterMs);
+        QFETCH(qint64, builtAtMs);
+        AppDelegate &d = launch(false);
+        d.hooks().warmUpBubble = [this] { m_rec.add(QStringLiteral("warmUpBubble")); };
+        d.hooks().hoverIdle = [this, idleAfterMs] {
+            return idleAfterMs >= 0 && m_rec.start.msecsTo(m_rec.clock->now()) >= idleAfterMs;
+        };
+        d.applicationDidFinishLaunching();
+        QCoreApplication::processEvents(); // the dictionary is in
+        m_platform.clock->advance(3000);
+        QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpBubble")),
+                 QStringList{QStringLiteral("warmUpBubble@%1").arg(builtAtMs)});
+    }
+
     void japaneseWarmUpFollowsItsMode_data()
     {
         QTest::addColumn<qint64>("jaMode");

@@ -118,6 +118,9 @@ struct FakePanels : PanelHost
     {
         PanelId id = 0;
         std::shared_ptr<TranslationModel> model; // held as the view holds it
+        // The senses the model held when the view was made on it.
+        QStringList defTransAtShow;
+        QStringList directAtShow;
         std::optional<HoverResult> result;
         QString sentence;
         QString src;
@@ -149,6 +152,8 @@ struct FakePanels : PanelHost
         Panel p;
         p.model = model;
         p.result = result;
+        p.defTransAtShow = model->defTrans();
+        p.directAtShow = model->direct();
         return add(p, anchor, gap);
     }
     PanelId showSentence(const QString &text, const QString &src, const QString &, const QString &,

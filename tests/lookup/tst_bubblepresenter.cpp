@@ -435,6 +435,7 @@ private slots:
         rig.lookup->bubbles().showResult(word(QStringLiteral("rain"), lang, senses), false, {10, 10});
         QCOMPARE(rig.translator->requests.size(), 1);
         QCOMPARE(shownModel(rig)->defTrans().size(), 3);
+        QCOMPARE(rig.panels->panels.last().defTransAtShow.size(), 3); // in the view from its start
     }
 
     void lateTranslationAfterTheBubbleWentAway()
@@ -692,6 +693,42 @@ private slots:
         QTEST(model->defTrans(), "defTrans");
         QTEST(model->defFrom().value_or(QString()), "defFrom");
         platform.defaults->remove(QStringLiteral("defLang.zh"));
+    }
+
+    // The senses known at once are in the model before its view is made on
+    // it: the view is built once, whole, not rebuilt as each part arrives.
+    void aBubbleIsMadeOnItsWholeModel_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        QTest::addColumn<QStringList>("defTrans");
+        QTest::addColumn<QStringList>("direct");
+        const Entry entry{QStringLiteral("圖書館"), QStringLiteral("图书馆"), QStringLiteral("tu2 shu1 guan3"),
+                          {QStringLiteral("library")}};
+        QTest::addRow("Chinese word with French senses")
+            << HoverResult::chinese(QStringLiteral("图书馆"), {entry}, QStringLiteral("我在图书馆看书。"))
+            << QStringList{QStringLiteral("bibliothèque")} << QStringList();
+        QTest::addRow("English word with a bilingual equivalent")
+            << HoverResult::word(QStringLiteral("cat"), QStringLiteral("en"),
+                                 ParsedDef{QString(), {QStringLiteral("1. a small feline")}}, std::nullopt,
+                                 std::nullopt, QStringLiteral("The cat sleeps."))
+            << QStringList() << QStringList{QStringLiteral("chat")};
+    }
+    void aBubbleIsMadeOnItsWholeModel()
+    {
+        QFETCH(HoverResult, result);
+        LookupRig rig;
+        rig.dictionary->french.insert(QStringLiteral("图书馆"),
+                                      {Entry{QStringLiteral("圖書館"), QStringLiteral("图书馆"),
+                                             QStringLiteral("tu2 shu1 guan3"), {QStringLiteral("bibliothèque")}}});
+        rig.dictionary->direct.insert(QStringLiteral("cat|fr"), {{QStringLiteral("chat")}, QStringLiteral("FreeDict")});
+        platform.defaults->setString(QStringLiteral("defLang.zh"), QStringLiteral("fr"));
+        platform.defaults->setString(QStringLiteral("defLang.en"), QStringLiteral("fr"));
+        rig.lookup->bubbles().showResult(result, false, {100, 100});
+        platform.defaults->remove(QStringLiteral("defLang.zh"));
+        platform.defaults->remove(QStringLiteral("defLang.en"));
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QTEST(rig.panels->panels.first().defTransAtShow, "defTrans");
+        QTEST(rig.panels->panels.first().directAtShow, "direct");
     }
 
     void directTranslations_data()

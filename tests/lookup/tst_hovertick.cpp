@@ -57,6 +57,9 @@ private slots:
         placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
         rig.moveTo({100, 100});
         rig.run(HoverTick::kIntervalMs); // the pass that sees the move
+        // The rest's end is kept to the millisecond, not shifted to join
+        // other wake-ups.
+        QCOMPARE(rig.clock.pendingExactTimers(), 1);
         rig.clock.advance(99);
         QCOMPARE(rig.reader->requests.size(), 0);
         rig.clock.advance(2); // no regular pass before 120 ms

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 
 class SystemClockTest : public QObject
@@ -33,6 +34,29 @@ private slots:
         const int atCancel = fired;
         QTest::qWait(50);
         QCOMPARE(fired, atCancel);
+    }
+
+    // A wait whose end the user feels is not moved to join other wake-ups.
+    void exactTimersAreKeptToTheMillisecond_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<int>("type");
+        QTest::addRow("exact") << true << int(Qt::PreciseTimer);
+        QTest::addRow("ordinary") << false << int(Qt::CoarseTimer);
+    }
+    void exactTimersAreKeptToTheMillisecond()
+    {
+        QFETCH(bool, exact);
+        SystemClock clock;
+        // Each row's own interval: the row before's timer may not be deleted yet.
+        const qint64 interval = exact ? 10000 : 10001;
+        const Clock::TimerId id = exact ? clock.afterExactly(interval, [] {}) : clock.after(interval, [] {});
+        QCoreApplication::processEvents(); // the timer starts on the main thread's next turn
+        QList<QTimer *> timers = QCoreApplication::instance()->findChildren<QTimer *>();
+        timers.removeIf([interval](const QTimer *t) { return t->interval() != interval; });
+        QCOMPARE(timers.size(), 1);
+        QTEST(int(timers.first()->timerType()), "type");
+        clock.cancel(id);
     }
 
     void cancelledBeforeItStartsNeverFires()
