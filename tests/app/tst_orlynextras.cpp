@@ -341,7 +341,7 @@ private slots:
                 QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
                 QVERIFY(xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")}));
             }
-            QTest::qWaitFor(showsAll, 5000);
+            (void)QTest::qWaitFor(showsAll, 5000);
         }
         QVERIFY2(showsAll(), qPrintable(texts + QString::fromUtf8(err + orlyn.readAllStandardError())));
         if (!shown.contains(QStringLiteral("地图")))
@@ -379,7 +379,7 @@ private slots:
             const QDeadlineTimer limit(60000);
             while (!log(desktop).contains(line) && !limit.hasExpired()) {
                 clickNamed(button);
-                QTest::qWaitFor([&] { return log(desktop).contains(line); }, 3000);
+                (void)QTest::qWaitFor([&] { return log(desktop).contains(line); }, 3000);
             }
             return log(desktop).contains(line);
         };

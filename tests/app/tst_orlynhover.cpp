@@ -324,7 +324,7 @@ private slots:
             while (!session.log().contains(expected) && !limit.hasExpired()) {
                 if (!restPointerAt(session.desktop, session.text.centreOf(index)))
                     return false;
-                QTest::qWaitFor([&] { return session.log().contains(expected); }, 2000);
+                (void)QTest::qWaitFor([&] { return session.log().contains(expected); }, 2000);
             }
             return session.log().contains(expected);
         };

@@ -134,7 +134,7 @@ private slots:
         const QDeadlineTimer openLimit(60000);
         while (panel.isEmpty() && !openLimit.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+d")}));
-            QTest::qWaitFor(
+            (void)QTest::qWaitFor(
                 [&] {
                     panel = programWindow(QStringLiteral("Garder ce surlignage"));
                     return !panel.isEmpty();
@@ -191,7 +191,7 @@ private slots:
             QVERIFY(s.moveTo(idiom - QPointF(1, 0)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
-            QTest::qWaitFor([&] { return s.log().contains("bulle : chengyu"); }, 3000);
+            (void)QTest::qWaitFor([&] { return s.log().contains("bulle : chengyu"); }, 3000);
         }
         const QByteArray log = s.log();
         QVERIFY2(log.contains("bulle : chengyu ×2"),

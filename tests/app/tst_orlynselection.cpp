@@ -52,7 +52,7 @@ class OrlynSelectionTest : public QObject
     static std::optional<OrlynSession::Shown> sighted(const std::function<std::optional<OrlynSession::Shown>()> &find)
     {
         std::optional<OrlynSession::Shown> found;
-        QTest::qWaitFor([&] { return (found = find()).has_value(); }, 30000);
+        (void)QTest::qWaitFor([&] { return (found = find()).has_value(); }, 30000);
         return found;
     }
     std::optional<QByteArray> clipboard() const

@@ -207,7 +207,7 @@ class OrlynSentenceTest : public QObject
     std::optional<QRect> textRange(const QString &text) const
     {
         std::optional<QRect> at;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const QList<QByteArray> f = s.run(QStringLiteral("/usr/bin/python3"),
                                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletextrange.py"),

@@ -104,7 +104,10 @@ private slots:
 
         // On 图, then on 看: the words there, never another one.
         const QList<QPair<int, QByteArray>> rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}};
-        for (const auto &[at, read] : rests) {
+        for (const auto &rest : rests) {
+            // Plain names, not bindings: clang 14 cannot capture a binding.
+            const int at = rest.first;
+            const QByteArray &read = rest.second;
             const QPoint word = glyphs.at(at).toPoint();
             const auto nearWord = [&](bool onIt) {
                 const QList<OrlynSession::Shown> shown = s.windows();

@@ -62,7 +62,7 @@ bool waitShown(const HeadlessDesktop &desktop, qint64 pid, const QString &text, 
 // that stays pressed a toggle button or check box), as Accessibility places it.
 std::optional<QPoint> buttonCentre(const HeadlessDesktop &desktop, qint64 pid, const QString &name)
 {
-    for (const QString role : {QStringLiteral("push button"), QStringLiteral("toggle button"), QStringLiteral("check box")}) {
+    for (const QString &role : {QStringLiteral("push button"), QStringLiteral("toggle button"), QStringLiteral("check box")}) {
         const QStringList f =
             QString::fromUtf8(python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
                                                QString::number(pid), role, name}))

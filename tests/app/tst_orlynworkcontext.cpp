@@ -134,7 +134,7 @@ class OrlynWorkContextTest : public QObject
         while (!done() && !limit.hasExpired()) {
             if (const std::optional<Place> p = placeNamed(name); p && !clickAt(p->frame.center()))
                 return false;
-            QTest::qWaitFor(done, 3000);
+            (void)QTest::qWaitFor(done, 3000);
         }
         return done();
     }
@@ -268,7 +268,7 @@ private slots:
                 QVERIFY(clickAt(tab->frame.center()));
             else if (const std::optional<QPoint> logged = placeOf(s.log(), QStringLiteral("toolTab2")))
                 QVERIFY(clickAt(*logged));
-            QTest::qWaitFor(barShown, 5000);
+            (void)QTest::qWaitFor(barShown, 5000);
         }
         QString last;
         QVERIFY2(showsAll({QStringLiteral("Contexte : général")}, &last), qPrintable(last));
@@ -324,7 +324,7 @@ private slots:
         const QDeadlineTimer closing(30000);
         while (!closed() && !closing.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
-            QTest::qWaitFor(closed, 3000);
+            (void)QTest::qWaitFor(closed, 3000);
         }
         QVERIFY(closed());
         QVERIFY(s.moveTo(QPointF(900, 700)));
@@ -362,7 +362,7 @@ private slots:
         while (!refused() && !refusing.hasExpired()) {
             if (const std::optional<QPoint> at = refuseButton())
                 QVERIFY(clickAt(*at));
-            QTest::qWaitFor(refused, 3000);
+            (void)QTest::qWaitFor(refused, 3000);
         }
         QVERIFY2(refused(), qPrintable(shown()));
         // The only translation refused: the term leaves the glossary.
@@ -379,7 +379,7 @@ private slots:
         const QDeadlineTimer closing(30000);
         while (!closed() && !closing.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
-            QTest::qWaitFor(closed, 3000);
+            (void)QTest::qWaitFor(closed, 3000);
         }
         QVERIFY(closed());
         // The line selected: the selection chip opens the sentence panel.
@@ -397,7 +397,7 @@ private slots:
         const QDeadlineTimer selecting(90000);
         while (!chipShown() && !selecting.hasExpired()) {
             QVERIFY(drag(QPointF(firstChar.left() + 1, firstChar.center().y()), end));
-            QTest::qWaitFor(chipShown, 10000);
+            (void)QTest::qWaitFor(chipShown, 10000);
         }
         QVERIFY(chip);
         const qsizetype before = translations().size();

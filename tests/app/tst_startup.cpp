@@ -24,9 +24,9 @@ struct Recorder
     int hoverTicks = 0;
     // The lookup's bubble state as the shell's hooks see it.
     bool pinned = false;
-    std::optional<QPoint> anchor;
-    std::optional<QString> currentKey;
-    std::optional<QPoint> lastLookupPoint;
+    std::optional<QPoint> anchor{};
+    std::optional<QString> currentKey{};
+    std::optional<QPoint> lastLookupPoint{};
 
     void add(const QString &name) { events << name + u'@' + QString::number(start.msecsTo(clock->now())); }
 
