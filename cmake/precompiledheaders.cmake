@@ -142,11 +142,18 @@ function(orlyn_precompile_headers)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    # Targets that see GLib or OpenMP or hide Qt's keywords, or are built for
-    # a sanitizer by GCC, keep parsing their headers themselves.
+    # Targets that see GLib or OpenMP, hide Qt's keywords or their own
+    # symbols, or are built for a sanitizer by GCC, keep parsing their headers
+    # themselves.
     get_target_property(definitions ${target} COMPILE_DEFINITIONS)
     get_target_property(options ${target} COMPILE_OPTIONS)
     if("${definitions}" MATCHES "QT_NO_KEYWORDS")
+      continue()
+    endif()
+    # The program's loadable modules hide their symbols, and clang refuses
+    # headers precompiled with the default visibility.
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    if(visibility)
       continue()
     endif()
     set(sanitizer)
