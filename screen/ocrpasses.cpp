@@ -272,41 +272,6 @@ bool OcrPasses::contradicted(const OcrHitTest::Hit &hit, const HoverResult &resu
     return false;
 }
 
-std::optional<std::pair<OcrHitTest::Hit, HoverResult>>
-OcrPasses::inDrawnScript(const OcrHitTest::Hit &hit, const HoverResult &result, const QList<OcrHitTest::Hit> &readings,
-                         const CEDict &dict, const Snapshot &snapshot)
-{
-    const auto simplified = [&](QStringView c) { return dict.convertScript(c, CEDict::Script::Simplified); };
-    const auto ownForm = [&](QStringView c, const QString &language) {
-        if (language == u"zh-Hans")
-            return dict.convertScript(c, CEDict::Script::Traditional) != c;
-        return language == u"zh-Hant" && simplified(c) != c;
-    };
-    const QList<QStringView> mine = TextCuts::characters(hit.text);
-    const qsizetype at = characterIndex(mine, hit.index);
-    for (const OcrHitTest::Hit &other : readings) {
-        if (other.language == hit.language || !other.language.startsWith(u"zh-"))
-            continue;
-        // The other reading shows its script's own character where this one
-        // read a look-alike (图 where this one read 回): the line is drawn in
-        // the other script.
-        const QList<QStringView> theirs = TextCuts::characters(other.text);
-        const qsizetype theirsAt = characterIndex(theirs, other.index);
-        bool drawnInTheirs = false;
-        for (qsizetype j = 0; j < theirs.size() && !drawnInTheirs; ++j) {
-            const qsizetype i = at + (j - theirsAt);
-            drawnInTheirs = i >= 0 && i < mine.size() && CEDict::isHan(theirs[j]) && CEDict::isHan(mine[i])
-                            && ownForm(theirs[j], other.language) && simplified(mine[i]) != simplified(theirs[j]);
-        }
-        if (!drawnInTheirs)
-            continue;
-        std::optional<HoverResult> own = HoverLookup::result(other.text, other.index, dict, snapshot);
-        if (own && isDictionaryWord(*own) && inScriptRead(other, *own) && simplified(own->text) == simplified(result.text))
-            return std::pair(other, std::move(*own));
-    }
-    return std::nullopt;
-}
-
 int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
 {
     const bool simplified = hit.language == u"zh-Hans";
@@ -513,21 +478,13 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         if (readings.size() > 1 && pass == u"latin")
             LatinReadings::order(readings);
         steps << stepOf(readings.first());
-        for (const OcrHitTest::Hit &read : std::as_const(readings)) {
-            if (read.index >= read.text.size() || !w.script(TextCuts::characterAt(read.text, read.index)))
+        for (const OcrHitTest::Hit &hit : std::as_const(readings)) {
+            if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))
                 continue;
-            std::optional<HoverResult> result = HoverLookup::result(read.text, read.index, dict, snapshot);
-            if (!result || !isDictionaryWord(*result) || !confidentWord(read, *result) || !inScriptRead(read, *result)
-                || (pass == u"zh" && contradicted(read, *result, readings, dict)))
+            std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);
+            if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result)
+                || (pass == u"zh" && contradicted(hit, *result, readings, dict)))
                 continue;
-            // The word the other model confirms, in the script the line is
-            // drawn in.
-            OcrHitTest::Hit hit = read;
-            if (pass == u"zh")
-                if (const auto drawn = inDrawnScript(read, *result, readings, dict, snapshot)) {
-                    hit = drawn->first;
-                    result = drawn->second;
-                }
             const bool surer = chosen && hit.confidence >= 0 && chosen->confidence >= 0 &&
                                hit.confidence > chosen->confidence + kClearlySurer;
             if (!chosen || surer) {

@@ -68,14 +68,6 @@ public:
     // such a character, the two disagree and neither is shown.
     static bool contradicted(const OcrHitTest::Hit &hit, const HoverResult &result,
                              const QList<OcrHitTest::Hit> &readings, const CEDict &dict);
-    // The same word as the result, read at the hit, from another Chinese
-    // reading of the line whose script the line is drawn in: where it reads
-    // a character only its script has, the hit's reading has a look-alike
-    // (图 read 回). A word two models read is sure, and kept in the script
-    // it is drawn in. None when no reading shows that.
-    static std::optional<std::pair<OcrHitTest::Hit, HoverResult>>
-    inDrawnScript(const OcrHitTest::Hit &hit, const HoverResult &result, const QList<OcrHitTest::Hit> &readings,
-                  const CEDict &dict, const Snapshot &snapshot);
     // How well a line read by one Chinese script's model forms words of
     // that script: a word of 2 or more characters adds twice its length (a
     // word of the other script takes its length away), a character known

@@ -115,11 +115,6 @@ private slots:
             << "我去大学了" << QList<double>{99, 98, 99, 60, 99} << "" << "";
         QTest::addRow("a guessed character, the other reading sure")
             << "我去大学了" << QList<double>{99, 98, 99, 60, 99} << "我去大學了" << "zh:大學";
-        // Where the traditional model reads a look-alike (王) of a character
-        // only the simplified script has (国), the line is drawn simplified:
-        // the word both models read is the simplified one.
-        QTest::addRow("a guessed character, the other reading sure, the line simplified")
-            << "国去大学了" << QList<double>{99, 98, 99, 60, 99} << "王去大學了" << "zh:大学";
         QTest::addRow("a traditional word from the simplified model: nothing")
             << "我去大學了" << allSure << "" << "";
         QTest::addRow("a simplified word from the traditional model: nothing")
