@@ -36,15 +36,17 @@ class OrlynWrappedLineTest : public QObject
         return found ? std::optional<QRect>(found->extents) : std::nullopt;
     }
 
-private slots:
+private Q_SLOTS:
     void aWordKeptFromAWrappedSentenceKeepsItWhole()
     {
         OrlynSession s;
-        // The session's own text window, out of the way; the welcome seen.
+        // The session's own text window, out of the way; the welcome seen;
+        // a reader of simplified characters.
         const QString missing = s.startDesktop(QPoint(40, 650), {QStringLiteral("我")},
                                                {{QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")},
-                                                {QStringLiteral("welcome181"), true}});
+                                                {QStringLiteral("welcome181"), true},
+                                                {QStringLiteral("zhScript"), 1}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QProcessEnvironment env = s.desktop.environment();
         env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
