@@ -82,8 +82,9 @@ class SubtitleBandTest : public QObject
         xdotool(at({5, 5}));
         m_band->show();
         BandView *v = m_band->view();
-        if (v)
-            QTest::qWaitForWindowExposed(v, 20000);
+        // A band never shown is no band to test.
+        if (v && !QTest::qWaitForWindowExposed(v, 20000))
+            return nullptr;
         return v;
     }
 
