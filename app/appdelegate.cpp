@@ -92,28 +92,8 @@ void AppDelegate::applicationDidFinishLaunching()
     QPointer<AppDelegate> self(this);
 
     step("shared");
-    g_shared = this;
-
     step("statusItem");
-    // First: the icon is what tells the user the program started; the steps
-    // after it only arm later work.
-    m_statusItem = new StatusItem(this);
-    m_statusItem->setMenuSource([self] { return self ? self->buildMenu() : QList<MenuEntry>(); });
-    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
-    connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
-    connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
-    // The accessibility answer arrives later than the first drawing.
-    if (platform.accessibility)
-        platform.accessibility->setChangedCallback([self] {
-            if (self)
-                self->updateStatusItem();
-        });
-    updateStatusItem();
-    m_statusItem->show();
-    if (!m_statusItem->isTrayAvailable()) {
-        DebugLog::log(QStringLiteral("aucune zone de notification : l'icône d'Orlyn n'est pas visible"));
-        qWarning("Orlyn: no system tray on this desktop; the program keeps running without its icon");
-    }
+    showStatusItem();
 
     step("mainMenu");
     m_mainMenu = new MainMenu([self] {
@@ -240,6 +220,35 @@ void AppDelegate::applicationDidFinishLaunching()
     step("startToast");
     toast(QStringLiteral("🫧  Orlyn ")
           + Loc::t(settings.enabled.get() ? QStringLiteral("activée") : QStringLiteral("désactivée")));
+}
+
+void AppDelegate::showStatusItem()
+{
+    if (m_statusItem)
+        return;
+    const Platform &platform = Platform::get();
+    QPointer<AppDelegate> self(this);
+    g_shared = this;
+
+    // First: the icon is what tells the user the program started; the steps
+    // after it only arm later work.
+    m_statusItem = new StatusItem(this);
+    m_statusItem->setMenuSource([self] { return self ? self->buildMenu() : QList<MenuEntry>(); });
+    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::statusClicked);
+    connect(m_statusItem, &StatusItem::middleClicked, this, &AppDelegate::toggle);
+    connect(m_statusItem, &StatusItem::menuChosen, this, &AppDelegate::perform);
+    // The accessibility answer arrives later than the first drawing.
+    if (platform.accessibility)
+        platform.accessibility->setChangedCallback([self] {
+            if (self)
+                self->updateStatusItem();
+        });
+    updateStatusItem();
+    m_statusItem->show();
+    if (!m_statusItem->isTrayAvailable()) {
+        DebugLog::log(QStringLiteral("aucune zone de notification : l'icône d'Orlyn n'est pas visible"));
+        qWarning("Orlyn: no system tray on this desktop; the program keeps running without its icon");
+    }
 }
 
 void AppDelegate::applyActivationPolicy()

@@ -42,12 +42,18 @@ public:
     static AppDelegate *shared();
 
     ShellHooks &hooks() { return m_hooks; }
+    // The program's hooks, made once the tray icon shows.
+    void setHooks(ShellHooks hooks) { m_hooks = std::move(hooks); }
     // The folder update to check; the user's own by default.
     void setUpdater(const Updater &updater) { m_updater = updater; }
     const Updater &updater() const { return m_updater; }
 
-    // The start-up sequence, once the event loop runs.
+    // The start-up sequence, once the event loop runs; the tray icon first,
+    // unless showStatusItem made it already.
     void applicationDidFinishLaunching();
+    // The start-up's first step alone: the tray icon, shown before the
+    // program's services and hooks are made. Later calls do nothing.
+    void showStatusItem();
 
     // The "show in Dock" setting: windows listed in the task switcher or not.
     static void applyActivationPolicy();

@@ -93,10 +93,9 @@ int main(int argc, char *argv[])
     Settings::shared();
     QtTranslations qtTexts;
     qtTexts.follow();
-    installTextServices();
-    installScreenRecognition();
 
-    AppDelegate delegate(programHooks());
+    // The program's hooks come once the icon shows (see below).
+    AppDelegate delegate(ShellHooks{});
     AppDelegate::applyActivationPolicy();
     QuitSignals quitSignals([&delegate] { delegate.quit(); });
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, [&delegate] {
@@ -108,16 +107,27 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::reviewRequested, &delegate, [&delegate] { delegate.openReview(); });
 
     QTimer::singleShot(0, &delegate, [&delegate, review] {
-        delegate.applicationDidFinishLaunching();
-        // What nothing fills yet, in one line the program's tests compare
-        // with the list of what is not built.
-        noteProgramPlugs(delegate.hooks());
-        DebugLog::log(OpenPlugs::line());
-        qInfo("%s", qPrintable(OpenPlugs::line()));
-        DebugLog::log(QStringLiteral("Orlyn démarrée"));
-        qInfo("Orlyn: started");
-        if (review)
-            delegate.openReview();
+        // The icon first: it is what tells the user the program started.
+        // The reading services and the program's hooks, which nothing
+        // reaches before the rest of the start-up arms it, are made on the
+        // next turn of the event loop, once the icon has asked the tray for
+        // its place.
+        delegate.showStatusItem();
+        QTimer::singleShot(0, &delegate, [&delegate, review] {
+            installTextServices();
+            installScreenRecognition();
+            delegate.setHooks(programHooks());
+            delegate.applicationDidFinishLaunching();
+            // What nothing fills yet, in one line the program's tests compare
+            // with the list of what is not built.
+            noteProgramPlugs(delegate.hooks());
+            DebugLog::log(OpenPlugs::line());
+            qInfo("%s", qPrintable(OpenPlugs::line()));
+            DebugLog::log(QStringLiteral("Orlyn démarrée"));
+            qInfo("Orlyn: started");
+            if (review)
+                delegate.openReview();
+        });
     });
     const int code = app.exec();
     // Everything changed is on disk and logged before the process ends, and

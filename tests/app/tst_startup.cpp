@@ -143,17 +143,21 @@ private slots:
         QDir(m_platform.home.filePath(QStringLiteral("updates"))).removeRecursively();
     }
 
+    // The start-up's steps and the hooks they call, in order.
+    static QStringList startupSteps()
+    {
+        return {"shared", "statusItem", "mainMenu", "appIcon", "remoteConfig", "subtitleBand", "armSubtitleBand@0",
+                "autoUpdate", "welcome", "showWelcomeIfNeeded@0", "dailyReview", "checkDailyReview@0",
+                "settingsSubscription", "chineseDictionary", "background@0", "loadChineseDictionary@0",
+                "preloadDictionaries", "background@0", "preloadDictionaries@0", "activationPolicy", "loginItem",
+                "hotKeys", "registerHotKeys@0", "showHotKeyIntro@0", "accessibility", "monitors",
+                "installMonitors@0", "hoverTimer", "startToast"};
+    }
+
     void immediateStepsRunInOrder()
     {
         AppDelegate &d = launch();
-        const QStringList expected{
-            "shared", "statusItem", "mainMenu", "appIcon", "remoteConfig", "subtitleBand", "armSubtitleBand@0",
-            "autoUpdate", "welcome", "showWelcomeIfNeeded@0", "dailyReview", "checkDailyReview@0",
-            "settingsSubscription", "chineseDictionary", "background@0", "loadChineseDictionary@0",
-            "preloadDictionaries", "background@0", "preloadDictionaries@0", "activationPolicy", "loginItem", "hotKeys",
-            "registerHotKeys@0", "showHotKeyIntro@0", "accessibility", "monitors", "installMonitors@0", "hoverTimer",
-            "startToast"};
-        QCOMPARE(m_rec.events, expected);
+        QCOMPARE(m_rec.events, startupSteps());
 
         QCOMPARE(AppDelegate::shared(), &d);
         QVERIFY(d.mainMenu());
@@ -165,6 +169,29 @@ private slots:
         QVERIFY(m_platform.taskSwitcher->calls >= 1);
         QCOMPARE(toasts(), QStringList{QStringLiteral("🫧  Orlyn activée")});
         QCOMPARE(m_platform.toasts->shown().constLast().seconds, 1.4);
+    }
+
+    // The program shows its icon before it makes its hooks: the icon alone,
+    // no hook called; the start-up then runs every step with the hooks
+    // given since, keeping that one icon.
+    void theIconShowsBeforeTheHooksAreMade()
+    {
+        AppDelegate &d = launch(false);
+        d.setHooks(ShellHooks{});
+        d.showStatusItem();
+        StatusItem *const item = d.statusItem();
+        QVERIFY(item);
+        QVERIFY(!item->toolTip().isEmpty());
+        QCOMPARE(AppDelegate::shared(), &d);
+        QVERIFY(m_rec.events.isEmpty());
+        QVERIFY(!d.mainMenu()); // the rest waits
+
+        d.setHooks(m_rec.hooks());
+        d.applicationDidFinishLaunching();
+        QCOMPARE(m_rec.events, startupSteps());
+        QCOMPARE(d.statusItem(), item);
+        QCOMPARE(d.findChildren<QSystemTrayIcon *>().size(), 1);
+        QVERIFY(d.mainMenu());
     }
 
     void deferredJobsRunAtTheirDelays()
