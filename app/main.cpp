@@ -31,6 +31,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -98,22 +101,33 @@ int main(int argc, char *argv[])
     AppDelegate delegate(ShellHooks{});
     AppDelegate::applyActivationPolicy();
     QuitSignals quitSignals([&delegate] { delegate.quit(); });
-    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, [&delegate] {
+    // A second start's request made before the start-up has ended waits for
+    // its end: what it reaches is made then.
+    bool started = false;
+    std::vector<std::function<void()>> early;
+    const auto request = [&started, &early](std::function<void()> answer) {
+        if (started)
+            answer();
+        else
+            early.push_back(std::move(answer));
+    };
+    QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate, [&delegate, request] {
         qInfo("Orlyn: started again while running");
-        delegate.applicationShouldHandleReopen();
+        request([&delegate] { delegate.applicationShouldHandleReopen(); });
     });
     QObject::connect(&instance, &SingleInstance::lookupSelectionRequested, &delegate,
-                     [] { DesktopSelection::lookupSelection(); });
-    QObject::connect(&instance, &SingleInstance::reviewRequested, &delegate, [&delegate] { delegate.openReview(); });
+                     [request] { request([] { DesktopSelection::lookupSelection(); }); });
+    QObject::connect(&instance, &SingleInstance::reviewRequested, &delegate,
+                     [&delegate, request] { request([&delegate] { delegate.openReview(); }); });
 
-    QTimer::singleShot(0, &delegate, [&delegate, review] {
+    QTimer::singleShot(0, &delegate, [&delegate, review, &started, &early] {
         // The icon first: it is what tells the user the program started.
         // The reading services and the program's hooks, which nothing
         // reaches before the rest of the start-up arms it, are made on the
-        // next turn of the event loop, once the icon has asked the tray for
-        // its place.
+        // next turn of the event loop, once the icon's request for its
+        // place has gone to the tray.
         delegate.showStatusItem();
-        QTimer::singleShot(0, &delegate, [&delegate, review] {
+        QTimer::singleShot(0, &delegate, [&delegate, review, &started, &early] {
             installTextServices();
             installScreenRecognition();
             delegate.setHooks(programHooks());
@@ -127,6 +141,9 @@ int main(int argc, char *argv[])
             qInfo("Orlyn: started");
             if (review)
                 delegate.openReview();
+            started = true;
+            for (const std::function<void()> &answer : std::exchange(early, {}))
+                answer();
         });
     });
     const int code = app.exec();
