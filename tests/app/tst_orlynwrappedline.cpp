@@ -37,16 +37,27 @@ class OrlynWrappedLineTest : public QObject
     }
 
 private Q_SLOTS:
+    void aWordKeptFromAWrappedSentenceKeepsItWhole_data()
+    {
+        QTest::addColumn<QVariantMap>("preferences"); // beside the welcome seen
+        QTest::addColumn<QString>("word");             // the word rested on, kept
+        // 看 on the first line; the sentence goes on in the second.
+        QTest::addRow("a reader of simplified characters, on 看")
+            << QVariantMap{{QStringLiteral("zhScript"), 1}} << QStringLiteral("看书");
+        // A new user's settings: no script chosen, and a voice of Taiwan
+        // whose script is only a guess; the screen shows simplified ones.
+        QTest::addRow("a new reader, on 图") << QVariantMap{} << QStringLiteral("图书馆");
+    }
+
     void aWordKeptFromAWrappedSentenceKeepsItWhole()
     {
+        QFETCH(QVariantMap, preferences);
+        QFETCH(QString, word);
         OrlynSession s;
-        // The session's own text window, out of the way; the welcome seen;
-        // a reader of simplified characters.
-        const QString missing = s.startDesktop(QPoint(40, 650), {QStringLiteral("我")},
-                                               {{QStringLiteral("translationServer"),
-                                                 QStringLiteral("http://127.0.0.1:1")},
-                                                {QStringLiteral("welcome181"), true},
-                                                {QStringLiteral("zhScript"), 1}});
+        // The session's own text window, out of the way; the welcome seen.
+        preferences.insert(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
+        preferences.insert(QStringLiteral("welcome181"), true);
+        const QString missing = s.startDesktop(QPoint(40, 650), {QStringLiteral("我")}, preferences);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QProcessEnvironment env = s.desktop.environment();
         env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
@@ -56,8 +67,8 @@ private Q_SLOTS:
                                 QString::number(kLabelAt.y()), QString::number(kLabelWidth)},
                                env);
         QVERIFY2(label.process && label.chars.size() == kSentence.size(), "python3-gi is needed");
-        // 看 on the first line; the sentence goes on in the second.
-        const int onRead = int(kSentence.indexOf(u'看'));
+        // The word on the first line; the sentence goes on in the second.
+        const int onRead = int(kSentence.indexOf(word));
         const int secondLine = int(kSentence.indexOf(u'的'));
         QVERIFY2(label.chars.at(onRead).top() == label.chars.first().top()
                      && label.chars.at(secondLine).top() > label.chars.first().bottom() - 1,
@@ -66,14 +77,15 @@ private Q_SLOTS:
         const QString started = s.startProgram();
         QVERIFY2(started.isEmpty(), qPrintable(started));
 
-        // Rest on 看 until the program has read 看书 from the pixels and
-        // shows its bubble; a pixel aside each time, since the very point
+        // Rest on the word until the program has read it from the pixels
+        // and shows its bubble; a pixel aside each time, since the very point
         // read before is not read again.
-        const QPointF word = label.centreOf(onRead);
-        const auto answered = [&] { return s.log().contains("→ zh:看书") && star(s).has_value(); };
+        const QPointF onWord = label.centreOf(onRead);
+        const QByteArray read = QStringLiteral("→ zh:%1").arg(word).toUtf8();
+        const auto answered = [&] { return s.log().contains(read) && star(s).has_value(); };
         const QDeadlineTimer readLimit(120000);
         for (int attempt = 0; !answered() && !readLimit.hasExpired(); ++attempt) {
-            QVERIFY(s.moveTo(word + QPointF(attempt % 3 - 1, attempt % 2)));
+            QVERIFY(s.moveTo(onWord + QPointF(attempt % 3 - 1, attempt % 2)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
             (void)QTest::qWaitFor(answered, 15000);
@@ -89,15 +101,15 @@ private Q_SLOTS:
         QVERIFY(shown);
         QVERIFY(s.moveTo(shown->center()));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(words).contains("看书"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(words).contains(word.toUtf8()), 30000);
         QVERIFY2(s.stopProgram(), "the program did not end");
 
         const auto kept = SavedWordFile::decode(readAll(words));
         QVERIFY2(kept && kept->size() == 1, readAll(words).constData());
         const SavedWord &w = kept->first();
         // In the script it was read in, with its whole sentence.
-        QCOMPARE(w.word, QStringLiteral("看书"));
-        QCOMPARE(w.simp, QStringLiteral("看书"));
+        QCOMPARE(w.word, word);
+        QCOMPARE(w.simp, word);
         QCOMPARE(w.context, kSentence);
     }
 };
