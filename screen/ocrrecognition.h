@@ -16,11 +16,11 @@
 struct OcrReader
 {
     QString chineseScript = QStringLiteral("zh-Hans");
+    QStringList latin;
     // Each Chinese model reads the other script's glyphs as its own, surely:
     // a reader whose script is only guessed gets both scripts' readings of
     // a Chinese line, each kept apart, and the text tells which one is drawn.
     bool chineseScriptKnown = true;
-    QStringList latin;
 };
 
 class OcrRecognition
