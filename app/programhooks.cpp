@@ -4,6 +4,7 @@
 #include "aiprovider.h"
 #include "keychain.h"
 #include "localmodel.h"
+#include "loc.h"
 #include "appdelegate.h"
 #include "englishclasstagger.h"
 #include "appledict.h"
@@ -576,8 +577,14 @@ void installScreenRecognition()
     auto recognizer = std::make_shared<TesseractRecognizer>();
     // Follows the screens on the main thread; captures on the read's thread.
     auto capture = std::make_shared<X11ScreenCapture>();
-    OcrStage::install(std::make_shared<OcrPasses>(recognizer, capture, OCRCache::shared(),
-                                                  [] { return Settings::shared().chineseScript(); }));
+    // A reader who chose no script (nor reads a Chinese interface) has one
+    // guessed from the voice: the pixels then tell which script is drawn.
+    OcrStage::install(std::make_shared<OcrPasses>(
+        recognizer, capture, OCRCache::shared(), [] { return Settings::shared().chineseScript(); },
+        [] {
+            const qint64 chosen = Settings::shared().zhScript.get();
+            return Loc::lang() == u"zh" || chosen == 1 || chosen == 2;
+        }));
 
     // A region the user chooses is read on the same engines and captures.
     RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(

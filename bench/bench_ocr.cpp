@@ -1,7 +1,8 @@
 // Reading a 900 × 130 capture that holds a full line of text: one pass on
 // one core, all passes of a Chinese + French + Japanese reader at once, the
 // Latin pass of a reader of three Latin languages, and a read served by the
-// cache. Each repetition is one read; p95 is over the
+// cache; a Chinese rest of a reader whose script is chosen or guessed, with
+// the memory its models take. Each repetition is one read; p95 is over the
 // repetitions.
 
 #include "benchsetup.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
@@ -132,6 +134,47 @@ void latinPassOfThreeLanguages(benchmark::State &state)
     reportFirstMedianP95(state, ms);
 }
 
+// The process's peak resident memory, MiB.
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// A rest on 图 of a simplified line (28 px) under the Chinese pass of a
+// reader whose script is chosen (1: its model alone unless unsure) or only
+// guessed from the voice (0: both scripts' models), the guess traditional:
+// the first read loads the models. Run each argument in a process of its
+// own (--benchmark_filter) for the memory the models add.
+void chineseRestOfAReader(benchmark::State &state)
+{
+    const bool known = state.range(0) == 1;
+    static const RenderedLine line =
+        RenderedLine::draw(QString::fromUtf8("我在图书馆看书。"), QStringLiteral("Noto Sans CJK SC"), 28, false);
+    auto capture = std::make_shared<MemoryScreenCapture>();
+    capture->image = line.image;
+    capture->screens = {QRectF(0, 0, 1920, 1080)};
+    const QPointF point = line.centres.value(2);
+    const double before = peakResidentMiB();
+    auto recognizer = std::make_shared<TesseractRecognizer>();
+    OCRCache cache;
+    OcrPasses passes(
+        recognizer, capture, cache, [] { return QStringLiteral("zh-Hant"); }, [known] { return known; });
+    std::vector<double> ms;
+    qsizetype readings = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        cache.clear();
+        readings = passes.ocrHits({"zh"}, point, 1.0).value("zh").size();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    reportFirstMedianP95(state, ms);
+    state.counters["readings"] = double(readings);
+    state.counters["models_MiB"] = peakResidentMiB() - before;
+}
+
 void cachedRead(benchmark::State &state)
 {
     auto capture = std::make_shared<MemoryScreenCapture>();
@@ -154,6 +197,8 @@ BENCHMARK(onePass)->DenseRange(0, 4)->Repetitions(20)->Iterations(1)->Unit(bench
 BENCHMARK(allPassesOfAReader)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
 BENCHMARK(latinPassOfThreeLanguages)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chineseRestOfAReader)->ArgName("scriptKnown")->Arg(1)->Arg(0)->Iterations(21)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(cachedRead)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -16,10 +16,20 @@
 #include <vector>
 
 OcrPasses::OcrPasses(std::shared_ptr<const TextRecognizer> recognizer, std::shared_ptr<ScreenCapture> capture,
-                     OCRCache &cache, std::function<QString()> chineseScript)
+                     OCRCache &cache, std::function<QString()> chineseScript,
+                     std::function<bool()> chineseScriptKnown)
     : m_recognizer(std::move(recognizer)), m_capture(std::move(capture)), m_cache(cache),
-      m_chineseScript(std::move(chineseScript))
+      m_chineseScript(std::move(chineseScript)), m_chineseScriptKnown(std::move(chineseScriptKnown))
 {
+}
+
+OcrRecognition::Reader OcrPasses::reader() const
+{
+    OcrRecognition::Reader reader;
+    if (m_chineseScript && !m_chineseScript().isEmpty())
+        reader.chineseScript = m_chineseScript();
+    reader.chineseScriptKnown = !m_chineseScriptKnown || m_chineseScriptKnown();
+    return reader;
 }
 
 QRectF OcrPasses::captureRect(QPointF point, const QList<QRectF> &displays)
@@ -172,10 +182,8 @@ QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &pas
     if (seen)
         *seen = Seen{image, rect};
 
-    OcrRecognition::Reader reader;
+    OcrRecognition::Reader reader = this->reader();
     reader.latin = latin;
-    if (m_chineseScript && !m_chineseScript().isEmpty())
-        reader.chineseScript = m_chineseScript();
     // One worker per pass on the one image; each fills its own slot.
     std::vector<std::future<QList<OCRLine>>> reads;
     for (const QString &pass : toRead)
@@ -301,9 +309,7 @@ QString OcrPasses::withFollowingLines(const OcrHitTest::Hit &hit, const QString 
     const double height = hit.rect.height();
     if (hit.cut || height <= 0 || !m_capture || !m_recognizer || !WrappedSentence::runsOn(hit.text, hit.index))
         return hit.text;
-    OcrRecognition::Reader reader;
-    if (m_chineseScript && !m_chineseScript().isEmpty())
-        reader.chineseScript = m_chineseScript();
+    const OcrRecognition::Reader reader = this->reader();
     // The script the line was read in is the paragraph's.
     const QStringList languages = hit.language.isEmpty()
                                       ? OcrRecognition::languagesOf(pass, m_recognizer->languages(), reader)
@@ -458,9 +464,11 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         QList<OcrHitTest::Hit> readings = *found;
         if (readings.size() > 1 && pass == u"zh") {
             // The reading that forms more words of its own script comes
-            // first; at a tie, the user's script's.
-            const QString mine = m_chineseScript && !m_chineseScript().isEmpty() ? m_chineseScript()
-                                                                                : QStringLiteral("zh-Hans");
+            // first; at a tie, the user's script's, or when the user's
+            // script is only a guess, the recogniser's first: the one that
+            // looks like the glyphs.
+            const OcrRecognition::Reader user = reader();
+            const QString mine = user.chineseScriptKnown ? user.chineseScript : QString();
             QList<std::pair<int, OcrHitTest::Hit>> scored;
             for (const OcrHitTest::Hit &h : std::as_const(readings))
                 scored.append({chineseScore(h, dict), h});

@@ -26,9 +26,11 @@ public:
     static constexpr double kCaptureHeight = 130;
 
     // `chineseScript` tells the Chinese script the user reads ("zh-Hans" when
-    // empty).
+    // empty); `chineseScriptKnown` whether the user chose it, or it is only
+    // a guess (known when empty).
     OcrPasses(std::shared_ptr<const TextRecognizer> recognizer, std::shared_ptr<ScreenCapture> capture,
-              OCRCache &cache = OCRCache::shared(), std::function<QString()> chineseScript = {});
+              OCRCache &cache = OCRCache::shared(), std::function<QString()> chineseScript = {},
+              std::function<bool()> chineseScriptKnown = {});
 
     // `step` holds the tokens of the passes that gave nothing followed by the
     // step of the one that answered (empty when none did), so that the trace
@@ -112,8 +114,12 @@ private:
     // a side of its capture.
     QString withFollowingLines(const OcrHitTest::Hit &hit, const QString &pass, double scale, Seen seen);
 
+    // The reader of the user's settings now.
+    OcrRecognition::Reader reader() const;
+
     std::shared_ptr<const TextRecognizer> m_recognizer;
     std::shared_ptr<ScreenCapture> m_capture;
     OCRCache &m_cache;
     std::function<QString()> m_chineseScript;
+    std::function<bool()> m_chineseScriptKnown;
 };

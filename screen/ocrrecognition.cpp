@@ -1,8 +1,13 @@
 #include "ocrrecognition.h"
 
+#include "cedict.h"
+#include "glyphshapes.h"
 #include "ocrboxes.h"
 #include "ocrlinebuilder.h"
 #include "textcuts.h"
+
+#include <algorithm>
+#include <future>
 
 namespace {
 
@@ -42,7 +47,68 @@ QStringList OcrRecognition::languagesOf(const QString &pass, const QSet<QString>
 QList<OCRLine> OcrRecognition::recognize(const TextRecognizer &recognizer, const QImage &image, const QString &pass,
                                          const QRectF &rect, QPointF point, const Reader &reader)
 {
-    return recognizeIn(recognizer, image, languagesOf(pass, recognizer.languages(), reader), rect, point);
+    const QStringList languages = languagesOf(pass, recognizer.languages(), reader);
+    const bool bothScripts = !reader.chineseScriptKnown && languages.size() == 2 &&
+                             std::all_of(languages.cbegin(), languages.cend(),
+                                         [](const QString &l) { return l.startsWith(u"zh-"); });
+    if (!bothScripts)
+        return recognizeIn(recognizer, image, languages, rect, point);
+    // Each script's model alone, side by side: together, the second is read
+    // only when the first is unsure, and each is sure of its own misreading.
+    std::future<QList<OCRLine>> other = std::async(std::launch::async, [&] {
+        return recognizeIn(recognizer, image, {languages.last()}, rect, point);
+    });
+    QList<OCRLine> lines = recognizeIn(recognizer, image, {languages.first()}, rect, point);
+    QList<OCRLine> second = other.get();
+    // The reading whose characters look like the glyphs where the two
+    // differ comes first; else the surer one, as a recogniser gives them.
+    const int votes = glyphVotes(image, rect, point, lines, second);
+    const auto surest = [](const QList<OCRLine> &ls) {
+        double best = -1;
+        for (const OCRLine &l : ls)
+            best = std::max(best, l.confidence);
+        return best;
+    };
+    if (votes < 0 || (votes == 0 && surest(second) > surest(lines)))
+        std::swap(lines, second);
+    return lines + second;
+}
+
+int OcrRecognition::glyphVotes(const QImage &image, const QRectF &rect, QPointF point, const QList<OCRLine> &first,
+                               const QList<OCRLine> &second)
+{
+    const auto at = [&](const QList<OCRLine> &lines) -> const OCRLine * {
+        for (const OCRLine &l : lines)
+            if (l.rect.top() <= point.y() && point.y() <= l.rect.bottom())
+                return &l;
+        return nullptr;
+    };
+    const OCRLine *a = at(first);
+    const OCRLine *b = at(second);
+    if (!a || !b || rect.isEmpty())
+        return 0;
+    const double sx = image.width() / rect.width();
+    const double sy = image.height() / rect.height();
+    const auto inImage = [&](const QRectF &r) {
+        return QRectF((r.left() - rect.left()) * sx, (r.top() - rect.top()) * sy, r.width() * sx, r.height() * sy);
+    };
+    const QList<QStringView> mine = TextCuts::characters(a->text);
+    const QList<QStringView> theirs = TextCuts::characters(b->text);
+    int votes = 0;
+    for (qsizetype i = 0; i < mine.size() && i < a->charRects.size(); ++i) {
+        // The other reading's character drawn where this one stands.
+        const QPointF centre = a->charRects[i].center();
+        for (qsizetype j = 0; j < theirs.size() && j < b->charRects.size(); ++j) {
+            if (!b->charRects[j].contains(centre))
+                continue;
+            if (mine[i] != theirs[j] && CEDict::isHan(mine[i]) && CEDict::isHan(theirs[j]))
+                if (const std::optional<bool> looks = GlyphShapes::looksLikeFirst(image, inImage(a->charRects[i]),
+                                                                                   mine[i], theirs[j]))
+                    votes += *looks ? 1 : -1;
+            break;
+        }
+    }
+    return votes;
 }
 
 QList<OCRLine> OcrRecognition::recognizeIn(const TextRecognizer &recognizer, const QImage &image,

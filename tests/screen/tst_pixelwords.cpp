@@ -38,8 +38,10 @@ class PixelWordsTest : public QObject
     // capture around it is whole.
     static constexpr QPointF kRest{640, 400};
 
-    // The read of a saved capture at `at`, its point under the pointer.
-    OcrStage::Outcome readCapture(const QString &capture, QPointF at)
+    // The read of a saved capture at `at`, its point under the pointer, for
+    // a reader of `script`, chosen or (`known` false) guessed from the voice.
+    OcrStage::Outcome readCapture(const QString &capture, QPointF at, const QString &script = QStringLiteral("zh-Hans"),
+                                  bool known = true)
     {
         const QImage shot(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
         if (shot.isNull())
@@ -53,7 +55,8 @@ class PixelWordsTest : public QObject
             QPainter p(&screen->image);
             p.drawImage(QPointF(OcrPasses::kCaptureWidth / 2, OcrPasses::kCaptureHeight / 2) - at, shot);
         }
-        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        OcrPasses passes(
+            recognizer, screen, OCRCache::shared(), [script] { return script; }, [known] { return known; });
         Snapshot snapshot;
         snapshot.zh = true;
         snapshot.en = true;
@@ -127,6 +130,51 @@ private slots:
                      qPrintable(context));
         }
         qInfo("%s", qPrintable(trace));
+    }
+
+    // A new user's settings: no script chosen, the Taiwan voice, whose
+    // script is only a guess. Each Chinese model reads the other script's
+    // glyphs as its own, surely: the word comes in the script the screen
+    // shows, with its sentence in it, or no word comes.
+    void aNewReaderGetsTheScriptDrawn_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence"); // empty: the word alone is checked
+        QTest::addColumn<bool>("orNothing");
+        const QString library = QStringLiteral("我在图书馆看书。");
+        QTest::addRow("Qt label, on 图") << "qt28" << QPointF(167, 40) << "zh:图书馆" << library << false;
+        QTest::addRow("GTK label, on 看") << "gtk28" << QPointF(251, 40) << "zh:看书" << library << false;
+        QTest::addRow("GTK label, 16 px, on 图") << "gtk16" << QPointF(185, 40) << "zh:图书馆" << library << false;
+        QTest::addRow("image window, on 馆") << "image28" << QPointF(223, 40) << "zh:图书馆" << library << false;
+        QTest::addRow("Qt label, on 北") << "university28" << QPointF(224, 40) << "zh:北京大学"
+                                         << QStringLiteral("我们今天去北京大学。") << false;
+        QTest::addRow("Qt label, traditional, on 北")
+            << "university28-traditional" << QPointF(224, 40) << "zh:北京大學"
+            << QStringLiteral("我們今天去北京大學。") << false;
+        QTest::addRow("xterm, traditional, on 筆") << "xterm-traditional" << QPointF(171, 16) << "zh:筆畫"
+                                                    << QString() << true;
+        QTest::addRow("xterm, traditional, on 學") << "xterm-traditional" << QPointF(91, 16) << "zh:學習"
+                                                    << QString() << true;
+    }
+
+    void aNewReaderGetsTheScriptDrawn()
+    {
+        QFETCH(QString, capture);
+        QFETCH(QPointF, at);
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(bool, orNothing);
+        const OcrStage::Outcome outcome = readCapture(capture, at, QStringLiteral("zh-Hant"), false);
+        const QString read = outcome.result ? outcome.result->key() : QString();
+        const QString trace = read + QStringLiteral(" after ") + outcome.step;
+        qInfo("%s", qPrintable(trace));
+        if (orNothing && read.isEmpty())
+            return;
+        QVERIFY2(read == word, qPrintable(trace));
+        if (!sentence.isEmpty())
+            QCOMPARE(outcome.result->context, sentence);
     }
 
     // A word kept from the bubble of a read of simplified text is kept as

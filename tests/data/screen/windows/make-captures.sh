@@ -29,5 +29,6 @@ shot qt28 "$work/qtwindow" "$simplified" 28
 shot qt16 "$work/qtwindow" "$simplified" 16
 shot library28 "$work/qtwindow" '图书馆' 28
 shot university28 "$work/qtwindow" '我们今天去北京大学。' 28
+shot university28-traditional "$work/qtwindow" '我們今天去北京大學。' 28
 shot xterm-traditional xterm -bw 0 -geometry 30x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '我們學習筆畫'; sleep 3600"
 shot xterm-japanese xterm -bw 0 -geometry 30x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '私は大学に行きます'; sleep 3600"
