@@ -111,6 +111,34 @@ inline std::optional<Found> findDescribed(qint64 pid, AtspiRole role, const QStr
                   depth);
 }
 
+// The top-level object of the program of `pid` that is `size` large, as a
+// screen reader places it.
+inline std::optional<Found> windowSized(qint64 pid, QSize size)
+{
+    atspi_init();
+    std::optional<Found> found;
+    AtspiAccessible *desktop = atspi_get_desktop(0);
+    for (int i = 0; i < atspi_accessible_get_child_count(desktop, nullptr) && !found; ++i) {
+        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (app && qint64(atspi_accessible_get_process_id(app, nullptr)) == pid) {
+            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
+            atspi_accessible_clear_cache(app);
+            for (int j = 0; j < atspi_accessible_get_child_count(app, nullptr) && !found; ++j) {
+                AtspiAccessible *top = atspi_accessible_get_child_at_index(app, j, nullptr);
+                found = find(top, [](AtspiRole, const QString &) { return true; }, 0);
+                if (found && found->extents.size() != size)
+                    found.reset();
+                if (top)
+                    g_object_unref(top);
+            }
+        }
+        if (app)
+            g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return found;
+}
+
 // Menus are pop-ups, which a program does not list among its windows: a
 // screen reader meets them through their events. This one keeps the last
 // object of a program that took the focus.

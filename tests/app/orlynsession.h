@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRect>
+#include <QtMath>
 #include <csignal>
 
 class OrlynSession
@@ -113,6 +114,42 @@ public:
     bool moveTo(QPointF p) const
     {
         return xdotool({QStringLiteral("mousemove"), QString::number(qRound(p.x())), QString::number(qRound(p.y()))});
+    }
+
+    // Where the pointer is now.
+    QPoint pointer() const
+    {
+        QPoint at;
+        const QByteArray shell =
+            run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
+                .value_or(QByteArray());
+        for (const QByteArray &line : shell.split('\n')) {
+            if (line.startsWith("X="))
+                at.setX(line.mid(2).toInt());
+            else if (line.startsWith("Y="))
+                at.setY(line.mid(2).toInt());
+        }
+        return at;
+    }
+    // Moves the pointer from `from` to `to` as a hand does: a path of small
+    // steps a few milliseconds apart, each a motion the program hears of,
+    // never a jump. Steps of at most 3 pixels stay below the server's
+    // pointer acceleration.
+    bool glide(QPointF from, QPointF to) const
+    {
+        const QPointF way = to - from;
+        const int steps = qMax(1, qCeil(qMax(qAbs(way.x()), qAbs(way.y())) / 3.0));
+        QStringList args;
+        QPoint at = from.toPoint();
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint next = (from + way * (double(i) / steps)).toPoint();
+            if (next == at)
+                continue;
+            args << QStringLiteral("mousemove_relative") << QStringLiteral("--") << QString::number(next.x() - at.x())
+                 << QString::number(next.y() - at.y()) << QStringLiteral("sleep") << QStringLiteral("0.008");
+            at = next;
+        }
+        return args.isEmpty() || xdotool(args);
     }
 
     // The program's windows on screen.

@@ -8,6 +8,10 @@ namespace {
 
 const QString kLine = QStringLiteral("我在图书馆看书。");
 constexpr int kWord = 2; // 图, of 图书馆
+// Where the text window opens: by the screen's corner, or in its middle, as
+// most windows a user reads in are.
+const QPoint kByTheCorner(40, 40);
+const QPoint kMidScreen(420, 300);
 
 // Moves the pointer onto `p`, then a pixel aside, so the program sees
 // motion and a rest.
@@ -18,38 +22,23 @@ bool restAt(const OrlynSession &s, QPoint p)
                       QStringLiteral("0")});
 }
 
-// The program's top-level object of `size` as a screen reader places it.
-std::optional<AccessibleTree::Found> accessibleWindowSized(qint64 pid, QSize size)
-{
-    std::optional<AccessibleTree::Found> found;
-    AtspiAccessible *desktop = atspi_get_desktop(0);
-    for (int i = 0; i < atspi_accessible_get_child_count(desktop, nullptr) && !found; ++i) {
-        AtspiAccessible *app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
-        if (app && qint64(atspi_accessible_get_process_id(app, nullptr)) == pid) {
-            atspi_accessible_set_cache_mask(app, ATSPI_CACHE_NONE);
-            atspi_accessible_clear_cache(app);
-            for (int j = 0; j < atspi_accessible_get_child_count(app, nullptr) && !found; ++j) {
-                AtspiAccessible *top = atspi_accessible_get_child_at_index(app, j, nullptr);
-                found = AccessibleTree::find(top, [](AtspiRole, const QString &) { return true; }, 0);
-                if (found && found->extents.size() != size)
-                    found.reset();
-                if (top)
-                    g_object_unref(top);
-            }
-        }
-        if (app)
-            g_object_unref(app);
-    }
-    g_object_unref(desktop);
-    return found;
-}
-
 // The rows of a table run with and without a window manager.
 void windowManagerRows()
 {
     QTest::addColumn<bool>("windowManager");
     QTest::addRow("no window manager") << false;
     QTest::addRow("openbox") << true;
+}
+
+// The same, the text window by the screen's corner or in its middle.
+void windowManagerAndPlaceRows()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<QPoint>("textAt");
+    QTest::addRow("no window manager") << false << kByTheCorner;
+    QTest::addRow("openbox") << true << kByTheCorner;
+    QTest::addRow("no window manager, mid-screen") << false << kMidScreen;
+    QTest::addRow("openbox, mid-screen") << true << kMidScreen;
 }
 
 } // namespace
@@ -63,18 +52,18 @@ class OrlynBubbleClicksTest : public QObject
 private:
     // The program up over the text window; a bubble open beside the word.
     // The bubble's frame, empty when something failed (the reason in `why`).
-    QRect openBubble(OrlynSession &s, bool windowManager, QString &why)
+    QRect openBubble(OrlynSession &s, bool windowManager, QString &why, QPoint textAt = kByTheCorner)
     {
-        why = startDesktop(s, windowManager);
+        why = startDesktop(s, windowManager, textAt);
         return why.isEmpty() ? showBubble(s, why) : QRect();
     }
 
     // Empty once the desktop and the text window are up, else what failed.
-    static QString startDesktop(OrlynSession &s, bool windowManager)
+    static QString startDesktop(OrlynSession &s, bool windowManager, QPoint textAt = kByTheCorner)
     {
         s.windowManager = windowManager;
-        return s.startDesktop(QPoint(40, 40), {kLine}, {{QStringLiteral("translationServer"),
-                                                         QStringLiteral("http://127.0.0.1:1")}});
+        return s.startDesktop(textAt, {kLine}, {{QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}});
     }
 
     // The program started on the desktop up; its bubble beside the word.
@@ -122,13 +111,14 @@ private:
 
     // The pointer rests on a blank place of the text window and the program
     // reads there: every click before it has been handled by then.
-    static bool restedAway(OrlynSession &s, const QRect &bubble)
+    // The text window spans 700 x 200 from `textAt`, its line at the top.
+    static bool restedAway(OrlynSession &s, const QRect &bubble, QPoint textAt = kByTheCorner)
     {
         QPoint away;
-        for (int y = 220; y >= 100 && away.isNull(); y -= 40)
-            for (int x = 720; x >= 60 && away.isNull(); x -= 60)
-                if (!bubble.adjusted(-45, -45, 45, 45).contains(QPoint(x, y)))
-                    away = QPoint(x, y);
+        for (int y = 180; y >= 60 && away.isNull(); y -= 40)
+            for (int x = 680; x >= 20 && away.isNull(); x -= 60)
+                if (!bubble.adjusted(-45, -45, 45, 45).contains(textAt + QPoint(x, y)))
+                    away = textAt + QPoint(x, y);
         if (away.isNull())
             return false;
         const qsizetype before = s.log().count('\n');
@@ -137,19 +127,23 @@ private:
     }
 
 private Q_SLOTS:
+
     void clicksOnTheBubbleKeepIt_data()
     {
-        windowManagerRows();
+        windowManagerAndPlaceRows();
     }
 
     // A click pins the bubble; the clicks after it, anywhere on it (its
-    // body, the characters of its rows, its buttons), leave it open.
+    // body, the characters of its rows, its buttons), leave it open. The
+    // pointer goes from the word into the bubble, and from place to place
+    // on it, as a hand moves it.
     void clicksOnTheBubbleKeepIt()
     {
         QFETCH(bool, windowManager);
+        QFETCH(QPoint, textAt);
         OrlynSession s;
         QString why;
-        const QRect bubble = openBubble(s, windowManager, why);
+        const QRect bubble = openBubble(s, windowManager, why, textAt);
         QVERIFY2(!bubble.isEmpty(), qPrintable(why));
 
         // Points over the whole bubble, a margin inside its edges: its
@@ -163,7 +157,7 @@ private Q_SLOTS:
                                  bubble.top() + 48 + row * (bubble.height() - 56) / 2);
         QByteArray clicked;
         for (const QPoint &p : std::as_const(points)) {
-            QVERIFY(s.moveTo(p));
+            QVERIFY(s.glide(s.pointer(), p));
             QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
             clicked += QByteArray::number(p.x()) + ',' + QByteArray::number(p.y()) + ' ';
             QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("orlyn épinglée (clic)"); }, 30000),
@@ -175,7 +169,7 @@ private Q_SLOTS:
             }
             QVERIFY2(bubbleShown(s, bubble), clicked.constData());
         }
-        const bool rested = restedAway(s, bubble);
+        const bool rested = restedAway(s, bubble, textAt);
         if (!rested || !bubbleShown(s, bubble))
             qWarning().noquote() << s.log().right(4000);
         QVERIFY(rested);
@@ -186,21 +180,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("windowManager");
         QTest::addColumn<int>("button");
-        QTest::addRow("no window manager, down") << false << 5;
-        QTest::addRow("no window manager, up") << false << 4;
-        QTest::addRow("openbox, down") << true << 5;
+        QTest::addColumn<QPoint>("textAt");
+        QTest::addRow("no window manager, down") << false << 5 << kByTheCorner;
+        QTest::addRow("no window manager, up") << false << 4 << kByTheCorner;
+        QTest::addRow("openbox, down") << true << 5 << kByTheCorner;
+        QTest::addRow("no window manager, mid-screen, down") << false << 5 << kMidScreen;
     }
 
+    // The pointer goes from the word into the bubble as a hand moves it,
+    // and the wheel turns a notch there.
     void aWheelNotchOverTheBubbleKeepsIt()
     {
         QFETCH(bool, windowManager);
         QFETCH(int, button);
+        QFETCH(QPoint, textAt);
         OrlynSession s;
         QString why;
-        const QRect bubble = openBubble(s, windowManager, why);
+        const QRect bubble = openBubble(s, windowManager, why, textAt);
         QVERIFY2(!bubble.isEmpty(), qPrintable(why));
         const QPoint inside(bubble.left() + 6, bubble.bottom() - 6);
-        QVERIFY(s.moveTo(inside));
+        QVERIFY(s.glide(s.pointer(), inside));
         QVERIFY(s.xdotool({QStringLiteral("click"), QString::number(button)}));
         // Then a click there, which pins the bubble still shown: one the
         // notch had closed would be gone, and the click on the text below.
@@ -291,7 +290,7 @@ private Q_SLOTS:
                          glyph = AccessibleTree::findIn(pid, [&](AtspiRole role, const QString &name) {
                              return role == ATSPI_ROLE_LABEL && name == character;
                          });
-                         window = accessibleWindowSized(pid, bubble.size());
+                         window = AccessibleTree::windowSized(pid, bubble.size());
                          return glyph && window && window->extents.size() == bubble.size()
                                 && window->extents.contains(glyph->extents.center());
                      },
