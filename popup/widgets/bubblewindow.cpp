@@ -86,14 +86,14 @@ void BubbleWindow::dropContent()
         m_scroll->takeWidget();
     old->hide();
     old->deleteLater();
-    // The small card opened from a row of that content shows a word that
-    // is no longer on screen.
-    BubblePopover::closeWithin(this);
 }
 
 void BubbleWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
+    // The small card opened from a row of the bubble shows a word that is no
+    // longer on screen.
+    BubblePopover::closeWithin(this);
     if (!BubbleWindows::shared().keepClosed(this))
         return; // gone, as the panel deletes itself once closed
     // Kept for the next bubble: only hidden, since a window closed through
