@@ -186,6 +186,8 @@ void BubbleWindow::paintEvent(QPaintEvent *)
 
 bool BubbleWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Quit && watched == qApp)
+        BubbleWindows::shared().quitting();
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == this && !isActiveWindow())
         activateWindow();

@@ -88,6 +88,11 @@ bool BubbleWindows::keepClosed(BubbleWindow *panel)
     if (m_current == panel)
         m_current.clear();
     m_detached.removeIf([panel](const QPointer<BubbleWindow> &p) { return !p || p == panel; });
+    if (m_quitting) {
+        if (m_kept == panel)
+            m_kept.clear();
+        return false;
+    }
     if (m_kept && m_kept != panel)
         return false;
     if (!m_kept) {

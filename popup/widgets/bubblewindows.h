@@ -52,9 +52,14 @@ public:
     BubbleWindow *takeKept(const PanelLook &look, double strip);
     // Whether `panel` is the closed one kept for the next bubble.
     bool isKept(const BubbleWindow *panel) const { return panel && m_kept == panel; }
+    // The application was asked to quit: it closes every window, and a panel
+    // that stayed for the next bubble would refuse and keep it running. From
+    // now on a closed panel goes.
+    void quitting() { m_quitting = true; }
 
 private:
     QPointer<BubbleWindow> m_current;
     QList<QPointer<BubbleWindow>> m_detached;
     QPointer<BubbleWindow> m_kept;
+    bool m_quitting = false;
 };

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -328,6 +329,32 @@ private slots:
         QImage shot;
         QTRY_VERIFY((shot = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), 6).toImage(),
                      !shot.isNull() && shot.pixelColor(g.width() / 2, 2) == QColor(Qt::white)));
+    }
+
+    // Last: the application quits, and a panel kept for the next bubble does
+    // not hold it back.
+    void quittingIsNotHeldBackByAKeptPanel()
+    {
+        QPointer<BubbleWindow> panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(closed(panel));
+        QVERIFY(panel); // kept, hidden
+        QPointer<BubbleWindow> shown = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(shown);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer heldBack; // ends the loop anyway, and says so
+        heldBack.setSingleShot(true);
+        connect(&heldBack, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        heldBack.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QTRY_VERIFY(panel.isNull());
+        QTRY_VERIFY(shown.isNull());
     }
 
 private:
