@@ -192,6 +192,10 @@ ShellHooks programHooks()
         // data here.
         HoverLookup::warmUp(CEDict::shared());
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
+        // A Chinese word's senses are recognised as English before they are
+        // translated: the recogniser's module is loaded here, not by the
+        // first bubble.
+        languageRecognizer()->hypotheses(QStringLiteral("library; CL:家"), {QStringLiteral("en")}, 1);
         // Not the quiz's tables: about 120 MiB for as long as the program
         // runs, for every user; the first series builds them (a second or so).
         malloc_trim(0);

@@ -14,6 +14,7 @@ struct PanelLook
     bool dark = false;   // the panel is drawn in the dark look
 
     bool translucent() const { return translucency >= 0.01; }
+    bool operator==(const PanelLook &) const = default;
 
     // `blur` is the blur setting; `desktopDark` whether the desktop is dark.
     static PanelLook forTheme(const Theme &theme, double blur, bool desktopDark);

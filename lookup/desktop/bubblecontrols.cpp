@@ -11,10 +11,13 @@
 
 namespace {
 
-// Places the controls whenever the panel's size changes.
+// Places the controls whenever the panel's size changes, and holds what
+// they do: a panel shown again for another bubble does that bubble's.
 class StripLayout : public QObject
 {
 public:
+    BubbleControls::Actions actions;
+
     explicit StripLayout(BubbleWindow *panel) : QObject(panel), m_panel(panel)
     {
         setObjectName(QStringLiteral("orlyn.stripLayout"));
@@ -52,6 +55,12 @@ private:
     BubbleWindow *m_panel;
 };
 
+void run(const std::function<void()> &action)
+{
+    if (action)
+        action();
+}
+
 QToolButton *button(BubbleWindow *panel, const char *name, const QString &icon, const QString &fallback,
                     const QString &tip, const std::function<void()> &action)
 {
@@ -65,10 +74,7 @@ QToolButton *button(BubbleWindow *panel, const char *name, const QString &icon, 
         b->setIcon(themed);
     b->setToolTip(tip);
     b->setAccessibleDescription(tip);
-    QObject::connect(b, &QToolButton::clicked, b, [action] {
-        if (action)
-            action();
-    });
+    QObject::connect(b, &QToolButton::clicked, b, action);
     b->show();
     return b;
 }
@@ -99,17 +105,26 @@ void BubbleControls::add(BubbleWindow *panel, const QString &title, const Action
         drag->setToolTip(Loc::t(QStringLiteral("Déplacer la orlyn")));
         drag->show();
     }
-    if (!has("orlyn.close")) {
-        const QString shortcut = actions.closeAllLabel ? actions.closeAllLabel() : QString();
-        const QString tip = Loc::t(QStringLiteral("Fermer"))
-            + (shortcut.isEmpty() ? QString() : QStringLiteral(" (") + shortcut + QLatin1Char(')'));
-        button(panel, "orlyn.close", QStringLiteral("window-close"), QStringLiteral("✕"), tip, actions.close);
+    const QString shortcut = actions.closeAllLabel ? actions.closeAllLabel() : QString();
+    const QString tip = Loc::t(QStringLiteral("Fermer"))
+        + (shortcut.isEmpty() ? QString() : QStringLiteral(" (") + shortcut + QLatin1Char(')'));
+    if (has("orlyn.close")) {
+        // A panel shown again: its shortcut may have changed meanwhile.
+        if (auto *close = qobject_cast<QToolButton *>(
+                panel->findChild<QWidget *>(QStringLiteral("orlyn.close"), Qt::FindDirectChildrenOnly))) {
+            close->setToolTip(tip);
+            close->setAccessibleDescription(tip);
+        }
+    } else {
+        button(panel, "orlyn.close", QStringLiteral("window-close"), QStringLiteral("✕"), tip,
+               [layout] { run(layout->actions.close); });
         if (!has("orlyn.settings"))
             button(panel, "orlyn.settings", QStringLiteral("preferences-system"), QStringLiteral("⚙"),
-                   Loc::t(QStringLiteral("Réglages…")), actions.settings);
+                   Loc::t(QStringLiteral("Réglages…")), [layout] { run(layout->actions.settings); });
         if (!has("orlyn.words"))
             button(panel, "orlyn.words", QStringLiteral("view-list"), QStringLiteral("☰"),
-                   Loc::t(QStringLiteral("Ouvrir mes mots")), actions.words);
+                   Loc::t(QStringLiteral("Ouvrir mes mots")), [layout] { run(layout->actions.words); });
     }
+    layout->actions = actions;
     layout->place();
 }

@@ -14,11 +14,24 @@ PinnedBorder::PinnedBorder(QWidget *panel)
     panel->installEventFilter(this);
 }
 
+namespace {
+PinnedBorder *borderOf(const QWidget *panel)
+{
+    return panel->findChild<PinnedBorder *>(QStringLiteral("orlyn.pinned"), Qt::FindDirectChildrenOnly);
+}
+}
+
+void PinnedBorder::unmark(QWidget *panel)
+{
+    if (panel)
+        delete borderOf(panel);
+}
+
 PinnedBorder *PinnedBorder::mark(QWidget *panel, double width)
 {
     if (!panel)
         return nullptr;
-    auto *border = panel->findChild<PinnedBorder *>(QStringLiteral("orlyn.pinned"), Qt::FindDirectChildrenOnly);
+    auto *border = borderOf(panel);
     if (!border)
         border = new PinnedBorder(panel);
     border->m_width = width;

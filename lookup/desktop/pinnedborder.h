@@ -13,6 +13,8 @@ public:
 
     // Puts the border on `panel` (once) with the given width.
     static PinnedBorder *mark(QWidget *panel, double width);
+    // Takes the border off `panel`, if it has one.
+    static void unmark(QWidget *panel);
 
     double width() const { return m_width; }
 

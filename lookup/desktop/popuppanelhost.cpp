@@ -3,6 +3,7 @@
 #include "bubblecontrols.h"
 #include "bubblewindows.h"
 #include "bubblewindow.h"
+#include "draghandle.h"
 #include "sentencemodel.h"
 #include "sentenceview.h"
 #include "pinnedborder.h"
@@ -63,6 +64,14 @@ PanelHost::PanelId PopupPanelHost::present(QWidget *content, QPointF anchor, dou
     BubbleWindow *panel = Popup::show(content, Popup::anchorFromWindow(anchor), gap);
     if (!panel)
         return 0;
+    // A panel a closed bubble left: nothing of that bubble stays on it, and
+    // its identifier no longer reaches it.
+    m_panels.removeIf([panel](const auto &it) { return !it.value() || it.value() == panel; });
+    panel->setProperty("orlynPinned", QVariant());
+    PinnedBorder::unmark(panel);
+    if (auto *drag = panel->findChild<DragHandle *>(QStringLiteral("orlyn.drag"), Qt::FindDirectChildrenOnly))
+        drag->setTitle(QString());
+    panel->setWindowTitle(QString());
     BubbleWindows::shared().setCurrent(panel);
     panel->show();
     const PanelId id = m_next++;
@@ -128,7 +137,9 @@ PanelHost::PanelId PopupPanelHost::showWordList(const QString &text, const WordL
 
 BubbleWindow *PopupPanelHost::panel(PanelId id) const
 {
-    return m_panels.value(id).data();
+    // A closed bubble's panel kept for the next one is no longer that bubble.
+    BubbleWindow *p = m_panels.value(id).data();
+    return BubbleWindows::shared().isKept(p) ? nullptr : p;
 }
 
 bool PopupPanelHost::isVisible(PanelId id) const
@@ -192,7 +203,7 @@ std::optional<PanelHost::PanelId> PopupPanelHost::idOf(const QWidget *window) co
     if (!window)
         return std::nullopt;
     for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it)
-        if (it.value() == window)
+        if (it.value() == window && panel(it.key()))
             return it.key();
     return std::nullopt;
 }

@@ -21,9 +21,17 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// Atoms last as long as the server: asked once, not on the path of every
+// bubble shown. Main thread, as the program's windows are.
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    return X11Atoms::intern(c, name);
+    static X11Atoms atoms;
+    static xcb_connection_t *of = nullptr;
+    if (of != c) {
+        atoms.reset(c);
+        of = c;
+    }
+    return atoms.get(name);
 }
 
 xcb_window_t rootOf(xcb_connection_t *c)

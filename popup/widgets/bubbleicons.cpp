@@ -1,6 +1,7 @@
 #include "bubbleicons.h"
 
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -43,7 +44,9 @@ QString resourcePath(Symbol symbol)
     return {};
 }
 
-QIcon icon(Symbol symbol, const QColor &color, double size)
+namespace {
+
+QIcon made(Symbol symbol, const QColor &color, double size)
 {
     const QString name = themeName(symbol);
     if (!name.isEmpty() && QIcon::hasThemeIcon(name))
@@ -65,6 +68,30 @@ QIcon icon(Symbol symbol, const QColor &color, double size)
     }
     pixmap.setDevicePixelRatio(dpr);
     return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon icon(Symbol symbol, const QColor &color, double size)
+{
+    // Every bubble asks for the same few symbols: the theme looked up, the
+    // drawing parsed and painted once each, and the icon shared, so that its
+    // pictures are made once too. The theme is part of the key: a desktop
+    // that changes it gets the new symbols. Main thread, as pixmaps are.
+    const double dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(int(symbol))
+                            .arg(color.rgba(), 0, 16)
+                            .arg(size)
+                            .arg(dpr)
+                            .arg(QIcon::themeName());
+    static QHash<QString, QIcon> cache;
+    const auto found = cache.constFind(key);
+    if (found != cache.cend())
+        return *found;
+    const QIcon result = made(symbol, color, size);
+    cache.insert(key, result);
+    return result;
 }
 
 }

@@ -30,6 +30,13 @@ QPointer<QFrame> &held()
     return popover;
 }
 
+// The window of the widget the popover was opened from.
+QPointer<QWidget> &heldOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
 // The release of a press given on to a widget below the popover. The
 // popover stays shown until then: it holds the pointer, so the server sends
 // it the release of even the quickest click, whereas a release that reaches
@@ -142,7 +149,7 @@ private:
 }
 
 namespace {
-QFrame *showOn(QWidget *content, const QRect &place, const QScreen *screen)
+QFrame *showOn(QWidget *content, const QRect &place, const QScreen *screen, QWidget *owner)
 {
     close();
     auto *frame = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
@@ -164,6 +171,7 @@ QFrame *showOn(QWidget *content, const QRect &place, const QScreen *screen)
     frame->move(at);
     frame->show();
     held() = frame;
+    heldOwner() = owner ? owner->window() : nullptr;
     return frame;
 }
 } // namespace
@@ -171,13 +179,13 @@ QFrame *showOn(QWidget *content, const QRect &place, const QScreen *screen)
 QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect)
 {
     const QRect place = anchor ? QRect(anchor->mapToGlobal(rect.topLeft()), rect.size()) : QRect();
-    return showOn(content, place, anchor ? anchor->screen() : QGuiApplication::primaryScreen());
+    return showOn(content, place, anchor ? anchor->screen() : QGuiApplication::primaryScreen(), anchor);
 }
 
-QFrame *showBeside(QWidget *content, const QRect &place)
+QFrame *showBeside(QWidget *content, const QRect &place, QWidget *owner)
 {
     const QScreen *screen = QGuiApplication::screenAt(place.center());
-    return showOn(content, place, screen ? screen : QGuiApplication::primaryScreen());
+    return showOn(content, place, screen ? screen : QGuiApplication::primaryScreen(), owner);
 }
 
 QFrame *current()
@@ -193,6 +201,13 @@ void close()
     if (QFrame *f = held().data(); f && !ReleaseFollows::waits(f))
         f->close();
     held().clear();
+    heldOwner().clear();
+}
+
+void closeWithin(const QWidget *window)
+{
+    if (window && held() && heldOwner() == window)
+        close();
 }
 
 }

@@ -15,9 +15,12 @@ namespace BubblePopover {
 
 // Shows `content` in a new popover under `rect` (in `anchor`'s coordinates).
 QFrame *show(QWidget *content, QWidget *anchor, const QRect &rect);
-// The same beside `place`, in screen coordinates, on the screen that holds it.
-QFrame *showBeside(QWidget *content, const QRect &place);
+// The same beside `place`, in screen coordinates, on the screen that holds
+// it; `owner`, when given, is the widget it was opened from.
+QFrame *showBeside(QWidget *content, const QRect &place, QWidget *owner = nullptr);
 QFrame *current();
 void close();
+// Closes the popover when it was opened from a widget of `window`.
+void closeWithin(const QWidget *window);
 
 }

@@ -1,9 +1,11 @@
 #include "bubblewindow.h"
 
+#include "bubblepopover.h"
 #include "bubblewindows.h"
 #include "panelgeometry.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <algorithm>
 #include <QKeyEvent>
@@ -25,7 +27,7 @@ double firstScreenHeight()
 }
 
 BubbleWindow::BubbleWindow(QWidget *content, double strip, const PanelLook &look)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_content(content),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_content(nullptr),
       m_scroll(new QScrollArea(this)), m_strip(strip), m_look(look)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -51,15 +53,54 @@ BubbleWindow::BubbleWindow(QWidget *content, double strip, const PanelLook &look
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setAutoFillBackground(false);
-    m_scroll->setWidget(content);
-    content->setAutoFillBackground(false);
-    content->installEventFilter(this);
+    setContent(content);
     // A content without a layout of its own reports a new size to its parent.
     m_scroll->viewport()->installEventFilter(this);
     layout->addWidget(m_scroll, 1);
     // Shown without the focus; a click anywhere in it gives it the focus, so
     // that Escape then reaches it.
     qApp->installEventFilter(this);
+    connect(this, &BubbleWindow::escaped, this, [this] { BubbleWindows::shared().remove(this); });
+}
+
+void BubbleWindow::setContent(QWidget *content)
+{
+    dropContent();
+    shownHeight = 0;
+    wordRect.reset();
+    m_content = content;
+    if (!content)
+        return;
+    m_scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    content->installEventFilter(this);
+}
+
+void BubbleWindow::dropContent()
+{
+    QWidget *old = std::exchange(m_content, nullptr);
+    if (!old)
+        return;
+    old->removeEventFilter(this);
+    if (m_scroll->widget() == old)
+        m_scroll->takeWidget();
+    old->hide();
+    old->deleteLater();
+}
+
+void BubbleWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The small card opened from a row of the bubble shows a word that is no
+    // longer on screen.
+    BubblePopover::closeWithin(this);
+    if (!BubbleWindows::shared().keepClosed(this))
+        return; // gone, as the panel deletes itself once closed
+    // Kept for the next bubble: only hidden, since a window closed through
+    // the toolkit loses its window on the display, which the next bubble
+    // would then make again.
+    event->ignore();
+    hide();
 }
 
 void BubbleWindow::showEvent(QShowEvent *event)
@@ -80,6 +121,8 @@ void BubbleWindow::showEvent(QShowEvent *event)
 
 QSizeF BubbleWindow::fittingSize() const
 {
+    if (!m_content)
+        return {};
     const QSize hint = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
     const int w = std::clamp(hint.width(), m_content->minimumWidth(), m_content->maximumWidth());
     const int h = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : hint.height();
@@ -143,6 +186,8 @@ void BubbleWindow::paintEvent(QPaintEvent *)
 
 bool BubbleWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Quit && watched == qApp)
+        BubbleWindows::shared().quitting();
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == this && !isActiveWindow())
         activateWindow();
@@ -164,12 +209,16 @@ bool BubbleWindow::eventFilter(QObject *watched, QEvent *event)
 
 int BubbleWindow::contentHeight(int width) const
 {
+    if (!m_content)
+        return 0;
     return m_content->hasHeightForWidth() && width > 0 ? m_content->heightForWidth(width)
                                                        : m_content->sizeHint().height();
 }
 
 void BubbleWindow::layoutContent()
 {
+    if (!m_content)
+        return;
     const int width =
         std::clamp(m_scroll->viewport()->width(), m_content->minimumWidth(), m_content->maximumWidth());
     const QSize size(width, std::max(contentHeight(width), m_content->minimumSizeHint().height()));
@@ -179,6 +228,8 @@ void BubbleWindow::layoutContent()
 
 void BubbleWindow::reportHeight()
 {
+    if (!m_content)
+        return;
     layoutContent();
     const double h = contentHeight(m_content->width());
     if (std::abs(h - shownHeight) < 1)

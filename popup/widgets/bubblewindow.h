@@ -13,7 +13,9 @@ class QScrollArea;
 // The floating panel of every bubble: frameless, above other windows, shown
 // without taking the focus. Its content scrolls under a free strip at the
 // top, and the panel follows the content's height with its top edge fixed
-// (`fitToContent`). Escape closes it once the user clicked into it.
+// (`fitToContent`). Escape closes it once the user clicked into it. A
+// closed panel may be kept hidden, without content, for the next bubble
+// (see BubbleWindows): its window then need not be made again.
 // Main thread.
 class BubbleWindow : public QWidget
 {
@@ -22,6 +24,14 @@ class BubbleWindow : public QWidget
 public:
     // `content` becomes the panel's; `strip` is the height of the top strip.
     BubbleWindow(QWidget *content, double strip, const PanelLook &look);
+
+    // Puts `content` in the panel in place of what it held, and forgets what
+    // the panel knew of the content before: its height and its word's place.
+    void setContent(QWidget *content);
+    // Drops the content: it goes on the next turn of the event loop, as a
+    // closed panel's would, since it may be handling an event right now.
+    void dropContent();
+    const PanelLook &look() const { return m_look; }
 
     // The edge of the program's icon a bubble's window carries, in pixels.
     static constexpr int kIconPixels = 32;
@@ -54,6 +64,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "bubblewindow.h"
 
+#include <QCoreApplication>
 #include <QWindow>
 
 namespace {
@@ -34,8 +35,6 @@ void BubbleWindows::setCurrent(BubbleWindow *panel)
     if (m_current && m_current != panel)
         m_current->close();
     m_current = panel;
-    if (panel)
-        QObject::connect(panel, &BubbleWindow::escaped, panel, [panel] { shared().remove(panel); });
 }
 
 void BubbleWindows::detachCurrent()
@@ -80,4 +79,40 @@ void BubbleWindows::closeAll()
         if (p)
             p->close();
     }
+}
+
+bool BubbleWindows::keepClosed(BubbleWindow *panel)
+{
+    if (!panel)
+        return false;
+    if (m_current == panel)
+        m_current.clear();
+    m_detached.removeIf([panel](const QPointer<BubbleWindow> &p) { return !p || p == panel; });
+    if (m_quitting) {
+        if (m_kept == panel)
+            m_kept.clear();
+        return false;
+    }
+    if (m_kept && m_kept != panel)
+        return false;
+    if (!m_kept) {
+        // Still there when the application goes: deleted with it.
+        static const bool onQuit = [] {
+            qAddPostRoutine([] { delete shared().m_kept.data(); });
+            return true;
+        }();
+        Q_UNUSED(onQuit);
+    }
+    m_kept = panel;
+    panel->dropContent();
+    return true;
+}
+
+BubbleWindow *BubbleWindows::takeKept(const PanelLook &look, double strip)
+{
+    BubbleWindow *panel = m_kept.data();
+    if (!panel || panel->look() != look || panel->margin() != strip)
+        return nullptr;
+    m_kept.clear();
+    return panel;
 }

@@ -43,7 +43,23 @@ public:
     void closeCurrent();
     void closeAll();
 
+    // A panel that closes is kept, hidden and emptied, for the next bubble,
+    // unless one is kept already; true when `panel` is (or already was) the
+    // one kept. Whatever held it as current or detached forgets it.
+    bool keepClosed(BubbleWindow *panel);
+    // The kept panel, if it paints with `look` under a strip of `strip`
+    // pixels: it is no longer kept, and becomes the caller's.
+    BubbleWindow *takeKept(const PanelLook &look, double strip);
+    // Whether `panel` is the closed one kept for the next bubble.
+    bool isKept(const BubbleWindow *panel) const { return panel && m_kept == panel; }
+    // The application was asked to quit: it closes every window, and a panel
+    // that stayed for the next bubble would refuse and keep it running. From
+    // now on a closed panel goes.
+    void quitting() { m_quitting = true; }
+
 private:
     QPointer<BubbleWindow> m_current;
     QList<QPointer<BubbleWindow>> m_detached;
+    QPointer<BubbleWindow> m_kept;
+    bool m_quitting = false;
 };

@@ -4,6 +4,7 @@
 #include "floatingwindows.h"
 #include "hoverlookup.h"
 #include "bubblewindow.h"
+#include "bubblewindows.h"
 #include "panelgeometry.h"
 #include "screenzoom.h"
 #include "settings.h"
@@ -45,7 +46,8 @@ QPointF anchorFromWindow(QPointF globalPos)
 
 namespace {
 
-// The panel around `content`, themed, with its window made.
+// The panel around `content`, themed, with its window made: the one a
+// closed bubble left, when it paints the same way, else a new one.
 BubbleWindow *panelAround(QWidget *content, double strip)
 {
     const std::shared_ptr<FloatingWindows> windows = floating();
@@ -53,10 +55,17 @@ BubbleWindow *panelAround(QWidget *content, double strip)
                                          BubbleColors::desktopIsDark());
     if (!windows || !windows->compositing())
         look = look.opaque();
-    auto *panel = new BubbleWindow(content, strip, look);
-    panel->winId();
+    BubbleWindow *panel = BubbleWindows::shared().takeKept(look, strip);
+    if (panel) {
+        panel->setContent(content);
+    } else {
+        panel = new BubbleWindow(content, strip, look);
+        panel->winId();
+    }
     if (const std::optional<QPalette> forced = BubbleColors::forcedPalette())
         panel->setPalette(*forced);
+    else if (panel->testAttribute(Qt::WA_SetPalette)) // forced when the kept one was shown
+        panel->setPalette(QPalette());
     return panel;
 }
 
@@ -66,9 +75,11 @@ void warmUp(QWidget *content)
 {
     // What the first bubble would otherwise make on the rest's path: the
     // panel's window on this visual, its style, fonts and first painting.
-    std::unique_ptr<BubbleWindow> panel(panelAround(content, ScreenZoom::margin()));
+    // The panel is then kept, emptied, for that bubble.
+    BubbleWindow *panel = panelAround(content, ScreenZoom::margin());
     panel->resize(panel->fittingSize().toSize().expandedTo(QSize(1, 1)));
     panel->grab();
+    panel->close();
 }
 
 BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
@@ -103,9 +114,11 @@ BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
 
     // Late re-fits catch content that grows after the first layout (fonts,
     // images, answers); they hold the panel weakly through the timer context.
+    // They go with the content: a panel used again for another bubble
+    // has its own.
     for (int ms : {250, 700, 1500, 3000, 6000}) {
-        QTimer::singleShot(ms, panel, [panel] {
-            if (panel->isVisible())
+        QTimer::singleShot(ms, content, [panel = QPointer<BubbleWindow>(panel)] {
+            if (panel && panel->isVisible())
                 panel->fitToContent();
         });
     }

@@ -103,7 +103,8 @@ void TapWord::tap()
 {
     if (m_model)
         m_model->makeSticky();
-    BubblePopover::showBeside(card(m_word, m_model), QRect(m_clickedOrigin.value_or(mapToGlobal(QPoint())), size()));
+    BubblePopover::showBeside(card(m_word, m_model), QRect(m_clickedOrigin.value_or(mapToGlobal(QPoint())), size()),
+                              this);
     countSeen(m_word);
 }
 

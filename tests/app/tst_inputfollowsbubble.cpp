@@ -89,7 +89,7 @@ private slots:
         QTRY_VERIFY(m_shield->covers());
 
         BubbleWindows::shared().closeCurrent();
-        QTRY_VERIFY(panel.isNull());
+        QTRY_VERIFY(panel.isNull() || (!panel->isVisible() && BubbleWindows::shared().isKept(panel.data())));
         QVERIFY(!m_shield->covers());
         QVERIFY(!m_input->bubbleIsShown());
     }
@@ -142,7 +142,7 @@ private slots:
         QPointer<BubbleWindow> second = showBubble({600, 300});
         QTRY_VERIFY(m_shield->holes().contains(second->windowHandle()->frameGeometry()));
         first->close();
-        QTRY_VERIFY(first.isNull());
+        QTRY_VERIFY(first.isNull() || (!first->isVisible() && BubbleWindows::shared().isKept(first.data())));
         QVERIFY(m_shield->covers());
         QVERIFY(m_input->bubbleIsShown());
         BubbleWindows::shared().closeCurrent();

@@ -1,5 +1,6 @@
 #include "orlynsession.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -48,6 +49,32 @@ private slots:
         // Prepared at the start, not by a word read: reads over the blank
         // desktop found nothing.
         QVERIFY2(!log.contains(QRegularExpression(QStringLiteral("→ (?!rien)"))), qPrintable(log));
+        s.stop();
+    }
+
+    // Only Chinese read: its first bubble recognises the language of the
+    // word's senses, and finds the recogniser loaded before any rest.
+    void theSensesRecogniserIsLoadedBeforeAnyRest()
+    {
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
+        if (!QFileInfo::exists(built + QStringLiteral("/cedict.txt")))
+            QSKIP("the built data is needed (scripts/build-data.sh)");
+        OrlynSession s;
+        const QVariantMap modes{{"zhMode", 0}, {"frMode", 2}, {"enMode", 2}, {"jaMode", 2}, {"ruMode", 2},
+                                {"plMode", 2}, {"thMode", 2},
+                                {"translationServer", QStringLiteral("http://127.0.0.1:1")}, {"welcome181", true}};
+        const QString missing = s.startDesktop({40, 40}, {QStringLiteral("我在图书馆看书。")}, modes);
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QVERIFY(s.moveTo(QPointF(900, 600))); // over nothing: no word is read
+        const QString output = s.startProgram({}, built);
+        QVERIFY2(output.isEmpty(), qPrintable(output));
+        QTRY_VERIFY2_WITH_TIMEOUT(QString::fromUtf8(s.log()).contains(QStringLiteral("lecture préparée")),
+                                  s.log().constData(), 120000);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(s.orlyn.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(maps.readAll().contains("orlyn-cld2"));
+        QVERIFY2(!QString::fromUtf8(s.log()).contains(QRegularExpression(QStringLiteral("→ (?!rien)"))), s.log().constData());
         s.stop();
     }
 };

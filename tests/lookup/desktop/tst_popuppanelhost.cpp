@@ -1,4 +1,6 @@
 #include "aisensetranslator.h"
+#include "bubblewindow.h"
+#include "bubblewindows.h"
 #include "draghandle.h"
 #include "loc.h"
 #include "pinnedborder.h"
@@ -88,6 +90,7 @@ private slots:
             bool inPanel = false;
             bool windowMade = false;
             bool shown = false;
+            QPointer<QWidget> window;
         };
         class Probe : public QLabel
         {
@@ -102,6 +105,7 @@ private slots:
                 m_seen.inPanel = window()->inherits("BubbleWindow");
                 m_seen.windowMade = window()->internalWinId() != 0;
                 m_seen.shown = m_seen.shown || window()->isVisible();
+                m_seen.window = window();
                 QLabel::paintEvent(e);
             }
 
@@ -116,7 +120,14 @@ private slots:
             model = m;
             return new Probe(seen, m);
         });
-        const qsizetype before = QApplication::topLevelWidgets().size();
+        // Windows, but for the one panel kept for the next bubble.
+        const auto windows = [] {
+            const QList<QWidget *> all = QApplication::topLevelWidgets();
+            return std::count_if(all.begin(), all.end(), [](QWidget *w) {
+                return !BubbleWindows::shared().isKept(qobject_cast<BubbleWindow *>(w));
+            });
+        };
+        const auto before = windows();
         host.warmUp(HoverResult::word(QStringLiteral("pleut"), QStringLiteral("fr"), std::nullopt, std::nullopt,
                                       std::nullopt, QStringLiteral("Il pleut.")));
         QVERIFY(seen.paints > 0);
@@ -124,8 +135,20 @@ private slots:
         QVERIFY(seen.windowMade);
         QVERIFY(!seen.shown);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(QApplication::topLevelWidgets().size(), before);
+        QCOMPARE(windows(), before);
         QVERIFY(model.expired());
+
+        // The first bubble shows in the panel painted unseen: its window
+        // is not made on the rest's path.
+        QVERIFY(seen.window);
+        QVERIFY(!seen.window->isVisible());
+        const auto id = host.showWord(TranslationModel::create(),
+                                      HoverResult::word(QStringLiteral("vite"), QStringLiteral("fr"), std::nullopt,
+                                                        std::nullopt, std::nullopt, QString()),
+                                      QPointF(200, 200), 12);
+        QCOMPARE(host.idOf(seen.window.data()), std::optional(id));
+        QVERIFY(seen.window->isVisible());
+        host.close(id);
     }
 
     // Without a sentence or list view, the screen text itself fills the
@@ -224,6 +247,57 @@ private slots:
         QCOMPARE(closed, QList<PanelHost::PanelId>{id});
         QCOMPARE(settings, 1);
         host.close(id);
+    }
+
+    // Two bubbles in a row, the first closed before the second: the second
+    // may show in the first one's window, and then holds the second word
+    // only, unpinned, untitled, and its strip acts on the second bubble.
+    void aBubbleAfterAClosedOneHoldsOnlyItsOwnWord()
+    {
+        PopupPanelHost host;
+        QList<PanelHost::PanelId> closed;
+        host.setControlActions({[&](PanelHost::PanelId id) { closed << id; }, {}, {}, {}});
+        const auto word = [](const char *text) {
+            return HoverResult::word(QString::fromUtf8(text), QStringLiteral("fr"), std::nullopt, std::nullopt,
+                                     std::nullopt, QString());
+        };
+        const auto panelOf = [&](PanelHost::PanelId id) -> QWidget * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && host.idOf(w) == id)
+                    return w;
+            return nullptr;
+        };
+        auto firstModel = TranslationModel::create();
+        const std::weak_ptr<TranslationModel> firstWeak = firstModel;
+        const auto first = host.showWord(firstModel, word("anticonstitutionnellement"), QPointF(200, 200), 12);
+        firstModel.reset();
+        host.addControls(first, QStringLiteral("Titre"));
+        host.markPinned(first);
+        const QPointer<QWidget> firstPanel = panelOf(first);
+        QVERIFY(firstPanel);
+        const int firstWidth = firstPanel->width();
+        host.close(first);
+        QTRY_VERIFY(firstWeak.expired());
+
+        const auto second = host.showWord(TranslationModel::create(), word("vite"), QPointF(400, 300), 12);
+        host.addControls(second, QString());
+        QVERIFY(!host.isVisible(first));
+        QVERIFY(!host.frame(first));
+        QWidget *panel = panelOf(second);
+        QVERIFY(panel);
+        QCOMPARE(panel, firstPanel.data()); // the window was not made again
+        QVERIFY(ShownText::anyLabelShows(panel, QStringLiteral("vite")));
+        QVERIFY2(!ShownText::labels(panel).join(u'|').contains(QStringLiteral("anticonstitutionnellement")),
+                 qPrintable(ShownText::labels(panel).join(u'|')));
+        QVERIFY(panel->width() < firstWidth);
+        QVERIFY(panel->findChildren<PinnedBorder *>(QStringLiteral("orlyn.pinned")).isEmpty());
+        QVERIFY(!panel->property("orlynPinned").toBool());
+        QCOMPARE(panel->findChild<DragHandle *>(QStringLiteral("orlyn.drag"))->title(), QString());
+        QCOMPARE(panel->findChildren<QToolButton *>(QStringLiteral("orlyn.close")).size(), 1);
+        panel->findChild<QToolButton *>(QStringLiteral("orlyn.close"))->click();
+        QCOMPARE(closed, QList<PanelHost::PanelId>{second});
+        host.close(second);
+        QVERIFY(!host.isVisible(second));
     }
 
     void senseLines_data()

@@ -36,6 +36,24 @@ private slots:
         QTRY_VERIFY(!windows.compositing());
     }
 
+    // Asked as each bubble is shown: one request to the server, the
+    // selection's owner; its name is asked once.
+    void compositingAsksOneThingOfTheServer()
+    {
+        X11FloatingWindows windows;
+        xcb_connection_t *c = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        windows.compositing();
+        // Requests are numbered in order: the count between two markers.
+        const auto marker = [c] {
+            const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+            free(xcb_get_input_focus_reply(c, cookie, nullptr));
+            return cookie.sequence;
+        };
+        const unsigned before = marker();
+        windows.compositing();
+        QCOMPARE(marker() - before, 2u);
+    }
+
     void windowsGoOnEveryDesktop_data()
     {
         QTest::addColumn<bool>("shownFirst");

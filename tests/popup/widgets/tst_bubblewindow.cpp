@@ -1,9 +1,11 @@
 #include "bubblefixtures.h"
+#include "bubblepopover.h"
 #include "bubblewindows.h"
 #include "dicthtml.h"
 #include "fakefloatingwindows.h"
 #include "flowbox.h"
 #include "headlessdesktop.h"
+#include "hoverlookup.h"
 #include "bubblewindow.h"
 #include "markdownish.h"
 #include "popup.h"
@@ -21,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +37,13 @@ QString fixture(const QString &name)
 int topOf(const QWidget *w)
 {
     return w->geometry().top();
+}
+
+// A closed panel is gone, or kept hidden and empty for the next bubble.
+bool closed(const QPointer<BubbleWindow> &panel)
+{
+    return panel.isNull()
+        || (!panel->isVisible() && !panel->content() && BubbleWindows::shared().isKept(panel.data()));
 }
 }
 
@@ -116,8 +126,10 @@ private slots:
         QCOMPARE(topOf(panel), top);
         QPointer<BubbleWindow> weak = panel;
         BubbleWindows::shared().closeCurrent();
-        QTRY_VERIFY(weak.isNull());
+        QTRY_VERIFY(closed(weak));
+        const QRect frame = weak ? weak->geometry() : QRect();
         refit();
+        QVERIFY(!weak || weak->geometry() == frame);
     }
 
     void escapeClosesAndForgetsThePanel_data()
@@ -137,7 +149,7 @@ private slots:
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         QTest::keyClick(panel.data(), Qt::Key_Escape);
-        QTRY_VERIFY(panel.isNull());
+        QTRY_VERIFY(closed(panel));
         QVERIFY(!BubbleWindows::shared().current());
         QVERIFY(BubbleWindows::shared().detached().isEmpty());
     }
@@ -153,10 +165,10 @@ private slots:
         second->show();
         QVERIFY(first && first->isVisible());
         BubbleWindows::shared().closeCurrent();
-        QTRY_VERIFY(second.isNull());
+        QTRY_VERIFY(closed(second));
         QVERIFY(first && first->isVisible());
         BubbleWindows::shared().closeAll();
-        QTRY_VERIFY(first.isNull());
+        QTRY_VERIFY(closed(first));
     }
 
     // The user clicks into a bubble shown without the focus, then presses
@@ -175,8 +187,74 @@ private slots:
         QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("2"),
                          QStringLiteral("2")}));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-        QTRY_VERIFY(panel.isNull());
+        QTRY_VERIFY(closed(panel));
         QVERIFY(!BubbleWindows::shared().current());
+    }
+
+    // The window a closed bubble leaves is shown again for the next one: it
+    // holds the new content only, fits it, and nothing of the old content
+    // stays, not even the card opened from one of its characters.
+    void aClosedPanelShowsTheNextBubble()
+    {
+        QPointer<QWidget> oldContent = new SizedContent(QSize(420, 500));
+        auto *character = new QLabel(QStringLiteral("图"), oldContent);
+        QPointer<BubbleWindow> first = Popup::show(oldContent, Popup::anchorFromWindow({200, 100}), 12);
+        BubbleWindows::shared().setCurrent(first);
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first.data()));
+        BubblePopover::showBeside(new QLabel(QStringLiteral("tú")), QRect(first->geometry().topLeft(), QSize(20, 20)),
+                                  character);
+        QTRY_VERIFY(BubblePopover::current());
+        const WId window = first->winId();
+
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(oldContent.isNull());
+        QVERIFY(!BubblePopover::current());
+        QVERIFY(closed(first));
+        QVERIFY(first); // kept
+        QVERIFY(!BubbleWindows::shared().current());
+
+        auto *newContent = new SizedContent(QSize(260, 120));
+        HoverLookup::setLastWordRect(QRectF(600, 280, 40, 18));
+        BubbleWindow *second = Popup::show(newContent, Popup::anchorFromWindow({600, 300}), 12);
+        HoverLookup::setLastWordRect(std::nullopt);
+        QCOMPARE(second, first.data());
+        QCOMPARE(second->winId(), window);
+        QVERIFY(!BubbleWindows::shared().isKept(second));
+        BubbleWindows::shared().setCurrent(second);
+        second->show();
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QCOMPARE(second->content(), newContent);
+        QCOMPARE(second->scrollArea()->widget(), newContent);
+        const QList<QWidget *> inside = second->findChildren<QWidget *>();
+        QCOMPARE(std::count_if(inside.begin(), inside.end(), [](QWidget *w) { return dynamic_cast<SizedContent *>(w); }),
+                 1);
+        QCOMPARE(second->wordRect, std::optional(QRectF(600, 280, 40, 18)));
+        QCOMPARE(second->height(), 120 + int(second->margin()));
+        QCOMPARE(second->width(), 260 + int(second->scrollerAllowance()));
+        QVERIFY(second->geometry().top() > 300);
+
+        // Closed by Escape as any bubble.
+        QTest::keyClick(second, Qt::Key_Escape);
+        QTRY_VERIFY(closed(first));
+        QVERIFY(!BubbleWindows::shared().current());
+    }
+
+    // A kept panel painted for another look is not used: a new one is made.
+    void aKeptPanelOfAnotherLookIsNotUsed()
+    {
+        QPointer<BubbleWindow> first = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(first);
+        first->show();
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(closed(first));
+        QVERIFY(BubbleWindows::shared().isKept(first.data()));
+        Settings::shared().popupTheme.set(3);
+        QPointer<BubbleWindow> second = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        Settings::shared().popupTheme.set(2);
+        QVERIFY(second != first);
+        QVERIFY(BubbleWindows::shared().isKept(first.data()));
+        BubbleWindows::shared().setCurrent(second);
     }
 
     void theDesktopDecidesTranslucencyAndDesktops_data()
@@ -251,6 +329,32 @@ private slots:
         QImage shot;
         QTRY_VERIFY((shot = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), 6).toImage(),
                      !shot.isNull() && shot.pixelColor(g.width() / 2, 2) == QColor(Qt::white)));
+    }
+
+    // Last: the application quits, and a panel kept for the next bubble does
+    // not hold it back.
+    void quittingIsNotHeldBackByAKeptPanel()
+    {
+        QPointer<BubbleWindow> panel = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
+        BubbleWindows::shared().closeCurrent();
+        QTRY_VERIFY(closed(panel));
+        QVERIFY(panel); // kept, hidden
+        QPointer<BubbleWindow> shown = Popup::show(new SizedContent(QSize(200, 100)), QPointF(400, 400), 12);
+        BubbleWindows::shared().setCurrent(shown);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.data()));
+
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer heldBack; // ends the loop anyway, and says so
+        heldBack.setSingleShot(true);
+        connect(&heldBack, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        heldBack.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QTRY_VERIFY(panel.isNull());
+        QTRY_VERIFY(shown.isNull());
     }
 
 private:

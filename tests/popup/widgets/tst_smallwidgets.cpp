@@ -1,4 +1,5 @@
 #include "bubblecolors.h"
+#include "bubbleicons.h"
 #include "bubbleparts.h"
 #include "chipframe.h"
 #include "deftransnote.h"
@@ -152,6 +153,18 @@ private slots:
         const QColor secondary = BubbleColors::current().secondaryLabel;
         QVERIFY(near(chip.fillColor().alphaF(), secondary.alphaF() * 0.11));
         QVERIFY(near(chip.outlineColor().alphaF(), secondary.alphaF() * 0.22));
+    }
+
+    // Each bubble asks for the same symbols: made once, then shared, so that
+    // their pictures are drawn once; another ink or size is another icon.
+    void bubbleSymbolsAreMadeOnce()
+    {
+        const auto star = BubbleIcons::Symbol::Star;
+        const QIcon first = BubbleIcons::icon(star, QColor(200, 40, 40), 16);
+        QVERIFY(!first.isNull());
+        QCOMPARE(BubbleIcons::icon(star, QColor(200, 40, 40), 16).cacheKey(), first.cacheKey());
+        QVERIFY(BubbleIcons::icon(star, QColor(40, 40, 200), 16).cacheKey() != first.cacheKey());
+        QVERIFY(BubbleIcons::icon(star, QColor(200, 40, 40), 24).cacheKey() != first.cacheKey());
     }
 
 private:
