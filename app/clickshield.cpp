@@ -45,7 +45,7 @@ QList<QRect> ClickShield::programWindows()
     for (QWindow *w : QGuiApplication::topLevelWindows()) {
         if (!w->isVisible() || w->type() == Qt::Desktop)
             continue;
-        const QRect g = w->frameGeometry();
+        const QRect g = X11Windows::toolkitFrame(w->frameGeometry(), w->geometry());
         const qreal dpr = w->devicePixelRatio();
         rects << QRect(QPoint(qRound(g.x() * dpr), qRound(g.y() * dpr)), g.size() * dpr);
         ids << quint32(w->winId());

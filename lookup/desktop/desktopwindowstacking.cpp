@@ -40,7 +40,8 @@ bool DesktopWindowStacking::ownWindowAt(QPointF p) const
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QWindow *w = shown.at(i);
-        if (!QRectF(w->frameGeometry()).contains(p) && !serverFrames.value(i).contains(p))
+        if (!QRectF(X11Windows::toolkitFrame(w->frameGeometry(), w->geometry())).contains(p)
+            && !serverFrames.value(i).contains(p))
             continue;
         within = true;
         if (staysOnTop(w->flags()))

@@ -182,6 +182,11 @@ QList<QRect> X11Windows::framesOf(const QList<quint32> &windows)
     return frames;
 }
 
+QRect X11Windows::toolkitFrame(QRect frame, QRect client)
+{
+    return frame.united(client);
+}
+
 std::optional<quint32> X11Windows::clientAt(xcb_connection_t *c, QPoint point)
 {
     if (!c)

@@ -30,6 +30,12 @@ public:
     // an empty rectangle for one it does not know. A window manager may have
     // placed a window elsewhere than its toolkit believes.
     QList<QRect> framesOf(const QList<quint32> &windows);
+    // Where a window the toolkit placed takes input, from the toolkit's
+    // `frame` and its `client` area: a frame always holds its client. A
+    // toolkit may measure a window manager's frame while that frame is still
+    // being made (1×1 at the client's corner) and keep the measure; the
+    // client's own area then stands.
+    static QRect toolkitFrame(QRect frame, QRect client);
     // The topmost viewable client window that holds the point (root pixels),
     // asked on a connection the caller owns; none when no client is there.
     static std::optional<quint32> clientAt(xcb_connection_t *c, QPoint point);

@@ -185,6 +185,8 @@ private Q_SLOTS:
         QTest::addRow("no window manager, up") << false << 4 << kByTheCorner;
         QTest::addRow("openbox, down") << true << 5 << kByTheCorner;
         QTest::addRow("no window manager, mid-screen, down") << false << 5 << kMidScreen;
+        QTest::addRow("openbox, mid-screen, down") << true << 5 << kMidScreen;
+        QTest::addRow("openbox, mid-screen, up") << true << 4 << kMidScreen;
     }
 
     // The pointer goes from the word into the bubble as a hand moves it,
@@ -204,9 +206,15 @@ private Q_SLOTS:
         // Then a click there, which pins the bubble still shown: one the
         // notch had closed would be gone, and the click on the text below.
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-        QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("orlyn épinglée (clic)"); }, 30000),
-                 s.log().constData());
-        QVERIFY2(bubbleShown(s, bubble), s.log().constData());
+        const bool pinned = QTest::qWaitFor([&] { return s.log().contains("orlyn épinglée (clic)"); }, 30000);
+        const bool shown = pinned && bubbleShown(s, bubble);
+        if (!shown) {
+            qWarning().noquote() << s.log().right(4000) << bubble << inside;
+            for (const OrlynSession::Shown &w : s.windows())
+                qWarning() << w.frame << w.title;
+        }
+        QVERIFY(pinned);
+        QVERIFY(shown);
     }
 
     // The chip of a selection lands on the next word; a rest on it is a
