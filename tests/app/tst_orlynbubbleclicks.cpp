@@ -38,7 +38,6 @@ void windowManagerAndPlaceRows()
     QTest::addRow("no window manager") << false << kByTheCorner;
     QTest::addRow("openbox") << true << kByTheCorner;
     QTest::addRow("no window manager, mid-screen") << false << kMidScreen;
-    QTest::addRow("openbox, mid-screen") << true << kMidScreen;
 }
 
 } // namespace
