@@ -4,7 +4,6 @@
 #include "aiprovider.h"
 #include "keychain.h"
 #include "localmodel.h"
-#include "loc.h"
 #include "appdelegate.h"
 #include "englishclasstagger.h"
 #include "appledict.h"
@@ -585,10 +584,7 @@ void installScreenRecognition()
     // guessed from the voice: the pixels then tell which script is drawn.
     OcrStage::install(std::make_shared<OcrPasses>(
         recognizer, capture, OCRCache::shared(), [] { return Settings::shared().chineseScript(); },
-        [] {
-            const qint64 chosen = Settings::shared().zhScript.get();
-            return Loc::lang() == u"zh" || chosen == 1 || chosen == 2;
-        }));
+        [] { return Settings::shared().chineseScriptChosen(); }));
 
     // A region the user chooses is read on the same engines and captures.
     RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(

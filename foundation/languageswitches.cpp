@@ -90,6 +90,11 @@ QString Settings::chineseScript() const
     return zhVoice.get() == u"zh-TW" ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
 }
 
+bool Settings::chineseScriptChosen() const
+{
+    return Loc::lang() == u"zh" || zhScript.get() == 1 || zhScript.get() == 2;
+}
+
 QStringList Settings::translationTargets(const QString &source) const
 {
     QStringList list;

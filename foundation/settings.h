@@ -43,6 +43,9 @@ public:
     static const QStringList &toggleLetters();
     QString toggleLetter() const;
     QString chineseScript() const;
+    // Whether the user chose that script (the script setting, or a Chinese
+    // interface), or it is only guessed from the voice.
+    bool chineseScriptChosen() const;
     QStringList translationTargets(const QString &source) const;
     QStringList exampleLanguages() const;
     bool wantsExamples(const QString &code) const;

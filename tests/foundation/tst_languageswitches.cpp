@@ -84,18 +84,21 @@ private slots:
     {
         QTest::addColumn<Values>("values");
         QTest::addColumn<QString>("script");
-        QTest::addRow("simplified interface") << Values{{"uiLang", "zh"}, {"zhScript", 2}} << "zh-Hans";
-        QTest::addRow("traditional interface") << Values{{"uiLang", "zh-Hant"}, {"zhScript", 1}} << "zh-Hant";
-        QTest::addRow("simplified only") << Values{{"zhScript", 1}, {"zhVoice", "zh-TW"}} << "zh-Hans";
-        QTest::addRow("traditional only") << Values{{"zhScript", 2}} << "zh-Hant";
-        QTest::addRow("both, Taiwan voice") << Values{{"zhVoice", "zh-TW"}} << "zh-Hant";
-        QTest::addRow("both, mainland voice") << Values{{"zhVoice", "zh-CN"}} << "zh-Hans";
+        // Whether the user chose it, or it is guessed from the voice.
+        QTest::addColumn<bool>("chosen");
+        QTest::addRow("simplified interface") << Values{{"uiLang", "zh"}, {"zhScript", 2}} << "zh-Hans" << true;
+        QTest::addRow("traditional interface") << Values{{"uiLang", "zh-Hant"}, {"zhScript", 1}} << "zh-Hant" << true;
+        QTest::addRow("simplified only") << Values{{"zhScript", 1}, {"zhVoice", "zh-TW"}} << "zh-Hans" << true;
+        QTest::addRow("traditional only") << Values{{"zhScript", 2}} << "zh-Hant" << true;
+        QTest::addRow("both, Taiwan voice") << Values{{"zhVoice", "zh-TW"}} << "zh-Hant" << false;
+        QTest::addRow("both, mainland voice") << Values{{"zhVoice", "zh-CN"}} << "zh-Hans" << false;
     }
     void chineseScript()
     {
         QFETCH(Values, values);
         applySettings(m_platform, values);
         QTEST(Settings::shared().chineseScript(), "script");
+        QTEST(Settings::shared().chineseScriptChosen(), "chosen");
     }
 
     void translationTargets_data()
