@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -11,6 +12,11 @@ namespace {
 constexpr int kInkContrast = 60;
 // Rows this far from a line still find it (the pointer between two lines).
 constexpr int kReach = 8;
+// Half the width and height of the part around the pointer whose commonest
+// grey is the ground: a few characters of a line and the gaps above and
+// below it.
+constexpr int kGroundHalfWidth = 120;
+constexpr int kGroundHalfHeight = 30;
 
 struct Run
 {
@@ -100,12 +106,28 @@ QList<std::pair<int, int>> LineBand::inkColumns() const
 
 namespace {
 
+// The ground of the capture: its commonest grey, or with a focus the
+// commonest grey around it. A capture cut by the screen's edge, or one
+// beside a large dark desktop, may hold more of the desktop than of the
+// window under the pointer: that window's ground, taken for ink, would hide
+// its line.
+int groundOf(const QImage &luma, std::optional<QPointF> focus)
+{
+    if (!focus)
+        return histogramMode(luma);
+    const QPoint at(int(std::floor(focus->x())), int(std::floor(focus->y())));
+    const QRect around = QRect(at.x() - kGroundHalfWidth, at.y() - kGroundHalfHeight, 2 * kGroundHalfWidth + 1,
+                               2 * kGroundHalfHeight + 1)
+                             .intersected(luma.rect());
+    return around.isEmpty() ? histogramMode(luma) : histogramMode(luma.copy(around));
+}
+
 // Grey levels, dark text on a light ground; the frame columns marked; the
 // runs of rows that hold ink, marks joined to their lines.
-QList<Run> measure(const QImage &capture, LineBand &band)
+QList<Run> measure(const QImage &capture, LineBand &band, std::optional<QPointF> focus = std::nullopt)
 {
     band.luma = capture.convertToFormat(QImage::Format_Grayscale8);
-    band.background = histogramMode(band.luma);
+    band.background = groundOf(band.luma, focus);
     if (band.background < 128) {
         // Light text on a dark ground is read inverted: faster, and Thai
         // marks survive.
@@ -188,7 +210,7 @@ std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int
     if (capture.isNull() || capture.width() < 2 || capture.height() < 2)
         return std::nullopt;
     LineBand band;
-    const QList<Run> runs = measure(capture, band);
+    const QList<Run> runs = measure(capture, band, focus);
     if (runs.isEmpty())
         return std::nullopt;
     const int w = band.luma.width();

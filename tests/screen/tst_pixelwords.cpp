@@ -79,6 +79,32 @@ private slots:
 
     void init() { OCRCache::shared().clear(); }
 
+    // The GTK label's window on a dark desktop, by the screen's edges and in
+    // its middle: the capture around the pointer, cut by an edge, holds
+    // more desktop than window. Read at 图.
+    void aWindowByTheScreensEdgeReadsItsWord_data()
+    {
+        QTest::addColumn<QPoint>("window"); // its top left on the screen
+        QTest::addRow("top left corner") << QPoint(0, 0);
+        QTest::addRow("bottom right corner") << QPoint(860, 720);
+        QTest::addRow("middle") << QPoint(400, 450);
+    }
+    void aWindowByTheScreensEdgeReadsItsWord()
+    {
+        QFETCH(QPoint, window);
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(Qt::black);
+        QPainter(&screen->image).drawImage(window, QImage(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtk28.png")));
+        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        Snapshot snapshot;
+        snapshot.zh = true;
+        snapshot.en = true;
+        const OcrStage::Outcome outcome = passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")},
+                                                           QPointF(window) + QPointF(167, 40), 1.0, dict, snapshot);
+        QVERIFY2(outcome.result, qPrintable(outcome.step));
+        QCOMPARE(outcome.result->key(), QStringLiteral("zh:图书馆"));
+    }
+
     void aCharacterReadsItsWordOrNothing_data()
     {
         QTest::addColumn<QString>("capture");

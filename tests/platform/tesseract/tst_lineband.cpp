@@ -73,6 +73,36 @@ private slots:
         QCOMPARE(band->toCapture(QPointF(band->pad, band->pad) * upscale), QPointF(ink.topLeft()));
     }
 
+    // A capture cut by the screen's edge beside a window near the screen's
+    // corner: more of it is the dark desktop than the window's light page,
+    // whose line is under the point.
+    void theGroundIsTheOneUnderThePoint_data()
+    {
+        QTest::addColumn<QRect>("page");  // the window's page in the capture
+        QTest::addColumn<int>("lineTop"); // its line's top, 29 pixels high
+        QTest::addRow("the screen's top edge") << QRect(0, 0, 420, 80) << 26;
+        QTest::addRow("the screen's bottom edge") << QRect(0, 25, 420, 80) << 51;
+    }
+    void theGroundIsTheOneUnderThePoint()
+    {
+        QFETCH(QRect, page);
+        QFETCH(int, lineTop);
+        QImage image(617, 105, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter p(&image);
+            p.fillRect(page, QColor(250, 250, 250));
+            for (int x = 100; x < 320; x += 10)
+                p.fillRect(QRect(x, lineTop, 8, 29), QColor(20, 20, 20));
+        }
+        const auto band = LineBand::find(image, QPointF(167, lineTop + 14));
+        QVERIFY(band);
+        QVERIFY(!band->wholeCapture);
+        QVERIFY(band->background > 128);
+        QCOMPARE(band->ink, QRect(100, lineTop, 218, 29));
+        QCOMPARE(band->inkColumns().size(), 22);
+    }
+
     void aPictureIsReadWhole()
     {
         QImage image(900, 130, QImage::Format_RGB32);
