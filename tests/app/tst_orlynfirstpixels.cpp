@@ -5,12 +5,11 @@
 namespace {
 
 // The GTK label of the saved window captures: a line with no accessibility
-// (as on a desktop whose accessibility bus is off), in the middle of the
-// screen, away from the welcome card. Its characters are 28 px wide.
+// (as on a desktop whose accessibility bus is off). Its characters are 28 px
+// wide; 图 is this far from the label's top left.
 const QString kLabelScript = QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py");
 const QString kLine = QStringLiteral("我在图书馆看书。");
-const QPoint kLabelAt(400, 450);
-const QPointF kOnLibrary = QPointF(kLabelAt) + QPointF(167, 40); // 图
+const QPointF kLibraryInLabel(167, 40);
 
 } // namespace
 
@@ -22,8 +21,21 @@ class OrlynFirstPixelsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The label on the dark desktop, in the middle of the screen or by its
+    // edges, where the capture around the pointer holds more desktop than
+    // label; or just below the welcome card.
+    void aFirstStartWithoutAccessibilityReadsPixels_data()
+    {
+        QTest::addColumn<QPoint>("labelAt");
+        QTest::addRow("middle of the screen") << QPoint(400, 450);
+        QTest::addRow("top left corner") << QPoint(0, 0);
+        QTest::addRow("bottom right corner") << QPoint(860, 720);
+        QTest::addRow("just below the welcome card") << QPoint(825, 300);
+    }
     void aFirstStartWithoutAccessibilityReadsPixels()
     {
+        QFETCH(QPoint, labelAt);
+        const QPointF onLibrary = QPointF(labelAt) + kLibraryInLabel;
         OrlynSession s;
         // The desktop alone: no accessibility bus is started.
         const QString missing = s.desktop.start(false);
@@ -43,8 +55,8 @@ private slots:
         QProcessEnvironment env = s.desktop.environment();
         env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
         QProcess *label = s.desktop.startProcess(QStringLiteral("/usr/bin/python3"),
-                                                 {kLabelScript, kLine, QStringLiteral("28"), QString::number(kLabelAt.x()),
-                                                  QString::number(kLabelAt.y())},
+                                                 {kLabelScript, kLine, QStringLiteral("28"), QString::number(labelAt.x()),
+                                                  QString::number(labelAt.y())},
                                                  env);
         QVERIFY2(label && label->waitForStarted(30000), "python3-gi is needed");
 
@@ -75,7 +87,7 @@ private slots:
 
         // Resting on 图 reads its word from the pixels, and its bubble shows
         // beside it.
-        const QPoint word = kOnLibrary.toPoint();
+        const QPoint word = onLibrary.toPoint();
         const auto bubbleNear = [&] {
             const QList<OrlynSession::Shown> shown = s.windows();
             return std::any_of(shown.cbegin(), shown.cend(), [&](const OrlynSession::Shown &w) {
@@ -89,7 +101,7 @@ private slots:
         // read again.
         const QDeadlineTimer limit(120000);
         for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-            QVERIFY(s.moveTo(kOnLibrary + QPointF(attempt % 3 - 1, attempt % 2)));
+            QVERIFY(s.moveTo(onLibrary + QPointF(attempt % 3 - 1, attempt % 2)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
             (void)QTest::qWaitFor(answered, 15000);
@@ -106,6 +118,12 @@ private slots:
                          .toUtf8();
         QVERIFY2(s.log().contains("→ zh:图书馆"), (shown + s.log() + s.err).constData());
         QVERIFY2(bubbleNear(), s.log().constData());
+        // Every read of the line gave the word as drawn: never 回 for 图,
+        // nor its traditional form.
+        for (const QByteArray &line : s.log().split('\n')) {
+            if (line.contains("→ zh:"))
+                QVERIFY2(line.contains("→ zh:图书馆 "), line.constData());
+        }
         // The card was still open while the word was read.
         QVERIFY(cardOpen());
     }

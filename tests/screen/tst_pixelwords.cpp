@@ -81,21 +81,32 @@ private slots:
 
     // The GTK label's window on a dark desktop, by the screen's edges and in
     // its middle: the capture around the pointer, cut by an edge, holds
-    // more desktop than window. Read at 图.
+    // more desktop than window. Read at 图, for a reader who chose the
+    // simplified script and for a new one whose script is guessed from the
+    // Taiwan voice.
     void aWindowByTheScreensEdgeReadsItsWord_data()
     {
         QTest::addColumn<QPoint>("window"); // its top left on the screen
-        QTest::addRow("top left corner") << QPoint(0, 0);
-        QTest::addRow("bottom right corner") << QPoint(860, 720);
-        QTest::addRow("middle") << QPoint(400, 450);
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("known"); // chosen, or only guessed
+        const QList<std::pair<const char *, QPoint>> places = {{"top left corner", QPoint(0, 0)},
+                                                               {"bottom right corner", QPoint(860, 720)},
+                                                               {"middle", QPoint(400, 450)}};
+        for (const auto &[name, at] : places) {
+            QTest::addRow("%s, simplified chosen", name) << at << QStringLiteral("zh-Hans") << true;
+            QTest::addRow("%s, new reader", name) << at << QStringLiteral("zh-Hant") << false;
+        }
     }
     void aWindowByTheScreensEdgeReadsItsWord()
     {
         QFETCH(QPoint, window);
+        QFETCH(QString, script);
+        QFETCH(bool, known);
         auto screen = std::make_shared<ScreenImage>();
         screen->image.fill(Qt::black);
         QPainter(&screen->image).drawImage(window, QImage(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtk28.png")));
-        OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); });
+        OcrPasses passes(
+            recognizer, screen, OCRCache::shared(), [script] { return script; }, [known] { return known; });
         Snapshot snapshot;
         snapshot.zh = true;
         snapshot.en = true;
