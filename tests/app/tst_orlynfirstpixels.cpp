@@ -30,7 +30,7 @@ private slots:
         QTest::addRow("middle of the screen") << QPoint(400, 450);
         QTest::addRow("top left corner") << QPoint(0, 0);
         QTest::addRow("bottom right corner") << QPoint(860, 720);
-        QTest::addRow("just below the welcome card") << QPoint(825, 300);
+        QTest::addRow("just below the welcome card") << QPoint(860, 300);
     }
     void aFirstStartWithoutAccessibilityReadsPixels()
     {
