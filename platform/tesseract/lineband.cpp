@@ -113,13 +113,25 @@ namespace {
 // its line.
 int groundOf(const QImage &luma, std::optional<QPointF> focus)
 {
+    const int whole = histogramMode(luma);
     if (!focus)
-        return histogramMode(luma);
+        return whole;
     const QPoint at(int(std::floor(focus->x())), int(std::floor(focus->y())));
     const QRect around = QRect(at.x() - kGroundHalfWidth, at.y() - kGroundHalfHeight, 2 * kGroundHalfWidth + 1,
                                2 * kGroundHalfHeight + 1)
                              .intersected(luma.rect());
-    return around.isEmpty() ? histogramMode(luma) : histogramMode(luma.copy(around));
+    if (around.isEmpty())
+        return whole;
+    // The capture's ground holds wherever it shows around the pointer too
+    // (a line in a window one line high keeps its page); only a grey that
+    // is next to absent there is another surface's.
+    const QImage part = luma.copy(around);
+    qsizetype wholeThere = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        const uchar *row = part.constScanLine(y);
+        wholeThere += std::count(row, row + part.width(), uchar(whole));
+    }
+    return wholeThere * 4 >= qsizetype(part.width()) * part.height() ? whole : histogramMode(part);
 }
 
 // Grey levels, dark text on a light ground; the frame columns marked; the
