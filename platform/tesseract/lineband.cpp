@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -17,6 +18,9 @@ constexpr int kReach = 8;
 // below it.
 constexpr int kGroundHalfWidth = 120;
 constexpr int kGroundHalfHeight = 30;
+// Greys this close to the ground are still the page: its own shading and the
+// faintest edges of its glyphs, never another window's ground.
+constexpr int kSurfaceShade = kInkContrast / 3;
 
 struct Run
 {
@@ -106,32 +110,74 @@ QList<std::pair<int, int>> LineBand::inkColumns() const
 
 namespace {
 
-// The ground of the capture: its commonest grey, or with a focus the
-// commonest grey around it. A capture cut by the screen's edge, or one
-// beside a large dark desktop, may hold more of the desktop than of the
-// window under the pointer: that window's ground, taken for ink, would hide
-// its line.
-int groundOf(const QImage &luma, std::optional<QPointF> focus)
+// The surface under the pointer when another one fills most of the
+// capture: a window cut by the screen's edge, or a small one on a large dark
+// desktop. Its ground is the commonest grey around the pointer; the rectangle
+// it covers is the reach of that grey's connected region holding most of the
+// pointer's surroundings (a glyph's closed counter is a region of its own,
+// too small to count). None when the capture's commonest grey is the ground
+// there too, or is not ink against it, or when no region stands out (a
+// picture): the capture is then read as a whole, as it stands.
+struct Surface
 {
-    const int whole = histogramMode(luma);
-    if (!focus)
-        return whole;
-    const QPoint at(int(std::floor(focus->x())), int(std::floor(focus->y())));
+    int ground;
+    QRect rect;
+};
+
+std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole)
+{
+    const QPoint at(int(std::floor(focus.x())), int(std::floor(focus.y())));
     const QRect around = QRect(at.x() - kGroundHalfWidth, at.y() - kGroundHalfHeight, 2 * kGroundHalfWidth + 1,
                                2 * kGroundHalfHeight + 1)
                              .intersected(luma.rect());
     if (around.isEmpty())
-        return whole;
-    // The capture's ground holds wherever it shows around the pointer too
-    // (a line in a window one line high keeps its page); only a grey that
-    // is next to absent there is another surface's.
-    const QImage part = luma.copy(around);
-    qsizetype wholeThere = 0;
-    for (int y = 0; y < part.height(); ++y) {
-        const uchar *row = part.constScanLine(y);
-        wholeThere += std::count(row, row + part.width(), uchar(whole));
-    }
-    return wholeThere * 4 >= qsizetype(part.width()) * part.height() ? whole : histogramMode(part);
+        return std::nullopt;
+    const int ground = histogramMode(luma.copy(around));
+    if (std::abs(ground - whole) < kInkContrast)
+        return std::nullopt;
+
+    const int w = luma.width();
+    const int h = luma.height();
+    const auto isGround = [&](int x, int y) { return std::abs(luma.constScanLine(y)[x] - ground) <= kSurfaceShade; };
+    QList<int> region(qsizetype(w) * h, -1);
+    QList<QPoint> queue;
+    qsizetype bestCount = 0;
+    QRect best;
+    int regions = 0;
+    for (int sy = around.top(); sy <= around.bottom(); ++sy)
+        for (int sx = around.left(); sx <= around.right(); ++sx) {
+            if (region[qsizetype(sy) * w + sx] >= 0 || !isGround(sx, sy))
+                continue;
+            const int id = regions++;
+            region[qsizetype(sy) * w + sx] = id;
+            queue = {QPoint(sx, sy)};
+            qsizetype inAround = 0;
+            QRect reach(sx, sy, 1, 1);
+            for (qsizetype i = 0; i < queue.size(); ++i) {
+                const QPoint p = queue[i];
+                inAround += around.contains(p);
+                reach |= QRect(p, QSize(1, 1));
+                const QPoint next[] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1}, {p.x(), p.y() + 1}};
+                for (const QPoint &n : next) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
+                        continue;
+                    int &r = region[qsizetype(n.y()) * w + n.x()];
+                    if (r < 0 && isGround(n.x(), n.y())) {
+                        r = id;
+                        queue.append(n);
+                    }
+                }
+            }
+            if (inAround > bestCount) {
+                bestCount = inAround;
+                best = reach;
+            }
+        }
+    // A page shows between its lines and glyphs over a good part of the
+    // pointer's surroundings; a picture's shades break into small regions.
+    if (bestCount * 4 < qsizetype(around.width()) * around.height())
+        return std::nullopt;
+    return Surface{ground, best};
 }
 
 // Grey levels, dark text on a light ground; the frame columns marked; the
@@ -139,7 +185,20 @@ int groundOf(const QImage &luma, std::optional<QPointF> focus)
 QList<Run> measure(const QImage &capture, LineBand &band, std::optional<QPointF> focus = std::nullopt)
 {
     band.luma = capture.convertToFormat(QImage::Format_Grayscale8);
-    band.background = groundOf(band.luma, focus);
+    band.background = histogramMode(band.luma);
+    if (focus) {
+        if (const std::optional<Surface> surface = surfaceUnder(band.luma, *focus, band.background)) {
+            // What lies beyond the surface is another window or the
+            // desktop: it is neither this page's ink nor its frame.
+            band.background = surface->ground;
+            for (int y = 0; y < band.luma.height(); ++y) {
+                uchar *row = band.luma.scanLine(y);
+                for (int x = 0; x < band.luma.width(); ++x)
+                    if (!surface->rect.contains(x, y))
+                        row[x] = uchar(band.background);
+            }
+        }
+    }
     if (band.background < 128) {
         // Light text on a dark ground is read inverted: faster, and Thai
         // marks survive.

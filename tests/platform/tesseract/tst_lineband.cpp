@@ -73,28 +73,36 @@ private slots:
         QCOMPARE(band->toCapture(QPointF(band->pad, band->pad) * upscale), QPointF(ink.topLeft()));
     }
 
-    // A capture cut by the screen's edge beside a window near the screen's
-    // corner: more of it is the dark desktop than the window's light page,
-    // whose line is under the point.
+    // A window's light page on a dark desktop that fills more of the capture
+    // than the page does: cut by the screen's edge beside a window near the
+    // screen's corner, or a small window whose lines are under the point.
     void theGroundIsTheOneUnderThePoint_data()
     {
+        QTest::addColumn<QSize>("size");  // the capture's
         QTest::addColumn<QRect>("page");  // the window's page in the capture
-        QTest::addColumn<int>("lineTop"); // its line's top, 29 pixels high
-        QTest::addRow("the screen's top edge") << QRect(0, 0, 420, 80) << 26;
-        QTest::addRow("the screen's bottom edge") << QRect(0, 25, 420, 80) << 51;
+        QTest::addColumn<Lines>("lines"); // its lines, 29 pixels high; the point on the first
+        QTest::addRow("the screen's top edge") << QSize(617, 105) << QRect(0, 0, 420, 80) << Lines{{26, 29}};
+        QTest::addRow("the screen's bottom edge") << QSize(617, 105) << QRect(0, 25, 420, 80) << Lines{{51, 29}};
+        QTest::addRow("a small window of two lines")
+            << QSize(900, 130) << QRect(90, 22, 300, 86) << Lines{{30, 29}, {72, 29}};
+        QTest::addRow("a window one line high across the capture")
+            << QSize(900, 130) << QRect(0, 44, 900, 42) << Lines{{51, 29}};
     }
     void theGroundIsTheOneUnderThePoint()
     {
+        QFETCH(QSize, size);
         QFETCH(QRect, page);
-        QFETCH(int, lineTop);
-        QImage image(617, 105, QImage::Format_RGB32);
+        QFETCH(Lines, lines);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::black);
         {
             QPainter p(&image);
             p.fillRect(page, QColor(250, 250, 250));
-            for (int x = 100; x < 320; x += 10)
-                p.fillRect(QRect(x, lineTop, 8, 29), QColor(20, 20, 20));
+            for (const auto &[top, height] : lines)
+                for (int x = 100; x < 320; x += 10)
+                    p.fillRect(QRect(x, top, 8, height), QColor(20, 20, 20));
         }
+        const int lineTop = lines.first().first;
         const auto band = LineBand::find(image, QPointF(167, lineTop + 14));
         QVERIFY(band);
         QVERIFY(!band->wholeCapture);
