@@ -9,6 +9,7 @@
 #include "hoverservices.h"
 #include "hunspelltagger.h"
 #include "latinreadings.h"
+#include "lineband.h"
 #include "ocrpasses.h"
 #include "ocrrecognition.h"
 #include "recognitionfakes.h"
@@ -175,6 +176,31 @@ void chineseRestOfAReader(benchmark::State &state)
     state.counters["models_MiB"] = peakResidentMiB() - before;
 }
 
+// Finding the line under the point before recognition, in a capture that is
+// one page (0), or a small window on a dark desktop that fills most of the
+// capture (1): the page under the point is then found and what lies beyond
+// it left out.
+void lineBandOfAWindow(benchmark::State &state)
+{
+    static const RenderedLine line =
+        RenderedLine::draw(QString::fromUtf8("我在图书馆看书。"), QStringLiteral("Noto Sans CJK SC"), 28, false);
+    QImage capture = line.image;
+    if (state.range(0) == 1) {
+        capture.fill(Qt::black);
+        const QRect window(200, 35, 420, 60);
+        QPainter(&capture).drawImage(window.topLeft(), line.image.copy(window));
+    }
+    const QPointF point = line.centres.value(2);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(LineBand::find(capture, point, 16, true));
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    reportFirstMedianP95(state, ms);
+}
+
 void cachedRead(benchmark::State &state)
 {
     auto capture = std::make_shared<MemoryScreenCapture>();
@@ -199,6 +225,8 @@ BENCHMARK(allPassesOfAReader)->Repetitions(20)->Iterations(1)->Unit(benchmark::k
 BENCHMARK(latinPassOfThreeLanguages)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(chineseRestOfAReader)->ArgName("scriptKnown")->Arg(1)->Arg(0)->Iterations(21)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(lineBandOfAWindow)->ArgName("smallWindowOnDarkDesktop")->Arg(0)->Arg(1)->Iterations(201)
+    ->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(cachedRead)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
