@@ -83,37 +83,49 @@ private slots:
     // its middle: the capture around the pointer, cut by an edge, holds
     // more desktop than window. Read at 图, for a reader who chose the
     // simplified script and for a new one whose script is guessed from the
-    // Taiwan voice.
+    // Taiwan voice. And a narrow label whose sentence wraps over two lines,
+    // read at 看 on the first.
     void aWindowByTheScreensEdgeReadsItsWord_data()
     {
+        QTest::addColumn<QString>("capture");
         QTest::addColumn<QPoint>("window"); // its top left on the screen
+        QTest::addColumn<QPointF>("at");    // the character's middle in the window
+        QTest::addColumn<QString>("word");  // the right word's key
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("known"); // chosen, or only guessed
         const QList<std::pair<const char *, QPoint>> places = {{"top left corner", QPoint(0, 0)},
                                                                {"bottom right corner", QPoint(860, 720)},
                                                                {"middle", QPoint(400, 450)}};
         for (const auto &[name, at] : places) {
-            QTest::addRow("%s, simplified chosen", name) << at << QStringLiteral("zh-Hans") << true;
-            QTest::addRow("%s, new reader", name) << at << QStringLiteral("zh-Hant") << false;
+            QTest::addRow("%s, simplified chosen", name)
+                << "gtk28" << at << QPointF(167, 40) << "zh:图书馆" << QStringLiteral("zh-Hans") << true;
+            QTest::addRow("%s, new reader", name)
+                << "gtk28" << at << QPointF(167, 40) << "zh:图书馆" << QStringLiteral("zh-Hant") << false;
         }
+        QTest::addRow("two lines, middle, simplified chosen")
+            << "gtk28-wrapped" << QPoint(300, 300) << QPointF(154, 21) << "zh:看书" << QStringLiteral("zh-Hans") << true;
     }
     void aWindowByTheScreensEdgeReadsItsWord()
     {
+        QFETCH(QString, capture);
         QFETCH(QPoint, window);
+        QFETCH(QPointF, at);
+        QFETCH(QString, word);
         QFETCH(QString, script);
         QFETCH(bool, known);
         auto screen = std::make_shared<ScreenImage>();
         screen->image.fill(Qt::black);
-        QPainter(&screen->image).drawImage(window, QImage(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtk28.png")));
+        QPainter(&screen->image)
+            .drawImage(window, QImage(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/%1.png").arg(capture)));
         OcrPasses passes(
             recognizer, screen, OCRCache::shared(), [script] { return script; }, [known] { return known; });
         Snapshot snapshot;
         snapshot.zh = true;
         snapshot.en = true;
         const OcrStage::Outcome outcome = passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")},
-                                                           QPointF(window) + QPointF(167, 40), 1.0, dict, snapshot);
+                                                           QPointF(window) + at, 1.0, dict, snapshot);
         QVERIFY2(outcome.result, qPrintable(outcome.step));
-        QCOMPARE(outcome.result->key(), QStringLiteral("zh:图书馆"));
+        QCOMPARE(outcome.result->key(), word);
     }
 
     void aCharacterReadsItsWordOrNothing_data()

@@ -13,17 +13,20 @@ export DISPLAY=:87 NO_AT_BRIDGE=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 LC_ALL=C.UT
 sleep 1
 simplified='我在图书馆看书。'
 
-shot() { # name, then the program showing the window at 0,0
+shot() { # name, then the program showing the window at 0,0; takes $size (w h) or 420 80
     name=$1; shift
     "$@" >/dev/null 2>&1 &
     pid=$!
-    /usr/bin/python3 "$here/capture.py" 0 0 420 80 "$here/$name.png"
+    /usr/bin/python3 "$here/capture.py" 0 0 ${size:-420 80} "$here/$name.png"
     kill $pid; wait $pid 2>/dev/null || true
 }
 
 QT_QPA_PLATFORM=offscreen "$work/qtwindow" "$simplified" 28 --image "$work/line.png"
 shot image28 /usr/bin/python3 "$here/gtkwindow.py" --image "$work/line.png"
 shot gtk28 /usr/bin/python3 "$here/gtkwindow.py" "$simplified" 28
+size='300 84'
+shot gtk28-wrapped /usr/bin/python3 "$here/gtkwindow.py" '我在图书馆看书，回家的路上很安静。' 28 0 0 300
+size=
 shot gtk16 /usr/bin/python3 "$here/gtkwindow.py" "$simplified" 16
 shot qt28 "$work/qtwindow" "$simplified" 28
 shot qt16 "$work/qtwindow" "$simplified" 16
