@@ -111,13 +111,29 @@ private slots:
         QCOMPARE(band->inkColumns().size(), 22);
     }
 
+    // Stripes on a white page; a fine checkerboard beside a grey page, the
+    // point on the checkerboard, whose greys break into cells too small to
+    // be a page of their own.
+    void aPictureIsReadWhole_data()
+    {
+        QTest::addColumn<bool>("checkerboard");
+        QTest::addRow("stripes") << false;
+        QTest::addRow("a checkerboard beside a grey page") << true;
+    }
     void aPictureIsReadWhole()
     {
+        QFETCH(bool, checkerboard);
         QImage image(900, 130, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(checkerboard ? QColor(128, 128, 128) : QColor(Qt::white));
         QPainter p(&image);
-        for (int y = 0; y < 130; y += 2)
-            p.fillRect(QRect(200 + (y % 7), y, 300, 1), Qt::black);
+        if (checkerboard) {
+            for (int y = 0; y < 130; y += 4)
+                for (int x = 200; x < 560; x += 4)
+                    p.fillRect(QRect(x, y, 4, 4), (x + y) % 8 ? Qt::black : Qt::white);
+        } else {
+            for (int y = 0; y < 130; y += 2)
+                p.fillRect(QRect(200 + (y % 7), y, 300, 1), Qt::black);
+        }
         const auto band = LineBand::find(image, QPointF(300, 65));
         QVERIFY(band);
         QVERIFY(band->wholeCapture);
