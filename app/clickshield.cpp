@@ -22,6 +22,7 @@ ClickShield::ClickShield(std::shared_ptr<ClickShieldWindow> window, std::functio
         });
         return passOn ? ClickShieldWindow::Answer::PassOn : ClickShieldWindow::Answer::Swallow;
     };
+    m_window->framesChanged = [this] { coverSoon(); };
 }
 
 ClickShield::~ClickShield()
@@ -29,6 +30,7 @@ ClickShield::~ClickShield()
     if (m_watching && qApp)
         qApp->removeEventFilter(this);
     m_window->pressed = nullptr;
+    m_window->framesChanged = nullptr;
     m_window->uncover();
 }
 
@@ -38,13 +40,20 @@ bool ClickShield::isEnabled()
            && !RemoteConfig::isDisabled(QStringLiteral("shield"));
 }
 
+QList<QWindow *> ClickShield::shownWindows()
+{
+    QList<QWindow *> shown;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->type() != Qt::Desktop)
+            shown << w;
+    return shown;
+}
+
 QList<QRect> ClickShield::programWindows()
 {
     QList<QRect> rects;
     QList<quint32> ids;
-    for (QWindow *w : QGuiApplication::topLevelWindows()) {
-        if (!w->isVisible() || w->type() == Qt::Desktop)
-            continue;
+    for (QWindow *w : shownWindows()) {
         const QRect g = X11Windows::toolkitFrame(w->frameGeometry(), w->geometry());
         const qreal dpr = w->devicePixelRatio();
         rects << QRect(QPoint(qRound(g.x() * dpr), qRound(g.y() * dpr)), g.size() * dpr);
@@ -97,6 +106,12 @@ void ClickShield::coverAgain()
     m_recoverQueued = false;
     if (!m_bubble || !m_bubble->isVisible())
         return;
+    // Followed before the holes are measured: a frame that moves after
+    // the measure is heard of.
+    QList<quint32> ids;
+    for (const QWindow *w : shownWindows())
+        ids << quint32(w->winId());
+    m_window->follow(ids);
     QList<QRect> holes = programWindows();
     if (m_wordRect)
         holes << grownWordRect(*m_wordRect);
@@ -127,11 +142,17 @@ bool ClickShield::eventFilter(QObject *watched, QEvent *event)
     default: return false;
     }
     const auto *window = qobject_cast<QWindow *>(watched);
-    if (!window || !window->isTopLevel() || m_recoverQueued || !m_bubble)
-        return false;
+    if (window && window->isTopLevel())
+        coverSoon();
+    return false;
+}
+
+void ClickShield::coverSoon()
+{
+    if (m_recoverQueued || !m_bubble)
+        return;
     // Once for all the changes of one pass of the event loop, after the
     // window system has settled every window's new frame.
     m_recoverQueued = true;
     QTimer::singleShot(0, this, [this] { coverAgain(); });
-    return false;
 }

@@ -18,7 +18,8 @@ class QWindow;
 // bubble. The shield follows the bubble window: when it hides or goes away,
 // the shield goes too; when any of the program's windows appears, hides,
 // moves or changes size (a bubble refitted, grown or dragged), its holes are
-// made again. Main thread.
+// made again, and so they are when the window system moves the frame a
+// window manager put around one of them. Main thread.
 class ClickShield : public QObject
 {
 public:
@@ -51,6 +52,10 @@ protected:
 private:
     // The holes as the windows stand now.
     void coverAgain();
+    // The same once the present changes are all in.
+    void coverSoon();
+    // The program's top-level windows on screen.
+    static QList<QWindow *> shownWindows();
 
     std::shared_ptr<ClickShieldWindow> m_window;
     std::function<void(bool)> m_onClickAway;

@@ -26,6 +26,13 @@ public:
     virtual void uncover() = 0;
     // Whether the shield is over the screens now.
     virtual bool covers() const = 0;
+    // The program's windows the holes are for: `framesChanged` is called
+    // whenever the window system moves, resizes or reparents one of them, or
+    // the frame a window manager put around it. A window manager may place a
+    // window after the toolkit last heard of it, and the toolkit then never
+    // learns where it went. Following none stops it.
+    virtual void follow(const QList<quint32> & /*windows*/) {}
+    std::function<void()> framesChanged;
     // Called for a left press on the shield, with where and which modifiers.
     std::function<Answer(QPoint position, ModifierKeys modifiers)> pressed;
 };

@@ -10,8 +10,10 @@
 #include "pinyin.h"
 #include "popup.h"
 #include "translationmodel.h"
+#include "x11floatingwindows.h"
 
 #include <QLabel>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -29,6 +31,18 @@ public:
 private:
     std::shared_ptr<TranslationModel> m_model;
 };
+
+// Where the bubble is on screen. The window system's place wins over the
+// toolkit's belief: a window manager may have framed the window at the
+// screen's corner and moved the frame beside the word afterwards, and the
+// toolkit then keeps the corner and a 1x1 frame.
+QRectF placedFrame(const BubbleWindow *p)
+{
+    if (const QWindow *w = p->windowHandle())
+        if (const QRectF placed = X11FloatingWindows::placed(w); !placed.isEmpty())
+            return placed;
+    return QRectF(p->frameGeometry());
+}
 
 QLabel *plainLabel(const QString &text)
 {
@@ -153,7 +167,7 @@ std::optional<QRectF> PopupPanelHost::frame(PanelId id) const
     const BubbleWindow *p = panel(id);
     if (!p)
         return std::nullopt;
-    return QRectF(p->frameGeometry());
+    return placedFrame(p);
 }
 
 void PopupPanelHost::moveTopLeft(PanelId id, QPointF topLeft)
@@ -211,7 +225,7 @@ std::optional<PanelHost::PanelId> PopupPanelHost::idOf(const QWidget *window) co
 std::optional<PanelHost::PanelId> PopupPanelHost::idAt(QPointF global) const
 {
     for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it)
-        if (it.value() && it.value()->isVisible() && QRectF(it.value()->frameGeometry()).contains(global))
+        if (it.value() && it.value()->isVisible() && placedFrame(it.value()).contains(global))
             return it.key();
     return std::nullopt;
 }

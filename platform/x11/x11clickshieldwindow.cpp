@@ -60,6 +60,7 @@ X11ClickShieldWindow::~X11ClickShieldWindow()
         return;
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
+    follow({});
     destroyWindow();
 }
 
@@ -113,7 +114,66 @@ void X11ClickShieldWindow::setHoles(const QList<QRect> &holes)
 void X11ClickShieldWindow::uncover()
 {
     m_wanted = false;
+    follow({});
     finishUncover();
+}
+
+void X11ClickShieldWindow::follow(const QList<quint32> &windows)
+{
+    if (!m_c)
+        return;
+    m_followed = QSet<quint32>(windows.cbegin(), windows.cend());
+    // The toolkit hears of its own windows' structure already; the frames
+    // around them are asked for here, before the holes are measured, so
+    // that no move after that measure goes unheard.
+    QSet<quint32> frames;
+    for (quint32 w : windows)
+        if (const std::optional<quint32> frame = frameOf(w))
+            frames.insert(*frame);
+    const auto ask = [this](quint32 frame, uint32_t mask) {
+        // A frame the window manager destroyed meanwhile answers with an
+        // error, dropped here rather than reported by the toolkit.
+        xcb_discard_reply(m_c, xcb_change_window_attributes_checked(m_c, frame, XCB_CW_EVENT_MASK, &mask).sequence);
+    };
+    for (quint32 frame : std::as_const(frames))
+        if (!m_frames.contains(frame))
+            ask(frame, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    for (quint32 frame : std::as_const(m_frames))
+        if (!frames.contains(frame))
+            ask(frame, XCB_EVENT_MASK_NO_EVENT);
+    m_frames = frames;
+    xcb_flush(m_c);
+}
+
+std::optional<quint32> X11ClickShieldWindow::frameOf(quint32 window) const
+{
+    xcb_window_t w = window;
+    // A window manager puts a frame or two around a window, never many.
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_generic_error_t *error = nullptr;
+        const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), &error));
+        std::free(error);
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == m_root || tree->parent == XCB_WINDOW_NONE)
+            return w == window ? std::nullopt : std::optional<quint32>(w);
+        w = tree->parent;
+    }
+    return std::nullopt;
+}
+
+bool X11ClickShieldWindow::movesAFollowedFrame(const void *message) const
+{
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        return m_frames.contains(e->window) || m_followed.contains(e->window);
+    }
+    case XCB_REPARENT_NOTIFY:
+        return m_followed.contains(reinterpret_cast<const xcb_reparent_notify_event_t *>(event)->window);
+    default: return false;
+    }
 }
 
 void X11ClickShieldWindow::finishUncover()
@@ -168,9 +228,17 @@ void X11ClickShieldWindow::replay(quint8 button)
 
 bool X11ClickShieldWindow::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (!m_window || eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    // The toolkit still handles the events of its own windows.
+    if (movesAFollowedFrame(event)) {
+        if (framesChanged)
+            framesChanged();
+        return false;
+    }
+    if (!m_window)
+        return false;
     const int type = event->response_type & 0x7f;
     if (type != XCB_BUTTON_PRESS && type != XCB_BUTTON_RELEASE)
         return false;

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QSet>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -16,7 +17,9 @@ struct xcb_connection_t;
 // down any more: a press may reach the server's shield before its event
 // reaches this filter. A click to be let through, and any press of another
 // button than the left one, is played again with XTest once the shield is
-// out of the way. Main thread.
+// out of the way. The window manager's frames around the program's windows
+// are watched (structure events on the same connection), since the toolkit
+// may never hear that a frame moved. Main thread.
 class X11ClickShieldWindow : public ClickShieldWindow, public QAbstractNativeEventFilter
 {
 public:
@@ -26,6 +29,7 @@ public:
     bool cover(const QList<QRect> &holes) override;
     void uncover() override;
     bool covers() const override { return m_wanted; }
+    void follow(const QList<quint32> &windows) override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -38,6 +42,12 @@ private:
     bool buttonsDown() const;
     void destroyWindow();
     void replay(quint8 button);
+    // The window manager's frame around `window`: its ancestor just below
+    // the root; none when the window is a child of the root itself.
+    std::optional<quint32> frameOf(quint32 window) const;
+    // Whether the event (the toolkit's xcb event) tells of a change of a
+    // followed window's place.
+    bool movesAFollowedFrame(const void *event) const;
 
     xcb_connection_t *m_c = nullptr;
     quint32 m_root = 0;
@@ -49,5 +59,7 @@ private:
     QList<QRect> m_holes;
     QSet<quint8> m_down;     // buttons pressed on the shield, not yet released
     QSet<quint8> m_passOn;   // of those, the ones to play again on release
+    QSet<quint32> m_followed; // the program's windows the holes are for
+    QSet<quint32> m_frames;   // the frames around them whose changes are asked for
     QObject m_context;       // timers of the shield die with it
 };

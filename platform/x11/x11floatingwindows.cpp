@@ -8,6 +8,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -102,4 +103,28 @@ long X11FloatingWindows::desktopOf(QWindow *window)
     const std::optional<quint32> shown =
         X11Property::cardinal(c, static_cast<xcb_window_t>(window->winId()), desktop);
     return shown ? long(*shown) : -1;
+}
+
+QRectF X11FloatingWindows::placed(const QWindow *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window || !window->handle())
+        return {};
+    const auto win = static_cast<xcb_window_t>(window->winId());
+    // Both requests go out together and are answered in one round trip; a
+    // window gone meanwhile answers with errors, taken here rather than
+    // reported by the toolkit.
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(c, win);
+    const xcb_translate_coordinates_cookie_t originCookie = xcb_translate_coordinates(c, win, rootOf(c), 0, 0);
+    xcb_generic_error_t *geometryError = nullptr;
+    xcb_generic_error_t *originError = nullptr;
+    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, &geometryError));
+    const XcbReply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, originCookie, &originError));
+    std::free(geometryError);
+    std::free(originError);
+    if (!geometry || !origin)
+        return {};
+    const qreal ratio = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
+    return QRectF(QPointF(origin->dst_x, origin->dst_y) / ratio, QSizeF(geometry->width, geometry->height) / ratio);
 }

@@ -2,6 +2,8 @@
 
 #include "../floatingwindows.h"
 
+#include <QRectF>
+
 // Floating windows on X11: a compositing manager owns the selection
 // _NET_WM_CM_S<screen>; a window on every desktop has _NET_WM_DESKTOP
 // 0xFFFFFFFF. Without an X11 connection nothing is composited and windows
@@ -14,4 +16,10 @@ public:
 
     // The desktop the X server holds for `window`; none when unset.
     static long desktopOf(QWindow *window);
+    // Where the X server has `window` now, in the toolkit's coordinates,
+    // asked after every request the toolkit made; empty when the server does
+    // not know it, or without an X11 connection. A window manager that
+    // framed the window at the screen's corner and moved the frame beside
+    // the word afterwards leaves the toolkit believing the corner.
+    static QRectF placed(const QWindow *window);
 };

@@ -291,6 +291,59 @@ private slots:
         m_bubble->setGeometry(600, 300, 200, 120);
     }
 
+    // A window manager frames the bubble at the screen's corner, where the
+    // toolkit then believes it stays, and only afterwards moves the frame
+    // beside the word: the toolkit never hears of that move. A click on the
+    // bubble's new place is the bubble's, not the shield's.
+    void shieldFollowsAWindowManagersFrame()
+    {
+        QWindow bubble;
+        bubble.setFlags(Qt::ToolTip);
+        bubble.setGeometry(600, 300, 200, 120);
+        bubble.show();
+        QTRY_VERIFY(bubble.isExposed());
+        m_input->bubbleShown(&bubble, QRectF(100, 100, 40, 16));
+        QTRY_COMPARE(m_other->shieldWindows(), 1);
+        PressCounter counter;
+        bubble.installEventFilter(&counter);
+
+        xcb_connection_t *wm = m_other->connection();
+        const auto client = xcb_window_t(bubble.winId());
+        const xcb_window_t frame = xcb_generate_id(wm);
+        xcb_create_window(wm, XCB_COPY_FROM_PARENT, frame, m_other->root(), 0, 0, 200, 121, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_reparent_window(wm, client, frame, 0, 0);
+        xcb_map_window(wm, frame);
+        // The client sized in its frame: the toolkit asks where that puts it.
+        const uint32_t height = 121;
+        xcb_configure_window(wm, client, XCB_CONFIG_WINDOW_HEIGHT, &height);
+        m_other->sync();
+        QTRY_VERIFY_WITH_TIMEOUT(bubble.geometry() == QRect(0, 0, 200, 121), 15000);
+        waitForInput();
+        const uint32_t place[] = {700, 420};
+        xcb_configure_window(wm, frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        m_other->sync();
+        waitForInput();
+        // What the toolkit still believes; the server has the window beside the word.
+        QCOMPARE(bubble.geometry(), QRect(0, 0, 200, 121));
+
+        m_calls.clear();
+        m_other->clearButtonEvents();
+        m_other->moveTo(QPoint(750, 470));
+        m_other->button(1, true);
+        m_other->button(1, false);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.presses, 1, 15000);
+        waitForInput();
+        QVERIFY2(!m_calls.contains(QStringLiteral("close")), qPrintable(m_calls.join(u',')));
+        QVERIFY(bubble.isVisible());
+        QVERIFY(m_other->buttonEvents().isEmpty());
+
+        bubble.hide();
+        bubble.destroy();
+        xcb_destroy_window(wm, frame);
+        m_other->sync();
+    }
+
     void aPointerMoveWakesTheRestingTick()
     {
         m_other->moveTo(QPoint(300, 200));

@@ -38,6 +38,7 @@ void windowManagerAndPlaceRows()
     QTest::addRow("no window manager") << false << kByTheCorner;
     QTest::addRow("openbox") << true << kByTheCorner;
     QTest::addRow("no window manager, mid-screen") << false << kMidScreen;
+    QTest::addRow("openbox, mid-screen") << true << kMidScreen;
 }
 
 } // namespace
@@ -184,6 +185,8 @@ private Q_SLOTS:
         QTest::addRow("no window manager, up") << false << 4 << kByTheCorner;
         QTest::addRow("openbox, down") << true << 5 << kByTheCorner;
         QTest::addRow("no window manager, mid-screen, down") << false << 5 << kMidScreen;
+        QTest::addRow("openbox, mid-screen, down") << true << 5 << kMidScreen;
+        QTest::addRow("openbox, mid-screen, up") << true << 4 << kMidScreen;
     }
 
     // The pointer goes from the word into the bubble as a hand moves it,

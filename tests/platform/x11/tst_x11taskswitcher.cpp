@@ -58,18 +58,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
-    QGuiApplication app(argc, argv);
-    X11TaskSwitcherTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnHeadlessDesktop<QGuiApplication, X11TaskSwitcherTest>(argc, argv);
 }
 
 #include "tst_x11taskswitcher.moc"

@@ -370,18 +370,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
-    QApplication app(argc, argv);
-    BubbleWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnHeadlessDesktop<QApplication, BubbleWindowTest>(argc, argv);
 }
 
 #include "tst_bubblewindow.moc"

@@ -224,18 +224,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
-    QApplication app(argc, argv);
-    BandTriggerTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnHeadlessDesktop<QApplication, BandTriggerTest>(argc, argv);
 }
 
 #include "tst_bandtrigger.moc"
