@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QThread>
 #include <xcb/xcb.h>
 #include <memory>
@@ -211,23 +210,3 @@ private:
     QString m_busAddress;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
-
-// The whole main() of a test on a private X server of its own: the server,
-// its private session bus, the application (of type `App`) on it through the
-// X11 platform, and the run of the test object.
-template <class App, class Test>
-int runOnHeadlessDesktop(int argc, char *argv[])
-{
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
-    App app(argc, argv);
-    Test test;
-    return QTest::qExec(&test, argc, argv);
-}

@@ -1,4 +1,4 @@
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "popuppanelhost.h"
 #include "testplatform.h"
 #include "translationmodel.h"

@@ -1,4 +1,4 @@
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "x11floatingwindows.h"
 
 #include <QGuiApplication>

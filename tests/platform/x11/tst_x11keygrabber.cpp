@@ -1,4 +1,4 @@
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "x11keygrabber.h"
 #include "x11testclient.h"
 

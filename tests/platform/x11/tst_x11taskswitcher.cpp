@@ -1,4 +1,4 @@
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "x11taskswitcher.h"
 
 #include <QGuiApplication>

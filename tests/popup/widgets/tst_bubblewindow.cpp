@@ -4,7 +4,7 @@
 #include "dicthtml.h"
 #include "fakefloatingwindows.h"
 #include "flowbox.h"
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "hoverlookup.h"
 #include "bubblewindow.h"
 #include "markdownish.h"

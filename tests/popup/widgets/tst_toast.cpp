@@ -1,4 +1,4 @@
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "toast.h"
 
 #include <QApplication>

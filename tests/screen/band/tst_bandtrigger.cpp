@@ -1,5 +1,5 @@
 #include "fakebandreader.h"
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "inputfakes.h"
 #include "subtitleband.h"
 #include "subtitlebandsettings.h"

@@ -3,7 +3,7 @@
 #include "fakebandreader.h"
 #include "fakebuttongrabber.h"
 #include "fakefloatingwindows.h"
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "inputfakes.h"
 #include "subtitleband.h"
 #include "testplatform.h"
