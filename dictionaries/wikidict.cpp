@@ -496,6 +496,14 @@ std::optional<WikiDict::Match> WikiDict::longestMatch(const QString &text, int m
     return std::nullopt;
 }
 
+bool WikiDict::lemmaLeads(const Entry &own, const Entry &lemma)
+{
+    // The Polish list's tag of a headword whose source leads with a rare or
+    // obsolete sense (scripts/data/20-wordlists).
+    static const QString rare = QStringLiteral("rare");
+    return own.tag == rare && lemma.tag != rare && !lemma.senses.isEmpty();
+}
+
 bool WikiDict::isVulgarGloss(const QString &gloss)
 {
     // Animal senses are exempt; the last term covers birds' names ("tits").

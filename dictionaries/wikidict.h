@@ -77,6 +77,13 @@ public:
     // characters) that is a headword, with its entry.
     std::optional<Match> longestMatch(const QString &text, int maxLength = 12);
 
+    // For a headword that is also an inflected form of another headword
+    // ("wody": its own entry, and the genitive of woda): whether the other
+    // word's senses come before its own. Its own entry is a word in its own
+    // right and leads ("obecnie": nowadays, not obecny's "present"), unless
+    // the list marks it as led by a rare sense where the other word is not.
+    static bool lemmaLeads(const Entry &own, const Entry &lemma);
+
     // True for a gloss of a vulgar sense; animal senses are exempt.
     static bool isVulgarGloss(const QString &gloss);
     // Vulgar glosses of one sense moved behind the others, order kept.

@@ -155,15 +155,13 @@ std::optional<QString> taggerLemma(const QString &word, const QString &text, con
     return lemma;
 }
 
-// The Polish list's tag of a headword led by a rare or obsolete sense.
-const QString kRareTag = QStringLiteral("rare");
-
-bool rareHeadword(const QString &word)
+// The Polish list's entry of a headword, as written or in lower case.
+std::optional<WikiDict::Entry> polishEntry(const QString &word)
 {
     auto entry = WikiDict::pl().lookup(word);
     if (!entry)
         entry = WikiDict::pl().lookup(word.toLower());
-    return entry && entry->tag == kRareTag;
+    return entry;
 }
 
 std::optional<HoverResult> polishRoute(const QString &word, const QString &text, qsizetype index,
@@ -195,22 +193,19 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
         }
     }
     // A headword that is also an inflected form ("wody": spa, and the
-    // genitive of woda) gains its lemma's senses. In a sentence the word is
-    // far more often the everyday form ("Nie ma wody.": of water), so the
-    // lemma's senses come first; standing alone, its own entry does unless
-    // the list marks that entry as led by a rare or obsolete sense, as it
-    // does wody's spa: then the reader means the lemma there too.
+    // genitive of woda) gains its lemma's senses, after its own: most such
+    // headwords are everyday words of their own ("obecnie": nowadays, not
+    // obecny's "present"), alone or in a sentence. The list marks an entry
+    // led by a rare or obsolete sense, as wody's spa: there the reader means
+    // the lemma, whose senses come first.
     if (listed && lines.size() == own) {
         if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl"))) {
             if (const auto entry = WikiDict::pl().lookup(*lemma)) {
                 QStringList lemmaLines;
                 for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)
                     lemmaLines << HoverLookup::lemmaLine(entry->senses[i], *lemma);
-                const auto letters = [](const QString &s) {
-                    return std::count_if(s.cbegin(), s.cend(), [](QChar c) { return c.isLetter(); });
-                };
-                const bool inSentence = letters(text) > letters(word);
-                if (inSentence || (rareHeadword(r->text) && entry->tag != kRareTag))
+                const auto ownEntry = polishEntry(r->text);
+                if (ownEntry && WikiDict::lemmaLeads(*ownEntry, *entry))
                     lines = lemmaLines + lines;
                 else
                     lines += lemmaLines;

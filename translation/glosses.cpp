@@ -72,11 +72,16 @@ QStringList rawGlosses(const QString &word, const QString &baseForm, const QStri
         if (!e)
             e = d->lookup(word.toLower());
         // A Polish headword that is also an inflected form ("wody": spa, and
-        // the genitive of woda) is far more often the everyday form: its
-        // dictionary form's senses lead, as on the bubble's sense lines.
+        // the genitive of woda) whose own entry the list marks as led by a
+        // rare sense: its dictionary form's senses lead, as on the bubble's
+        // sense lines. Any other headword is a word of its own ("obecnie":
+        // nowadays), glossed by its own entry.
         std::optional<WikiDict::Entry> lemma;
-        if (e && source == QLatin1String("pl") && baseForm.compare(word, Qt::CaseInsensitive) != 0)
+        if (e && source == QLatin1String("pl") && baseForm.compare(word, Qt::CaseInsensitive) != 0) {
             lemma = d->lookup(baseForm);
+            if (lemma && !WikiDict::lemmaLeads(*e, *lemma))
+                lemma.reset();
+        }
         if (!e)
             e = d->lookup(baseForm);
         if (!e)

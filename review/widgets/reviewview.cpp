@@ -13,6 +13,7 @@
 #include "reviewsession.h"
 #include "wordstore.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +27,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
+
+// How often a rebuild held back by a pressed button looks again.
+constexpr int kHeldButtonRetryMs = 50;
 
 // A label as a menu row starts: its first letter only ("En cours").
 QString capitalized(const QString &s)
@@ -179,10 +185,24 @@ void ReviewView::rebuildLater()
     m_pending = true;
     // Later, never inside the click or key that changed something: that
     // button is among the widgets replaced.
-    QTimer::singleShot(0, this, [this] {
-        if (m_pending)
-            rebuildNow();
-    });
+    QTimer::singleShot(0, this, &ReviewView::rebuildOnceReleased);
+}
+
+void ReviewView::rebuildOnceReleased()
+{
+    if (!m_pending)
+        return;
+    // A button held down (a click under way, or an assistive tool's press,
+    // which releases it a moment later) keeps its page until it is let go: a
+    // change that lands meanwhile (a theme sorted in the background) would
+    // replace the button and lose the click.
+    const QList<QAbstractButton *> buttons =
+        m_column ? m_column->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
+    if (std::any_of(buttons.cbegin(), buttons.cend(), [](const QAbstractButton *b) { return b->isDown(); })) {
+        QTimer::singleShot(kHeldButtonRetryMs, this, &ReviewView::rebuildOnceReleased);
+        return;
+    }
+    rebuildNow();
 }
 
 void ReviewView::rebuildNow()

@@ -44,6 +44,7 @@ protected:
 
 private:
     void rebuildLater();
+    void rebuildOnceReleased();
     QWidget *filterBar();
     QWidget *emptyDeckPanel();
     QWidget *countRow(qsizetype cards, bool newWaiting);

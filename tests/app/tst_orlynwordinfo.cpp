@@ -7,7 +7,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -224,6 +227,75 @@ private slots:
         for (const QString &t : std::as_const(cardShown))
             QVERIFY2(waitShown(desktop, orlyn.processId(), t),
                      qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+    }
+
+    // Polish read on the data the build makes: a word that is both a
+    // headword and an inflected form leads with the sense a reader means,
+    // its dictionary form's where the list marks its own entry as rare
+    // (wody: water, not the spa), its own where it is a word of its own
+    // (obecnie: nowadays, not obecny's "present").
+    void aPolishFormLeadsWithItsEverydaySense_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("later");
+        QTest::addRow("wody alone") << QStringLiteral("wody") << QStringLiteral("wody")
+                                    << QStringLiteral("→ woda · nom — water") << QStringLiteral("health resort");
+        QTest::addRow("wody in a sentence") << QStringLiteral("Nie ma wody w kranie.") << QStringLiteral("wody")
+                                            << QStringLiteral("→ woda · nom — water")
+                                            << QStringLiteral("health resort");
+        QTest::addRow("obecnie in a sentence")
+            << QStringLiteral("Obecnie mieszkam w Krakowie.") << QStringLiteral("Obecnie")
+            << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny");
+    }
+
+    void aPolishFormLeadsWithItsEverydaySense()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QString, first);
+        QFETCH(QString, later);
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
+        if (!QFileInfo::exists(built + QStringLiteral("/pl-dict.tsv")))
+            QSKIP("the built data is needed (scripts/build-data.sh)");
+        OrlynSession s;
+        const QString missing = s.startDesktop(
+            QPoint(40, 40), {line},
+            {{QStringLiteral("uiLang"), QStringLiteral("fr")}, {QStringLiteral("plMode"), qint64(0)},
+             {QStringLiteral("frMode"), qint64(2)}, {QStringLiteral("enMode"), qint64(2)},
+             {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // The bubble's text is read back through Accessibility.
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram({}, built);
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        const QPointF at = s.text.centreOf(int(line.indexOf(word)) + 1);
+        const QByteArray read = QStringLiteral("→ pl:%1").arg(word).toUtf8();
+        const QDeadlineTimer readLimit(60000);
+        while (!s.log().contains(read) && !readLimit.hasExpired()) {
+            QVERIFY(restPointerAt(s.desktop, at));
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
+        // The bubble's sense lines in their order: the first one is the
+        // reader's sense, the other word's after it.
+        const auto senseLines = [&] {
+            QStringList out = shownTexts(s.desktop, s.orlyn.processId()).split(u'\n');
+            out.removeIf([](const QString &l) { return !l.contains(QStringLiteral(" — ")); });
+            return out;
+        };
+        QStringList senses;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                senses = senseLines();
+                return std::any_of(senses.cbegin(), senses.cend(), [&](const QString &l) { return l.contains(later); });
+            }(),
+            qPrintable(shownTexts(s.desktop, s.orlyn.processId())), 30000);
+        QVERIFY2(senses.first().startsWith(first), qPrintable(senses.join(u'\n')));
+        QVERIFY(s.stopProgram());
     }
 };
 

@@ -239,11 +239,14 @@ private slots:
                            "→ kot · nom — tomcat"};
         QTest::addRow("glosses differing in capitals once") << "bank" << 0 << "bank" << QStringList{"nom — bank"};
         QTest::addRow("word absent from the list gives none") << "Dzień dobry" << 0 << "" << QStringList{};
-        QTest::addRow("headword that is also a form, in a sentence: its lemma's everyday sense first")
+        QTest::addRow("headword led by a rare sense that is also a form, in a sentence: its lemma's sense first")
             << "Nie ma wody." << 7 << "wody"
             << QStringList{"→ woda · nom — water", "nom — waters", "nom — health resort ; spa"};
         QTest::addRow("headword that is also a form, alone: its own senses, then its lemma's")
             << "Dobra" << 0 << "Dobra"
+            << QStringList{"interjection — OK", "nom — goods", "→ dobry · adjectif — good"};
+        QTest::addRow("headword that is also a form, in a sentence: its own senses, then its lemma's")
+            << "Dobra, idziemy." << 0 << "Dobra"
             << QStringList{"interjection — OK", "nom — goods", "→ dobry · adjectif — good"};
         QTest::addRow("headword led by a rare sense that is also a form, alone: its lemma's sense first")
             << "wody" << 0 << "wody"

@@ -205,7 +205,8 @@ private slots:
 
     // The English glosses of a word read in a sentence, on the word lists
     // the build makes: a Polish headword that is also an inflected form
-    // leads with its dictionary form's sense.
+    // leads with its dictionary form's sense where the list marks its own
+    // entry as led by a rare one, else with its own.
     void wikiGlossesOnBuiltLists_data()
     {
         QTest::addColumn<QString>("word");
@@ -217,6 +218,8 @@ private slots:
         QTest::addRow("pl dom, its own") << "dom" << "dom" << "pl" << QStringList{"house", "home"};
         QTest::addRow("pl pies, its own") << "pies" << "pies" << "pl" << QStringList{"dog", "hound"};
         QTest::addRow("pl woda, its own") << "woda" << "woda" << "pl" << QStringList{"water"};
+        QTest::addRow("pl obecnie, its own though a form of obecny")
+            << "obecnie" << "obecny" << "pl" << QStringList{"nowadays", "now", "currently"};
         // Only Polish: a French word keeps its own senses before its tagger's stem's.
         QTest::addRow("fr vers, its own") << "vers" << "ver" << "fr" << QStringList{"at", "to", "toward"};
     }

@@ -328,7 +328,9 @@ private slots:
     // Polish forms alone and in their sentences: the bubble's first sense is
     // the everyday one, the dictionary form's where the word is an inflected
     // form (wody is also an obsolete headword, "spa"; domu, roku and dnia
-    // words of their own in Hunspell's list).
+    // words of their own in Hunspell's list). A headword that is also a form
+    // of another word but an everyday word itself leads with its own sense
+    // (obecnie, of obecny; może, of móc; muzyk, of muzyka).
     void polishFirstSense_data()
     {
         QTest::addColumn<QString>("word");
@@ -340,6 +342,8 @@ private slots:
         };
         add("wody", "wody", "→ woda · nom — water");
         add("wody", "Nie ma wody.", "→ woda · nom — water");
+        add("wody", "Nie ma wody w kranie.", "→ woda · nom — water");
+        add("wody", "Piję szklankę wody.", "→ woda · nom — water");
         add("Wody", "Wody", "→ woda · nom — water");
         add("domu", "domu", "nom — house ; home");
         add("domu", "Mama i tata są w domu.", "nom — house ; home");
@@ -352,6 +356,10 @@ private slots:
         add("ludzie", "ludzie", "nom — man ; human");
         add("ludzie", "Ludzie mówią.", "nom — man ; human");
         add("woda", "woda", "nom — water");
+        add("obecnie", "obecnie", "adverbe — nowadays ; now ; currently");
+        add("Obecnie", "Obecnie mieszkam w Krakowie.", "adverbe — nowadays ; now ; currently");
+        add("Może", "Może jutro.", "particule — maybe ; perhaps");
+        add("muzyk", "Mój brat to muzyk.", "nom — musician");
     }
     void polishFirstSense()
     {

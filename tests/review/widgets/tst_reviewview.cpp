@@ -167,6 +167,24 @@ private slots:
         QCOMPARE(view.session().deck().size(), 2);
     }
 
+    // Themes sorted in the background land while the offer's button is held
+    // down (a press under way; an assistive tool's press lets go of it a
+    // moment later): the page waits for the release, and the click counts.
+    void aChangeWhileAButtonIsHeldKeepsItsClick()
+    {
+        Setup t;
+        const SavedWord chat = word(QStringLiteral("chat"), 0.1);
+        ReviewView &view = t.make({chat, word(QStringLiteral("chien"), 0.2)});
+        view.rebuildNow();
+        QPushButton *learn = find<QPushButton>(view, QStringLiteral("reviewNewWords"));
+        QVERIFY(learn);
+        learn->animateClick();
+        QVERIFY(learn->isDown());
+        t.s.store->applyThemes({{chat.id, QStringLiteral("nature")}});
+        QTRY_VERIFY(!find<QWidget>(view, QStringLiteral("emptyDeck")));
+        QCOMPARE(view.session().deck().size(), 2);
+    }
+
     void quickSortByKeys()
     {
         Setup t;
