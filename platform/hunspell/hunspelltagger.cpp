@@ -191,20 +191,29 @@ HunspellTagger::~HunspellTagger() = default;
 
 HunspellTagger::Dictionary *HunspellTagger::dictionary(const QString &lang) const
 {
-    std::lock_guard guard(m_lock);
-    const auto it = m_loaded.constFind(lang);
-    if (it != m_loaded.constEnd())
-        return it->get();
-    std::shared_ptr<Dictionary> d;
-    for (const QString &name : namesOf(lang)) {
-        const QString base = m_folder + u'/' + name;
-        if (QFileInfo::exists(base + QStringLiteral(".aff")) && QFileInfo::exists(base + QStringLiteral(".dic"))) {
-            d = std::make_shared<Dictionary>(base + QStringLiteral(".aff"), base + QStringLiteral(".dic"));
-            break;
-        }
+    std::shared_ptr<Loaded> loaded;
+    {
+        const std::lock_guard guard(m_lock);
+        std::shared_ptr<Loaded> &entry = m_loaded[lang];
+        if (!entry)
+            entry = std::make_shared<Loaded>();
+        loaded = entry;
     }
-    m_loaded.insert(lang, d);
-    return d.get();
+    // A load takes up to half a second (Polish): a question in another
+    // language, such as the word under the pointer while the reading
+    // warm-up loads the next language, must not wait behind it. Only those
+    // asking in the same language wait for its one load.
+    std::call_once(loaded->once, [&] {
+        for (const QString &name : namesOf(lang)) {
+            const QString base = m_folder + u'/' + name;
+            if (QFileInfo::exists(base + QStringLiteral(".aff")) && QFileInfo::exists(base + QStringLiteral(".dic"))) {
+                loaded->dictionary =
+                    std::make_shared<Dictionary>(base + QStringLiteral(".aff"), base + QStringLiteral(".dic"));
+                break;
+            }
+        }
+    });
+    return loaded->dictionary.get(); // entries are kept as long as the tagger
 }
 
 std::optional<QString> HunspellTagger::lemma(const QString &word, const QString &text, const QString &lang) const

@@ -58,8 +58,15 @@ private:
     std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
 
+    // One language's dictionary, loaded once by whoever asks first.
+    struct Loaded
+    {
+        std::once_flag once;
+        std::shared_ptr<Dictionary> dictionary; // null: missing
+    };
+
     QString m_folder;
     IrregularForms m_irregular;
-    mutable std::mutex m_lock;
-    mutable QHash<QString, std::shared_ptr<Dictionary>> m_loaded; // null: missing
+    mutable std::mutex m_lock; // over the table only, never over a load
+    mutable QHash<QString, std::shared_ptr<Loaded>> m_loaded;
 };

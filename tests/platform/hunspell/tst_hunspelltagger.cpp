@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Reads the desktop's installed Hunspell dictionaries (hunspell-fr, -pl, -ru,
 // -en-us), as the program does.
@@ -23,6 +27,7 @@ private slots:
     void lexicalClassInSentence();
     void missingDictionary();
     void irregularFormsReadAtFirstQuestion();
+    void aLoadingDictionaryHoldsUpNoOtherLanguage();
 };
 
 void HunspellTaggerTest::lemma_data()
@@ -189,6 +194,42 @@ void HunspellTaggerTest::irregularFormsReadAtFirstQuestion()
     QCOMPARE(forms.englishVerb(QStringLiteral("broke")), std::optional<QString>(QStringLiteral("break")));
     QCOMPARE(forms.englishNoun(QStringLiteral("children")), std::nullopt); // no noun list there
     QCOMPARE(forms.suppletive(QStringLiteral("fr"), QStringLiteral("yeux")), std::optional<QString>(QStringLiteral("œil")));
+}
+
+// A question in one language does not wait while another language's
+// dictionary loads (Polish takes half a second): here the Polish word list
+// is a pipe, and the load stays under way until the test fills it.
+void HunspellTaggerTest::aLoadingDictionaryHoldsUpNoOtherLanguage()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile f(folder.filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write("en_US.aff", "SET UTF-8\n"));
+    QVERIFY(write("en_US.dic", "2\nhouse\nbook\n"));
+    QVERIFY(write("pl_PL.aff", "SET UTF-8\n"));
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pl_PL.dic")));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    const HunspellTagger tagger(folder.path(), folder.path());
+
+    std::future<bool> polish =
+        std::async(std::launch::async, [&] { return tagger.knows(QStringLiteral("dom"), QStringLiteral("pl")); });
+    // Opening the pipe's other end returns once the load has opened it.
+    const int feed = ::open(pipe.constData(), O_WRONLY);
+    QVERIFY(feed >= 0);
+    std::future<bool> english =
+        std::async(std::launch::async, [&] { return tagger.knows(QStringLiteral("house"), QStringLiteral("en")); });
+    const bool answered = english.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // The Polish load then ends, whatever the outcome, before the tagger goes.
+    const QByteArray words("2\ndom\nkot\n");
+    const bool fed = ::write(feed, words.constData(), size_t(words.size())) == words.size();
+    ::close(feed);
+    QVERIFY2(answered, "the English question waited for the Polish load");
+    QVERIFY(english.get());
+    QVERIFY(fed);
+    QVERIFY(polish.get());
 }
 
 QTEST_GUILESS_MAIN(HunspellTaggerTest)
