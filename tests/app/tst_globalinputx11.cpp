@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace {
@@ -324,6 +325,13 @@ private slots:
         xcb_configure_window(wm, frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
         m_other->sync();
         waitForInput();
+        // The shield rebuilds its holes on the loop's next pass after it
+        // hears of the move; a round trip on the toolkit's connection then
+        // has the server hold them before the click comes.
+        QCoreApplication::processEvents();
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        QVERIFY(x11);
+        free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
         // What the toolkit still believes; the server has the window beside the word.
         QCOMPARE(bubble.geometry(), QRect(0, 0, 200, 121));
 
