@@ -8,31 +8,7 @@
 #include <QSet>
 #include <atspi/atspi.h>
 
-// libatspi's connections live as long as the process, and so does the
-// context they are attached to.
-static GMainContext *atspiContext()
-{
-    static GMainContext *context = g_main_context_new();
-    return context;
-}
-
 namespace {
-
-// Keeps the connection of `object`'s application on the reader's context.
-// libatspi opens each application's own connection (once the application
-// tells its address, some time after its first request) on the default
-// context, which the program's main thread polls and dispatches: it would
-// take replies this thread is waiting for, and the wait then runs into its
-// time-out (200 ms per request, a read asked again after it) although the
-// application answered at once. Once moved, asking again costs nothing.
-void servedHere(AtspiAccessible *object)
-{
-    if (!object)
-        return;
-    const AtspiApplication *app = ATSPI_OBJECT(object)->app;
-    if (app && app->bus && app->bus != atspi_get_a11y_bus())
-        atspi_dbus_connection_setup_with_g_main(app->bus, atspiContext());
-}
 
 // Owns one GObject reference.
 template <typename T>
@@ -113,7 +89,7 @@ public:
     std::optional<int> offsetAtPoint(QPointF point) override
     {
         GError *error = nullptr;
-        const gint offset = atspi_text_get_offset_at_point(served(), gint(point.x() / m_scale),
+        const gint offset = atspi_text_get_offset_at_point(m_text.p, gint(point.x() / m_scale),
                                                            gint(point.y() / m_scale), ATSPI_COORD_TYPE_SCREEN, &error);
         if (failed(error))
             return std::nullopt;
@@ -123,7 +99,7 @@ public:
     std::optional<QRectF> characterExtents(int offset) override
     {
         GError *error = nullptr;
-        AtspiRect *r = atspi_text_get_character_extents(served(), offset, ATSPI_COORD_TYPE_SCREEN, &error);
+        AtspiRect *r = atspi_text_get_character_extents(m_text.p, offset, ATSPI_COORD_TYPE_SCREEN, &error);
         if (failed(error) || !r) {
             g_free(r);
             return std::nullopt;
@@ -136,7 +112,7 @@ public:
     std::optional<int> characterCount() override
     {
         GError *error = nullptr;
-        const gint count = atspi_text_get_character_count(served(), &error);
+        const gint count = atspi_text_get_character_count(m_text.p, &error);
         if (failed(error) || count < 0)
             return std::nullopt;
         return count;
@@ -145,7 +121,7 @@ public:
     std::optional<QString> text(int start, int end) override
     {
         GError *error = nullptr;
-        gchar *t = atspi_text_get_text(served(), start, end, &error);
+        gchar *t = atspi_text_get_text(m_text.p, start, end, &error);
         if (failed(error) || !t) {
             g_free(t);
             return std::nullopt;
@@ -156,12 +132,12 @@ public:
     std::optional<Line> lineAt(int offset) override
     {
         GError *error = nullptr;
-        AtspiTextRange *range = atspi_text_get_string_at_offset(served(), offset, ATSPI_TEXT_GRANULARITY_LINE, &error);
+        AtspiTextRange *range = atspi_text_get_string_at_offset(m_text.p, offset, ATSPI_TEXT_GRANULARITY_LINE, &error);
         if (failed(error) || !range || range->start_offset < 0) {
             // Some toolkits (Qt 6.4) answer only the older boundary request.
             freeRange(range);
             G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-            range = atspi_text_get_text_at_offset(served(), offset, ATSPI_TEXT_BOUNDARY_LINE_START, &error);
+            range = atspi_text_get_text_at_offset(m_text.p, offset, ATSPI_TEXT_BOUNDARY_LINE_START, &error);
             G_GNUC_END_IGNORE_DEPRECATIONS
             if (failed(error)) {
                 freeRange(range);
@@ -181,13 +157,13 @@ public:
     {
         GError *error = nullptr;
         // What is selected in a password field is never handed on.
-        const AtspiRole role = atspi_accessible_get_role(ATSPI_ACCESSIBLE(served()), &error);
+        const AtspiRole role = atspi_accessible_get_role(ATSPI_ACCESSIBLE(m_text.p), &error);
         if (failed(error) || role == ATSPI_ROLE_PASSWORD_TEXT)
             return std::nullopt;
-        const gint count = atspi_text_get_n_selections(served(), &error);
+        const gint count = atspi_text_get_n_selections(m_text.p, &error);
         if (failed(error) || count <= 0)
             return std::nullopt;
-        AtspiRange *range = atspi_text_get_selection(served(), 0, &error);
+        AtspiRange *range = atspi_text_get_selection(m_text.p, 0, &error);
         if (failed(error) || !range) {
             g_free(range);
             return std::nullopt;
@@ -201,19 +177,20 @@ public:
     }
 
 private:
-    // The element, for a request: its application's connection on this thread.
-    AtspiText *served() const
-    {
-        servedHere(ATSPI_ACCESSIBLE(m_text.p));
-        return m_text.p;
-    }
-
     Ref<AtspiText> m_text;
     double m_scale;
     bool m_web;
 };
 
 } // namespace
+
+// libatspi's connections live as long as the process, and so does the
+// context they are attached to.
+static GMainContext *atspiContext()
+{
+    static GMainContext *context = g_main_context_new();
+    return context;
+}
 
 struct AtspiDesktop::Private
 {
@@ -248,7 +225,6 @@ struct AtspiDesktop::Private
                 appPid = *known;
             } else {
                 // Asks the bus, not the application: a frozen one costs nothing.
-                servedHere(app.p);
                 appPid = atspi_accessible_get_process_id(app.p, &error);
                 if (failed(error))
                     continue;
@@ -267,7 +243,6 @@ struct AtspiDesktop::Private
     Ref<AtspiAccessible> deepestAt(AtspiAccessible *app, int x, int y, bool &ok)
     {
         GError *error = nullptr;
-        servedHere(app);
         const gint windows = atspi_accessible_get_child_count(app, &error);
         if (failed(error)) {
             ok = false;
@@ -302,7 +277,6 @@ struct AtspiDesktop::Private
     {
         if (!element)
             return {};
-        servedHere(element);
         Ref<AtspiComponent> component(atspi_accessible_get_component_iface(element));
         if (!component)
             return {};
@@ -328,7 +302,6 @@ struct AtspiDesktop::Private
     Ref<AtspiText> textOf(Ref<AtspiAccessible> element)
     {
         for (int up = 0; element && up <= 3; ++up) {
-            servedHere(element.p);
             if (Ref<AtspiText> text(atspi_accessible_get_text_iface(element.p)); text)
                 return text;
             GError *error = nullptr;
@@ -343,7 +316,6 @@ struct AtspiDesktop::Private
     static bool isBrowser(AtspiAccessible *app)
     {
         GError *error = nullptr;
-        servedHere(app);
         gchar *toolkit = atspi_accessible_get_toolkit_name(app, &error);
         const QString name = failed(error) ? QString() : takeUtf8(toolkit);
         return name.compare(QLatin1String("Gecko"), Qt::CaseInsensitive) == 0
