@@ -276,8 +276,7 @@ private slots:
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         const QString notStarted = s.startProgram();
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
-        QVERIFY(clickTrayIcon(s));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Réglages de Orlyn")), kWaitMs);
+        QVERIFY(settingsOpenedFromTray(s));
 
         const std::optional<QRect> general =
             waitForControl(s, QStringLiteral("page tab"), QStringLiteral("Général"), kWaitMs);
