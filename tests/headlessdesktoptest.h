@@ -21,6 +21,9 @@ int runOnHeadlessDesktop(int argc, char *argv[])
     qputenv("DISPLAY", desktop.display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
+    // The toolkit must not pick a Wayland session of the machine running the tests.
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
     App app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

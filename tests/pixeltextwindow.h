@@ -6,7 +6,7 @@
 // prints where the middle of each text lies on screen, then stays until it
 // is ended.
 
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -119,18 +119,5 @@ int runPixelTextTest(int argc, char *argv[])
     const int child = runPixelTextChild(argc, argv);
     if (child >= 0)
         return child;
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
-    qunsetenv("WAYLAND_DISPLAY");
-    qunsetenv("XDG_SESSION_TYPE");
-    QGuiApplication app(argc, argv);
-    Test test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnHeadlessDesktop<QGuiApplication, Test>(argc, argv);
 }
