@@ -136,6 +136,23 @@ class OrlynReviewTest : public QObject
                                      .value_or(QByteArray()));
     }
 
+    // The texts shown once one of them holds `part`, or the last texts read
+    // when it never does. It stops at the first sighting: a reading taken
+    // while the page is rebuilt misses texts that are there a moment later,
+    // so asking twice may see it and then not.
+    QString textsOnceShown(const QString &part, qint64 limitMs = 60000)
+    {
+        const QDeadlineTimer limit(limitMs);
+        QString texts;
+        do {
+            texts = shownTexts();
+            if (texts.contains(part))
+                break;
+            QTest::qWait(100);
+        } while (!limit.hasExpired());
+        return texts;
+    }
+
     std::optional<QByteArray> run(const QString &program, const QStringList &args)
     {
         QProcess p;
@@ -291,10 +308,10 @@ private slots:
         // theme menu offers it and the stored choice of theme outlives the
         // showing; the work line leads with the work's emoji. The showing
         // sorted the word without a theme.
-        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(QStringLiteral("🌿 Nature et météo")),
-                                  qPrintable(shownTexts()), 60000);
+        const QString themed = textsOnceShown(QStringLiteral("🌿 Nature et météo"));
+        QVERIFY2(themed.contains(QStringLiteral("🌿 Nature et météo")), qPrintable(themed));
         QCOMPARE(counter(QStringLiteral("reviewTheme")).toString(), QStringLiteral("nature"));
-        const QStringList lines = shownTexts().split(u'\n');
+        const QStringList lines = themed.split(u'\n');
         const auto workLine = std::find_if(lines.cbegin(), lines.cend(),
                                            [](const QString &l) { return l.endsWith(QStringLiteral(" Amélie")); });
         QVERIFY2(workLine != lines.cend(), qPrintable(lines.join(u'\n')));
@@ -359,11 +376,12 @@ private slots:
         startAndOpenReview();
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(QStringLiteral("Rien à relire pour l'instant.")),
-                                  qPrintable(shownTexts()), 60000);
+        const QString nothing = textsOnceShown(QStringLiteral("Rien à relire pour l'instant."));
+        QVERIFY2(nothing.contains(QStringLiteral("Rien à relire pour l'instant.")), qPrintable(nothing));
         QVERIFY2(press(QStringLiteral("⚪ Voir les 2 nouveaux mots")), qPrintable(shownTexts()));
-        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(QStringLiteral(" dort ici.")), qPrintable(shownTexts()), 60000);
-        QVERIFY(!shownTexts().contains(QStringLiteral("Rien à relire pour l'instant.")));
+        const QString card = textsOnceShown(QStringLiteral(" dort ici."));
+        QVERIFY2(card.contains(QStringLiteral(" dort ici.")), qPrintable(card));
+        QVERIFY2(!card.contains(QStringLiteral("Rien à relire pour l'instant.")), qPrintable(card));
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));
     }
