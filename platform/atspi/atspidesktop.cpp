@@ -1,5 +1,6 @@
 #include "atspidesktop.h"
 
+#include "readercontext.h"
 #include "x11windows.h"
 
 #include <QElapsedTimer>
@@ -184,14 +185,6 @@ private:
 
 } // namespace
 
-// libatspi's connections live as long as the process, and so does the
-// context they are attached to.
-static GMainContext *atspiContext()
-{
-    static GMainContext *context = g_main_context_new();
-    return context;
-}
-
 struct AtspiDesktop::Private
 {
     bool ready = false;
@@ -231,8 +224,10 @@ struct AtspiDesktop::Private
                 if (!bus.isEmpty())
                     pidOfBus.insert(bus, appPid);
             }
-            if (appPid == pid)
+            if (appPid == pid) {
+                AtspiReaderContext::takeOver(owner ? owner->bus : nullptr);
                 return app;
+            }
         }
         return {};
     }
@@ -331,7 +326,7 @@ AtspiDesktop::AtspiDesktop() : d(std::make_unique<Private>())
     const int started = atspi_init(); // 1: already started in this process
     d->ready = started == 0 || started == 1;
     if (d->ready) {
-        atspi_set_main_context(atspiContext());
+        atspi_set_main_context(AtspiReaderContext::context());
         atspi_set_timeout(kTimeoutMs, kTimeoutMs);
     }
 }
@@ -348,7 +343,7 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
         return nullptr;
     // What the bus told since the last read (applications that came or
     // went, changed children) waits on this thread's context.
-    while (g_main_context_iteration(atspiContext(), FALSE)) {
+    while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
     }
     const auto pid = d->windows.processAt(point.toPoint());
     if (!pid)

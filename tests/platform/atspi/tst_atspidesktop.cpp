@@ -3,7 +3,11 @@
 #include "hoverlookup.h"
 #include "x11screencaptureprobe.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <xcb/xcb.h>
 
 // Reads real GTK 3 and Qt windows through the accessibility bus of a private
@@ -102,6 +106,53 @@ private slots:
         HoverLookup::setLastWordRect(std::nullopt);
         QVERIFY(!HoverLookup::axText(QPointF(last.right() + 120, last.center().y()), *m_reader));
         QVERIFY(!HoverLookup::lastWordRect());
+    }
+
+    // As in the program: the reader on a thread of its own while the main
+    // thread runs its event loop. Every answer the application gives reaches
+    // the reader at once: no request waits out the time-out.
+    void aReaderOnItsOwnThreadGetsEveryAnswer()
+    {
+        const QPointF point = m_gtk.centreOf(25);
+        QVERIFY(readWhenRegistered(point)); // registered, and its own connection open
+        constexpr int kRequests = 10000;
+        std::atomic<int> late{-1};
+        std::atomic<int> slowest{0};
+        std::unique_ptr<QThread> reading(QThread::create([&] {
+            AtspiDesktop reader;
+            const std::unique_ptr<AccessibleTextElement> element = reader.textElementAt(point);
+            if (!element)
+                return;
+            // Reads hand the application's connection over to this thread
+            // as soon as the main thread comes to it: a few give it time.
+            for (int i = 0; i < 5; ++i)
+                reader.textElementAt(point);
+            int missed = 0;
+            for (int i = 0; i < kRequests; ++i) {
+                QElapsedTimer took;
+                took.start();
+                // Now and then a whole read, where the connection may change hands.
+                const bool answered = i % 100 == 99 ? reader.textElementAt(point) != nullptr
+                                                    : element->characterExtents(25).has_value();
+                const int ms = int(took.elapsed());
+                slowest = std::max(slowest.load(), ms);
+                if (!answered || ms >= AtspiDesktop::kTimeoutMs)
+                    ++missed;
+            }
+            late = missed;
+        }));
+        reading->start();
+        // The main thread's loop runs meanwhile, as the program's does, here
+        // without a pause, so that it would be first to take whatever
+        // reaches the connections it watches.
+        const QDeadlineTimer limit(120000);
+        while (!reading->isFinished() && !limit.hasExpired())
+            QCoreApplication::processEvents();
+        QVERIFY(reading->wait(limit));
+        QVERIFY2(late == 0, qPrintable(QStringLiteral("%1 of %2 requests waited out the time-out or failed (slowest %3 ms)")
+                                           .arg(late.load())
+                                           .arg(kRequests)
+                                           .arg(slowest.load())));
     }
 
     void aProgramWithoutAccessibilityGivesNothingAtOnce()
