@@ -158,7 +158,13 @@ public:
         QList<Shown> found;
         const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                  QString::number(orlyn.processId())};
-        for (const QByteArray &line : run(QStringLiteral("xdotool"), search).value_or(QByteArray()).split('\n')) {
+        // Asked again when the search fails: a window that goes while it
+        // searches (a tooltip, a bubble closing) may end it with an error,
+        // as finding nothing does.
+        std::optional<QByteArray> ids;
+        for (int attempt = 0; attempt < 3 && !ids; ++attempt)
+            ids = run(QStringLiteral("xdotool"), search);
+        for (const QByteArray &line : ids.value_or(QByteArray()).split('\n')) {
             const QByteArray id = line.trimmed();
             if (id.isEmpty())
                 continue;

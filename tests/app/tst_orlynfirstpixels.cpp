@@ -83,7 +83,8 @@ private slots:
             return std::any_of(shown.cbegin(), shown.cend(),
                                [](const OrlynSession::Shown &w) { return w.title == u"Bienvenue dans Orlyn"; });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(cardOpen(), 60000);
+        // Waited for until first seen: Qt's own wait asks once more after.
+        QVERIFY(QTest::qWaitFor(cardOpen, 60000));
 
         // Resting on 图 reads its word from the pixels, and its bubble shows
         // beside it.
