@@ -6,9 +6,12 @@
 
 #include <QTest>
 
+#include <type_traits>
+
 // The whole main() of a test on a private X server of its own: the server,
 // its private session bus, the application (of type `App`) on it through the
-// X11 platform, and the run of the test object.
+// X11 platform, and the run of the test object, given the desktop when it
+// takes one.
 template <class App, class Test>
 int runOnHeadlessDesktop(int argc, char *argv[])
 {
@@ -25,6 +28,14 @@ int runOnHeadlessDesktop(int argc, char *argv[])
     qunsetenv("WAYLAND_DISPLAY");
     qunsetenv("XDG_SESSION_TYPE");
     App app(argc, argv);
-    Test test;
-    return QTest::qExec(&test, argc, argv);
+    if constexpr (std::is_constructible_v<Test, HeadlessDesktop &>) {
+        Test test(desktop);
+        return QTest::qExec(&test, argc, argv);
+    } else if constexpr (std::is_constructible_v<Test, HeadlessDesktop *>) {
+        Test test(&desktop);
+        return QTest::qExec(&test, argc, argv);
+    } else {
+        Test test;
+        return QTest::qExec(&test, argc, argv);
+    }
 }

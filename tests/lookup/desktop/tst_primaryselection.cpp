@@ -1,4 +1,4 @@
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "primaryselection.h"
 
 #include <QApplication>
@@ -66,17 +66,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    PrimarySelectionTest test(desktop);
-    return QTest::qExec(&test, argc, argv);
+    return runOnHeadlessDesktop<QApplication, PrimarySelectionTest>(argc, argv);
 }
 
 #include "tst_primaryselection.moc"

@@ -1,4 +1,4 @@
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "x11activewindow.h"
 
 #include <QCoreApplication>
@@ -134,16 +134,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    X11ActiveWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnHeadlessDesktop<QCoreApplication, X11ActiveWindowTest>(argc, argv);
 }
 
 #include "tst_x11activewindow.moc"

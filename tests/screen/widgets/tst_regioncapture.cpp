@@ -1,5 +1,5 @@
 #include "cedict.h"
-#include "headlessdesktop.h"
+#include "headlessdesktoptest.h"
 #include "regioncapture.h"
 #include "regionoverlay.h"
 #include "remoteconfig.h"
@@ -227,18 +227,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    HeadlessDesktop desktop;
-    const QString missing = desktop.start(false);
-    if (!missing.isEmpty()) {
-        qCritical("%s", qPrintable(missing));
-        return 1;
-    }
-    qputenv("DISPLAY", desktop.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress().toLocal8Bit());
-    QApplication app(argc, argv);
-    RegionCaptureTest test(&desktop);
-    return QTest::qExec(&test, argc, argv);
+    return runOnHeadlessDesktop<QApplication, RegionCaptureTest>(argc, argv);
 }
 
 #include "tst_regioncapture.moc"
