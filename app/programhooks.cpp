@@ -107,9 +107,13 @@
 #include "onlineservices.h"
 #include "sourcecontext.h"
 #include "translator.h"
+#include "sidebysidejobs.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
 #include <QProcess>
 #include <QScreen>
 #include <QThreadPool>
@@ -208,23 +212,25 @@ ShellHooks programHooks()
     // At the first word read in the session (`AppDelegate::firstRead`), not at
     // start: tens of megabytes that a user who does not read yet, or does
     // not read these languages, never needs. Each loads itself at its first
-    // use too.
-    h.warmUpDictionaries = [] {
+    // use too. Each table is a job of its own: they load side by side.
+    QList<std::function<void()>> tableJobs{
         // What a Chinese bubble asks first (its French senses, the place
         // line), so that an early rest finds them loaded or nearly.
-        CFDict::shared().lookup(QStringLiteral("你"));
-        Places::shared().ensureLoaded();
-        const Settings &settings = Settings::shared();
-        if (settings.frMode.get() != 2) {
-            WordTools::warmUp();
-            PronLexicon::french().ipa(QStringLiteral("le"));
-        }
-        if (settings.enMode.get() != 2)
-            PronLexicon::english().ipa(QStringLiteral("the"));
-        Bilingual::enZh().lookup(QStringLiteral("a"));
-        // The files read and parsed are gone again: their pages go back to
-        // the system rather than stay with this thread's heap.
-        malloc_trim(0);
+        [] { CFDict::shared().lookup(QStringLiteral("你")); },
+        [] { Places::shared().ensureLoaded(); },
+    };
+    QList<std::function<void()>> laterTableJobs{
+        [] {
+            if (Settings::shared().frMode.get() != 2) {
+                WordTools::warmUp();
+                PronLexicon::french().ipa(QStringLiteral("le"));
+            }
+        },
+        [] {
+            if (Settings::shared().enMode.get() != 2)
+                PronLexicon::english().ipa(QStringLiteral("the"));
+        },
+        [] { Bilingual::enZh().lookup(QStringLiteral("a")); },
     };
     h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
     h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };
@@ -278,40 +284,73 @@ ShellHooks programHooks()
     // Beside those tables, each language read: a sample of it read as its
     // first word would be (word lists, tagger, dictionary form, part of
     // speech), and a bubble of its kind built unseen on the main thread, so
-    // that the first word of each language pays for none of them.
-    h.warmUpDictionaries = [tables = std::move(h.warmUpDictionaries), nature = lookupServices.nature,
-                            weak = std::weak_ptr<PopupPanelHost>(panels)] {
-        if (tables)
-            tables();
+    // that the first word of each language pays for none of them. Each
+    // language is a job of its own, after the Chinese bubble's tables and
+    // before the other ones: run one after the other, the last language
+    // was ready seconds after the first, and later still on a busy machine.
+    // Their own threads, half the cores at most: a rest while they load
+    // still finds the others free for the bubble, the reading thread and the
+    // display server.
+    auto *warmUpThreads = new QThreadPool(QCoreApplication::instance());
+    warmUpThreads->setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    h.warmUpDictionaries = [first = std::move(tableJobs), later = std::move(laterTableJobs),
+                            nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels),
+                            start = [threads = QPointer<QThreadPool>(warmUpThreads)](std::function<void()> job) {
+                                if (threads)
+                                    threads->start(std::move(job));
+                            }] {
         const Snapshot reading = Settings::shared().snapshot(true);
-        QStringList ready;
-        std::optional<HoverResult> word;
-        for (const ReadingSample &sample : ReadingSample::of(reading)) {
-            const std::optional<HoverResult> found =
-                HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), sample.only(reading));
-            if (!found)
-                continue;
-            nature->detect(*found);
-            ready << sample.lang;
-            if (!word && !found->isChinese())
-                word = found;
-        }
-        malloc_trim(0);
-        DebugLog::log(QStringLiteral("lecture préparée : ") + ready.join(u' '));
-        if (word)
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [weak, sample = *word] {
-                    const auto build = [weak, sample] {
-                        if (const std::shared_ptr<PopupPanelHost> host = weak.lock())
-                            host->warmUp(sample);
-                    };
-                    if (AppDelegate *d = AppDelegate::shared())
-                        d->whenHoverIdle(build);
-                    else
-                        build();
-                },
-                Qt::QueuedConnection);
+        const QList<ReadingSample> samples = ReadingSample::of(reading);
+        struct Outcome
+        {
+            QMutex lock;
+            QList<bool> ready;
+            bool bubbleAsked = false;
+        };
+        const auto outcome = std::make_shared<Outcome>();
+        outcome->ready.resize(samples.size());
+        QList<std::function<void()>> jobs = first;
+        for (qsizetype i = 0; i < samples.size(); ++i)
+            jobs << [i, sample = samples.at(i), reading, nature, weak, outcome] {
+                const std::optional<HoverResult> found =
+                    HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), sample.only(reading));
+                if (!found)
+                    return;
+                nature->detect(*found);
+                bool buildBubble = false;
+                {
+                    const QMutexLocker locked(&outcome->lock);
+                    outcome->ready[i] = true;
+                    buildBubble = !found->isChinese() && !std::exchange(outcome->bubbleAsked, true);
+                }
+                if (!buildBubble)
+                    return;
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [weak, word = *found] {
+                        const auto build = [weak, word] {
+                            if (const std::shared_ptr<PopupPanelHost> host = weak.lock())
+                                host->warmUp(word);
+                        };
+                        if (AppDelegate *d = AppDelegate::shared())
+                            d->whenHoverIdle(build);
+                        else
+                            build();
+                    },
+                    Qt::QueuedConnection);
+            };
+        jobs << later;
+        runSideBySide(jobs, start, [samples, outcome] {
+            // The files read and parsed are gone again: their pages go back
+            // to the system rather than stay with the pool's heaps.
+            malloc_trim(0);
+            QStringList ready;
+            const QMutexLocker locked(&outcome->lock);
+            for (qsizetype i = 0; i < samples.size(); ++i)
+                if (outcome->ready.at(i))
+                    ready << samples.at(i).lang;
+            DebugLog::log(QStringLiteral("lecture préparée : ") + ready.join(u' '));
+        });
     };
     WordInfoViews::install({[] {
                                 if (AppDelegate *d = AppDelegate::shared())

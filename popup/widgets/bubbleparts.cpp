@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
@@ -56,6 +59,37 @@ QLabel *label(const QString &text, const QFont &font, const QColor &color, const
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QLabel *emoji(const QString &text, const QFont &font, const QColor &color, const QString &name)
+{
+    // The toolkit loads a colour glyph from its font file again at every
+    // measure and paint of a text that holds it (milliseconds each, several
+    // times per bubble); the picture is made once. Main thread, as pixmaps are.
+    const double dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(text, font.key()).arg(color.rgba(), 0, 16).arg(dpr);
+    static QHash<QString, QPixmap> cache;
+    auto found = cache.constFind(key);
+    if (found == cache.cend()) {
+        const QFontMetricsF metrics(font);
+        const QSizeF size(std::max(1.0, metrics.horizontalAdvance(text)), std::max(1.0, metrics.height()));
+        QPixmap picture((size * dpr).toSize().expandedTo(QSize(1, 1)));
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(font);
+            p.setPen(color);
+            p.drawText(QPointF(0, metrics.ascent()), text);
+        }
+        found = cache.insert(key, picture);
+    }
+    auto *l = new QLabel;
+    l->setObjectName(name);
+    l->setPixmap(*found);
+    l->setAccessibleName(text);
     return l;
 }
 

@@ -33,6 +33,9 @@ QColor faded(QColor color, double opacity);
 // stand on one baseline when their tops are aligned.
 int baselineGap(const QFont &text, const QFont &smaller);
 QLabel *label(const QString &text, const QFont &font, const QColor &color, const QString &name = {});
+// An emoji in `font`, drawn once per size and shown as a picture; its
+// accessible name is the emoji. `color` is used only where no colour font has it.
+QLabel *emoji(const QString &text, const QFont &font, const QColor &color, const QString &name = {});
 // A tool tip that shows `text` as written: a tip is read as rich text as
 // soon as it looks like a tag, so text from the screen goes escaped.
 QString plainToolTip(const QString &text);

@@ -254,9 +254,9 @@ void DefinitionView::addMainContent()
         addRows(DefinitionForms::directRows(*m_model), 15 * s);
         if (DefinitionForms::showsOriginalLink(content)) {
             QHBoxLayout *source = BubbleParts::row(6);
-            source->addWidget(BubbleParts::label(QStringLiteral("📖 ") + m_model->directSource,
-                                                 BubbleParts::font(11 * s), colors.secondaryLabel,
-                                                 QStringLiteral("directSource")));
+            source->addWidget(BubbleParts::emoji(QStringLiteral("📖"), BubbleParts::font(11 * s), colors.secondaryLabel));
+            source->addWidget(BubbleParts::label(m_model->directSource, BubbleParts::font(11 * s),
+                                                 colors.secondaryLabel, QStringLiteral("directSource")));
             QPushButton *original = BubbleParts::linkButton(Loc::t(QStringLiteral("Voir l'original")), 11 * s,
                                                             QStringLiteral("showOriginal"));
             connect(original, &QPushButton::clicked, this, [this] { setShowOriginal(true); });

@@ -332,6 +332,41 @@ private Q_SLOTS:
         QVERIFY2(card->left() <= place.right() && card->right() >= place.left(), qPrintable(where));
         QVERIFY2(card->adjusted(0, -16, 0, 16).intersects(place), qPrintable(where));
     }
+
+    // A Chinese bubble's row of its characters' parts, led by its puzzle
+    // mark (a picture a screen reader names), opens the origin tab.
+    void theRootsRowOpensTheOriginTab()
+    {
+        OrlynSession s;
+        QString why = startDesktop(s, true);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        s.atspi.enter(s.desktop);
+        const QRect bubble = showBubble(s, why);
+        QVERIFY2(!bubble.isEmpty(), qPrintable(why));
+        // A text's label, or the picture that stands for one.
+        const auto labelled = [&s](const QString &text) {
+            return AccessibleTree::findIn(s.orlyn.processId(), [&](AtspiRole role, const QString &name) {
+                return (role == ATSPI_ROLE_LABEL || role == ATSPI_ROLE_IMAGE) && name == text;
+            }, 20);
+        };
+        std::optional<AccessibleTree::Found> mark, window;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         mark = labelled(QStringLiteral("🧩"));
+                         window = AccessibleTree::windowSized(s.orlyn.processId(), bubble.size());
+                         return mark && window && window->extents.size() == bubble.size()
+                                && window->extents.contains(mark->extents.center());
+                     },
+                     30000),
+                 qPrintable(AccessibleTree::describe(s.orlyn.processId(), 30)));
+        QVERIFY(!labelled(QStringLiteral("Composants :")));
+        const QRect place = mark->extents.translated(bubble.topLeft() - window->extents.topLeft());
+        QVERIFY(s.glide(s.pointer(), place.center()));
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY2(QTest::qWaitFor([&] { return labelled(QStringLiteral("Composants :")).has_value(); }, 30000),
+                 qPrintable(AccessibleTree::describe(s.orlyn.processId(), 6) + QString::fromUtf8(s.log().right(3000))));
+        QVERIFY(bubbleShown(s, bubble));
+    }
 };
 
 QTEST_GUILESS_MAIN(OrlynBubbleClicksTest)

@@ -167,6 +167,26 @@ private slots:
         QVERIFY(BubbleIcons::icon(star, QColor(200, 40, 40), 24).cacheKey() != first.cacheKey());
     }
 
+    // An emoji is drawn once per font and shown as that picture in every
+    // bubble (a colour glyph is slow to measure and paint each time), and
+    // still reads as the emoji; another size is another picture.
+    void emojiIsDrawnOnceAndKeepsItsName()
+    {
+        const QFont font = BubbleParts::font(12);
+        std::unique_ptr<QLabel> first(BubbleParts::emoji(QStringLiteral("🧩"), font, Qt::black));
+        std::unique_ptr<QLabel> second(BubbleParts::emoji(QStringLiteral("🧩"), font, Qt::black));
+        std::unique_ptr<QLabel> larger(BubbleParts::emoji(QStringLiteral("🧩"), BubbleParts::font(20), Qt::black));
+        QCOMPARE(first->accessibleName(), QStringLiteral("🧩"));
+        QVERIFY(first->text().isEmpty());
+        const QPixmap picture = first->pixmap();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(second->pixmap().cacheKey(), picture.cacheKey());
+        QVERIFY(larger->pixmap().cacheKey() != picture.cacheKey());
+        QVERIFY(larger->sizeHint().height() > first->sizeHint().height());
+        // As tall as a line of text in that font, so that it sits level with its neighbours.
+        QCOMPARE(qRound(picture.deviceIndependentSize().height()), qRound(QFontMetricsF(font).height()));
+    }
+
 private:
     std::unique_ptr<TestPlatform> m_platform;
 };

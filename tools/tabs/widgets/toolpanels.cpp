@@ -465,7 +465,9 @@ QWidget *ToolPanels::rootsRow(const ToolTabs &tabs)
         }
         return first;
     };
-    piece(QStringLiteral("🧩"), 12, QFont::Normal, colors.label);
+    QLabel *mark = BubbleParts::emoji(QStringLiteral("🧩"), BubbleParts::font(12 * s), colors.label);
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    flow->addWidget(mark);
     for (int k = 0; k < shown.size(); ++k) {
         const RootInfo &r = shown.at(k);
         if (k > 0)
