@@ -126,7 +126,33 @@ private:
         return QTest::qWaitFor([&] { return s.log().count('\n') > before; }, 30000);
     }
 
+    // This process reads the accessibility bus of the first desktop it
+    // enters, for as long as it runs (libatspi keeps that bus): the tests
+    // that read the bubble as a screen reader does share one desktop, each
+    // with the program started anew. Null when the desktop did not start.
+    OrlynSession *readerSession(QString &why)
+    {
+        if (m_reader) {
+            if (!m_reader->stopProgram()) {
+                why = QStringLiteral("the last test's program did not end");
+                return nullptr;
+            }
+            return m_reader.get();
+        }
+        auto session = std::make_unique<OrlynSession>();
+        why = startDesktop(*session, true);
+        if (!why.isEmpty())
+            return nullptr;
+        session->atspi.enter(session->desktop);
+        m_reader = std::move(session);
+        return m_reader.get();
+    }
+
+    std::unique_ptr<OrlynSession> m_reader;
+
 private Q_SLOTS:
+    void cleanupTestCase() { m_reader.reset(); }
+
 
     void clicksOnTheBubbleKeepIt_data()
     {
@@ -280,10 +306,10 @@ private Q_SLOTS:
     // good.
     void aCharactersCardOpensBesideIt()
     {
-        OrlynSession s;
-        QString why = startDesktop(s, true);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-        s.atspi.enter(s.desktop);
+        QString why;
+        OrlynSession *reader = readerSession(why);
+        QVERIFY2(reader, qPrintable(why));
+        OrlynSession &s = *reader;
         const QRect bubble = showBubble(s, why);
         QVERIFY2(!bubble.isEmpty(), qPrintable(why));
         // The character as a screen reader finds it in the bubble, moved by
@@ -337,10 +363,10 @@ private Q_SLOTS:
     // mark (a picture a screen reader names), opens the origin tab.
     void theRootsRowOpensTheOriginTab()
     {
-        OrlynSession s;
-        QString why = startDesktop(s, true);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-        s.atspi.enter(s.desktop);
+        QString why;
+        OrlynSession *reader = readerSession(why);
+        QVERIFY2(reader, qPrintable(why));
+        OrlynSession &s = *reader;
         const QRect bubble = showBubble(s, why);
         QVERIFY2(!bubble.isEmpty(), qPrintable(why));
         // A text's label, or the picture that stands for one.
