@@ -150,6 +150,31 @@ private:
 
     std::unique_ptr<OrlynSession> m_reader;
 
+    // Where a screen reader finds the element `match` names inside the
+    // bubble, on screen, waiting for it up to 30 s; none (the tree in `why`)
+    // when it never shows there. Moved by the bubble window's own offset:
+    // the toolkit may not know where a window manager put the window, and
+    // the reader's places then lie by that offset.
+    static std::optional<QRect> placeInBubble(OrlynSession &s, const QRect &bubble,
+                                              const std::function<bool(AtspiRole, const QString &)> &match,
+                                              QString &why)
+    {
+        std::optional<AccessibleTree::Found> element, window;
+        if (!QTest::qWaitFor(
+                [&] {
+                    const qint64 pid = s.orlyn.processId();
+                    element = AccessibleTree::findIn(pid, match, 20);
+                    window = AccessibleTree::windowSized(pid, bubble.size());
+                    return element && window && window->extents.size() == bubble.size()
+                           && window->extents.contains(element->extents.center());
+                },
+                30000)) {
+            why = AccessibleTree::describe(s.orlyn.processId(), 30);
+            return std::nullopt;
+        }
+        return element->extents.translated(bubble.topLeft() - window->extents.topLeft());
+    }
+
 private Q_SLOTS:
     void cleanupTestCase() { m_reader.reset(); }
 
@@ -301,9 +326,7 @@ private Q_SLOTS:
 
     // A tap on a character of the bubble's word row opens that character's
     // card right beside it, inside the screen, as the bubble opens beside
-    // its word. Under a window manager, in one session only: this process
-    // joins that session's accessibility bus, before libatspi starts, for
-    // good.
+    // its word. Under a window manager.
     void aCharactersCardOpensBesideIt()
     {
         QString why;
@@ -312,25 +335,13 @@ private Q_SLOTS:
         OrlynSession &s = *reader;
         const QRect bubble = showBubble(s, why);
         QVERIFY2(!bubble.isEmpty(), qPrintable(why));
-        // The character as a screen reader finds it in the bubble, moved by
-        // the bubble window's own offset: the toolkit may not know where a
-        // window manager put the window, and the reader's places then lie by
-        // that offset (what the character's card must not do).
+        // The character as a screen reader finds it in the bubble.
         const QString character = kLine.mid(kWord, 1);
-        std::optional<AccessibleTree::Found> glyph, window;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         const qint64 pid = s.orlyn.processId();
-                         glyph = AccessibleTree::findIn(pid, [&](AtspiRole role, const QString &name) {
-                             return role == ATSPI_ROLE_LABEL && name == character;
-                         });
-                         window = AccessibleTree::windowSized(pid, bubble.size());
-                         return glyph && window && window->extents.size() == bubble.size()
-                                && window->extents.contains(glyph->extents.center());
-                     },
-                     30000),
-                 qPrintable(AccessibleTree::describe(s.orlyn.processId(), 4)));
-        const QRect place = glyph->extents.translated(bubble.topLeft() - window->extents.topLeft());
+        const std::optional<QRect> glyph = placeInBubble(
+            s, bubble, [&](AtspiRole role, const QString &name) { return role == ATSPI_ROLE_LABEL && name == character; },
+            why);
+        QVERIFY2(glyph, qPrintable(why));
+        const QRect place = *glyph;
         QList<QByteArray> before;
         for (const OrlynSession::Shown &w : s.windows())
             before << w.id;
@@ -370,24 +381,18 @@ private Q_SLOTS:
         const QRect bubble = showBubble(s, why);
         QVERIFY2(!bubble.isEmpty(), qPrintable(why));
         // A text's label, or the picture that stands for one.
-        const auto labelled = [&s](const QString &text) {
-            return AccessibleTree::findIn(s.orlyn.processId(), [&](AtspiRole role, const QString &name) {
+        const auto named = [](const QString &text) {
+            return [text](AtspiRole role, const QString &name) {
                 return (role == ATSPI_ROLE_LABEL || role == ATSPI_ROLE_IMAGE) && name == text;
-            }, 20);
+            };
         };
-        std::optional<AccessibleTree::Found> mark, window;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         mark = labelled(QStringLiteral("🧩"));
-                         window = AccessibleTree::windowSized(s.orlyn.processId(), bubble.size());
-                         return mark && window && window->extents.size() == bubble.size()
-                                && window->extents.contains(mark->extents.center());
-                     },
-                     30000),
-                 qPrintable(AccessibleTree::describe(s.orlyn.processId(), 30)));
+        const auto labelled = [&](const QString &text) {
+            return AccessibleTree::findIn(s.orlyn.processId(), named(text), 20);
+        };
+        const std::optional<QRect> place = placeInBubble(s, bubble, named(QStringLiteral("🧩")), why);
+        QVERIFY2(place, qPrintable(why));
         QVERIFY(!labelled(QStringLiteral("Composants :")));
-        const QRect place = mark->extents.translated(bubble.topLeft() - window->extents.topLeft());
-        QVERIFY(s.glide(s.pointer(), place.center()));
+        QVERIFY(s.glide(s.pointer(), place->center()));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QVERIFY2(QTest::qWaitFor([&] { return labelled(QStringLiteral("Composants :")).has_value(); }, 30000),
                  qPrintable(AccessibleTree::describe(s.orlyn.processId(), 6) + QString::fromUtf8(s.log().right(3000))));
