@@ -266,13 +266,17 @@ ShellHooks programHooks()
         }));
     panels->setWordListView(BubbleViews::wordListView(h.speak));
     // The first bubble of a session is built on fonts and styles nothing has
-    // used yet: once the dictionary is in, one is built and painted unseen.
+    // used yet: once the dictionary is in, one is built and painted unseen,
+    // on the model a rest would show (its badge, its translation lines), so
+    // that each of its fonts is loaded too.
     h.warmUpBubble = [weak = std::weak_ptr<PopupPanelHost>(panels)] {
         const std::shared_ptr<PopupPanelHost> host = weak.lock();
         const QString word = QStringLiteral("图书馆");
         const EntryList entries = CEDict::shared().lookup(word);
-        if (host && !entries.isEmpty())
-            host->warmUp(HoverResult::chinese(word, entries, QStringLiteral("我在图书馆看书。")));
+        if (!host || entries.isEmpty())
+            return;
+        const HoverResult sample = HoverResult::chinese(word, entries, QStringLiteral("我在图书馆看书。"));
+        host->warmUp(DesktopLookup::shared().bubbles().unseenModel(sample), sample);
     };
     DesktopSelection::fill(lookupServices);
     // Word tools: the conjugators, the bubble's tool tabs and their examples.
@@ -330,7 +334,7 @@ ShellHooks programHooks()
                     [weak, word = *found] {
                         const auto build = [weak, word] {
                             if (const std::shared_ptr<PopupPanelHost> host = weak.lock())
-                                host->warmUp(word);
+                                host->warmUp(DesktopLookup::shared().bubbles().unseenModel(word), word);
                         };
                         if (AppDelegate *d = AppDelegate::shared())
                             d->whenHoverIdle(build);

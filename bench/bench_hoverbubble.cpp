@@ -128,9 +128,6 @@ struct Rig
         settings.enMode.set(0);
         settings.zhMode.set(0);
         panels->setWordView(BubbleViews::wordView({}));
-        // As the program does once its dictionary is in.
-        panels->warmUp(HoverResult::chinese(QStringLiteral("图书馆"), dict.lookup(QStringLiteral("图书馆")),
-                                            QStringLiteral("我在图书馆看书。")));
         LookupServices s;
         s.clock = &clock;
         s.settings = &settings;
@@ -143,6 +140,10 @@ struct Rig
         s.panels = panels;
         s.log = [](const QString &) {};
         lookup = Lookup::create(s);
+        // As the program does once its dictionary is in.
+        const HoverResult sample = HoverResult::chinese(QStringLiteral("图书馆"), dict.lookup(QStringLiteral("图书馆")),
+                                                        QStringLiteral("我在图书馆看书。"));
+        panels->warmUp(lookup->bubbles().unseenModel(sample), sample);
         qApp->installEventFilter(&paints);
         // As the program does: the passes rest with the pointer and a move wakes them.
         resumeTick();

@@ -67,88 +67,7 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     s.panel.reset();
     s.clickLocked.reset();
 
-    const std::shared_ptr<TranslationModel> model = TranslationModel::create();
-    model->context = result.context;
-    model->lang = result.isChinese() ? QStringLiteral("zh") : result.lang;
-    model->headword = result.text;
-    model->exTargets = svc.settings->exampleLanguages();
-    model->canGoBack = keepPlace && !s.history.isEmpty();
-    if (svc.nature) {
-        const WordNature::Answer nature = svc.nature->detect(result);
-        model->nature = nature.nature;
-        model->natureDetail = nature.detail;
-    }
-    if (svc.extras)
-        fillExtras(model, result);
-    if (svc.kept)
-        model->setSaved(svc.kept->isSaved(model->headword, model->lang));
-    // A four-character idiom is noted in its journal, kept or not; the
-    // bubble shows how often it was met.
-    if (result.isChinese())
-        if (IdiomJournal *idioms = IdiomJournal::get(); idioms && idioms->isIdiom(result.text)) {
-            const Entry *entry = result.entries.isEmpty() ? nullptr : &result.entries.first();
-            model->isChengyu = true;
-            model->setChengyuSeen(int(idioms->record(
-                result.text, entry ? Pinyin::marked(entry->pinyin) : QString(),
-                entry ? QStringList(entry->defs.mid(0, 2)).join(QStringLiteral("; ")) : QString())));
-        }
-    // The senses kept with the word and translated for the user, and the
-    // example sentences of its entry.
-    const WordContent content = WordContent::of(result, 1.0);
-    const QStringList definitionExamples = content.rich ? DictHTML::exampleCandidates(*content.rich) : QStringList();
-    const QStringList &essentials = content.essentials;
-    setClosures(model, result, essentials, definitionExamples);
-
-    // The translation lines of the user's languages, filled while the bubble is open.
-    if (svc.lineTranslator) {
-        if (result.isChinese())
-            startChineseTranslation(model, result);
-        else
-            svc.lineTranslator->translate(model, result.text, result.lang, result.context, std::nullopt);
-    }
-
-    {
-        // Second language the bubble offers to re-read the word in.
-        std::optional<QString> alt;
-        if (result.isChinese()) {
-            if (svc.settings->jaMode.get() != 2)
-                alt = QStringLiteral("ja");
-        } else if (result.lang == QLatin1String("fr")) {
-            alt = QStringLiteral("en");
-        } else if (result.lang == QLatin1String("en")) {
-            alt = QStringLiteral("fr");
-        } else if (result.lang == QLatin1String("ja") && holdsHan(result.text) && svc.settings->zhMode.get() != 2) {
-            alt = QStringLiteral("zh");
-        }
-        if (alt) {
-            model->altLang = alt;
-            const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
-            model->switchLang = [weak, code = *alt, word = result.text, context = result.context] {
-                if (const auto lookup = weak.lock())
-                    lookup->router().switchLanguage(code, word, context);
-            };
-        }
-    }
-
-    // Senses in another language than the user's: translate them while the
-    // bubble is open. What is known at once goes in before the view is made,
-    // so that the view is built once, whole, rather than again on the rest's
-    // path as each part arrives.
-    if (!result.isChinese()) {
-        // A bilingual dictionary's equivalents first; failing those, the senses translated.
-        const std::optional<QString> target = Loc::definitionLang(result.lang);
-        const auto direct = target && svc.dictionary
-            ? svc.dictionary->directTranslations(result.text, result.lang, result.context, *target)
-            : std::nullopt;
-        if (direct) {
-            model->directSource = direct->second;
-            model->setDirect(direct->first);
-        } else {
-            m_lookup.definitions().translate(model, result.text, essentials, result.lang);
-        }
-    } else {
-        defineChinese(model, result);
-    }
+    const std::shared_ptr<TranslationModel> model = makeModel(result, keepPlace && !s.history.isEmpty(), false);
 
     std::optional<PanelHost::PanelId> id;
     if (svc.panels)
@@ -207,8 +126,103 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
                          .arg(s.selectionHold ? QStringLiteral("sélection") : result.key()));
 }
 
+std::shared_ptr<TranslationModel> BubblePresenter::unseenModel(const HoverResult &result)
+{
+    return makeModel(result, false, true);
+}
+
+std::shared_ptr<TranslationModel> BubblePresenter::makeModel(const HoverResult &result, bool canGoBack, bool unseen)
+{
+    const LookupServices &svc = m_lookup.services();
+    const std::shared_ptr<TranslationModel> model = TranslationModel::create();
+    model->context = result.context;
+    model->lang = result.isChinese() ? QStringLiteral("zh") : result.lang;
+    model->headword = result.text;
+    model->exTargets = svc.settings->exampleLanguages();
+    model->canGoBack = canGoBack;
+    if (svc.nature) {
+        const WordNature::Answer nature = svc.nature->detect(result);
+        model->nature = nature.nature;
+        model->natureDetail = nature.detail;
+    }
+    if (svc.extras)
+        fillExtras(model, result, unseen);
+    if (svc.kept)
+        model->setSaved(svc.kept->isSaved(model->headword, model->lang));
+    // A four-character idiom is noted in its journal, kept or not; the
+    // bubble shows how often it was met.
+    if (result.isChinese() && !unseen)
+        if (IdiomJournal *idioms = IdiomJournal::get(); idioms && idioms->isIdiom(result.text)) {
+            const Entry *entry = result.entries.isEmpty() ? nullptr : &result.entries.first();
+            model->isChengyu = true;
+            model->setChengyuSeen(int(idioms->record(
+                result.text, entry ? Pinyin::marked(entry->pinyin) : QString(),
+                entry ? QStringList(entry->defs.mid(0, 2)).join(QStringLiteral("; ")) : QString())));
+        }
+    // The senses kept with the word and translated for the user, and the
+    // example sentences of its entry.
+    const WordContent content = WordContent::of(result, 1.0);
+    const QStringList definitionExamples = content.rich ? DictHTML::exampleCandidates(*content.rich) : QStringList();
+    const QStringList &essentials = content.essentials;
+    setClosures(model, result, essentials, definitionExamples);
+
+    // The translation lines of the user's languages, filled while the bubble is open.
+    if (svc.lineTranslator) {
+        if (result.isChinese())
+            startChineseTranslation(model, result, unseen);
+        else if (unseen)
+            svc.lineTranslator->showPending(model, result.lang, std::nullopt);
+        else
+            svc.lineTranslator->translate(model, result.text, result.lang, result.context, std::nullopt);
+    }
+
+    {
+        // Second language the bubble offers to re-read the word in.
+        std::optional<QString> alt;
+        if (result.isChinese()) {
+            if (svc.settings->jaMode.get() != 2)
+                alt = QStringLiteral("ja");
+        } else if (result.lang == QLatin1String("fr")) {
+            alt = QStringLiteral("en");
+        } else if (result.lang == QLatin1String("en")) {
+            alt = QStringLiteral("fr");
+        } else if (result.lang == QLatin1String("ja") && holdsHan(result.text) && svc.settings->zhMode.get() != 2) {
+            alt = QStringLiteral("zh");
+        }
+        if (alt) {
+            model->altLang = alt;
+            const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
+            model->switchLang = [weak, code = *alt, word = result.text, context = result.context] {
+                if (const auto lookup = weak.lock())
+                    lookup->router().switchLanguage(code, word, context);
+            };
+        }
+    }
+
+    // Senses in another language than the user's: translate them while the
+    // bubble is open. What is known at once goes in before the view is made,
+    // so that the view is built once, whole, rather than again on the rest's
+    // path as each part arrives.
+    if (!result.isChinese()) {
+        // A bilingual dictionary's equivalents first; failing those, the senses translated.
+        const std::optional<QString> target = Loc::definitionLang(result.lang);
+        const auto direct = target && svc.dictionary
+            ? svc.dictionary->directTranslations(result.text, result.lang, result.context, *target)
+            : std::nullopt;
+        if (direct) {
+            model->directSource = direct->second;
+            model->setDirect(direct->first);
+        } else if (!unseen) {
+            m_lookup.definitions().translate(model, result.text, essentials, result.lang);
+        }
+    } else {
+        defineChinese(model, result, unseen);
+    }
+    return model;
+}
+
 void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationModel> &model,
-                                              const HoverResult &result)
+                                              const HoverResult &result, bool unseen)
 {
     const LookupServices &svc = m_lookup.services();
     // Written in traditional characters when its entry says so.
@@ -226,7 +240,11 @@ void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationM
         targets.removeAll(mine);
         targets.prepend(mine);
     }
-    svc.lineTranslator->translate(model, result.text, script, result.context, LangRule::filterMineOrLearned(targets));
+    if (unseen)
+        svc.lineTranslator->showPending(model, script, LangRule::filterMineOrLearned(targets));
+    else
+        svc.lineTranslator->translate(model, result.text, script, result.context,
+                                      LangRule::filterMineOrLearned(targets));
     // The line of the user's own language is marked as theirs.
     QList<TranslationModel::Item> items = model->items();
     for (TranslationModel::Item &item : items) {
@@ -238,7 +256,8 @@ void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationM
     }
 }
 
-void BubblePresenter::defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result)
+void BubblePresenter::defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
+                                    bool unseen)
 {
     constexpr qsizetype kReadings = 4;
     constexpr qsizetype kFrenchSenses = 6;
@@ -252,7 +271,8 @@ void BubblePresenter::defineChinese(const std::shared_ptr<TranslationModel> &mod
     if (french.isEmpty()) {
         for (const CleanEntry &group : groups)
             lines << group.defs.join(separator);
-        m_lookup.definitions().translate(model, result.text, lines, QStringLiteral("zh"));
+        if (!unseen)
+            m_lookup.definitions().translate(model, result.text, lines, QStringLiteral("zh"));
         return;
     }
     // Each reading in French where the French dictionary has it, else its English glosses.
@@ -561,7 +581,8 @@ void BubblePresenter::lookupOwnSelection(quint64 panelId, const QString &text, Q
     m_lookup.router().showTextBubble(trimmed, true, QString(), QString(), p);
 }
 
-void BubblePresenter::fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result)
+void BubblePresenter::fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
+                                 bool unseen)
 {
     WordExtras &extras = *m_lookup.services().extras;
     const bool chinese = result.isChinese();
@@ -576,7 +597,7 @@ void BubblePresenter::fillExtras(const std::shared_ptr<TranslationModel> &model,
     model->units = extras.conversions(result.text, lang, result.context);
     if (extras.isPlace(result.text, lang, gloss, entries, result.context))
         model->place = TranslationModel::Place{result.text, lang};
-    if (!model->place && extras.isSummaryCandidate(result.text, lang, gloss, entries)) {
+    if (!model->place && !unseen && extras.isSummaryCandidate(result.text, lang, gloss, entries)) {
         const std::weak_ptr<TranslationModel> weak = model;
         extras.fetchSummary(result.text, lang, [weak](std::optional<WikiInfo> info) {
             if (const auto m = weak.lock(); m && info)

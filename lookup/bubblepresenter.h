@@ -52,21 +52,31 @@ public:
     // looked up in place, as a word or a sentence.
     void lookupOwnSelection(quint64 panelId, const QString &text, QPointF p);
 
+    // The model a bubble of `result` would show at once, for a bubble built
+    // unseen: nothing is asked of any service (its translation lines stay
+    // "…") and nothing is noted.
+    std::shared_ptr<TranslationModel> unseenModel(const HoverResult &result);
+
     static constexpr qint64 kOwnSelectionDelayMs = 80;
     static constexpr qsizetype kOwnSelectionLimit = 600;
 
 private:
-    // Conversion lines, the place and the encyclopedia summary of a word.
-    void fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
+    // The model of `result`'s bubble with all that is known at once; its
+    // translations are asked for unless `unseen`.
+    std::shared_ptr<TranslationModel> makeModel(const HoverResult &result, bool canGoBack, bool unseen);
+    // Conversion lines, the place and the encyclopedia summary of a word;
+    // the summary is fetched only for a bubble the user sees.
+    void fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool unseen);
     void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
                      const QStringList &essentials, const QStringList &definitionExamples);
     void applyPinNext();
     // The lines of a Chinese text: French (and Thai) as the settings say, the
     // user's own language first and labelled as theirs.
-    void startChineseTranslation(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
+    void startChineseTranslation(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
+                                 bool unseen);
     // The senses of a Chinese text in the definition language: the French
     // dictionary's where it has them, else a translation of the English ones.
-    void defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result);
+    void defineChinese(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool unseen);
 
     Lookup &m_lookup;
 };

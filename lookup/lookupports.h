@@ -295,6 +295,10 @@ public:
     // ("zh-Hans", "zh-Hant"). `targets` replaces the configured targets.
     virtual void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
                            const QString &context, const std::optional<QStringList> &targets) = 0;
+    // The lines as `translate` opens them, before any answer, with nothing
+    // asked of any service: a bubble built unseen shows them so.
+    virtual void showPending(const std::shared_ptr<TranslationModel> &model, const QString &lang,
+                             const std::optional<QStringList> &targets) = 0;
 };
 
 // The part of speech of a looked-up word and a short detail ("nom",

@@ -270,6 +270,14 @@ private:
 
 } // namespace
 
+QList<TranslationRows::Row> pendingRows(const QString &lang, const std::optional<QStringList> &targets)
+{
+    QList<TranslationRows::Row> rows;
+    for (const QString &code : targets ? *targets : Settings::shared().translationTargets(lang))
+        rows.append({code, Loc::t(Langs::name(code).value_or(code)), QStringLiteral("…")});
+    return rows;
+}
+
 void translateWithSystem(const QString &word, const QString &lang, const QString &text, Rows model,
                          const std::optional<QStringList> &targets)
 {
@@ -282,12 +290,8 @@ void translateWithSystem(const QString &word, const QString &lang, const QString
     const QStringList list = targets ? *targets : Settings::shared().translationTargets(lang);
     if (list.isEmpty())
         return;
-    if (TranslationRows *rows = model ? model() : nullptr) {
-        QList<TranslationRows::Row> placeholders;
-        for (const QString &code : list)
-            placeholders.append({code, Loc::t(Langs::name(code).value_or(code)), QStringLiteral("…")});
-        rows->setRows(placeholders);
-    }
+    if (TranslationRows *rows = model ? model() : nullptr)
+        rows->setRows(pendingRows(lang, list));
 
     auto in = std::make_shared<Lookup>();
     in->word = word;

@@ -5,8 +5,9 @@
 #include <functional>
 #include <optional>
 
+#include "translationrows.h"
+
 class CEDict;
-class TranslationRows;
 
 // Fills the bubble's translation rows for a looked-up word: one row per
 // target language, "…" at once, then dictionary glosses (or the work's
@@ -18,6 +19,9 @@ class TranslationRows;
 void translateWithSystem(const QString &word, const QString &lang, const QString &text,
                          std::function<TranslationRows *()> model,
                          const std::optional<QStringList> &targets = std::nullopt);
+// The rows a word of `lang` shows before any answer: one "…" row per
+// target, named in the interface language.
+QList<TranslationRows::Row> pendingRows(const QString &lang, const std::optional<QStringList> &targets = std::nullopt);
 // The same over a given dictionary (tests).
 void translateWithSystem(const QString &word, const QString &lang, const QString &text,
                          std::function<TranslationRows *()> model, const std::optional<QStringList> &targets,

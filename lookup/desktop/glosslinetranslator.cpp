@@ -85,3 +85,9 @@ void GlossLineTranslator::translate(const std::shared_ptr<TranslationModel> &mod
     translateWithSystem(word, lang, context,
                         [rows]() -> TranslationRows * { return rows->alive() ? rows.get() : nullptr; }, targets);
 }
+
+void GlossLineTranslator::showPending(const std::shared_ptr<TranslationModel> &model, const QString &lang,
+                                      const std::optional<QStringList> &targets)
+{
+    ModelRows(model).setRows(pendingRows(lang, targets));
+}

@@ -103,11 +103,10 @@ PanelHost::PanelId PopupPanelHost::showWord(const std::shared_ptr<TranslationMod
     return present(content, anchor, gap);
 }
 
-void PopupPanelHost::warmUp(const HoverResult &sample) const
+void PopupPanelHost::warmUp(const std::shared_ptr<TranslationModel> &model, const HoverResult &sample) const
 {
     if (!m_wordView)
         return;
-    const std::shared_ptr<TranslationModel> model = TranslationModel::create();
     if (QWidget *content = m_wordView(model, sample))
         Popup::warmUp(content); // painted in its panel, never shown
 }

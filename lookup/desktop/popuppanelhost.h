@@ -56,10 +56,11 @@ public:
     // The visible bubble whose frame holds `global`; none when none does.
     std::optional<PanelId> idAt(QPointF global) const;
 
-    // Builds and paints a word bubble's content for `sample` off screen and
-    // drops it, so that the first bubble the user meets finds its fonts,
-    // styles and layouts ready.
-    void warmUp(const HoverResult &sample) const;
+    // Builds and paints a word bubble's content for `model` and `sample`
+    // off screen and drops it, so that the first bubble the user meets finds
+    // its fonts, styles and layouts ready: `model` is the one that bubble
+    // would show, each badge and line in its own font.
+    void warmUp(const std::shared_ptr<TranslationModel> &model, const HoverResult &sample) const;
 
     // The plain stand-in content of a word bubble.
     static QString plainText(const HoverResult &result);

@@ -566,10 +566,21 @@ inline HoverResult frWord(const QString &w)
 struct FakeLineTranslator : LineTranslator
 {
     QStringList calls; // "word|lang|context|targets"
+    QStringList pending; // "lang|targets"
     void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
                    const QString &context, const std::optional<QStringList> &targets) override
     {
         calls << QStringList{word, lang, context, targets ? targets->join(u',') : QStringLiteral("-")}.join(u'|');
+        open(model, targets);
+    }
+    void showPending(const std::shared_ptr<TranslationModel> &model, const QString &lang,
+                     const std::optional<QStringList> &targets) override
+    {
+        pending << QStringList{lang, targets ? targets->join(u',') : QStringLiteral("-")}.join(u'|');
+        open(model, targets);
+    }
+    static void open(const std::shared_ptr<TranslationModel> &model, const std::optional<QStringList> &targets)
+    {
         QList<TranslationModel::Item> items;
         for (const QString &t : targets.value_or(QStringList{QStringLiteral("en")}))
             items.append({t, t.toUpper(), QStringLiteral("…"), {}, {}, std::nullopt});

@@ -369,6 +369,74 @@ private slots:
         QCOMPARE(journal->noted, idiom ? QStringList{text + QStringLiteral("|yī shí èr niǎo|one; two")} : QStringList());
     }
 
+    // A bubble built unseen at start shows what the user's first bubble of
+    // that word will show, each line and badge in its font, and asks
+    // nothing of any service: no translation, no summary, no journal entry.
+    void anUnseenModelIsTheShownOneAndAsksNothing_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        const Entry idiom{QStringLiteral("一石二鳥"), QStringLiteral("一石二鸟"), QStringLiteral("yi1 shi2 er4 niao3"),
+                          {QStringLiteral("to kill two birds with one stone")}};
+        QTest::addRow("Chinese idiom") << HoverResult::chinese(QStringLiteral("一石二鸟"), {idiom},
+                                                               QStringLiteral("他一石二鸟。"));
+        QTest::addRow("French word") << word(QStringLiteral("Hugo"), QStringLiteral("fr"), {QStringLiteral("écrivain")});
+    }
+    void anUnseenModelIsTheShownOneAndAsksNothing()
+    {
+        QFETCH(HoverResult, result);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        struct Journal : IdiomJournal
+        {
+            QStringList noted;
+            bool isIdiom(const QString &w) const override { return w.size() == 4; }
+            qint64 record(const QString &w, const QString &, const QString &) override
+            {
+                noted << w;
+                return 1;
+            }
+        };
+        struct Nature : WordNature
+        {
+            Answer detect(const HoverResult &r) const override { return {QStringLiteral("nom"), r.text}; }
+        };
+        auto journal = std::make_shared<Journal>();
+        IdiomJournal::install(journal);
+        auto lines = std::make_shared<FakeLineTranslator>();
+        auto extras = std::make_shared<ScriptedExtras>();
+        extras->candidate = true;
+        LookupRig rig([&](LookupServices &s) {
+            s.lineTranslator = lines;
+            s.extras = extras;
+            s.nature = std::make_shared<Nature>();
+        });
+        const std::shared_ptr<TranslationModel> unseen = rig.lookup->bubbles().unseenModel(result);
+        QVERIFY(lines->calls.isEmpty());
+        QCOMPARE(lines->pending.size(), 1);
+        QVERIFY(extras->fetched.isEmpty());
+        QVERIFY(journal->noted.isEmpty());
+        QVERIFY(rig.translator->requests.isEmpty());
+        QVERIFY(rig.panels->panels.isEmpty());
+        QVERIFY(!rig.state().currentModel.lock());
+
+        rig.lookup->bubbles().showResult(result, false, {100, 100});
+        IdiomJournal::install(nullptr);
+        const auto shown = shownModel(rig);
+        QVERIFY(shown);
+        QCOMPARE(lines->calls.size(), 1); // the bubble shown asks, as before
+        QCOMPARE(extras->fetched.size(), 1);
+        QCOMPARE(unseen->nature, shown->nature);
+        QCOMPARE(unseen->natureDetail, shown->natureDetail);
+        QCOMPARE(unseen->altLang, shown->altLang);
+        QVERIFY(unseen->nature.has_value());
+        QCOMPARE(unseen->items().size(), shown->items().size());
+        for (qsizetype i = 0; i < shown->items().size(); ++i) {
+            QCOMPARE(unseen->items().at(i).id, shown->items().at(i).id);
+            QCOMPARE(unseen->items().at(i).label, shown->items().at(i).label);
+            QCOMPARE(unseen->items().at(i).text, QStringLiteral("…"));
+        }
+        QVERIFY(!unseen->items().isEmpty());
+    }
+
     void menuStarKeepsOnly()
     {
         LookupRig rig;

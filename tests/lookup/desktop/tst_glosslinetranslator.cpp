@@ -46,6 +46,31 @@ private slots:
         QVERIFY(resizes > 0);
     }
 
+    // A bubble built unseen: the lines as they open, and nothing asked while
+    // its model lives.
+    void pendingLinesAskNothing()
+    {
+        const auto model = TranslationModel::create();
+        const qsizetype before = server.translations().size();
+        GlossLineTranslator().showPending(model, QStringLiteral("zh-Hans"), QStringList{"fr", "en"});
+        QCOMPARE(model->items().size(), 2);
+        QCOMPARE(model->items().at(0).id, QStringLiteral("fr"));
+        QCOMPARE(model->items().at(1).id, QStringLiteral("en"));
+        for (const TranslationModel::Item &item : model->items()) {
+            QCOMPARE(item.text, QStringLiteral("…"));
+            QVERIFY(!item.label.isEmpty());
+            QVERIFY(item.label != item.id); // the language's name
+        }
+        // A word translated now reaches the server alone.
+        const auto next = TranslationModel::create();
+        GlossLineTranslator().translate(next, QStringLiteral("boire"), QStringLiteral("fr"),
+                                        QStringLiteral("Elle boit."), QStringList{"en"});
+        QTRY_VERIFY_WITH_TIMEOUT(next->items().first().text != QStringLiteral("…"), 30000);
+        QCOMPARE(model->items().first().text, QStringLiteral("…"));
+        for (const auto &r : server.translations().mid(before))
+            QVERIFY2(r.text.contains(QStringLiteral("boi")), qPrintable(r.text));
+    }
+
     void nothingOnceTheBubbleIsGone()
     {
         std::weak_ptr<TranslationModel> gone;

@@ -120,6 +120,9 @@ private slots:
             model = m;
             return new Probe(seen, m);
         });
+        // The view is built on the model it is given: the one the bubble would show.
+        auto given = TranslationModel::create();
+        given->nature = QStringLiteral("verbe");
         // Windows, but for the one panel kept for the next bubble.
         const auto windows = [] {
             const QList<QWidget *> all = QApplication::topLevelWidgets();
@@ -128,8 +131,10 @@ private slots:
             });
         };
         const auto before = windows();
-        host.warmUp(HoverResult::word(QStringLiteral("pleut"), QStringLiteral("fr"), std::nullopt, std::nullopt,
-                                      std::nullopt, QStringLiteral("Il pleut.")));
+        host.warmUp(given, HoverResult::word(QStringLiteral("pleut"), QStringLiteral("fr"), std::nullopt,
+                                             std::nullopt, std::nullopt, QStringLiteral("Il pleut.")));
+        QCOMPARE(model.lock(), given);
+        given.reset();
         QVERIFY(seen.paints > 0);
         QVERIFY(seen.inPanel);
         QVERIFY(seen.windowMade);
