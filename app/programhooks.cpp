@@ -268,7 +268,10 @@ ShellHooks programHooks()
     // The first bubble of a session is built on fonts and styles nothing has
     // used yet: once the dictionary is in, one is built and painted unseen,
     // on the model a rest would show (its badge, its translation lines), so
-    // that each of its fonts is loaded too.
+    // that each of its fonts is loaded too. A table it reads that the pool
+    // has not loaded yet (French senses, places) then loads here: a rest on
+    // a Chinese word would wait for it as well, and built once the pool has
+    // it, on a busy machine this bubble came as late as the first rest.
     h.warmUpBubble = [weak = std::weak_ptr<PopupPanelHost>(panels)] {
         const std::shared_ptr<PopupPanelHost> host = weak.lock();
         const QString word = QStringLiteral("图书馆");
