@@ -5,12 +5,15 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 // Enough for an address that moved once or twice; more is a loop.
 constexpr int kMaxRedirects = 5;
+// How far the network thread may read ahead of what this thread has taken.
+constexpr qint64 kReadAhead = 256 * 1024;
 
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -27,6 +30,19 @@ struct Exchange
     QString failure;
     bool finished = false;
 };
+
+// Bounds how far the reply's network thread reads ahead of this thread. The
+// reply hands the bound only to a network thread that already has the
+// request, which it gets one or two turns of the event loop after the
+// request is sent or redirected: the bound is set at each of the next turns.
+void boundReadAhead(QNetworkReply *reply, qint64 bytes, int turns = 3)
+{
+    QMetaObject::invokeMethod(reply, [reply, bytes, turns] {
+        reply->setReadBufferSize(bytes);
+        if (turns > 1)
+            boundReadAhead(reply, bytes, turns - 1);
+    }, Qt::QueuedConnection);
+}
 
 } // namespace
 
@@ -58,6 +74,12 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
                                                                     : QNetworkRequest::ManualRedirectPolicy);
         req.setMaximumRedirectsAllowed(kMaxRedirects);
         QNetworkReply *reply = m_nam->sendCustomRequest(req, request.method, request.body);
+        // Without a bound the network thread reads as fast as the server
+        // sends, and while this thread is busy the whole of a reply that
+        // never says its length piles up before a single readyRead could
+        // stop it.
+        const qint64 readAhead = std::clamp<qint64>(request.maxBytes, 0, kReadAhead - 1) + 1;
+        boundReadAhead(reply, readAhead);
         auto exchange = std::make_shared<Exchange>();
         exchange->at = request.url;
         const auto fail = [reply, exchange](const QString &why) {
@@ -69,7 +91,7 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
 
         // The reply may already stand at the new address when it asks: the
         // host is compared with where the request was.
-        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, exchange, fail](const QUrl &to) {
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, exchange, fail, readAhead](const QUrl &to) {
             const QUrl target = exchange->at.resolved(to);
             if (!sameOrigin(exchange->at, target)) {
                 fail(QStringLiteral("redirect to another host refused"));
@@ -77,6 +99,7 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
             }
             exchange->at = target;
             emit reply->redirectAllowed();
+            boundReadAhead(reply, readAhead);
         });
         const qint64 limit = request.maxBytes;
         const QString tooLarge = QStringLiteral("reply larger than %1 bytes").arg(limit);
@@ -86,7 +109,7 @@ void QtHttpClient::send(const HttpRequest &request, std::function<void(const Htt
                 fail(tooLarge);
         });
         // Read as it arrives so that what is held never passes the limit by
-        // more than one network chunk.
+        // more than the read-ahead.
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, exchange, fail, limit, tooLarge] {
             if (!exchange->failure.isEmpty())
                 return;

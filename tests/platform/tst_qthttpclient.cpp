@@ -1,9 +1,12 @@
 #include "ai/fakeaiserver.h"
+#include "floodserver.h"
 #include "qthttpclient.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <optional>
+#include <thread>
 
 // The real client against servers on 127.0.0.1 that redirect, send too much
 // or send too slowly.
@@ -87,6 +90,52 @@ private slots:
         // The socket buffers of both ends hold a few MiB at most: what left
         // the server is near the limit, far from the whole.
         QVERIFY2(server.bytesWritten() < 32 * 1024 * 1024, QByteArray::number(server.bytesWritten()));
+    }
+
+    // A reply that never says its length, from a server that sends as fast
+    // as it may while the program's main thread is busy elsewhere (a bubble
+    // drawn, a table loaded): the network thread takes little more than the
+    // limit meanwhile, and the request ends with the limit's error once the
+    // main thread reads on.
+    void aReplyWithoutALengthStopsNearItsLimit_data()
+    {
+        QTest::addColumn<bool>("chunked"); // else ended by closing the connection
+        QTest::addColumn<bool>("redirected");
+        QTest::addRow("chunked") << true << false;
+        QTest::addRow("ended by closing the connection") << false << false;
+        QTest::addRow("chunked, after a redirect on the same host") << true << true;
+    }
+
+    void aReplyWithoutALengthStopsNearItsLimit()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(bool, redirected);
+        constexpr qint64 limit = 1024 * 1024;
+        constexpr qint64 sent = 128 * 1024 * 1024;
+        FloodServer server(chunked ? FloodServer::Framing::Chunked : FloodServer::Framing::ClosingTheConnection, sent,
+                           redirected);
+        QVERIFY(server.listening());
+        HttpRequest request;
+        request.url = QUrl(server.url());
+        request.maxBytes = limit;
+        request.followRedirects = redirected;
+        QtHttpClient client;
+        std::optional<HttpResponse> answer;
+        client.send(request, [&](const HttpResponse &r) { answer = r; });
+        QVERIFY(QTest::qWaitFor([&] { return server.sending() || answer.has_value(); }, 20000));
+        // Busy until the server can send no more (the client stopped taking
+        // bytes) or has sent everything (the client took them all).
+        const QDeadlineTimer busy(20000);
+        while (!busy.hasExpired() && !server.done() && server.stalledMs() < 300)
+            std::this_thread::yield();
+
+        QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 60000));
+        QCOMPARE(answer->status, 0);
+        QVERIFY(answer->body.isEmpty());
+        QCOMPARE(answer->transportError, QStringLiteral("reply larger than %1 bytes").arg(limit));
+        QVERIFY(QTest::qWaitFor([&] { return server.done(); }, 60000));
+        // Past what the client read, only the two ends' socket buffers.
+        QVERIFY2(server.bodyBytesSent() < limit + 16 * 1024 * 1024, QByteArray::number(server.bodyBytesSent()));
     }
 
     void aReplyWithinItsLimitArrivesWhole()
