@@ -8,6 +8,7 @@
 #include "textcuts.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -82,6 +83,71 @@ qsizetype glossCount(const WikiDict::Entry &entry)
     for (const WikiDict::Sense &s : entry.senses)
         n += TextCuts::count(s.glosses);
     return n;
+}
+
+// The word list holds many derived verbs as words of their own (言える,
+// 話せる, 食べられる, される) and a few imperatives as set phrases (帰れ,
+// 来い). A learner wants the verb they come from, so the lookup goes back to
+// it when the list's entry says the word is such a form, when the entry is
+// no verb at all, or when the entry is a bare potential whose verb the list
+// says far more about (聞ける "to tell"). Verbs that grew a meaning of
+// their own stay (生まれる, 分かれる, 入れる, できる).
+bool glossesMarkDerivedForm(const WikiDict::Entry &entry)
+{
+    static const QRegularExpression marker(
+        QStringLiteral("\\b(able to|possible to|passive|causative|potential form|imperative)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const WikiDict::Sense &s : entry.senses)
+        if (marker.match(s.glosses).hasMatch())
+            return true;
+    return false;
+}
+
+bool isVerb(const WikiDict::Entry &entry)
+{
+    return std::any_of(entry.senses.cbegin(), entry.senses.cend(),
+                       [](const WikiDict::Sense &s) { return s.pos.startsWith(u"verb"); });
+}
+
+// A godan potential: the base's last kana moved from the u-row to the e-row,
+// then る (聞く → 聞ける).
+bool isGodanPotential(const QString &form, const QString &base)
+{
+    static const QHash<QChar, QChar> eRow{{u'く', u'け'}, {u'ぐ', u'げ'}, {u'す', u'せ'}, {u'つ', u'て'},
+                                          {u'ぬ', u'ね'}, {u'ぶ', u'べ'}, {u'む', u'め'}, {u'る', u'れ'},
+                                          {u'う', u'え'}};
+    if (base.isEmpty() || form.size() != base.size() + 1 || !form.endsWith(u'る'))
+        return false;
+    const QString stem = base.chopped(1);
+    const auto e = eRow.constFind(base.back());
+    return e != eRow.cend() && form == stem + *e + u'る';
+}
+
+std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::Entry &entry, WikiDict &dict)
+{
+    const bool hasHan = std::any_of(form.cbegin(), form.cend(), [](QChar c) { return CEDict::isHan(QStringView(&c, 1)); });
+    const bool marked = glossesMarkDerivedForm(entry);
+    // Kana-only words are too often other words (まえ, いた) to be read as
+    // forms on anything but the entry's own word.
+    if (!marked && !hasHan)
+        return std::nullopt;
+    // する and 来る before the rarer verbs their forms also undo to
+    // (される: する before さる).
+    QStringList candidates = JapaneseDeinflection::candidates(form);
+    if (const QString irregular = JapaneseDeinflection::irregularVerbAmong(candidates); !irregular.isEmpty())
+        candidates.move(candidates.indexOf(irregular), 0);
+    for (const QString &c : std::as_const(candidates)) {
+        const auto base = dict.lookup(c);
+        if (!base || !isVerb(*base))
+            continue;
+        if (marked)
+            return WikiDict::Match{c, *base};
+        if (!HoverLookup::isVerbOrAdjective(entry) && glossCount(*base) > glossCount(entry))
+            return WikiDict::Match{c, *base};
+        if (entry.senses.size() == 1 && isGodanPotential(form, c) && glossCount(*base) >= 3 * glossCount(entry))
+            return WikiDict::Match{c, *base};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -271,7 +337,10 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                     }
                 }
                 if (auto e = dict->lookup(expanded)) {
-                    hit = JapaneseHit{candidate, expanded, expanded, *e};
+                    if (auto base = derivedFrom(expanded, *e, *dict))
+                        hit = JapaneseHit{candidate, base->first, base->first, base->second};
+                    else
+                        hit = JapaneseHit{candidate, expanded, expanded, *e};
                     break;
                 }
                 if (auto e = dict->lookup(candidate)) {
@@ -292,6 +361,10 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                             const auto e = dict->lookup(list[k]);
                             if (!e || !isVerbOrAdjective(*e))
                                 continue;
+                            if (auto base = derivedFrom(list[k], *e, *dict)) {
+                                hit = JapaneseHit{candidate, base->first, base->first, base->second};
+                                return;
+                            }
                             hit = JapaneseHit{candidate, list[k], list[k], *e};
                             qsizetype best = glossCount(*e);
                             static const QString nasalRows = QStringLiteral("むぶぬ");

@@ -33,6 +33,12 @@ private slots:
         QTest::addRow("i-adjective negative") << "高くない" << 1 << "高くない" << "高い";
         QTest::addRow("continuous with て") << "食べています" << 0 << "食べています" << "食べる";
         QTest::addRow("iteration mark") << "人々が来た" << 1 << "人々" << "人人";
+        QTest::addRow("causative passive past in a sentence")
+            << "母に野菜を食べさせられた。" << 5 << "食べさせられた" << "食べる";
+        QTest::addRow("potential negative in a sentence") << "もう食べられない。" << 2 << "食べられない" << "食べる";
+        QTest::addRow("potential in a sentence") << "日本語が話せる人" << 4 << "話せる" << "話す";
+        QTest::addRow("imperative in a sentence") << "早く帰れ！" << 2 << "帰れ" << "帰る";
+        QTest::addRow("passive of する after a noun") << "彼に質問される。" << 4 << "される" << "する";
     }
     void wordAt()
     {
