@@ -111,19 +111,24 @@ QRectF X11FloatingWindows::placed(const QWindow *window)
     if (!c || !window || !window->handle())
         return {};
     const auto win = static_cast<xcb_window_t>(window->winId());
-    // Both requests go out together and are answered in one round trip; a
+    // The requests go out together and are answered in one round trip; a
     // window gone meanwhile answers with errors, taken here rather than
     // reported by the toolkit.
+    const xcb_get_window_attributes_cookie_t stateCookie = xcb_get_window_attributes(c, win);
     const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(c, win);
     const xcb_translate_coordinates_cookie_t originCookie = xcb_translate_coordinates(c, win, rootOf(c), 0, 0);
+    xcb_generic_error_t *stateError = nullptr;
     xcb_generic_error_t *geometryError = nullptr;
     xcb_generic_error_t *originError = nullptr;
+    const XcbReply<xcb_get_window_attributes_reply_t> state(
+        xcb_get_window_attributes_reply(c, stateCookie, &stateError));
     const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, &geometryError));
     const XcbReply<xcb_translate_coordinates_reply_t> origin(
         xcb_translate_coordinates_reply(c, originCookie, &originError));
+    std::free(stateError);
     std::free(geometryError);
     std::free(originError);
-    if (!geometry || !origin)
+    if (!state || !geometry || !origin || state->map_state != XCB_MAP_STATE_VIEWABLE)
         return {};
     const qreal ratio = window->devicePixelRatio() > 0 ? window->devicePixelRatio() : 1.0;
     return QRectF(QPointF(origin->dst_x, origin->dst_y) / ratio, QSizeF(geometry->width, geometry->height) / ratio);
