@@ -9,6 +9,9 @@ namespace {
 double top(const QRectF &r) { return r.y() + r.height(); }
 // How far above a word a panel's bottom edge may be and still sit over it.
 constexpr double kWordReach = 40;
+// Below this much room on its word's side, a panel keeps its height and the
+// screen decides where it goes.
+constexpr double kLeastRoom = 60;
 }
 
 HeightLimits heightLimits(double visibleHeight, double minPct, double maxPct)
@@ -24,11 +27,11 @@ double initialHeight(double contentHeight, double strip, const HeightLimits &lim
     return std::clamp(contentHeight + strip, std::min(limits.minHeight, limits.maxHeight), limits.maxHeight);
 }
 
-QPointF place(QPointF anchor, QSizeF panel, QRectF visible, double firstScreenHeight,
-              std::optional<QRectF> wordRect, double gap)
+QRectF place(QPointF anchor, QSizeF panel, QRectF visible, double firstScreenHeight,
+             std::optional<QRectF> wordRect, double gap)
 {
     const double w = panel.width();
-    const double ph = panel.height();
+    double ph = panel.height();
     double x = anchor.x() - 20;
     if (x + w > visible.right())
         x = visible.right() - w - 8;
@@ -38,24 +41,38 @@ QPointF place(QPointF anchor, QSizeF panel, QRectF visible, double firstScreenHe
     const double P = firstScreenHeight;
     const double vBottom = visible.y();
     const double vTop = top(visible);
-    double y;
+    // What the panel must leave free: its top at most `under`, or its
+    // bottom at least `over`, or beside the columns from `left` to `right`.
+    double under, over, left, right;
     if (wordRect && std::abs(P - wordRect->center().y() - anchor.y()) < 80) {
         // Beside the word itself: under its bottom edge, else over its top.
-        y = (P - wordRect->bottom()) - 8 - ph;
-        if (y < vBottom) {
-            y = (P - wordRect->top()) + 8;
-            if (y + ph > vTop)
-                y = vBottom;
-        }
+        under = (P - wordRect->bottom()) - 8;
+        over = (P - wordRect->top()) + 8;
+        left = wordRect->left();
+        right = wordRect->right();
     } else {
-        y = anchor.y() - gap - ph;
-        if (y < vBottom) {
-            y = anchor.y() + 24;
-            if (y + ph > vTop)
-                y = vBottom;
-        }
+        under = anchor.y() - gap;
+        over = anchor.y() + 24;
+        left = right = anchor.x();
     }
-    return {x, y};
+    double y;
+    if (under - ph >= vBottom) {
+        y = under - ph;
+    } else if (over + ph <= vTop) {
+        y = over;
+    } else if (right + 8 + w <= visible.right() || left - 8 - w >= visible.left()) {
+        // Too tall for either side: beside the word, its top level with the
+        // word's top, as far as the screen allows.
+        x = right + 8 + w <= visible.right() ? right + 8 : left - 8 - w;
+        y = std::max(vBottom, std::min(over, vTop) - ph);
+    } else if (under - vBottom >= vTop - over) {
+        ph = under - vBottom;
+        y = vBottom;
+    } else {
+        ph = vTop - over;
+        y = over;
+    }
+    return {x, y, w, ph};
 }
 
 std::optional<QRectF> fitToContent(const FitInput &in)
@@ -68,18 +85,35 @@ std::optional<QRectF> fitToContent(const FitInput &in)
     if (std::abs(h - in.frame.height()) < 2 && std::abs(w - in.frame.width()) < 2)
         return std::nullopt;
 
+    const bool acrossWord =
+        in.word && in.frame.right() > in.word->left() && in.frame.left() < in.word->right();
+    const bool aboveWord = acrossWord && in.frame.y() >= top(*in.word) - 1;
+    const bool belowWord = acrossWord && !aboveWord && top(in.frame) <= in.word->y() + 1;
     // Over the word: its bottom edge just above the word's top, across it.
-    const bool overWord = in.word && in.frame.y() >= top(*in.word) - 1
-                          && in.frame.y() - top(*in.word) < kWordReach && in.frame.right() > in.word->left()
-                          && in.frame.left() < in.word->right();
+    const bool overWord = aboveWord && in.frame.y() - top(*in.word) < kWordReach;
     double y = overWord ? in.frame.y() : top(in.frame) - h; // the edge by the word stays
     double x = in.frame.x();
     if (in.visible) {
         const QRectF &v = *in.visible;
-        if (y < v.y())
-            y = v.y();
-        if (y + h > top(v))
-            y = std::max(v.y(), top(v) - h);
+        // Within the screen, and on its side of its word when it has one.
+        double floor = v.y();
+        double ceiling = top(v);
+        if (aboveWord || belowWord) {
+            const double f = aboveWord ? std::max(floor, std::min(in.frame.y(), top(*in.word))) : floor;
+            const double c = belowWord ? std::min(ceiling, std::max(top(in.frame), in.word->y())) : ceiling;
+            if (c - f >= kLeastRoom) {
+                floor = f;
+                ceiling = c;
+                if (h > c - f) {
+                    h = c - f;
+                    y = f;
+                }
+            }
+        }
+        if (y < floor)
+            y = floor;
+        if (y + h > ceiling)
+            y = std::max(floor, ceiling - h);
         if (x + w > v.right())
             x = std::max(v.left(), v.right() - w - 8);
     }

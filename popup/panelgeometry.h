@@ -23,12 +23,15 @@ HeightLimits heightLimits(double visibleHeight, double minPct, double maxPct);
 // The first height: content height plus the top strip, within the limits.
 double initialHeight(double contentHeight, double strip, const HeightLimits &limits);
 
-// The panel's origin (bottom-left corner). `anchor` is where the word was
-// read; `firstScreenHeight` the height of the first screen; `wordRect` the
-// last word read, in top-left-origin coordinates; `gap` the distance between
-// the anchor and the panel's top when it goes below.
-QPointF place(QPointF anchor, QSizeF panel, QRectF visible, double firstScreenHeight,
-              std::optional<QRectF> wordRect, double gap);
+// The panel's frame. `anchor` is where the word was read;
+// `firstScreenHeight` the height of the first screen; `wordRect` the last
+// word read, in top-left-origin coordinates; `gap` the distance between the
+// anchor and the panel's top when it goes below. The panel goes below the
+// word, else above it; one taller than the room on either side goes beside
+// the word, else on the roomier side, as tall as the room there (its
+// content scrolls): never over the word.
+QRectF place(QPointF anchor, QSizeF panel, QRectF visible, double firstScreenHeight,
+             std::optional<QRectF> wordRect, double gap);
 
 struct FitInput
 {
@@ -43,7 +46,9 @@ struct FitInput
 };
 // The new frame with the top edge kept, or none when the change is under
 // 2 points both ways. A panel that sits over its word keeps its bottom edge
-// instead: it grows away from the word, never over it.
+// instead: it grows away from the word, never over it. One under or over its
+// word is never pushed across it to stay on the screen: it is shortened to
+// the room on its side instead.
 std::optional<QRectF> fitToContent(const FitInput &in);
 
 // Conversions between these coordinates and the window system's (origin top

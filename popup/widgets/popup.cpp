@@ -109,8 +109,13 @@ BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
     panel->minHeight = std::min(limits.minHeight, limits.maxHeight);
 
     panel->wordRect = HoverLookup::lastWordRect();
-    const QPointF origin = PanelGeometry::place(anchor, QSizeF(w, h0), visible, P, panel->wordRect, gap);
-    panel->setGeometry(PanelGeometry::toWindow(QRectF(origin, QSizeF(w, h0)), P).toRect());
+    const QRectF frame = PanelGeometry::place(anchor, QSizeF(w, h0), visible, P, panel->wordRect, gap);
+    // Shortened to the room beside its word: it never grows over the word.
+    if (frame.height() < h0) {
+        panel->maxHeight = frame.height();
+        panel->minHeight = std::min(panel->minHeight, panel->maxHeight);
+    }
+    panel->setGeometry(PanelGeometry::toWindow(frame, P).toRect());
 
     // Late re-fits catch content that grows after the first layout (fonts,
     // images, answers); they hold the panel weakly through the timer context.

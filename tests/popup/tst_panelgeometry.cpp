@@ -13,27 +13,33 @@ private slots:
         QTest::addColumn<QPointF>("anchor");
         QTest::addColumn<QSizeF>("panel");
         QTest::addColumn<QRectF>("wordRect"); // top-left origin; null: none
-        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<QRectF>("frame");
         const QRectF none;
         const QSizeF bubble(540, 300);
         QTest::addRow("near the right edge: ends 8 inside")
-            << QPointF(1430, 500) << bubble << none << QPointF(892, 188);
+            << QPointF(1430, 500) << bubble << none << QRectF(892, 188, 540, 300);
         QTest::addRow("near the left edge: starts 8 inside")
-            << QPointF(10, 500) << bubble << none << QPointF(8, 188);
+            << QPointF(10, 500) << bubble << none << QRectF(8, 188, 540, 300);
         QTest::addRow("below the anchor by the gap")
-            << QPointF(600, 500) << bubble << none << QPointF(580, 188);
+            << QPointF(600, 500) << bubble << none << QRectF(580, 188, 540, 300);
         QTest::addRow("no room below: above the anchor")
-            << QPointF(600, 200) << bubble << none << QPointF(580, 224);
-        QTest::addRow("no room below nor above: on the visible bottom")
-            << QPointF(600, 300) << QSizeF(540, 800) << none << QPointF(580, 0);
+            << QPointF(600, 200) << bubble << none << QRectF(580, 224, 540, 300);
+        QTest::addRow("no room below nor above: beside the anchor")
+            << QPointF(600, 300) << QSizeF(540, 800) << none << QRectF(608, 0, 540, 800);
         QTest::addRow("word within 80: 8 under the word")
-            << QPointF(600, 500) << bubble << QRectF(590, 380, 60, 20) << QPointF(580, 192);
+            << QPointF(600, 500) << bubble << QRectF(590, 380, 60, 20) << QRectF(580, 192, 540, 300);
         QTest::addRow("word within 80, no room below: 8 over the word")
-            << QPointF(600, 150) << bubble << QRectF(590, 735, 60, 20) << QPointF(580, 173);
-        QTest::addRow("word within 80, no room either: on the visible bottom")
-            << QPointF(600, 150) << QSizeF(540, 800) << QRectF(590, 735, 60, 20) << QPointF(580, 0);
+            << QPointF(600, 150) << bubble << QRectF(590, 735, 60, 20) << QRectF(580, 173, 540, 300);
+        QTest::addRow("word within 80, no room either: right of the word")
+            << QPointF(600, 150) << QSizeF(540, 800) << QRectF(590, 735, 60, 20) << QRectF(658, 0, 540, 800);
+        QTest::addRow("no room either, none right of the word: left of it")
+            << QPointF(1300, 450) << QSizeF(540, 800) << QRectF(1280, 440, 60, 20) << QRectF(732, 0, 540, 800);
+        QTest::addRow("no room either, nor beside: shortened over the word, the roomier side")
+            << QPointF(600, 300) << QSizeF(1000, 800) << QRectF(590, 590, 60, 20) << QRectF(432, 318, 1000, 557);
+        QTest::addRow("no room either, nor beside: shortened under the word, the roomier side")
+            << QPointF(600, 700) << QSizeF(1000, 800) << QRectF(590, 190, 60, 20) << QRectF(432, 0, 1000, 682);
         QTest::addRow("word 80 or more away: below the anchor")
-            << QPointF(600, 500) << bubble << QRectF(590, 100, 60, 20) << QPointF(580, 188);
+            << QPointF(600, 500) << bubble << QRectF(590, 100, 60, 20) << QRectF(580, 188, 540, 300);
     }
 
     void placement()
@@ -41,10 +47,14 @@ private slots:
         QFETCH(QPointF, anchor);
         QFETCH(QSizeF, panel);
         QFETCH(QRectF, wordRect);
-        QFETCH(QPointF, origin);
+        QFETCH(QRectF, frame);
         const QRectF visible(0, 0, 1440, 875);
         const std::optional<QRectF> word = wordRect.isNull() ? std::nullopt : std::optional<QRectF>(wordRect);
-        QCOMPARE(PanelGeometry::place(anchor, panel, visible, 900, word, 12), origin);
+        const QRectF placed = PanelGeometry::place(anchor, panel, visible, 900, word, 12);
+        QCOMPARE(placed, frame);
+        QVERIFY(visible.contains(placed));
+        if (word) // never over the word (bottom-left origin there)
+            QVERIFY(!placed.intersects(PanelGeometry::fromWindow(*word, 900)));
     }
 
     void heightLimits_data()
@@ -135,6 +145,41 @@ private slots:
         in.fitting = QSizeF(300, 300);
         in.strip = 22;
         in.limits = {0, 700};
+        in.visible = QRectF(0, -400, 1440, 1275);
+        in.word = QRectF(150, 80, 60, 20);
+        const std::optional<QRectF> r = PanelGeometry::fitToContent(in);
+        QCOMPARE(r.value_or(QRectF()), fitted);
+    }
+
+    // Content that grows taller than the room on the panel's side of its
+    // word: the panel is shortened to that room (its content scrolls),
+    // never pushed over the word to stay on the screen.
+    void aTallPanelStaysOnItsSideOfTheWord_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<double>("content");
+        QTest::addColumn<QRectF>("fitted");
+        // The word from y 80 to 100 (points up from the screen's bottom),
+        // the screen from -400 to 875.
+        QTest::addRow("under the word, past the screen's bottom")
+            << QRectF(100, -300, 300, 380) << 900.0 << QRectF(100, -400, 300, 480);
+        QTest::addRow("over the word, past the screen's top")
+            << QRectF(100, 108, 300, 200) << 900.0 << QRectF(100, 100, 300, 775);
+        QTest::addRow("over, far above the word, growing down to it")
+            << QRectF(100, 300, 300, 200) << 700.0 << QRectF(100, 100, 300, 722);
+        QTest::addRow("beside the word: the screen alone limits it")
+            << QRectF(500, 108, 300, 200) << 900.0 << QRectF(500, -400, 300, 922);
+    }
+    void aTallPanelStaysOnItsSideOfTheWord()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(double, content);
+        QFETCH(QRectF, fitted);
+        PanelGeometry::FitInput in;
+        in.frame = frame;
+        in.fitting = QSizeF(300, content);
+        in.strip = 22;
+        in.limits = {0, 1200};
         in.visible = QRectF(0, -400, 1440, 1275);
         in.word = QRectF(150, 80, 60, 20);
         const std::optional<QRectF> r = PanelGeometry::fitToContent(in);
