@@ -51,6 +51,33 @@ std::optional<TermLists> termLists(const QJsonValue &value)
     return out;
 }
 
+std::optional<Glossary> glossaryOf(const QJsonObject &root)
+{
+    Glossary out;
+    for (auto w = root.begin(); w != root.end(); ++w) {
+        if (!w.value().isObject())
+            return std::nullopt;
+        QMap<QString, QString> &terms = out[composed(w.key())];
+        const QJsonObject o = w.value().toObject();
+        for (auto t = o.begin(); t != o.end(); ++t) {
+            if (!t.value().isString())
+                return std::nullopt;
+            terms.insert(composed(t.key()), composed(t.value().toString()));
+        }
+    }
+    return out;
+}
+
+std::optional<Versions> versionsOf(const QJsonObject &root)
+{
+    std::optional<TermLists> variants = termLists(root.value(QLatin1String("variants")));
+    std::optional<QStringList> chosen = strings(root.value(QLatin1String("chosen")));
+    std::optional<TermLists> banned = termLists(root.value(QLatin1String("banned")));
+    if (!variants || !chosen || !banned)
+        return std::nullopt;
+    return Versions{std::move(*variants), std::move(*chosen), std::move(*banned)};
+}
+
 // The files are written as compact JSON straight from the maps, in their
 // key order: building JSON objects first costs most of a save of a long
 // glossary. Strings are UTF-8 with the escapes JSON requires, and U+FEFF
@@ -151,34 +178,13 @@ QString composed(const QString &text)
 std::optional<Glossary> decodeGlossary(const QByteArray &bytes)
 {
     const std::optional<QJsonObject> root = object(bytes);
-    if (!root)
-        return std::nullopt;
-    Glossary out;
-    for (auto w = root->begin(); w != root->end(); ++w) {
-        if (!w.value().isObject())
-            return std::nullopt;
-        QMap<QString, QString> &terms = out[composed(w.key())];
-        const QJsonObject o = w.value().toObject();
-        for (auto t = o.begin(); t != o.end(); ++t) {
-            if (!t.value().isString())
-                return std::nullopt;
-            terms.insert(composed(t.key()), composed(t.value().toString()));
-        }
-    }
-    return out;
+    return root ? glossaryOf(*root) : std::nullopt;
 }
 
 std::optional<Versions> decodeVersions(const QByteArray &bytes)
 {
     const std::optional<QJsonObject> root = object(bytes);
-    if (!root)
-        return std::nullopt;
-    std::optional<TermLists> variants = termLists(root->value(QLatin1String("variants")));
-    std::optional<QStringList> chosen = strings(root->value(QLatin1String("chosen")));
-    std::optional<TermLists> banned = termLists(root->value(QLatin1String("banned")));
-    if (!variants || !chosen || !banned)
-        return std::nullopt;
-    return Versions{std::move(*variants), std::move(*chosen), std::move(*banned)};
+    return root ? versionsOf(*root) : std::nullopt;
 }
 
 QByteArray encode(const Glossary &glossary)
@@ -213,11 +219,13 @@ std::optional<std::pair<QByteArray, QByteArray>> decodePair(const QByteArray &by
     const std::optional<QJsonObject> root = object(bytes);
     if (!root || !root->value(u"glossary").isObject() || !root->value(u"versions").isObject())
         return std::nullopt;
-    QByteArray glossary = QJsonDocument(root->value(u"glossary").toObject()).toJson(QJsonDocument::Compact);
-    QByteArray versions = QJsonDocument(root->value(u"versions").toObject()).toJson(QJsonDocument::Compact);
-    if (!decodeGlossary(glossary) || !decodeVersions(versions))
+    // Written again by this file's own writer, never by a JSON library's: it
+    // would write a leading byte-order mark raw, and the next load drop it.
+    const std::optional<Glossary> glossary = glossaryOf(root->value(u"glossary").toObject());
+    const std::optional<Versions> versions = versionsOf(root->value(u"versions").toObject());
+    if (!glossary || !versions)
         return std::nullopt;
-    return std::pair{std::move(glossary), std::move(versions)};
+    return std::pair{encode(*glossary), encode(*versions)};
 }
 
 QString chosenKey(const QString &work, const QString &term)

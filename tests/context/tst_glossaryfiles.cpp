@@ -82,6 +82,13 @@ private slots:
         QCOMPARE(root.keys(), (QStringList{"banned", "chosen", "variants"}));
         QCOMPARE(root.value(u"variants").toObject().value(work).toObject().value(term).toArray(),
                  (QJsonArray{translation, QStringLiteral("x")}));
+
+        // A start after a stop between the two files' writes takes both from
+        // the pair file, and writes them again.
+        const auto pair = GlossaryFiles::decodePair(GlossaryFiles::encodePair(g, v));
+        QVERIFY(pair);
+        QCOMPARE(GlossaryFiles::decodeGlossary(pair->first), std::optional(glossary));
+        QCOMPARE(GlossaryFiles::decodeVersions(pair->second), std::optional(versions));
     }
 
     void noFilesAtFirstStart()
@@ -190,12 +197,16 @@ private slots:
     void aStopInTheMiddleOfASaveLeavesAConsistentPair_data()
     {
         QTest::addColumn<QString>("stopAt");
-        QTest::addRow("before the glossary") << QStringLiteral("glossaire.json");
-        QTest::addRow("between the two files") << QStringLiteral("glossaire-versions.json");
+        QTest::addColumn<QString>("term");
+        QTest::addRow("before the glossary") << QStringLiteral("glossaire.json") << QStringLiteral("芙莉莲");
+        QTest::addRow("between the two files") << QStringLiteral("glossaire-versions.json") << QStringLiteral("芙莉莲");
+        QTest::addRow("between the two files, a term with a leading byte-order mark")
+            << QStringLiteral("glossaire-versions.json") << QStringLiteral("\uFEFF芙莉莲");
     }
     void aStopInTheMiddleOfASaveLeavesAConsistentPair()
     {
         QFETCH(QString, stopAt);
+        QFETCH(QString, term);
         ContextFixture f;
         QVERIFY(ContextFixture::write(f.glossaryPath(), kGlossary));
         QVERIFY(ContextFixture::write(f.versionsPath(), kVersions));
@@ -210,7 +221,6 @@ private slots:
             errno = EIO;
             return -1;
         };
-        const QString term = QStringLiteral("芙莉莲");
         const QString chosen = QStringLiteral("Frieren la magicienne");
         DurableFile::setLayer(&layer);
         {
@@ -231,6 +241,44 @@ private slots:
                     .contains(GlossaryFiles::chosenKey(kWork, term)));
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("glossaire-versions.json"), QStringLiteral("glossaire.json")}));
+    }
+
+    // The pair file could not be written: the two files are left as they
+    // were, an older pair that agrees with itself, and the change waits in
+    // memory until the pair can be written first.
+    void aPairThatCannotBeWrittenLeavesBothFilesAsTheyWere()
+    {
+        ContextFixture f;
+        QVERIFY(ContextFixture::write(f.glossaryPath(), kGlossary));
+        QVERIFY(ContextFixture::write(f.versionsPath(), kVersions));
+        const QByteArray pair = QFile::encodeName(f.dir.filePath(QStringLiteral("glossaire-paire.json")));
+        bool refused = false;
+        DurableFile::Layer layer = DurableFile::realLayer();
+        const auto realRename = layer.rename;
+        layer.rename = [&refused, pair, realRename](const char *from, const char *to) {
+            if (pair != to)
+                return realRename(from, to);
+            refused = true;
+            errno = EIO;
+            return -1;
+        };
+        auto ctx = f.make();
+        const QString term = QStringLiteral("菲伦");
+        DurableFile::setLayer(&layer);
+        ctx->setTermTranslation(term, QStringLiteral("Fern"), kWork);
+        DurableFile::setLayer(nullptr);
+        QVERIFY(refused);
+        QCOMPARE(ContextFixture::read(f.glossaryPath()), kGlossary);
+        QCOMPARE(ContextFixture::read(f.versionsPath()), kVersions);
+        QCOMPARE(ctx->glossary().value(kWork).value(term), QStringLiteral("Fern"));
+
+        f.platform.clock->advance(JournalFile::kRetryDelayMs);
+        QCOMPARE(ContextFixture::readObject(f.glossaryPath()).value(kWork).toObject().value(term).toString(),
+                 QStringLiteral("Fern"));
+        QVERIFY(ContextFixture::readObject(f.versionsPath())
+                    .value(u"chosen")
+                    .toArray()
+                    .contains(GlossaryFiles::chosenKey(kWork, term)));
     }
 
     // On a full disk the glossary stays in memory, the user is told once
