@@ -10,6 +10,7 @@
 #include "baseform.h"
 #include "bilingual.h"
 #include "cedict.h"
+#include "chineseclasstable.h"
 #include "cfdict.h"
 #include "datafiles.h"
 #include "globalinput.h"
@@ -188,6 +189,9 @@ ShellHooks programHooks()
         return QProcess::startDetached(program, arguments);
     };
     h.loadChineseDictionary = [](const QString &path) {
+        // The words' classes first: published before any Chinese word can be
+        // read, the badge never waits for them on the main thread.
+        ChineseClassTable::shared().ensureLoaded();
         CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")),
                               DataFiles::path(QStringLiteral("wordfreq.tsv")));
         // What the first Chinese read would build, built now, off the main

@@ -1,3 +1,5 @@
+#include "cedict.h"
+#include "chineseclasstable.h"
 #include "englishclasstagger.h"
 #include "englishconjugator.h"
 #include "frenchconjugator.h"
@@ -262,6 +264,85 @@ void BM_NatureInstalledWarm(benchmark::State &state)
     state.counters["p95_us"] = percentile(times, 0.95);
 }
 BENCHMARK(BM_NatureInstalledWarm)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+// The Chinese class table read on a worker thread, as the program reads it
+// at start, then its first word. Target: 100 ms, the first run included.
+void BM_ChineseClassTableLoad(benchmark::State &state)
+{
+    const QString path = QStringLiteral(ORLYN_BUILT_DATA "/zh-class.tsv");
+    if (!QFile::exists(path)) {
+        state.SkipWithError("run scripts/build-data.sh first");
+        return;
+    }
+    long grown = 0;
+    for (auto _ : state) {
+        const long before = residentKb();
+        auto *table = new ChineseClassTable(path);
+        std::thread worker([table] {
+            table->ensureLoaded();
+            benchmark::DoNotOptimize(table->classesOf(QStringLiteral("水")));
+        });
+        worker.join();
+        state.PauseTiming();
+        grown = residentKb() - before;
+        delete table;
+        state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = double(grown) / 1024.0;
+}
+BENCHMARK(BM_ChineseClassTableLoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->UseRealTime();
+
+struct ChineseSample
+{
+    const char *word;
+    const char *sentence;
+};
+const ChineseSample kChineseSamples[] = {
+    {"个", "他是一个好人。"}, {"水", "我想喝水。"},   {"只", "我有一只猫。"},  {"从", "我从北京来。"},
+    {"工作", "我的工作很忙。"}, {"吗", "你好吗？"},  {"所以", "所以我不去。"}, {"家", "我回家。"},
+};
+
+// A Chinese word's class as the bubble asks it (its dictionary entries, its
+// sentence, the installed sources), the dictionary and the class table
+// loaded. Target: 1 ms a word; the median and 95th percentile of single
+// words in microseconds beside the mean.
+void BM_ChineseNatureWarm(benchmark::State &state)
+{
+    const QString data = QStringLiteral(ORLYN_BUILT_DATA);
+    if (!QFile::exists(data + QStringLiteral("/zh-class.tsv"))) {
+        state.SkipWithError("run scripts/build-data.sh first");
+        return;
+    }
+    if (!CEDict::shared().loaded())
+        CEDict::shared().load(data + QStringLiteral("/cedict.txt"), data + QStringLiteral("/unihan.tsv"));
+    qputenv("ORLYN_DATA_DIR", data.toUtf8());
+    ChineseClassTable::shared().ensureLoaded();
+    const NatureSources &sources = installedSources();
+    struct Word
+    {
+        QString word, sentence;
+        EntryList entries;
+    };
+    std::vector<Word> words;
+    for (const ChineseSample &s : kChineseSamples) {
+        const QString w = QString::fromUtf8(s.word);
+        words.push_back({w, QString::fromUtf8(s.sentence), CEDict::shared().lookup(w)});
+    }
+    for (const Word &w : words)
+        NatureInfo::detectChinese(w.word, w.sentence, w.entries, sources);
+    std::vector<double> times;
+    size_t i = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        const Word &w = words[i++ % words.size()];
+        clock.start();
+        benchmark::DoNotOptimize(NatureInfo::detectChinese(w.word, w.sentence, w.entries, sources));
+        times.push_back(double(clock.nsecsElapsed()) / 1000.0);
+    }
+    state.counters["median_us"] = percentile(times, 0.5);
+    state.counters["p95_us"] = percentile(times, 0.95);
+}
+BENCHMARK(BM_ChineseNatureWarm)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 } // namespace
 

@@ -144,6 +144,7 @@ std::shared_ptr<TranslationModel> BubblePresenter::makeModel(const HoverResult &
         const WordNature::Answer nature = svc.nature->detect(result);
         model->nature = nature.nature;
         model->natureDetail = nature.detail;
+        model->natureReading = nature.reading;
     }
     if (svc.extras)
         fillExtras(model, result, unseen);

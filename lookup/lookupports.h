@@ -311,6 +311,9 @@ public:
     {
         std::optional<QString> nature;
         std::optional<QString> detail;
+        // A Chinese word's numbered pinyin of the reading the class belongs
+        // to ("ma5" for 吗 the particle): the bubble shows it first.
+        std::optional<QString> reading;
     };
     virtual ~WordNature() = default;
     virtual Answer detect(const HoverResult &result) const = 0;

@@ -111,6 +111,7 @@ public:
     std::optional<QString> altLang;
     std::optional<QString> nature;
     std::optional<QString> natureDetail;
+    std::optional<QString> natureReading; // the numbered pinyin the class belongs to (Chinese)
     std::optional<Place> place;
     QStringList units;
     bool isChengyu = false;

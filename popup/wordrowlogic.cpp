@@ -11,7 +11,7 @@
 
 namespace WordRowLogic {
 
-Forms forms(const QString &word, const EntryList &entries, qint64 zhScript)
+Forms forms(const QString &word, const EntryList &entries, qint64 zhScript, const std::optional<QString> &reading)
 {
     Forms f;
     if (entries.isEmpty()) {
@@ -21,14 +21,20 @@ Forms forms(const QString &word, const EntryList &entries, qint64 zhScript)
     f.entry = entries.first();
     // The entry of the word itself, one that is not only a variant of
     // another form first: 馆 is 館, not the rare 舘 listed before it.
+    // Of those, the one of the reading the word's class belongs to.
     const Entry *variant = nullptr;
     const Entry *plain = nullptr;
     for (const Entry &e : entries) {
         if (e.trad != word && e.simp != word)
             continue;
         if (!CEDictClean::isVariantOnly(e)) {
-            plain = &e;
-            break;
+            if (!plain)
+                plain = &e;
+            if (!reading || e.pinyin.compare(*reading, Qt::CaseInsensitive) == 0) {
+                plain = &e;
+                break;
+            }
+            continue;
         }
         if (!variant)
             variant = &e;
@@ -144,6 +150,14 @@ QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringLi
                         preferred = i;
                         break;
                     }
+        }
+        // The reading the word's class belongs to: 吗 the particle is ma,
+        // not the "what?" listed first.
+        if (!preferred && model->natureReading) {
+            const QString wanted = model->natureReading->toLower();
+            for (int i = 0; i < readings.size() && !preferred; ++i)
+                if (readings.at(i).pinyin.toLower() == wanted)
+                    preferred = i;
         }
         if (!preferred) {
             QStringList lines;

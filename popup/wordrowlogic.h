@@ -25,8 +25,11 @@ struct Forms
     bool showAlt = false;
 };
 
-// `zhScript`: 0 both scripts, 1 simplified preferred, 2 traditional preferred.
-Forms forms(const QString &word, const EntryList &entries, qint64 zhScript);
+// `zhScript`: 0 both scripts, 1 simplified preferred, 2 traditional preferred;
+// `reading`: the numbered pinyin of the entry to show, where the word's
+// class chose one.
+Forms forms(const QString &word, const EntryList &entries, qint64 zhScript,
+            const std::optional<QString> &reading = std::nullopt);
 
 // The cleaned readings a row keeps: 2 for a compact row, 4 for a full one.
 QList<CleanEntry> readings(const EntryList &entries, bool small);
@@ -52,7 +55,8 @@ QList<QStringList> senseLists(const QString &word, const QList<CleanEntry> &read
                               const FrenchSource &french);
 
 // Full rows show the reading of the chosen translation first, else the one
-// the sentence points to; then the others in order.
+// the word's class belongs to, else the one the sentence points to; then
+// the others in order.
 QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringList> &senseLists,
                         const TranslationModel *model, const std::optional<QString> &chosen);
 

@@ -23,6 +23,8 @@ run_pkgs+=(libevdev2)
 data_pkgs=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
            tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-fr hunspell-pl hunspell-ru hunspell-en-us
            fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
+# The Chinese word classes are read from jieba's tagged dictionary.
+data_pkgs+=(python3-jieba)
 build_pkgs+=("${data_pkgs[@]}")
 run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)
 # English irregular forms for dictionary forms (WordNet's exception lists).

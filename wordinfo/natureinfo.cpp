@@ -18,23 +18,24 @@ struct Particle
 {
     const char *fr;
     const char *en;
+    const char *pinyin; // the particle's reading, in the dictionary's numbered pinyin
 };
 
 const QHash<QString, Particle> &particles()
 {
     static const QHash<QString, Particle> table{
-        {QStringLiteral("了"), {"action accomplie / changement", "completed action / change"}},
-        {QStringLiteral("吗"), {"question oui / non", "yes/no question"}},
-        {QStringLiteral("呢"), {"question en retour / « et… ? »", "“and…?” / ongoing"}},
-        {QStringLiteral("吧"), {"suggestion, « …non ? »", "suggestion, “…right?”"}},
-        {QStringLiteral("的"), {"possession / liaison", "possessive / linking"}},
-        {QStringLiteral("地"), {"manière (→ adverbe)", "manner (→ adverb)"}},
-        {QStringLiteral("得"), {"degré / résultat", "degree / result"}},
-        {QStringLiteral("过"), {"expérience passée", "past experience"}},
-        {QStringLiteral("着"), {"action en cours / état", "ongoing / state"}},
-        {QStringLiteral("啊"), {"exclamation", "exclamation"}},
-        {QStringLiteral("呀"), {"exclamation", "exclamation"}},
-        {QStringLiteral("嘛"), {"évidence, « voyons »", "obviousness"}},
+        {QStringLiteral("了"), {"action accomplie / changement", "completed action / change", "le5"}},
+        {QStringLiteral("吗"), {"question oui / non", "yes/no question", "ma5"}},
+        {QStringLiteral("呢"), {"question en retour / « et… ? »", "“and…?” / ongoing", "ne5"}},
+        {QStringLiteral("吧"), {"suggestion, « …non ? »", "suggestion, “…right?”", "ba5"}},
+        {QStringLiteral("的"), {"possession / liaison", "possessive / linking", "de5"}},
+        {QStringLiteral("地"), {"manière (→ adverbe)", "manner (→ adverb)", "de5"}},
+        {QStringLiteral("得"), {"degré / résultat", "degree / result", "de5"}},
+        {QStringLiteral("过"), {"expérience passée", "past experience", "guo5"}},
+        {QStringLiteral("着"), {"action en cours / état", "ongoing / state", "zhe5"}},
+        {QStringLiteral("啊"), {"exclamation", "exclamation", "a5"}},
+        {QStringLiteral("呀"), {"exclamation", "exclamation", "ya5"}},
+        {QStringLiteral("嘛"), {"évidence, « voyons »", "obviousness", "ma5"}},
     };
     return table;
 }
@@ -190,12 +191,207 @@ QString cutAtGloss(const QString &input, qsizetype limit)
     return space > 0 ? text.left(space).trimmed() : text.left(limit);
 }
 
-Nature chinese(const QString &word, const QStringList &glosses, const std::optional<QString> &note,
-               const NatureSources &src, bool properName)
+// What a classifier gloss counts: "books, periodicals, files" from
+// "classifier for books, periodicals, files etc"; none without one.
+std::optional<QString> countedThings(const QString &joined)
+{
+    const qsizetype cl = joined.indexOf(QStringLiteral("classifier for "));
+    if (cl < 0)
+        return std::nullopt;
+    QString rest = joined.mid(cl + 15);
+    qsizetype cut = rest.size();
+    for (QChar c : {u';', u'(', u')', u'/'}) {
+        const qsizetype i = rest.indexOf(c);
+        if (i >= 0 && i < cut)
+            cut = i;
+    }
+    rest = rest.left(cut).trimmed();
+    return cutAtGloss(rest, 28);
+}
+
+// The classifiers a noun's "CL:" note names, two at most ("cl. 本"); an
+// empty text for a note that names none, none without a note.
+std::optional<QString> nounClassifiers(const QString &joined)
+{
+    const qsizetype counted = joined.indexOf(QStringLiteral("CL:"));
+    if (counted < 0)
+        return std::nullopt;
+    const QString after = joined.mid(counted + 3);
+    qsizetype end = 0;
+    while (end < after.size()) {
+        const QChar c = after.at(end);
+        if (c == u',' || c == u'|') {
+            ++end;
+            continue;
+        }
+        const char32_t scalar = c.isHighSurrogate() && end + 1 < after.size()
+                                    ? QChar::surrogateToUcs4(c, after.at(end + 1))
+                                    : char32_t(c.unicode());
+        if (!CEDict::isHan(scalar))
+            break;
+        end += scalar > 0xFFFF ? 2 : 1;
+    }
+    QStringList classifiers;
+    for (const QString &piece : after.left(end).split(u',', Qt::SkipEmptyParts)) {
+        const QStringList parts = piece.split(u'|', Qt::SkipEmptyParts);
+        classifiers << (parts.isEmpty() ? piece : parts.last());
+    }
+    if (classifiers.isEmpty() || classifiers.first().isEmpty())
+        return QString();
+    return QStringLiteral("cl. ") + classifiers.mid(0, 2).join(QStringLiteral(" / "));
+}
+
+Nature noun(const QString &joined)
+{
+    const std::optional<QString> classifiers = nounClassifiers(joined);
+    return {t("nom"), classifiers && !classifiers->isEmpty() ? classifiers : std::nullopt};
+}
+
+// The character just before the first occurrence of the word in its
+// sentence, blanks skipped; none at the sentence's start.
+std::optional<char32_t> characterBefore(const QString &word, const QString &sentence)
+{
+    qsizetype at = sentence.indexOf(word);
+    while (at > 0 && sentence.at(at - 1).isSpace())
+        --at;
+    if (at <= 0)
+        return std::nullopt;
+    const QChar c = sentence.at(at - 1);
+    if (c.isLowSurrogate() && at >= 2 && sentence.at(at - 2).isHighSurrogate())
+        return QChar::surrogateToUcs4(sentence.at(at - 2), c);
+    return char32_t(c.unicode());
+}
+
+// A numeral, a demonstrative or a quantifier: what a classifier follows
+// (一只猫, 这本书, 几个人, 每天, 各位).
+bool countsAfter(char32_t c)
+{
+    static const QString words = QStringLiteral("一二三四五六七八九十百千万亿两零〇半几多这那哪每某各第萬億兩幾這");
+    return (c < 0x10000 && words.contains(QChar(char16_t(c)))) || QChar::isDigit(c);
+}
+
+// What makes a verb that also serves as a noun the noun: a possessive or a
+// counting word before it (我的工作, 这个工作).
+bool nounAfter(char32_t c)
+{
+    static const QString words = QStringLiteral("的个種种项項份这這那此该該每");
+    return c < 0x10000 && words.contains(QChar(char16_t(c)));
+}
+
+// What makes a noun that also serves as a verb the verb: a subject or an
+// adverb before it (我回家, 不问).
+bool verbAfter(char32_t c)
+{
+    static const QString words = QStringLiteral("我你您他她它们們不没沒也都还還就要想会會能可再又才常别別");
+    return c < 0x10000 && words.contains(QChar(char16_t(c)));
+}
+
+// The first gloss that says something of its own, not a pointer elsewhere
+// or a classifier note.
+QString firstMeaningfulGloss(const QStringList &glosses)
+{
+    for (const QString &g : glosses)
+        if (!g.startsWith(u"CL:") && !NatureInfo::isCrossReferenceOnly({g}) && !g.startsWith(u"surname "))
+            return g;
+    return {};
+}
+
+// A word counted as a classifier: what it counts, from the first
+// "classifier for" gloss of its readings (the one shown first), and the
+// reading of that sense (只 in «一只猫» is zhī, not zhǐ "only").
+Nature classifier(const QStringList &glosses, const EntryList &entries)
+{
+    Nature r{t("classificateur"), countedThings(glosses.join(QStringLiteral(" ; "))), std::nullopt};
+    for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
+        if (CEDictClean::isVariantOnly(e))
+            continue;
+        const QString joined = e.defs.join(QStringLiteral(" ; "));
+        if (!joined.contains(QStringLiteral("classifier")))
+            continue;
+        r.reading = e.pinyin;
+        if (!r.detail)
+            r.detail = countedThings(joined);
+        break;
+    }
+    return r;
+}
+
+// The reading of a particle the table names: the word's neutral-tone
+// reading of one syllable, if it has one (么 me5).
+std::optional<QString> neutralReading(const EntryList &entries)
+{
+    for (const Entry &e : CEDictClean::commonReadingsFirst(entries))
+        if (!e.pinyin.contains(u' ') && e.pinyin.endsWith(u'5'))
+            return e.pinyin;
+    return std::nullopt;
+}
+
+// The class a tagged lexicon gives a Chinese word, its neighbours choosing
+// where it may be of several; none where the lexicon decides nothing.
+std::optional<Nature> fromClassTable(const QString &word, const QString &sentence, const QString &classes,
+                                     const QStringList &glosses, const EntryList &entries,
+                                     const NatureSources &src)
+{
+    const QChar usual = classes.front();
+    const QStringView others = QStringView(classes).mid(1);
+    const std::optional<char32_t> before = characterBefore(word, sentence);
+    const QString joined = glosses.join(QStringLiteral(" ; "));
+    if ((usual == u'q' || others.contains(u'q')) && before && countsAfter(*before))
+        return classifier(glosses, entries);
+    switch (usual.unicode()) {
+    case u'q': {
+        // 个 counts wherever it stands («买个东西»); 家 and 天, counted after
+        // a numeral, are nouns elsewhere («我回家»).
+        if (firstMeaningfulGloss(glosses).contains(QStringLiteral("classifier")))
+            return classifier(glosses, entries);
+        const std::optional<QString> g = NatureInfo::fromDictionaryGloss(glosses, src.wordClass);
+        if (!g)
+            return classifier(glosses, entries);
+        if (*g == Loc::t(QStringLiteral("nom")))
+            return noun(joined);
+        return Nature{g, std::nullopt, std::nullopt};
+    }
+    case u'n':
+        if (others.contains(u'v') && before && verbAfter(*before))
+            return Nature{t("verbe"), std::nullopt, std::nullopt};
+        return noun(joined);
+    case u'v':
+        if (others.contains(u'n') && before && nounAfter(*before))
+            return noun(joined);
+        return Nature{t("verbe"), std::nullopt, std::nullopt};
+    case u'a':
+        return Nature{t("adjectif"), std::nullopt, std::nullopt};
+    case u'd':
+        return Nature{t("adverbe"), std::nullopt, std::nullopt};
+    case u'r':
+        return Nature{t("pronom"), std::nullopt, std::nullopt};
+    case u'p':
+        return Nature{t("préposition"), std::nullopt, std::nullopt};
+    case u'c':
+        return Nature{t("conjonction"), std::nullopt, std::nullopt};
+    case u'u':
+        return Nature{t("particule"), std::nullopt, neutralReading(entries)};
+    case u'm':
+        return Nature{t("nombre"), std::nullopt, std::nullopt};
+    case u'e':
+        return Nature{t("interjection"), std::nullopt, std::nullopt};
+    case u'i':
+        return Nature{t("expression"), std::nullopt, std::nullopt};
+    case u'w':
+        return Nature{t("élément de mot"), std::nullopt, std::nullopt};
+    default:
+        return std::nullopt;
+    }
+}
+
+// `shown`: the numbered pinyin of the reading whose glosses are given.
+Nature chinese(const QString &word, const QString &sentence, const QStringList &glosses, const EntryList &entries,
+               const QString &shown, const std::optional<QString> &note, const NatureSources &src, bool properName)
 {
     const auto p = particles().constFind(word);
     if (p != particles().cend())
-        return {t("particule"), QString::fromUtf8(Loc::baseLang() == u"fr" ? p->fr : p->en)};
+        return {t("particule"), QString::fromUtf8(Loc::baseLang() == u"fr" ? p->fr : p->en),
+                QString::fromLatin1(p->pinyin)};
     // 中国, 北京: a capitalised reading names a person or a place.
     if (properName)
         return {t("nom propre"), std::nullopt};
@@ -211,43 +407,22 @@ Nature chinese(const QString &word, const QStringList &glosses, const std::optio
             return {t("élément de mot"), detail};
         }
     }
+    // The tagged lexicon knows most words; the glosses decide the others.
+    if (const std::optional<QString> classes = src.chineseClasses ? src.chineseClasses(word) : std::nullopt;
+        classes && !classes->isEmpty())
+        if (std::optional<Nature> known = fromClassTable(word, sentence, *classes, glosses, entries, src)) {
+            // 只 the adverb is zhǐ, the reading of the glosses read here,
+            // though the bubble would list the classifier's zhī first.
+            if (!known->reading && !shown.isEmpty())
+                known->reading = shown;
+            return *known;
+        }
     const QString joined = glosses.join(QStringLiteral(" ; "));
-    const qsizetype cl = joined.indexOf(QStringLiteral("classifier for "));
-    if (cl >= 0) {
-        QString rest = joined.mid(cl + 15);
-        qsizetype cut = rest.size();
-        for (QChar c : {u';', u'(', u')', u'/'}) {
-            const qsizetype i = rest.indexOf(c);
-            if (i >= 0 && i < cut)
-                cut = i;
-        }
-        rest = rest.left(cut).trimmed();
-        return {t("classificateur"), cutAtGloss(rest, 28)};
-    }
-    const qsizetype counted = joined.indexOf(QStringLiteral("CL:"));
-    if (counted >= 0) {
-        const QString after = joined.mid(counted + 3);
-        qsizetype end = 0;
-        while (end < after.size()) {
-            const QChar c = after.at(end);
-            if (c == u',' || c == u'|') {
-                ++end;
-                continue;
-            }
-            const char32_t scalar = c.isHighSurrogate() && end + 1 < after.size()
-                                        ? QChar::surrogateToUcs4(c, after.at(end + 1))
-                                        : char32_t(c.unicode());
-            if (!CEDict::isHan(scalar))
-                break;
-            end += scalar > 0xFFFF ? 2 : 1;
-        }
-        QStringList classifiers;
-        for (const QString &piece : after.left(end).split(u',', Qt::SkipEmptyParts)) {
-            const QStringList parts = piece.split(u'|', Qt::SkipEmptyParts);
-            classifiers << (parts.isEmpty() ? piece : parts.last());
-        }
-        if (!classifiers.isEmpty() && !classifiers.first().isEmpty())
-            return {t("nom"), QStringLiteral("cl. ") + classifiers.mid(0, 2).join(QStringLiteral(" / "))};
+    if (const std::optional<QString> counted = countedThings(joined))
+        return {t("classificateur"), counted};
+    if (const std::optional<QString> classifiers = nounClassifiers(joined)) {
+        if (!classifiers->isEmpty())
+            return {t("nom"), classifiers};
         return {note, std::nullopt};
     }
     if (const std::optional<QString> g = NatureInfo::fromDictionaryGloss(glosses, src.wordClass))
@@ -328,7 +503,7 @@ NatureInfo::Nature NatureInfo::detect(const QString &word, const QString &senten
     else if (lang == u"en")
         r = english(word, lw, sentence, note, sources);
     else if (lang == u"zh")
-        r = chinese(word, glosses, note, sources, false);
+        r = chinese(word, sentence, glosses, {}, QString(), note, sources, false);
     else if (lang == u"ru" || lang == u"ja" || lang == u"pl")
         r = withPolishLemma(word, lw, sentence, lang,
                             withRussianLemma(word, lw, sentence, lang, inflected(word, lw, lang, note, sources), sources),
@@ -367,7 +542,7 @@ NatureInfo::Nature NatureInfo::detectChinese(const QString &word, const QString 
     const ShownReading shown = shownReading(entries);
     const std::optional<QString> note =
         sources.wikiNote ? sources.wikiNote(word, sentence, QStringLiteral("zh"), QString()) : std::nullopt;
-    Nature r = chinese(word, shown.glosses, note, sources, shown.properName);
+    Nature r = chinese(word, sentence, shown.glosses, entries, shown.pinyin, note, sources, shown.properName);
     if (r.detail && r.detail->isEmpty())
         r.detail.reset();
     return r;

@@ -29,6 +29,9 @@ struct NatureSources
     std::function<std::optional<Conjugation>(const QString &base)> englishForms;
     // The word-list entry of a headword in "ja", "ru" or "pl".
     std::function<std::optional<WikiDict::Entry>(const QString &lang, const QString &word)> wikiEntry;
+    // The classes a tagged lexicon gives a Chinese word (ChineseClassTable's
+    // letters: "n", "dq", "vn"), none for a word it does not know.
+    std::function<std::optional<QString>(const QString &word)> chineseClasses;
 };
 
 namespace NatureInfo {
@@ -37,6 +40,10 @@ struct Nature
 {
     std::optional<QString> nature; // in the interface language
     std::optional<QString> detail; // never empty
+    // A Chinese word's numbered pinyin of the reading the class belongs to
+    // (吗 "ma5", the particle; 只 in «一只猫» "zhi1", the classifier), none
+    // where the class says nothing of the reading.
+    std::optional<QString> reading;
     bool operator==(const Nature &) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "naturesources.h"
 
+#include "chineseclasstable.h"
 #include "hoverservices.h"
 #include "wordnote.h"
 
@@ -53,5 +54,6 @@ NatureSources NatureSourcesInstalled::make()
             return d->lookup(word);
         return std::nullopt;
     };
+    s.chineseClasses = [](const QString &word) { return ChineseClassTable::shared().classesOf(word); };
     return s;
 }

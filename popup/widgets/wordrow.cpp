@@ -70,7 +70,9 @@ WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std:
 {
     setObjectName(small ? QStringLiteral("characterRow") : QStringLiteral("wordRow"));
     m_r = ScreenZoom::scale() * (small ? WordRowLogic::kSmallFactor : 1.0);
-    const WordRowLogic::Forms forms = WordRowLogic::forms(word, entries, Settings::shared().zhScript.get());
+    const WordRowLogic::Forms forms =
+        WordRowLogic::forms(word, entries, Settings::shared().zhScript.get(),
+                            m_model && !small ? m_model->natureReading : std::nullopt);
     m_entry = forms.entry;
     m_mainForm = forms.mainForm;
     m_altForm = forms.altForm;

@@ -127,6 +127,13 @@ private slots:
                    {QStringLiteral("nom · cl. 本"), {QStringLiteral("一本书"), QStringLiteral("yì běn shū")}}}
             << QStringLiteral("书") << QStringLiteral("mini card: 书 (zh, ")
             << QStringList{QStringLiteral("book ; letter")};
+        // The class of the tagged lexicon the build makes, though a gloss of
+        // 水 names it a classifier ("classifier for washings of a garment").
+        QTest::addRow("Chinese word of the class table")
+            << QStringLiteral("我想喝水。") << 3 << QStringLiteral("→ zh:水") << QStringList{QStringLiteral("water")}
+            << QList<std::pair<QString, QStringList>>{
+                   {QStringLiteral("nom"), {QStringLiteral("Désigne une personne, un animal, une chose ou une idée.")}}}
+            << QString() << QString() << QStringList{};
         QTest::addRow("English word") << QStringLiteral("I drink water.") << 10 << QStringLiteral("→ en:water")
                                       << QStringList{QStringLiteral("/ˈwɔtɚ/")}
                                       << QList<std::pair<QString, QStringList>>{} << QString() << QString()
@@ -172,7 +179,8 @@ private slots:
         QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
 
         QProcessEnvironment env = atspi.environment();
-        // The small dictionary and lexicon of this test, the built data for the rest.
+        // The small dictionary and lexicon of this test, the built data for
+        // the rest (the Chinese word classes among them).
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/wordinfo/app"));
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         QProcess orlyn;

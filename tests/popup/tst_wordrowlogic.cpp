@@ -80,6 +80,20 @@ private slots:
         QCOMPARE(f.entry.trad, altForm);
     }
 
+    // The header shows the entry of the reading the word's class chose: 吗
+    // the particle is ma5, though the dictionary lists "what?" (ma2) first.
+    void formsFollowTheClassReading()
+    {
+        const EntryList entries{{"嗎", "吗", "ma2", {"(coll.) what?"}},
+                                {"嗎", "吗", "ma3", {"used in 嗎啡|吗啡[ma3 fei1]"}},
+                                {"嗎", "吗", "ma5", {"(question particle for \"yes-no\" questions)"}}};
+        QCOMPARE(WordRowLogic::forms(QStringLiteral("吗"), entries, 0).entry.pinyin, QStringLiteral("ma2"));
+        QCOMPARE(WordRowLogic::forms(QStringLiteral("吗"), entries, 0, QStringLiteral("ma5")).entry.pinyin,
+                 QStringLiteral("ma5"));
+        QCOMPARE(WordRowLogic::forms(QStringLiteral("吗"), entries, 0, QStringLiteral("ma1")).entry.pinyin,
+                 QStringLiteral("ma2"));
+    }
+
     void compactFrenchSenses_data()
     {
         QTest::addColumn<EntryList>("french");
@@ -140,18 +154,30 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("classReading");
         QTest::addColumn<QList<int>>("order");
-        QTest::addRow("chosen translation in reading 2") << "Bank" << QString() << QList<int>{2, 0, 1, 3};
-        QTest::addRow("context in reading 1") << QString() << "hold" << QList<int>{1, 0, 2, 3};
-        QTest::addRow("nothing preferred") << QString() << QString() << QList<int>{0, 1, 2, 3};
+        QTest::addRow("chosen translation in reading 2")
+            << "Bank" << QString() << QString() << QList<int>{2, 0, 1, 3};
+        QTest::addRow("context in reading 1") << QString() << "hold" << QString() << QList<int>{1, 0, 2, 3};
+        QTest::addRow("nothing preferred") << QString() << QString() << QString() << QList<int>{0, 1, 2, 3};
+        QTest::addRow("the class's reading") << QString() << QString() << "HANG4" << QList<int>{2, 0, 1, 3};
+        QTest::addRow("the class's reading before the context")
+            << QString() << "hold" << "hang4" << QList<int>{2, 0, 1, 3};
+        QTest::addRow("the chosen translation before the class's reading")
+            << "Bank" << QString() << "xing2" << QList<int>{2, 0, 1, 3};
+        QTest::addRow("a class's reading the row lacks") << QString() << QString() << "hang5"
+                                                         << QList<int>{0, 1, 2, 3};
     }
     void readingOrder()
     {
         QFETCH(QString, chosen);
         QFETCH(QString, key);
+        QFETCH(QString, classReading);
         QFETCH(QList<int>, order);
         auto m = TranslationModel::create();
         m->context = QStringLiteral("他在银行工作");
+        if (!classReading.isEmpty())
+            m->natureReading = classReading;
         if (!key.isEmpty())
             m->setItems({{"en", "EN", key, {key}, {}, std::nullopt}});
         const QList<CleanEntry> readings{reading("hang2", {"row"}), reading("xing2", {"to hold", "to go"}),

@@ -15,5 +15,5 @@ WordNature::Answer LookupWordNature::detect(const HoverResult &result) const
             definition = *result.html;
         n = NatureInfo::detect(result.text, result.context, result.lang, m_sources, definition);
     }
-    return {n.nature, n.detail};
+    return {n.nature, n.detail, n.reading};
 }
