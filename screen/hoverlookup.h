@@ -211,3 +211,6 @@ public:
     static std::optional<ElisionSplit> splitElision(const QString &text, qsizetype index);
     static bool followsClitic(const ElisionSplit &split);
 };
+    // French or English by the words of `sentence` that only one of the two
+    // word lists knows; none when they do not tell.
+    static std::optional<QString> enOrFrByWords(const QString &sentence);

@@ -145,6 +145,19 @@ QString classGroupFirst(const QString &html, std::optional<WordTagger::LexicalCl
     return html.left(firstGroup) + html.mid(at, end - at) + html.mid(firstGroup, at - firstGroup) + html.mid(end);
 }
 
+// Whether the system dictionaries' HTML (platform/dictd, see
+// classGroupFirst) holds noun senses and no other class's.
+bool onlyNounSenses(const QString &html)
+{
+    const QString opening = QStringLiteral("<p><i>");
+    if (!html.contains(opening + QStringLiteral("noun</i></p>")))
+        return false;
+    for (const char *other : {"verb", "adjective", "adverb"})
+        if (html.contains(opening + QString::fromLatin1(other) + QStringLiteral("</i></p>")))
+            return false;
+    return true;
+}
+
 // The tagger's dictionary form of a word, when it is another word.
 std::optional<QString> taggerLemma(const QString &word, const QString &text, const QString &lang)
 {
@@ -329,11 +342,18 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     word = composedWord(word);
     if (word.isEmpty())
         return std::nullopt;
+    // The result keeps the word as read: its class and form are judged on
+    // it, whatever entry shows.
+    const auto asWritten = [&word](std::optional<HoverResult> r) {
+        if (r && !r->isChinese())
+            r->written = word;
+        return r;
+    };
     if (lang == u"ja") {
         if (auto r = wordListResult(word, lang, text, index, snapshot))
             return r;
     } else if (lang == u"pl") {
-        return polishRoute(word, text, index, snapshot);
+        return asWritten(polishRoute(word, text, index, snapshot));
     }
 
     const auto services = HoverServices::get();
@@ -367,6 +387,15 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             definition = AppleDict::definitionParts(word, choice, lang);
         form = word;
     }
+    // "a", "I", "it": where the sentence makes such a word an article or a
+    // pronoun, an entry of nouns alone is another word's (the unit, the
+    // element, the letter); the word shows no entry, as "the" does.
+    if (lang == u"en" && html && services->tagger && onlyNounSenses(*html)) {
+        using C = WordTagger::LexicalClass;
+        const auto c = services->tagger->lexicalClass(word, sentence.isEmpty() ? text : sentence, lang);
+        if (c == C::Determiner || c == C::Pronoun)
+            html.reset();
+    }
     std::optional<ParsedDef> def;
     bool toWordList = false;
     std::optional<QString> lemma;
@@ -391,11 +420,11 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     }
     if (toWordList) {
         if (auto r = wordListResult(word, lang, text, index, snapshot))
-            return r;
+            return asWritten(r);
         // A form the list lacks ("maisons"): the entry of its dictionary form.
         if (lemma && !lemma->isEmpty() && lemma->toLower() != word.toLower()) {
             if (auto r = wordListResult(*lemma, lang, text, index, snapshot))
-                return r;
+                return asWritten(r);
         }
     }
 
@@ -410,7 +439,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             conj = conjugationOf(*services, lang, word, text);
         }
     }
-    return HoverResult::word(word, lang, def, html, conj, sentence);
+    return asWritten(HoverResult::word(word, lang, def, html, conj, sentence));
 }
 
 std::optional<HoverResult> HoverLookup::resultForWord(const QString &word, const QString &context,

@@ -107,6 +107,28 @@ std::optional<QString> HoverLookup::enOrFr(const QString &word)
     return std::nullopt;
 }
 
+std::optional<QString> HoverLookup::enOrFrByWords(const QString &sentence)
+{
+    // Each word only one of the two lists knows is a vote; a short sentence
+    // the recogniser cannot place is still told by its words.
+    static const QRegularExpression words(QStringLiteral("\\p{L}+"), QRegularExpression::UseUnicodePropertiesOption);
+    int fr = 0, en = 0;
+    int seen = 0;
+    for (auto it = words.globalMatch(sentence); it.hasNext() && seen < 40; ++seen) {
+        const QString w = it.next().captured(0);
+        const std::optional<QString> lang = enOrFr(w).has_value() ? enOrFr(w) : enOrFr(w.toLower());
+        if (lang == u"fr")
+            ++fr;
+        else if (lang == u"en")
+            ++en;
+    }
+    if (fr > 0 && fr > 2 * en)
+        return QStringLiteral("fr");
+    if (en > 0 && en > 2 * fr)
+        return QStringLiteral("en");
+    return std::nullopt;
+}
+
 QString HoverLookup::frOrEnBySentence(const QString &text, const QString &preferred)
 {
     double fr = 0, en = 0;

@@ -5,6 +5,7 @@ HoverResult HoverResult::chinese(QString text, EntryList entries, QString contex
     HoverResult r;
     r.kind = Kind::Chinese;
     r.text = std::move(text);
+    r.written = r.text;
     r.entries = std::move(entries);
     r.context = std::move(context);
     return r;
@@ -16,6 +17,7 @@ HoverResult HoverResult::word(QString text, QString lang, std::optional<ParsedDe
     HoverResult r;
     r.kind = Kind::Word;
     r.text = std::move(text);
+    r.written = r.text;
     r.lang = std::move(lang);
     r.def = std::move(def);
     r.html = std::move(html);

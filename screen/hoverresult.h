@@ -17,6 +17,10 @@ struct HoverResult
     Kind kind = Kind::Word;
     QString text;    // the Chinese word, or the word as the dictionary-form lookup gives it
     QString context; // the sentence
+    // The word as it stands in the sentence ("suis", "livres" where `text`
+    // is "être", "livre"): its class and form are judged on it. The
+    // factories set it to `text`; the read sets the form it found.
+    QString written;
 
     // Chinese only.
     EntryList entries;

@@ -75,7 +75,38 @@ bool callsForVerb(const QString &w)
     static const QSet<QString> set = wordSet(QStringLiteral(
         "i you he she we they it will would shall should can could may might must do does did don't doesn't didn't "
         "won't can't couldn't wouldn't shouldn't not never always often usually sometimes just already also still "
-        "i'll you'll he'll she'll we'll they'll"));
+        "i'll you'll he'll she'll we'll they'll please let's"));
+    return set.contains(w);
+}
+
+// Words that open a noun phrase or stand for one after a verb: what follows
+// an infinitive or an imperative ("to book a table", "Close the door").
+bool opensObject(const QString &w)
+{
+    static const QSet<QString> set =
+        wordSet(QStringLiteral("a an the my your his her its our their it him them me us"));
+    return set.contains(w);
+}
+
+// Verbs and adjectives an infinitive with "to" follows ("want to book").
+bool takesInfinitive(const QString &w)
+{
+    static const QSet<QString> set = wordSet(QStringLiteral(
+        "want wants wanted need needs needed like likes liked love loves loved hate hates hated try tries tried "
+        "going have has had used able hope hopes hoped plan plans planned decide decides decided learn learns "
+        "learned begin begins began start starts started forget forgot remember agree agreed promise promised "
+        "ready happy glad easy hard time"));
+    return set.contains(w);
+}
+
+// Verbs after which an adjective describes the subject ("is early",
+// "looks happy") rather than the action.
+bool isLinkingVerb(const QString &w)
+{
+    static const QSet<QString> set = wordSet(QStringLiteral(
+        "be am is are was were been being seem seems seemed become becomes became look looks looked feel feels "
+        "felt get gets got stay stays stayed remain remains remained sound sounds sounded smell smells taste "
+        "tastes appear appears appeared grow grows grew turn turns turned keep keeps kept"));
     return set.contains(w);
 }
 
@@ -123,6 +154,31 @@ QString wordBefore(const QString &word, const QString &lowerText, qsizetype *bef
     if (beforeAt)
         *beforeAt = start;
     return lowerText.mid(start, end - start);
+}
+
+// The whole word just after the first occurrence of `word` standing whole
+// in `lowerText`; empty at the end or past a sentence boundary.
+QString wordAfter(const QString &word, const QString &lowerText)
+{
+    const auto isWordChar = [](QChar c) { return c.isLetter() || c == u'\''; };
+    for (qsizetype from = 0;;) {
+        const qsizetype i = lowerText.indexOf(word, from);
+        if (i < 0)
+            return {};
+        qsizetype end = i + word.size();
+        if ((i == 0 || !isWordChar(lowerText.at(i - 1))) && (end >= lowerText.size() || !isWordChar(lowerText.at(end)))) {
+            while (end < lowerText.size() && !isWordChar(lowerText.at(end))) {
+                if (QStringView(u".!?;:").contains(lowerText.at(end)))
+                    return {};
+                ++end;
+            }
+            qsizetype stop = end;
+            while (stop < lowerText.size() && isWordChar(lowerText.at(stop)))
+                ++stop;
+            return lowerText.mid(end, stop - end);
+        }
+        from = i + 1;
+    }
 }
 
 C classFor(QChar letter)
@@ -285,15 +341,40 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
     QList<C> classes = candidates(word);
     if (classes.isEmpty())
         return std::nullopt;
+    const QString after = wordAfter(word, lowerText);
     if (afterDeterminer) {
         // "the left", "a walking stick": no conjugated verb after a determiner.
         if (classes.size() > 1)
             classes.removeAll(C::Verb);
+        // "Turn on the light.", "the light is on": an adjective wants a noun
+        // after it; where the noun phrase ends, it ends on its noun.
+        if (classes.first() == C::Adjective && classes.contains(C::Noun)
+            && (after.isEmpty() || closedClasses().contains(after)))
+            return C::Noun;
         return classes.first();
+    }
+    // "He left early", "they work hard": after a verb other than a linking
+    // one, a word that is an adjective and an adverb tells how.
+    if (classes.contains(C::Adverb) && classes.contains(C::Adjective) && !before.isEmpty()
+        && !isLinkingVerb(before) && !closedClasses().contains(before)) {
+        const QList<C> previous = candidates(before);
+        const bool verbBefore = m_verbForms.contains(before)
+                                || (previous.contains(C::Verb)
+                                    && (previous.first() == C::Verb
+                                        || callsForVerb(wordBefore(before, lowerText.left(beforeAt + before.size())))));
+        if (verbBefore)
+            return C::Adverb;
     }
     if (classes.contains(C::Verb)) {
         // "He left", "I read": a subject, a modal or "not" calls for a verb.
         if (callsForVerb(before))
+            return C::Verb;
+        // "I want to book a table", "Close the door.": an infinitive, or an
+        // imperative opening its sentence, before its object.
+        if (before == u"to" && beforeAt >= 0
+            && (opensObject(after) || takesInfinitive(wordBefore(before, lowerText.left(beforeAt + before.size())))))
+            return C::Verb;
+        if (before.isEmpty() && opensObject(after))
             return C::Verb;
         // "has played": the perfect's participle. After "be" an adjective
         // stays one ("I am tired").
@@ -324,5 +405,24 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::lexicalClass(const Q
 
 std::optional<QString> EnglishClassTagger::lemma(const QString &word, const QString &text, const QString &lang) const
 {
-    return m_base ? m_base->lemma(word, text, lang) : std::nullopt;
+    std::optional<QString> base = m_base ? m_base->lemma(word, text, lang) : std::nullopt;
+    const QString lower = word.trimmed().toLower();
+    if (lang != u"en" || (base && !base->isEmpty() && base->toLower() != lower))
+        return base;
+    // A plural WordNet holds neither as a word nor in its list of
+    // exceptions ("women"): its singular by WordNet's own noun rules.
+    load();
+    if (!classesOf(lower).isEmpty() || closedClasses().contains(lower))
+        return base;
+    if (const auto plural = m_plurals.constFind(lower); plural != m_plurals.cend())
+        return *plural;
+    for (const Rule &r : kRules) {
+        const QString ending = QString::fromLatin1(r.ending);
+        if (r.part != u'n' || !lower.endsWith(ending) || lower.size() <= ending.size())
+            continue;
+        const QString singular = lower.left(lower.size() - ending.size()) + QString::fromLatin1(r.replacement);
+        if (singular.size() >= 3 && classesOf(singular).contains(u'n'))
+            return singular;
+    }
+    return base;
 }

@@ -230,8 +230,12 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
     if (in(w, {u"du", u"au", u"aux"}))
         return fw("article", L("contracté", "contracted"));
     if (in(w, {u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son", u"sa", u"ses", u"notre", u"nos", u"votre",
-               u"vos", u"leurs"}))
+               u"vos", u"leurs"})) {
+        // « le son », « un ton »: after a determiner it is the noun.
+        if (const std::optional<QString> before = previousWord(w, sentence); before && isFrenchDeterminer(*before))
+            return fw("nom", QString());
         return fw("déterminant", L("possessif", "possessive"));
+    }
     if (in(w, {u"chaque", u"plusieurs", u"quelques", u"certains", u"certaines", u"aucun", u"aucune"}))
         return fw("déterminant", L("indéfini", "indefinite"));
     if (w == u"y")
@@ -244,6 +248,9 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
     if (in(w, {u"qui", u"quoi", u"lequel", u"laquelle", u"lesquels", u"lesquelles", u"dont", u"auquel", u"duquel"}))
         return fw("pronom", question ? L("interrogatif", "interrogative") : L("relatif", "relative"));
     if (in(w, {u"que", u"qu'", u"qu’"})) {
+        // « Que veux-tu ? », « Qu'est-ce que c'est ? »: opening a question.
+        if (question && !previousWord(w, sentence))
+            return fw("pronom", L("interrogatif", "interrogative"));
         if (nextIsVerb && !question)
             return fw("pronom", L("relatif", "relative"));
         return fw("conjonction", L("subordination", "subordinating"));

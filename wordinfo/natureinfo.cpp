@@ -61,6 +61,16 @@ bool afterDeterminer(const QString &lw, const QString &sentence)
     return !earlier || !subjects.contains(*earlier);
 }
 
+// « j'ai vu », « nous avons mangé »: after a form of avoir a participle
+// is the verb's, whatever else the word may be (vu, a preposition too).
+bool afterAvoir(const QString &lw, const QString &sentence)
+{
+    static const QStringList forms = {"ai", "as", "a", "avons", "avez", "ont", "avais", "avait", "avions", "aviez",
+                                      "avaient", "aurai", "auras", "aura", "aurons", "aurez", "auront"};
+    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
+    return before && forms.contains(*before);
+}
+
 Nature french(const QString &word, const QString &lw, const QString &sentence, const std::optional<QString> &note,
               const NatureSources &src, const QString &definition)
 {
@@ -68,7 +78,9 @@ Nature french(const QString &word, const QString &lw, const QString &sentence, c
     if (const auto f = NatureInfo::frenchFunctionWord(lw, sentence, src.wordClass)) {
         r = {Loc::t(f->key), f->detail};
     } else if (!afterDeterminer(lw, sentence)
-               && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom")))) {
+               && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))
+                   || *note == Loc::t(QStringLiteral("nom masculin"))
+                   || *note == Loc::t(QStringLiteral("nom féminin")) || afterAvoir(lw, sentence))) {
         const std::optional<QString> inf = src.frenchInfinitive ? src.frenchInfinitive(word, sentence) : std::nullopt;
         if (!inf || *inf == lw) {
             r = {note, std::nullopt};

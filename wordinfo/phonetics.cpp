@@ -230,7 +230,8 @@ QString wordBefore(const QString &word, const QString &sentence)
 } // namespace
 
 QStringList Phonetics::englishReadings(const QString &word, const QStringList &readings,
-                                       std::optional<WordTagger::LexicalClass> wordClass, const QString &before)
+                                       std::optional<WordTagger::LexicalClass> wordClass, const QString &before,
+                                       const QString &sentence)
 {
     using C = WordTagger::LexicalClass;
     if (readings.size() <= 1)
@@ -241,6 +242,20 @@ QStringList Phonetics::englishReadings(const QString &word, const QStringList &r
             if (unstressed(r) == plain)
                 return r;
         return QString();
+namespace {
+
+// Whether the sentence names a past time ("yesterday", "two days ago",
+// "last night"), which tells the tense of a verb that does not show it.
+bool namesPastTime(const QString &sentence)
+{
+    static const QRegularExpression past(
+        QStringLiteral("\\b(yesterday|ago|last (night|week|weekend|month|year|time|summer|winter|spring|autumn|fall))\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !sentence.isEmpty() && past.match(sentence).hasMatch();
+}
+
+} // namespace
+
     };
     // "read": the present after "to", a modal or "do", the participle after
     // "have" or "be"; a subject alone does not tell the tense.
@@ -256,7 +271,7 @@ QStringList Phonetics::englishReadings(const QString &word, const QStringList &r
                                                       .split(u' ');
             if (presentBefore.contains(before))
                 return {present};
-            if (pastBefore.contains(before))
+            if (pastBefore.contains(before) || namesPastTime(sentence))
                 return {past};
             return {present, past};
         }
@@ -305,7 +320,7 @@ std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QStri
             const std::optional<WordTagger::LexicalClass> c =
                 src.englishClass && !sentence.isEmpty() ? src.englishClass(word, sentence) : std::nullopt;
             QStringList shown;
-            for (const QString &r : englishReadings(word, readings, c, wordBefore(word, sentence)))
+            for (const QString &r : englishReadings(word, readings, c, wordBefore(word, sentence), sentence))
                 shown << u'/' + r + u'/';
             line.ipa = shown.join(QStringLiteral(", "));
             return finish(line);

@@ -51,10 +51,12 @@ struct Sources
 std::optional<Line> lines(const QString &word, const QString &lang, const QString &text, const Sources &sources,
                           const QString &sentence = QString());
 // The readings of an English word to show, its lexicon's readings given, its
-// class in the sentence and the word before it: the first reading of a word
-// that is no homograph, else those its class and the word before call for.
+// class in the sentence, the word before it and the sentence: the first
+// reading of a word that is no homograph, else those its class, the word
+// before and a past time named in the sentence call for.
 QStringList englishReadings(const QString &word, const QStringList &readings,
-                            std::optional<WordTagger::LexicalClass> wordClass, const QString &wordBefore);
+                            std::optional<WordTagger::LexicalClass> wordClass, const QString &wordBefore,
+                            const QString &sentence = QString());
 
 // The first IPA-looking fragment of the first 400 characters, between slashes.
 std::optional<QString> looksLikeIPA(const QString &text);

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 PronLexicon::PronLexicon(const QString &name) : m_name(name) {}
 
@@ -102,22 +103,32 @@ QStringList PronLexicon::readings(const QString &word)
 {
     QString key = word.toLower();
     key.replace(QChar(0x2019), QLatin1Char('\''));
-    const QByteArray utf8 = key.toUtf8();
-    const std::string_view wanted(utf8.constData(), size_t(utf8.size()));
     std::lock_guard guard(m_lock);
     if (!m_loaded) {
         m_loaded = true; // a missing or unreadable file is never tried again
         load();
     }
     // The last line of the word: a later duplicate wins.
-    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), wanted, [this](std::string_view w, quint32 line) {
-        return w < wordOf(lineAt(m_bytes, line));
-    });
-    if (after == m_lines.begin())
+    const auto find = [this](const QString &k) -> std::optional<std::string_view> {
+        const QByteArray utf8 = k.toUtf8();
+        const std::string_view wanted(utf8.constData(), size_t(utf8.size()));
+        const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), wanted, [this](std::string_view w, quint32 line) {
+            return w < wordOf(lineAt(m_bytes, line));
+        });
+        if (after == m_lines.begin())
+            return std::nullopt;
+        const std::string_view line = lineAt(m_bytes, *std::prev(after));
+        if (wordOf(line) != wanted)
+            return std::nullopt;
+        return line;
+    };
+    std::optional<std::string_view> found = find(key);
+    // Lexicons often spell the ligatures out ("soeur" for "sœur").
+    if (!found && (key.contains(QChar(0x0153)) || key.contains(QChar(0x00E6))))
+        found = find(QString(key).replace(QChar(0x0153), QStringLiteral("oe")).replace(QChar(0x00E6), QStringLiteral("ae")));
+    if (!found)
         return {};
-    const std::string_view line = lineAt(m_bytes, *std::prev(after));
-    if (wordOf(line) != wanted)
-        return {};
+    const std::string_view line = *found;
     // A word of one empty transcription keeps it: the word is known.
     QStringList out = QString::fromUtf8(line.substr(line.find('\t') + 1)).split(u'\t');
     out.erase(std::remove_if(out.begin() + 1, out.end(), [](const QString &r) { return r.isEmpty(); }), out.end());

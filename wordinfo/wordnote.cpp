@@ -8,6 +8,30 @@
 #include <QHash>
 #include <algorithm>
 
+namespace {
+
+// The gender the French word list gives a noun, of the word as written or
+// of its dictionary form ("maisons": maison's f); the definition text of
+// most entries names none.
+FrenchGender::Gender listedGender(const QString &word, const QString &sentence, const WordTagger *tagger)
+{
+    QStringList keys{word, word.toLower()};
+    if (tagger)
+        if (const auto lemma = tagger->lemma(word, sentence.isEmpty() ? word : sentence, QStringLiteral("fr"));
+            lemma && !lemma->isEmpty())
+            keys << *lemma;
+    for (const QString &key : std::as_const(keys)) {
+        const std::optional<WikiDict::Entry> e = WikiDict::fr().lookup(key);
+        if (e && e->tag == u"f")
+            return FrenchGender::Gender::Feminine;
+        if (e && e->tag == u"m")
+            return FrenchGender::Gender::Masculine;
+    }
+    return FrenchGender::Gender::None;
+}
+
+} // namespace
+
 std::optional<QString> WordNote::frenchName(const QString &englishPos)
 {
     static const QHash<QString, QString> table = [] {
@@ -87,7 +111,11 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
         return std::nullopt;
     if (lang == u"fr" && *name == u"nom") {
         // A noun of both genders keeps the plain "nom"; its detail says both.
-        switch (FrenchGender::of(definition.left(250))) {
+        // A definition that names no gender leaves it to the word list.
+        FrenchGender::Gender gender = FrenchGender::of(definition.left(250));
+        if (gender == FrenchGender::Gender::None)
+            gender = listedGender(word, sentence, tagger);
+        switch (gender) {
         case FrenchGender::Gender::Feminine: return Loc::t(QStringLiteral("nom féminin"));
         case FrenchGender::Gender::Masculine: return Loc::t(QStringLiteral("nom masculin"));
         case FrenchGender::Gender::Both:

@@ -4,6 +4,7 @@
 // infinitive, tense, plural), place or not, amounts. A learner meets these
 // words in a first week; each row is the answer the bubble must give.
 
+#include "bubblepath.h"
 #include "cedict.h"
 #include "dictddictionaries.h"
 #include "englishclasstagger.h"
@@ -72,9 +73,23 @@ class EverydayWordsTest : public QObject
             QVERIFY2(got.detail && got.detail->startsWith(detail), qPrintable(shown(got)));
     }
 
-    // The current row of a natureColumns() table in `lang`; a word's row
-    // name may follow a comma ("left, a noun").
+    // The current row of a natureColumns() table in `lang`, as the bubble
+    // of a rest on the word in its sentence shows it; a word's row name may
+    // follow a comma ("left, a noun").
     void checkRow(const QString &lang)
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        const BubbleShown shown = BubblePath::rest(sentence, word.section(u',', 0, 0), 0, BubblePath::reading(lang));
+        QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
+        checkNature(NatureInfo::Nature{shown.nature, shown.detail}, nature, detail);
+    }
+
+    // The same asked of the part-of-speech detection directly, with the
+    // word as written.
+    void checkDetection(const QString &lang)
     {
         QFETCH(QString, word);
         QFETCH(QString, sentence);
@@ -100,36 +115,11 @@ private slots:
             if (!QFile::exists(QString::fromLatin1(path)))
                 QFAIL(qPrintable(QStringLiteral("a desktop dictionary is missing: %1 (scripts/install-deps.sh)")
                                      .arg(QString::fromLatin1(path))));
-        qputenv("ORLYN_DATA_DIR", kData.toUtf8());
         env = std::make_unique<ExtrasTestEnv>();
-
         // The services the program installs at start, on the real data.
-        auto hunspell = std::make_shared<HunspellTagger>();
-        auto tagger = std::make_shared<LanguageWordTagger>();
-        tagger->set({QStringLiteral("fr"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("en")}, hunspell);
-        tagger->set({QStringLiteral("en")},
-                    std::make_shared<EnglishClassTagger>(hunspell, kData + QStringLiteral("/en-class.tsv")));
-        tagger->set({QStringLiteral("ru")}, std::make_shared<RussianMorphTagger>(hunspell, kData));
-        QVERIFY(FrenchConjugator::shared().load(kData + QStringLiteral("/conj-fr.json")));
-        HoverServices s;
-        s.tagger = tagger;
-        s.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
-        s.frenchLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
-        s.frenchInfinitive = [tagger](const QString &w, const QString &sentence) {
-            return FrenchConjugator::shared().infinitive(w, sentence, tagger.get());
-        };
-        s.frenchConjugate = [](const QString &inf) { return FrenchConjugator::shared().conjugate(inf); };
-        s.englishInfinitive = [tagger](const QString &w, const QString &sentence) {
-            return EnglishConjugator::infinitive(w, sentence, tagger.get());
-        };
-        s.englishForms = [](const QString &base) -> std::optional<Conjugation> {
-            return EnglishConjugator::forms(base);
-        };
-        HoverServices::install(std::move(s));
+        const QString missing = BubblePath::install(kData);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         sources = NatureSourcesInstalled::make();
-
-        CEDict::shared().load(kData + QStringLiteral("/cedict.txt"), kData + QStringLiteral("/unihan.tsv"));
-        QVERIFY(CEDict::shared().loaded());
     }
 
     // Nature in the French interface; detail "-": none, "": not checked, else
@@ -174,6 +164,45 @@ private slots:
         row("always", "He always smiles.", "adverbe", "-");
         row("the", "The house is big.", "article", "");
         row("and", "You and me.", "conjonction", "");
+        // Words whose neighbours decide.
+        row("book", "I want to book a table.", "verbe", "-");
+        row("book", "I read a good book.", "nom", "-");
+        row("light", "Turn on the light.", "nom", "-");
+        row("light", "The box is light.", "adjectif", "-");
+        row("women", "Three women came in.", "nom", "pluriel");
+        row("men", "Two men are waiting.", "nom", "pluriel");
+        row("early", "He left early.", "adverbe", "-");
+        row("early", "It is early.", "adjectif", "-");
+        row("close", "Please close the door.", "verbe", "-");
+        row("Close", "Close the window.", "verbe", "-");
+        row("a", "I have a dog.", "article", "indéfini");
+        // Everyday words of a first month.
+        row("water", "I drink water every day.", "nom", "-");
+        row("dogs", "The dogs are barking.", "nom", "pluriel");
+        row("feet", "My feet are cold.", "nom", "pluriel");
+        row("people", "Many people live here.", "nom", "");
+        row("ate", "We ate pizza.", "verbe", "eat, passé");
+        row("drank", "She drank some milk.", "verbe", "drink, passé");
+        row("came", "They came home late.", "verbe", "come, passé");
+        row("saw", "I saw a bird.", "verbe", "see, passé");
+        row("gave", "He gave me a book.", "verbe", "give, passé");
+        row("said", "She said hello.", "verbe", "say, passé");
+        row("thought", "I thought so.", "verbe", "think, passé");
+        row("wants", "She wants a cat.", "verbe", "want, présent 3e p.");
+        row("likes", "He likes music.", "verbe", "like, présent 3e p.");
+        row("need", "I need help.", "verbe", "-");
+        row("eat", "We eat at noon.", "verbe", "-");
+        row("good", "This is a good idea.", "adjectif", "-");
+        row("big", "They have a big house.", "adjectif", "-");
+        row("small", "The room is small.", "adjectif", "-");
+        row("slowly", "Please speak slowly.", "adverbe", "-");
+        row("now", "I am busy now.", "adverbe", "-");
+        row("with", "Come with me.", "préposition", "-");
+        row("in", "The cat is in the box.", "préposition", "-");
+        row("she", "She is my sister.", "pronom", "");
+        row("my", "This is my car.", "déterminant", "");
+        row("but", "I am tired but happy.", "conjonction", "");
+        row("morning", "Good morning, everyone.", "nom", "-");
     }
     void english()
     {
@@ -240,16 +269,16 @@ private slots:
     void french_data()
     {
         natureColumns();
-        row("porte", "La porte est ouverte.", "nom", "-");
+        row("porte", "La porte est ouverte.", "nom", "féminin");
         row("porte", "Je la porte.", "verbe", "porter");
         row("la", "Je la porte.", "pronom", "");
         row("la", "La porte est ouverte.", "article", "");
-        row("livres", "Les livres sont là.", "nom", "-");
+        row("livres", "Les livres sont là.", "nom", "masculin");
         row("sont", "Les livres sont là.", "verbe", "être");
-        row("avions", "Les avions volent.", "nom", "-");
+        row("avions", "Les avions volent.", "nom", "masculin");
         row("volent", "Les avions volent.", "verbe", "voler");
         row("avions", "Nous avions faim.", "verbe", "avoir");
-        row("été", "L'été est chaud.", "nom", "-");
+        row("été", "L'été est chaud.", "nom", "masculin");
         row("est", "L'été est chaud.", "verbe", "être");
         row("chaud", "L'été est chaud.", "adjectif", "-");
         row("belle", "Elle est belle.", "adjectif", "-");
@@ -258,17 +287,121 @@ private slots:
         row("vite", "Il court vite.", "adverbe", "-");
         row("dans", "Le chat est dans la maison.", "préposition", "-");
         row("mange", "Je mange une pomme.", "verbe", "manger");
-        row("pomme", "Je mange une pomme.", "nom", "-");
+        row("pomme", "Je mange une pomme.", "nom", "féminin");
         row("souvent", "Il pleut souvent.", "adverbe", "-");
         row("allons", "Nous allons au marché.", "verbe", "aller");
         row("fait", "Il fait beau.", "verbe", "faire");
-        row("maisons", "Les maisons sont grandes.", "nom", "-");
+        row("maisons", "Les maisons sont grandes.", "nom", "féminin");
         row("petit", "Un petit chat.", "adjectif", "-");
         row("avec", "Je viens avec toi.", "préposition", "-");
+        // Forms judged as written, not as the entry shown for them.
+        row("suis", "Je suis content.", "verbe", "être");
+        row("ai", "J'ai un chien.", "verbe", "avoir");
+        row("avons", "Nous avons un chat.", "verbe", "avoir");
+        row("mangé", "J'ai mangé une pomme.", "verbe", "manger");
+        row("sont", "Les livres sont sur la table.", "verbe", "être");
+        row("livres", "Les livres sont sur la table.", "nom", "masculin");
+        row("veux", "Je veux du pain.", "verbe", "vouloir");
+        // The gender of a noun.
+        row("maison", "La maison est grande.", "nom", "féminin");
+        row("nuit", "La nuit tombe.", "nom", "féminin");
+        row("faim", "J'ai faim.", "nom", "féminin");
+        row("pain", "Je veux du pain.", "nom", "masculin");
+        row("voiture", "Ma voiture est rouge.", "nom", "féminin");
+        row("chien", "Le chien dort.", "nom", "masculin");
+        row("eau", "Je bois de l'eau.", "nom", "féminin");
+        row("école", "Les enfants vont à l'école.", "nom", "féminin");
+        row("ville", "La ville est belle.", "nom", "féminin");
+        row("jour", "Bonne journée, à un autre jour !", "nom", "masculin");
+        row("fromage", "Le fromage est bon.", "nom", "masculin");
+        row("famille", "Ma famille habite ici.", "nom", "féminin");
+        row("fenêtre", "Ouvre la fenêtre, s'il te plaît.", "nom", "féminin");
+        // Words whose neighbours decide.
+        row("son", "Le son est trop fort.", "nom", "");
+        row("son", "Il aime son chat.", "déterminant", "possessif");
+        row("Suis", "Suis-moi !", "verbe", "suivre");
+        row("Que", "Que veux-tu ?", "pronom", "interrogatif");
+        row("plu", "Il a plu hier soir.", "verbe", "pleuvoir");
+        row("plu", "Ce film m'a plu.", "verbe", "plaire");
+        row("allions", "Nous allions à la plage.", "verbe", "aller");
+        row("chat", "Le chat dort. My sister and I always talk about our favourite books and films at home.", "nom",
+            "masculin");
+        // Everyday words of a first month.
+        row("bois", "Je bois de l'eau.", "verbe", "boire");
+        row("parle", "Il parle français.", "verbe", "parler");
+        row("peux", "Je peux venir ?", "verbe", "pouvoir");
+        row("sais", "Je ne sais pas.", "verbe", "savoir");
+        row("viens", "Je viens demain.", "verbe", "venir");
+        row("prends", "Je prends le train.", "verbe", "prendre");
+        row("fais", "Qu'est-ce que tu fais ?", "verbe", "faire");
+        row("aime", "J'aime le chocolat.", "verbe", "aimer");
+        row("vu", "J'ai vu un film.", "verbe", "voir");
+        row("très", "Il fait très froid.", "adverbe", "-");
+        row("et", "Toi et moi.", "conjonction", "");
+        row("pour", "C'est pour toi.", "préposition", "-");
     }
     void french()
     {
         checkRow(QStringLiteral("fr"));
+    }
+
+    // The pronunciation line the bubble shows under the word.
+    void sounds_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("line");
+        const char *rows[][3] = {
+            {"sœur", "Ma sœur est là.", "/sœʁ/"},
+            {"cœur", "Il a bon cœur.", "/kœʁ/"},
+            {"œuf", "Je mange un œuf.", "/œf/"},
+            {"œil", "Il ferme un œil.", "/œj/"},
+            {"bœuf", "Le bœuf est dans le pré.", "/bœf/"},
+            {"vœu", "Fais un vœu !", "/vœ/"},
+            {"maison", "La maison est grande.", "/mɛzɔ̃/"},
+            {"close", "Please close the door.", "/ˈkloʊz/"},
+            {"close", "The shop is close to the station.", "/ˈkloʊs/"},
+            {"read", "I read it yesterday.", "/ˈɹɛd/"},
+            {"read", "I read a book last night.", "/ˈɹɛd/"},
+            {"read", "I read every day.", "/ˈɹid/, /ˈɹɛd/"},
+            {"water", "I drink water.", "/ˈwɔtɚ/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void sounds()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, line);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.result, qPrintable(sentence));
+        QCOMPARE(shown.ipa(), line);
+    }
+
+    // An article or a pronoun shows no entry of the noun it is also written
+    // as (the unit, the element): as "the", its badge says what it is.
+    void noOtherWordsSenses_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("otherWord");
+        QTest::addRow("a") << "a" << "I have a dog." << "unit of length";
+        QTest::addRow("an") << "an" << "I ate an apple." << "nursing";
+        QTest::addRow("I") << "I" << "I am tired." << "iodine";
+        QTest::addRow("it") << "it" << "I like it." << "information technology";
+    }
+    void noOtherWordsSenses()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, otherWord);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.result, qPrintable(sentence));
+        const QString listed = shown.senses.join(u'|');
+        QVERIFY2(!listed.contains(otherWord, Qt::CaseInsensitive), qPrintable(listed));
+        QVERIFY2(shown.nature, qPrintable(shown.describe()));
     }
 
     // A noun of both genders: the label and the grammar note read the same.
@@ -322,7 +455,7 @@ private slots:
     }
     void polish()
     {
-        checkRow(QStringLiteral("pl"));
+        checkDetection(QStringLiteral("pl"));
     }
 
     // Polish forms alone and in their sentences: the bubble's first sense is
@@ -511,5 +644,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(EverydayWordsTest)
+QTEST_MAIN(EverydayWordsTest)
 #include "tst_everydaywords.moc"

@@ -30,6 +30,33 @@ bool endsInEr(const QString &s)
     return s.endsWith(QLatin1String("er"));
 }
 
+// The words of a lowercased sentence, an elided word keeping its
+// apostrophe (« m'a »: "m'", "a"), each with where it ends.
+QList<std::pair<QString, qsizetype>> wordsOf(const QString &lower)
+{
+    QList<std::pair<QString, qsizetype>> out;
+    for (qsizetype i = 0; i < lower.size();) {
+        if (!lower.at(i).isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < lower.size() && (lower.at(j).isLetter() || lower.at(j).isMark()))
+            ++j;
+        if (j < lower.size() && (lower.at(j) == u'\'' || lower.at(j) == QChar(0x2019)))
+            ++j;
+        out.append({lower.mid(i, j - i).replace(QChar(0x2019), u'\''), j});
+        i = j;
+    }
+    return out;
+}
+
+// Verbs that take only the impersonal "il" for subject.
+bool isImpersonal(const QString &infinitive)
+{
+    return infinitive == u"pleuvoir" || infinitive == u"falloir" || infinitive == u"neiger";
+}
+
 // "-er" verbs first, then code-point order of the composed texts.
 bool preferred(const QString &a, const QString &b)
 {
@@ -210,7 +237,15 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
             return lower;
         candidates.removeAll(lower);
     }
-    if (lemma && t->verbs.contains(*lemma) && (candidates.isEmpty() || candidates.contains(*lemma)))
+    if (candidates.size() > 1)
+        candidates = byNeighbours(candidates, lower, sentence);
+    // The tagger's lemma is the word's alone, blind to its sentence: among
+    // the verbs a form belongs to, an everyday one outranks a rare lemma
+    // (« nous allions »: aller, not allier).
+    const auto common = [](const QString &verb) { return commonVerbs().contains(verb); };
+    const bool anyCommon = std::any_of(candidates.cbegin(), candidates.cend(), common);
+    if (lemma && t->verbs.contains(*lemma) && (candidates.isEmpty() || candidates.contains(*lemma))
+        && (!anyCommon || common(*lemma)))
         return lemma;
     if (candidates.isEmpty())
         return std::nullopt;
@@ -221,6 +256,53 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
             return key(common);
     std::sort(candidates.begin(), candidates.end(), preferred);
     return candidates.first();
+}
+
+QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const QString &form,
+                                           const QString &sentence) const
+{
+    const QString lower = lowerKey(sentence);
+    const QList<std::pair<QString, qsizetype>> words = wordsOf(lower);
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < words.size() && at < 0; ++i)
+        if (words.at(i).first == form)
+            at = i;
+    if (at < 0)
+        return candidates;
+    QStringList kept = candidates;
+    // « Suis-moi ! », « Prends-le »: an imperative before its joined pronoun.
+    static const QStringList joined = {QStringLiteral("moi"), QStringLiteral("toi"), QStringLiteral("le"),
+                                       QStringLiteral("la"),  QStringLiteral("les"), QStringLiteral("lui"),
+                                       QStringLiteral("nous"), QStringLiteral("vous"), QStringLiteral("leur"),
+                                       QStringLiteral("en"),  QStringLiteral("y")};
+    const qsizetype end = words.at(at).second;
+    if (end < lower.size() && (lower.at(end) == u'-' || lower.at(end) == QChar(0x2011)) && at + 1 < words.size()
+        && joined.contains(words.at(at + 1).first)) {
+        QStringList imperative;
+        for (const QString &verb : std::as_const(kept)) {
+            const QStringList labels = describeForm(form, verb);
+            if (std::any_of(labels.cbegin(), labels.cend(),
+                            [](const QString &l) { return l.startsWith(tenseNames().value(QStringLiteral("im"))); }))
+                imperative << verb;
+        }
+        if (!imperative.isEmpty())
+            kept = imperative;
+    }
+    // « Il a plu », « il pleut »: the impersonal verb has "il" just before
+    // it or its auxiliary; « ça m'a plu » is plaire.
+    static const QStringList auxiliaries = {QStringLiteral("a"), QStringLiteral("avait"), QStringLiteral("aura"),
+                                            QStringLiteral("aurait"), QStringLiteral("va"), QStringLiteral("allait"),
+                                            QStringLiteral("eut")};
+    const QString before = at > 0 ? words.at(at - 1).first : QString();
+    const QString earlier = at > 1 ? words.at(at - 2).first : QString();
+    const bool impersonalSubject = before == u"il" || (auxiliaries.contains(before) && earlier == u"il");
+    QStringList fitting;
+    for (const QString &verb : std::as_const(kept))
+        if (isImpersonal(verb) == impersonalSubject)
+            fitting << verb;
+    if (!fitting.isEmpty() && std::any_of(kept.cbegin(), kept.cend(), isImpersonal))
+        kept = fitting;
+    return kept;
 }
 
 QStringList FrenchConjugator::infinitivesOf(const Tables &t, const QString &form)

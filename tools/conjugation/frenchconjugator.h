@@ -78,6 +78,9 @@ private:
     std::shared_ptr<const Tables> tables() const;
     // The infinitives one form (composed, lowercased) belongs to.
     static QStringList infinitivesOf(const Tables &t, const QString &form);
+    // Those of `candidates` the form's neighbours in `sentence` allow: an
+    // imperative before a joined pronoun, an impersonal verb after "il".
+    QStringList byNeighbours(const QStringList &candidates, const QString &form, const QString &sentence) const;
 
     mutable QMutex m_lock; // guards the pointer only
     std::shared_ptr<const Tables> m_tables;

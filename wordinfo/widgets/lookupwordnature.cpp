@@ -13,7 +13,10 @@ WordNature::Answer LookupWordNature::detect(const HoverResult &result) const
             definition = result.def->header + u'\n' + result.def->senses.join(u'\n');
         else if (result.html)
             definition = *result.html;
-        n = NatureInfo::detect(result.text, result.context, result.lang, m_sources, definition);
+        // The word as it stands in its sentence: "suis", not the entry "être"
+        // shown for it; its neighbours are found around that form too.
+        const QString &word = result.written.isEmpty() ? result.text : result.written;
+        n = NatureInfo::detect(word, result.context, result.lang, m_sources, definition);
     }
     return {n.nature, n.detail, n.reading};
 }
