@@ -24,6 +24,10 @@ public:
     // Keeps the word as a chosen translation of the open sentence; false
     // when the store did not keep it.
     virtual bool keepForSentence(const QString &word) = 0;
+    // Keeps a sentence structure met in an answer, with the word the bubble
+    // shows, or else with the open sentence; false when there is neither or
+    // the store did not keep it.
+    virtual bool keepStructure(const QString &structure) = 0;
     // A popover opened: the bubble's pointer anchor no longer applies.
     virtual void clearAnchor() = 0;
 

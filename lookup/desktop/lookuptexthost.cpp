@@ -2,6 +2,7 @@
 
 #include "desktoplookup.h"
 #include "desktopsentenceservices.h"
+#include "hoverlookup.h"
 #include "keptwords.h"
 #include "lookup.h"
 #include "textrouter.h"
@@ -52,6 +53,36 @@ bool LookupTextHost::keepForSentence(const QString &word)
         return false;
     const QString context = shown.fullLine.isEmpty() ? shown.sentence : shown.fullLine;
     return store->saveChosenTranslation(*key, lang, word, context);
+}
+
+bool LookupTextHost::keepStructure(const QString &structure)
+{
+    const LookupState &s = m_lookup().state();
+    KeptWords *store = KeptWords::get();
+    if (!store || structure.trimmed().isEmpty() || !s.currentShown)
+        return false;
+    QString word;
+    QString lang;
+    QString context;
+    if (const std::optional<HoverResult> &r = s.currentShown->result) {
+        word = r->text;
+        lang = r->isChinese() ? QStringLiteral("zh") : r->lang;
+        context = r->context;
+    } else {
+        const std::optional<QString> key = openSentenceKey();
+        if (!key)
+            return false;
+        const ShownBubble &shown = *s.currentShown;
+        const QString src = DesktopSentenceServices::refineLanguage(shown.language, shown.sentence, shown.fullLine);
+        lang = src.startsWith(QLatin1String("zh")) ? QStringLiteral("zh") : src;
+        // A sentence is too long a headword: its beginning names it.
+        word = key->left(40);
+        context = *key;
+    }
+    if (lang.isEmpty())
+        return false;
+    const QString cut = HoverLookup::context(word, context);
+    return store->addStructure(structure, word, lang, cut.isEmpty() ? context : cut);
 }
 
 void LookupTextHost::clearAnchor()

@@ -25,6 +25,9 @@ public:
     // sentence's language, with its line as context, through the kept-word
     // store the program registered.
     bool keepForSentence(const QString &word) override;
+    // Keeps the structure with the word result on screen (its sentence as
+    // context), or with the open sentence's first 40 characters.
+    bool keepStructure(const QString &structure) override;
     void clearAnchor() override;
 
 private:

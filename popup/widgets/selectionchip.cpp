@@ -29,6 +29,8 @@ void SelectionChip::add(int symbol, double size, const QColor &color, const QStr
                         std::function<void()> action)
 {
     QToolButton *b = BubbleParts::symbolButton(Symbol(symbol), size, color, Loc::t(help), name);
+    // A symbol says nothing to a screen reader: its help names it.
+    b->setAccessibleName(b->toolTip());
     connect(b, &QToolButton::clicked, this, [action = std::move(action)] { action(); });
     layout()->addWidget(b);
 }
@@ -57,6 +59,8 @@ QString SelectionChip::openableText(const QString &text)
 }
 
 namespace {
+constexpr double kToastSeconds = 1.4;
+
 void copyAndClose(const QString &text)
 {
     BubblePopover::close();
@@ -89,15 +93,21 @@ SelectionChip *SelectionChip::forKeeping(const QString &text, bool structure)
               QStringLiteral("keep"), [text, structure] {
                   BubblePopover::close();
                   HoverTextHost *host = HoverTextHost::get();
-                  // Sentence structures belong to the sentence panel's store,
-                  // which keeps them itself.
-                  if (structure || !host)
+                  if (!host)
                       return;
-                  const std::optional<QString> key = host->openSentenceKey();
-                  if (key && host->keepForSentence(text)) {
-                      if (const Platform &p = Platform::get(); p.toasts)
-                          p.toasts->show(QStringLiteral("☆  « ") + *key + QStringLiteral(" » = ") + text, 1.4);
+                  const Platform &p = Platform::get();
+                  // The star reads the same in both kinds of text; in an
+                  // answer's text the selection is a structure to learn.
+                  if (structure) {
+                      if (host->keepStructure(text) && p.toasts)
+                          p.toasts->show(QStringLiteral("☆  ") + Loc::t(QStringLiteral("Structure enregistrée"))
+                                             + QStringLiteral(" : ") + text,
+                                         kToastSeconds);
+                      return;
                   }
+                  const std::optional<QString> key = host->openSentenceKey();
+                  if (key && host->keepForSentence(text) && p.toasts)
+                      p.toasts->show(QStringLiteral("☆  « ") + *key + QStringLiteral(" » = ") + text, kToastSeconds);
               });
     chip->add(int(Symbol::Copy), 14, colors.label, QStringLiteral("Copier"), QStringLiteral("copy"),
               [text] { copyAndClose(text); });

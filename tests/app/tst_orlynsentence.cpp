@@ -609,6 +609,37 @@ private slots:
                  qPrintable(shown()));
         screenshot(QStringLiteral("11-chengyu-ouvert.png"));
     }
+
+    // A text selected in an AI answer gets the keeping chip; its star keeps
+    // the text as a structure of the sentence, with its toast.
+    void theChipsStarKeepsAStructureFromAnAnswer()
+    {
+        QVERIFY(closeBubbles());
+        QVERIFY(openPanelOn(0, int(kLine.size())));
+        QVERIFY(click(QStringLiteral("Grammaire")));
+        const QString structure = QStringLiteral("l'impératif se dit sans sujet");
+        const std::optional<QRect> range = textRange(structure);
+        QVERIFY2(range, qPrintable(shown()));
+        QVERIFY(drag(QPointF(range->left() + 1, range->center().y()), QPointF(range->right() - 1, range->center().y())));
+        QVERIFY(click(QStringLiteral("Garder cette traduction avec la phrase (favoris)")));
+        const auto kept = [this, &structure] {
+            for (const QJsonValue &v : keptWords())
+                if (v.toObject().value(u"kind").toString() == u"structure")
+                    return v.toObject().value(u"word").toString() == structure
+                           && v.toObject().value(u"lang").toString() == u"fr";
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(kept(), qPrintable(QJsonDocument(keptWords()).toJson() + s.log().right(2000)),
+                                  30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--name"),
+                                         QStringLiteral("Structure enregistrée : ") + structure})
+                                      .value_or(QByteArray())
+                                      .trimmed()
+                                      .isEmpty(),
+                                 10000);
+        screenshot(QStringLiteral("12-structure.png"));
+    }
 };
 
 QTEST_GUILESS_MAIN(OrlynSentenceTest)

@@ -12,6 +12,7 @@ class FakeHoverTextHost : public HoverTextHost
 public:
     std::optional<QString> sentence; // the open sentence's key; none while none is open
     QStringList kept;
+    QStringList structures;
     QStringList sent;
     QStringList looked;
     int anchorsCleared = 0;
@@ -25,6 +26,13 @@ public:
         if (!sentence)
             return false;
         kept << word;
+        return true;
+    }
+    bool keepStructure(const QString &structure) override
+    {
+        if (!sentence)
+            return false;
+        structures << structure;
         return true;
     }
     void clearAnchor() override { ++anchorsCleared; }

@@ -34,6 +34,8 @@ class HoverTextHostContractTest : public QObject
             return key();
         if (name == u"keep")
             return host.keepForSentence(text) ? QStringLiteral("kept") : QStringLiteral("not kept");
+        if (name == u"structure")
+            return host.keepStructure(text) ? QStringLiteral("kept") : QStringLiteral("not kept");
         if (name == u"anchor") {
             host.clearAnchor();
             return key();
@@ -57,6 +59,7 @@ private slots:
     {
         addContractRows({"fake", "lookup"}, {
             {"no sentence open", {"key", "keep:chat"}, {"none", "not kept"}},
+            {"no structure without a sentence", {"structure:ne … que"}, {"not kept"}},
             {"the anchor cleared", {"anchor", "keep:chat"}, {"none", "not kept"}},
             {"a word opened is no sentence", {"word:chat", "keep:chat"}, {"none", "not kept"}},
             {"an empty word", {"word:", "text:", "keep:"}, {"none", "none", "not kept"}},

@@ -71,6 +71,46 @@ private slots:
         QCOMPARE(store->calls, calls);
     }
 
+    // A structure is kept with the word on screen and its sentence, or
+    // with the open sentence's first 40 characters.
+    void keepStructure_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("calls");
+        const QString longer = QStringLiteral("Quand il pleut sur la ville, on reste chez soi et on lit.");
+        QTest::addRow("a word on screen") << "pleuvoir" << "" << "fr"
+                                          << QStringList{"structure il + pleuvoir pleuvoir|fr Il pleut."};
+        QTest::addRow("a sentence: its beginning as the word")
+            << "" << longer << "fr"
+            << QStringList{QStringLiteral("structure il + pleuvoir %1|fr %2").arg(longer.left(40), longer)};
+        QTest::addRow("a chinese sentence") << "" << "你好吗" << "zh-Hans"
+                                            << QStringList{"structure il + pleuvoir 你好吗|zh 你好吗"};
+        QTest::addRow("nothing open") << "" << "" << "" << QStringList{};
+    }
+    void keepStructure()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, language);
+        QFETCH(QStringList, calls);
+        LookupState &s = DesktopLookup::shared().state();
+        s.sentenceBubble = !sentence.isEmpty();
+        s.panel = 1;
+        s.sentencePanel = 1;
+        s.currentShown.reset();
+        if (!word.isEmpty())
+            s.currentShown = ShownBubble{HoverResult::word(word, language, std::nullopt, std::nullopt, std::nullopt,
+                                                           QStringLiteral("Il pleut.")),
+                                         QString(), QString(), QString(), QString()};
+        else if (!sentence.isEmpty())
+            s.currentShown = ShownBubble{std::nullopt, sentence, QString(), QString(), language};
+        LookupTextHost host;
+        QCOMPARE(host.keepStructure(QStringLiteral("il + pleuvoir")), !calls.isEmpty());
+        QCOMPARE(store->calls, calls);
+    }
+
     // Where the sentence's panel is: current, pinned aside for an AI
     // analysis (its links are read there), or gone.
     void thePanelMustStillBeShown_data()

@@ -32,6 +32,11 @@ public:
             counts.insert(key(w, l), 1);
         return keepSucceeds;
     }
+    bool addStructure(const QString &s, const QString &w, const QString &l, const QString &context) override
+    {
+        calls.append(QStringLiteral("structure %1 %2 %3").arg(s, key(w, l), context));
+        return keepSucceeds;
+    }
     void setPinyin(const QString &w, const QString &l, const QString &p) override
     {
         calls.append(QStringLiteral("pinyin %1 %2").arg(key(w, l), p));

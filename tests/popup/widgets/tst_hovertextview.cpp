@@ -6,6 +6,7 @@
 #include "markdownish.h"
 #include "testplatform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -33,6 +34,21 @@ QPoint middleOf(const HoverTextView &view, int index)
     c.setPosition(index + 1);
     const QRect b = view.cursorRect(c);
     return QPoint((a.left() + b.left()) / 2, a.center().y());
+}
+
+// Shows "Il dit : maison, puis rien." in `view` and selects from its third
+// character to `to` with the mouse; false when the view did not show.
+bool selectInSentence(HoverTextView &view, int to)
+{
+    view.setPlain(QStringLiteral("Il dit : maison, puis rien."), 15, Qt::black);
+    view.resize(400, view.heightForWidth(400));
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return false;
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, middleOf(view, 2));
+    QTest::mouseMove(view.viewport(), middleOf(view, to));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, middleOf(view, to));
+    return true;
 }
 }
 
@@ -171,18 +187,54 @@ private slots:
         flags.quietSelect = true;
         flags.tapWords = false;
         HoverTextView view(flags);
-        view.setPlain(QStringLiteral("Il dit : maison, puis rien."), 15, Qt::black);
-        view.resize(400, view.heightForWidth(400));
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, middleOf(view, 2));
-        QTest::mouseMove(view.viewport(), middleOf(view, to));
-        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, middleOf(view, to));
+        QVERIFY(selectInSentence(view, to));
         HoverTextView::setMiniCardOpener({});
         QCOMPARE(asked.size(), 1);
         QTEST(asked.first(), "selected");
         QTEST(openPopovers(), "popovers");
         QVERIFY(m_host->sent.isEmpty());
+    }
+
+    // The keeping chip's star keeps the selection: as the open sentence's
+    // translation in a sentence's own views, as a structure in an answer's
+    // text; each with its toast, and nothing without an open sentence.
+    void theKeepingChipsStarKeeps_data()
+    {
+        QTest::addColumn<bool>("structure");
+        QTest::addColumn<bool>("sentenceOpen");
+        QTest::addColumn<QStringList>("translations");
+        QTest::addColumn<QStringList>("structures");
+        QTest::addColumn<QStringList>("toasts");
+        const QString t = QStringLiteral("dit : maison, puis rien");
+        QTest::addRow("translation") << false << true << QStringList{t} << QStringList{}
+                                     << QStringList{QStringLiteral("☆  « Il dit » = ") + t};
+        QTest::addRow("structure") << true << true << QStringList{} << QStringList{t}
+                                   << QStringList{QStringLiteral("☆  Structure enregistrée : ") + t};
+        QTest::addRow("structure, nothing open") << true << false << QStringList{} << QStringList{} << QStringList{};
+    }
+    void theKeepingChipsStarKeeps()
+    {
+        QFETCH(bool, structure);
+        QFETCH(bool, sentenceOpen);
+        if (sentenceOpen)
+            m_host->sentence = QStringLiteral("Il dit");
+        HoverTextView::Flags flags;
+        flags.quietSelect = !structure;
+        flags.structureSelect = structure;
+        flags.tapWords = false;
+        HoverTextView view(flags);
+        QVERIFY(selectInSentence(view, 26));
+        QCOMPARE(openPopovers(), 1);
+        auto *star = BubblePopover::current()->findChild<QAbstractButton *>(QStringLiteral("keep"));
+        QVERIFY(star);
+        star->click();
+        QCOMPARE(openPopovers(), 0);
+        QTEST(m_host->kept, "translations");
+        QTEST(m_host->structures, "structures");
+        QStringList toasts;
+        for (const RecordingToastSink::Toast &toast : m_platform->toasts->shown())
+            toasts << toast.text;
+        QTEST(toasts, "toasts");
     }
 
     void hoverIsOffWithoutTheSetting()
