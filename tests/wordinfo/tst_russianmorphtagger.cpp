@@ -16,10 +16,13 @@ using C = WordTagger::LexicalClass;
 const char *kParadigms = "0\t|а|n |и|n |е|n |у|n |ой|n\n"
                          "1\t|ать|v |ал|v |ала|v |аю|v |ает|v\n"
                          "2\t|ий|a |ая|a наи|ейший|a\n"
-                         "3\t|ёт|n |ета|n\n";
+                         "3\t|ёт|n |ета|n\n"
+                         "4\t|ереть|v |и|v\n"
+                         "5\t|и|o |ех|o\n";
 const char *kStems = "кни\t0:книг\n"
                      "книг\t0:книг\n"
                      "пил\t3:пил\n"
+                     "тр\t4:т,5:тр\n"
                      "хорош\t2:хорош\n"
                      "чит\t1:чит\n"
                      "шк\t9:шк\n";
@@ -67,6 +70,8 @@ private slots:
         QTest::addRow("capitals") << "Книги" << "книга" << int(C::Noun);
         QTest::addRow("stem and ending") << "книгой" << "книга" << int(C::Noun);
         QTest::addRow("a dictionary form") << "книга" << "книга" << int(C::Noun);
+        QTest::addRow("its own dictionary form before another word's form") << "три" << "три" << int(C::Other);
+        QTest::addRow("another word's form") << "трех" << "три" << int(C::Other);
         QTest::addRow("verb form") << "читала" << "читать" << int(C::Verb);
         QTest::addRow("paradigm prefix") << "наихорошейший" << "хороший" << int(C::Adjective);
         QTest::addRow("ё in the ending, е in the text") << "пилет" << "пилёт" << int(C::Noun);
