@@ -5,6 +5,7 @@
 #include "answerlanguage.h"
 #include "httpclient.h"
 #include "onlineservices.h"
+#include "platform.h"
 
 #include <QDateTime>
 #include <QCoreApplication>
@@ -20,6 +21,9 @@ namespace Grammar {
 namespace {
 
 constexpr qint64 kProbeAgeMs = 30000;
+// How often what waits for the model asks again: soon enough that a server
+// just started is found while the user looks, rare enough to cost nothing.
+constexpr qint64 kAwaitEveryMs = 4000;
 
 struct ProbeState
 {
@@ -40,6 +44,31 @@ struct Watcher
 };
 // Main thread only, as the probes' answers.
 QList<Watcher> watchers;
+
+// What waits for the model to answer; main thread only.
+QList<QPointer<QObject>> waiting;
+
+void stopWaiting(const QObject *context)
+{
+    waiting.removeIf([context](const QPointer<QObject> &w) { return w.isNull() || w == context; });
+}
+
+void askAgainLater(QPointer<QObject> context)
+{
+    Platform::get().clock->after(kAwaitEveryMs, [context] {
+        if (!context || !OnlineServices::isOn(OnlineService::LocalModel)) {
+            stopWaiting(context);
+            return;
+        }
+        probeLocalModel([context](bool available) {
+            if (available || !context) {
+                stopWaiting(context);
+                return;
+            }
+            askAgainLater(context);
+        });
+    });
+}
 
 void tellWatchers(bool available)
 {
@@ -154,6 +183,22 @@ void watchLocalModel(QObject *context, std::function<void(bool available)> chang
 {
     if (context && changed)
         watchers.append({context, std::move(changed)});
+}
+
+void awaitLocalModel(QObject *context)
+{
+    if (!context)
+        return;
+    waiting.removeIf([](const QPointer<QObject> &w) { return w.isNull(); });
+    if (waiting.contains(context))
+        return;
+    {
+        QMutexLocker lock(&stateMutex);
+        if (state.base == AIServices::get()->localModelBase && state.age.isValid() && state.available)
+            return;
+    }
+    waiting.append(context);
+    askAgainLater(context);
 }
 
 bool appleModelAvailable()

@@ -22,6 +22,11 @@ void probeLocalModel(std::function<void(bool)> done);
 // answer that differs from the one before (the server came up, or went): what
 // shows the model's state follows the probe instead of its first answer.
 void watchLocalModel(QObject *context, std::function<void(bool available)> changed);
+// While `context` lives and the model has not answered, asks the server
+// again every few seconds: a server started after the program is found by
+// what is waiting for it. Stops at the first answer, when `context` goes or
+// when the local model is switched off. One wait per context.
+void awaitLocalModel(QObject *context);
 // The prompt as it stands, with the teacher instructions; none when the model
 // is unavailable or fails.
 void askAppleModel(const QString &prompt, LocalAnswer done);

@@ -51,6 +51,10 @@ std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysi
     s->aiUnavailableMessage = [] { return Grammar::aiUnavailableMessage(); };
     s->watchAI = [](QObject *context, std::function<void()> changed) {
         Grammar::watchLocalModel(context, [changed = std::move(changed)](bool) { changed(); });
+        // A panel that would answer with the local model asks for it while
+        // it is open, so a server started meanwhile wakes its buttons.
+        if (AI::effectiveProvider() == AIProvider::apple)
+            Grammar::awaitLocalModel(context);
     };
     s->ask = [](const SentenceServices::AIRequest &r, std::function<void(QString)> done) {
         const AIProvider provider = AI::effectiveProvider();

@@ -1,5 +1,7 @@
 #include "aiavailability.h"
 #include "aitestenv.h"
+#include "app/fakechatserver.h"
+#include "localmodel.h"
 
 class AIAvailabilityTest : public QObject
 {
@@ -76,6 +78,57 @@ private slots:
         QVERIFY(!Grammar::canUseCloudAI());
         QCOMPARE(Grammar::providerLabel(), label);
         QCOMPARE(Grammar::aiUnavailableMessage(), message);
+    }
+
+    // A local model server started after the program is found by what waits
+    // for it, a few seconds later; the wait ends at its answer, or when what
+    // waited is gone, and asks nothing more.
+    void aServerStartedLaterIsFound_data()
+    {
+        QTest::addColumn<bool>("waiterGoes");
+        QTest::addRow("the server comes up") << false;
+        QTest::addRow("the panel closes first") << true;
+    }
+    void aServerStartedLaterIsFound()
+    {
+        QFETCH(bool, waiterGoes);
+        env.reset();
+        // A port where nothing listens yet.
+        quint16 port = 0;
+        {
+            QTcpServer reserve;
+            QVERIFY(reserve.listen(QHostAddress::LocalHost, 0));
+            port = reserve.serverPort();
+        }
+        AIServices services = *AIServices::get();
+        const AIServices before = services;
+        services.localModelBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        AIServices::install(services);
+        const int timers = env.platform.clock->pendingTimers();
+        auto panel = std::make_unique<QObject>();
+        QList<bool> told;
+        Grammar::watchLocalModel(panel.get(), [&told](bool available) { told << available; });
+        Grammar::awaitLocalModel(panel.get());
+        Grammar::awaitLocalModel(panel.get()); // one wait per panel
+        QCOMPARE(env.platform.clock->pendingTimers(), timers + 1);
+        env.platform.clock->advance(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(told, QList<bool>{false}, 10000);
+        // Asked again, not yet answered.
+        QTRY_COMPARE_WITH_TIMEOUT(env.platform.clock->pendingTimers(), timers + 1, 10000);
+        FakeChatServer server;
+        QVERIFY2(server.listen(port), qPrintable(server.errorString()));
+        if (waiterGoes) {
+            panel.reset();
+            env.platform.clock->advance(4000);
+            QCOMPARE(env.platform.clock->pendingTimers(), timers);
+            QVERIFY(!Grammar::appleModelAvailable());
+        } else {
+            env.platform.clock->advance(4000);
+            QTRY_COMPARE_WITH_TIMEOUT(told, (QList<bool>{false, true}), 10000);
+            QVERIFY(Grammar::appleModelAvailable());
+            QCOMPARE(env.platform.clock->pendingTimers(), timers);
+        }
+        AIServices::install(before);
     }
 };
 

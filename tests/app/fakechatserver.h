@@ -19,6 +19,9 @@ public:
     std::function<QString(const QString &prompt)> answer = [](const QString &) { return QStringLiteral("D'accord."); };
 
     bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
+    // Stops taking connections; `listen` with the same port starts again.
+    void close() { m_server.close(); }
+    quint16 port() const { return m_server.serverPort(); }
     QString errorString() const { return m_server.errorString(); }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QStringList prompts() const { return m_prompts; }

@@ -86,6 +86,8 @@ class OrlynSentenceTest : public QObject
     QObject *m_serverSide = nullptr;
     FakeLibreTranslate *translator = nullptr;
     FakeChatServer *chat = nullptr;
+    quint16 m_chatPort = 0;
+    QString m_chatBase;
     FakeAIServer *encyclopedia = nullptr;
 
     QList<FakeAIServer::Request> encyclopediaRequests() const
@@ -256,9 +258,13 @@ private slots:
             [&] {
                 chat = new FakeChatServer;
                 translator = new FakeLibreTranslate;
-                // A port of its own, named to the program as its local model.
+                // A port of its own, named to the program as its local model;
+                // the server starts there only once the program runs.
                 if (!chat->listen(0))
                     listening = chat->errorString();
+                m_chatPort = chat->port();
+                m_chatBase = chat->base();
+                chat->close();
                 chat->answer = chatAnswer;
                 encyclopedia = new FakeAIServer;
                 // Whichever of French and English the short text is read in.
@@ -279,7 +285,7 @@ private slots:
                            {{QStringLiteral("delay"), 3600.0},
                             {QStringLiteral("encyclopediaServer"), encyclopedia->base() + QStringLiteral("/{edition}")},
                             {QStringLiteral("translationServer"), translator->base()},
-                            {QStringLiteral("localModelServer"), chat->base()},
+                            {QStringLiteral("localModelServer"), m_chatBase},
                             {QStringLiteral("aiProvider"), qint64(0)},
                             {QStringLiteral("frMode"), qint64(0)},
                             {QStringLiteral("enMode"), qint64(0)},
@@ -339,6 +345,22 @@ private slots:
                                             kEnglish}, &last), qPrintable(last));
         }
         screenshot(QStringLiteral("1-traduire.png"));
+    }
+
+    // The local model server comes up after the program, the panel open:
+    // the panel finds it within seconds and its AI buttons wake.
+    void aModelServerStartedLaterIsFound()
+    {
+        const QString unavailable = QStringLiteral("Le modèle local n'est pas disponible");
+        QVERIFY2(showsAll({unavailable}), qPrintable(shown()));
+        QString failed;
+        QMetaObject::invokeMethod(
+            m_serverSide, [&] { failed = chat->listen(m_chatPort) ? QString() : chat->errorString(); },
+            Qt::BlockingQueuedConnection);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
+        QVERIFY2(placeNamed(QStringLiteral("✨ Traduction plus fine (Modèle local, hors ligne)")).has_value(),
+                 qPrintable(shown()));
     }
 
     void theCopyButtonFillsTheClipboard()
