@@ -258,6 +258,53 @@ private slots:
             << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny");
     }
 
+    // French read on the data the build makes: the badge of a noun names
+    // its gender, that of a verb form its infinitive (the bubble's entry is
+    // the infinitive's, the badge judges the form as written).
+    void aFrenchWordShowsItsBadge_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("badge");
+        QTest::addRow("maison") << QStringLiteral("La maison est grande.") << QStringLiteral("maison")
+                                << QStringLiteral("nom · féminin");
+        QTest::addRow("suis") << QStringLiteral("Je suis content.") << QStringLiteral("suis")
+                              << QStringLiteral("verbe · être");
+    }
+
+    void aFrenchWordShowsItsBadge()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QString, badge);
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
+        if (!QFileInfo::exists(built + QStringLiteral("/fr-dict.tsv")))
+            QSKIP("the built data is needed (scripts/build-data.sh)");
+        OrlynSession s;
+        const QString missing = s.startDesktop(
+            QPoint(40, 40), {line},
+            {{QStringLiteral("uiLang"), QStringLiteral("fr")}, {QStringLiteral("frMode"), qint64(0)},
+             {QStringLiteral("enMode"), qint64(0)},
+             {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram({}, built);
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        const QPointF at = s.text.centreOf(int(line.indexOf(word)) + 1);
+        const QByteArray read = QByteArrayLiteral("→ fr:");
+        const QDeadlineTimer readLimit(60000);
+        while (!s.log().contains(read) && !readLimit.hasExpired()) {
+            QVERIFY(restPointerAt(s.desktop, at));
+            s.orlyn.waitForReadyRead(2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
+        QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
+                 qPrintable(badge + QStringLiteral(" not in: ") + shownTexts(s.desktop, s.orlyn.processId())));
+        QVERIFY(s.stopProgram());
+    }
+
     void aPolishFormLeadsWithItsEverydaySense()
     {
         QFETCH(QString, line);
