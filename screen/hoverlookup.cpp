@@ -149,6 +149,10 @@ std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype ra
         const auto guess = [&] {
             if (auto byLexicon = enOrFr(token))
                 return *byLexicon;
+            // A word of both ("chat") is of its own sentence's language, in
+            // a line that mixes the two.
+            if (auto bySentence = enOrFrByWords(sentenceRange(text, index)))
+                return *bySentence;
             return frOrEnBySentence(text, snapshot.prefLatin);
         };
         if (snapshot.fr && snapshot.en) {
@@ -159,10 +163,6 @@ std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype ra
             // reader of English) is the other's: not shown as an undefined
             // word of the wrong language.
             lang = snapshot.fr ? QStringLiteral("fr") : QStringLiteral("en");
-            // A word of both ("chat") is of its own sentence's language, in
-            // a line that mixes the two.
-            if (auto bySentence = enOrFrByWords(sentenceRange(text, index)))
-                return *bySentence;
             const QString other = snapshot.fr ? QStringLiteral("en") : QStringLiteral("fr");
             std::optional<HoverResult> r = dictionaryForm(text, index, lang, snapshot);
             // A capital at the start of a sentence is no reason to miss it.

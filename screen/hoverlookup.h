@@ -208,9 +208,9 @@ public:
     static bool isPolishWord(const QString &text, qsizetype index);
     static std::optional<QString> enOrFr(const QString &word);
     static QString frOrEnBySentence(const QString &text, const QString &preferred);
-    static std::optional<ElisionSplit> splitElision(const QString &text, qsizetype index);
-    static bool followsClitic(const ElisionSplit &split);
-};
     // French or English by the words of `sentence` that only one of the two
     // word lists knows; none when they do not tell.
     static std::optional<QString> enOrFrByWords(const QString &sentence);
+    static std::optional<ElisionSplit> splitElision(const QString &text, qsizetype index);
+    static bool followsClitic(const ElisionSplit &split);
+};

@@ -229,19 +229,6 @@ QString wordBefore(const QString &word, const QString &sentence)
 
 } // namespace
 
-QStringList Phonetics::englishReadings(const QString &word, const QStringList &readings,
-                                       std::optional<WordTagger::LexicalClass> wordClass, const QString &before,
-                                       const QString &sentence)
-{
-    using C = WordTagger::LexicalClass;
-    if (readings.size() <= 1)
-        return readings;
-    const QString lower = word.toLower();
-    const auto reading = [&readings](const QString &plain) -> QString {
-        for (const QString &r : readings)
-            if (unstressed(r) == plain)
-                return r;
-        return QString();
 namespace {
 
 // Whether the sentence names a past time ("yesterday", "two days ago",
@@ -256,6 +243,19 @@ bool namesPastTime(const QString &sentence)
 
 } // namespace
 
+QStringList Phonetics::englishReadings(const QString &word, const QStringList &readings,
+                                       std::optional<WordTagger::LexicalClass> wordClass, const QString &before,
+                                       const QString &sentence)
+{
+    using C = WordTagger::LexicalClass;
+    if (readings.size() <= 1)
+        return readings;
+    const QString lower = word.toLower();
+    const auto reading = [&readings](const QString &plain) -> QString {
+        for (const QString &r : readings)
+            if (unstressed(r) == plain)
+                return r;
+        return QString();
     };
     // "read": the present after "to", a modal or "do", the participle after
     // "have" or "be"; a subject alone does not tell the tense.
