@@ -237,27 +237,6 @@ private slots:
                      qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
     }
 
-    // Polish read on the data the build makes: a word that is both a
-    // headword and an inflected form leads with the sense a reader means,
-    // its dictionary form's where the list marks its own entry as rare
-    // (wody: water, not the spa), its own where it is a word of its own
-    // (obecnie: nowadays, not obecny's "present").
-    void aPolishFormLeadsWithItsEverydaySense_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("later");
-        QTest::addRow("wody alone") << QStringLiteral("wody") << QStringLiteral("wody")
-                                    << QStringLiteral("→ woda · nom — water") << QStringLiteral("health resort");
-        QTest::addRow("wody in a sentence") << QStringLiteral("Nie ma wody w kranie.") << QStringLiteral("wody")
-                                            << QStringLiteral("→ woda · nom — water")
-                                            << QStringLiteral("health resort");
-        QTest::addRow("obecnie in a sentence")
-            << QStringLiteral("Obecnie mieszkam w Krakowie.") << QStringLiteral("Obecnie")
-            << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny");
-    }
-
     // French read on the data the build makes: the badge of a noun names
     // its gender, that of a verb form its infinitive (the bubble's entry is
     // the infinitive's, the badge judges the form as written).
@@ -303,6 +282,27 @@ private slots:
         QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
                  qPrintable(badge + QStringLiteral(" not in: ") + shownTexts(s.desktop, s.orlyn.processId())));
         QVERIFY(s.stopProgram());
+    }
+
+    // Polish read on the data the build makes: a word that is both a
+    // headword and an inflected form leads with the sense a reader means,
+    // its dictionary form's where the list marks its own entry as rare
+    // (wody: water, not the spa), its own where it is a word of its own
+    // (obecnie: nowadays, not obecny's "present").
+    void aPolishFormLeadsWithItsEverydaySense_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("later");
+        QTest::addRow("wody alone") << QStringLiteral("wody") << QStringLiteral("wody")
+                                    << QStringLiteral("→ woda · nom — water") << QStringLiteral("health resort");
+        QTest::addRow("wody in a sentence") << QStringLiteral("Nie ma wody w kranie.") << QStringLiteral("wody")
+                                            << QStringLiteral("→ woda · nom — water")
+                                            << QStringLiteral("health resort");
+        QTest::addRow("obecnie in a sentence")
+            << QStringLiteral("Obecnie mieszkam w Krakowie.") << QStringLiteral("Obecnie")
+            << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny");
     }
 
     void aPolishFormLeadsWithItsEverydaySense()
