@@ -6,6 +6,8 @@
 // the first Chinese one (target 150 ms). Each figure: first, median and p95,
 // with the CPU time the program's main thread spent meanwhile (`cpu_`): on a
 // busy machine the wall time mostly says how long it waited for a core.
+// A rest that shows no bubble within 5 s is a miss: counted ("missed_rests",
+// "<lang>_missed") and kept in the figures at 5 s, never retried in its place.
 #include "app/orlynsession.h"
 #include "x11testclient.h"
 
@@ -74,6 +76,9 @@ double mainThreadCpuMs(qint64 pid)
     return stat.readAll().split(' ').value(0).toDouble() / 1e6;
 }
 
+// How long a rest is waited for; a rest that shows nothing by then is a miss.
+constexpr qint64 kRestLimitMs = 5000;
+
 class Rig
 {
 public:
@@ -126,7 +131,7 @@ public:
     // Milliseconds from the move onto the word of line `line` to a window
     // mapped; none within `limitMs`.
     std::optional<double> rest(int line) { return restAt(m_points.value(line)); }
-    std::optional<double> restAt(QPointF p, qint64 limitMs = 5000)
+    std::optional<double> restAt(QPointF p, qint64 limitMs = kRestLimitMs)
     {
         drain();
         const qint64 pid = session.orlyn.processId();
@@ -208,29 +213,20 @@ Rig &rig()
     return r;
 }
 
-// One timed rest on `p`, then the pointer away; false (and the benchmark
-// skipped) when no bubble came.
-bool timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms, QList<double> &cpuMs)
+// One timed rest on `p`, then the pointer away. A rest that shows no bubble
+// is a miss: counted (`missed_rests`) and kept in the figures at the time it
+// was waited for, never tried again in its place, since the user would have
+// had no bubble either.
+void timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms, QList<double> &cpuMs)
 {
-    // A read the window did not answer in time shows nothing; the user would
-    // move again, and so does the next attempt, 2 px aside.
-    std::optional<double> shown;
-    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
-        if (attempt > 0) {
-            r.moveAway();
-            state.counters["missed_rests"] += 1;
-        }
-        shown = r.restAt(p + QPointF(2.0 * attempt, 0));
-    }
-    if (!shown) {
-        state.SkipWithError("no bubble");
-        return false;
-    }
-    ms << *shown;
-    cpuMs << r.lastCpuMs;
-    state.SetIterationTime(*shown / 1000);
+    const std::optional<double> shown = r.restAt(p, kRestLimitMs);
+    if (!shown)
+        state.counters["missed_rests"] += 1;
+    ms << shown.value_or(double(kRestLimitMs));
+    if (shown)
+        cpuMs << r.lastCpuMs;
+    state.SetIterationTime(shown.value_or(double(kRestLimitMs)) / 1000);
     r.moveAway();
-    return true;
 }
 
 // The first rest of a session, 2 s after the start, on 图书馆.
@@ -243,9 +239,9 @@ void BM_FirstRestAfterStart(benchmark::State &state)
             state.SkipWithError(qPrintable(r.error));
             return;
         }
-        if (!timed(state, r, r.pointOf(kWords[0].text), ms, cpuMs))
-            return;
+        timed(state, r, r.pointOf(kWords[0].text), ms, cpuMs);
     }
+    state.counters["missed_rests"] += 0; // shown also when none was missed
     report(state, "", ms);
     report(state, "cpu_", cpuMs);
 }
@@ -265,10 +261,10 @@ void BM_WarmRest(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         // 2 px aside each time: the very point read before is not read again.
-        if (!timed(state, r, words[n % 2] + QPointF(((n / 2) % 3 - 1) * 2.0, 0), ms, cpuMs))
-            return;
+        timed(state, r, words[n % 2] + QPointF(((n / 2) % 3 - 1) * 2.0, 0), ms, cpuMs);
         ++n;
     }
+    state.counters["missed_rests"] += 0; // shown also when none was missed
     report(state, "", ms);
     report(state, "cpu_", cpuMs);
 }
@@ -288,10 +284,11 @@ void BM_FirstRestPerLanguage(benchmark::State &state)
         r.moveAway();
         for (int line = 1; line < kWords.size(); ++line) {
             const std::optional<double> shown = r.rest(line);
-            if (shown) {
-                byLang[QString::fromLatin1(kWords[line].lang)] << *shown;
+            // A miss counts at the time it was waited for.
+            byLang[QString::fromLatin1(kWords[line].lang)] << shown.value_or(double(kRestLimitMs));
+            if (shown)
                 cpuByLang[QString::fromLatin1(kWords[line].lang)] << r.lastCpuMs;
-            }
+            state.counters[std::string(kWords[line].lang) + "_missed"] += shown ? 0 : 1;
             r.moveAway();
         }
     }

@@ -52,8 +52,9 @@ bool HoverTick::onlyRestPending() const
 bool HoverTick::nothingPending(const QDateTime &now) const
 {
     const LookupState &s = m_lookup.state();
-    // A read that hangs is given up after a while: waiting for it is no reason to go on.
-    if (s.busy && s.busySince.msecsTo(now) <= kGiveUpMs)
+    // A read that takes long is still waited for, but not by passes: a
+    // move wakes them again.
+    if (s.busy && s.busySince.msecsTo(now) <= kReadWaitMs)
         return false;
     if (s.selectionHold && s.selectionHoldTime.msecsTo(now) <= kSelectionHoldMs)
         return false;
@@ -79,17 +80,6 @@ void HoverTick::pass(const QDateTime &now)
         return;
     const PointerState pointer = svc.pointer->state();
     const QPointF p = pointer.pos;
-
-    if (s.busy && s.busySince.msecsTo(now) > kGiveUpMs) {
-        // A reader that hangs must not pile up reads: while one given-up read
-        // is still out, the current one is waited for instead.
-        if (!s.abandonedGen) {
-            s.abandonedGen = s.lookupGen;
-            s.busy = false;
-            ++s.lookupGen;
-            m_lookup.log(QStringLiteral("survol : recherche sans réponse depuis 4 s → on repart"));
-        }
-    }
 
     if (s.selectionHold) {
         bool outside = true;
@@ -154,15 +144,33 @@ void HoverTick::pass(const QDateTime &now)
 
     if (s.anchor && distance(p, *s.anchor) > kKeepRadius && pointerInBubble(p, *s.anchor))
         return;
-    if (s.busy)
-        return;
     if (!svc.dictionary || !svc.dictionary->loaded())
         return;
     if (s.lastMoveTime.msecsTo(now) < qint64(delay * 1000))
         return;
     if (s.lastLookupPoint && distance(p, *s.lastLookupPoint) < kSamePoint)
         return;
+    if (s.busy && !setReadAside(p))
+        return;
     startRead(p, holdDown, now);
+}
+
+bool HoverTick::setReadAside(QPointF p)
+{
+    LookupState &s = m_lookup.state();
+    // Its answer would still be shown here: it is the rest's own read.
+    if (distance(p, m_readPoint) < kResultDrift)
+        return false;
+    // A reader that hangs must not pile up reads: while one read set aside
+    // is still out, the current one is waited for instead.
+    if (s.abandonedGen)
+        return false;
+    s.abandonedGen = s.lookupGen;
+    s.busy = false;
+    if (m_readSuperseded)
+        m_readSuperseded->store(true);
+    m_lookup.log(QStringLiteral("survol : nouvelle pause avant la fin de la lecture → on repart"));
+    return true;
 }
 
 void HoverTick::passWhenRestIsDue(const QDateTime &now, qint64 delayMs)
@@ -233,6 +241,9 @@ void HoverTick::startRead(QPointF p, bool holdDown, const QDateTime &now)
     s.busy = true;
     s.busySince = now;
     request.generation = ++s.lookupGen;
+    m_readPoint = p;
+    m_readSuperseded = std::make_shared<std::atomic<bool>>(false);
+    request.superseded = m_readSuperseded;
     request.app = svc.stacking ? svc.stacking->frontAppName() : QString();
     if (request.app.isEmpty())
         request.app = QStringLiteral("?");

@@ -6,7 +6,9 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class Lookup;
 
@@ -19,7 +21,11 @@ class HoverTick
 {
 public:
     static constexpr qint64 kIntervalMs = 30;
-    static constexpr qint64 kGiveUpMs = 4000;
+    // How long the passes go on while a read is out and nothing else is
+    // pending; then they rest until the pointer moves. The read itself is
+    // never given up: its answer comes when it comes, and shows while the
+    // pointer still rests where it was taken.
+    static constexpr qint64 kReadWaitMs = 4000;
     static constexpr double kMoveSlop = 1.5;
     static constexpr double kSamePoint = 2.0;
     static constexpr double kKeepRadius = 14.0;
@@ -72,6 +78,11 @@ private:
     bool nothingPending(const QDateTime &now) const;
     bool onlyRestPending() const;
     void startRead(QPointF p, bool holdDown, const QDateTime &now);
+    // A rest at `p` while a read is out: that read no longer matters when
+    // its answer would not be shown at `p`; it is set aside (told it is
+    // superseded, its answer dropped) and true returned, so that a newer
+    // read starts at once instead of waiting for it.
+    bool setReadAside(QPointF p);
     // One more pass when the rest delay after the latest movement is due, so
     // a rest is read then rather than up to one interval later.
     void passWhenRestIsDue(const QDateTime &now, qint64 delayMs);
@@ -85,5 +96,7 @@ private:
     bool m_restTimed = false;
     bool m_movesTimed = false;    // the latest pass's pointer came with its move's time
     QDateTime m_previousPass;     // when the latest pass ran
+    QPointF m_readPoint;          // where the read out was taken
+    std::shared_ptr<std::atomic<bool>> m_readSuperseded; // the read out's flag
     std::function<bool()> m_passWaker;
 };

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,11 @@ struct ReadRequest
     Snapshot snapshot;
     QString app;
     quint64 generation = 0;
+    // Set by the lookup once the read no longer matters: the pointer has
+    // come to rest elsewhere and a newer read took its place. A reader may
+    // then end it early (its answer is dropped in any case), so that the
+    // newer read does not wait for it.
+    std::shared_ptr<const std::atomic<bool>> superseded;
 };
 
 struct ReadAnswer

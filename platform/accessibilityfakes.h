@@ -133,6 +133,10 @@ public:
     {
         ++requests;
         m_miss = Miss::Other;
+        if (ownWindow) {
+            m_miss = Miss::OwnWindow;
+            return nullptr;
+        }
         // Without an element there is no application there either.
         m_first = requests == 1 && element;
         if (requests <= unansweredRequests) {
@@ -167,6 +171,8 @@ public:
     int barrenRequests = 0;
     QString frontmost;
     int requests = 0;
+    // The window under every point is the program's own.
+    bool ownWindow = false;
 
 private:
     Miss m_miss = Miss::Other;

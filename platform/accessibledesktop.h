@@ -28,6 +28,7 @@ public:
         NoElement,      // the application answered with no element at the point
         FirstNoElement, // the same, to the first request that application was ever asked
         NoAnswer,       // the application did not answer in time: busy, or frozen
+        OwnWindow,      // the window there is the program's own, never read
     };
     virtual Miss lastMiss() const { return Miss::Other; }
     // Whether the last textElementAt was the first request the application

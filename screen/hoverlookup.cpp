@@ -12,6 +12,7 @@
 #include <QMetaObject>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,15 @@ LastRead &lastRead()
     static LastRead r;
     return r;
 }
+
+// What the read running on this thread set, while it is held back: engaged
+// for each value it set.
+struct HeldRead
+{
+    std::optional<std::optional<QRectF>> wordRect;
+    std::optional<std::optional<QString>> unlistedLang;
+};
+thread_local std::optional<HeldRead> t_held;
 
 // The reading of a Chinese word built from its characters: the first
 // reading of each character the dictionary has, joined by blanks.
@@ -188,8 +198,29 @@ std::optional<QRectF> HoverLookup::lastWordRect()
 
 void HoverLookup::setLastWordRect(std::optional<QRectF> rect)
 {
+    if (t_held) {
+        t_held->wordRect = rect;
+        return;
+    }
     std::lock_guard guard(lastRead().lock);
     lastRead().wordRect = rect;
+}
+
+void HoverLookup::holdLastRead()
+{
+    t_held.emplace();
+}
+
+void HoverLookup::releaseLastRead(bool publish)
+{
+    std::optional<HeldRead> held = std::exchange(t_held, std::nullopt);
+    if (!held || !publish)
+        return;
+    std::lock_guard guard(lastRead().lock);
+    if (held->wordRect)
+        lastRead().wordRect = *held->wordRect;
+    if (held->unlistedLang)
+        lastRead().unlistedLang = *held->unlistedLang;
 }
 
 std::optional<QString> HoverLookup::unlistedLang()
@@ -200,6 +231,10 @@ std::optional<QString> HoverLookup::unlistedLang()
 
 void HoverLookup::setUnlistedLang(std::optional<QString> lang)
 {
+    if (t_held) {
+        t_held->unlistedLang = std::move(lang);
+        return;
+    }
     std::lock_guard guard(lastRead().lock);
     lastRead().unlistedLang = std::move(lang);
 }

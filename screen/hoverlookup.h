@@ -8,8 +8,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Reading the screen, the text half: given a text and the UTF-16 offset of
@@ -59,6 +61,13 @@ public:
     // A language recognised under the pointer while it is not being read.
     static std::optional<QString> unlistedLang();
     static void setUnlistedLang(std::optional<QString> lang);
+    // From `holdLastRead` to `releaseLastRead` the two values above, as the
+    // calling thread sets them, are held for it alone, and published at the
+    // release only when `publish`: two reads may overlap on the hover read's
+    // threads, and one that no longer matters must not leave its word's
+    // place for the bubble of the other.
+    static void holdLastRead();
+    static void releaseLastRead(bool publish);
 
     // ---- Screen spaces.
 
@@ -138,9 +147,15 @@ public:
     // it was given, so the caller can drop the answer of an older read.
     // Without `app` the active window's name is asked on the reading thread.
     // `dict` must outlive the read.
+    // Accessibility is read on the reading thread; the recognition stage,
+    // where it gives no text, on a thread of its own, so that a slow pixel
+    // read does not hold up the next read's Accessibility. A read whose
+    // `superseded` is set by the time a thread takes it up (a newer read
+    // took its place) ends there, answering nothing.
     using LookupDone = std::function<void(quint64 generation, std::optional<HoverResult> result)>;
     static void lookup(QPointF point, const CEDict &dict, double scale, const Snapshot &snapshot,
-                       std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done);
+                       std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done,
+                       std::shared_ptr<const std::atomic<bool>> superseded = {});
 
     // Runs `job` on the reading thread with its accessibility reader (null
     // when there is none): the desktop's accessibility library serves one

@@ -15,6 +15,29 @@
 
 namespace {
 
+// A thread of its own that runs the jobs posted to it one after another.
+class JobThread
+{
+public:
+    explicit JobThread(const QString &name)
+    {
+        m_thread.setObjectName(name);
+        m_worker = new QObject;
+        m_worker->moveToThread(&m_thread);
+        m_thread.start();
+    }
+
+    template <typename F>
+    void post(F &&job)
+    {
+        QMetaObject::invokeMethod(m_worker, std::forward<F>(job), Qt::QueuedConnection);
+    }
+
+private:
+    QThread m_thread;
+    QObject *m_worker = nullptr;
+};
+
 // The thread every asynchronous read runs on. It keeps the accessibility
 // reader it made, since that reader's connections belong to the thread.
 class ReadingThread
@@ -29,7 +52,7 @@ public:
     template <typename F>
     void post(F &&job)
     {
-        QMetaObject::invokeMethod(m_worker, std::forward<F>(job), Qt::QueuedConnection);
+        m_jobs.post(std::forward<F>(job));
     }
 
     // The reader made by the installed factory; made again when another
@@ -47,19 +70,20 @@ public:
     }
 
 private:
-    ReadingThread()
-    {
-        m_thread.setObjectName(QStringLiteral("orlyn-hover-read"));
-        m_worker = new QObject;
-        m_worker->moveToThread(&m_thread);
-        m_thread.start();
-    }
-
-    QThread m_thread;
-    QObject *m_worker = nullptr;
+    JobThread m_jobs{QStringLiteral("orlyn-hover-read")};
     const void *m_factory = nullptr;
     std::unique_ptr<AccessibleDesktop> m_desktop;
 };
+
+// The thread the recognition stage of asynchronous reads runs on, one read
+// after another, apart from the reading thread: a slow pixel read (the
+// models loading, a loaded machine) must not hold up the next read's
+// Accessibility, which answers in milliseconds.
+JobThread &pixelThread()
+{
+    static JobThread *t = new JobThread(QStringLiteral("orlyn-hover-pixels")); // lives as long as the process
+    return *t;
+}
 
 QStringList recognitionPasses(const Snapshot &s)
 {
@@ -84,36 +108,72 @@ bool refused(const CEDict &dict, const Snapshot &snapshot)
 
 } // namespace
 
+namespace {
+
+// One read's trace as it goes from the Accessibility step to the pixels'.
+struct ReadTrace
+{
+    QPointF point; // Accessibility space
+    QString trace;
+    std::chrono::steady_clock::time_point start;
+};
+
+// The Accessibility step of a read: the read's end when it has one (text
+// there, no capture allowed, no recognition stage), else none and the
+// pixels are to be read.
+std::optional<std::optional<HoverResult>> accessibilityStep(const ReadTrace &t, QString &trace, const CEDict &dict,
+                                                            const Snapshot &snapshot, AccessibleDesktop *desktop)
+{
+    if (const auto ax = desktop ? HoverLookup::axText(t.point, *desktop) : std::nullopt) {
+        const QString shown = HoverLookup::excerpt(ax->text, ax->index);
+        std::optional<HoverResult> found = HoverLookup::result(ax->text, ax->index, dict, snapshot);
+        // Text that Accessibility gives is what the screen shows: when it is
+        // no word of a language read, the pixels would only read the same
+        // text worse (and load recognition models for nothing).
+        const QString step = QStringLiteral("AX «") + shown + (found ? QStringLiteral("»") : QStringLiteral("» sans résultat"));
+        return HoverLookup::logTrace(std::move(found), step, trace, t.start);
+    }
+    // The program's own window there: nothing to read, in its pixels either.
+    if (desktop && desktop->lastMiss() == AccessibleDesktop::Miss::OwnWindow)
+        return HoverLookup::logTrace(std::nullopt, QStringLiteral("fenêtre d'Orlyn"), trace, t.start);
+    trace += QStringLiteral(" AX vide ;");
+    if (!HoverLookup::screenCaptureAllowed())
+        return HoverLookup::logTrace(std::nullopt, QStringLiteral("écran non autorisé"), trace, t.start);
+    if (!OcrStage::installed())
+        return HoverLookup::logTrace(std::nullopt, QStringLiteral("pas de reconnaissance"), trace, t.start);
+    return std::nullopt;
+}
+
+// The recognition step of a read.
+std::optional<HoverResult> pixelStep(const ReadTrace &t, const QString &trace, double scale, const CEDict &dict,
+                                     const Snapshot &snapshot)
+{
+    const std::shared_ptr<OcrStage> ocr = OcrStage::installed();
+    if (!ocr)
+        return HoverLookup::logTrace(std::nullopt, QStringLiteral("pas de reconnaissance"), trace, t.start);
+    OcrStage::Outcome outcome = ocr->lookupOCR(recognitionPasses(snapshot), t.point, scale, dict, snapshot);
+    return HoverLookup::logTrace(std::move(outcome.result), outcome.step, trace, t.start);
+}
+
+ReadTrace beginRead(QPointF rest, const QString &app)
+{
+    HoverLookup::setLastWordRect(std::nullopt);
+    return ReadTrace{HoverLookup::cocoaToScreen(rest), u'[' + app + u']', std::chrono::steady_clock::now()};
+}
+
+} // namespace
+
 std::optional<HoverResult> HoverLookup::read(QPointF rest, const CEDict &dict, double scale,
                                              const Snapshot &snapshot, const QString &app,
                                              AccessibleDesktop *desktop)
 {
     if (refused(dict, snapshot))
         return std::nullopt;
-    const QPointF point = cocoaToScreen(rest);
-    setLastWordRect(std::nullopt);
-    const auto start = std::chrono::steady_clock::now();
-    QString trace = u'[' + app + u']';
-
-    if (const auto ax = desktop ? axText(point, *desktop) : std::nullopt) {
-        const QString shown = excerpt(ax->text, ax->index);
-        std::optional<HoverResult> found = result(ax->text, ax->index, dict, snapshot);
-        // Text that Accessibility gives is what the screen shows: when it is
-        // no word of a language read, the pixels would only read the same
-        // text worse (and load recognition models for nothing).
-        const QString step = QStringLiteral("AX «") + shown + (found ? QStringLiteral("»") : QStringLiteral("» sans résultat"));
-        return logTrace(std::move(found), step, trace, start);
-    } else {
-        trace += QStringLiteral(" AX vide ;");
-    }
-
-    if (!screenCaptureAllowed())
-        return logTrace(std::nullopt, QStringLiteral("écran non autorisé"), trace, start);
-    const std::shared_ptr<OcrStage> ocr = OcrStage::installed();
-    if (!ocr)
-        return logTrace(std::nullopt, QStringLiteral("pas de reconnaissance"), trace, start);
-    OcrStage::Outcome outcome = ocr->lookupOCR(recognitionPasses(snapshot), point, scale, dict, snapshot);
-    return logTrace(std::move(outcome.result), outcome.step, trace, start);
+    const ReadTrace t = beginRead(rest, app);
+    QString trace = t.trace;
+    if (std::optional<std::optional<HoverResult>> ended = accessibilityStep(t, trace, dict, snapshot, desktop))
+        return std::move(*ended);
+    return pixelStep(t, trace, scale, dict, snapshot);
 }
 
 void HoverLookup::onReadingThread(std::function<void(AccessibleDesktop *desktop)> job)
@@ -134,7 +194,8 @@ void HoverLookup::warmUp(const CEDict &dict)
 }
 
 void HoverLookup::lookup(QPointF point, const CEDict &dict, double scale, const Snapshot &snapshot,
-                         std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done)
+                         std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done,
+                         std::shared_ptr<const std::atomic<bool>> superseded)
 {
     QPointer<QObject> target(receiver);
     auto answer = [target, generation, done = std::move(done)](std::optional<HoverResult> found) {
@@ -153,13 +214,42 @@ void HoverLookup::lookup(QPointF point, const CEDict &dict, double scale, const 
         answer(std::nullopt);
         return;
     }
-    ReadingThread::shared().post([point, &dict, scale, snapshot, app = std::move(app), answer = std::move(answer)] {
+    const auto stale = [superseded] { return superseded && superseded->load(); };
+    // What a read leaves for the main thread is published with its answer,
+    // by a read still wanted only.
+    const auto finish = [stale, answer](std::optional<HoverResult> found) {
+        const bool wanted = !stale();
+        HoverLookup::releaseLastRead(wanted);
+        answer(wanted ? std::move(found) : std::nullopt);
+    };
+    ReadingThread::shared().post([point, &dict, scale, snapshot, app = std::move(app), answer, stale, finish] {
+        // Taken up after a newer read took its place: nothing to read.
+        if (stale()) {
+            answer(std::nullopt);
+            return;
+        }
         AccessibleDesktop *desktop = ReadingThread::shared().desktop();
         QString name = app.value_or(QString());
         if (!app && desktop)
             name = desktop->frontmostApplicationName();
         if (name.isEmpty())
             name = QStringLiteral("?");
-        answer(read(point, dict, scale, snapshot, name, desktop));
+        holdLastRead();
+        const ReadTrace t = beginRead(point, name);
+        QString trace = t.trace;
+        if (std::optional<std::optional<HoverResult>> ended = accessibilityStep(t, trace, dict, snapshot, desktop)) {
+            finish(std::move(*ended));
+            return;
+        }
+        // The pixels on their own thread; this one is free for the next read.
+        releaseLastRead(!stale());
+        pixelThread().post([t, trace, &dict, scale, snapshot, answer, stale, finish] {
+            if (stale()) {
+                answer(std::nullopt);
+                return;
+            }
+            holdLastRead();
+            finish(pixelStep(t, trace, scale, dict, snapshot));
+        });
     });
 }

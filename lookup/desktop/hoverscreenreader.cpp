@@ -21,5 +21,6 @@ void HoverScreenReader::read(const ReadRequest &request, std::function<void(Read
                             if (!answer.result)
                                 answer.unlistedLang = HoverLookup::unlistedLang();
                             done(answer);
-                        });
+                        },
+                        request.superseded);
 }

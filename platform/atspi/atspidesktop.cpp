@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <atspi/atspi.h>
+#include <unistd.h>
 
 namespace {
 
@@ -339,13 +340,21 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
 {
     d->lastMiss = Miss::Other;
     d->lastFirstContact = false;
+    const auto pid = d->windows.processAt(point.toPoint());
+    // The program's own windows (the bubble, its cards, the chip) explain
+    // text; read back, they would replace the bubble with one of its own
+    // words. Told apart even without an accessibility bus, so that their
+    // pixels are not read either.
+    if (pid && *pid == qint64(::getpid())) {
+        d->lastMiss = Miss::OwnWindow;
+        return nullptr;
+    }
     if (!d->ready)
         return nullptr;
     // What the bus told since the last read (applications that came or
     // went, changed children) waits on this thread's context.
     while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
     }
-    const auto pid = d->windows.processAt(point.toPoint());
     if (!pid)
         return nullptr;
     Ref<AtspiAccessible> app = d->application(*pid);

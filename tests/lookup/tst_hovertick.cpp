@@ -17,6 +17,13 @@ class HoverTickTest : public QObject
         rig.reader->words.append({where, result});
     }
 
+    // Whether the reader was told that its read of request `i` no longer matters.
+    static bool supersededRead(const LookupRig &rig, qsizetype i)
+    {
+        const auto &flag = rig.reader->requests.at(i).superseded;
+        return flag && *flag;
+    }
+
 private slots:
     void initTestCase() { platform.install(); }
 
@@ -234,7 +241,7 @@ private slots:
         QTest::addRow("moved, rest still to read") << "moved" << false;
         QTest::addRow("rest read, bubble shown") << "read" << true;
         QTest::addRow("read still out") << "busy" << false;
-        QTest::addRow("read out for longer than the give-up") << "hung" << true;
+        QTest::addRow("read out for longer than the passes wait") << "hung" << true;
         QTest::addRow("selection hold running") << "hold" << false;
         QTest::addRow("selection hold run out, pointer in the bubble") << "holdOver" << true;
         QTest::addRow("resting on nothing to read") << "blank" << true;
@@ -259,7 +266,7 @@ private slots:
             rig.run(300);
             QVERIFY(rig.state().busy);
             if (situation == u"hung")
-                rig.run(HoverTick::kGiveUpMs + 2 * HoverTick::kIntervalMs);
+                rig.run(HoverTick::kReadWaitMs + 2 * HoverTick::kIntervalMs);
         } else if (situation.startsWith(u"hold")) {
             rig.moveTo({100, 100});
             rig.run(300);
@@ -338,38 +345,109 @@ private slots:
         QVERIFY(!rig.state().selectionHold);
     }
 
-    void hungReaderIsGivenUpOnce()
+    // A reader that hangs piles up no reads: a rest elsewhere sets the read
+    // out aside once; while that one is still out, the newer read is waited
+    // for. Answers of reads set aside are dropped.
+    void hungReaderPilesUpNoReads()
     {
+        LookupRig rig;
+        rig.reader->hang = true;
+        placeWord(rig, QRectF(80, 80, 40, 40), frWord(QStringLiteral("pleut")));
+        placeWord(rig, QRectF(200, 80, 40, 40), frWord(QStringLiteral("viens")));
+        rig.moveTo({100, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        // A rest 60 pt on: the first read no longer matters.
+        rig.moveTo({160, 100});
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        QVERIFY(supersededRead(rig, 0));
+        QVERIFY(!supersededRead(rig, 1));
+        // The second read hangs too: while the first is still out, no third read piles up.
+        rig.moveTo({220, 100});
+        rig.run(9000);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        // The late answer of the first read is ignored.
+        rig.reader->releaseOldest();
+        QVERIFY(!rig.state().panel);
+        QVERIFY(!rig.state().abandonedGen);
+        // Now the waiting read is set aside and a new one starts.
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 3);
+        QVERIFY(supersededRead(rig, 1));
+        rig.reader->releaseOldest(); // second: set aside, ignored
+        QVERIFY(!rig.state().panel);
+        rig.reader->releaseOldest(); // third: current
+        QVERIFY(rig.state().panel);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("viens"));
+    }
+
+    // However long a read takes, its answer shows while the pointer still
+    // rests where it was taken, and no other read starts meanwhile.
+    void aSlowReadStillShowsItsBubble_data()
+    {
+        QTest::addColumn<int>("readMs");
+        QTest::addRow("3 s") << 3000;
+        QTest::addRow("5 s") << 5000;
+        QTest::addRow("20 s, a machine held to one core") << 20000;
+    }
+    void aSlowReadStillShowsItsBubble()
+    {
+        QFETCH(int, readMs);
         LookupRig rig;
         rig.reader->hang = true;
         placeWord(rig, QRectF(80, 80, 60, 40), frWord(QStringLiteral("pleut")));
         rig.moveTo({100, 100});
         rig.run(300);
         QCOMPARE(rig.reader->requests.size(), 1);
-        rig.run(4000);
-        QCOMPARE(rig.logLines.count(QStringLiteral("survol : recherche sans réponse depuis 4 s → on repart")), 1);
-        // The pointer still rests at the same point: the give-up lets one new read start
-        // only when the pointer moved or the point was forgotten.
-        rig.moveTo({104, 100});
-        rig.run(300);
-        QCOMPARE(rig.reader->requests.size(), 2);
-        // The second read hangs too: while the first is still out, no third read piles up.
-        rig.moveTo({110, 100});
-        rig.run(9000);
-        QCOMPARE(rig.reader->requests.size(), 2);
-        QCOMPARE(rig.logLines.size(), 1);
-        // The late answer of the first read is ignored.
+        // A tremor of the resting hand on the way.
+        rig.moveTo({103, 100});
+        rig.run(readMs);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QVERIFY(!supersededRead(rig, 0));
         rig.reader->releaseOldest();
-        QVERIFY(!rig.state().panel);
-        QVERIFY(!rig.state().abandonedGen);
-        // Now the waiting read may be given up and a new one starts.
-        rig.run(300);
-        QCOMPARE(rig.logLines.size(), 2);
-        QCOMPARE(rig.reader->requests.size(), 3);
-        rig.reader->releaseOldest(); // second: given up, ignored
-        QVERIFY(!rig.state().panel);
-        rig.reader->releaseOldest(); // third: current
         QVERIFY(rig.state().panel);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("pleut"));
+        QVERIFY(!rig.state().busy);
+    }
+
+    // A rest on blank space whose read is slow (the pixel passes), then a
+    // rest on a word: the word is read at once, not after the blank's read.
+    void aNewRestOutrunsAReadThatNoLongerMatters_data()
+    {
+        QTest::addColumn<QPointF>("word");
+        QTest::addColumn<bool>("readAtOnce");
+        QTest::addRow("a word 40 pt on") << QPointF(140, 100) << true;
+        QTest::addRow("a word 8 pt on") << QPointF(108, 100) << true;
+        QTest::addRow("5 pt on: the read out is the rest's own") << QPointF(105, 100) << false;
+    }
+    void aNewRestOutrunsAReadThatNoLongerMatters()
+    {
+        QFETCH(QPointF, word);
+        QFETCH(bool, readAtOnce);
+        LookupRig rig;
+        rig.reader->hang = true;
+        placeWord(rig, QRectF(word.x() - 1, 80, 30, 40), frWord(QStringLiteral("pleut")));
+        rig.moveTo({100, 100}); // blank
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        rig.moveTo(word);
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), readAtOnce ? 2 : 1);
+        QCOMPARE(supersededRead(rig, 0), readAtOnce);
+        if (!readAtOnce)
+            return;
+        QCOMPARE(rig.reader->requests.last().point, word);
+        // The word answers first; the blank's answer, late, changes nothing.
+        auto blank = std::move(rig.reader->held.front());
+        rig.reader->held.pop_front();
+        rig.reader->releaseOldest();
+        QVERIFY(rig.state().panel);
+        const auto panel = rig.state().panel;
+        blank.second(blank.first);
+        QCOMPARE(rig.state().panel, panel);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("pleut"));
+        QVERIFY(!rig.state().abandonedGen);
     }
 
     void resultAfterDrift_data()

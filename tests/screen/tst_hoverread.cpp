@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <climits>
@@ -29,6 +30,27 @@ public:
     QStringList askedPasses;
     QPointF askedPoint;
     double askedScale = 0;
+};
+
+// A recognition stage that holds each read until the test lets it go, as
+// a slow pixel read does (models loading, a loaded machine). Its reads run
+// on the hover read's own threads.
+class HeldOcrStage : public OcrStage
+{
+public:
+    Outcome lookupOCR(const QStringList &, QPointF, double, const CEDict &, const Snapshot &) override
+    {
+        started.release();
+        proceed.acquire();
+        HoverLookup::setLastWordRect(wordRect);
+        ++reads;
+        return outcome;
+    }
+    QSemaphore started;
+    QSemaphore proceed;
+    std::atomic<int> reads{0};
+    QRectF wordRect;
+    Outcome outcome;
 };
 
 QStringList messages;
@@ -550,6 +572,76 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].startsWith(QStringLiteral("[Lecteur] AX «La maison »")), qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith(QStringLiteral("[Autre] AX «")), qPrintable(lines[1]));
+        HoverServices::update([](HoverServices &services) { services.accessibleDesktop.reset(); });
+    }
+
+    // The bubble, its cards, the chip: a rest there reads neither their
+    // text nor their pixels.
+    void aReadOverTheProgramsOwnWindowReadsNothing()
+    {
+        auto ocr = std::make_shared<ScriptedOcrStage>();
+        ocr->outcome = {HoverResult::chinese(QStringLiteral("和"), {}, QStringLiteral("和")), QStringLiteral("OCR zh «和»")};
+        OcrStage::install(ocr);
+        FakeAccessibleDesktop own;
+        own.ownWindow = true;
+        own.element = line(QStringLiteral("La maison est belle."));
+        const auto result = HoverLookup::read(restPointOf(*own.element, 3), f.dict, 1.0, snapshotWith({"fr", "zh"}),
+                                              QStringLiteral("Éditeur"), &own);
+        QVERIFY(!result);
+        QVERIFY(ocr->askedPasses.isEmpty());
+        const QStringList lines = traceLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(QStringLiteral("[Éditeur] fenêtre d'Orlyn → rien")), qPrintable(lines.first()));
+    }
+
+    // A slow pixel read that no longer matters holds up neither the next
+    // read's Accessibility nor its bubble's place: the next word answers
+    // while the pixels are still being read, and the late read answers
+    // nothing and leaves no word's place behind. A read set aside before
+    // any thread took it up reads nothing at all.
+    void aNewerReadOutrunsASlowPixelRead()
+    {
+        FakeTextElement::Script s = line(QStringLiteral("La maison est belle."));
+        HoverServices::update([s](HoverServices &services) {
+            services.accessibleDesktop = std::make_shared<const HoverServices::DesktopFactory>([s] {
+                auto d = std::make_unique<FakeAccessibleDesktop>();
+                d->element = s;
+                return d;
+            });
+        });
+        auto ocr = std::make_shared<HeldOcrStage>();
+        ocr->outcome = {HoverResult::chinese(QStringLiteral("和"), {}, QStringLiteral("和")), QStringLiteral("OCR zh «和»")};
+        ocr->wordRect = QRectF(600, 20, 30, 30);
+        OcrStage::install(ocr);
+        QObject receiver;
+        QList<std::pair<quint64, QString>> answers;
+        const auto done = [&](quint64 generation, std::optional<HoverResult> r) {
+            answers.append({generation, r ? r->key() : QString()});
+        };
+        const Snapshot snapshot = snapshotWith({"fr", "zh"});
+        // Blank space, right of the text: no text there, the pixels are read.
+        const QPointF blank(700, kScreenHeight - 110);
+        auto blankGone = std::make_shared<std::atomic<bool>>(false);
+        HoverLookup::lookup(blank, f.dict, 1.0, snapshot, QStringLiteral("a"), 1, &receiver, done, blankGone);
+        QVERIFY(ocr->started.tryAcquire(1, 10000));
+        // A second blank rest, set aside before its turn came.
+        HoverLookup::lookup(blank + QPointF(0, 40), f.dict, 1.0, snapshot, QStringLiteral("a"), 2, &receiver, done,
+                            std::make_shared<std::atomic<bool>>(true));
+        blankGone->store(true);
+        // The word, while the first pixels are still being read.
+        HoverLookup::lookup(restPointOf(s, 3), f.dict, 1.0, snapshot, QStringLiteral("a"), 3, &receiver, done,
+                            std::make_shared<std::atomic<bool>>(false));
+        QTRY_COMPARE(answers.size(), 2);
+        QCOMPARE(ocr->reads.load(), 0);
+        QVERIFY(answers.contains(std::make_pair(quint64(2), QString())));
+        QVERIFY(answers.contains(std::make_pair(quint64(3), QStringLiteral("fr:maison"))));
+        const std::optional<QRectF> wordPlace = HoverLookup::lastWordRect();
+        QVERIFY(wordPlace);
+        ocr->proceed.release(2);
+        QTRY_COMPARE(answers.size(), 3);
+        QCOMPARE(answers.last(), std::make_pair(quint64(1), QString()));
+        QCOMPARE(ocr->reads.load(), 1); // the second blank was never read
+        QCOMPARE(HoverLookup::lastWordRect(), wordPlace);
         HoverServices::update([](HoverServices &services) { services.accessibleDesktop.reset(); });
     }
 
