@@ -41,31 +41,25 @@ QRectF place(QPointF anchor, QSizeF panel, QRectF visible, double firstScreenHei
     const double P = firstScreenHeight;
     const double vBottom = visible.y();
     const double vTop = top(visible);
-    // What the panel must leave free: its top at most `under`, or its
-    // bottom at least `over`, or beside the columns from `left` to `right`.
-    double under, over, left, right;
+    // The panel's top at most `under`, or its bottom at least `over`.
+    double under, over;
     if (wordRect && std::abs(P - wordRect->center().y() - anchor.y()) < 80) {
         // Beside the word itself: under its bottom edge, else over its top.
         under = (P - wordRect->bottom()) - 8;
         over = (P - wordRect->top()) + 8;
-        left = wordRect->left();
-        right = wordRect->right();
     } else {
         under = anchor.y() - gap;
         over = anchor.y() + 24;
-        left = right = anchor.x();
     }
     double y;
     if (under - ph >= vBottom) {
         y = under - ph;
     } else if (over + ph <= vTop) {
         y = over;
-    } else if (right + 8 + w <= visible.right() || left - 8 - w >= visible.left()) {
-        // Too tall for either side: beside the word, its top level with the
-        // word's top, as far as the screen allows.
-        x = right + 8 + w <= visible.right() ? right + 8 : left - 8 - w;
-        y = std::max(vBottom, std::min(over, vTop) - ph);
     } else if (under - vBottom >= vTop - over) {
+        // Too tall for either side: on the roomier one, as tall as the room
+        // there, its content scrolling. Beside the word it would cover the
+        // rest of the line the user reads along.
         ph = under - vBottom;
         y = vBottom;
     } else {

@@ -27,9 +27,9 @@ double initialHeight(double contentHeight, double strip, const HeightLimits &lim
 // `firstScreenHeight` the height of the first screen; `wordRect` the last
 // word read, in top-left-origin coordinates; `gap` the distance between the
 // anchor and the panel's top when it goes below. The panel goes below the
-// word, else above it; one taller than the room on either side goes beside
-// the word, else on the roomier side, as tall as the room there (its
-// content scrolls): never over the word.
+// word, else above it; one taller than the room on either side goes on the
+// roomier side, as tall as the room there (its content scrolls): never over
+// the word, nor over the rest of its line.
 QRectF place(QPointF anchor, QSizeF panel, QRectF visible, double firstScreenHeight,
              std::optional<QRectF> wordRect, double gap);
 

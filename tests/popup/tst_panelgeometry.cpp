@@ -24,19 +24,19 @@ private slots:
             << QPointF(600, 500) << bubble << none << QRectF(580, 188, 540, 300);
         QTest::addRow("no room below: above the anchor")
             << QPointF(600, 200) << bubble << none << QRectF(580, 224, 540, 300);
-        QTest::addRow("no room below nor above: beside the anchor")
-            << QPointF(600, 300) << QSizeF(540, 800) << none << QRectF(608, 0, 540, 800);
+        QTest::addRow("no room below nor above: shortened above the anchor, the roomier side")
+            << QPointF(600, 300) << QSizeF(540, 800) << none << QRectF(580, 324, 540, 551);
         QTest::addRow("word within 80: 8 under the word")
             << QPointF(600, 500) << bubble << QRectF(590, 380, 60, 20) << QRectF(580, 192, 540, 300);
         QTest::addRow("word within 80, no room below: 8 over the word")
             << QPointF(600, 150) << bubble << QRectF(590, 735, 60, 20) << QRectF(580, 173, 540, 300);
-        QTest::addRow("word within 80, no room either: right of the word")
-            << QPointF(600, 150) << QSizeF(540, 800) << QRectF(590, 735, 60, 20) << QRectF(658, 0, 540, 800);
-        QTest::addRow("no room either, none right of the word: left of it")
-            << QPointF(1300, 450) << QSizeF(540, 800) << QRectF(1280, 440, 60, 20) << QRectF(732, 0, 540, 800);
-        QTest::addRow("no room either, nor beside: shortened over the word, the roomier side")
+        QTest::addRow("word within 80, no room either: shortened over the word, the roomier side")
+            << QPointF(600, 150) << QSizeF(540, 800) << QRectF(590, 735, 60, 20) << QRectF(580, 173, 540, 702);
+        QTest::addRow("no room either, by the right edge: shortened under the word, the roomier side")
+            << QPointF(1300, 450) << QSizeF(540, 800) << QRectF(1280, 440, 60, 20) << QRectF(892, 0, 540, 432);
+        QTest::addRow("no room either, mid-screen: shortened over the word")
             << QPointF(600, 300) << QSizeF(1000, 800) << QRectF(590, 590, 60, 20) << QRectF(432, 318, 1000, 557);
-        QTest::addRow("no room either, nor beside: shortened under the word, the roomier side")
+        QTest::addRow("no room either, high on the screen: shortened under the word")
             << QPointF(600, 700) << QSizeF(1000, 800) << QRectF(590, 190, 60, 20) << QRectF(432, 0, 1000, 682);
         QTest::addRow("word 80 or more away: below the anchor")
             << QPointF(600, 500) << bubble << QRectF(590, 100, 60, 20) << QRectF(580, 188, 540, 300);
