@@ -158,6 +158,46 @@ bool onlyNounSenses(const QString &html)
     return true;
 }
 
+// The word of letters that ends at `end` in `text`, lower case; an elided
+// one keeps its apostrophe (« l' »).
+QString wordEndingAt(const QString &text, qsizetype end)
+{
+    qsizetype start = end;
+    const bool elided = start > 0 && (text.at(start - 1) == u'\'' || text.at(start - 1) == QChar(0x2019));
+    if (elided)
+        --start;
+    while (start > 0 && text.at(start - 1).isLetter())
+        --start;
+    QString w = text.mid(start, end - start).toLower();
+    return elided ? w.left(w.size() - 1) + u'\'' : w;
+}
+
+// « le bus », « un été »: the word at `index` follows an article, so it is
+// no verb form (« je la porte »: after a subject « la » is a pronoun).
+bool followsArticle(const QString &text, qsizetype index)
+{
+    static const QStringList articles = {"le", "la", "les", "l'", "un", "une", "des", "du", "au", "aux"};
+    static const QStringList subjects = {"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles",
+                                         "ne", "n'"};
+    const auto skipBack = [&text](qsizetype i) {
+        while (i > 0 && text.at(i - 1).isLetter())
+            --i;
+        return i;
+    };
+    const auto skipBlanks = [&text](qsizetype i) {
+        while (i > 0 && text.at(i - 1).isSpace())
+            --i;
+        return i;
+    };
+    const qsizetype start = skipBack(index);
+    const qsizetype articleEnd = skipBlanks(start);
+    const QString article = wordEndingAt(text, articleEnd);
+    if (!articles.contains(article))
+        return false;
+    const qsizetype articleStart = articleEnd - article.size();
+    return !subjects.contains(wordEndingAt(text, skipBlanks(articleStart)));
+}
+
 // The tagger's dictionary form of a word, when it is another word.
 std::optional<QString> taggerLemma(const QString &word, const QString &text, const QString &lang)
 {
@@ -369,7 +409,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             infinitive = services->frenchInfinitive(word, frenchSentence);
         if (services->tagger)
             wordClass = services->tagger->lexicalClass(word, frenchSentence, QStringLiteral("fr"));
-        if (infinitive && *infinitive != word.toLower()) {
+        if (infinitive && *infinitive != word.toLower() && !followsArticle(text, index)) {
             if (wordClass == WordTagger::LexicalClass::Verb || clitic)
                 form = *infinitive;
         }

@@ -342,6 +342,11 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
     if (classes.isEmpty())
         return std::nullopt;
     const QString after = wordAfter(word, lowerText);
+    // "is broken", "looks tired": after a linking verb a participle that is
+    // also an adjective describes the subject.
+    if (isLinkingVerb(before) && !word.endsWith(u"ing") && classes.contains(C::Adjective)
+        && classesOf(word).contains(u'a'))
+        return C::Adjective;
     if (afterDeterminer) {
         // "the left", "a walking stick": no conjugated verb after a determiner.
         if (classes.size() > 1)
@@ -351,6 +356,13 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         if (classes.first() == C::Adjective && classes.contains(C::Noun)
             && (after.isEmpty() || closedClasses().contains(after)))
             return C::Noun;
+        // "my best friend": before the noun it qualifies, the adjective.
+        if (classes.first() == C::Noun && classes.contains(C::Adjective) && !after.isEmpty()
+            && !closedClasses().contains(after)) {
+            const QList<C> next = candidates(after);
+            if (!next.isEmpty() && next.first() == C::Noun)
+                return C::Adjective;
+        }
         return classes.first();
     }
     // "He left early", "they work hard": after a verb other than a linking

@@ -40,6 +40,7 @@ const QHash<QString, QString> &zhHansLabels()
         {QStringLiteral("plural"), QStringLiteral("复数")},
         {QStringLiteral("present"), QStringLiteral("现在时")},
         {QStringLiteral("masculine or feminine"), QStringLiteral("阳性或阴性")},
+        {QStringLiteral("negation"), QStringLiteral("否定")},
     };
     return table;
 }
@@ -255,6 +256,19 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
             return fw("pronom", L("relatif", "relative"));
         return fw("conjonction", L("subordination", "subordinating"));
     }
+    // « je ne sais pas »: the negation's two halves; « un pas » is the noun.
+    if (in(w, {u"ne", u"n'", u"n’"}))
+        return fw("adverbe", L("négation", "negation"));
+    if (w == u"pas") {
+        const std::optional<QString> before = previousWord(w, sentence);
+        if (!before || !isFrenchDeterminer(*before))
+            return fw("adverbe", L("négation", "negation"));
+    }
+    // Cardinal numbers (not « neuf », also "new").
+    if (in(w, {u"deux", u"trois", u"quatre", u"cinq", u"six", u"sept", u"huit", u"dix", u"onze", u"douze",
+               u"treize", u"quatorze", u"quinze", u"seize", u"vingt", u"trente", u"quarante", u"cinquante",
+               u"soixante", u"cent", u"mille"}))
+        return fw("nombre", QString());
     if (in(w, {u"bonjour", u"bonsoir", u"salut", u"coucou", u"merci", u"adieu", u"bravo", u"allô", u"hélas",
                u"oups", u"chut", u"pardon", u"ciao"}))
         return fw("interjection", L("salutation / politesse", "greeting / politeness"));
@@ -293,10 +307,17 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const QS
     if (in(w, {u"myself", u"yourself", u"himself", u"herself", u"itself", u"ourselves", u"yourselves",
                u"themselves"}))
         return fw("pronom", L("réfléchi", "reflexive"));
+    if (in(w, {u"how", u"where", u"why"}))
+        return fw("adverbe", sentence.contains(u'?') ? L("interrogatif", "interrogative") : QString());
     if (in(w, {u"who", u"whom", u"whose", u"which"}))
         return fw("pronom", sentence.contains(u'?') ? L("interrogatif", "interrogative") : L("relatif", "relative"));
     if (in(w, {u"hello", u"hi", u"hey", u"bye", u"goodbye", u"thanks", u"oops", u"wow", u"please"}))
         return fw("interjection", L("salutation / politesse", "greeting / politeness"));
+    if (in(w, {u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine", u"ten", u"eleven",
+               u"twelve", u"thirteen", u"fourteen", u"fifteen", u"sixteen", u"seventeen", u"eighteen", u"nineteen",
+               u"twenty", u"thirty", u"forty", u"fifty", u"sixty", u"seventy", u"eighty", u"ninety", u"hundred",
+               u"thousand"}))
+        return fw("nombre", QString());
     if (w == u"the")
         return fw("article", L("défini", "definite"));
     if (in(w, {u"a", u"an"}))

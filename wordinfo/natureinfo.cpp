@@ -71,12 +71,26 @@ bool afterAvoir(const QString &lw, const QString &sentence)
     return before && forms.contains(*before);
 }
 
+// « c'est intéressant », « il est souriant »: a present participle after
+// être describes the subject.
+bool participleAfterEtre(const QString &lw, const QString &sentence, const std::optional<QString> &note)
+{
+    static const QStringList forms = {"suis", "es", "est", "sommes", "êtes", "sont", "étais", "était", "étions",
+                                      "étiez", "étaient", "sera", "seront", "être"};
+    if (!lw.endsWith(u"ant") || (note && *note != Loc::t(QStringLiteral("verbe"))))
+        return false;
+    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
+    return before && forms.contains(*before);
+}
+
 Nature french(const QString &word, const QString &lw, const QString &sentence, const std::optional<QString> &note,
               const NatureSources &src, const QString &definition)
 {
     Nature r;
     if (const auto f = NatureInfo::frenchFunctionWord(lw, sentence, src.wordClass)) {
         r = {Loc::t(f->key), f->detail};
+    } else if (participleAfterEtre(lw, sentence, note)) {
+        r = {t("adjectif"), std::nullopt};
     } else if (!afterDeterminer(lw, sentence)
                && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))
                    || *note == Loc::t(QStringLiteral("nom masculin"))

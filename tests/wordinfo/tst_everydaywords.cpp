@@ -203,6 +203,48 @@ private slots:
         row("my", "This is my car.", "déterminant", "");
         row("but", "I am tired but happy.", "conjonction", "");
         row("morning", "Good morning, everyone.", "nom", "-");
+        row("three", "Three women came in.", "nombre", "-");
+        row("twenty", "I am twenty years old.", "nombre", "-");
+        row("years", "I am twenty years old.", "nom", "pluriel");
+        row("how", "Hello, how are you?", "adverbe", "interrogatif");
+        row("Where", "Where is the station?", "adverbe", "interrogatif");
+        row("Why", "Why not?", "adverbe", "interrogatif");
+        row("best", "She is my best friend.", "adjectif", "-");
+        row("broken", "The chair is broken.", "adjectif", "-");
+        row("tired", "She is tired.", "adjectif", "-");
+        row("born", "I was born in Paris.", "adjectif", "-");
+        row("running", "She is running.", "verbe", "run, -ing");
+        row("were", "They were at home.", "verbe", "be, passé");
+        row("went", "We went to the beach.", "verbe", "go, passé");
+        row("took", "I took the bus.", "verbe", "take, passé");
+        row("bus", "I took the bus.", "nom", "-");
+        row("finished", "I finished my work.", "verbe", "finish, passé");
+        row("rains", "It rains a lot.", "verbe", "rain, présent 3e p.");
+        row("doing", "What are you doing?", "verbe", "do, -ing");
+        row("speak", "Do you speak English?", "verbe", "-");
+        row("live", "I live in London.", "verbe", "-");
+        row("work", "I work in an office.", "verbe", "-");
+        row("office", "I work in an office.", "nom", "-");
+        row("beautiful", "It is a beautiful day.", "adjectif", "-");
+        row("under", "The cat is under the table.", "préposition", "-");
+        row("nothing", "I see nothing.", "pronom", "");
+        row("this", "I know this city.", "déterminant", "démonstratif");
+        row("her", "I see her.", "pronom", "");
+        row("Come", "Come here!", "verbe", "-");
+        row("Tell", "Tell me the truth.", "verbe", "-");
+        row("Water", "Water the plants.", "verbe", "-");
+        row("watch", "I watch TV every evening.", "verbe", "-");
+        row("watch", "My watch is broken.", "nom", "-");
+        row("fly", "Birds fly.", "verbe", "-");
+        row("fly", "A fly is on the wall.", "nom", "-");
+        row("cold", "It is cold today.", "adjectif", "-");
+        row("cold", "I have a cold.", "nom", "-");
+        row("light", "A light rain fell.", "adjectif", "-");
+        row("eyes", "She has blue eyes.", "nom", "pluriel");
+        row("mice", "Three mice ran away.", "nom", "pluriel");
+        row("teeth", "Brush your teeth.", "nom", "pluriel");
+        row("bought", "She bought a dress.", "verbe", "buy, passé");
+        row("slept", "I slept well.", "verbe", "sleep, passé");
     }
     void english()
     {
@@ -339,6 +381,39 @@ private slots:
         row("très", "Il fait très froid.", "adverbe", "-");
         row("et", "Toi et moi.", "conjonction", "");
         row("pour", "C'est pour toi.", "préposition", "-");
+        row("vingt", "J'ai vingt ans.", "nombre", "-");
+        row("ne", "Je ne comprends pas.", "adverbe", "négation");
+        row("pas", "Je ne comprends pas.", "adverbe", "négation");
+        row("pas", "Il fait un pas.", "nom", "masculin");
+        row("comprends", "Je ne comprends pas.", "verbe", "comprendre");
+        row("bus", "J'ai pris le bus.", "nom", "");
+        row("pris", "J'ai pris le bus.", "verbe", "prendre");
+        row("intéressant", "Ce livre est intéressant.", "adjectif", "-");
+        row("maintenant", "Il est maintenant parti.", "adverbe", "-");
+        row("bu", "J'ai bu un café.", "verbe", "boire");
+        row("café", "J'ai bu un café.", "nom", "masculin");
+        row("allé", "Je suis allé au cinéma.", "verbe", "aller");
+        row("vont", "Ils vont à la plage.", "verbe", "aller");
+        row("plage", "Ils vont à la plage.", "nom", "féminin");
+        row("faites", "Que faites-vous ?", "verbe", "faire");
+        row("voudrais", "Je voudrais un café.", "verbe", "vouloir");
+        row("faut", "Il faut partir.", "verbe", "falloir");
+        row("pleut", "Il pleut beaucoup.", "verbe", "pleuvoir");
+        row("beaucoup", "Il pleut beaucoup.", "adverbe", "-");
+        row("mère", "Ma mère est médecin.", "nom", "féminin");
+        row("frère", "Mon frère est grand.", "nom", "masculin");
+        row("sur", "Le livre est sur la table.", "préposition", "-");
+        row("cette", "Je connais cette ville.", "déterminant", "démonstratif");
+        row("Qui", "Qui est-ce ?", "pronom", "interrogatif");
+        row("du", "Je bois du lait.", "article", "contracté");
+        row("la", "Je la vois.", "pronom", "COD");
+        row("lui", "Je lui parle.", "pronom", "COI");
+        row("Dis", "Dis-moi la vérité.", "verbe", "dire");
+        row("vérité", "Dis-moi la vérité.", "nom", "féminin");
+        row("garçons", "Les garçons jouent.", "nom", "masculin");
+        row("jouent", "Les garçons jouent.", "verbe", "jouer");
+        row("chevaux", "Les chevaux courent.", "nom", "masculin");
+        row("heureux", "Je suis heureux.", "adjectif", "-");
     }
     void french()
     {
