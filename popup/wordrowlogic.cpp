@@ -151,6 +151,12 @@ QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringLi
                         break;
                     }
         }
+        if (!preferred) {
+            QStringList lines;
+            for (const CleanEntry &r : readings)
+                lines.append(r.defs.join(QStringLiteral(" ; ")));
+            preferred = SenseMatching::readingForContext(*model, lines, model->defTrans());
+        }
         // The reading the word's class belongs to: 吗 the particle is ma,
         // not the "what?" listed first.
         if (!preferred && model->natureReading) {
@@ -158,12 +164,6 @@ QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringLi
             for (int i = 0; i < readings.size() && !preferred; ++i)
                 if (readings.at(i).pinyin.toLower() == wanted)
                     preferred = i;
-        }
-        if (!preferred) {
-            QStringList lines;
-            for (const CleanEntry &r : readings)
-                lines.append(r.defs.join(QStringLiteral(" ; ")));
-            preferred = SenseMatching::readingForContext(*model, lines, model->defTrans());
         }
     }
     QList<int> order;

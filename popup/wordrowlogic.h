@@ -55,7 +55,7 @@ QList<QStringList> senseLists(const QString &word, const QList<CleanEntry> &read
                               const FrenchSource &french);
 
 // Full rows show the reading of the chosen translation first, else the one
-// the word's class belongs to, else the one the sentence points to; then
+// the sentence points to, else the one the word's class belongs to; then
 // the others in order.
 QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringList> &senseLists,
                         const TranslationModel *model, const std::optional<QString> &chosen);

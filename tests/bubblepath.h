@@ -47,6 +47,7 @@ struct BubbleShown
     std::optional<HoverResult> result; // none: no bubble
     std::optional<QString> nature;
     std::optional<QString> detail;
+    std::optional<QString> reading; // Chinese: the numbered pinyin the class belongs to
     std::optional<Phonetics::Line> pronunciation;
     QStringList senses;      // the essential senses the definition lists
     QStringList conversions; // the amount and quantity lines
@@ -168,6 +169,7 @@ inline BubbleShown rest(const QString &text, const QString &word, int occurrence
     const WordNature::Answer answer = nature.detect(r);
     shown.nature = answer.nature;
     shown.detail = answer.detail;
+    shown.reading = answer.reading;
 
     // The definition view's text and its pronunciation slot.
     QString definitionText;

@@ -4,7 +4,6 @@
 #include "debuglog.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -45,9 +44,8 @@ void ChineseClassTable::load()
                           .arg(path.isEmpty() ? QStringLiteral("zh-class.tsv") : path));
     } else {
         bytes = file.readAll();
-        QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)check.decode(bytes);
-        if (check.hasError() || bytes.size() >= qint64(std::numeric_limits<quint32>::max())) {
+        // Invalid UTF-8 leaves the table empty rather than half read.
+        if (!bytes.isValidUtf8() || bytes.size() >= qint64(std::numeric_limits<quint32>::max())) {
             DebugLog::log(QStringLiteral("Classes des mots chinois illisibles (%1) : leurs définitions en décident")
                               .arg(path));
             bytes.clear();

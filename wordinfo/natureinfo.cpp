@@ -380,6 +380,9 @@ std::optional<Nature> fromClassTable(const QString &word, const QString &sentenc
     case u'n':
         if (others.contains(u'v') && before && verbAfter(*before))
             return Nature{t("verbe"), std::nullopt, std::nullopt};
+        // 很, 太, 挺 take no noun: what follows them describes.
+        if (before && (*before == U'很' || *before == U'太' || *before == U'挺'))
+            return Nature{t("adjectif"), std::nullopt, std::nullopt};
         return noun(joined);
     case u'v':
         if (others.contains(u'n') && before && nounAfter(*before))

@@ -118,6 +118,8 @@ private slots:
         QTest::addColumn<QString>("tapped");
         QTest::addColumn<QString>("cardLog");
         QTest::addColumn<QStringList>("cardShown");
+        // Texts of the bubble that come in this order (its readings' senses).
+        QTest::addColumn<QStringList>("order");
         QTest::addRow("Chinese noun")
             << QStringLiteral("我买了一本书。") << 5 << QStringLiteral("→ zh:书")
             << QStringList{QStringLiteral("nom · cl. 本"), QStringLiteral("/ʂu˥˥/")}
@@ -126,18 +128,25 @@ private slots:
                     {QStringLiteral("Mots avec 书 · 3"), QStringLiteral("书店"), QStringLiteral("图书馆")}},
                    {QStringLiteral("nom · cl. 本"), {QStringLiteral("一本书"), QStringLiteral("yì běn shū")}}}
             << QStringLiteral("书") << QStringLiteral("mini card: 书 (zh, ")
-            << QStringList{QStringLiteral("book ; letter")};
+            << QStringList{QStringLiteral("book ; letter")} << QStringList{};
         // The class of the tagged lexicon the build makes, though a gloss of
         // 水 names it a classifier ("classifier for washings of a garment").
         QTest::addRow("Chinese word of the class table")
             << QStringLiteral("我想喝水。") << 3 << QStringLiteral("→ zh:水") << QStringList{QStringLiteral("water")}
             << QList<std::pair<QString, QStringList>>{
                    {QStringLiteral("nom"), {QStringLiteral("Désigne une personne, un animal, une chose ou une idée.")}}}
-            << QString() << QString() << QStringList{};
+            << QString() << QString() << QStringList{} << QStringList{};
+        // The particle's reading first, though the dictionary lists the
+        // colloquial "what?" (má) before it.
+        QTest::addRow("Chinese particle")
+            << QStringLiteral("你好吗？") << 2 << QStringLiteral("→ zh:吗")
+            << QStringList{QStringLiteral("particule · question oui / non")}
+            << QList<std::pair<QString, QStringList>>{} << QString() << QString() << QStringList{}
+            << QStringList{QStringLiteral("yes-no"), QStringLiteral("what?")};
         QTest::addRow("English word") << QStringLiteral("I drink water.") << 10 << QStringLiteral("→ en:water")
                                       << QStringList{QStringLiteral("/ˈwɔtɚ/")}
                                       << QList<std::pair<QString, QStringList>>{} << QString() << QString()
-                                      << QStringList{};
+                                      << QStringList{} << QStringList{};
     }
 
     void restingOnAWordShowsItsNatureAndIPA()
@@ -151,6 +160,7 @@ private slots:
         QFETCH(QString, tapped);
         QFETCH(QString, cardLog);
         QFETCH(QStringList, cardShown);
+        QFETCH(QStringList, order);
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
@@ -206,6 +216,17 @@ private slots:
         for (const QString &t : std::as_const(shown))
             QVERIFY2(waitShown(desktop, orlyn.processId(), t),
                      qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+        if (!order.isEmpty()) {
+            QVERIFY2(waitShown(desktop, orlyn.processId(), order.last()),
+                     qPrintable(order.last() + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+            const QString texts = shownTexts(desktop, orlyn.processId());
+            qsizetype at = 0;
+            for (const QString &t : std::as_const(order)) {
+                at = texts.indexOf(t, at);
+                QVERIFY2(at >= 0, qPrintable(order.join(QStringLiteral(", ")) + QStringLiteral(" not in this order: ")
+                                             + texts));
+            }
+        }
         // What a user clicks next in the bubble; the popover under the badge
         // is read like the program's other windows.
         for (const auto &[button, texts] : std::as_const(clicks)) {

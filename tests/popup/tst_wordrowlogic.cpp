@@ -161,8 +161,8 @@ private slots:
         QTest::addRow("context in reading 1") << QString() << "hold" << QString() << QList<int>{1, 0, 2, 3};
         QTest::addRow("nothing preferred") << QString() << QString() << QString() << QList<int>{0, 1, 2, 3};
         QTest::addRow("the class's reading") << QString() << QString() << "HANG4" << QList<int>{2, 0, 1, 3};
-        QTest::addRow("the class's reading before the context")
-            << QString() << "hold" << "hang4" << QList<int>{2, 0, 1, 3};
+        QTest::addRow("the context before the class's reading")
+            << QString() << "hold" << "hang4" << QList<int>{1, 0, 2, 3};
         QTest::addRow("the chosen translation before the class's reading")
             << "Bank" << QString() << "xing2" << QList<int>{2, 0, 1, 3};
         QTest::addRow("a class's reading the row lacks") << QString() << QString() << "hang5"

@@ -1,20 +1,12 @@
 // Everyday Chinese words in their sentences, as the bubble of a rest on the
-// word shows them, on the data that scripts/build-data.sh builds
-// (data/generated): the read the program makes at the point
-// (HoverLookup::result), the class the lookup's WordNature port gives it and
-// the reading the bubble's dictionary row then shows first.
+// word shows them (tests/bubblepath.h), on the data that
+// scripts/build-data.sh builds (data/generated): the class the lookup's
+// WordNature port gives the word read at the point, and the reading the
+// bubble's dictionary row then shows first.
 
-#include "cedict.h"
+#include "bubblepath.h"
 #include "chineseclasstable.h"
-#include "englishclasstagger.h"
-#include "hoverlookup.h"
-#include "hoverservices.h"
-#include "hunspelltagger.h"
-#include "languagewordtagger.h"
-#include "lookupwordnature.h"
-#include "naturesources.h"
-#include "settings.h"
-#include "testplatform.h"
+#include "extras/extrastestenv.h"
 #include "translationmodel.h"
 #include "wordrowlogic.h"
 
@@ -25,49 +17,22 @@ namespace {
 
 const QString kData = QStringLiteral(ORLYN_BUILT_DATA);
 
-struct Shown
+// The numbered pinyin of the reading the bubble's dictionary row shows first
+// for what a rest showed.
+QString firstReading(const BubbleShown &shown)
 {
-    std::optional<HoverResult> result;
-    WordNature::Answer answer;
-    QString firstReading; // the numbered pinyin the dictionary row shows first
-
-    QString describe() const
-    {
-        if (!result)
-            return QStringLiteral("no bubble");
-        return QStringLiteral("%1 %2 · %3 [%4]")
-            .arg(result->text, answer.nature.value_or(QStringLiteral("∅")), answer.detail.value_or(QStringLiteral("∅")),
-                 firstReading);
-    }
-};
-
-// The bubble of a rest on the first character of `word` in `sentence`.
-Shown rest(const QString &sentence, const QString &word)
-{
-    Shown shown;
-    const qsizetype index = sentence.indexOf(word);
-    if (index < 0)
-        return shown;
-    Snapshot snapshot = Settings::shared().snapshot(false);
-    snapshot.zh = true;
-    shown.result = HoverLookup::result(sentence, index, CEDict::shared(), snapshot);
     if (!shown.result || !shown.result->isChinese())
-        return shown;
-    static const LookupWordNature nature(NatureSourcesInstalled::make());
-    shown.answer = nature.detect(*shown.result);
-    // The row's readings in the order the bubble shows them.
+        return {};
     const auto model = TranslationModel::create();
     model->context = shown.result->context;
     model->headword = shown.result->text;
-    model->natureReading = shown.answer.reading;
+    model->natureReading = shown.reading;
     const QList<CleanEntry> readings = WordRowLogic::readings(shown.result->entries, false);
     QList<QStringList> lists;
     for (const CleanEntry &r : readings)
         lists.append(r.defs);
     const QList<int> order = WordRowLogic::readingOrder(readings, lists, model.get(), std::nullopt);
-    if (!order.isEmpty())
-        shown.firstReading = readings.at(order.first()).pinyin;
-    return shown;
+    return order.isEmpty() ? QString() : readings.at(order.first()).pinyin;
 }
 
 void row(const char *word, const char *sentence, const char *nature, const char *detail = "",
@@ -83,33 +48,17 @@ void row(const char *word, const char *sentence, const char *nature, const char 
 class EverydayChineseTest : public QObject
 {
     Q_OBJECT
-    TestPlatform platform;
+    std::unique_ptr<ExtrasTestEnv> env;
 
 private slots:
     void initTestCase()
     {
         // CI builds the data before the tests: missing data is a fault here.
-        for (const char *name : {"cedict.txt", "unihan.tsv", "wordfreq.tsv", "zh-class.tsv"}) {
-            const QString path = kData + u'/' + QString::fromLatin1(name);
-            if (!QFile::exists(path))
-                QFAIL(qPrintable(QStringLiteral("the built data is missing (%1): run ./scripts/build-data.sh before "
-                                                "the tests")
-                                     .arg(path)));
-        }
-        platform.install();
-        platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
-        qputenv("ORLYN_DATA_DIR", kData.toUtf8());
-        // The English word classes the program installs: the glosses of a
-        // word the table does not know are read with them.
-        auto hunspell = std::make_shared<HunspellTagger>();
-        auto tagger = std::make_shared<LanguageWordTagger>();
-        tagger->set({QStringLiteral("en")}, std::make_shared<EnglishClassTagger>(hunspell));
-        HoverServices services;
-        services.tagger = tagger;
-        HoverServices::install(std::move(services));
-        CEDict::shared().load(kData + QStringLiteral("/cedict.txt"), kData + QStringLiteral("/unihan.tsv"),
-                              kData + QStringLiteral("/wordfreq.tsv"));
-        QVERIFY(CEDict::shared().loaded());
+        if (!QFile::exists(kData + QStringLiteral("/zh-class.tsv")))
+            QFAIL("the built data is missing (zh-class.tsv): run ./scripts/build-data.sh before the tests");
+        env = std::make_unique<ExtrasTestEnv>();
+        const QString missing = BubblePath::install(kData);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         ChineseClassTable::shared().ensureLoaded();
         QVERIFY(ChineseClassTable::shared().size() > 50000);
     }
@@ -193,6 +142,22 @@ private slots:
         row("今天", "今天很冷。", "nom", "");
         row("如果", "如果你来，我很高兴。", "conjonction", "-");
         row("高兴", "我很高兴。", "adjectif", "-");
+        row("可以", "我可以去吗？", "verbe", "-");
+        row("别", "别说话。", "adverbe", "-");
+        row("一起", "我们一起去。", "adverbe", "-");
+        row("热", "今天很热。", "adjectif", "-");
+        row("忙", "我很忙。", "adjectif", "-");
+        row("本", "三本书。", "classificateur", "books, periodicals, files");
+        row("杯", "一杯水。", "classificateur", "");
+        row("位", "这位老师。", "classificateur", "people");
+        row("然后", "然后我们走。", "conjonction", "-");
+        row("把", "把书给我。", "préposition", "-");
+        row("被", "书被他拿走了。", "préposition", "-");
+        row("比", "他比我高。", "préposition", "-");
+        row("知道", "我知道。", "verbe", "-");
+        row("得", "他跑得很快。", "particule", "", "de5");
+        row("过", "我去过北京。", "particule", "", "guo5");
+        row("着", "他笑着说。", "particule", "", "zhe5");
         row("中国", "我爱中国", "nom propre", "-");
         row("北京", "我住在北京", "nom propre", "-");
     }
@@ -203,16 +168,17 @@ private slots:
         QFETCH(QString, nature);
         QFETCH(QString, detail);
         QFETCH(QString, reading);
-        const Shown shown = rest(sentence, word);
-        QVERIFY2(shown.result && shown.result->isChinese() && shown.result->text == word,
-                 qPrintable(shown.describe()));
-        QVERIFY2(shown.answer.nature == std::optional(nature), qPrintable(shown.describe()));
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        const QString first = firstReading(shown);
+        const QString seen = shown.describe() + QStringLiteral(" [") + first + u']';
+        QVERIFY2(shown.lang() == u"zh" && shown.headword() == word, qPrintable(seen));
+        QVERIFY2(shown.nature == std::optional(nature), qPrintable(seen));
         if (detail == u"-")
-            QVERIFY2(!shown.answer.detail, qPrintable(shown.describe()));
+            QVERIFY2(!shown.detail, qPrintable(seen));
         else if (!detail.isEmpty())
-            QVERIFY2(shown.answer.detail && shown.answer.detail->startsWith(detail), qPrintable(shown.describe()));
+            QVERIFY2(shown.detail && shown.detail->startsWith(detail), qPrintable(seen));
         if (!reading.isEmpty())
-            QVERIFY2(shown.firstReading == reading, qPrintable(shown.describe()));
+            QVERIFY2(first == reading, qPrintable(seen));
     }
 };
 
