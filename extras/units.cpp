@@ -155,6 +155,14 @@ QString trimmedWord(const QString &word)
     return word.mid(from, to - from).toLower();
 }
 
+// "a 55-inch screen", "a 3-kilo bag": a hyphen ties the number to its unit.
+void chopHyphenAfterNumber(QString &before)
+{
+    static const QString hyphens = QStringLiteral("-\u2010\u2011");
+    if (before.size() >= 2 && hyphens.contains(before.back()) && before.at(before.size() - 2).isDigit())
+        before.chop(1);
+}
+
 qsizetype characterCount(const QString &s)
 {
     return s.toUcs4().size();
@@ -306,6 +314,7 @@ std::optional<Units::Number> Units::numberBefore(const QString &word, const QStr
     if (word.isEmpty() || at < 0)
         return std::nullopt;
     QString before = sentence.left(at);
+    chopHyphenAfterNumber(before);
     bool approximate = false;
     while (!before.isEmpty() && approximationMarkers.contains(before.back())) {
         before.chop(1);
@@ -658,6 +667,7 @@ QStringList Units::scan(const QString &text, const QString &lang)
             if (wordLike && touchesLetters(lower, at, end))
                 continue;
             QString before = lower.left(at);
+            chopHyphenAfterNumber(before);
             bool approximate = false;
             while (!before.isEmpty() && approximationMarkers.contains(before.back())) {
                 before.chop(1);

@@ -595,7 +595,9 @@ void BubblePresenter::fillExtras(const std::shared_ptr<TranslationModel> &model,
         gloss = (QStringList{content.header} + content.essentials).join(u' ').trimmed();
     }
     const EntryList entries = chinese ? result.entries : EntryList{};
-    model->units = extras.conversions(result.text, lang, result.context);
+    // The amount's word as it stands beside its number ("500 рублей", not
+    // the dictionary's "рубль"): the number is found before it.
+    model->units = extras.conversions(result.written.isEmpty() ? result.text : result.written, lang, result.context);
     if (extras.isPlace(result.text, lang, gloss, entries, result.context))
         model->place = TranslationModel::Place{result.text, lang};
     if (!model->place && !unseen && extras.isSummaryCandidate(result.text, lang, gloss, entries)) {

@@ -137,7 +137,10 @@ inline Snapshot reading(const QString &lang = QString())
 // aside (for Han and kana, any occurrence); -1 for none.
 inline qsizetype wordIndex(const QString &sentence, const QString &word, int occurrence = 0)
 {
-    const auto isLatinLetter = [](QChar c) { return c.isLetter() && c.script() != QChar::Script_Han; };
+    const auto isLatinLetter = [](QChar c) {
+        return c.isLetter() && c.script() != QChar::Script_Han && c.script() != QChar::Script_Hiragana
+               && c.script() != QChar::Script_Katakana;
+    };
     for (qsizetype from = 0;;) {
         const qsizetype at = sentence.indexOf(word, from, Qt::CaseInsensitive);
         if (at < 0)
@@ -188,7 +191,7 @@ inline BubbleShown rest(const QString &text, const QString &word, int occurrence
 
     static const std::shared_ptr<WordExtras> extras = ExtrasPorts::lookup();
     const EntryList entries = r.isChinese() ? r.entries : EntryList{};
-    shown.conversions = extras->conversions(r.text, shown.lang(), r.context);
+    shown.conversions = extras->conversions(r.written.isEmpty() ? r.text : r.written, shown.lang(), r.context);
     shown.place = extras->isPlace(r.text, shown.lang(), gloss, entries, r.context);
     return shown;
 }

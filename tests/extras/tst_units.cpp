@@ -76,6 +76,8 @@ private slots:
         QTest::addRow("million of") << "dollars" << "2 million of dollars" << 2000000.0 << false;
         QTest::addRow("milliards de") << "km" << "2 milliards de km" << 2000000000.0 << false;
         QTest::addRow("no scale, no link") << "euros" << "3 d'euros" << -1.0 << false;
+        QTest::addRow("a hyphen between number and unit") << "inch" << "a 55-inch screen" << 55.0 << false;
+        QTest::addRow("a hyphen after a word") << "inch" << "a half-inch gap" << -1.0 << false;
     }
     void numberBefore()
     {
@@ -216,6 +218,8 @@ private slots:
                                   << QStringList{};
         QTest::addRow("ft of 5 ft 11 in") << "fr" << 0 << "ft" << "en" << "He is 5 ft 11 in tall."
                                           << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
+        QTest::addRow("55-inch") << "fr" << 0 << "inch" << "en" << "a 55-inch screen"
+                                 << QStringList{QString::fromUtf8("📏 55 in ≈ 1,4 m")};
     }
     void conversions()
     {
@@ -248,6 +252,8 @@ private slots:
                                                         << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
         QTest::addRow("5'11\"") << "5'11\" tall" << "en" << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
         QTest::addRow("a whole word") << "5 aft" << "en" << QStringList{};
+        QTest::addRow("a hyphen between number and unit") << "a 55-inch screen" << "en"
+                                                          << QStringList{QString::fromUtf8("📏 55 in = 1,4 m")};
         QTest::addRow("approximate") << QString::fromUtf8("十多英尺") << "zh"
                                      << QStringList{QString::fromUtf8("📏 10+ ft ≈ 3,05 m")};
         QTest::addRow("four lines at most")

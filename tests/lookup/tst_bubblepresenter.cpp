@@ -24,7 +24,12 @@ public:
     std::optional<WikiInfo> summary;
     mutable QStringList glosses;
     QStringList fetched;
-    QStringList conversions(const QString &, const QString &, const QString &) const override { return lines; }
+    mutable QStringList converted; // "word|sentence" of each conversion asked
+    QStringList conversions(const QString &word, const QString &, const QString &sentence) const override
+    {
+        converted << word + u'|' + sentence;
+        return lines;
+    }
     bool isPlace(const QString &, const QString &, const QString &gloss, const EntryList &,
                  const QString &) const override
     {
@@ -101,6 +106,23 @@ private slots:
         QCOMPARE(model->wiki().has_value(), asked);
         // A word's own definition is what the place test reads.
         QVERIFY(extras->glosses.value(0).contains(QStringLiteral("écrivain")));
+    }
+
+    // An amount's number is found before its word as the sentence writes it,
+    // not before the dictionary form the bubble heads with.
+    void conversionsAskTheWordAsWritten()
+    {
+        LookupRig rig;
+        auto extras = std::make_shared<ScriptedExtras>();
+        LookupServices s = rig.lookup->services();
+        s.extras = extras;
+        rig.lookup = Lookup::create(s);
+        HoverResult r = word(QStringLiteral("рубль"), QStringLiteral("ru"));
+        r.context = QStringLiteral("Билет стоит 500 рублей.");
+        r.written = QStringLiteral("рублей");
+        rig.lookup->bubbles().showResult(r, false, {100, 100});
+        QVERIFY(shownModel(rig));
+        QCOMPARE(extras->converted, QStringList{QStringLiteral("рублей|Билет стоит 500 рублей.")});
     }
 
     void historyAndBack()
