@@ -291,6 +291,7 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
         return std::nullopt;
     const qsizetype firstStart = std::max<qsizetype>(0, index - 6);
     std::optional<JapaneseHit> best;
+    std::optional<JapaneseHit> particleLed; // read from a particle before the word
     qsizetype bestLength = 0; // UTF-16 units of the best hit's surface
 
     for (const bool byReading : {false, true}) {
@@ -409,11 +410,23 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                     }
                 }
             }
-            if (hit && index < start + hit->surface.size() && hit->surface.size() > bestLength) {
+            if (!hit || index >= start + hit->surface.size())
+                continue;
+            // A case particle before the word is no part of it: ができる is
+            // が and できる, though が + できる also undoes to がする, a rare
+            // kana verb. Such a reading is kept only when nothing else is.
+            static const QString particles = QStringLiteral("がをはへにでとも");
+            if (start < index && particles.contains(text.at(start))
+                && expandIterationMark(hit->surface) != hit->key) {
+                if (!particleLed || hit->surface.size() > particleLed->surface.size())
+                    particleLed = std::move(hit);
+                continue;
+            }
+            if (hit->surface.size() > bestLength) {
                 bestLength = hit->surface.size();
                 best = std::move(hit);
             }
         }
     }
-    return best;
+    return best ? best : particleLed;
 }

@@ -1,5 +1,6 @@
 #include "phonetics.h"
 
+#include "cedict.h"
 #include "charscripts.h"
 #include "hoverlookup.h"
 #include "hoverservices.h"
@@ -103,9 +104,20 @@ std::optional<QString> Phonetics::looksLikeIPA(const QString &text)
     return std::nullopt;
 }
 
-QString Phonetics::japaneseIPA(const QString &romaji)
+QString Phonetics::japaneseIPA(const QString &romaji, const QString &written)
 {
     QString s = romaji.toLower();
+    // A verb's own ending stays a vowel of its own: 思う is o-mo-u.
+    QString verbEnding;
+    if (written.size() >= 2 && written.endsWith(u'う') && CEDict::isHan(QStringView(written).sliced(written.size() - 2, 1))
+        && s.endsWith(u'u')) {
+        s.chop(1);
+        verbEnding = QStringLiteral("ɯ");
+    }
+    const char *doubled[][2] = {{"ou", "ō"}, {"oo", "ō"}, {"ei", "ē"}, {"ee", "ē"},
+                                {"aa", "ā"}, {"ii", "ī"}, {"uu", "ū"}};
+    for (const auto &r : doubled)
+        s.replace(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]));
     const char *longVowels[][2] = {{"ā", "aː"}, {"ī", "iː"}, {"ū", "ɯː"}, {"ē", "eː"},
                                    {"ō", "oː"}, {"â", "aː"}, {"ô", "oː"}, {"û", "ɯː"}};
     for (const auto &r : longVowels)
@@ -125,7 +137,7 @@ QString Phonetics::japaneseIPA(const QString &romaji)
     s.replace(syllabicN, QStringLiteral("ɴ"));
     s.replace(QStringLiteral("ˑ"), QStringLiteral("ː"));
     s.remove(u' ');
-    return u'/' + s + u'/';
+    return u'/' + s + verbEnding + u'/';
 }
 
 QString Phonetics::russianIPA(const QString &word)
@@ -337,6 +349,16 @@ std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QStri
     if (lang == u"ja") {
         const std::optional<WikiDict::Entry> entry = src.wikiEntry ? src.wikiEntry(lang, word) : std::nullopt;
         const auto system = src.readings ? src.readings(word, QStringLiteral("ja")) : std::nullopt;
+        // The line follows the kana shown: the word list's IPA is that of
+        // its first reading (私 atashi, 人 jin), not always the one the
+        // sentence has (わたし, ひと).
+        if (system && !system->second.isEmpty()) {
+            line.kana = nonEmpty(system->first);
+            line.roman = system->second;
+            line.ipa = japaneseIPA(system->second, word);
+            line.approx = !entry;
+            return finish(line);
+        }
         if (entry && !entry->ipa.isEmpty()) {
             line.ipa = unwrap(entry->ipa);
             bool entryHasKana = false;

@@ -60,8 +60,10 @@ QStringList englishReadings(const QString &word, const QStringList &readings,
 
 // The first IPA-looking fragment of the first 400 characters, between slashes.
 std::optional<QString> looksLikeIPA(const QString &text);
-// Rule-made IPA of a romanised Japanese reading, between slashes.
-QString japaneseIPA(const QString &romaji);
+// Rule-made IPA of a romanised Japanese reading, between slashes: vowels
+// written twice (ookii, sensei, gakkou) are one long vowel, but for the う
+// a verb's kanji ends with (思う omou). `written` is the word as shown.
+QString japaneseIPA(const QString &romaji, const QString &written = QString());
 // Rule-made IPA of a Russian word, between slashes.
 QString russianIPA(const QString &word);
 

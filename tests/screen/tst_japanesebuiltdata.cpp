@@ -39,6 +39,7 @@ private slots:
         QTest::addRow("potential in a sentence") << "日本語が話せる人" << 4 << "話せる" << "話す";
         QTest::addRow("imperative in a sentence") << "早く帰れ！" << 2 << "帰れ" << "帰る";
         QTest::addRow("passive of する after a noun") << "彼に質問される。" << 4 << "される" << "する";
+        QTest::addRow("できる after が") << "日本語ができる。" << 4 << "できる" << "できる";
     }
     void wordAt()
     {

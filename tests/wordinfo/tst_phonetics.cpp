@@ -30,6 +30,11 @@ Phonetics::Sources fakes()
             e.reading = QStringLiteral("がっこう");
             return e;
         }
+        if (lang == u"ja" && w == u"私") {
+            e.ipa = QStringLiteral("ataɕi");
+            e.reading = QStringLiteral("atashi");
+            return e;
+        }
         if (lang == u"ru" && w == u"дом") {
             e.ipa = QStringLiteral("[dom]");
             return e;
@@ -48,6 +53,8 @@ Phonetics::Sources fakes()
             return std::pair(QStringLiteral("がっこう"), QStringLiteral("gakkō"));
         if (lang == u"ja" && w == u"新聞")
             return std::pair(QStringLiteral("しんぶん"), QStringLiteral("shinbun"));
+        if (lang == u"ja" && w == u"私")
+            return std::pair(QStringLiteral("わたし"), QStringLiteral("watashi"));
         if (lang == u"ru")
             return std::pair(QString(), QStringLiteral("latin"));
         return std::nullopt;
@@ -101,6 +108,11 @@ private slots:
         QTest::addColumn<QString>("ipa");
         QTest::addRow("gakkō") << "ja" << "gakkō" << "/ɡakːoː/";
         QTest::addRow("shinbun") << "ja" << "shinbun" << "/ɕimbɯɴ/";
+        QTest::addRow("gakkou, the vowel written twice") << "ja" << "gakkou" << "/ɡakːoː/";
+        QTest::addRow("ookii") << "ja" << "ookii" << "/oːkiː/";
+        QTest::addRow("sensei") << "ja" << "sensei" << "/seɴseː/";
+        QTest::addRow("hito") << "ja" << "hito" << "/çito/";
+        QTest::addRow("arigatou") << "ja" << "arigatou" << "/aɾiɡatoː/";
         QTest::addRow("день") << "ru" << "день" << "/dʲenʲ/";
         QTest::addRow("хлеб") << "ru" << "хлеб" << "/xlʲep/";
         QTest::addRow("и") << "ru" << "и" << "/i/";
@@ -110,6 +122,14 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, input);
         QTEST(kind == u"ja" ? Phonetics::japaneseIPA(input) : Phonetics::russianIPA(input), "ipa");
+    }
+
+    // A verb's kanji and its う: two vowels, not a long o.
+    void japaneseVerbEnding()
+    {
+        QCOMPARE(Phonetics::japaneseIPA(QStringLiteral("omou"), QStringLiteral("思う")), QStringLiteral("/omoɯ/"));
+        QCOMPARE(Phonetics::japaneseIPA(QStringLiteral("arigatou"), QStringLiteral("ありがとう")),
+                 QStringLiteral("/aɾiɡatoː/"));
     }
 
     void looksLikeIPA_data()
@@ -180,6 +200,8 @@ private slots:
                                                     << std::optional<Line>(line("/ˈzəz/"));
         QTest::addRow("Japanese word-list IPA in brackets")
             << "学校" << "ja" << "" << std::optional<Line>(line("/ɡakːoː/", false, "がっこう", "gakkō"));
+        QTest::addRow("Japanese IPA follows the kana shown, not the list's first reading")
+            << "私" << "ja" << "" << std::optional<Line>(line("/wataɕi/", false, "わたし", "watashi"));
         QTest::addRow("Japanese by the rules") << "新聞" << "ja" << ""
                                                << std::optional<Line>(line("/ɕimbɯɴ/", true, "しんぶん", "shinbun"));
         QTest::addRow("Russian word list") << "Дом" << "ru" << "" << std::optional<Line>(line("/dom/", false, nullptr, "latin"));

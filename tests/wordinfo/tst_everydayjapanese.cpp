@@ -1,0 +1,101 @@
+// Everyday Japanese words as the bubble shows them after a rest on them in
+// their sentence, on the data scripts/build-data.sh builds: the dictionary
+// form it looks up, and the pronunciation line under it, whose IPA follows
+// the kana shown.
+
+#include "bubblepath.h"
+#include "extras/extrastestenv.h"
+
+#include <QtTest>
+
+namespace {
+const QString kData = QStringLiteral(ORLYN_BUILT_DATA);
+}
+
+class EverydayJapaneseTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ExtrasTestEnv> env;
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<ExtrasTestEnv>();
+        if (!QFile::exists(kData + QStringLiteral("/ja-dict.tsv")))
+            QFAIL("the built data is missing: run ./scripts/build-data.sh before the tests");
+        const QString missing = BubblePath::install(kData);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    // The form a learner looks up: the verb behind a potential, passive,
+    // causative or imperative form, though the word list holds the form too.
+    void dictionaryForm_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("headword");
+        const char *rows[][3] = {
+            {"日本語が話せる人を探しています。", "話せる", "話す"},
+            {"何も言えない。", "言え", "言う"},
+            {"ここから海の音が聞ける。", "聞ける", "聞く"},
+            {"もう遅いから早く帰れ！", "帰れ", "帰る"},
+            {"こっちへ来い！", "来い", "来る"},
+            {"子供の頃、母に野菜を食べさせられた。", "食べ", "食べる"},
+            {"お腹がいっぱいで、もう食べられない。", "食べ", "食べる"},
+            {"先生に質問される。", "される", "する"},
+            {"昨日すしを食べました。", "食べ", "食べる"},
+            {"本を読んでいる。", "読ん", "読む"},
+            // Verbs with a meaning of their own stay themselves.
+            {"東京で生まれた。", "生まれ", "生まれる"},
+            {"道が二つに分かれる。", "分かれる", "分かれる"},
+            {"箱に本を入れる。", "入れる", "入れる"},
+            {"日本語ができる。", "できる", "できる"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void dictionaryForm()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"ja", qPrintable(shown.describe()));
+        QTEST(shown.headword(), "headword");
+    }
+
+    // The kana and the IPA shown side by side say the same reading.
+    void pronunciation_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("kana");
+        QTest::addColumn<QString>("ipa");
+        const char *rows[][4] = {
+            {"私は学生です。", "私", "わたし", "/wataɕi/"},
+            {"日曜日は人が多い。", "人", "ひと", "/çito/"},
+            {"先生が来ました。", "先生", "せんせい", "/seɴseː/"},
+            {"大きい犬がいる。", "大きい", "おおきい", "/oːkiː/"},
+            {"学校へ行きます。", "学校", "がっこう", "/ɡakːoː/"},
+            {"新聞を読む。", "新聞", "しんぶん", "/ɕimbɯɴ/"},
+            {"明日は雨だと思う。", "思う", "おもう", "/omoɯ/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]) << QString::fromUtf8(r[3]);
+    }
+    void pronunciation()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        QFETCH(QString, kana);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"ja" && shown.headword() == word, qPrintable(shown.describe()));
+        QVERIFY2(shown.pronunciation && shown.pronunciation->kana, qPrintable(shown.describe()));
+        QCOMPARE(*shown.pronunciation->kana, kana);
+        QTEST(shown.ipa(), "ipa");
+    }
+};
+
+QTEST_MAIN(EverydayJapaneseTest)
+#include "tst_everydayjapanese.moc"
