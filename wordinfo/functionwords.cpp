@@ -205,6 +205,9 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
         return fw("pronom", L("personnel", "personal"));
     if (in(w, {u"me", u"te", u"m'", u"t'", u"m’", u"t’"}))
         return fw("pronom", L("complément", "object"));
+    // « s'il », « s'ils »: the elided si.
+    if (in(w, {u"s'", u"s’"}) && next && (*next == u"il" || *next == u"ils"))
+        return fw("conjonction", L("subordination", "subordinating"));
     if (in(w, {u"se", u"s'", u"s’"}))
         return fw("pronom", L("réfléchi", "reflexive"));
     if (w == u"lui") {
@@ -256,6 +259,8 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
             return fw("pronom", L("relatif", "relative"));
         return fw("conjonction", L("subordination", "subordinating"));
     }
+    if (in(w, {u"oui", u"non"}))
+        return fw("adverbe", QString());
     // « je ne sais pas »: the negation's two halves; « un pas » is the noun.
     if (in(w, {u"ne", u"n'", u"n’"}))
         return fw("adverbe", L("négation", "negation"));

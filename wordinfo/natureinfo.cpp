@@ -71,6 +71,15 @@ bool afterAvoir(const QString &lw, const QString &sentence)
     return before && forms.contains(*before);
 }
 
+// « j'ai vu », « il est parti »: the word follows a form of avoir or être.
+bool afterAuxiliary(const QString &lw, const QString &sentence)
+{
+    static const QStringList etre = {"suis", "es", "est", "sommes", "êtes", "sont", "étais", "était", "étions",
+                                     "étiez", "étaient"};
+    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
+    return afterAvoir(lw, sentence) || (before && etre.contains(*before));
+}
+
 // « c'est intéressant », « il est souriant »: a present participle after
 // être describes the subject.
 bool participleAfterEtre(const QString &lw, const QString &sentence, const std::optional<QString> &note)
@@ -100,7 +109,13 @@ Nature french(const QString &word, const QString &lw, const QString &sentence, c
             r = {note, std::nullopt};
         } else {
             const QStringList forms = src.frenchForms ? src.frenchForms(word, *inf) : QStringList();
-            const QString tense = forms.isEmpty() ? QString() : forms.first().section(u',', 0, 0);
+            QString tense = forms.isEmpty() ? QString() : forms.first().section(u',', 0, 0);
+            // « j'ai fait », « il est parti »: after its auxiliary the form
+            // is the compound past's, not the present's it is also written as.
+            static const QString compound = QStringLiteral("Passé composé");
+            if (afterAuxiliary(lw, sentence)
+                && std::any_of(forms.cbegin(), forms.cend(), [](const QString &f) { return f.startsWith(compound); }))
+                tense = compound;
             r = {t("verbe"), tense.isEmpty() ? *inf : *inf + QStringLiteral(", ") + tense};
         }
     } else {

@@ -107,6 +107,17 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
         if (c)
             name = frenchName(*c);
     }
+    // A French word the tagger gives no class ("vrai"): its word list's
+    // first sense that names one.
+    if (!name && lang == u"fr") {
+        std::optional<WikiDict::Entry> e = WikiDict::fr().lookup(word);
+        if (!e)
+            e = WikiDict::fr().lookup(word.toLower());
+        if (e)
+            for (const WikiDict::Sense &sense : std::as_const(e->senses))
+                if ((name = frenchName(sense.pos)))
+                    break;
+    }
     if (!name)
         return std::nullopt;
     if (lang == u"fr" && *name == u"nom") {

@@ -414,6 +414,28 @@ private slots:
         row("jouent", "Les garçons jouent.", "verbe", "jouer");
         row("chevaux", "Les chevaux courent.", "nom", "masculin");
         row("heureux", "Je suis heureux.", "adjectif", "-");
+        row("fait", "J'ai fait mes devoirs.", "verbe", "faire, Passé composé");
+        row("fait, a present", "Il fait beau.", "verbe", "faire, Présent");
+        row("parti", "Il est parti ce matin.", "verbe", "partir, Passé composé");
+        row("vrai", "Oui, c'est vrai.", "adjectif", "-");
+        row("Oui", "Oui, c'est vrai.", "adverbe", "-");
+        row("Non", "Non, merci.", "adverbe", "-");
+        row("S'il", "S'il vous plaît.", "conjonction", "subordination");
+        row("se", "Il se lave.", "pronom", "réfléchi");
+        row("étais", "J'étais fatigué.", "verbe", "être, Imparfait");
+        row("avait", "Il avait un chien.", "verbe", "avoir, Imparfait");
+        row("robe", "Une robe noire.", "nom", "féminin");
+        row("noire", "Une robe noire.", "adjectif", "-");
+        row("mots", "Les mots sont difficiles.", "nom", "masculin");
+        row("difficiles", "Les mots sont difficiles.", "adjectif", "-");
+        row("écris", "J'écris une lettre.", "verbe", "écrire");
+        row("lettre", "J'écris une lettre.", "nom", "féminin");
+        row("dors", "Je dors bien.", "verbe", "dormir");
+        row("ferme", "Je ferme la porte.", "verbe", "fermer");
+        row("peur", "J'ai eu peur.", "nom", "féminin");
+        row("car", "Je reste car il pleut.", "conjonction", "coordination");
+        row("trois", "Il y a trois personnes.", "nombre", "-");
+        row("personnes", "Il y a trois personnes.", "nom", "féminin");
     }
     void french()
     {
