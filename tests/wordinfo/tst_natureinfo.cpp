@@ -330,6 +330,99 @@ private slots:
         QCOMPARE(NatureInfo::detectChinese(word, QString(), entries, s).nature, std::optional(nature));
     }
 
+    // A tagged lexicon's class, its neighbours choosing where it gives
+    // two; the reading its sense belongs to.
+    void chineseClassTable_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("classes"); // the lexicon's letters; "∅": unknown
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<QString>("shown"); // "nature · detail · reading", "∅" for none
+        const auto e = [](const char *simplified, const char *pinyin, const QStringList &defs) {
+            Entry x;
+            x.simp = x.trad = QString::fromUtf8(simplified);
+            x.pinyin = QString::fromUtf8(pinyin);
+            x.defs = defs;
+            return x;
+        };
+        const EntryList zhi{e("只", "zhi1", {"variant of 隻|只[zhi1]"}), e("只", "zhi3", {"only; merely; just"}),
+                            e("只", "zhi1", {"classifier for birds and certain animals, one of a pair"})};
+        QTest::addRow("a classifier after a numeral") << "只" << "我有一只猫。" << "dq" << zhi
+                                                      << "classificateur · birds and certain animals · zhi1";
+        QTest::addRow("a classifier after a digit") << "只" << "3只猫" << "dq" << zhi
+                                                    << "classificateur · birds and certain animals · zhi1";
+        QTest::addRow("a classifier after a demonstrative, a blank between")
+            << "只" << "那 只猫" << "dq" << zhi << "classificateur · birds and certain animals · zhi1";
+        QTest::addRow("the same word elsewhere: its usual class") << "只" << "他只喝水。" << "dq" << zhi
+                                                                  << "adverbe · ∅ · zhi3";
+        QTest::addRow("at the sentence's start") << "只" << "只有你" << "dq" << zhi << "adverbe · ∅ · zhi3";
+        QTest::addRow("after a character beyond the basic plane") << "只" << "𠮷只" << "dq" << zhi
+                                                                  << "adverbe · ∅ · zhi3";
+        const EntryList ge{e("个", "ge4", {"(classifier used before a noun that has no specific classifier)",
+                                          "(bound form) individual"})};
+        QTest::addRow("a classifier by its first sense, with no numeral")
+            << "个" << "买个东西" << "q" << ge << "classificateur · ∅ · ge4";
+        const EntryList jia{e("家", "jia1", {"home", "family", "classifier for families or businesses"})};
+        QTest::addRow("a classifier whose first sense is a noun") << "家" << "我回家" << "q" << jia
+                                                                  << "nom · ∅ · jia1";
+        QTest::addRow("the same counted") << "家" << "一家公司" << "q" << jia
+                                          << "classificateur · families or businesses · jia1";
+        const EntryList shui{e("水", "shui3", {"water", "classifier for washings of a garment"})};
+        QTest::addRow("a noun a gloss calls a classifier") << "水" << "我想喝水。" << "n" << shui
+                                                           << "nom · ∅ · shui3";
+        QTest::addRow("the gloss decides a word the lexicon does not know")
+            << "水" << "我想喝水。" << "∅" << shui << "classificateur · washings of a garment · ∅";
+        const EntryList gongzuo{e("工作", "gong1 zuo4", {"to work", "job", "CL:個|个[ge4]"})};
+        QTest::addRow("a verb used as a noun after 的") << "工作" << "我的工作" << "vn" << gongzuo
+                                                        << "nom · cl. 个 · gong1 zuo4";
+        QTest::addRow("the same verb") << "工作" << "我在工作" << "vn" << gongzuo << "verbe · ∅ · gong1 zuo4";
+        const EntryList huijia{e("回家", "hui2 jia1", {"to return home"})};
+        QTest::addRow("a noun used as a verb after its subject") << "回家" << "我回家" << "nv" << huijia
+                                                                 << "verbe · ∅ · hui2 jia1";
+        QTest::addRow("the same noun") << "回家" << "回家的路" << "nv" << huijia << "nom · ∅ · hui2 jia1";
+        const EntryList re{e("热", "re4", {"to warm up", "hot"})};
+        QTest::addRow("a noun after 很 describes") << "热" << "今天很热" << "n" << re << "adjectif · ∅ · re4";
+        const EntryList me{e("么", "me5", {"suffix, used to form interrogative words"}),
+                           e("么", "ma5", {"interrogative final particle"})};
+        QTest::addRow("a particle takes its neutral reading") << "么" << "什么么" << "u" << me
+                                                              << "particule · ∅ · me5";
+        const EntryList ma{e("吗", "ma2", {"(coll.) what?"}), e("吗", "ma5", {"(question particle)"})};
+        QTest::addRow("the particle table first, with its reading")
+            << "吗" << "你好吗？" << "n" << ma << "particule · question oui / non · ma5";
+        const EntryList jian{e("件", "jian4", {"item", "component", "classifier for events, things, clothes etc"})};
+        QTest::addRow("no class but a classifier, counted") << "件" << "一件衣服" << "-q" << jian
+                                                             << "classificateur · events, things, clothes · jian4";
+        QTest::addRow("no class but a classifier, alone: the glosses") << "件" << "这是件" << "-q" << jian
+                                                                        << "classificateur · events, things, clothes · ∅";
+        QTest::addRow("a word absent from its sentence") << "只" << "猫" << "dq" << zhi << "adverbe · ∅ · zhi3";
+    }
+    void chineseClassTable()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, classes);
+        QFETCH(EntryList, entries);
+        QFETCH(QString, shown);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        NatureSources s;
+        s.wordClass = [](const QString &w, const QString &, const QString &) -> std::optional<WordTagger::LexicalClass> {
+            if (w == u"water" || w == u"home" || w == u"item")
+                return WordTagger::LexicalClass::Noun;
+            return std::nullopt;
+        };
+        s.chineseClasses = [word, classes](const QString &w) -> std::optional<QString> {
+            if (w != word || classes == u"∅")
+                return std::nullopt;
+            return classes;
+        };
+        const NatureInfo::Nature n = NatureInfo::detectChinese(word, sentence, entries, s);
+        const QString none = QStringLiteral("∅");
+        QCOMPARE(n.nature.value_or(none) + QStringLiteral(" · ") + n.detail.value_or(none) + QStringLiteral(" · ")
+                     + n.reading.value_or(none),
+                 shown);
+    }
+
     void nextWordTakesTheWholeWord_data()
     {
         QTest::addColumn<QString>("word");
