@@ -3,7 +3,9 @@
 // region of one language). Measured twice: with the desktop's recogniser
 // (Tesseract, every language the program reads by default, the line band
 // captured from memory), and with a recogniser that answers at once, which
-// leaves the program's own share.
+// leaves the program's own share. Then a line of Chinese with the two
+// languages of a new reader on: its first capture (first), then warm ones
+// (median, p95).
 #include "benchsetup.h"
 #include "cedict.h"
 #include "desktopregionrecognizer.h"
@@ -54,12 +56,10 @@ QImage drawn(QSize size, const QString &text, int y)
 // The region's text and the sentence it stands in.
 const QString kLine = QStringLiteral("Il lui dit : Bonjour Marie, ça va ? Elle répond que oui.");
 
-void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const QString &shown)
+void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const QImage &region,
+                    const QStringList &languages)
 {
     const CEDict &d = dict();
-    const QImage region = drawn(QSize(600, 80), shown, 45);
-    // Every language the program reads unless switched off.
-    const QStringList languages = RegionRecognition::regionLanguages(0, 0, 0, 0);
     const QPointF release(400, 320);
     QString text;
     for (auto _ : state) {
@@ -71,6 +71,36 @@ void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const
         benchmark::DoNotOptimize(sink.calls);
     }
     state.SetLabel(text.toStdString());
+}
+
+void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const QString &shown)
+{
+    // Every language the program reads unless switched off.
+    regionToBubble(state, recognizer, drawn(QSize(600, 80), shown, 45), RegionRecognition::regionLanguages(0, 0, 0, 0));
+}
+
+// A line of Chinese at 18 px as a drag over it takes it, a little more than
+// the line all round.
+QImage chineseLine()
+{
+    const QString line = QStringLiteral("他见多识广，我们今天去北京大学图书馆看书。");
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(18);
+    const QFontMetrics m(font);
+    QImage image(QSize(m.horizontalAdvance(line) + 24, m.height() + 20), QImage::Format_RGB32);
+    image.fill(QColor(0xfb, 0xfb, 0xfa));
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(QColor(0x1a, 0x1a, 0x1a));
+    p.drawText(QPointF(12, 10 + m.ascent()), line);
+    return image;
+}
+
+// The two languages of a new reader on (Chinese and French): both Chinese
+// scripts, English and French are read.
+QStringList twoLanguages()
+{
+    return RegionRecognition::regionLanguages(2, 2, 2, 2);
 }
 
 std::shared_ptr<TesseractRecognizer> tesseract()
@@ -100,6 +130,23 @@ void sentence(benchmark::State &state)
     regionToBubble(state, recognizer, QStringLiteral("Bonjour Marie, ça va ? Elle répond que oui."));
 }
 
+// A line of Chinese with two languages on, the first capture of a start:
+// each pass loads its model as it first reads.
+void chineseLineFirst(benchmark::State &state)
+{
+    auto screen = std::make_shared<MemoryScreenCapture>();
+    DesktopRegionRecognizer recognizer(std::make_shared<TesseractRecognizer>(), screen);
+    regionToBubble(state, recognizer, chineseLine(), twoLanguages());
+}
+
+// The same capture again and again, its models loaded.
+void chineseLine(benchmark::State &state)
+{
+    auto screen = std::make_shared<MemoryScreenCapture>();
+    DesktopRegionRecognizer recognizer(tesseract(), screen);
+    regionToBubble(state, recognizer, chineseLine(), twoLanguages());
+}
+
 // The program's own share: a recogniser that answers at once.
 void programShare(benchmark::State &state)
 {
@@ -117,6 +164,10 @@ BENCHMARK(wordWithItsLine)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMil
 BENCHMARK(sentence)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
 BENCHMARK(programShare)->Unit(benchmark::kMicrosecond);
+// First before any other reads: its models are loaded by it alone.
+BENCHMARK(chineseLineFirst)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chineseLine)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
 
 int main(int argc, char **argv)
 {

@@ -39,10 +39,14 @@ QList<RegionRecognizer::Reading> DesktopRegionRecognizer::recognizeEach(const QI
                                                                          const QList<QStringList> &passes,
                                                                          bool correction)
 {
+    // Each pass reads pixels of its own, copied here before any pass starts:
+    // no two threads hold the same image data, so nothing one pass converts,
+    // enlarges or detaches can reach another pass's input or the caller's.
     std::vector<std::future<Reading>> reads;
     for (const QStringList &languages : passes)
-        reads.push_back(std::async(std::launch::async,
-                                   [this, &image, languages, correction] { return recognize(image, languages, correction); }));
+        reads.push_back(std::async(std::launch::async, [this, own = image.copy(), languages, correction] {
+            return recognize(own, languages, correction);
+        }));
     QList<Reading> readings;
     for (auto &read : reads)
         readings << read.get();

@@ -24,7 +24,7 @@ public:
     // The recogniser's models always read with their word lists: there is no
     // correction to switch off.
     Reading recognize(const QImage &image, const QStringList &languages, bool correction) override;
-    // The passes read side by side.
+    // The passes read side by side, each on a copy of the image of its own.
     QList<Reading> recognizeEach(const QImage &image, const QList<QStringList> &passes, bool correction) override;
     QList<RegionLine> lines(const QImage &image, const QString &pass, const QRectF &rect) override;
     // On a thread of its own, so that a waiter that gives up is never held.

@@ -20,6 +20,7 @@ RegionCapture::RegionCapture(std::shared_ptr<RegionRecognizer> recognizer, std::
                              const CEDict &dict, QObject *parent)
     : QObject(parent), m_recognizer(std::move(recognizer)), m_sink(std::move(sink)), m_dict(dict)
 {
+    m_reading.setMaxThreadCount(1);
 }
 
 RegionCapture::~RegionCapture()
@@ -96,7 +97,13 @@ void RegionCapture::recognise(QImage image, QPoint release)
     std::shared_ptr<RegionRecognizer> recognizer = m_recognizer;
     const CEDict *dict = &m_dict;
     QPointer<RegionCapture> self(this);
-    QThreadPool::globalInstance()->start([=] {
+    // Not on the global pool: the read holds its thread while the passes
+    // run, and Qt's image conversions and smooth scaling, which each pass
+    // calls on its own thread, hand their parts to the global pool and wait
+    // for them. With the read holding a thread of that pool, the parts
+    // queue behind it; on a single core, where the pool has one thread,
+    // they never run and the capture never ends.
+    m_reading.start([=] {
         const QImage padded = RegionRecognition::padSmallImage(image);
         const QString text = RegionRecognition::cleanRegionText(
             RegionRecognition::recognizeRegion(padded, *recognizer, *dict, languages));

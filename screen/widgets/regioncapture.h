@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QThreadPool>
 #include <memory>
 
 class CEDict;
@@ -50,4 +51,6 @@ private:
     QList<QPointer<RegionOverlay>> m_overlays;
     QPoint m_start;
     bool m_running = false;
+    // The read's own thread (see recognise); its end is waited for.
+    QThreadPool m_reading;
 };

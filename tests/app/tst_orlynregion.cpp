@@ -1,8 +1,8 @@
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
 #include "tesseractrecognizer.h"
+#include "regiongestures.h"
 #include "x11screencapture.h"
-#include "xdotoolsession.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -111,11 +111,7 @@ class OrlynRegionTest : public QObject
 
     // The program's visible windows.
     QList<QRect> windows() { return visibleWindowsOf(m_desktop, m_orlyn.processId()); }
-    bool bandShown()
-    {
-        const QList<QRect> shown = windows();
-        return std::any_of(shown.cbegin(), shown.cend(), [](const QRect &r) { return r.width() >= 1280 && r.height() >= 800; });
-    }
+    bool bandShown() { return regionBandShown(m_desktop, m_orlyn); }
     // The text of the one bubble shown, as the screen shows it.
     QString bubbleText()
     {
@@ -138,36 +134,8 @@ class OrlynRegionTest : public QObject
         found.removeIf([](const QRect &r) { return r.width() >= 1280 || r.width() <= 1 || r.height() <= 1; });
         return found;
     }
-    // The region hot key, until the rubber band shows (the program may still
-    // be grabbing its keys).
-    bool startCapture()
-    {
-        const QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()) {
-            // Alt is let go before Ctrl: Alt left alone and let go at once
-            // is the gesture that closes the bubble.
-            if (!xdotool(m_desktop, {QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("keydown"),
-                                     QStringLiteral("alt"), QStringLiteral("key"), QStringLiteral("a"),
-                                     QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("keyup"),
-                                     QStringLiteral("ctrl")}))
-                return false;
-            for (int i = 0; i < 20 && !bandShown(); ++i)
-                QTest::qWait(100);
-            if (bandShown())
-                return true;
-        }
-        return false;
-    }
-    bool drag(const QRect &over)
-    {
-        const QRect r = over.adjusted(-12, -10, 12, 10);
-        return xdotool(m_desktop, {QStringLiteral("mousemove"), QStringLiteral("--sync"), n(r.left()), n(r.top()),
-                                   QStringLiteral("mousedown"), QStringLiteral("1")})
-            && xdotool(m_desktop, {QStringLiteral("mousemove"), QStringLiteral("--sync"), n(r.center().x()),
-                                   n(r.center().y())})
-            && xdotool(m_desktop, {QStringLiteral("mousemove"), QStringLiteral("--sync"), n(r.right()), n(r.bottom()),
-                                   QStringLiteral("mouseup"), QStringLiteral("1")});
-    }
+    bool startCapture() { return startRegionCapture(m_desktop, m_orlyn, 60000); }
+    bool drag(const QRect &over) { return dragOver(m_desktop, over); }
 
 private slots:
     void initTestCase()

@@ -30,6 +30,27 @@ QImage drawn(QSize size, const QStringList &lines, const QString &family, int pi
     return image;
 }
 
+// A recogniser that notes the pixels each block read was handed.
+class PixelNotingRecognizer : public ScriptedTextRecognizer
+{
+public:
+    Block recognizeBlock(const QImage &image, const QStringList &) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pixels << image.constBits();
+        return {};
+    }
+    QList<const uchar *> pixels() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pixels;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QList<const uchar *> m_pixels;
+};
+
 } // namespace
 
 // A region read on this desktop's recogniser: the region's own text in
@@ -87,6 +108,70 @@ private slots:
         const QString text = RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(
             image, *m_recognizer, m_dict, RegionRecognition::regionLanguages(0, 0, 0, 0)));
         QCOMPARE(text, expected);
+    }
+
+    // Each pass is handed pixels of its own: none shares its image's data
+    // with another pass, nor with the caller's image.
+    void eachPassOwnsItsPixels()
+    {
+        auto noting = std::make_shared<PixelNotingRecognizer>();
+        DesktopRegionRecognizer recognizer(noting, m_screen);
+        const QImage image = drawn(QSize(600, 80), {QStringLiteral("Bonjour")}, QStringLiteral("Noto Sans"), 16);
+        const QList<QStringList> passes{{QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")},
+                                        {QStringLiteral("en-US")}, {QStringLiteral("fr-FR")}};
+        QCOMPARE(recognizer.recognizeEach(image, passes, true).size(), passes.size());
+        QList<const uchar *> pixels = noting->pixels();
+        QCOMPARE(pixels.size(), passes.size());
+        pixels << image.constBits();
+        const QSet<const uchar *> distinct(pixels.cbegin(), pixels.cend());
+        QCOMPARE(distinct.size(), pixels.size());
+    }
+
+    // The passes of a region read the one image side by side, each on its
+    // own thread; none may change what another reads. A new recogniser each
+    // time: its first region also loads every model at once, as a user's
+    // first capture does.
+    void passesSideBySide_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("six");
+        for (const int pixels : {18, 22, 26, 40})
+            for (const bool six : {false, true})
+                QTest::addRow("%d px, %s languages", pixels, six ? "six" : "two") << pixels << six;
+    }
+    void passesSideBySide()
+    {
+        QFETCH(int, pixels);
+        QFETCH(bool, six);
+        const QString shown = QString::fromUtf8("他见多识广，我们今天去北京大学图书馆看书。");
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        // The rectangle a drag over the line takes: the line and a little more.
+        const QSize region(metrics.horizontalAdvance(shown) + 24, metrics.height() + 20);
+        const QImage image =
+            RegionRecognition::padSmallImage(drawn(region, {shown}, font.family(), pixels));
+        const QStringList languages = six ? RegionRecognition::regionLanguages(0, 0, 2, 0)
+                                          : RegionRecognition::regionLanguages(2, 2, 2, 2);
+        QList<QStringList> passes{{QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")}};
+        for (const QString &l : languages)
+            if (!l.startsWith(u"zh-"))
+                passes << QStringList{l};
+        // Each pass read alone, one after the other: what side by side must give.
+        QList<RegionRecognizer::Reading> alone;
+        for (const QStringList &pass : passes)
+            alone << m_recognizer->recognize(image, pass, true);
+        for (int round = 0; round < 3; ++round) {
+            auto tesseract = std::make_shared<TesseractRecognizer>();
+            DesktopRegionRecognizer recognizer(tesseract, m_screen);
+            const QList<RegionRecognizer::Reading> together = recognizer.recognizeEach(image, passes, true);
+            QCOMPARE(together.size(), alone.size());
+            for (qsizetype i = 0; i < passes.size(); ++i)
+                QCOMPARE(together.at(i).pieces, alone.at(i).pieces);
+            QCOMPARE(RegionRecognition::cleanRegionText(
+                         RegionRecognition::recognizeRegion(image, recognizer, m_dict, languages)),
+                     shown.chopped(1));
+        }
     }
 
     // The band's lines in display coordinates, the one around the pointer
