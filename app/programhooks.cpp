@@ -384,6 +384,7 @@ ShellHooks programHooks()
     });
     OnlineServices::setAddressReader(OnlineService::Translation, [] { return Translator::shared().serverBase(); });
     OnlineServices::setAddressReader(OnlineService::LocalModel, [] { return AIServices::get()->localModelBase; });
+    OnlineServices::setAddressReader(OnlineService::ExchangeRates, [] { return ExtrasServices::get()->ratesAddress; });
     ExtrasViews::install();
     lookupServices.extras = ExtrasPorts::lookup();
     DesktopSentenceServices::setExtras(ExtrasPorts::sentence());

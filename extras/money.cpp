@@ -7,6 +7,7 @@
 #include "httpclient.h"
 #include "loc.h"
 #include "localenumbers.h"
+#include "onlineservices.h"
 #include "platform.h"
 #include "referencerates.h"
 #include "serverclient.h"
@@ -137,6 +138,14 @@ QString line(double amount, const QString &code, const QString &converted)
     return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" ≈ ") + converted;
 }
 
+// Said rather than nothing when the stored rates lack one of the two
+// currencies: "💱 300 TWD · Pas de taux pour TWD".
+QString noRateLine(double amount, const QString &code, const QString &missing)
+{
+    return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" · ")
+        + Loc::tf(QStringLiteral("Pas de taux pour %@"), {missing});
+}
+
 struct Lines
 {
     QStringList list;
@@ -147,6 +156,14 @@ struct Lines
             return;
         seen.insert(l);
         list << l;
+    }
+    // The amount in the home currency, or that a rate is missing.
+    void addAmount(double amount, const QString &code)
+    {
+        if (const std::optional<QString> converted = convertOrRefresh(code, amount))
+            add(line(amount, code, *converted));
+        else if (const std::optional<QString> missing = Money::missingRate(code))
+            add(noRateLine(amount, code, *missing));
     }
 };
 
@@ -352,7 +369,7 @@ void Money::fetchRates()
     }
     const QUrl reference(services->ratesAddress, QUrl::StrictMode);
     if (!services->ratesAddress.isEmpty() && ExtrasServices::isAllowedAddress(services->ratesAddress)
-        && reference.isValid())
+        && reference.isValid() && OnlineServices::isOn(OnlineService::ExchangeRates))
         sources << RatesSource{reference, true};
     trySource(services, sources, 0);
 }
@@ -385,6 +402,20 @@ std::optional<QString> Money::convert(const QString &code, double amount)
         return format(home, converted);
     }
     refreshRatesIfStale();
+    return std::nullopt;
+}
+
+std::optional<QString> Money::missingRate(const QString &code)
+{
+    const QString home = homeCurrency();
+    if (code == home)
+        return std::nullopt;
+    const QHash<QString, double> rates = cachedRates();
+    if (rates.isEmpty())
+        return std::nullopt; // none stored yet: a fetch is on its way
+    for (const QString &c : {code, home})
+        if (!rateOf(c, rates))
+            return c;
     return std::nullopt;
 }
 
@@ -477,8 +508,11 @@ QStringList Money::conversions(const QString &word, const QString &, const QStri
     if (!amount)
         return {};
     const std::optional<QString> converted = convert(code, amount->value);
-    if (!converted)
+    if (!converted) {
+        if (const std::optional<QString> missing = missingRate(code))
+            return {noRateLine(amount->value, code, *missing)};
         return {};
+    }
     Usage::bump(QStringLiteral("monnaies"));
     if (hedged)
         return {QStringLiteral("💱 ") + Loc::t(QStringLiteral("Si c'est de l'argent (£)")) + QStringLiteral(" : ")
@@ -529,8 +563,7 @@ QStringList Money::detect(const QString &text)
             if ((sign == u"¥" || sign == u"￥") && kana)
                 code = QStringLiteral("JPY");
             if (*amount > 0)
-                if (const std::optional<QString> converted = convertOrRefresh(code, *amount))
-                    lines.add(line(*amount, code, *converted));
+                lines.addAmount(*amount, code);
         }
     }
     // Words. An occurrence inside a longer name already found is skipped:
@@ -580,8 +613,7 @@ QStringList Money::detect(const QString &text)
                 continue;
             claimed.append({at, end});
             if (*amount > 0 && code != home)
-                if (const std::optional<QString> converted = convert(code, *amount))
-                    lines.add(line(*amount, code, *converted));
+                lines.addAmount(*amount, code);
             if (lines.list.size() >= 4)
                 return lines.list.mid(0, 4);
         }

@@ -50,6 +50,10 @@ bool acceptRates(const QVariantMap &rates);
 // `amount` of `code` in the home currency, or none (the home currency, a rate missing or 0).
 std::optional<QString> convert(const QString &code, double amount);
 QString format(const QString &code, double amount);
+// Which of `code` and the home currency the stored rates lack (the reference
+// file publishes neither TWD nor RUB); none when both have one, when they are
+// the same currency, or while no rates are stored yet.
+std::optional<QString> missingRate(const QString &code);
 
 const QSet<QString> &poundWords();
 bool isMoneyContext(const QString &text);

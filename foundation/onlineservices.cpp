@@ -44,6 +44,8 @@ const QList<Info> &all()
         {OnlineService::Translation, QStringLiteral("Serveur de traduction"), QStringLiteral("translationServer")},
         {OnlineService::ProductServer, QStringLiteral("Serveur Orlyn (IA Orlyn, taux de change, statistiques)"),
          QStringLiteral("productServer")},
+        {OnlineService::ExchangeRates, QStringLiteral("Taux de change de la banque centrale"),
+         QStringLiteral("ratesServer")},
         {OnlineService::LocalModel, QStringLiteral("Modèle local"), QStringLiteral("localModelServer")},
     };
     return list;

@@ -10,7 +10,16 @@ class UserDefaults;
 // user reads (a name under the pointer, a map, a translation …). Each has an
 // address preference and a switch beside it: a service switched off is sent
 // nothing at all. A switch never set is on.
-enum class OnlineService { Encyclopedia, WorkSummaries, Geocoder, MapTiles, Translation, ProductServer, LocalModel };
+enum class OnlineService {
+    Encyclopedia,
+    WorkSummaries,
+    Geocoder,
+    MapTiles,
+    Translation,
+    ProductServer,
+    ExchangeRates,
+    LocalModel
+};
 
 namespace OnlineServices {
 

@@ -2091,6 +2091,14 @@
         <translation>Local model</translation>
     </message>
     <message>
+        <source>Taux de change de la banque centrale</source>
+        <translation>Central bank exchange rates</translation>
+    </message>
+    <message>
+        <source>Pas de taux pour %@</source>
+        <translation>No rate for %@</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>No address: nothing is sent</translation>
     </message>

@@ -2091,6 +2091,14 @@
         <translation>Model lokalny</translation>
     </message>
     <message>
+        <source>Taux de change de la banque centrale</source>
+        <translation>Kursy walut banku centralnego</translation>
+    </message>
+    <message>
+        <source>Pas de taux pour %@</source>
+        <translation>Brak kursu dla %@</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>Brak adresu: nic nie jest wysyłane</translation>
     </message>

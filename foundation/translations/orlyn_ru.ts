@@ -2091,6 +2091,14 @@
         <translation>Локальная модель</translation>
     </message>
     <message>
+        <source>Taux de change de la banque centrale</source>
+        <translation>Курсы валют центрального банка</translation>
+    </message>
+    <message>
+        <source>Pas de taux pour %@</source>
+        <translation>Нет курса для %@</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>Адреса нет: ничего не отправляется</translation>
     </message>

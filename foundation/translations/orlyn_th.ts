@@ -2091,6 +2091,14 @@
         <translation>โมเดลในเครื่อง</translation>
     </message>
     <message>
+        <source>Taux de change de la banque centrale</source>
+        <translation>อัตราแลกเปลี่ยนของธนาคารกลาง</translation>
+    </message>
+    <message>
+        <source>Pas de taux pour %@</source>
+        <translation>ไม่มีอัตราสำหรับ %@</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>ไม่มีที่อยู่: ไม่มีการส่งอะไร</translation>
     </message>

@@ -2091,6 +2091,14 @@
         <translation>本地模型</translation>
     </message>
     <message>
+        <source>Taux de change de la banque centrale</source>
+        <translation>中央银行汇率</translation>
+    </message>
+    <message>
+        <source>Pas de taux pour %@</source>
+        <translation>没有%@的汇率</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>没有地址：不发送任何内容</translation>
     </message>

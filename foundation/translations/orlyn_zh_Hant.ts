@@ -2091,6 +2091,14 @@
         <translation>本機模型</translation>
     </message>
     <message>
+        <source>Taux de change de la banque centrale</source>
+        <translation>中央銀行匯率</translation>
+    </message>
+    <message>
+        <source>Pas de taux pour %@</source>
+        <translation>沒有%@的匯率</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>沒有位址：不傳送任何內容</translation>
     </message>

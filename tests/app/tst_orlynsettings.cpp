@@ -263,14 +263,26 @@ private slots:
 
     // The General tab lists each outside service at its address; a service
     // switched off there is stored off for the running program.
+    void onlineServicesSwitchedOffInTheSettings_data()
+    {
+        QTest::addColumn<QString>("addressKey");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("label");
+        QTest::addRow("translation server") << "translationServer" << "http://127.0.0.1:1"
+                                            << "Serveur de traduction";
+        QTest::addRow("the central bank's rates") << "ratesServer" << "http://127.0.0.1:1/eurofxref-daily.xml"
+                                                  << "Taux de change de la banque centrale";
+    }
     void onlineServicesSwitchedOffInTheSettings()
     {
+        QFETCH(QString, addressKey);
+        QFETCH(QString, address);
+        QFETCH(QString, label);
         OrlynSession s;
-        const QString translation = QStringLiteral("http://127.0.0.1:1");
         const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
                                                {{QStringLiteral("settingsTab"), qint64(0)},
                                                 {QStringLiteral("hkIntro143"), true},
-                                                {QStringLiteral("translationServer"), translation}},
+                                                {addressKey, address}},
                                                true);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -281,14 +293,13 @@ private slots:
         const std::optional<QRect> general =
             waitForControl(s, QStringLiteral("page tab"), QStringLiteral("Général"), kWaitMs);
         QVERIFY(general);
-        QVERIFY(waitForControl(s, QStringLiteral("label"), translation, kWaitMs));
-        const std::optional<QRect> server =
-            scrolledTo(s, *general, QStringLiteral("check box"), QStringLiteral("Serveur de traduction"));
+        const std::optional<QRect> server = scrolledTo(s, *general, QStringLiteral("check box"), label);
         QVERIFY(server);
-        QVERIFY(!stored(s).value_or(QVariantMap()).contains(QStringLiteral("translationServerOn")));
+        QVERIFY(waitForControl(s, QStringLiteral("label"), address, kWaitMs));
+        const QString switchKey = addressKey + QStringLiteral("On");
+        QVERIFY(!stored(s).value_or(QVariantMap()).contains(switchKey));
         QVERIFY(clickAt(s, server->center()));
-        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("translationServerOn")),
-                                  QVariant(false), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(switchKey), QVariant(false), kWaitMs);
         QVERIFY(s.stopProgram());
     }
 

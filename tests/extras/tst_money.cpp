@@ -1,6 +1,7 @@
 #include "ai/fakeaiserver.h"
 #include "extrastestenv.h"
 #include "money.h"
+#include "onlineservices.h"
 #include "qthttpclient.h"
 
 #include <QFile>
@@ -48,6 +49,7 @@ private slots:
         env.platform.defaults->remove(Money::kRatesKey);
         env.platform.defaults->remove(Money::kRatesDateKey);
         env.platform.defaults->remove(Money::kRatesDayKey);
+        env.platform.defaults->remove(OnlineServices::switchKey(OnlineService::ExchangeRates));
     }
 
     void homeCurrency_data()
@@ -326,6 +328,48 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(one.requestsTo("/v1/rates").size(), 2, 20000);
     }
 
+    // Rates that lack a currency, as the central bank's file lacks TWD and
+    // RUB: the amount says so, in the interface language, rather than
+    // showing nothing; while no rates are stored at all, nothing is said.
+    void aMissingRateIsSaid_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word"); // empty: the whole text's amounts
+        QTest::addColumn<bool>("ratesStored");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("home TWD, a word") << "TWD" << "fr" << "It costs 30 dollars." << "dollars" << true
+                                          << QStringList{"💱 30 USD · Pas de taux pour TWD"};
+        QTest::addRow("home TWD, English interface") << "TWD" << "en" << "It costs 30 dollars." << "dollars" << true
+                                                     << QStringList{"💱 30 USD · No rate for TWD"};
+        QTest::addRow("roubles") << "EUR" << "fr" << "Билет стоит 500 рублей." << "рублей" << true
+                                 << QStringList{"💱 500 RUB · Pas de taux pour RUB"};
+        QTest::addRow("NT$ in a text") << "EUR" << "fr" << "NT$300" << "" << true
+                                       << QStringList{"💱 300 TWD · Pas de taux pour TWD"};
+        QTest::addRow("home TWD, a text") << "TWD" << "zh-Hant" << "Prix : €39 ou 40 dollars" << "" << true
+                                          << QStringList{"💱 39 EUR · 沒有TWD的匯率", "💱 40 USD · 沒有TWD的匯率"};
+        QTest::addRow("no rates stored yet") << "TWD" << "fr" << "It costs 30 dollars." << "dollars" << false
+                                             << QStringList{};
+        QTest::addRow("both rates there") << "EUR" << "fr" << "It costs 30 dollars." << "dollars" << true
+                                          << QStringList{"💱 30 USD ≈ 24" + QString(QChar(0x00A0)) + "€"};
+    }
+    void aMissingRateIsSaid()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, ui);
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        QFETCH(bool, ratesStored);
+        QFETCH(QStringList, expected);
+        env.reset({{"currency", home}, {"uiLang", ui}});
+        // The currencies the central bank publishes, TWD and RUB not among them.
+        if (ratesStored)
+            env.setRates({{"USD", 1.25}, {"JPY", 160.0}, {"GBP", 0.8}, {"CHF", 0.95}, {"CAD", 1.5}, {"CNY", 8.0}});
+        const QStringList lines = word.isEmpty() ? Money::detect(text) : Money::conversions(word, "en", text);
+        QCOMPARE(lines, expected);
+    }
+
     // With no product server the central bank's daily file gives the rates,
     // and its day is shown with the money lines.
     void referenceRatesWithoutAProductServer()
@@ -376,6 +420,34 @@ private slots:
         QCOMPARE(product.requestsTo("/v1/rates").size(), 1);
         QCOMPARE(bank.requestsTo("/eurofxref-daily.xml").size(), bankAsked);
         QCOMPARE(Money::ratesDay().toString(Qt::ISODate), day);
+    }
+
+    // The central bank's file has its own switch among the online
+    // services: off, it is sent nothing, even once the product server failed.
+    void theReferenceFileFollowsItsSwitch_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addRow("switched on") << true;
+        QTest::addRow("switched off") << false;
+    }
+    void theReferenceFileFollowsItsSwitch()
+    {
+        QFETCH(bool, on);
+        FakeAIServer product, bank;
+        product.reply("/v1/rates", 503, "down");
+        bank.reply("/eurofxref-daily.xml", 200, referenceFile());
+        useServers({product.base()}, bank.base() + QStringLiteral("/eurofxref-daily.xml"));
+        OnlineServices::setOn(OnlineService::ExchangeRates, on);
+        Money::refreshRatesIfStale();
+        QTRY_COMPARE_WITH_TIMEOUT(product.requestsTo("/v1/rates").size(), 1, 20000);
+        if (on) {
+            QTRY_VERIFY_WITH_TIMEOUT(env.platform.defaults->object(Money::kRatesKey).isValid(), 20000);
+            QCOMPARE(bank.requestsTo("/eurofxref-daily.xml").size(), 1);
+        } else {
+            QTest::qWait(300);
+            QVERIFY(bank.requests().isEmpty());
+            QVERIFY(!env.platform.defaults->object(Money::kRatesKey).isValid());
+        }
     }
 
     void ratesServerPreference_data()

@@ -79,6 +79,36 @@ private slots:
         QCOMPARE(label ? label->text() : QString(), shown);
         w.env.platform.defaults->remove(Money::kRatesDayKey);
     }
+
+    // A price whose currency the stored rates lack (the central bank's file
+    // has no TWD) says so in the box, in the interface language, where the
+    // box stayed away before.
+    void aMissingRateIsSaidInTheBox_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("French") << "fr" << "💱 30 USD · Pas de taux pour TWD";
+        QTest::addRow("English") << "en" << "💱 30 USD · No rate for TWD";
+        QTest::addRow("Russian") << "ru" << "💱 30 USD · Нет курса для TWD";
+    }
+    void aMissingRateIsSaidInTheBox()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, shown);
+        w.env.reset({{"currency", "TWD"}, {"uiLang", ui}});
+        w.env.setRates({{"USD", 1.25}, {"JPY", 160.0}, {"GBP", 0.8}, {"CHF", 0.95}, {"CAD", 1.5}, {"CNY", 8.0}});
+        const QStringList lines = Money::conversions(QStringLiteral("dollars"), QStringLiteral("en"),
+                                                     QStringLiteral("It costs 30 dollars."));
+        QVERIFY(!lines.isEmpty());
+        UnitBox box(lines);
+        box.show();
+        const QList<QLabel *> labels = box.findChildren<QLabel *>("unitLine");
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->text(), shown);
+        QVERIFY(labels.first()->isVisible());
+        w.env.platform.defaults->remove(Money::kRatesKey);
+        w.env.reset({{"uiLang", "fr"}});
+    }
 };
 
 QTEST_MAIN(UnitBoxTest)
