@@ -111,7 +111,8 @@ std::optional<QString> HoverLookup::enOrFrByWords(const QString &sentence)
 {
     // Each word only one of the two lists knows is a vote; a short sentence
     // the recogniser cannot place is still told by its words.
-    static const QRegularExpression words(QStringLiteral("\\p{L}+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression words(QStringLiteral("\\p{L}+(?:['’]\\p{L}+)*"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     int fr = 0, en = 0;
     int seen = 0;
     for (auto it = words.globalMatch(sentence); it.hasNext() && seen < 40; ++seen) {

@@ -106,7 +106,8 @@ bool isLinkingVerb(const QString &w)
     static const QSet<QString> set = wordSet(QStringLiteral(
         "be am is are was were been being seem seems seemed become becomes became look looks looked feel feels "
         "felt get gets got stay stays stayed remain remains remained sound sounds sounded smell smells taste "
-        "tastes appear appears appeared grow grows grew turn turns turned keep keeps kept"));
+        "tastes appear appears appeared grow grows grew turn turns turned keep keeps kept i'm you're he's "
+        "she's it's we're they're that's isn't aren't wasn't weren't"));
     return set.contains(w);
 }
 
@@ -356,8 +357,9 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         if (classes.first() == C::Adjective && classes.contains(C::Noun)
             && (after.isEmpty() || closedClasses().contains(after)))
             return C::Noun;
-        // "my best friend": before the noun it qualifies, the adjective.
-        if (classes.first() == C::Noun && classes.contains(C::Adjective) && !after.isEmpty()
+        // "my best friend", "a fast car": before the noun it qualifies, the
+        // adjective.
+        if (classes.first() != C::Adjective && classes.contains(C::Adjective) && !after.isEmpty()
             && !closedClasses().contains(after)) {
             const QList<C> next = candidates(after);
             if (!next.isEmpty() && next.first() == C::Noun)
@@ -366,7 +368,11 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         return classes.first();
     }
     // "He left early", "they work hard": after a verb other than a linking
-    // one, a word that is an adjective and an adverb tells how.
+    // one, a word that is an adjective and an adverb tells how; so it does
+    // ending a sentence after anything but a linking verb ("I get up early").
+    if (classes.contains(C::Adverb) && classes.contains(C::Adjective) && !before.isEmpty()
+        && !isLinkingVerb(before) && !callsForVerb(before) && after.isEmpty())
+        return C::Adverb;
     if (classes.contains(C::Adverb) && classes.contains(C::Adjective) && !before.isEmpty()
         && !isLinkingVerb(before) && !closedClasses().contains(before)) {
         const QList<C> previous = candidates(before);

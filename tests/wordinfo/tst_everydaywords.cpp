@@ -245,6 +245,22 @@ private slots:
         row("teeth", "Brush your teeth.", "nom", "pluriel");
         row("bought", "She bought a dress.", "verbe", "buy, passé");
         row("slept", "I slept well.", "verbe", "sleep, passé");
+        row("early", "I get up early.", "adverbe", "-");
+        row("fast", "He runs fast.", "adverbe", "-");
+        row("fast", "A fast car.", "adjectif", "-");
+        row("hard", "She works hard.", "adverbe", "-");
+        row("hard", "The test is hard.", "adjectif", "-");
+        row("Open", "Open the door.", "verbe", "-");
+        row("open", "The shop is open.", "adjectif", "-");
+        row("cook", "I like to cook.", "verbe", "-");
+        row("cook", "The cook is busy.", "nom", "-");
+        row("go", "Let's go!", "verbe", "-");
+        row("lives", "Cats have nine lives.", "nom", "pluriel");
+        row("studies", "She studies French.", "verbe", "study, présent 3e p.");
+        row("saw", "I saw him yesterday.", "verbe", "see, passé");
+        row("hands", "Wash your hands before eating.", "nom", "pluriel");
+        row("Wash", "Wash your hands before eating.", "verbe", "-");
+        row("If", "If it rains, I stay home.", "conjonction", "subordination");
     }
     void english()
     {
