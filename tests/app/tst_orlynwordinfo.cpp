@@ -244,13 +244,19 @@ private slots:
         QVERIFY(!shownTexts(desktop, orlyn.processId()).contains(cardShown.first()));
         const QDeadlineTimer tapLimit(60000);
         while (!readAll(log).contains(cardLog.toUtf8()) && !tapLimit.hasExpired()) {
-            QVERIFY2(clickLabel(desktop, orlyn.processId(), tapped),
-                     qPrintable(tapped + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+            // On a busy machine a read of the bubble's Accessibility may
+            // come back empty: the word is looked for again.
+            if (!clickLabel(desktop, orlyn.processId(), tapped)) {
+                QTest::qWait(500);
+                continue;
+            }
             const QDeadlineTimer opened(5000);
             while (!readAll(log).contains(cardLog.toUtf8()) && !opened.hasExpired())
                 QTest::qWait(200);
         }
-        QVERIFY2(readAll(log).contains(cardLog.toUtf8()), readAll(log).right(3000).constData());
+        QVERIFY2(readAll(log).contains(cardLog.toUtf8()),
+                 qPrintable(QString::fromUtf8(readAll(log).right(3000)) + QStringLiteral("\nshown: ")
+                            + shownTexts(desktop, orlyn.processId())));
         QVERIFY(xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                   QStringLiteral("0")}));
         for (const QString &t : std::as_const(cardShown))
@@ -258,24 +264,32 @@ private slots:
                      qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
     }
 
-    // French read on the data the build makes: the badge of a noun names
-    // its gender, that of a verb form its infinitive (the bubble's entry is
-    // the infinitive's, the badge judges the form as written).
-    void aFrenchWordShowsItsBadge_data()
+    // Words read on the data the build makes. French: the badge of a noun
+    // names its gender, that of a verb form its infinitive (the bubble's
+    // entry is the infinitive's, the badge judges the form as written).
+    // Japanese: a form the word list also holds as a word (話せる) reads as
+    // its verb, and the IPA follows the kana shown (私: わたし).
+    void aWordOfTheBuiltDataShowsItsFormAndBadge_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("badge");
         QTest::addRow("maison") << QStringLiteral("La maison est grande.") << QStringLiteral("maison")
-                                << QStringLiteral("nom · féminin");
+                                << QStringLiteral("→ fr:") << QStringLiteral("nom · féminin");
         QTest::addRow("suis") << QStringLiteral("Je suis content.") << QStringLiteral("suis")
-                              << QStringLiteral("verbe · être");
+                              << QStringLiteral("→ fr:") << QStringLiteral("verbe · être");
+        QTest::addRow("話せる") << QStringLiteral("日本語が話せる人を探しています。") << QStringLiteral("話せる")
+                                << QStringLiteral("→ ja:話す") << QStringLiteral("/hanasɯ/");
+        QTest::addRow("私") << QStringLiteral("私は学生です。") << QStringLiteral("私")
+                            << QStringLiteral("→ ja:私") << QStringLiteral("/wataɕi/");
     }
 
-    void aFrenchWordShowsItsBadge()
+    void aWordOfTheBuiltDataShowsItsFormAndBadge()
     {
         QFETCH(QString, line);
         QFETCH(QString, word);
+        QFETCH(QString, read);
         QFETCH(QString, badge);
         const QString built = QStringLiteral(ORLYN_BUILT_DATA);
         if (!QFileInfo::exists(built + QStringLiteral("/fr-dict.tsv")))
@@ -284,22 +298,22 @@ private slots:
         const QString missing = s.startDesktop(
             QPoint(40, 40), {line},
             {{QStringLiteral("uiLang"), QStringLiteral("fr")}, {QStringLiteral("frMode"), qint64(0)},
-             {QStringLiteral("enMode"), qint64(0)},
+             {QStringLiteral("enMode"), qint64(0)}, {QStringLiteral("jaMode"), qint64(0)},
              {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         const QString notStarted = s.startProgram({}, built);
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
-        const QPointF at = s.text.centreOf(int(line.indexOf(word)) + 1);
-        const QByteArray read = QByteArrayLiteral("→ fr:");
+        const QPointF at = s.text.centreOf(int(line.indexOf(word)) + (word.size() > 1 ? 1 : 0));
+        const QByteArray logged = read.toUtf8();
         const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains(read) && !readLimit.hasExpired()) {
+        while (!s.log().contains(logged) && !readLimit.hasExpired()) {
             QVERIFY(restPointerAt(s.desktop, at));
             s.orlyn.waitForReadyRead(2000);
             s.err += s.orlyn.readAllStandardError();
         }
-        QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
+        QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
         QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
                  qPrintable(badge + QStringLiteral(" not in: ") + shownTexts(s.desktop, s.orlyn.processId())));
         QVERIFY(s.stopProgram());
