@@ -1,17 +1,18 @@
 #include "learnchecks.h"
 
+#include "flowbox.h"
 #include "languagepages.h"
 #include "languagerowviews.h"
 #include "settings.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 
 LearnChecks::LearnChecks(QWidget *parent) : QWidget(parent)
 {
-    auto *row = new QHBoxLayout(this);
+    // As many boxes on a line as the width holds: seven language names do
+    // not fit one line of a narrow window in every interface language.
+    auto *row = new FlowBox(FlowBox::Kind::Wrap, 10, 6, this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
     Settings &s = Settings::shared();
     for (const LanguagePages::Language &l : LanguagePages::table(s)) {
         auto *box = new LearnToggle(l.label, l.code, this);
@@ -19,7 +20,6 @@ LearnChecks::LearnChecks(QWidget *parent) : QWidget(parent)
         row->addWidget(box);
         m_boxes << qMakePair(l.code, static_cast<QCheckBox *>(box));
     }
-    row->addStretch(1);
 }
 
 QCheckBox *LearnChecks::box(const QString &code) const

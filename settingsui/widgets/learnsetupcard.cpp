@@ -31,12 +31,15 @@ LearnSetupCard::LearnSetupCard(QWidget *parent)
     auto *learning = new QHBoxLayout;
     learning->setSpacing(8);
     auto *learnLabel = new QLabel(Loc::t(QStringLiteral("J'apprends")) + QStringLiteral(" :"), this);
-    QFont small = learnLabel->font();
-    small.setPointSizeF(12);
-    learnLabel->setFont(small);
-    learning->addWidget(learnLabel);
-    learning->addWidget(m_learn);
-    learning->addStretch(1);
+    learnLabel->setObjectName(QStringLiteral("learnCaption"));
+    // Both captions of the card in one size, the text's own colour.
+    QFont caption = learnLabel->font();
+    caption.setPointSizeF(12);
+    learnLabel->setFont(caption);
+    m_language->caption()->setFont(caption);
+    learning->addWidget(learnLabel, 0, Qt::AlignTop);
+    // The boxes wrap onto a second line where the names are long.
+    learning->addWidget(m_learn, 1);
     column->addLayout(learning);
 
     m_summary->setObjectName(QStringLiteral("langSummary"));

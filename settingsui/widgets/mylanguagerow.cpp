@@ -49,6 +49,7 @@ MyLanguageRow::MyLanguageRow(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     auto *label = new QLabel(Loc::t(QStringLiteral("Ma langue")) + QStringLiteral(" :"), this);
+    m_caption = label;
     row->addWidget(label);
     for (const Language &l : kLanguages) {
         const QString code = QString::fromLatin1(l.code);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // "Ma langue": the interface language. After a change the row offers to
@@ -15,6 +16,8 @@ public:
 
     QComboBox *picker() const { return m_picker; }
     QPushButton *relaunchButton() const { return m_relaunch; }
+    // "Ma langue :", before the picker.
+    QLabel *caption() const { return m_caption; }
     // The stored codes offered, in order ("auto" first).
     static QStringList codes();
 
@@ -23,4 +26,5 @@ private:
 
     QComboBox *m_picker;
     QPushButton *m_relaunch;
+    QLabel *m_caption = nullptr;
 };

@@ -62,9 +62,9 @@ TipsWindow::TipsWindow() : QWidget(nullptr, Qt::Window)
     setObjectName(QStringLiteral("tipsWindow"));
     // Titled once: a later change of the interface language keeps it.
     setWindowTitle(Loc::t(QStringLiteral("Guide et astuces")));
-    setFixedSize(600, 720);
+    setFixedSize(kWidth, kHeight);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(22, 22, 22, 22);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     column->setSpacing(14);
     auto *header = new QLabel(QStringLiteral("🫧 ") + Loc::t(QStringLiteral("Bienvenue dans Orlyn")), this);
     QFont big = header->font();

@@ -12,6 +12,11 @@ class TipsWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // The window's one size, and the margin around what it holds.
+    static constexpr int kWidth = 600;
+    static constexpr int kHeight = 720;
+    static constexpr int kMargin = 22;
+
     static void showWindow();
     static void closeWindow();
     // The window once made, nullptr before.

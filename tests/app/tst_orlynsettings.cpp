@@ -375,6 +375,24 @@ private slots:
         QVERIFY(clickAt(s, guide->center()));
         QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
+        // « Tes langues »: the seven boxes inside the guide, none over another.
+        {
+            std::optional<QRect> guideFrame;
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == u"Guide et astuces")
+                    guideFrame = w.frame;
+            QVERIFY(guideFrame);
+            QList<QRect> boxes;
+            for (const char *name : {"中文", "Français", "Anglais", "Thaï", "日本語", "Русский", "Polski"}) {
+                const std::optional<QRect> box =
+                    waitForControl(s, QStringLiteral("check box"), QString::fromUtf8(name), kWaitMs);
+                QVERIFY2(box, name);
+                QVERIFY2(guideFrame->contains(*box), name);
+                for (const QRect &other : boxes)
+                    QVERIFY2(!other.intersects(*box), name);
+                boxes << *box;
+            }
+        }
         QTRY_COMPARE_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).value(QStringLiteral("tipsOpened")),
                                   QVariant(true), kWaitMs);
 

@@ -2,7 +2,9 @@
 #include "feedbackwiring.h"
 #include "knowledgestore.h"
 #include "knowledgeview.h"
+#include "learnsetupcard.h"
 #include "lookupview.h"
+#include "mylanguagerow.h"
 #include "popup.h"
 #include "bubblewindow.h"
 #include "quizsession.h"
@@ -16,6 +18,7 @@
 #include "settingswindow.h"
 #include "shellhooks.h"
 #include "testplatform.h"
+#include "tipswindow.h"
 #include "tooltabsview.h"
 #include "translationmodel.h"
 #include "updater.h"
@@ -339,6 +342,32 @@ private slots:
         WelcomePanel::closePanel();
         m_platform.accessibility->trusted = true;
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The guide's « Tes langues » at the guide's width, in every interface
+    // language: each language's box whole, the two captions in one size.
+    void guideLanguages_data()
+    {
+        QTest::addColumn<QString>("ui");
+        for (const QString &code : MyLanguageRow::codes())
+            if (code != u"auto")
+                QTest::addRow("%s", qPrintable(code)) << code;
+    }
+    void guideLanguages()
+    {
+        QFETCH(QString, ui);
+        Settings::shared().uiLang.set(ui);
+        LearnSetupCard card;
+        // The guide's width is fixed: the card cannot widen past it.
+        const int width = TipsWindow::kWidth - 2 * TipsWindow::kMargin;
+        card.setFixedWidth(width);
+        const int height = std::max(card.heightForWidth(width), card.sizeHint().height());
+        QStringList found = check(&card, QSize(width, height), QStringLiteral("guide-langs-") + ui);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        const auto *learn = card.findChild<QLabel *>(QStringLiteral("learnCaption"));
+        QVERIFY(learn);
+        QCOMPARE(card.languageRow()->caption()->font().pointSizeF(), learn->font().pointSizeF());
     }
 
     // A Chinese word with a long definition: every line inside the bubble.
