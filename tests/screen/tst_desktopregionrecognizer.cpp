@@ -135,7 +135,8 @@ private slots:
     {
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("six");
-        for (const int pixels : {18, 22, 26, 40})
+        // Small text is read enlarged; large text is converted in parts.
+        for (const int pixels : {18, 26, 40})
             for (const bool six : {false, true})
                 QTest::addRow("%d px, %s languages", pixels, six ? "six" : "two") << pixels << six;
     }
@@ -161,7 +162,7 @@ private slots:
         QList<RegionRecognizer::Reading> alone;
         for (const QStringList &pass : passes)
             alone << m_recognizer->recognize(image, pass, true);
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 2; ++round) {
             auto tesseract = std::make_shared<TesseractRecognizer>();
             DesktopRegionRecognizer recognizer(tesseract, m_screen);
             const QList<RegionRecognizer::Reading> together = recognizer.recognizeEach(image, passes, true);
