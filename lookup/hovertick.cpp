@@ -133,7 +133,8 @@ void HoverTick::pass(const QDateTime &now)
         // stopped); else this pass is its time.
         const qint64 ago = std::clamp<qint64>(pointer.msSinceMove.value_or(0), 0, sincePass);
         s.lastMoveTime = now.addMSecs(-ago);
-        if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor))
+        if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor)
+            && !pointerInLineBand(p, *s.anchor))
             m_lookup.closeBubble(false);
         // A move already a rest delay old is read at once.
         if (const qint64 dueInMs = qint64(delay * 1000) - ago; delay > 0.02 && dueInMs > 0) {
@@ -312,13 +313,45 @@ bool HoverTick::ownWindowAtPoint(QPointF p) const
 
 bool HoverTick::pointerInBubble(QPointF p, QPointF a) const
 {
+    const std::optional<QRectF> frame = shownFrame();
+    return frame && inBubbleZone(p, a, *frame);
+}
+
+bool HoverTick::pointerInLineBand(QPointF p, QPointF a) const
+{
+    const std::optional<QRectF> frame = shownFrame();
+    return frame && inLineBand(p, a, *frame);
+}
+
+std::optional<QRectF> HoverTick::shownFrame() const
+{
     const LookupState &s = m_lookup.state();
     const LookupServices &svc = m_lookup.services();
     if (!s.panel || !svc.panels || !svc.panels->isVisible(*s.panel))
-        return false;
-    const std::optional<QRectF> frame = svc.panels->frame(*s.panel);
-    return frame && inBubbleZone(p, a, *frame);
+        return std::nullopt;
+    return svc.panels->frame(*s.panel);
 }
+
+namespace {
+
+// How far the band the zone leaves free along the line being read reaches
+// from the point read towards a bubble of frame `f` below it (y downwards)
+// or above it; none when the bubble lies over the line.
+std::optional<double> lineLimit(QPointF a, const QRectF &f)
+{
+    if (f.top() >= a.y())
+        return a.y() + std::clamp((f.top() - a.y()) / 2, HoverTick::kLineClear, HoverTick::kLineReach);
+    if (f.bottom() <= a.y())
+        return a.y() - std::clamp((a.y() - f.bottom()) / 2, HoverTick::kLineClear, HoverTick::kLineReach);
+    return std::nullopt;
+}
+
+QRectF grownFrame(const QRectF &f)
+{
+    return f.adjusted(-HoverTick::kZoneMargin, -HoverTick::kZoneMargin, HoverTick::kZoneMargin, HoverTick::kZoneMargin);
+}
+
+} // namespace
 
 bool HoverTick::inBubbleZone(QPointF p, QPointF a, const QRectF &f)
 {
@@ -326,20 +359,29 @@ bool HoverTick::inBubbleZone(QPointF p, QPointF a, const QRectF &f)
     // gap from the word, both stopping short of the line being read: the way
     // from the word into the bubble is kept, and the next word along the
     // line is read.
-    QRectF grown = f.adjusted(-kZoneMargin, -kZoneMargin, kZoneMargin, kZoneMargin);
+    const std::optional<double> limit = lineLimit(a, f);
+    if (!limit)
+        return f.contains(p); // over the line itself: only the bubble
+    QRectF grown = grownFrame(f);
     QRectF corridor;
     if (f.top() >= a.y()) {
-        const double limit = a.y() + std::clamp((f.top() - a.y()) / 2, kLineClear, kLineReach);
-        grown.setTop(std::max(grown.top(), limit));
-        corridor = QRectF(f.left(), limit, f.width(), f.top() - limit);
-    } else if (f.bottom() <= a.y()) {
-        const double limit = a.y() - std::clamp((a.y() - f.bottom()) / 2, kLineClear, kLineReach);
-        grown.setBottom(std::min(grown.bottom(), limit));
-        corridor = QRectF(f.left(), f.bottom(), f.width(), limit - f.bottom());
+        grown.setTop(std::max(grown.top(), *limit));
+        corridor = QRectF(f.left(), *limit, f.width(), f.top() - *limit);
     } else {
-        grown = f; // over the line itself: only the bubble
+        grown.setBottom(std::min(grown.bottom(), *limit));
+        corridor = QRectF(f.left(), f.bottom(), f.width(), *limit - f.bottom());
     }
     return grown.contains(p) || corridor.contains(p);
+}
+
+bool HoverTick::inLineBand(QPointF p, QPointF a, const QRectF &f)
+{
+    const std::optional<double> limit = lineLimit(a, f);
+    if (!limit)
+        return false;
+    const QRectF grown = grownFrame(f);
+    return p.x() >= grown.left() && p.x() <= grown.right()
+           && (f.top() >= a.y() ? p.y() >= a.y() && p.y() <= *limit : p.y() <= a.y() && p.y() >= *limit);
 }
 
 double HoverTick::scaleAt(QPointF p) const

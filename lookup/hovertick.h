@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Lookup;
 
@@ -70,10 +71,20 @@ public:
     // Whether `p` lies in the zone of a bubble of frame `f` (screen
     // coordinates, y downwards) showing the word read at `anchor`.
     static bool inBubbleZone(QPointF p, QPointF anchor, const QRectF &f);
+    // Whether `p` lies in the band along the line being read that the zone
+    // leaves free, on the bubble's side of the point read and across the
+    // zone's width. A pointer crosses it on its way from the word into the
+    // bubble, and slants across it when the bubble's body lies to the side:
+    // moving there keeps the bubble; a rest there reads the line, and that
+    // read replaces or closes the bubble.
+    static bool inLineBand(QPointF p, QPointF anchor, const QRectF &f);
     double scaleAt(QPointF p) const;
     void showLanguageHint(std::optional<QString> lang);
 
 private:
+    // The live bubble's frame while it is on screen.
+    std::optional<QRectF> shownFrame() const;
+    bool pointerInLineBand(QPointF p, QPointF anchor) const;
     void pass(const QDateTime &now);
     bool nothingPending(const QDateTime &now) const;
     bool onlyRestPending() const;

@@ -1,16 +1,18 @@
 #include "orlynsession.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <csignal>
 
 namespace {
 
 // The GTK label of the saved window captures: a line with no accessibility
-// (as on a desktop whose accessibility bus is off). Its characters are 28 px
-// wide; 图 is this far from the label's top left.
+// (as on a desktop whose accessibility bus is off), in 28 px characters.
 const QString kLabelScript = QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py");
 const QString kLine = QStringLiteral("我在图书馆看书。");
-const QPointF kLibraryInLabel(167, 40);
+constexpr int kWord = 2; // 图, of 图书馆
 // The label in the upper half of the screen, where the bubble opens below
 // its word, with room under it.
 const QPoint kLabelAt(100, 80);
@@ -35,9 +37,10 @@ class OrlynPixelRestsTest : public QObject
 {
     Q_OBJECT
 
-    // The desktop (with openbox when `windowManager`), the label, the
-    // program started; empty, else what failed.
-    static QString start(OrlynSession &s, bool windowManager)
+    // The desktop (with openbox when `windowManager`), the label drawn, the
+    // program started; empty, else what failed. `word`: the middle of 图 on
+    // screen.
+    static QString start(OrlynSession &s, bool windowManager, QPointF &word)
     {
         // The desktop alone: no accessibility bus is started.
         if (QString missing = s.desktop.start(false); !missing.isEmpty())
@@ -59,12 +62,22 @@ class OrlynPixelRestsTest : public QObject
         }
         QProcessEnvironment env = s.desktop.environment();
         env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        // Given a width, the label tells where its characters are once drawn.
         QProcess *label = s.desktop.startProcess(QStringLiteral("/usr/bin/python3"),
                                                  {kLabelScript, kLine, QStringLiteral("28"),
-                                                  QString::number(kLabelAt.x()), QString::number(kLabelAt.y())},
+                                                  QString::number(kLabelAt.x()), QString::number(kLabelAt.y()),
+                                                  QStringLiteral("420")},
                                                  env);
         if (!label || !label->waitForStarted(30000))
             return QStringLiteral("python3-gi is needed");
+        QByteArray drawn;
+        while (!drawn.endsWith('\n') && label->waitForReadyRead(60000))
+            drawn += label->readAllStandardOutput();
+        const QJsonArray chars = QJsonDocument::fromJson(drawn).object().value(QStringLiteral("chars")).toArray();
+        if (chars.size() != kLine.size())
+            return QStringLiteral("the label did not draw: ") + QString::fromUtf8(drawn);
+        const QJsonArray box = chars.at(kWord).toArray(); // index, x, y, width, height
+        word = QPointF(box.at(1).toDouble() + box.at(3).toDouble() / 2, box.at(2).toDouble() + box.at(4).toDouble() / 2);
         QProcessEnvironment programEnv = s.desktop.environment();
         programEnv.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
         programEnv.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -106,8 +119,12 @@ private slots:
     void aClickInTheBubbleBelowItsWordKeepsIt_data()
     {
         QTest::addColumn<bool>("windowManager");
-        QTest::addRow("no window manager") << false;
-        QTest::addRow("openbox") << true;
+        QTest::addColumn<double>("across"); // where in the bubble's width the click lands
+        QTest::addRow("no window manager, by its left edge") << false << 0.05;
+        QTest::addRow("no window manager, halfway across") << false << 0.5;
+        QTest::addRow("no window manager, three quarters across") << false << 0.75;
+        QTest::addRow("openbox, halfway across") << true << 0.5;
+        QTest::addRow("openbox, three quarters across") << true << 0.75;
     }
 
     // The pointer rests on 图, its bubble opens below the line; the pointer
@@ -117,17 +134,19 @@ private slots:
     void aClickInTheBubbleBelowItsWordKeepsIt()
     {
         QFETCH(bool, windowManager);
+        QFETCH(double, across);
         OrlynSession s;
         s.windowManager = windowManager;
-        const QString why = start(s, windowManager);
+        QPointF word;
+        const QString why = start(s, windowManager, word);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        const QPointF word = QPointF(kLabelAt) + kLibraryInLabel;
         // Rested on until read: the first reads load the recognition models,
-        // and may come after the label is drawn.
+        // and may come before the label is drawn. Each time 3 px aside: the
+        // point read before is not read again.
         std::optional<QRect> bubble;
         const QDeadlineTimer limit(120000);
         for (int attempt = 0; !bubble && !limit.hasExpired(); ++attempt) {
-            QVERIFY(s.moveTo(word + QPointF(attempt % 3 - 1, attempt % 2)));
+            QVERIFY(s.moveTo(word + QPointF((attempt % 3 - 1) * 3, (attempt % 2) * 3)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
             (void)QTest::qWaitFor(
@@ -140,8 +159,8 @@ private slots:
                                                           .arg(word.x()).arg(word.y())));
         const qsizetype readsBefore = readLines(s.log()).size();
 
-        // Into the bubble's body, a margin inside its left edge, halfway down.
-        const QPoint body(bubble->left() + 8, bubble->top() + bubble->height() / 2);
+        // Into the bubble's body, halfway down, straight from the word.
+        const QPoint body(bubble->left() + int(across * bubble->width()), bubble->center().y());
         QVERIFY(s.glide(s.pointer(), body));
         // A rest there many times the rest delay long, as a user's before a
         // click, told by the pointer's own stillness: the program's log must
@@ -176,9 +195,9 @@ private slots:
     void aSlowReadStillShowsItsBubble()
     {
         OrlynSession s;
-        const QString why = start(s, false);
+        QPointF word;
+        const QString why = start(s, false, word);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        const QPointF word = QPointF(kLabelAt) + kLibraryInLabel;
         QVERIFY(s.moveTo(word - QPointF(1, 0)));
         QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                            QStringLiteral("0")}));

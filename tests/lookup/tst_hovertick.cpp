@@ -3,6 +3,7 @@
 #include "lookupfakes.h"
 #include "testplatform.h"
 
+#include <QLineF>
 #include <QTest>
 
 // The pointer-rest tick over a scripted screen and a fake clock.
@@ -731,6 +732,92 @@ private slots:
         rig.run(300);
         QCOMPARE(rig.state().panel, panel);
         QCOMPARE(rig.reader->requests.size(), reads);
+    }
+
+    void lineBand_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("inside");
+        // y downwards, the word read at (120, 200). Below: the band reaches
+        // 10 pt down, half the gap to the panel.
+        const QRectF below(100, 220, 300, 200);
+        QTest::addRow("below: along the line, 5 pt low") << below << QPointF(300, 205) << true;
+        QTest::addRow("below: slanting down to the panel") << below << QPointF(140, 209) << true;
+        QTest::addRow("below: along the line, 5 pt high") << below << QPointF(300, 195) << false;
+        QTest::addRow("below: past the band, in the zone") << below << QPointF(300, 215) << false;
+        QTest::addRow("below: beyond the panel's margin") << below << QPointF(441, 205) << false;
+        const QRectF above(100, 0, 300, 176);
+        QTest::addRow("above: along the line, 10 pt high") << above << QPointF(220, 190) << true;
+        QTest::addRow("above: along the line, 5 pt low") << above << QPointF(220, 205) << false;
+        QTest::addRow("over the line: none") << QRectF(100, 150, 300, 200) << QPointF(420, 200) << false;
+    }
+    void lineBand()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(QPointF, point);
+        QFETCH(bool, inside);
+        QCOMPARE(HoverTick::inLineBand(point, QPointF(120, 200), frame), inside);
+    }
+
+    // The word in the upper half of the screen, its bubble opening below it,
+    // wider than the word: the pointer goes from the word straight to a
+    // point of the bubble's body, slanting across the line's lower half and
+    // out of the keep radius before it reaches the zone. The bubble stays,
+    // and nothing is read on the way or once in it.
+    void aSlantingWayIntoTheBubbleKeepsIt_data()
+    {
+        QTest::addColumn<double>("across"); // where in the bubble's width the way ends
+        QTest::addRow("by its left edge") << 0.05;
+        QTest::addRow("halfway across") << 0.5;
+        QTest::addRow("three quarters across") << 0.75;
+        QTest::addRow("by its right edge") << 0.97;
+    }
+    void aSlantingWayIntoTheBubbleKeepsIt()
+    {
+        QFETCH(double, across);
+        LookupRig rig;
+        placeWord(rig, QRectF(100, 186, 60, 28), frWord(QStringLiteral("pleut")));
+        const QPointF word(120, 200);
+        rig.moveTo(word);
+        rig.run(300);
+        const auto panel = rig.state().panel;
+        QVERIFY(panel);
+        // As the real bubble of a word in a 28 px line: 8 px under the line.
+        const QRectF frame(100, 222, 474, 435);
+        rig.panels->panels.first().frame = frame;
+        const qsizetype reads = rig.reader->requests.size();
+        const QPointF body(frame.left() + across * frame.width(), frame.center().y());
+        // A slow hand: 2 px between passes.
+        const QLineF way(word, body);
+        for (double done = 2; done < way.length(); done += 2) {
+            rig.moveTo(way.pointAt(done / way.length()));
+            rig.run(HoverTick::kIntervalMs);
+            QVERIFY2(rig.state().panel == panel, qPrintable(QStringLiteral("closed at %1,%2")
+                                                                 .arg(rig.pointer->now.pos.x())
+                                                                 .arg(rig.pointer->now.pos.y())));
+        }
+        rig.moveTo(body);
+        rig.run(1000);
+        QCOMPARE(rig.state().panel, panel);
+        QCOMPARE(rig.reader->requests.size(), reads);
+    }
+
+    // A rest in that band is a rest on the line: it is read, and the word
+    // read there takes the bubble's place.
+    void aRestOnTheLineBesideTheWordReadsIt()
+    {
+        LookupRig rig;
+        placeWord(rig, QRectF(100, 186, 40, 28), frWord(QStringLiteral("pleut")));
+        placeWord(rig, QRectF(150, 186, 60, 28), frWord(QStringLiteral("viens")));
+        rig.moveTo({120, 200});
+        rig.run(300);
+        rig.panels->panels.first().frame = QRectF(100, 222, 474, 435);
+        rig.moveTo({170, 207}); // the next word, low on the line
+        rig.run(300);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        QCOMPARE(rig.panels->panels.size(), 1);
+        QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("viens"));
     }
 
     void corridorJoinsAnchorAndFarPanel()
