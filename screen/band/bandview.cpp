@@ -56,7 +56,7 @@ void BandView::refreshShape()
         clearMask();
     else
         setMask(shape);
-    const bool holeOpen = !shape.isEmpty() && m_hovering;
+    const bool holeOpen = !shape.isEmpty() && (m_hovering || m_entered);
     if (holeOpen)
         m_peekWatch.start();
     else
@@ -89,6 +89,7 @@ void BandView::endPeek()
     m_peek.stop();
     m_peekWatch.stop();
     m_hovering = false;
+    m_entered = false;
     refreshShape();
     update();
 }
@@ -142,6 +143,14 @@ void BandView::paintEvent(QPaintEvent *)
     p.fillRect(b, Qt::transparent);
     p.fillPath(shape, fillColor());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!frameOnlyShape().isEmpty()) {
+        // Only the line is left, and nothing shows through its pixels: its
+        // colour as it would look over the dark fill.
+        const QColor c = borderColor();
+        const double a = c.alphaF();
+        p.fillRect(b, QColor::fromRgbF(float(c.redF() * a), float(c.greenF() * a), float(c.blueF() * a)));
+        return;
+    }
     p.setPen(QPen(borderColor(), 2));
     p.drawRoundedRect(b.adjusted(1, 1, -1, -1), 9, 9);
     const QString text = label();
@@ -226,6 +235,12 @@ void BandView::contextMenuEvent(QContextMenuEvent *event)
 void BandView::enterEvent(QEnterEvent *)
 {
     m_peek.start();
+    // Cut to its frame, the band is entered through a thin line: it holds
+    // the pointer at once, or the pointer would pass on to the hole.
+    if (!m_entered && !frameOnlyShape().isEmpty()) {
+        m_entered = true;
+        refreshShape();
+    }
 }
 
 void BandView::leaveEvent(QEvent *)

@@ -38,9 +38,11 @@ public:
     QRegion frameOnlyShape() const;
     // Follows the look: cuts the window to its frame or makes it whole.
     void refreshShape();
-    // The width of the frame left when the band is cut down to it: wider
-    // than the resize edges, so that the frame still moves the band.
-    static constexpr int kFrameWidth = 14;
+    // The width of the frame left when the band is cut down to it: the
+    // line of its border, no more, so that it covers no subtitle. The band
+    // holds the pointer from the moment it crosses that line, so the whole
+    // band still moves, resizes and reads as a whole one does.
+    static constexpr int kFrameWidth = 3;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -63,6 +65,8 @@ private:
     SubtitleBand *m_band;
     bool m_translucent;
     bool m_hovering = false;
+    // The pointer crossed into a band cut to its frame: held until it leaves.
+    bool m_entered = false;
     bool m_busy = false;
     QTimer m_peek;
     // While a band cut to its frame peeks, the pointer in the hole is over

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTextStream>
 #include <csignal>
@@ -146,6 +147,18 @@ class OrlynSubtitleBandTest : public QObject
         }
     }
 
+    // Alt and the middle button show the band, once the program holds the
+    // button.
+    void showBand()
+    {
+        const QDeadlineTimer armed(60000);
+        while (!bandShown() && !armed.hasExpired()) {
+            QVERIFY(clickAt({40, 40}, {QStringLiteral("alt")}, QStringLiteral("2")));
+            for (int i = 0; i < 20 && !bandShown(); ++i)
+                QTest::qWait(100);
+        }
+        QVERIFY2(bandShown(), m_err.constData());
+    }
 private slots:
     // A subtitle window above those already shown; null when it did not show.
     QProcess *showSubtitle(const QString &text, int pixels)
@@ -177,18 +190,25 @@ private slots:
             modes.insert(QLatin1String(mode), read.contains(QLatin1String(mode).left(2)) ? 1 : 2);
         return modes;
     }
-    // Alt and the middle button show the band, once the program holds the
-    // button; then a click on its middle after resting there.
+    // The band shown, then a click on its middle after resting there.
     void showBandAndClick(double restSeconds)
     {
-        const QDeadlineTimer armed(60000);
-        while (!bandShown() && !armed.hasExpired()) {
-            QVERIFY(clickAt({40, 40}, {QStringLiteral("alt")}, QStringLiteral("2")));
-            for (int i = 0; i < 20 && !bandShown(); ++i)
-                QTest::qWait(100);
-        }
-        QVERIFY2(bandShown(), m_err.constData());
+        showBand();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1"), restSeconds));
+    }
+    // The colour of the screen's pixel at `p`, as "#rrggbb", read by this
+    // program started again as a client of the desktop.
+    QString pixelAt(QPoint p)
+    {
+        QProcess reader;
+        reader.setProcessEnvironment(m_desktop.environment());
+        reader.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--pixel"), QString::number(p.x()), QString::number(p.y())});
+        if (!reader.waitForFinished(30000))
+            return QString();
+        return QString::fromLatin1(reader.readAllStandardOutput()).trimmed();
     }
 
     void initTestCase()
@@ -276,6 +296,35 @@ private slots:
                                   readAll(m_log).mid(logBefore.size()).constData(), 90000);
     }
 
+    // Revealing, the band is its border's line and no more: the top of a
+    // subtitle just under its upper edge shows.
+    void aRevealingBandCoversNoSubtitle()
+    {
+        const auto restore = qScopeGuard([&] {
+            stopProgram();
+            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.remove(QStringLiteral("bandHide"));
+            defaults.flush();
+        });
+        {
+            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.setObject(QStringLiteral("bandHide"), false);
+            defaults.flush();
+        }
+        const QPoint nearTop(kBandFirstFrame.center().x(), kBandFirstFrame.top() + 5);
+        const QString ground = pixelAt(nearTop);
+        QCOMPARE(ground, QStringLiteral("#101010"));
+        QVERIFY2(startProgram(), m_err.constData());
+        showBand();
+        if (QTest::currentTestFailed())
+            return;
+        // The line itself shows where the band is.
+        QTRY_VERIFY_WITH_TIMEOUT(pixelAt(QPoint(nearTop.x(), kBandFirstFrame.top() + 1)) != ground, 30000);
+        QCOMPARE(pixelAt(nearTop), ground);
+    }
+
     void cleanup() { stopProgram(); }
     void cleanupTestCase() { m_desktop.stop(); }
 };
@@ -289,6 +338,13 @@ int main(int argc, char *argv[])
         w.setGeometry(kWindow);
         w.show();
         return app.exec();
+    }
+    if (argc > 3 && std::strcmp(argv[1], "--pixel") == 0) {
+        QGuiApplication app(argc, argv);
+        const QImage pixel =
+            QGuiApplication::primaryScreen()->grabWindow(0, std::atoi(argv[2]), std::atoi(argv[3]), 1, 1).toImage();
+        QTextStream(stdout) << pixel.pixelColor(0, 0).name() << Qt::endl;
+        return 0;
     }
     QCoreApplication app(argc, argv);
     OrlynSubtitleBandTest test;

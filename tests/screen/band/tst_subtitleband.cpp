@@ -338,6 +338,12 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(v->hovering(), 20000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(pixel() == ground, showsUnder, 20000);
+        // The frame left is the border's line: a subtitle just under the
+        // band's top edge shows whole.
+        const QPoint nearTop(middle.x(), v->geometry().top() + 4);
+        QCOMPARE(QGuiApplication::primaryScreen()->grabWindow(0, nearTop.x(), nearTop.y(), 1, 1).toImage()
+                         .pixelColor(0, 0) == ground,
+                 showsUnder);
         if (peek) {
             // The peek lasts while the pointer rests in the hole, and ends
             // once it leaves the band.
@@ -347,6 +353,28 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!v->hovering(), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(pixel() != ground, 20000);
         }
+    }
+
+    // A revealing band is only its line without a compositor: crossing
+    // that line, the pointer is the band's, and a click in the middle reads
+    // the line under it as on a whole band.
+    void aRevealingBandIsEnteredThroughItsLine()
+    {
+        m_platform.defaults->setBool(QStringLiteral("bandHide"), false);
+        m_reader->answer = {QStringLiteral("Bonjour")};
+        BandView *v = shownBand();
+        QVERIFY(v);
+        QVERIFY(!v->frameOnlyShape().isEmpty());
+        const QRect frame = v->geometry();
+        xdotool(at(QPoint(frame.left() + 1, frame.center().y())));
+        QTRY_COMPARE_WITH_TIMEOUT(QWidget::mouseGrabber(), v, 20000);
+        xdotool(at(QPoint(frame.left() + 20, frame.center().y())) << QStringLiteral("sleep") << QStringLiteral("0.1")
+                << at(frame.center()) << QStringLiteral("click") << QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentences, QStringList{QStringLiteral("Bonjour")}, 20000);
+        QCOMPARE(m_reader->rects(), QList<QRect>{frame});
+        // Leaving the band lets the pointer go.
+        xdotool(at({5, 5}));
+        QTRY_VERIFY_WITH_TIMEOUT(QWidget::mouseGrabber() == nullptr, 20000);
     }
 
     void restingOnAHidingBandPeeks()
