@@ -461,7 +461,7 @@ ShellHooks programHooks()
             programSpeaker().speakSequence(texts, lang);
         };
         segments.exportDesktop = std::make_shared<QtExportDesktop>(Platform::get().urls);
-        segments.openWordsTab = [] { SettingsWindow::open(int(SettingsTab::Words)); };
+        segments.openWordsTab = [] { SettingsWindow::openAt(int(SettingsTab::Words), QStringLiteral("exportSection")); };
         WordsSegments::setServices(std::move(segments));
         BubbleSlots::setContextFactory(BubbleSlots::Slot::SavedSentence, [](const BubbleSlots::Context &c) -> QWidget * {
             return c.model ? SavedSentenceLine::make(*c.model, WordStore::shared(), WorkContextWiring::workEmoji())

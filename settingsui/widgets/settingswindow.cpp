@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QCoreApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -168,6 +170,39 @@ void SettingsWindow::open(std::optional<int> tag)
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->raise();
     w->activateWindow();
+}
+
+void SettingsWindow::openAt(int tag, const QString &section)
+{
+    open(tag);
+    // Once laid out: the tab's view may have been made just now.
+    QMetaObject::invokeMethod(
+        holder().window, [section] {
+            if (SettingsWindow *w = holder().window)
+                w->scrollToSection(section);
+        },
+        Qt::QueuedConnection);
+}
+
+bool SettingsWindow::scrollToSection(const QString &section)
+{
+    QWidget *page = m_tabs->currentWidget();
+    QWidget *target = page ? page->findChild<QWidget *>(section) : nullptr;
+    if (!target)
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // From the innermost scroll area out, each brings the part (or the
+    // area that holds it) to its top.
+    QWidget *shown = target;
+    for (QWidget *p = target->parentWidget(); p && p != page; p = p->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(p);
+        if (!area || !area->widget())
+            continue;
+        const int top = shown->mapTo(area->widget(), QPoint(0, 0)).y();
+        area->verticalScrollBar()->setValue(top);
+        shown = area;
+    }
+    return true;
 }
 
 SettingsWindow *SettingsWindow::shared()

@@ -38,6 +38,9 @@ public:
     // Opens the shared window, on the tab carrying `tag` when one is given
     // (stored for later openings too), else on the tab chosen last.
     static void open(std::optional<int> tag);
+    // As `open`, then scrolls the tab so that its part named `section`
+    // (an object name) shows at the top.
+    static void openAt(int tag, const QString &section);
     // The shared window, none before the first opening.
     static SettingsWindow *shared();
 
@@ -52,6 +55,9 @@ public:
     // The view a tab holds, built now if it was not yet: a tab's view is
     // made when the tab is first shown, so the window opens quickly.
     QWidget *tabContent(int index);
+    // Scrolls every scroll area of the tab shown so that its part named
+    // `section` starts at the top of what shows; false when it has none.
+    bool scrollToSection(const QString &section);
     // Reads the update folder and the stored tab again.
     void refresh();
     // Whether the view of the tab at `index` is made.

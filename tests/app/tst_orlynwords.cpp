@@ -264,11 +264,51 @@ private Q_SLOTS:
     // progress; the card opens the words window on its review page again.
     void wordsTabProgressAndReviewCard()
     {
+        // "Exporter…" opens the tab at its export section.
         QVERIFY(clickControl(QStringLiteral("Exporter…")));
+        {
+            const auto which = waitFor(ATSPI_ROLE_LABEL, QStringLiteral("Quels mots ?"));
+            QVERIFY(which);
+            std::optional<QRect> settings;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (const OrlynSession::Shown &w : s.windows())
+                        if (w.title == u"Réglages de Orlyn")
+                            settings = w.frame;
+                    return settings.has_value();
+                }(),
+                30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                settings->contains(waitFor(ATSPI_ROLE_LABEL, QStringLiteral("Quels mots ?"))->extents.center()),
+                qPrintable(QStringLiteral("%1,%2 outside %3,%4 %5x%6")
+                               .arg(which->extents.x()).arg(which->extents.y()).arg(settings->x())
+                               .arg(settings->y()).arg(settings->width()).arg(settings->height())),
+                30000);
+        }
         QVERIFY(waitFor(ATSPI_ROLE_LABEL, QStringLiteral("📊 Progression")));
         QVERIFY(waitFor(ATSPI_ROLE_LABEL, QStringLiteral("🎯 Objectif : favoris ☆ par jour")));
         shoot(QStringLiteral("8-words-tab"));
         QVERIFY(!AccessibleTree::findNamed(s.orlyn.processId(), ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("🃏 Cartes")));
+        // Back up the tab to the review's card, with the wheel.
+        {
+            std::optional<QRect> settings;
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == u"Réglages de Orlyn")
+                    settings = w.frame;
+            QVERIFY(settings);
+            QVERIFY(s.moveTo(settings->center()));
+            // To the tab's top, where the card stands.
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("40"),
+                               QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("4")}));
+            QRect card;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                settings->contains((card = waitFor(ATSPI_ROLE_LABEL, QStringLiteral("Ruzera"))->extents).center()),
+                30000);
+            QVERIFY2(settings->contains(card.center()),
+                     qPrintable(QStringLiteral("%1,%2 outside %3,%4 %5x%6")
+                                    .arg(card.x()).arg(card.y()).arg(settings->x()).arg(settings->y())
+                                    .arg(settings->width()).arg(settings->height())));
+        }
         QVERIFY(clickNamed(ATSPI_ROLE_LABEL, QStringLiteral("Ruzera")));
         // The review page shows the cards, the mode chosen last.
         QVERIFY(waitFor(ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("🃏 Cartes")));

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -292,6 +293,41 @@ private slots:
 
     // The shared window: opened on a tab, that tab is stored; opened again
     // without one, the same window shows the tab the user saw last.
+    // A tab opened at one of its parts scrolls that part to the top of
+    // what shows, however far down the tab it lies.
+    void opensAtASection()
+    {
+        SettingsTabViews views;
+        views.words = [] {
+            auto *tab = new QWidget;
+            auto *column = new QVBoxLayout(tab);
+            auto *above = new QWidget;
+            above->setFixedHeight(3000);
+            column->addWidget(above);
+            auto *section = new QLabel(QStringLiteral("Exporter"));
+            section->setObjectName(QStringLiteral("exportSection"));
+            column->addWidget(section);
+            auto *below = new QWidget;
+            below->setFixedHeight(3000);
+            column->addWidget(below);
+            return tab;
+        };
+        const Updater updater(m_updates, 5);
+        SettingsWindow w(views, updater);
+        w.resize(700, 600);
+        w.show();
+        w.showTab(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.scrollToSection(QStringLiteral("noSuchSection")));
+        QVERIFY(w.scrollToSection(QStringLiteral("exportSection")));
+        auto *section = w.findChild<QLabel *>(QStringLiteral("exportSection"));
+        QVERIFY(section);
+        auto *area = qobject_cast<QScrollArea *>(section->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(area);
+        const int top = section->mapTo(area->viewport(), QPoint(0, 0)).y();
+        QVERIFY2(top >= 0 && top < 20, qPrintable(QString::number(top)));
+    }
+
     void sharedWindow()
     {
         const Updater updater(m_updates, 5);
