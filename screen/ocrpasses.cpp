@@ -245,9 +245,10 @@ bool OcrPasses::inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &resu
     });
 }
 
-bool OcrPasses::contradicted(const OcrHitTest::Hit &hit, const HoverResult &result,
-                             const QList<OcrHitTest::Hit> &readings, const CEDict &dict)
+bool OcrPasses::contradicted(const HoverResult &result, const QList<Reading> &ranked, qsizetype at,
+                             const CEDict &dict)
 {
+    const OcrHitTest::Hit &hit = ranked[at].hit;
     const auto simplified = [&](QStringView c) { return dict.convertScript(c, CEDict::Script::Simplified); };
     // A character that only the script of the model that read it has.
     const auto ownForm = [&](QStringView c, const QString &language) {
@@ -255,29 +256,79 @@ bool OcrPasses::contradicted(const OcrHitTest::Hit &hit, const HoverResult &resu
             return dict.convertScript(c, CEDict::Script::Traditional) != c;
         return language == u"zh-Hant" && simplified(c) != c;
     };
+    const auto cjk = [](QStringView c) { return CEDict::isHan(c) || isKana(c); };
     const auto [from, to] = wordRange(hit, result);
     const QList<QStringView> mine = TextCuts::characters(hit.text);
-    const qsizetype at = characterIndex(mine, hit.index);
+    const qsizetype pointer = characterIndex(mine, hit.index);
     const qsizetype first = characterIndex(mine, from);
     const qsizetype last = characterIndex(mine, to - 1);
-    for (const OcrHitTest::Hit &other : readings) {
-        if (other.language == hit.language)
+    for (qsizetype k = 0; k < ranked.size(); ++k) {
+        const Reading &other = ranked[k];
+        if (k == at || (other.pass == ranked[at].pass && other.hit.language == hit.language))
+            continue;
+        const bool bothChinese = other.pass == u"zh" && ranked[at].pass == u"zh";
+        const bool claims = claimsOver(ranked, k, at);
+        if (!bothChinese && !claims)
             continue;
         // The two readings are laid side by side at the pointer: a character
         // one model dropped farther along shifts nothing here.
-        const QList<QStringView> theirs = TextCuts::characters(other.text);
-        const qsizetype theirsAt = characterIndex(theirs, other.index);
+        const QList<QStringView> theirs = TextCuts::characters(other.hit.text);
+        const qsizetype theirsAt = characterIndex(theirs, other.hit.index);
         for (qsizetype i = first; i <= last && i < mine.size(); ++i) {
-            const qsizetype j = theirsAt + (i - at);
-            if (j < 0 || j >= theirs.size() || !CEDict::isHan(mine[i]) || !CEDict::isHan(theirs[j]))
+            const qsizetype j = theirsAt + (i - pointer);
+            if (j < 0 || j >= theirs.size() || !cjk(mine[i]) || !cjk(theirs[j]))
                 continue;
             if (simplified(mine[i]) == simplified(theirs[j]))
                 continue;
-            if (!ownForm(mine[i], hit.language) || ownForm(theirs[j], other.language))
+            if (bothChinese) {
+                const bool mineOwn = ownForm(mine[i], hit.language);
+                const bool theirsOwn = ownForm(theirs[j], other.hit.language);
+                if (mineOwn != theirsOwn) {
+                    if (theirsOwn)
+                        return true;
+                    continue;
+                }
+            }
+            if (claims)
                 return true;
         }
     }
     return false;
+}
+
+bool OcrPasses::claimsOver(const QList<Reading> &ranked, qsizetype k, qsizetype at)
+{
+    if (ranked[k].pass == u"zh" && ranked[at].pass == u"zh")
+        return k < at;
+    // Between passes, as when they are weighed, the one clearly surer of its
+    // line has the better claim; else the one ranked first. Untold
+    // confidences make no claim: each pass keeps its own reading.
+    const double theirs = ranked[k].hit.confidence;
+    const double mine = ranked[at].hit.confidence;
+    if (theirs < 0 || mine < 0)
+        return false;
+    return theirs > mine + kClearlySurer || (k < at && theirs + kClearlySurer >= mine);
+}
+
+QList<OcrPasses::Reading> OcrPasses::rankedReadings(const QHash<QString, QList<OcrHitTest::Hit>> &hits, bool chinese,
+                                                    bool japanese, const QString &userScript, const CEDict &dict)
+{
+    QList<std::pair<int, Reading>> scored;
+    for (const auto &[pass, taken] : {std::pair(QStringLiteral("zh"), chinese), std::pair(QStringLiteral("ja"), japanese)})
+        if (taken)
+            for (const OcrHitTest::Hit &h : hits.value(pass))
+                scored.append({chineseScore(h, dict), Reading{pass, h}});
+    std::stable_sort(scored.begin(), scored.end(), [&](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        if (a.second.pass != b.second.pass)
+            return a.second.pass == u"zh";
+        return !userScript.isEmpty() && a.second.hit.language == userScript && b.second.hit.language != userScript;
+    });
+    QList<Reading> ranked;
+    for (const auto &[score, r] : std::as_const(scored))
+        ranked << r;
+    return ranked;
 }
 
 int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
@@ -405,12 +456,20 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
     Seen seen;
     const QHash<QString, QList<OcrHitTest::Hit>> hits = ocrHits(passes, point, scale, latin, &seen);
 
+    // Both Chinese scripts' models and the Japanese one read a Chinese line,
+    // each as its own script; where they disagree, the reading that forms
+    // more words of its script has the better claim.
+    const OcrRecognition::Reader user = reader();
+    const QList<Reading> ranked = rankedReadings(hits, snapshot.zh, snapshot.ja,
+                                                 user.chineseScriptKnown ? user.chineseScript : QString(), dict);
     // The Japanese model reads kana into Chinese text (a glyph cut at the
-    // capture's edge becomes one): only kana at the pointer tell that the
-    // text is Japanese, so that the Chinese reading is not wanted.
-    bool skipChinese = false;
-    if (snapshot.ja && hits.contains(QStringLiteral("ja")))
-        skipChinese = kanaNear(hits.value(QStringLiteral("ja")).first());
+    // capture's edge becomes one, a stroke another): kana at the pointer
+    // put its reading first only where no Chinese reading has the better
+    // claim to the line.
+    const auto japanese = std::find_if(ranked.cbegin(), ranked.cend(), [](const Reading &r) { return r.pass == u"ja"; });
+    bool japaneseFirst = japanese != ranked.cend() && kanaNear(japanese->hit);
+    for (qsizetype k = 0; japaneseFirst && k < ranked.size(); ++k)
+        japaneseFirst = ranked[k].pass != u"zh" || !claimsOver(ranked, k, japanese - ranked.cbegin());
 
     struct Weighed
     {
@@ -420,10 +479,12 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
         bool tokenWhenEmpty;
     };
     const auto han = [](QStringView c) { return CEDict::isHan(c); };
+    const Weighed zhPass{"zh", snapshot.zh, han, true};
+    const Weighed jaPass{"ja", snapshot.ja, [](QStringView c) { return isKana(c) || CEDict::isHan(c); }, false};
     const std::vector<Weighed> order{
-        {"zh", snapshot.zh && !skipChinese, han, true},
+        japaneseFirst ? jaPass : zhPass,
         {"th", snapshot.th, [](QStringView c) { return isThai(c); }, true},
-        {"ja", snapshot.ja, [](QStringView c) { return isKana(c) || CEDict::isHan(c); }, false},
+        japaneseFirst ? zhPass : jaPass,
         {"ru", snapshot.ru, [](QStringView c) { return isCyrillic(c); }, false},
         {"latin", snapshot.fr || snapshot.en || snapshot.pl, [](QStringView) { return true; }, true},
     };
@@ -461,37 +522,28 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
             return QStringLiteral("OCR-") + pass + QStringLiteral(" «") + HoverLookup::excerpt(h.text, h.index) +
                    QStringLiteral("»");
         };
-        QList<OcrHitTest::Hit> readings = *found;
-        if (readings.size() > 1 && pass == u"zh") {
-            // The reading that forms more words of its own script comes
-            // first; at a tie, the user's script's, or when the user's
-            // script is only a guess, the recogniser's first: the one that
-            // looks like the glyphs.
-            const OcrRecognition::Reader user = reader();
-            const QString mine = user.chineseScriptKnown ? user.chineseScript : QString();
-            QList<std::pair<int, OcrHitTest::Hit>> scored;
-            for (const OcrHitTest::Hit &h : std::as_const(readings))
-                scored.append({chineseScore(h, dict), h});
-            std::stable_sort(scored.begin(), scored.end(), [&](const auto &a, const auto &b) {
-                if (a.first != b.first)
-                    return a.first > b.first;
-                return a.second.language == mine && b.second.language != mine;
-            });
-            readings.clear();
-            for (const auto &[score, h] : std::as_const(scored))
-                readings << h;
-        }
+        // The Chinese and Japanese readings in their rank.
+        QList<OcrHitTest::Hit> readings;
+        QList<qsizetype> ranks;
+        for (qsizetype k = 0; k < ranked.size(); ++k)
+            if (ranked[k].pass == pass) {
+                readings << ranked[k].hit;
+                ranks << k;
+            }
+        if (readings.isEmpty())
+            readings = *found;
         // Each Latin model reads the others' lines too, sometimes surer of
         // a misreading: the reading whose words its language knows leads.
         if (readings.size() > 1 && pass == u"latin")
             LatinReadings::order(readings);
         steps << stepOf(readings.first());
-        for (const OcrHitTest::Hit &hit : std::as_const(readings)) {
+        for (qsizetype r = 0; r < readings.size(); ++r) {
+            const OcrHitTest::Hit &hit = readings[r];
             if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))
                 continue;
             std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);
             if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result)
-                || (pass == u"zh" && contradicted(hit, *result, readings, dict)))
+                || (r < ranks.size() && contradicted(*result, ranked, ranks[r], dict)))
                 continue;
             const bool surer = chosen && hit.confidence >= 0 && chosen->confidence >= 0 &&
                                hit.confidence > chosen->confidence + kClearlySurer;

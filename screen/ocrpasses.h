@@ -18,6 +18,9 @@
 // point recognised by every pass at once; then the passes weighed: only a
 // dictionary word at the pointer counts, the first in a fixed order unless a
 // later pass is clearly surer of its reading; nothing when no pass reads one.
+// The Chinese and Japanese models all read Han characters, each as its own
+// script: where their readings disagree, the one that forms more words of
+// its script stands, and the others' words there are not shown.
 // A sentence that the line's end cuts goes on in the lines below it.
 class OcrPasses : public OcrStage
 {
@@ -60,20 +63,44 @@ public:
     // headword of that script: each model reads the other script's glyphs as
     // its own, so a word of the other script is a misreading.
     static bool inScriptRead(const OcrHitTest::Hit &hit, const HoverResult &result);
-    // Whether another Chinese reading of the line reads a character of the
-    // result's word (as the hit's line holds it, else the character under
-    // the pointer) as another character, in either script, and this reading
-    // has no better claim to it. Each model reads the other script's glyphs
-    // as its own or as a look-alike: a character only its own script has
-    // (图 from the simplified model) is what is drawn, and the other
-    // model's common character there (回) is its guess. Where neither holds
-    // such a character, the two disagree and neither is shown.
-    static bool contradicted(const OcrHitTest::Hit &hit, const HoverResult &result,
-                             const QList<OcrHitTest::Hit> &readings, const CEDict &dict);
+    // One reading of the line under the pointer by a pass whose model reads
+    // Han characters ("zh": either Chinese script's model; "ja").
+    struct Reading
+    {
+        QString pass;
+        OcrHitTest::Hit hit;
+    };
+    // The readings of a Chinese line by the Chinese models and by the
+    // Japanese one, best claim first: the reading that forms more words of
+    // its own script (chineseScore); at a tie the Chinese models' before the
+    // Japanese one's, and of those the user's script's (`userScript`; none
+    // when it is only a guess), else the recogniser's first: the one that
+    // looks like the glyphs.
+    static QList<Reading> rankedReadings(const QHash<QString, QList<OcrHitTest::Hit>> &hits, bool chinese,
+                                         bool japanese, const QString &userScript, const CEDict &dict);
+    // Whether another reading of `ranked` reads a character of the result's
+    // word (as the hit's line holds it, else the character under the
+    // pointer) as another character, and `ranked[at]` has no better claim
+    // to it. Each Chinese model reads the other script's glyphs as its own
+    // or as a look-alike: a character only its own script has (图 from the
+    // simplified model) is what is drawn, and the other model's common
+    // character there (回) is its guess. Where both or neither of two
+    // Chinese readings hold such a character, the reading ranked first
+    // stands. Where a Chinese and the Japanese reading disagree (a kana
+    // against a Han character too), the one clearly surer of its line
+    // (kClearlySurer) stands, else the one ranked first.
+    static bool contradicted(const HoverResult &result, const QList<Reading> &ranked, qsizetype at,
+                             const CEDict &dict);
+    // Whether `ranked[k]` has the better claim to the line than
+    // `ranked[at]`, as contradicted weighs it where their characters differ
+    // and neither holds one only its script has.
+    static bool claimsOver(const QList<Reading> &ranked, qsizetype k, qsizetype at);
     // How well a line read by one Chinese script's model forms words of
     // that script: a word of 2 or more characters adds twice its length (a
     // word of the other script takes its length away), a character known
     // alone adds 1 and one unknown takes 2 away; other text counts nothing.
+    // The Japanese model's reading is weighed by its Chinese words in
+    // either script.
     static int chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict);
     // The UTF-16 range [first, second) of `word` in the hit's text that
     // holds the hit's character.

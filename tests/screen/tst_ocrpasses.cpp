@@ -154,6 +154,72 @@ private slots:
         QCOMPARE(outcome.result ? outcome.result->key() : QString(), key);
     }
 
+    // The two Chinese scripts' models and the Japanese one each read a
+    // Chinese line as their own script, with look-alikes (王 for 国) and
+    // kana (の for 的). Where the readings disagree, the one that forms more
+    // words of its script holds the line, unless another pass is clearly
+    // surer of its own; the others' words there are not shown.
+    void theReadingOfMoreWordsHoldsTheLine_data()
+    {
+        QTest::addColumn<QStringList>("langs");
+        QTest::addColumn<QString>("simplified"); // each model's reading ("" none), the pointer on character 2
+        QTest::addColumn<QList<double>>("sure"); // its characters' confidences
+        QTest::addColumn<QString>("traditional");
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<double>("japaneseConfidence");
+        QTest::addColumn<QString>("key"); // "" no result
+        const QStringList chineseAndJapanese{"zh", "ja"};
+        const QList<double> allSure{99, 99, 99, 99, 99, 99};
+        QTest::addRow("a misread kana by the pointer leaves the Chinese word")
+            << chineseAndJapanese << "我是中国的" << allSure << "" << "我是中國の" << 55.0 << "zh:中国";
+        QTest::addRow("the Japanese look-alike where the Chinese word is unsure: nothing")
+            << chineseAndJapanese << "是中国的" << QList<double>{99, 99, 60, 99} << "" << "是中王的" << 50.0 << "";
+        QTest::addRow("each Chinese model reads a character only its script has: the reading of more words")
+            << QStringList{"zh"} << "我去大学了" << allSure << "我去大書了" << "" << -1.0 << "zh:大学";
+        QTest::addRow("with Japanese read too") << chineseAndJapanese << "我去大学了" << allSure << "我去大書了"
+                                                << "我去大字了" << 50.0 << "zh:大学";
+        // A Japanese line: the Chinese model makes unsure Han characters of
+        // its kana; the Japanese model, sure of them, keeps its word.
+        QTest::addRow("a Japanese line keeps its Japanese word")
+            << chineseAndJapanese << "是的中国王" << allSure << "" << "茶は中國の" << 92.0 << "ja:中國";
+    }
+    void theReadingOfMoreWordsHoldsTheLine()
+    {
+        QFETCH(QStringList, langs);
+        QFETCH(QString, simplified);
+        QFETCH(QList<double>, sure);
+        QFETCH(QString, traditional);
+        QFETCH(QString, japanese);
+        QFETCH(double, japaneseConfidence);
+        QFETCH(QString, key);
+        // The Chinese models read a Japanese line unsurely.
+        const double chineseConfidence = japaneseConfidence > 90 ? 50 : 95;
+        TextRecognizer::Line first = readLine(simplified, 2, chineseConfidence);
+        first.language = "zh-Hans";
+        first.words.first().symbolConfidences = sure.mid(0, TextCuts::count(simplified));
+        QList<TextRecognizer::Line> lines{first};
+        if (!traditional.isEmpty()) {
+            TextRecognizer::Line second = readLine(traditional, 2, chineseConfidence - 5);
+            second.language = "zh-Hant";
+            second.words.first().symbolConfidences = QList<double>(TextCuts::count(traditional), 99);
+            lines << second;
+        }
+        recognizer->set("zh-Hans", lines);
+        if (!japanese.isEmpty()) {
+            TextRecognizer::Line line = readLine(japanese, 2, japaneseConfidence);
+            line.language = "ja-JP";
+            line.words.first().symbolConfidences = QList<double>(TextCuts::count(japanese), 99);
+            recognizer->set("ja-JP", {line});
+        }
+        Snapshot s;
+        for (const QString &l : langs) {
+            s.zh |= l == u"zh";
+            s.ja |= l == u"ja";
+        }
+        const OcrStage::Outcome out = read(s);
+        QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
+    }
+
     void weighsThePasses_data()
     {
         QTest::addColumn<QStringList>("langs");

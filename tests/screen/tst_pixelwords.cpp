@@ -41,7 +41,7 @@ class PixelWordsTest : public QObject
     // The read of a saved capture at `at`, its point under the pointer, for
     // a reader of `script`, chosen or (`known` false) guessed from the voice.
     OcrStage::Outcome readCapture(const QString &capture, QPointF at, const QString &script = QStringLiteral("zh-Hans"),
-                                  bool known = true)
+                                  bool known = true, bool everyLanguage = false)
     {
         const QImage shot(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
         if (shot.isNull())
@@ -60,7 +60,12 @@ class PixelWordsTest : public QObject
         Snapshot snapshot;
         snapshot.zh = true;
         snapshot.en = true;
-        return passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")}, kRest, 1.0, dict, snapshot);
+        if (!everyLanguage)
+            return passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")}, kRest, 1.0, dict, snapshot);
+        snapshot.th = snapshot.ja = snapshot.ru = snapshot.fr = snapshot.pl = true;
+        return passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("th"), QStringLiteral("ja"), QStringLiteral("ru"),
+                                 QStringLiteral("latin")},
+                                kRest, 1.0, dict, snapshot);
     }
 
 private slots:
@@ -226,6 +231,52 @@ private slots:
             QCOMPARE(outcome.result->context, sentence);
     }
 
+    // Every language read: the Japanese model reads a Chinese line too, as
+    // its own script, with look-alikes (園 for 图, 国 for 图) and sure of
+    // some; the two Chinese scripts' models each read characters only their
+    // script has. The Chinese word drawn comes, never a look-alike; a
+    // Japanese line gives no Chinese word.
+    void everyLanguageReadGivesTheWordDrawn_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("word"); // "" no Chinese word
+        QTest::addRow("xterm, 11 pt, on 图") << "xterm-library" << QPointF(74, 14) << "zh-Hans" << true
+                                             << "zh:图书馆";
+        QTest::addRow("xterm, 11 pt, new reader, on 图")
+            << "xterm-library" << QPointF(74, 14) << "zh-Hant" << false << "zh:图书馆";
+        QTest::addRow("xterm, 14 pt, new reader, on 图")
+            << "xterm-university-library" << QPointF(371, 17) << "zh-Hant" << false << "zh:图书馆";
+        QTest::addRow("xterm, 14 pt, on 大") << "xterm-university-library" << QPointF(291, 17) << "zh-Hans" << true
+                                              << "zh:北京大学";
+        QTest::addRow("Qt label, new reader, on 书")
+            << "qt28-university-library" << QPointF(224, 40) << "zh-Hant" << false << "zh:图书馆";
+        QTest::addRow("GTK line with Latin words, new reader, on 图")
+            << "gtk28-latin" << QPointF(70, 40) << "zh-Hant" << false << "zh:图书馆";
+        QTest::addRow("GTK line with Latin words, on 馆") << "gtk28-latin" << QPointF(126, 40) << "zh-Hans" << true
+                                                          << "zh:图书馆";
+        QTest::addRow("xterm, Japanese, on 大") << "xterm-japanese" << QPointF(91, 17) << "zh-Hans" << true << "";
+        QTest::addRow("xterm, Japanese, on は") << "xterm-japanese" << QPointF(51, 17) << "zh-Hans" << true << "";
+    }
+    void everyLanguageReadGivesTheWordDrawn()
+    {
+        QFETCH(QString, capture);
+        QFETCH(QPointF, at);
+        QFETCH(QString, script);
+        QFETCH(bool, known);
+        QFETCH(QString, word);
+        const OcrStage::Outcome outcome = readCapture(capture, at, script, known, true);
+        const QString read = outcome.result ? outcome.result->key() : QString();
+        const QString trace = read + QStringLiteral(" after ") + outcome.step;
+        qInfo("%s", qPrintable(trace));
+        if (word.isEmpty())
+            QVERIFY2(!read.startsWith(u"zh:"), qPrintable(trace));
+        else
+            QVERIFY2(read == word, qPrintable(trace));
+    }
+
     // A word kept from the bubble of a read of simplified text is kept as
     // it was read: in simplified characters, with its sentence in them.
     void aWordKeptFromSimplifiedTextStaysSimplified()
@@ -288,6 +339,7 @@ private slots:
         QCOMPARE(outcome.result->key(), QStringLiteral("zh:北京大学"));
         QTEST(outcome.result->context, "sentence");
     }
+
 };
 
 int main(int argc, char *argv[])

@@ -35,3 +35,11 @@ shot university28 "$work/qtwindow" '我们今天去北京大学。' 28
 shot university28-traditional "$work/qtwindow" '我們今天去北京大學。' 28
 shot xterm-traditional xterm -bw 0 -geometry 30x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '我們學習筆畫'; sleep 3600"
 shot xterm-japanese xterm -bw 0 -geometry 30x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '私は大学に行きます'; sleep 3600"
+# Read with every language on: the Japanese model's look-alikes and kana
+# beside the Chinese models' words, and Latin words after Chinese ones.
+shot xterm-library xterm -bw 0 -geometry 60x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 11 -e sh -c "printf '$simplified'; sleep 3600"
+size='620 80'
+shot xterm-university-library xterm -bw 0 -geometry 40x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '我们今天去北京大学图书馆看书。'; sleep 3600"
+shot qt28-university-library "$work/qtwindow" '北京大学图书馆看书。' 28
+shot gtk28-latin /usr/bin/python3 "$here/gtkwindow.py" '我在图书馆看书。 Reading in the library' 28
+size=
