@@ -67,7 +67,9 @@ private slots:
     void tallContentGetsTheMaximumHeightAndScrolls()
     {
         const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
-        BubbleWindow *panel = Popup::show(new SizedContent(QSize(300, 2000)), Popup::anchorFromWindow({200, 100}), 12);
+        // Read by the screen's top: the room under the word holds the
+        // tallest panel, which is not shortened to stay off the word.
+        BubbleWindow *panel = Popup::show(new SizedContent(QSize(300, 2000)), Popup::anchorFromWindow({200, 40}), 12);
         BubbleWindows::shared().setCurrent(panel);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
