@@ -243,6 +243,27 @@ QString wordBefore(const QString &word, const QString &sentence)
 
 namespace {
 
+// The French lexicon gives one reading a word, at times that of a use
+// running text rarely has: "y" is the letter's name (/iɡʁɛk/) where a
+// sentence has the pronoun /i/, "as" the ace (/as/) where it mostly has
+// avoir's "tu as" /a/, unless a determiner makes it the noun.
+std::optional<QString> frenchRunningReading(const QString &word, const QString &sentence)
+{
+    const QString w = word.toLower();
+    if (sentence.trimmed().compare(word, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    if (w == u"y")
+        return QStringLiteral("i");
+    if (w == u"as") {
+        static const QStringList determiners{"un", "les", "des", "cet", "mon", "ton", "son", "mes", "tes",
+                                             "ses", "quel", "quels", "vrai", "grand", "petit"};
+        if (determiners.contains(wordBefore(word, sentence)))
+            return std::nullopt;
+        return QStringLiteral("a");
+    }
+    return std::nullopt;
+}
+
 // Whether the sentence names a past time ("yesterday", "two days ago",
 // "last night"), which tells the tense of a verb that does not show it.
 bool namesPastTime(const QString &sentence)
@@ -335,6 +356,12 @@ std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QStri
             for (const QString &r : englishReadings(word, readings, c, wordBefore(word, sentence), sentence))
                 shown << u'/' + r + u'/';
             line.ipa = shown.join(QStringLiteral(", "));
+            return finish(line);
+        }
+    }
+    if (lang == u"fr") {
+        if (const std::optional<QString> ipa = frenchRunningReading(word, sentence)) {
+            line.ipa = u'/' + *ipa + u'/';
             return finish(line);
         }
     }
