@@ -112,8 +112,15 @@ QWidget *WordsSegments::makeReviewStartCard(WordStore &store, QWidget *parent)
     // Counted, not copied: the same figure as the queue of the due words.
     const qint64 today = store.todayCount();
     const qint64 newWaiting = QuickSort(store).newWords().size();
+    const std::optional<int> mode = startMode(today, newWaiting);
     return new ReviewStartCard(
-        today, newWaiting, [] { WordsWindow::open(false, true); }, [] { openQuickSort(); }, parent);
+        today, newWaiting,
+        [mode] {
+            ReviewPage *page = openReviewPage();
+            if (mode && page)
+                page->setMode(*mode);
+        },
+        [] { openQuickSort(); }, parent);
 }
 
 QWidget *WordsSegments::makeProgressSection(WordStore &store, QWidget *parent)
@@ -126,11 +133,25 @@ void WordsSegments::practise(const QList<QUuid> &ids)
     QuizState::shared().practise(ids);
 }
 
-void WordsSegments::openQuickSort()
+std::optional<int> WordsSegments::startMode(qint64 due, qint64 newWaiting)
+{
+    // With nothing due but new words waiting, the cards, which offer the
+    // new words: a quiz needs words already learned.
+    if (due < 1 && newWaiting > 0)
+        return 0;
+    return std::nullopt;
+}
+
+ReviewPage *WordsSegments::openReviewPage()
 {
     WordsWindow::open(false, true);
     WordsWindow *window = WordsWindow::instance();
-    auto *page = window ? window->findChild<ReviewPage *>() : nullptr;
+    return window ? window->findChild<ReviewPage *>() : nullptr;
+}
+
+void WordsSegments::openQuickSort()
+{
+    ReviewPage *page = openReviewPage();
     if (!page)
         return;
     page->setMode(0);

@@ -7,9 +7,11 @@
 #include <QUuid>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ExportDesktop;
 class QWidget;
+class ReviewPage;
 class WordStore;
 
 // What the words window and the Words tab show of other subsystems' views:
@@ -48,6 +50,11 @@ QWidget *makeProgressSection(WordStore &store, QWidget *parent);
 
 // The words table's practise button hands the listed words to the quiz.
 void practise(const QList<QUuid> &ids);
+// The review mode the day's card opens on, for the count of words due and
+// of new words waiting; none: the mode chosen last.
+std::optional<int> startMode(qint64 due, qint64 newWaiting);
+// The words window on its review segment; its review page, or nullptr.
+ReviewPage *openReviewPage();
 // The review segment on the card review with the quick sort of new words open.
 void openQuickSort();
 // The words table's "Exporter…": the settings window's Words tab with its

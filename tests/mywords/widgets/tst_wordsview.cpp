@@ -2,6 +2,7 @@
 #include "refdate.h"
 #include "showntext.h"
 #include "testplatform.h"
+#include "wordssegments.h"
 #include "wordstore.h"
 #include "wordsview.h"
 
@@ -60,6 +61,25 @@ private slots:
     {
         m_store.reset();
         m_platform.reset();
+    }
+
+    // The day's card: with nothing due but new words waiting it opens the
+    // cards, which offer them; otherwise the mode chosen last.
+    void reviewStartMode_data()
+    {
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("newWaiting");
+        QTest::addColumn<int>("mode"); // -1: the mode chosen last
+        QTest::addRow("only new words") << 0 << 6 << 0;
+        QTest::addRow("words due") << 3 << 6 << -1;
+        QTest::addRow("nothing at all") << 0 << 0 << -1;
+    }
+    void reviewStartMode()
+    {
+        QFETCH(int, due);
+        QFETCH(int, newWaiting);
+        QFETCH(int, mode);
+        QCOMPARE(WordsSegments::startMode(due, newWaiting).value_or(-1), mode);
     }
 
     // With fresh settings every language is chosen, Polish included.
