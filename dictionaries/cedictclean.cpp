@@ -1,10 +1,12 @@
 #include "cedictclean.h"
 
+#include "hanzidata.h"
 #include "trim.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -95,12 +97,56 @@ QString CEDictClean::shownGloss(const QString &gloss)
     return classifiers.isEmpty() ? QString() : QStringLiteral("cl. ") + classifiers.mid(0, 2).join(QStringLiteral(" / "));
 }
 
+namespace {
+// How common an entry's reading is, from the readings of its characters in
+// the character table: a reading of a word comes up no more often than the
+// rarest reading of one of its syllables (便宜 pian2 yi5: min(58, 58)
+// before bian4 yi2: min(1235, 38)); then the places of its syllables among
+// their characters' readings. Higher is commoner; none without a count.
+struct ReadingCommonness
+{
+    int count = -1;
+    int rankSum = 0;
+};
+
+ReadingCommonness commonness(const Entry &e)
+{
+    ReadingCommonness c;
+    const QStringList syllables = e.pinyin.split(u' ', Qt::SkipEmptyParts);
+    const QList<uint> chars = (e.simp.isEmpty() ? e.trad : e.simp).toUcs4();
+    if (syllables.isEmpty() || syllables.size() != chars.size())
+        return c;
+    bool known = false;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t *>(&chars.at(i)), 1);
+        const std::optional<HanziData::ReadingUse> use = HanziData::shared().readingUse(ch, syllables.at(i));
+        if (!use)
+            continue;
+        known = true;
+        c.rankSum += use->rank;
+        if (use->count)
+            c.count = c.count < 0 ? *use->count : std::min(c.count, *use->count);
+    }
+    if (!known)
+        c.rankSum = std::numeric_limits<int>::max();
+    return c;
+}
+}
+
 EntryList CEDictClean::commonReadingsFirst(const EntryList &entries)
 {
-    EntryList ordered;
+    QList<std::pair<ReadingCommonness, const Entry *>> common;
     for (const Entry &e : entries)
         if (!startsWithCapital(e.pinyin))
-            ordered << e;
+            common.append({commonness(e), &e});
+    std::stable_sort(common.begin(), common.end(), [](const auto &a, const auto &b) {
+        if (a.first.count != b.first.count)
+            return a.first.count > b.first.count;
+        return a.first.rankSum < b.first.rankSum;
+    });
+    EntryList ordered;
+    for (const auto &[use, e] : common)
+        ordered << *e;
     for (const Entry &e : entries)
         if (startsWithCapital(e.pinyin))
             ordered << e;

@@ -9,8 +9,8 @@
 
 // Glosses of the Chinese dictionary made fit to show, translate or send to
 // an AI: readings in brackets, traditional|simplified pairs, classifier and
-// Taiwanese pronunciation notes and cross-references go. Pure functions,
-// callable from any thread.
+// Taiwanese pronunciation notes and cross-references go. Callable from any
+// thread; the order of readings reads the shared character table.
 class CEDictClean
 {
 public:
@@ -20,8 +20,10 @@ public:
     // A gloss as the bubble shows it: a classifier note as its classifiers
     // ("CL:家[jia1],個|个[ge4]" gives "cl. 家 / 个"), the others cleaned.
     static QString shownGloss(const QString &gloss);
-    // Entries read in lower case first, then those with a capitalised
-    // reading (names of people and places), each group in its own order.
+    // Entries read in lower case first, commonest reading first as the
+    // character table counts the readings of their characters (说 shuo1
+    // before shui4), then those with a capitalised reading (names of people
+    // and places); each group otherwise in its own order.
     static EntryList commonReadingsFirst(const EntryList &entries);
     // One CleanEntry per distinct reading that keeps a gloss: readings with
     // ordinary glosses first, readings that only point elsewhere after them.

@@ -525,6 +525,25 @@ QString HanziData::cardReading(const EntryList &entries, const QStringList &row)
     return common.first()->pinyin;
 }
 
+std::optional<HanziData::ReadingUse> HanziData::readingUse(const QString &character, const QString &reading)
+{
+    load();
+    QMutexLocker lock(&m_lock);
+    const QStringList r = row(character);
+    const QStringList readings = field(r, Readings).split(u' ', Qt::SkipEmptyParts);
+    if (readings.isEmpty())
+        return std::nullopt;
+    const QString wanted = reading.toLower();
+    const QStringList counts = field(r, ReadingCounts).split(u' ', Qt::SkipEmptyParts);
+    ReadingUse use;
+    use.rank = int(readings.indexOf(wanted));
+    if (use.rank < 0)
+        use.rank = int(readings.size());
+    if (counts.size() == readings.size())
+        use.count = use.rank < counts.size() ? counts.at(use.rank).toInt() : 0;
+    return use;
+}
+
 void HanziData::sortByCountThenText(QList<std::pair<QString, int>> &scored)
 {
     std::sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) {

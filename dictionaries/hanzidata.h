@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 class CEDict;
@@ -28,9 +29,11 @@ class HanziData
 public:
     // Columns of a row of the table.
     // Readings: the character's numbered readings, commonest first, blank
-    // separated ("xing2 hang2"), where the data build knows their use.
+    // separated ("xing2 hang2"), where the data build knows their use;
+    // ReadingCounts: how often each came up in a frequency dictionary, in
+    // the same order ("2943 218"), where it counts the character.
     enum Column { Char = 0, Meaning, Decomposition, Radical, OriginKind, SoundPart, MeaningPart, Hint, VariantOf,
-                  Readings };
+                  Readings, ReadingCounts };
     static constexpr int kMinFields = 8;
 
     // Reads `filePath` (empty: "hanzi.tsv" among the data files) and asks
@@ -46,6 +49,18 @@ public:
     QStringList lookAlikes(const QString &character, int limit);
     // Takes only the French-Chinese dictionary's lock.
     QString frenchGloss(const QString &character);
+
+    // How common one numbered reading of a character is ("shuo1" of 说):
+    // its count where the table counts the character's readings (0 for a
+    // reading it does not name), and its place among the readings the
+    // table names, commonest first (their number for one it does not
+    // name). None for a character the table names no readings of.
+    struct ReadingUse
+    {
+        std::optional<int> count;
+        int rank = 0;
+    };
+    std::optional<ReadingUse> readingUse(const QString &character, const QString &reading);
 
     static const QSet<QString> &structureMarks();
     static const QHash<QString, QString> &frenchRadicalNames();

@@ -21,10 +21,12 @@ Forms forms(const QString &word, const EntryList &entries, qint64 zhScript, cons
     f.entry = entries.first();
     // The entry of the word itself, one that is not only a variant of
     // another form first: 馆 is 館, not the rare 舘 listed before it.
-    // Of those, the one of the reading the word's class belongs to.
+    // Of those, the one of the reading the word's class belongs to, else
+    // the commonest reading's.
+    const EntryList ordered = CEDictClean::commonReadingsFirst(entries);
     const Entry *variant = nullptr;
     const Entry *plain = nullptr;
-    for (const Entry &e : entries) {
+    for (const Entry &e : ordered) {
         if (e.trad != word && e.simp != word)
             continue;
         if (!CEDictClean::isVariantOnly(e)) {

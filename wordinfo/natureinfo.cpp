@@ -428,6 +428,25 @@ std::optional<Nature> fromClassTable(const QString &word, const QString &sentenc
     }
 }
 
+// The reading a class the lexicon gave belongs to: the one shown, unless
+// its glosses read as another class and a later reading's as this one
+// (长 after 很 is the adjective cháng "long", though zhǎng "chief; to grow"
+// is the commoner reading).
+QString readingOfClass(const QString &nature, const QStringList &glosses, const EntryList &entries,
+                       const QString &shown, const NatureSources &src)
+{
+    const std::optional<QString> own = NatureInfo::fromDictionaryGloss(glosses, src.wordClass);
+    if (!own || *own == nature)
+        return shown;
+    for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
+        if (e.pinyin == shown || CEDictClean::isVariantOnly(e) || NatureInfo::isCrossReferenceOnly(e.defs))
+            continue;
+        if (NatureInfo::fromDictionaryGloss(e.defs, src.wordClass) == std::optional(nature))
+            return e.pinyin;
+    }
+    return shown;
+}
+
 // `shown`: the numbered pinyin of the reading whose glosses are given.
 Nature chinese(const QString &word, const QString &sentence, const QStringList &glosses, const EntryList &entries,
                const QString &shown, const std::optional<QString> &note, const NatureSources &src, bool properName)
@@ -458,7 +477,8 @@ Nature chinese(const QString &word, const QString &sentence, const QStringList &
             // 只 the adverb is zhǐ, the reading of the glosses read here,
             // though the bubble would list the classifier's zhī first.
             if (!known->reading && !shown.isEmpty())
-                known->reading = shown;
+                known->reading =
+                    known->nature ? readingOfClass(*known->nature, glosses, entries, shown, src) : shown;
             return *known;
         }
     const QString joined = glosses.join(QStringLiteral(" ; "));

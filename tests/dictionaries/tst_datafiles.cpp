@@ -31,8 +31,9 @@ const QList<DataFileRule> kRules{
     {"cedict.txt", Format::Cedict, 0, 0, false, false, 100000},
     {"unihan.tsv", Format::Tsv, 3, 3, true, true, 20000},
     // Read into a table: rows in order of use, the commonest characters
-    // first; a tenth field holds the readings, commonest first.
-    {"hanzi.tsv", Format::Tsv, 8, 10, false, true, 20000},
+    // first; a tenth field holds the readings, commonest first, an
+    // eleventh how often a frequency dictionary met each.
+    {"hanzi.tsv", Format::Tsv, 8, 11, false, true, 20000},
     // Word lists searched by bisection: five fields, one line per headword.
     {"ja-dict.tsv", Format::Tsv, 5, 5, true, true, 100000},
     {"fr-dict.tsv", Format::Tsv, 5, 5, true, true, 5000},

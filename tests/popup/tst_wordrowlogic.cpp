@@ -82,16 +82,21 @@ private slots:
 
     // The header shows the entry of the reading the word's class chose: 吗
     // the particle is ma5, though the dictionary lists "what?" (ma2) first.
+    // Without one, the commonest reading the built character table counts
+    // (说 shuo1, not the shui4 "to persuade" listed first).
     void formsFollowTheClassReading()
     {
         const EntryList entries{{"嗎", "吗", "ma2", {"(coll.) what?"}},
                                 {"嗎", "吗", "ma3", {"used in 嗎啡|吗啡[ma3 fei1]"}},
                                 {"嗎", "吗", "ma5", {"(question particle for \"yes-no\" questions)"}}};
-        QCOMPARE(WordRowLogic::forms(QStringLiteral("吗"), entries, 0).entry.pinyin, QStringLiteral("ma2"));
+        QCOMPARE(WordRowLogic::forms(QStringLiteral("吗"), entries, 0, QStringLiteral("ma2")).entry.pinyin,
+                 QStringLiteral("ma2"));
         QCOMPARE(WordRowLogic::forms(QStringLiteral("吗"), entries, 0, QStringLiteral("ma5")).entry.pinyin,
                  QStringLiteral("ma5"));
-        QCOMPARE(WordRowLogic::forms(QStringLiteral("吗"), entries, 0, QStringLiteral("ma1")).entry.pinyin,
-                 QStringLiteral("ma2"));
+        const EntryList say{{"說", "说", "shui4", {"to persuade"}}, {"說", "说", "shuo1", {"to speak", "to say"}}};
+        QCOMPARE(WordRowLogic::forms(QStringLiteral("说"), say, 0).entry.pinyin, QStringLiteral("shuo1"));
+        QCOMPARE(WordRowLogic::forms(QStringLiteral("说"), say, 0, QStringLiteral("shuo3")).entry.pinyin,
+                 QStringLiteral("shuo1"));
     }
 
     void compactFrenchSenses_data()

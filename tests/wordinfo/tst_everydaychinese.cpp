@@ -35,6 +35,23 @@ QString firstReading(const BubbleShown &shown)
     return order.isEmpty() ? QString() : readings.at(order.first()).pinyin;
 }
 
+// A rest on `word` in `sentence`: what the bubble shows, the reading its
+// row shows first, and both on one line for failure messages.
+struct Rest
+{
+    BubbleShown shown;
+    QString first;
+    QString seen;
+};
+Rest restOn(const QString &sentence, const QString &word)
+{
+    Rest r;
+    r.shown = BubblePath::rest(sentence, word);
+    r.first = firstReading(r.shown);
+    r.seen = r.shown.describe() + QStringLiteral(" [") + r.first + u']';
+    return r;
+}
+
 void row(const char *word, const char *sentence, const char *nature, const char *detail = "",
          const char *reading = "")
 {
@@ -168,9 +185,7 @@ private slots:
         QFETCH(QString, nature);
         QFETCH(QString, detail);
         QFETCH(QString, reading);
-        const BubbleShown shown = BubblePath::rest(sentence, word);
-        const QString first = firstReading(shown);
-        const QString seen = shown.describe() + QStringLiteral(" [") + first + u']';
+        const auto [shown, first, seen] = restOn(sentence, word);
         QVERIFY2(shown.lang() == u"zh" && shown.headword() == word, qPrintable(seen));
         QVERIFY2(shown.nature == std::optional(nature), qPrintable(seen));
         if (detail == u"-")
@@ -179,6 +194,54 @@ private slots:
             QVERIFY2(shown.detail && shown.detail->startsWith(detail), qPrintable(seen));
         if (!reading.isEmpty())
             QVERIFY2(first == reading, qPrintable(seen));
+    }
+
+    // The reading the row shows first where neither a chosen translation
+    // nor the sentence decides: the commonest, unless the word's class or
+    // the word it stands in says otherwise.
+    void readings_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("reading");
+        const auto add = [](const char *word, const char *sentence, const char *reading) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(reading);
+        };
+        // The dictionary lists a rare reading of these first.
+        add("说", "他说中文。", "shuo1");
+        add("听", "我听音乐。", "ting1");
+        add("要", "我要喝水。", "yao4");
+        add("离", "离这儿很远。", "li2");
+        add("还", "我还没吃。", "hai2");
+        add("都", "我们都去。", "dou1");
+        add("得", "他跑得快。", "de5");
+        add("了", "我吃了。", "le5");
+        add("着", "门开着。", "zhe5");
+        add("长", "这条路很长。", "chang2");
+        add("长大", "孩子长大了。", "zhang3 da4");
+        add("好", "你好吗？", "hao3");
+        add("行", "这样行吗？", "xing2");
+        add("银行", "我去银行。", "yin2 hang2");
+        add("便宜", "这个很便宜。", "pian2 yi5");
+        add("觉得", "我觉得很好。", "jue2 de5");
+        add("睡觉", "我要睡觉。", "shui4 jiao4");
+        add("重", "这个箱子很重。", "zhong4");
+        add("为什么", "你为什么不去？", "wei4 shen2 me5");
+        add("和", "我和你去。", "he2");
+        // The class still decides.
+        add("吗", "你去吗？", "ma5");
+        add("只", "我有一只猫。", "zhi1");
+        add("只", "他只喝水。", "zhi3");
+    }
+    void readings()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, reading);
+        const auto [shown, first, seen] = restOn(sentence, word);
+        QVERIFY2(shown.lang() == u"zh" && shown.headword() == word, qPrintable(seen));
+        QCOMPARE(first, reading);
     }
 };
 
