@@ -175,9 +175,14 @@ std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype ra
             lang = snapshot.fr ? QStringLiteral("fr") : QStringLiteral("en");
             const QString other = snapshot.fr ? QStringLiteral("en") : QStringLiteral("fr");
             std::optional<HoverResult> r = dictionaryForm(text, index, lang, snapshot);
+            // Only a word its dictionary lacks is looked up in the other's
+            // list: the other language's spell-checker stays unopened for a
+            // reader who never meets such a word.
+            if (r && (r->def || r->html))
+                return r;
             // A capital at the start of a sentence is no reason to miss it.
             const std::optional<QString> known = enOrFr(token) ? enOrFr(token) : enOrFr(token.toLower());
-            if ((!r || (!r->def && !r->html)) && known == other) {
+            if (known == other) {
                 setUnlistedLang(other);
                 return std::nullopt;
             }

@@ -108,6 +108,42 @@ private slots:
         QCOMPARE(HoverLookup::unlistedLang().value_or(QString()), unlisted);
     }
 
+    // A reader of only one of French and English: the other's word list is
+    // asked only about a word the read language's dictionary lacks, so that
+    // its spell-checker stays closed for words the reader's language defines.
+    void theOtherListIsAskedOnlyForAnUndefinedWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("otherAsked");
+        QTest::addRow("only French, a word it defines") << "maison" << "fr" << "fr:maison" << false;
+        QTest::addRow("only English, a word it lacks") << "maison" << "en" << "" << true;
+    }
+    void theOtherListIsAskedOnlyForAnUndefinedWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lang);
+        QFETCH(bool, otherAsked);
+        const auto asked = std::make_shared<int>(0);
+        const HoverServices kept = *HoverServices::get();
+        HoverServices::update([&](HoverServices &s) {
+            auto &other = lang == u"fr" ? s.englishLexiconHas : s.frenchLexiconHas;
+            other = [asked, was = other](const QString &w) {
+                ++*asked;
+                return was(w);
+            };
+        });
+        Snapshot s;
+        s.fr = lang == u"fr";
+        s.en = lang == u"en";
+        s.prefLatin = QStringLiteral("fr");
+        const auto r = read(text, 0, s, f.dict);
+        HoverServices::install(HoverServices(kept));
+        QTEST(r ? r->key() : QString(), "key");
+        QCOMPARE(*asked > 0, otherAsked);
+    }
+
     // A work's term under the pointer: its own entry first, the dictionary's
     // after, and the work recognised later on the main thread.
     void workTerm()
