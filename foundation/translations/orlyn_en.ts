@@ -2739,6 +2739,10 @@
         <translation>%d sentences to review · about %d min</translation>
     </message>
     <message>
+        <source>%d phrase à relire · environ %d min</source>
+        <translation>%d sentence to review · about %d min</translation>
+    </message>
+    <message>
         <source>Encore</source>
         <translation>Again</translation>
     </message>

@@ -2739,6 +2739,10 @@
         <translation>Zdania do powtórki: %d · około %d min</translation>
     </message>
     <message>
+        <source>%d phrase à relire · environ %d min</source>
+        <translation>Zdania do powtórki: %d · około %d min</translation>
+    </message>
+    <message>
         <source>Encore</source>
         <translation>Jeszcze raz</translation>
     </message>

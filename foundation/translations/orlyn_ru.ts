@@ -2739,6 +2739,10 @@
         <translation>Фраз к повторению: %d · примерно %d мин</translation>
     </message>
     <message>
+        <source>%d phrase à relire · environ %d min</source>
+        <translation>Фраз к повторению: %d · примерно %d мин</translation>
+    </message>
+    <message>
         <source>Encore</source>
         <translation>Ещё раз</translation>
     </message>

@@ -2739,6 +2739,10 @@
         <translation>ต้องทบทวน %d ประโยค · ประมาณ %d นาที</translation>
     </message>
     <message>
+        <source>%d phrase à relire · environ %d min</source>
+        <translation>ต้องทบทวน %d ประโยค · ประมาณ %d นาที</translation>
+    </message>
+    <message>
         <source>Encore</source>
         <translation>อีกครั้ง</translation>
     </message>

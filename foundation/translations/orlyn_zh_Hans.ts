@@ -2739,6 +2739,10 @@
         <translation>%d 个句子待复习 · 约 %d 分钟</translation>
     </message>
     <message>
+        <source>%d phrase à relire · environ %d min</source>
+        <translation>%d 个句子待复习 · 约 %d 分钟</translation>
+    </message>
+    <message>
         <source>Encore</source>
         <translation>再来</translation>
     </message>

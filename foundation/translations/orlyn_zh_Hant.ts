@@ -2739,6 +2739,10 @@
         <translation>%d 個句子要複習 · 約 %d 分鐘</translation>
     </message>
     <message>
+        <source>%d phrase à relire · environ %d min</source>
+        <translation>%d 個句子要複習 · 約 %d 分鐘</translation>
+    </message>
+    <message>
         <source>Encore</source>
         <translation>再一次</translation>
     </message>

@@ -120,6 +120,9 @@ int ReviewDeck::minutes(qsizetype cards)
 
 QString ReviewDeck::countLine(qsizetype cards)
 {
+    // One card takes the singular, in every interface language.
+    if (cards == 1)
+        return Loc::tf(QStringLiteral("%d phrase à relire · environ %d min"), {qint64(cards), minutes(cards)});
     return Loc::tf(QStringLiteral("%d phrases à relire · environ %d min"), {qint64(cards), minutes(cards)});
 }
 

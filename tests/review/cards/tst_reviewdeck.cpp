@@ -152,21 +152,27 @@ private slots:
     {
         QTest::addColumn<int>("cards");
         QTest::addColumn<int>("minutes");
-        QTest::addRow("one") << 1 << 1;
-        QTest::addRow("two") << 2 << 1;
-        QTest::addRow("three") << 3 << 1;
-        QTest::addRow("six") << 6 << 2;
-        QTest::addRow("a hundred") << 100 << 33;
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("one") << 1 << 1 << "fr" << "1 phrase à relire · environ 1 min";
+        QTest::addRow("one, in English") << 1 << 1 << "en" << "1 sentence to review · about 1 min";
+        QTest::addRow("two") << 2 << 1 << "fr" << "2 phrases à relire · environ 1 min";
+        QTest::addRow("two, in English") << 2 << 1 << "en" << "2 sentences to review · about 1 min";
+        QTest::addRow("three") << 3 << 1 << "fr" << "3 phrases à relire · environ 1 min";
+        QTest::addRow("six") << 6 << 2 << "fr" << "6 phrases à relire · environ 2 min";
+        QTest::addRow("a hundred") << 100 << 33 << "fr" << "100 phrases à relire · environ 33 min";
     }
     void countLine()
     {
         QFETCH(int, cards);
         QFETCH(int, minutes);
+        QFETCH(QString, ui);
+        QFETCH(QString, line);
         TestPlatform p;
+        p.defaults->setString(QStringLiteral("uiLang"), ui);
         p.install();
         QCOMPARE(ReviewDeck::minutes(cards), minutes);
-        QCOMPARE(ReviewDeck::countLine(cards),
-                 QStringLiteral("%1 phrases à relire · environ %2 min").arg(cards).arg(minutes));
+        QCOMPARE(ReviewDeck::countLine(cards), line);
     }
 
     void appearDropsStaleFilters()
