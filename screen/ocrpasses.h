@@ -88,7 +88,8 @@ public:
     // Chinese readings hold such a character, the reading ranked first
     // stands. Where a Chinese and the Japanese reading disagree (a kana
     // against a Han character too), the one clearly surer of its line
-    // (kClearlySurer) stands, else the one ranked first.
+    // (kClearlySurer) stands, else the one ranked first; neither, when a
+    // recogniser told no confidence for its line.
     static bool contradicted(const HoverResult &result, const QList<Reading> &ranked, qsizetype at,
                              const CEDict &dict);
     // Whether `ranked[k]` has the better claim to the line than
