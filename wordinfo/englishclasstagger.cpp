@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -228,16 +229,22 @@ void EnglishClassTagger::load() const
         QFile file(m_path.isEmpty() ? DataFiles::path(QStringLiteral("en-class.tsv")) : m_path);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        const QByteArray bytes = file.readAll();
-        QHash<QString, QString> classes;
-        classes.reserve(100000);
-        for (const QByteArray &line : bytes.split('\n')) {
+        m_classBytes = file.readAll();
+        const QByteArrayView bytes(m_classBytes);
+        for (qsizetype at = 0; at < bytes.size();) {
+            qsizetype end = bytes.indexOf('\n', at);
+            if (end < 0)
+                end = bytes.size();
+            const QByteArrayView line = bytes.sliced(at, end - at);
+            at = end + 1;
             const qsizetype tab = line.indexOf('\t');
-            if (tab <= 0)
-                continue;
-            classes.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)).trimmed());
+            if (tab > 0)
+                m_classes.push_back({line.first(tab), line.sliced(tab + 1).trimmed()});
         }
-        m_classes = std::move(classes);
+        // Stable: of a word listed twice, the later line is the one found.
+        std::stable_sort(m_classes.begin(), m_classes.end(),
+                         [](const ClassLine &a, const ClassLine &b) { return a.word < b.word; });
+        m_classes.shrink_to_fit();
         // "form base" lines; a form that is its own base ("is is") says nothing.
         const auto readExceptions = [this](const QString &name, QHash<QString, QString> &into) {
             QFile exc(m_wordnet + u'/' + name);
@@ -265,7 +272,12 @@ int EnglishClassTagger::loads() const
 
 QString EnglishClassTagger::classesOf(const QString &word) const
 {
-    return m_classes.value(word);
+    const QByteArray key = word.toUtf8();
+    const auto after = std::upper_bound(m_classes.cbegin(), m_classes.cend(), QByteArrayView(key),
+                                        [](QByteArrayView w, const ClassLine &l) { return w < l.word; });
+    if (after == m_classes.cbegin() || std::prev(after)->word != QByteArrayView(key))
+        return {};
+    return QString::fromUtf8(std::prev(after)->classes);
 }
 
 QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &word) const

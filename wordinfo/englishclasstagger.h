@@ -2,10 +2,13 @@
 
 #include "wordtagger.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // English word classes: the closed classes (auxiliaries and modals, pronouns,
 // determiners, prepositions, conjunctions, common adverbs) from a built-in
@@ -48,6 +51,15 @@ private:
     QString m_wordnet;
     mutable std::once_flag m_once;
     mutable int m_loads = 0;
-    mutable QHash<QString, QString> m_classes; // word -> "n,v"
+    // The file's bytes, kept, and a view of each line's word and classes
+    // sorted by word: about a tenth of what a hash of strings held (some
+    // 90,000 words, a few MiB less for every reader of English).
+    struct ClassLine
+    {
+        QByteArrayView word;
+        QByteArrayView classes; // "n,v"
+    };
+    mutable QByteArray m_classBytes;
+    mutable std::vector<ClassLine> m_classes;
     mutable QHash<QString, QString> m_verbForms, m_plurals; // irregular form -> base
 };
