@@ -204,6 +204,19 @@ void HotKeyPrefs::noteConflict()
     });
 }
 
+namespace {
+std::function<bool()> &welcomeShown()
+{
+    static std::function<bool()> shown;
+    return shown;
+}
+} // namespace
+
+void HotKeyPrefs::setWelcomeShown(std::function<bool()> shown)
+{
+    welcomeShown() = std::move(shown);
+}
+
 void HotKeyPrefs::showIntroOnce()
 {
     const QString key = QStringLiteral("hkIntro143");
@@ -214,8 +227,10 @@ void HotKeyPrefs::showIntroOnce()
     Platform::get().clock->after(kIntroMs, [key] {
         // Marked only once shown: a list that cannot be shown yet (its
         // panel not installed) is shown at a later start.
+        // The welcome of a first start speaks first; the list comes at a
+        // later start.
         AppDelegate *d = AppDelegate::shared();
-        if (defaults().boolean(key) || !d || !d->hooks().showShortcuts)
+        if (defaults().boolean(key) || !d || !d->hooks().showShortcuts || (welcomeShown() && welcomeShown()()))
             return;
         defaults().setBool(key, true);
         d->hooks().showShortcuts();

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The table of hot keys, the user's letter and on/off choice for each, their
@@ -54,8 +55,12 @@ public:
     static QString conflictLines();
     // Asks the user about refused keys, once per set of refusals.
     static void noteConflict();
-    // The first-start introduction of the hot keys.
+    // The first-start introduction of the hot keys: the shortcuts list, once
+    // shown, and not while the welcome is on screen.
     static void showIntroOnce();
+    // Tells whether this start is the welcome's (it is, or was, on screen);
+    // none: it never is.
+    static void setWelcomeShown(std::function<bool()> shown);
 
     // Delays of the conflict alert and the introduction, in milliseconds.
     static constexpr qint64 kConflictAlertMs = 2000;

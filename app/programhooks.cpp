@@ -542,6 +542,8 @@ ShellHooks programHooks()
         general.subtitleBandSection = [band](QWidget *parent) { return new SubtitleBandSettings(band, parent); };
         FeedbackWiring::install(h, settingsTabs, std::move(general), std::make_shared<X11ScreenCapture>());
         ConsentWindow::setWelcomeShown([] { return WelcomePanel::shown() != nullptr; });
+        // The first start belongs to the welcome, still open or closed by now.
+        HotKeyPrefs::setWelcomeShown([] { return WelcomePanel::shown() != nullptr || WelcomePanel::firstStart(); });
     }
     SettingsWindow::install(settingsTabs, Updater::shared());
     h.openSettings = [](std::optional<int> tab) { SettingsWindow::open(tab); };

@@ -7,7 +7,6 @@ bool OnboardingSchedule::welcomeDue(UserDefaults &d, const QDateTime &now, bool 
     if (d.boolean(QStringLiteral("welcome181")))
         return !trusted;
     d.setBool(QStringLiteral("welcome181"), true);
-    d.setBool(QStringLiteral("hkIntro143"), true);
     d.setReal(QStringLiteral("welcome.date"), now.toMSecsSinceEpoch() / 1000.0);
     return true;
 }

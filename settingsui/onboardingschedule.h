@@ -15,7 +15,8 @@ inline constexpr qint64 kNextInviteAfterS = 7 * 24 * 3600;
 inline constexpr int kMaxInvites = 3;
 
 // Whether the welcome opens at this start; the first run writes its flags
-// ("welcome181", "hkIntro143", "welcome.date") once.
+// ("welcome181", "welcome.date") once. The shortcuts' introduction keeps its
+// own flag, set once the list was shown.
 bool welcomeDue(UserDefaults &defaults, const QDateTime &now, bool trusted);
 // Whether an invitation is due now (the program switched on); when it is,
 // it counts as shown ("tipsInvite.count", "tipsInvite.last").

@@ -110,11 +110,27 @@ WelcomeState &WelcomePanel::state()
     return *state;
 }
 
+namespace {
+bool &isFirstStart()
+{
+    static bool first = false;
+    return first;
+}
+} // namespace
+
+bool WelcomePanel::firstStart()
+{
+    // Asked before the welcome decided (a slow start), the flag it has not
+    // written yet tells the same.
+    return isFirstStart() || !Platform::get().defaults->boolean(QStringLiteral("welcome181"));
+}
+
 void WelcomePanel::showIfNeeded()
 {
     UserDefaults &defaults = *Platform::get().defaults;
     Clock &clock = *Platform::get().clock;
     const bool firstRun = !defaults.boolean(QStringLiteral("welcome181"));
+    isFirstStart() = firstRun;
     if (!OnboardingSchedule::welcomeDue(defaults, clock.now(), trusted()))
         return;
     clock.after(kShowDelayMs, [firstRun] {

@@ -29,6 +29,8 @@ public:
     static void showPanel();
     static void closePanel();
     static WelcomePanel *shown();
+    // Whether this start is the program's first, the welcome's own.
+    static bool firstStart();
     // The shared accessibility watch.
     static WelcomeState &state();
     // Shows the invitation to the guide through `toast` when it is due.

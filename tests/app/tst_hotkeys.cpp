@@ -278,10 +278,12 @@ private slots:
     {
         QTest::addColumn<bool>("refused");
         QTest::addColumn<bool>("listReady"); // the shortcuts list can be shown
+        QTest::addColumn<bool>("welcome"); // the first start's welcome is on screen
         QTest::addColumn<QStringList>("calls");
-        QTest::addRow("nothing refused: the list") << false << true << QStringList{"showShortcuts"};
-        QTest::addRow("refusals: the alert instead") << true << true << QStringList();
-        QTest::addRow("no list to show yet") << false << false << QStringList();
+        QTest::addRow("nothing refused: the list") << false << true << false << QStringList{"showShortcuts"};
+        QTest::addRow("refusals: the alert instead") << true << true << false << QStringList();
+        QTest::addRow("no list to show yet") << false << false << false << QStringList();
+        QTest::addRow("the welcome on screen") << false << true << true << QStringList();
     }
 
     // Marked shown only once shown: otherwise it comes at a later start.
@@ -289,7 +291,9 @@ private slots:
     {
         QFETCH(bool, refused);
         QFETCH(bool, listReady);
+        QFETCH(bool, welcome);
         QFETCH(QStringList, calls);
+        HotKeyPrefs::setWelcomeShown([welcome] { return welcome; });
         auto keys = usKeyboard();
         if (refused)
             keys->takenByOthers.insert({keyOf(QStringLiteral("k")), true});
@@ -303,6 +307,7 @@ private slots:
         HotKeyPrefs::showIntroOnce();
         m_platform.clock->advance(HotKeyPrefs::kIntroMs);
         m_delegate->hooks().showShortcuts = list;
+        HotKeyPrefs::setWelcomeShown(nullptr);
         QCOMPARE(m_calls, calls);
         QCOMPARE(m_platform.defaults->boolean(QStringLiteral("hkIntro143")), !calls.isEmpty());
         // The next start, with nothing in the way, shows it once.

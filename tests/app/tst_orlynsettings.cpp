@@ -361,10 +361,11 @@ private slots:
     {
         OrlynSession s;
         QVERIFY(startAtFirstRun(s));
-        // The first run is written once; the welcome stands for the shortcuts' introduction.
+        // The first run is written once; the shortcuts' introduction waits
+        // for a later start, and is not marked seen.
         const QVariantMap flags = stored(s).value_or(QVariantMap());
         QCOMPARE(flags.value(QStringLiteral("welcome181")), QVariant(true));
-        QCOMPARE(flags.value(QStringLiteral("hkIntro143")), QVariant(true));
+        QVERIFY(!flags.value(QStringLiteral("hkIntro143")).toBool());
         QVERIFY(flags.value(QStringLiteral("welcome.date")).toDouble() > 0);
         QVERIFY(!shown(s, QStringLiteral("Raccourcis clavier")));
 
@@ -404,6 +405,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
         QVERIFY(settingsOpenedFromTray(s));
         QVERIFY(waitForControl(s, QStringLiteral("push button"), QStringLiteral("Ouvrir dans Mes mots…"), kWaitMs));
+        // The first start left the shortcuts list to a later one.
+        QVERIFY(!shown(s, QStringLiteral("Raccourcis clavier")));
+        QVERIFY(!stored(s).value_or(QVariantMap()).value(QStringLiteral("hkIntro143")).toBool());
+        QVERIFY(s.stopProgram());
+
+        // The next start shows it, and only then counts it as seen.
+        s.err.clear();
+        const QString again = s.startProgram();
+        QVERIFY2(again.isEmpty(), qPrintable(again));
+        const QDeadlineTimer listLimit(kWaitMs);
+        while (!shown(s, QStringLiteral("Raccourcis clavier")) && !listLimit.hasExpired())
+            QTest::qWait(200);
+        QVERIFY(shown(s, QStringLiteral("Raccourcis clavier")));
+        QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("hkIntro143")), QVariant(true));
         QVERIFY(s.stopProgram());
     }
 

@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(OnboardingSchedule::welcomeDue(*m_platform.defaults, days(5), trusted), opens);
         // The first run's flags, written once.
         QCOMPARE(m_platform.defaults->boolean(QStringLiteral("welcome181")), true);
-        QCOMPARE(m_platform.defaults->boolean(QStringLiteral("hkIntro143")), true);
+        // The shortcuts' introduction is not marked seen: only its showing does.
+        QCOMPARE(m_platform.defaults->boolean(QStringLiteral("hkIntro143")), false);
         QCOMPARE(m_platform.defaults->real(QStringLiteral("welcome.date")),
                  double((firstRun ? days(5) : kT0).toSecsSinceEpoch()));
     }
