@@ -175,6 +175,33 @@ void BM_ResidentAfterEachLanguage(benchmark::State &state)
 }
 BENCHMARK(BM_ResidentAfterEachLanguage)->ArgName("installed")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// As a new user meets it: no language chosen (the languages the program
+// turns on by itself, Chinese and English here), nothing read, 15 s after
+// start (target: at most 110 MiB), and again once the deferred start-up
+// work is over.
+void BM_ResidentDefaultSettings(benchmark::State &state)
+{
+    OrlynSession session;
+    QString error = session.startDesktop(QPoint(40, 40), {lines().first().text},
+                                         {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+    if (error.isEmpty())
+        error = session.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+    if (!error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const qint64 pid = session.orlyn.processId();
+    for (auto _ : state) {
+        QTest::qWait(15000);
+        state.counters["idle15s_MiB"] = residentMiB(pid);
+        QTest::qWait(20000);
+        state.counters["idle35s_MiB"] = residentMiB(pid);
+        state.SetLabel(largestMappings(pid).toStdString());
+    }
+    session.stop();
+}
+BENCHMARK(BM_ResidentDefaultSettings)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
