@@ -143,6 +143,12 @@ private slots:
             << QStringList{QStringLiteral("particule · question oui / non")}
             << QList<std::pair<QString, QStringList>>{} << QString() << QString() << QStringList{}
             << QStringList{QStringLiteral("yes-no"), QStringLiteral("what?")};
+        // The commonest reading first, though the dictionary lists the rare
+        // shuì "to persuade" before it.
+        QTest::addRow("Chinese character of several readings")
+            << QStringLiteral("他说中文。") << 1 << QStringLiteral("→ zh:说") << QStringList{QStringLiteral("to speak")}
+            << QList<std::pair<QString, QStringList>>{} << QString() << QString() << QStringList{}
+            << QStringList{QStringLiteral("shuō"), QStringLiteral("shuì")};
         QTest::addRow("English word") << QStringLiteral("I drink water.") << 10 << QStringLiteral("→ en:water")
                                       << QStringList{QStringLiteral("/ˈwɔtɚ/")}
                                       << QList<std::pair<QString, QStringList>>{} << QString() << QString()
