@@ -41,6 +41,13 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
     const TesseractLibrary *library = TesseractLibrary::get();
     if (!library || !hasModel(model))
         return {};
+    // Setting up an engine writes the library's global parameters
+    // ("debug_file" among them, whichever engine sets it): passes that load
+    // their models at the same time, on a first capture, would write the
+    // same strings from several threads at once. Engines load one at a
+    // time; reading stays parallel.
+    static QMutex loading;
+    QMutexLocker lock(&loading);
     Api api(library->create());
     if (!api)
         return {};
