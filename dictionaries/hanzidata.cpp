@@ -17,6 +17,17 @@ namespace {
 
 QString field(const QStringList &row, int column) { return column < row.size() ? row[column] : QString(); }
 
+// A numbered reading as the table and the dictionary compare: lower case,
+// ü as u:, a reading without a tone in the neutral tone.
+QString readingKey(QString reading)
+{
+    reading = reading.toLower().remove(u' ');
+    reading.replace(QStringLiteral("v"), QStringLiteral("u:"));
+    if (!reading.isEmpty() && !reading.back().isDigit())
+        reading += u'5';
+    return reading;
+}
+
 // The language definitions of Chinese are shown in; "en" when they stay in
 // the dictionary's own language.
 QString definitionLanguage() { return Loc::definitionLang(QStringLiteral("zh")).value_or(QStringLiteral("en")); }
@@ -509,16 +520,9 @@ QString HanziData::cardReading(const EntryList &entries, const QStringList &row)
     }
     if (common.isEmpty())
         return {};
-    const auto key = [](QString reading) {
-        reading = reading.toLower().remove(u' ');
-        reading.replace(QStringLiteral("v"), QStringLiteral("u:"));
-        if (!reading.isEmpty() && !reading.back().isDigit())
-            reading += u'5'; // no tone written: the neutral tone
-        return reading;
-    };
     for (const QString &reading : field(row, Readings).split(u' ', Qt::SkipEmptyParts)) {
         for (const Entry *e : std::as_const(common)) {
-            if (key(e->pinyin) == key(reading))
+            if (readingKey(e->pinyin) == readingKey(reading))
                 return e->pinyin;
         }
     }
@@ -533,12 +537,15 @@ std::optional<HanziData::ReadingUse> HanziData::readingUse(const QString &charac
     const QStringList readings = field(r, Readings).split(u' ', Qt::SkipEmptyParts);
     if (readings.isEmpty())
         return std::nullopt;
-    const QString wanted = reading.toLower();
+    const QString wanted = readingKey(reading);
     const QStringList counts = field(r, ReadingCounts).split(u' ', Qt::SkipEmptyParts);
     ReadingUse use;
-    use.rank = int(readings.indexOf(wanted));
-    if (use.rank < 0)
-        use.rank = int(readings.size());
+    use.rank = int(readings.size());
+    for (int i = 0; i < readings.size(); ++i)
+        if (readingKey(readings.at(i)) == wanted) {
+            use.rank = i;
+            break;
+        }
     if (counts.size() == readings.size())
         use.count = use.rank < counts.size() ? counts.at(use.rank).toInt() : 0;
     return use;

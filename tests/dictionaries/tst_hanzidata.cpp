@@ -102,6 +102,40 @@ private slots:
         QTEST(cards[0].pinyin, "pinyin");
     }
 
+    // How common a reading of a character is: its count where the table
+    // counts the character's readings, and its place among them; a reading
+    // the table does not name comes after them.
+    void readingUse_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("count"); // -1: none
+        QTest::addColumn<int>("rank");
+        QTest::addRow("commonest") << "行" << "xing2" << true << 2943 << 0;
+        QTest::addRow("second") << "行" << "hang2" << true << 218 << 1;
+        QTest::addRow("written in capitals") << "行" << "HANG2" << true << 218 << 1;
+        QTest::addRow("a reading the table does not name") << "行" << "heng2" << true << 0 << 2;
+        QTest::addRow("neutral tone named without a number") << "了" << "le5" << true << -1 << 0;
+        QTest::addRow("counts that do not match the readings") << "了" << "liao3" << true << -1 << 1;
+        QTest::addRow("no readings named") << "好" << "hao3" << false << -1 << 0;
+        QTest::addRow("no row") << "你" << "ni3" << false << -1 << 0;
+    }
+    void readingUse()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, reading);
+        QFETCH(bool, known);
+        QFETCH(int, count);
+        QFETCH(int, rank);
+        const std::optional<HanziData::ReadingUse> use = m_data->readingUse(character, reading);
+        QCOMPARE(use.has_value(), known);
+        if (!use)
+            return;
+        QCOMPARE(use->count.value_or(-1), count);
+        QCOMPARE(use->rank, rank);
+    }
+
     // A French interface with no French gloss for the character shows its
     // English meaning, marked, rather than nothing.
     void frenchInterfaceWithoutFrenchGloss_data()
