@@ -119,8 +119,23 @@ QList<QuizQuestion> QuizEngine::questions(int mode, const std::optional<QList<QU
         for (const SavedWord &w : words) {
             if (out.size() >= count)
                 break;
-            if (auto q = wordSoundQuestion(w, *tables, used, true, src))
+            if (auto q = wordSoundQuestion(w, *tables, used, true, src)) {
                 out.append(*q);
+                continue;
+            }
+            // A long word rarely has three words that sound almost the same:
+            // the demo then asks the two-character words it is made of.
+            const QStringList chars = Graphemes::characters(w.word);
+            for (qsizetype i = 0; i + 1 < chars.size() && chars.size() > 2 && out.size() < count; ++i) {
+                SavedWord part = w;
+                part.word = chars.at(i) + chars.at(i + 1);
+                if (auto q = wordSoundQuestion(part, *tables, used, true, src)) {
+                    // What is heard is not the kept word: nothing is graded.
+                    q->wordID = QUuid::createUuid();
+                    out.append(*q);
+                    ++i;
+                }
+            }
         }
     } else {
         for (const SavedWord &w : words) {

@@ -351,6 +351,27 @@ private slots:
         QVERIFY(QuizEngine::questions(1, std::nullopt, 0, 10, src).isEmpty());
     }
 
+    // Kept words with no near-sounding word in the dictionary the build
+    // makes: the demo asks the two-character words they are made of, and
+    // grades none of them.
+    void demoAsksThePartsOfLongKeptWords()
+    {
+        CEDict built;
+        built.load(QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt"), QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv"));
+        QVERIFY(built.loaded());
+        const QList<SavedWord> words{kept("图书馆", "zh", "library"), kept("北京大学", "zh", "Peking University")};
+        QuizRandom random(3);
+        QuizSources src = sources(words, random);
+        src.dict = &built;
+        QSet<QString> asked;
+        for (const QuizQuestion &q : QuizEngine::questions(QuizEngine::Demo, std::nullopt, 0, 5, src)) {
+            asked.insert(q.prompt);
+            QVERIFY(q.wordID != words.at(0).id && q.wordID != words.at(1).id);
+        }
+        QVERIFY(asked.contains(QStringLiteral("图书")));
+        QVERIFY(asked.contains(QStringLiteral("北京")) || asked.contains(QStringLiteral("大学")));
+    }
+
     void readyForSound_data()
     {
         QTest::addColumn<std::optional<qint64>>("meaningOK");
