@@ -6,6 +6,7 @@
 #include "englishfallback.h"
 #include "exportdesktop.h"
 #include "loc.h"
+#include "phonetics.h"
 #include "platform.h"
 #include "refdate.h"
 #include "usage.h"
@@ -79,6 +80,17 @@ QString translationCell(const SavedWord &w, const QString &key)
     return EnglishFallback::holdsMarked(text) ? QString() : text;
 }
 
+// A kept word's reading: the pinyin kept with it, else for a French or English
+// word the IPA its bubble shows.
+QString pronunciationCell(const SavedWord &w)
+{
+    if (!w.pinyin.isEmpty() || (w.lang != QLatin1String("fr") && w.lang != QLatin1String("en")))
+        return w.pinyin;
+    static const Phonetics::Sources sources = Phonetics::Sources::installed();
+    const std::optional<Phonetics::Line> line = Phonetics::lines(w.word, w.lang, QString(), sources, w.context);
+    return line && line->ipa ? *line->ipa : QString();
+}
+
 } // namespace
 
 const QList<WordStore::Column> &WordStore::exportColumns()
@@ -128,7 +140,7 @@ QString WordStore::exportCell(const SavedWord &w, const QString &key)
     if (key == QLatin1String("lang"))
         return langName(w.lang);
     if (key == QLatin1String("pinyin"))
-        return w.pinyin;
+        return pronunciationCell(w);
     if (key == QLatin1String("simp"))
         return w.simp;
     if (key == QLatin1String("trad"))

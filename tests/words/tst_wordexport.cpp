@@ -59,6 +59,10 @@ class WordExportTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The pronunciations of French and English words come from the
+    // lexicons the build makes, as in the bubble.
+    void initTestCase() { qputenv("ORLYN_DATA_DIR", QByteArray(ORLYN_BUILT_DATA)); }
+
     void goldenFiles_data()
     {
         QTest::addColumn<bool>("anki");
@@ -220,8 +224,9 @@ private slots:
                                      "\"Phrase\"\n\"图书馆\";\"tú shū guǎn\";\"library; cl. 家 / 个\";\"bibliothèque\";"
                                      "\"圖書館\";\"我在图书馆看书。\"\n"));
         const QByteArray french = readAll(desktop.folder + QStringLiteral("/Orlyn-français-2026-01-31.csv"));
-        QCOMPARE(french, QByteArray("\xEF\xBB\xBF\"Mot\";\"Définition\";\"Traduction EN\";\"Traduction 简\";\"Phrase\"\n"
-                                    "\"cheveu\";\"poil du crâne\";\"hair\";\"头发\";\"Un cheveu blanc.\"\n"));
+        QCOMPARE(french, QByteArray("\xEF\xBB\xBF\"Mot\";\"Pinyin\";\"Définition\";\"Traduction EN\";\"Traduction 简\";"
+                                    "\"Phrase\"\n\"cheveu\";\"/ʃəvø/\";\"poil du crâne\";\"hair\";\"头发\";"
+                                    "\"Un cheveu blanc.\"\n"));
     }
 
     // One definition cell of each export: an Anki note stays on one line
@@ -253,6 +258,30 @@ private slots:
         QCOMPARE(WordStore::exportText(words, columns, true), anki + u'\n');
         const QStringList rows = WordStore::exportText(words, columns, false).split(u'\n');
         QCOMPARE(rows.value(1), csv);
+    }
+
+    // The reading column of a French or English word holds the IPA its
+    // bubble shows; a word of another language keeps its own reading.
+    void pronunciationCell_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("cell");
+        QTest::addRow("French") << "cheveux" << "fr" << "/ʃəvø/";
+        QTest::addRow("English") << "library" << "en" << "/ˈlaɪbɹɛˌɹi/";
+        QTest::addRow("Chinese") << "书" << "zh" << "shū";
+        QTest::addRow("unknown French") << "zzxqv" << "fr" << "";
+    }
+    void pronunciationCell()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QString, cell);
+        TestPlatform p;
+        p.install();
+        const SavedWord w = SavedWord::make(word, lang, QStringLiteral("sens"), QString(),
+                                            lang == u"zh" ? QStringLiteral("shū") : QString());
+        QCOMPARE(WordStore::exportCell(w, QStringLiteral("pinyin")), cell);
     }
 
     void cells_data()
