@@ -3451,6 +3451,14 @@
         <translation>Participles</translation>
     </message>
     <message>
+        <source>Prétérit</source>
+        <translation>Past</translation>
+    </message>
+    <message>
+        <source>Forme progressive</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
         <source>contraction</source>
         <translation>contraction</translation>
     </message>

@@ -3451,6 +3451,14 @@
         <translation>Imiesłowy</translation>
     </message>
     <message>
+        <source>Prétérit</source>
+        <translation>Czas przeszły prosty</translation>
+    </message>
+    <message>
+        <source>Forme progressive</source>
+        <translation>Forma ciągła</translation>
+    </message>
+    <message>
         <source>contraction</source>
         <translation>forma ściągnięta</translation>
     </message>

@@ -3451,6 +3451,14 @@
         <translation>Причастия</translation>
     </message>
     <message>
+        <source>Prétérit</source>
+        <translation>Прошедшее простое</translation>
+    </message>
+    <message>
+        <source>Forme progressive</source>
+        <translation>Длительная форма</translation>
+    </message>
+    <message>
         <source>contraction</source>
         <translation>слитная форма</translation>
     </message>

@@ -3451,6 +3451,14 @@
         <translation>พาร์ทิซิเพิล (participes)</translation>
     </message>
     <message>
+        <source>Prétérit</source>
+        <translation>อดีตกาล (past)</translation>
+    </message>
+    <message>
+        <source>Forme progressive</source>
+        <translation>รูปต่อเนื่อง (continuous)</translation>
+    </message>
+    <message>
         <source>contraction</source>
         <translation>คำหดรวม</translation>
     </message>

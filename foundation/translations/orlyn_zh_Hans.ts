@@ -3451,6 +3451,14 @@
         <translation>分词</translation>
     </message>
     <message>
+        <source>Prétérit</source>
+        <translation>一般过去时</translation>
+    </message>
+    <message>
+        <source>Forme progressive</source>
+        <translation>进行时</translation>
+    </message>
+    <message>
         <source>contraction</source>
         <translation>缩合形式</translation>
     </message>

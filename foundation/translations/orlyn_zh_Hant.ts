@@ -3451,6 +3451,14 @@
         <translation>分詞</translation>
     </message>
     <message>
+        <source>Prétérit</source>
+        <translation>一般過去式</translation>
+    </message>
+    <message>
+        <source>Forme progressive</source>
+        <translation>進行式</translation>
+    </message>
+    <message>
         <source>contraction</source>
         <translation>縮合形</translation>
     </message>

@@ -212,3 +212,17 @@ Conjugation EnglishConjugator::forms(const QString &base)
                           QStringList{QStringLiteral("I am ") + ing, QStringLiteral("I was ") + ing});
     return c;
 }
+
+QString EnglishConjugator::tenseTitle(const QString &name)
+{
+    // The tables name their tenses in English: the verb's nature is read
+    // from these names, so the interface's words are given only here.
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("Present"), QStringLiteral("Présent")},
+        {QStringLiteral("Past"), QStringLiteral("Prétérit")},
+        {QStringLiteral("Future"), QStringLiteral("Futur")},
+        {QStringLiteral("Conditional"), QStringLiteral("Conditionnel")},
+        {QStringLiteral("Continuous"), QStringLiteral("Forme progressive")},
+    };
+    return titles.value(name, name);
+}

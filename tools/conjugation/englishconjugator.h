@@ -29,5 +29,8 @@ std::optional<QString> baseOf(const QString &form, const std::function<bool(cons
 // stands for itself.
 std::optional<QString> infinitive(const QString &word, const QString &sentence, const WordTagger *tagger);
 Conjugation forms(const QString &base);
+// The interface text naming one of the tables' tenses ("Past": "Prétérit"),
+// to be passed through the interface language; other names unchanged.
+QString tenseTitle(const QString &name);
 
 } // namespace EnglishConjugator

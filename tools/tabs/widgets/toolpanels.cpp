@@ -9,6 +9,7 @@
 #include "bubblecolors.h"
 #include "bubbleparts.h"
 #include "cedict.h"
+#include "englishconjugator.h"
 #include "conceptwords.h"
 #include "expressionline.h"
 #include "flowbox.h"
@@ -314,7 +315,8 @@ void ToolPanels::conjugation(QVBoxLayout *column, const ToolTabs &tabs)
         QVBoxLayout *c = BubbleParts::column(1);
         c->setContentsMargins(0, 0, 0, 0);
         cell->setLayout(c);
-        c->addWidget(secondary(Loc::t(conj->tenses.at(i).first), 12 * s, QFont::Bold, QStringLiteral("tenseName")));
+        c->addWidget(secondary(Loc::t(EnglishConjugator::tenseTitle(conj->tenses.at(i).first)), 12 * s, QFont::Bold,
+                               QStringLiteral("tenseName")));
         for (const QString &line : conj->tenses.at(i).second) {
             HoverTextView *form = plainText(line, 13 * s, colors.label, QFont::Normal, {}, chip);
             form->setObjectName(QStringLiteral("tenseForm"));

@@ -1,9 +1,11 @@
+#include "englishconjugator.h"
 #include "hovertextview.h"
 #include "testplatform.h"
 #include "toolpanels.h"
 #include "tooltabs.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -95,6 +97,41 @@ private slots:
         for (const auto &t : conj.tenses)
             expected += t.second.size();
         QCOMPARE(forms, expected);
+    }
+
+    // The English table names its tenses in the interface's language.
+    void tenseNamesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addColumn<QStringList>("names");
+        QTest::addRow("French") << "fr"
+                                << QStringList{"Formes", "Présent", "Prétérit", "Present perfect", "Futur",
+                                               "Conditionnel", "Forme progressive"};
+        QTest::addRow("English") << "en"
+                                 << QStringList{"Formes", "Present", "Past", "Present perfect", "Future",
+                                                "Conditional", "Continuous"};
+    }
+    void tenseNamesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, uiLang);
+        QFETCH(QStringList, names);
+        m_platform->defaults->setString(QStringLiteral("uiLang"), uiLang);
+        ToolTabsInput in;
+        in.model = TranslationModel::create();
+        in.model->lang = QStringLiteral("en");
+        in.conj = EnglishConjugator::forms(QStringLiteral("go"));
+        ToolTabsEnv env;
+        env.later = [](std::function<void()>) {};
+        env.toast = [](const QString &, double) {};
+        env.bump = [](const QString &) {};
+        const ToolTabs tabs(in, env);
+        QWidget panel;
+        auto *column = new QVBoxLayout(&panel);
+        ToolPanels::conjugation(column, tabs);
+        QStringList shown;
+        for (const QLabel *name : panel.findChildren<QLabel *>(QStringLiteral("tenseName")))
+            shown << name->text();
+        QCOMPARE(shown, names);
     }
 
 private:
