@@ -1,5 +1,6 @@
 #include "wordcelldelegate.h"
 
+#include "bubbleparts.h"
 #include "mastery.h"
 #include "wordtablemodel.h"
 
@@ -28,8 +29,11 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect r = option.rect.adjusted(4, 0, -4, 0);
-    const QColor ink = option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
-                                                             : option.palette.text().color();
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor ink = selected ? option.palette.highlightedText().color() : option.palette.text().color();
+    // Secondary text: the row's own ink, a little faded where the row is not
+    // selected; a fixed grey vanished on a selected row and on a dark table.
+    const QColor quiet = selected ? ink : BubbleParts::faded(ink, 0.7);
     if (column == WordTableModel::Seen) {
         QFont f = index.data(Qt::FontRole).value<QFont>();
         painter->setFont(f);
@@ -45,7 +49,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->fillPath(path, fill);
     } else if (column == WordTableModel::Place) {
         if (!index.data(WordTableModel::PlaceRole).isValid()) {
-            painter->setPen(QColor(128, 128, 128));
+            painter->setPen(quiet);
             painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
         } else {
             QFont f = option.font;
@@ -66,7 +70,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setPen(Qt::NoPen);
         painter->setBrush(MasteryLevel::color(level));
         painter->drawEllipse(QRectF(r.left(), r.center().y() - 4.5, 9, 9));
-        painter->setPen(QColor(128, 128, 128));
+        painter->setPen(quiet);
         painter->drawText(r.adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     }
     painter->restore();

@@ -23,8 +23,22 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 namespace {
+
+double luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    c = c.toRgb();
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -347,6 +361,63 @@ private slots:
         QFETCH(QSize, visible);
         QFETCH(QSize, content);
         QCOMPARE(WordsWindow::firstSize(visible), content);
+    }
+
+    // The level ("nouveau") reads on its row, selected or not, on a light
+    // and on a dark table: its strongest pixel stands out from the cell's
+    // background at least 4.5 to 1.
+    void theLevelReadsOnItsRow_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<QColor>("highlightedText");
+        QTest::addColumn<bool>("selected");
+        QTest::addRow("light, selected") << QColor(255, 255, 255) << QColor(0, 0, 0) << QColor(0x1d, 0x4f, 0x8a)
+                                         << QColor(255, 255, 255) << true;
+        QTest::addRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0) << QColor(0x1d, 0x4f, 0x8a)
+                               << QColor(255, 255, 255) << false;
+        QTest::addRow("dark, selected") << QColor(0x20, 0x20, 0x20) << QColor(0xe0, 0xe0, 0xe0)
+                                        << QColor(0x9c, 0xc8, 0xf5) << QColor(0, 0, 0) << true;
+        QTest::addRow("dark") << QColor(0x20, 0x20, 0x20) << QColor(0xe0, 0xe0, 0xe0) << QColor(0x9c, 0xc8, 0xf5)
+                              << QColor(0, 0, 0) << false;
+    }
+    void theLevelReadsOnItsRow()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, highlight);
+        QFETCH(QColor, highlightedText);
+        QFETCH(bool, selected);
+        WordTableView view(*m_store, {});
+        QPalette p = view.table()->palette();
+        p.setColor(QPalette::Base, base);
+        p.setColor(QPalette::AlternateBase, base);
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::Highlight, highlight);
+        p.setColor(QPalette::HighlightedText, highlightedText);
+        view.table()->setPalette(p);
+        view.resize(1200, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const int row = 1;
+        if (selected)
+            view.table()->selectRow(row);
+        const QModelIndex cell = view.model()->index(row, WordTableModel::Level);
+        QCOMPARE(cell.data().toString(), QStringLiteral("nouveau"));
+        const QRect r = view.table()->visualRect(cell);
+        QVERIFY(r.width() > 40);
+        const QImage image = view.table()->viewport()->grab().toImage();
+        const qreal dpr = image.devicePixelRatio();
+        const auto at = [&](int x, int y) { return image.pixelColor(int(x * dpr), int(y * dpr)); };
+        const QColor background = at(r.right() - 2, r.center().y());
+        QCOMPARE(background, selected ? highlight : base);
+        double best = 1;
+        // Past the level's dot, where its name is drawn.
+        for (int x = r.left() + 20; x < r.right() - 2; ++x)
+            for (int y = r.top() + 1; y < r.bottom(); ++y)
+                best = std::max(best, contrast(at(x, y), background));
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
 private:
