@@ -117,7 +117,11 @@ std::optional<QString> HoverLookup::enOrFrByWords(const QString &sentence)
     int seen = 0;
     for (auto it = words.globalMatch(sentence); it.hasNext() && seen < 40; ++seen) {
         const QString w = it.next().captured(0);
-        const std::optional<QString> lang = enOrFr(w).has_value() ? enOrFr(w) : enOrFr(w.toLower());
+        // The lower-case word only for one neither list knows as written: a
+        // name both hold (Paris) is no vote for the French "paris".
+        const auto services = HoverServices::get();
+        const bool known = lexiconHas(services->englishLexiconHas, w) || lexiconHas(services->frenchLexiconHas, w);
+        const std::optional<QString> lang = known ? enOrFr(w) : enOrFr(w.toLower());
         if (lang == u"fr")
             ++fr;
         else if (lang == u"en")

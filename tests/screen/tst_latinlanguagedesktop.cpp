@@ -54,9 +54,12 @@ private slots:
                                                      << "fr:table";
         QTest::addRow("shared word, English kitchen") << "The table is in the kitchen near the window." << "table"
                                                       << "" << "en:table";
-        // A name both lists hold in a short text: the preferred language.
-        QTest::addRow("shared name, French preferred") << "Paris la nuit" << "Paris" << "fr" << "fr:Paris";
-        QTest::addRow("shared name, English preferred") << "Paris la nuit" << "Paris" << "en" << "en:Paris";
+        // A name both lists hold, alone: the preferred language; among words
+        // only French has, the sentence's.
+        QTest::addRow("shared name, French preferred") << "Paris" << "Paris" << "fr" << "fr:Paris";
+        QTest::addRow("shared name, English preferred") << "Paris" << "Paris" << "en" << "en:Paris";
+        QTest::addRow("shared name in French words, English preferred")
+            << "Paris la nuit" << "Paris" << "en" << "fr:Paris";
     }
 
     void wordLanguage()

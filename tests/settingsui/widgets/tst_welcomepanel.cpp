@@ -176,7 +176,8 @@ private slots:
         setTrusted(trusted);
         WelcomePanel::showIfNeeded();
         QVERIFY(!WelcomePanel::shown()); // not at once
-        QVERIFY(m_platform.defaults->boolean(QStringLiteral("hkIntro143")) || !firstRun);
+        // The shortcuts list is counted as seen only once it shows, never by the welcome.
+        QVERIFY(!m_platform.defaults->boolean(QStringLiteral("hkIntro143")));
         m_platform.clock->advance(WelcomePanel::kShowDelayMs - 1);
         QVERIFY(!WelcomePanel::shown());
         m_platform.clock->advance(1 + WelcomePanel::kConfirmMs);
