@@ -1,5 +1,6 @@
 #include "shortcutspanel.h"
 
+#include "bubbleparts.h"
 #include "gestureprefs.h"
 #include "hotkeyprefs.h"
 #include "loc.h"
@@ -34,7 +35,11 @@ QLabel *hint(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setWordWrap(true);
-    l->setEnabled(false);
+    // Quieter than the rows, yet readable on the card: a disabled label's
+    // grey nearly vanished on the card's grey.
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, BubbleParts::faded(p.color(QPalette::WindowText), 0.7));
+    l->setPalette(p);
     return l;
 }
 

@@ -1,3 +1,4 @@
+#include "contrastratio.h"
 #include "memoryuserdefaults.h"
 #include "placechips.h"
 #include "knowledgeview.h"
@@ -23,22 +24,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <cmath>
 
 namespace {
-
-double luminance(QColor c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    c = c.toRgb();
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -416,7 +403,7 @@ private slots:
         // Past the level's dot, where its name is drawn.
         for (int x = r.left() + 20; x < r.right() - 2; ++x)
             for (int y = r.top() + 1; y < r.bottom(); ++y)
-                best = std::max(best, contrast(at(x, y), background));
+                best = std::max(best, ContrastRatio::of(at(x, y), background));
         QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 

@@ -1,14 +1,18 @@
+#include "contrastratio.h"
 #include "gestureprefs.h"
 #include "hotkeyprefs.h"
 #include "settings.h"
 #include "shortcutspanel.h"
 #include "testplatform.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 // The shortcuts card: one row per shortcut, changes stored at once.
@@ -146,6 +150,52 @@ private slots:
     }
 
     // The card fits a 1366×768 screen's free height.
+    // The hints under the rows read on the card, light or dark: their
+    // strongest pixel stands out from the card at least 4.5 to 1.
+    void hintsRead_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addRow("light") << false;
+        QTest::addRow("dark") << true;
+    }
+    void hintsRead()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        QPalette p = QApplication::style()->standardPalette();
+        if (dark) {
+            p.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+            p.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+            p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6a, 0x6a, 0x6a));
+        }
+        QApplication::setPalette(p);
+        ShortcutsPanel panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QColor card = p.color(QPalette::Window);
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(card);
+        {
+            QPainter painter(&image);
+            panel.render(&painter);
+        }
+        QApplication::setPalette(before);
+        int hints = 0;
+        for (const QLabel *label : panel.findChildren<QLabel *>()) {
+            if (!label->text().startsWith(QStringLiteral("Coche / décoche"))
+                && !label->text().startsWith(QStringLiteral("💡")))
+                continue;
+            ++hints;
+            const QRect r(label->mapTo(&panel, QPoint(0, 0)), label->size());
+            double best = 1;
+            for (int x = r.left(); x <= r.right(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    best = std::max(best, ContrastRatio::of(image.pixelColor(x, y), card));
+            QVERIFY2(best >= 4.5, qPrintable(label->text().left(20) + u' ' + QString::number(best)));
+        }
+        QCOMPARE(hints, 2);
+    }
+
     void fitsTheScreen()
     {
         ShortcutsPanel::showPanel();
