@@ -105,15 +105,26 @@ private slots:
             {"upper half", QPoint(300, 150)},    {"top left corner", QPoint(40, 40)},
             {"top right corner", QPoint(540, 40)}, {"bottom left corner", QPoint(40, 560)},
             {"bottom right corner", QPoint(540, 560)}, {"top edge", QPoint(300, 0)}};
+        // Each row is a session of about a minute: the rows are spread over
+        // the runs ctest starts side by side ("k/n": this run takes every
+        // n-th row from the k-th; unset, all of them).
+        const QList<QByteArray> shard = qgetenv("ORLYN_TEST_SHARD").split('/');
+        const int shardCount = shard.size() == 2 ? std::max(1, shard[1].toInt()) : 1;
+        const int shardIndex = shard.size() == 2 ? shard[0].toInt() : 0;
+        int row = 0;
+        const auto add = [&](const QString &name, bool windowManager, QPoint at, bool tall) {
+            if (row++ % shardCount == shardIndex)
+                QTest::newRow(qPrintable(name)) << windowManager << at << tall;
+        };
         for (const auto &[name, at] : places)
-            QTest::addRow("openbox, %s", name) << true << at << false;
-        QTest::addRow("no window manager, upper half") << false << QPoint(300, 150) << false;
-        QTest::addRow("no window manager, top left corner") << false << QPoint(40, 40) << false;
+            add(QStringLiteral("openbox, %1").arg(QLatin1String(name)), true, at, false);
+        add(QStringLiteral("no window manager, upper half"), false, QPoint(300, 150), false);
+        add(QStringLiteral("no window manager, top left corner"), false, QPoint(40, 40), false);
         // A bubble at least 60 % of the screen high (the user's smallest
         // height) over a line in the middle: taller than the room under the
         // line and over it.
-        QTest::addRow("openbox, tall, mid-height") << true << QPoint(300, 330) << true;
-        QTest::addRow("no window manager, tall, mid-height") << false << QPoint(300, 330) << true;
+        add(QStringLiteral("openbox, tall, mid-height"), true, QPoint(300, 330), true);
+        add(QStringLiteral("no window manager, tall, mid-height"), false, QPoint(300, 330), true);
     }
 
     void theBubbleStaysBesideEachWord()
