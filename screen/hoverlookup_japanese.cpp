@@ -125,7 +125,8 @@ bool isGodanPotential(const QString &form, const QString &base)
 
 std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::Entry &entry, WikiDict &dict)
 {
-    const bool hasHan = std::any_of(form.cbegin(), form.cend(), [](QChar c) { return CEDict::isHan(QStringView(&c, 1)); });
+    const QList<QStringView> characters = TextCuts::characters(form);
+    const bool hasHan = std::any_of(characters.cbegin(), characters.cend(), [](QStringView c) { return CEDict::isHan(c); });
     const bool marked = glossesMarkDerivedForm(entry);
     // Kana-only words are too often other words (まえ, いた) to be read as
     // forms on anything but the entry's own word.

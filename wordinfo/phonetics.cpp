@@ -5,6 +5,7 @@
 #include "hoverlookup.h"
 #include "hoverservices.h"
 #include "pronlexicon.h"
+#include "textcuts.h"
 #include "transliteration.h"
 
 #include <QRegularExpression>
@@ -109,7 +110,8 @@ QString Phonetics::japaneseIPA(const QString &romaji, const QString &written)
     QString s = romaji.toLower();
     // A verb's own ending stays a vowel of its own: 思う is o-mo-u.
     QString verbEnding;
-    if (written.size() >= 2 && written.endsWith(u'う') && CEDict::isHan(QStringView(written).sliced(written.size() - 2, 1))
+    const QList<QStringView> characters = TextCuts::characters(written);
+    if (characters.size() >= 2 && characters.last() == u"う" && CEDict::isHan(characters.at(characters.size() - 2))
         && s.endsWith(u'u')) {
         s.chop(1);
         verbEnding = QStringLiteral("ɯ");
