@@ -189,6 +189,7 @@ private:
 struct AtspiDesktop::Private
 {
     bool ready = false;
+    bool started = false; // the library was started, or failed to start for good
     X11Windows windows;
     QHash<QByteArray, qint64> pidOfBus;  // applications seen, by bus name
     QHash<qint64, double> scaleOfPid;
@@ -321,15 +322,30 @@ struct AtspiDesktop::Private
 
 AtspiDesktop::AtspiDesktop() : d(std::make_unique<Private>())
 {
+    start();
+}
+
+void AtspiDesktop::start()
+{
     // A main context of the reader's own: libatspi must not hand its bus to
     // the main thread's loop. Replies are read while each request waits;
-    // the rest is dispatched before each read.
-    const int started = atspi_init(); // 1: already started in this process
+    // the rest is dispatched before each read. Starting binds the bus to the
+    // default context, which the main thread dispatches, before it moves to
+    // the reader's: both happen while the main thread waits. A main thread
+    // that does not come in time leaves the start to the next read.
+    int started = -1;
+    if (!AtspiReaderContext::whileMainWaits(
+            [&started] {
+                started = atspi_init(); // 1: already started in this process
+                if (started == 0 || started == 1) {
+                    atspi_set_main_context(AtspiReaderContext::context());
+                    atspi_set_timeout(kTimeoutMs, kTimeoutMs);
+                }
+            },
+            kWaitForMainAtStart))
+        return;
+    d->started = true;
     d->ready = started == 0 || started == 1;
-    if (d->ready) {
-        atspi_set_main_context(AtspiReaderContext::context());
-        atspi_set_timeout(kTimeoutMs, kTimeoutMs);
-    }
 }
 
 // libatspi stays connected for the rest of the process: it cannot be started
@@ -349,6 +365,8 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
         d->lastMiss = Miss::OwnWindow;
         return nullptr;
     }
+    if (!d->started)
+        start();
     if (!d->ready)
         return nullptr;
     // What the bus told since the last read (applications that came or

@@ -2,6 +2,7 @@
 
 #include "accessibledesktop.h"
 
+#include <chrono>
 #include <memory>
 
 // Other applications' text through AT-SPI 2 (libatspi). The application is
@@ -14,6 +15,9 @@ public:
     // Every request to an application gives up after this; a frozen
     // application would otherwise hold a read for 15 s.
     static constexpr int kTimeoutMs = 200;
+    // How long starting the library waits for the main thread to stop
+    // dispatching (see start()).
+    static constexpr std::chrono::milliseconds kWaitForMainAtStart{2000};
 
     AtspiDesktop();
     ~AtspiDesktop() override;
@@ -24,6 +28,8 @@ public:
     QString frontmostApplicationName() override;
 
 private:
+    void start();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -5,6 +5,7 @@
 #include <atspi/atspi.h>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -34,16 +35,15 @@ GMainContext *AtspiReaderContext::context()
     return context;
 }
 
-void AtspiReaderContext::takeOver(DBusConnection *bus)
+bool AtspiReaderContext::whileMainWaits(const std::function<void()> &work, std::chrono::milliseconds patience)
 {
     QCoreApplication *app = QCoreApplication::instance();
-    // A reader on the main thread dispatches the default context itself.
-    if (!bus || bus == atspi_get_a11y_bus() || !app || app->thread() == QThread::currentThread())
-        return;
-    if (takenSlot < 0 && !dbus_connection_allocate_data_slot(&takenSlot))
-        return;
-    if (dbus_connection_get_data(bus, takenSlot))
-        return;
+    // The main thread itself, or no loop to dispatch the default context:
+    // nothing runs beside the work.
+    if (!app || app->thread() == QThread::currentThread()) {
+        work();
+        return true;
+    }
     auto meeting = std::make_shared<Meeting>();
     QMetaObject::invokeMethod(
         app,
@@ -57,14 +57,33 @@ void AtspiReaderContext::takeOver(DBusConnection *bus)
         },
         Qt::QueuedConnection);
     std::unique_lock lock(meeting->mutex);
-    if (!meeting->changed.wait_for(lock, kWaitForMain, [&] { return meeting->state == Meeting::State::Parked; })) {
+    if (!meeting->changed.wait_for(lock, patience, [&] { return meeting->state == Meeting::State::Parked; })) {
         meeting->state = Meeting::State::Dropped;
-        return;
+        return false;
     }
     // The main thread waits inside a posted call, outside any of the
-    // connection's handlers; this thread is in none of libdbus's calls.
-    atspi_dbus_connection_setup_with_g_main(bus, context());
-    dbus_connection_set_data(bus, takenSlot, &taken, nullptr);
+    // connections' handlers.
+    work();
     meeting->state = Meeting::State::Done;
     meeting->changed.notify_all();
+    return true;
+}
+
+void AtspiReaderContext::takeOver(DBusConnection *bus)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    // A reader on the main thread dispatches the default context itself.
+    if (!bus || bus == atspi_get_a11y_bus() || !app || app->thread() == QThread::currentThread())
+        return;
+    if (takenSlot < 0 && !dbus_connection_allocate_data_slot(&takenSlot))
+        return;
+    if (dbus_connection_get_data(bus, takenSlot))
+        return;
+    whileMainWaits(
+        [bus] {
+            // This thread is in none of libdbus's calls.
+            atspi_dbus_connection_setup_with_g_main(bus, context());
+            dbus_connection_set_data(bus, takenSlot, &taken, nullptr);
+        },
+        kWaitForMain);
 }

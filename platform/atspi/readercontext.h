@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 typedef struct _GMainContext GMainContext;
 typedef struct DBusConnection DBusConnection;
 
@@ -22,5 +25,13 @@ GMainContext *context();
 // come to the call within a few milliseconds, so a busy main thread costs a
 // read no more than that.
 void takeOver(DBusConnection *bus);
+
+// Runs `work` while the main thread waits, parked by a call posted to it, so
+// that it dispatches none of the connections `work` moves between contexts:
+// a handler of the default context running while another thread moves its
+// connection finds its watch gone and libdbus aborts the process. False,
+// with nothing run, when the main thread does not come within `patience`.
+// Runs `work` at once on the main thread or without an application.
+bool whileMainWaits(const std::function<void()> &work, std::chrono::milliseconds patience);
 
 } // namespace AtspiReaderContext
