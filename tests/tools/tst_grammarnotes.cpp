@@ -56,7 +56,6 @@ private slots:
             << QStringList{"Verbe « parler » — indicatif présent, 1re pers. du singulier (je) ou indicatif présent, "
                            "3e pers. du singulier (il/elle/on) ou subjonctif présent, 1re pers. du singulier (je) ou "
                            "subjonctif présent, 3e pers. du singulier (il/elle/on) ou impératif, 2e pers. du singulier (tu).",
-                           "→ Indicatif Présent : action actuelle, habitude ou vérité générale.",
                            "→ Indicatif Présent : action actuelle, habitude ou vérité générale."};
         QTest::addRow("both markers: feminine first, as the nature label")
             << "voile" << "la voile" << "" << "nom masculin ; nom féminin" << false

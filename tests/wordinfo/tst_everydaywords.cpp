@@ -5,6 +5,7 @@
 // words in a first week; each row is the answer the bubble must give.
 
 #include "bubblepath.h"
+#include "bubbleslots.h"
 #include "cedict.h"
 #include "dictddictionaries.h"
 #include "englishclasstagger.h"
@@ -20,6 +21,8 @@
 #include "naturesources.h"
 #include "placedetect.h"
 #include "russianmorphtagger.h"
+#include "tooltabsview.h"
+#include "translationmodel.h"
 #include "units.h"
 
 #include <QFile>
@@ -54,6 +57,25 @@ void row(const char *word, const char *sentence, const char *nature, const char 
 QString shown(const NatureInfo::Nature &n)
 {
     return n.nature.value_or(QStringLiteral("∅")) + QStringLiteral(" · ") + n.detail.value_or(QStringLiteral("∅"));
+}
+
+// The grammar notes the bubble's tool tabs hold for what a rest showed: the
+// context the definition view gives its tool-tab place, and that place's maker.
+QStringList grammarNotes(const BubbleShown &shown)
+{
+    const HoverResult &r = *shown.result;
+    const WordContent content = WordContent::of(r, 1.0);
+    BubbleSlots::Context context;
+    context.model = TranslationModel::create();
+    context.model->context = r.context;
+    context.word = r.text;
+    context.lang = r.lang;
+    context.conj = r.conj;
+    context.gloss = (QStringList{content.header} + content.essentials).join(u'\n');
+    const BubbleSlots::Scope scope(std::move(context));
+    const std::unique_ptr<QWidget> view(ToolTabsView::forCurrentBubble());
+    const auto *tabs = qobject_cast<const ToolTabsView *>(view.get());
+    return tabs ? tabs->tabs().input().grammar : QStringList();
 }
 
 } // namespace
@@ -520,6 +542,30 @@ private slots:
         const QString listed = shown.senses.join(u'|');
         QVERIFY2(!listed.contains(otherWord, Qt::CaseInsensitive), qPrintable(listed));
         QVERIFY2(shown.nature, qPrintable(shown.describe()));
+    }
+
+    // A French verb form read two ways in one tense (paye: je paye, il
+    // paye): the grammar note explains that tense once.
+    void frenchGrammarNoteSaysEachLineOnce_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("verb");
+        QTest::addRow("paye, je") << "paye" << "Je paye le loyer." << "Verbe « payer »";
+        QTest::addRow("paye, il") << "paye" << "Il paye l'addition." << "Verbe « payer »";
+    }
+    void frenchGrammarNoteSaysEachLineOnce()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, verb);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
+        const QStringList notes = grammarNotes(shown);
+        const QString all = notes.join(u'|');
+        QVERIFY2(!notes.isEmpty() && notes.first().startsWith(verb), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("→ Indicatif Présent : ")), qPrintable(all));
+        QVERIFY2(QSet<QString>(notes.cbegin(), notes.cend()).size() == notes.size(), qPrintable(all));
     }
 
     // A noun of both genders: the label and the grammar note read the same.

@@ -252,13 +252,18 @@ QStringList GrammarNotes::french(const QString &rawWord, const QString &rawSente
         lines << QStringLiteral("Verbe « ") + *infinitive + QStringLiteral(" »")
                      + (labels.isEmpty() ? QStringLiteral(".")
                                          : QStringLiteral(" — ") + labels.join(QStringLiteral(" ou ")) + u'.');
+        // The first two readings are often two persons of one tense (je
+        // paye, il paye): that tense is explained once.
+        QStringList tenses;
         for (const QString &label : labels.mid(0, 2)) {
             QString tense = label.section(u',', 0, 0).trimmed();
             if (tense.startsWith(QStringLiteral("participe passé")))
                 tense = QStringLiteral("participe passé");
-            if (frenchTenses().contains(tense))
-                lines << QStringLiteral("→ ") + titleCase(tense) + QStringLiteral(" : ") + frenchTenses().value(tense);
+            if (frenchTenses().contains(tense) && !tenses.contains(tense))
+                tenses << tense;
         }
+        for (const QString &tense : std::as_const(tenses))
+            lines << QStringLiteral("→ ") + titleCase(tense) + QStringLiteral(" : ") + frenchTenses().value(tense);
         const bool participle = std::any_of(labels.cbegin(), labels.cend(), [](const QString &l) {
             return l.startsWith(QStringLiteral("participe passé"));
         });
