@@ -21,6 +21,12 @@ QList<QuizQuestion> questions(int mode, const std::optional<QList<QUuid>> &ids, 
 QList<SavedWord> eligibleWords(const std::optional<QList<QUuid>> &ids, const QuizSources &src);
 QList<SavedWord> pickWords(QList<SavedWord> words, int pick, const QuizSources &src);
 bool readyForSound(const SavedWord &word);
+// Whether the demo asks `word` (itself or the words it is made of): a
+// Chinese word.
+bool forDemo(const SavedWord &word);
+// Whether `words` hold a kept word the demo asks, whether or not a question
+// can be made of it.
+bool keepsDemoWords(const QList<SavedWord> &words);
 int masteryRank(const SavedWord &word);
 
 std::optional<QuizQuestion> meaningQuestion(const SavedWord &word, const QuizTables &tables, QSet<QString> &used,

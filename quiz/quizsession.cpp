@@ -37,7 +37,11 @@ QString QuizSession::emptyMessage() const
         return Loc::t(QStringLiteral("Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou "
                                      "relis-les jusqu'à 🟠), ils arrivent ensuite ici."));
     case 3: return Loc::t(QStringLiteral("Il faut les taux du jour : connecte-toi à Internet une fois, puis reviens."));
-    case 4: return Loc::t(QStringLiteral("Pour cette démo, il faut des mots chinois gardés (☆)."));
+    case 4:
+        // Kept Chinese words of which no question can be made are not missing words.
+        if (m_services.store && QuizEngine::keepsDemoWords(m_services.store->words()))
+            return Loc::t(QStringLiteral("Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo."));
+        return Loc::t(QStringLiteral("Pour cette démo, il faut des mots chinois gardés (☆)."));
     default: break;
     }
     // The wrong options are other kept words of the same language and length:

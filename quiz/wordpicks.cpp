@@ -21,6 +21,19 @@ bool QuizEngine::readyForSound(const SavedWord &word)
     return word.meaningOK.value_or(0) > 0 || masteryRank(word) >= 2;
 }
 
+bool QuizEngine::forDemo(const SavedWord &word)
+{
+    return word.lang == u"zh";
+}
+
+bool QuizEngine::keepsDemoWords(const QList<SavedWord> &words)
+{
+    QuizSources src;
+    src.words = words;
+    const QList<SavedWord> kept = eligibleWords(std::nullopt, src);
+    return std::any_of(kept.cbegin(), kept.cend(), forDemo);
+}
+
 QList<SavedWord> QuizEngine::eligibleWords(const std::optional<QList<QUuid>> &ids, const QuizSources &src)
 {
     std::optional<QSet<QUuid>> wanted;
@@ -89,7 +102,7 @@ QList<QuizQuestion> QuizEngine::questions(int mode, const std::optional<QList<QU
     if (mode == Sound)
         words.removeIf([](const SavedWord &w) { return !readyForSound(w); });
     else if (mode == Demo)
-        words.removeIf([](const SavedWord &w) { return w.lang != u"zh"; });
+        words.removeIf([](const SavedWord &w) { return !forDemo(w); });
     words = pickWords(words, pick, src);
 
     QList<QuizQuestion> out;

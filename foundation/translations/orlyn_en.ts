@@ -135,6 +135,10 @@
         <translation>For this demo, you need some kept Chinese words (☆).</translation>
     </message>
     <message>
+        <source>Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.</source>
+        <translation>None of your kept Chinese words can be asked in this demo yet.</translation>
+    </message>
+    <message>
         <source>Quel mot entends-tu ?</source>
         <translation>Which word do you hear?</translation>
     </message>

@@ -135,6 +135,10 @@
         <translation>Do tego demo potrzebujesz zachowanych chińskich słów (☆).</translation>
     </message>
     <message>
+        <source>Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.</source>
+        <translation>Z zachowanych chińskich słów nie da się jeszcze ułożyć żadnego pytania w tym demo.</translation>
+    </message>
+    <message>
         <source>Quel mot entends-tu ?</source>
         <translation>Jakie słowo słyszysz?</translation>
     </message>

@@ -135,6 +135,10 @@
         <translation>Для этой демонстрации нужны сохранённые китайские слова (☆).</translation>
     </message>
     <message>
+        <source>Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.</source>
+        <translation>Ни по одному из сохранённых китайских слов пока нельзя задать вопрос в этой демонстрации.</translation>
+    </message>
+    <message>
         <source>Quel mot entends-tu ?</source>
         <translation>Какое слово ты слышишь?</translation>
     </message>

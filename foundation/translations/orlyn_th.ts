@@ -135,6 +135,10 @@
         <translation>เดโมนี้ต้องมีคำภาษาจีนที่เก็บไว้ (☆)</translation>
     </message>
     <message>
+        <source>Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.</source>
+        <translation>ยังไม่มีคำภาษาจีนที่เก็บไว้คำใดที่ถามในเดโมนี้ได้</translation>
+    </message>
+    <message>
         <source>Quel mot entends-tu ?</source>
         <translation>ได้ยินคำไหน?</translation>
     </message>

@@ -135,6 +135,10 @@
         <translation>这个演示需要先收藏（☆）一些中文单词。</translation>
     </message>
     <message>
+        <source>Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.</source>
+        <translation>你收藏的中文单词暂时还没有能在这个演示里提问的。</translation>
+    </message>
+    <message>
         <source>Quel mot entends-tu ?</source>
         <translation>你听到的是哪个词？</translation>
     </message>

@@ -135,6 +135,10 @@
         <translation>這個示範需要先收藏中文單字（☆）。</translation>
     </message>
     <message>
+        <source>Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.</source>
+        <translation>你收藏的中文單字暫時還沒有能在這個示範裡提問的。</translation>
+    </message>
+    <message>
         <source>Quel mot entends-tu ?</source>
         <translation>你聽到的是哪個詞？</translation>
     </message>

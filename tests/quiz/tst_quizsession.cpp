@@ -87,6 +87,19 @@ class QuizSessionTest : public QObject
                 kept("天天", "zh", "every day"), kept("人家", "zh", "household"), kept("好人", "zh", "good person")};
     }
 
+    // The current row's kept words give a series of `mode` no question, and
+    // the screen says the row's message.
+    static void emptySeriesSays(int mode)
+    {
+        QFETCH(QList<SavedWord>, words);
+        QFETCH(QString, message);
+        Setup s;
+        s.keep(words);
+        auto session = s.session(mode);
+        QVERIFY(session->questions().isEmpty());
+        QCOMPARE(session->emptyMessage(), message);
+    }
+
 private slots:
     void aSecondAnswerChangesNothing()
     {
@@ -329,13 +342,31 @@ private slots:
     }
     void whatAnEmptyMeaningSeriesLacks()
     {
-        QFETCH(QList<SavedWord>, words);
-        QFETCH(QString, message);
-        Setup s;
-        s.keep(words);
-        auto session = s.session(2);
-        QVERIFY(session->questions().isEmpty());
-        QCOMPARE(session->emptyMessage(), message);
+        emptySeriesSays(2);
+    }
+
+    // With no demo question to ask, the screen tells a learner who keeps
+    // Chinese words that none of them can be asked yet, and only one who
+    // keeps none that the demo needs some.
+    void whatAnEmptyDemoSeriesLacks_data()
+    {
+        QTest::addColumn<QList<SavedWord>>("words");
+        QTest::addColumn<QString>("message");
+        const QString none = QStringLiteral("Pour cette démo, il faut des mots chinois gardés (☆).");
+        const QString notYet =
+            QStringLiteral("Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.");
+        SavedWord useless = kept("学", "zh", "to learn");
+        useless.archived = QStringLiteral("useless");
+        QTest::addRow("no word") << QList<SavedWord>{} << none;
+        QTest::addRow("French words only")
+            << QList<SavedWord>{kept("maison", "fr", "house"), kept("chat", "fr", "cat")} << none;
+        QTest::addRow("a Chinese word thrown as useless") << QList<SavedWord>{useless} << none;
+        QTest::addRow("Chinese words the dictionary lacks")
+            << QList<SavedWord>{kept("鼹鼠", "zh", "mole"), kept("maison", "fr", "house")} << notYet;
+    }
+    void whatAnEmptyDemoSeriesLacks()
+    {
+        emptySeriesSays(4);
     }
 };
 

@@ -321,6 +321,32 @@ private slots:
         for (QPushButton *b : none.findChildren<QPushButton *>())
             QVERIFY(!b->property("selected").toBool());
     }
+
+    // The word demo over kept Chinese words none of which it can ask (the
+    // small dictionary has no word sounding like them) says so in the
+    // interface's language, not that kept Chinese words are missing.
+    void demoWithNothingToAskSaysWhy_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("fr") << "fr"
+                            << "Aucun de tes mots chinois gardés ne peut encore être demandé dans cette démo.";
+        QTest::addRow("en") << "en" << "None of your kept Chinese words can be asked in this demo yet.";
+        QTest::addRow("zh-Hant") << "zh-Hant" << "你收藏的中文單字暫時還沒有能在這個示範裡提問的。";
+    }
+    void demoWithNothingToAskSaysWhy()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, message);
+        Setup s(QStringLiteral("cvbn"), 4);
+        s.platform.defaults->setString(QStringLiteral("uiLang"), ui);
+        s.session().newSeries();
+        QVERIFY(s.session().questions().isEmpty());
+        QStringList shown;
+        for (const QLabel *l : s.window.findChildren<QLabel *>(QStringLiteral("emptyMessage")))
+            shown << l->text();
+        QVERIFY2(shown.contains(message), qPrintable(shown.join(u'|')));
+    }
 };
 
 QTEST_MAIN(QuizViewTest)
