@@ -56,28 +56,30 @@ QWidget *holder(QLayout *layout, const QString &name)
     return w;
 }
 
-QComboBox *menu(const QString &name, int maxWidth)
+QComboBox *menu(const QString &name)
 {
     auto *c = new QComboBox;
     c->setObjectName(name);
-    c->setMaximumWidth(maxWidth);
     c->setFocusPolicy(Qt::NoFocus);
     return c;
 }
 
-// A menu whose first row shows whole: its cap gives way to that row, and a
-// narrow window squeezes the rows beside it, not that row's text. The cap
-// still holds the other rows.
-void keepFirstRowWhole(QComboBox *c)
+// A filled menu as wide as its widest row needs, measured in its own font
+// with the style's frame and arrow around it: every row reads whole in any
+// interface language, where a width set in pixels cut the longer ones, and
+// a narrow window squeezes the rows beside the menu, not its text.
+void fitWidestRow(QComboBox *c)
 {
     QStyleOptionComboBox option;
     option.initFrom(c);
-    option.currentText = c->itemText(0);
     const QFontMetrics metrics = c->fontMetrics();
-    const QSize text(metrics.horizontalAdvance(option.currentText) + metrics.averageCharWidth(), metrics.height());
-    const int needed = c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, c).width();
-    c->setMaximumWidth(std::max(needed, c->maximumWidth()));
-    c->setMinimumWidth(needed);
+    int needed = 0;
+    for (int i = 0; i < c->count(); ++i) {
+        option.currentText = c->itemText(i);
+        const QSize text(metrics.horizontalAdvance(option.currentText) + metrics.averageCharWidth(), metrics.height());
+        needed = std::max(needed, c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, c).width());
+    }
+    c->setFixedWidth(needed);
 }
 
 } // namespace
@@ -293,11 +295,12 @@ QWidget *ReviewView::filterBar()
 
     const QStringList works = session->works();
     if (!works.isEmpty()) {
-        QComboBox *c = menu(QStringLiteral("workFilter"), 220);
+        QComboBox *c = menu(QStringLiteral("workFilter"));
         c->addItem(QStringLiteral("🌐 ") + Loc::t(QStringLiteral("Toutes les œuvres")), QString());
         for (const QString &title : works)
             c->addItem(m_neighbours.emojiOfWork(title) + u' ' + title, title);
         c->setCurrentIndex(std::max(0, c->findData(s.source)));
+        fitWidestRow(c);
         connect(c, &QComboBox::activated, session, [session, c](int i) {
             ReviewSettings next = session->settings();
             next.source = c->itemData(i).toString();
@@ -306,7 +309,7 @@ QWidget *ReviewView::filterBar()
         row->addWidget(c);
     }
 
-    QComboBox *deck = menu(QStringLiteral("deckChoice"), 210);
+    QComboBox *deck = menu(QStringLiteral("deckChoice"));
     deck->addItem(QStringLiteral("📅 ") + Loc::t(QStringLiteral("À relire aujourd'hui")), QStringLiteral("due"));
     const std::array<qint64, 6> counts = ReviewDeck::masteryCounts(m_store.words());
     for (int k = 0; k <= 5; ++k) {
@@ -326,7 +329,7 @@ QWidget *ReviewView::filterBar()
         deck->addItem(s.conf, s.conf);
         deck->setCurrentIndex(deck->count() - 1);
     }
-    keepFirstRowWhole(deck);
+    fitWidestRow(deck);
     connect(deck, &QComboBox::activated, session, [session, deck](int i) {
         ReviewSettings next = session->settings();
         next.conf = deck->itemData(i).toString();
@@ -336,11 +339,12 @@ QWidget *ReviewView::filterBar()
 
     const QStringList themes = session->themes();
     if (!themes.isEmpty()) {
-        QComboBox *c = menu(QStringLiteral("themeFilter"), 200);
+        QComboBox *c = menu(QStringLiteral("themeFilter"));
         c->addItem(QStringLiteral("🗂 ") + Loc::t(QStringLiteral("Tous les thèmes")), QString());
         for (const QString &id : themes)
             c->addItem(m_neighbours.labelOfTheme(id), id);
         c->setCurrentIndex(std::max(0, c->findData(s.theme)));
+        fitWidestRow(c);
         connect(c, &QComboBox::activated, session, [session, c](int i) {
             ReviewSettings next = session->settings();
             next.theme = c->itemData(i).toString();

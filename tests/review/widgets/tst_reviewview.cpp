@@ -5,6 +5,7 @@
 #include "reviewday.h"
 #include "reviewsession.h"
 #include "reviewview.h"
+#include "themes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace ReviewFixture;
@@ -28,10 +30,10 @@ class ReviewViewTest : public QObject
         FakeSentenceTranslator server;
         FakeReviewAI ai;
         std::unique_ptr<ReviewView> view;
-        ReviewView &make(const QList<SavedWord> &words)
+        ReviewView &make(const QList<SavedWord> &words, ReviewNeighbours neighbours = {})
         {
             WordStore &store = s.with(words);
-            view = std::make_unique<ReviewView>(store, *s.platform->clock, server, ai);
+            view = std::make_unique<ReviewView>(store, *s.platform->clock, server, ai, std::move(neighbours));
             view->resize(800, 600);
             return *view;
         }
@@ -198,8 +200,7 @@ private slots:
         QTRY_VERIFY(!view.quickSortShown());
     }
 
-    // The deck menu's first row is read whole, however narrow the window,
-    // its 210-pixel cap notwithstanding.
+    // The deck menu's first row is read whole, however narrow the window.
     void deckMenuShowsItsFirstRowWhole_data()
     {
         QTest::addColumn<int>("width");
@@ -228,6 +229,76 @@ private slots:
             deck->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, deck);
         const int text = deck->fontMetrics().horizontalAdvance(deck->itemText(0));
         QVERIFY2(field.width() >= text, qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(text)));
+    }
+
+    // Each menu of the filter bar shows its chosen row and its widest one
+    // whole, in every interface language and with the desktop's font large
+    // or small: the field the style leaves inside the frame and beside the
+    // arrow holds the text as the menu's font draws it.
+    void menusShowTheirRowsWhole_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("width");
+        for (const char *ui : {"fr", "en", "zh", "zh-Hant", "th", "ru", "pl"})
+            for (const int points : {9, 16}) {
+                QTest::addRow("%s, %d pt, a wide window", ui, points) << QString::fromLatin1(ui) << points << 1400;
+                QTest::addRow("%s, %d pt, a narrow one", ui, points) << QString::fromLatin1(ui) << points << 420;
+            }
+    }
+    void menusShowTheirRowsWhole()
+    {
+        QFETCH(QString, ui);
+        QFETCH(int, points);
+        QFETCH(int, width);
+        const QFont desktop = QApplication::font();
+        const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+        QFont font = desktop;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        Setup t;
+        t.s.platform->defaults->setString(QStringLiteral("uiLang"), ui);
+        SavedWord w = word(QStringLiteral("chat"));
+        w.source = QStringLiteral("Le Fabuleux Destin d'Amélie Poulain");
+        w.theme = QStringLiteral("nature");
+        SavedWord other = word(QStringLiteral("amour"));
+        other.source = QStringLiteral("Vol de nuit");
+        other.theme = QStringLiteral("sentiments");
+        // The themes and works as the program names them.
+        ReviewNeighbours neighbours;
+        neighbours.themeIds = &Themes::ids;
+        neighbours.themeLabel = &Themes::tableLabel;
+        neighbours.workEmoji = [](const QString &) { return QStringLiteral("🎬"); };
+        ReviewView &view = t.make({w, other}, std::move(neighbours));
+        view.resize(width, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (const char *name : {"workFilter", "deckChoice", "themeFilter"}) {
+            QComboBox *menu = find<QComboBox>(view, QString::fromLatin1(name));
+            QVERIFY2(menu, name);
+            QTRY_VERIFY(menu->width() > 0);
+            QStyleOptionComboBox option;
+            option.initFrom(menu);
+            option.rect = menu->rect();
+            // The row's text is drawn a pixel inside the field on each side.
+            const int field = menu->style()
+                                  ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu)
+                                  .adjusted(1, 0, -1, 0)
+                                  .width();
+            const QFontMetrics metrics = menu->fontMetrics();
+            QString widest;
+            for (int i = 0; i < menu->count(); ++i)
+                if (metrics.horizontalAdvance(menu->itemText(i)) > metrics.horizontalAdvance(widest))
+                    widest = menu->itemText(i);
+            for (const QString &text : {menu->currentText(), widest}) {
+                const int needed = metrics.horizontalAdvance(text);
+                QVERIFY2(field >= needed,
+                         qPrintable(QStringLiteral("%1: «%2» needs %3, the field holds %4")
+                                        .arg(QString::fromLatin1(name), text)
+                                        .arg(needed)
+                                        .arg(field)));
+            }
+        }
     }
 
     // The deck menu's levels read as sentences start: "En cours", not "En Cours".
