@@ -1,6 +1,7 @@
 #include "quizgloss.h"
 
 #include "cedict.h"
+#include "cedictclean.h"
 #include "graphemes.h"
 
 #include <QVarLengthArray>
@@ -197,6 +198,41 @@ QString QuizGloss::shortGloss(const QString &text, int max)
     return Graphemes::firstCharacters(part, max) + QStringLiteral("…");
 }
 
+QString QuizGloss::senseGloss(const QString &definition, int max)
+{
+    return shortGloss(CEDictClean::shownGloss(definition), max);
+}
+
+namespace {
+
+// Whether the bubble's cleaning changes anything in a definition that a
+// short gloss keeps: a note it removes or rewrites, a doubled blank, or a
+// semicolon or comma at an end (cleaning trims them, a short gloss cuts at
+// the first semicolon).
+bool hasNotes(QByteArrayView d)
+{
+    for (const char c : d)
+        if (c == '[' || c == '|')
+            return true;
+    if (d.startsWith("CL:") || d.contains("  ") || d.contains("(bound form)") || d.contains("Taiwan pr."))
+        return true;
+    QByteArrayView t = d;
+    while (!t.isEmpty() && isAsciiSpace(t.front()))
+        t = t.sliced(1);
+    while (!t.isEmpty() && isAsciiSpace(t.back()))
+        t.chop(1);
+    return !t.isEmpty() && (t.front() == ';' || t.front() == ',' || t.back() == ';' || t.back() == ',');
+}
+
+} // namespace
+
+QByteArray QuizGloss::senseGlossUtf8(QByteArrayView definition, int max)
+{
+    if (!hasNotes(definition))
+        return shortGlossUtf8(definition, max);
+    return senseGloss(QString::fromUtf8(definition), max).toUtf8();
+}
+
 QString QuizGloss::cleanGloss(const QString &word, const CEDict &dict)
 {
     const EntryList entries = dict.lookup(word);
@@ -206,7 +242,7 @@ QString QuizGloss::cleanGloss(const QString &word, const CEDict &dict)
     for (const QString &d : entries.first().defs) {
         if (d.startsWith(u"variant") || d.startsWith(u"CL:") || d.startsWith(u"surname"))
             continue;
-        defs << QString(d).remove(QStringLiteral("(bound form) "));
+        defs << d;
     }
     if (defs.isEmpty())
         return {};
@@ -217,7 +253,7 @@ QString QuizGloss::cleanGloss(const QString &word, const CEDict &dict)
             break;
         }
     }
-    return shortGloss(choice, 28);
+    return senseGloss(choice, 28);
 }
 
 bool QuizGloss::allHan(const QString &text)

@@ -21,6 +21,12 @@ QString shortGloss(const QString &text, int max);
 bool isExcludedUtf8(QByteArrayView definition);
 bool isReferenceUtf8(QByteArrayView definition);
 QByteArray shortGlossUtf8(QByteArrayView text, int max);
+// One dictionary definition as the bubble shows it (no readings in
+// brackets, traditional|simplified pairs, classifier notes as "cl. …"),
+// then shortened as shortGloss does. On UTF-8 bytes too, as the dictionary
+// stores them: a definition without such notes is cut without decoding it.
+QString senseGloss(const QString &definition, int max);
+QByteArray senseGlossUtf8(QByteArrayView definition, int max);
 // A short English gloss of a Chinese word from the dictionary; empty when
 // the dictionary has nothing usable.
 QString cleanGloss(const QString &word, const CEDict &dict);

@@ -505,7 +505,7 @@ std::shared_ptr<QuizTables> QuizTables::build(const CEDict::Tables &dict)
                 }
                 s.sylIds[k] = info.sylId;
             }
-            const QByteArray meaning = QuizGloss::shortGlossUtf8(*d, 28);
+            const QByteArray meaning = QuizGloss::senseGlossUtf8(*d, 28);
             texts.append(meaning);
             s.m_meaningLen = quint32(meaning.size());
             words[n].append(s);

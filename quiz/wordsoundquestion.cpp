@@ -128,7 +128,7 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     QString meaning;
     for (const QString &d : e.defs) {
         if (!QuizGloss::isReference(d)) {
-            meaning = QuizGloss::shortGloss(d, 28);
+            meaning = QuizGloss::senseGloss(d, 28);
             break;
         }
     }

@@ -5,6 +5,8 @@
 #include "quizgrade.h"
 #include "testplatform.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -467,6 +469,72 @@ private slots:
         QFETCH(double, seconds);
         QFETCH(QString, text);
         QCOMPARE(QuizGrade::waitText(seconds), text);
+    }
+
+    // The glosses the tiles show read as the bubble shows them, without the
+    // dictionary's notes, and are cut only once those are gone: a
+    // character's gloss, the kept word's first meaning and the sound words'
+    // meanings of the tables, each from a dictionary holding `definitions`.
+    void glossesShowNoDictionaryNotes_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("definitions");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("traditional|simplified[reading]") << "書本 书本 [shu1 ben3]"
+                                                          << "/abbr. for 書經|书经[Shu1 jing1]/book/" << "abbr. for 书经";
+        QTest::addRow("a classifier list first") << "個人 个人 [ge4 ren2]" << "/CL:個|个[ge4],位[wei4]/individual/"
+                                                  << "individual";
+        QTest::addRow("a classifier after a semicolon") << "草帽 草帽 [cao3 mao4]" << "/straw hat; CL:頂|顶[ding3]/"
+                                                         << "straw hat";
+        QTest::addRow("a pair without reading") << "兄長 兄长 [xiong1 zhang3]" << "/elder brother of 臺灣|台湾/"
+                                                 << "elder brother of 台湾";
+        QTest::addRow("a long name cut after its notes")
+            << "國名 国名 [guo2 ming2]"
+            << "/short for 中華人民共和國|中华人民共和国[Zhong1 hua2 Ren2 min2 Gong4 he2 guo2] and more/"
+            << "short for 中华人民共和国 and more";
+        QTest::addRow("too long once clean") << "大海 大海 [da4 hai3]"
+                                             << "/a great body of salt water 大海[da4 hai3] round the lands/"
+                                             << "a great body of salt water 大…";
+        QTest::addRow("bound form") << "海洋 海洋 [hai3 yang2]" << "/(bound form) ocean/" << "ocean";
+        QTest::addRow("Taiwan pronunciation") << "做事 做事 [zuo4 shi4]" << "/to do Taiwan pr. [zuo4 shi4]/" << "to do";
+        QTest::addRow("no notes") << "本來 本来 [ben3 lai2]" << "/root; origin/" << "root";
+    }
+    void glossesShowNoDictionaryNotes()
+    {
+        QFETCH(QString, headword);
+        QFETCH(QString, definitions);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("cedict.txt"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((headword + u' ' + definitions + u'\n').toUtf8());
+        }
+        CEDict dict;
+        dict.load(path, QString());
+        QVERIFY(dict.loaded());
+        const QString word = headword.section(u' ', 1, 1);
+        const EntryList entries = dict.lookup(word);
+        QCOMPARE(entries.size(), 1);
+
+        // A character's tile.
+        QCOMPARE(QuizGloss::cleanGloss(word, dict), shown);
+        // The kept word's own tile: its first definition that is a meaning.
+        QString first;
+        for (const QString &d : entries.first().defs)
+            if (first.isNull() && !QuizGloss::isReference(d))
+                first = d;
+        QCOMPARE(QuizGloss::senseGloss(first, 28), shown);
+        // The tiles of the words that sound almost the same.
+        const auto tables = QuizTables::of(dict);
+        QVERIFY(tables);
+        QString meaning;
+        for (const SoundWord &w : tables->soundWords(2))
+            if (tables->simp(w) == word)
+                meaning = tables->meaning(w);
+        QCOMPARE(meaning, shown);
     }
 };
 
