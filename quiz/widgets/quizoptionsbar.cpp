@@ -8,14 +8,23 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 QuizOptionsBar::QuizOptionsBar(UserDefaults &defaults, bool showPick, bool showContextToggle, QWidget *parent)
     : QWidget(parent)
 {
     QuizOptions o(defaults);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    auto *row = new QHBoxLayout;
     row->setSpacing(14);
+    lines->addLayout(row);
+    m_under = new QHBoxLayout;
+    m_under->addStretch(1);
+    lines->addLayout(m_under);
+    m_line = row;
     const QFont font = QuizLook::font(12.5);
     const auto box = [&](const QString &name, const QString &text, bool on, std::function<void(bool)> set) {
         auto *c = new QCheckBox(text, this);
@@ -90,4 +99,32 @@ QuizOptionsBar::QuizOptionsBar(UserDefaults &defaults, bool showPick, bool showC
     self->setToolTip(Loc::t(QStringLiteral("Décoché : Orlyn note à ta place (juste = Bien, faux = À revoir) et tu "
                                            "passes au suivant d'une touche.")));
     row->addWidget(self);
+    m_selfGrade = self;
+}
+
+int QuizOptionsBar::oneLineWidth() const
+{
+    const int line = m_line->minimumSize().width();
+    return m_selfGradeUnder ? line + m_line->spacing() + m_selfGrade->minimumSizeHint().width() : line;
+}
+
+QSize QuizOptionsBar::minimumSizeHint() const
+{
+    const int withoutSelfGrade = m_selfGradeUnder ? m_line->minimumSize().width()
+                                                  : oneLineWidth() - m_line->spacing()
+                                                        - m_selfGrade->minimumSizeHint().width();
+    return {std::max(withoutSelfGrade, m_selfGrade->minimumSizeHint().width()), QWidget::minimumSizeHint().height()};
+}
+
+void QuizOptionsBar::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // In modes with the gap sentence the line is wider than the smallest
+    // words window: self-grading then goes under it, on the right.
+    const bool under = width() < oneLineWidth();
+    if (under == m_selfGradeUnder)
+        return;
+    m_selfGradeUnder = under;
+    (under ? m_line : m_under)->removeWidget(m_selfGrade);
+    (under ? m_under : m_line)->addWidget(m_selfGrade);
 }

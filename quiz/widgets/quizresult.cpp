@@ -3,6 +3,7 @@
 #include "hovertextview.h"
 #include "keycap.h"
 #include "loc.h"
+#include "quizgloss.h"
 #include "quizgrade.h"
 #include "quizlook.h"
 #include "quizmarkedsentence.h"
@@ -172,8 +173,9 @@ QuizResult::QuizResult(const QuizCardInput &in, QWidget *parent) : QFrame(parent
         row->addWidget(also);
         for (const QuizExample &e : in.examples) {
             QString text = (e.word.size() == 4 ? QStringLiteral("📜 ") : QString()) + e.word + u' ' + e.pinyin;
+            // Cut as the tiles' glosses are: two examples share one line.
             if (!e.gloss.isEmpty())
-                text += QStringLiteral(" · ") + e.gloss;
+                text += QStringLiteral(" · ") + QuizGloss::shortGloss(e.gloss, 28);
             auto *b = new QPushButton(text, this);
             b->setObjectName(QStringLiteral("example"));
             b->setFlat(true);

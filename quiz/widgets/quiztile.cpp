@@ -52,11 +52,15 @@ QuizTile::QuizTile(int index, const QuizOption &option, int mode, int state, boo
             m_hint->setToolTip(Loc::t(QStringLiteral("Écouter")));
         col->addWidget(m_hint);
     }
-    auto *why = QuizLook::label(showWhy ? option.why : QStringLiteral(" "), 9, QFont::Normal, this);
-    why->setObjectName(QStringLiteral("why"));
-    why->setAlignment(Qt::AlignCenter);
-    why->setStyleSheet(QStringLiteral("color: palette(placeholder-text);"));
-    col->addWidget(why);
+    m_whyText = showWhy ? option.why : QStringLiteral(" ");
+    m_why = QuizLook::label(m_whyText, 9, QFont::Normal, this);
+    m_why->setObjectName(QStringLiteral("why"));
+    m_why->setAlignment(Qt::AlignCenter);
+    m_why->setStyleSheet(QStringLiteral("color: palette(placeholder-text);"));
+    // One line, ended by "…" where the tile ends: a long gloss would
+    // otherwise widen its tile and push the row past the window.
+    m_why->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    col->addWidget(m_why);
     if (showWhy && !option.speak.isEmpty())
         setToolTip(Loc::t(QStringLiteral("Écouter")));
     // Never lower than its lines: a tile squeezed shows half its word.
@@ -77,4 +81,13 @@ void QuizTile::mouseReleaseEvent(QMouseEvent *e)
     }
     if (!m_option.speak.isEmpty())
         emit speak(m_option.speak);
+}
+
+void QuizTile::resizeEvent(QResizeEvent *e)
+{
+    QFrame::resizeEvent(e);
+    // The tile's layout has placed the line already.
+    const QString shown = m_why->fontMetrics().elidedText(m_whyText, Qt::ElideRight, m_why->contentsRect().width());
+    if (m_why->text() != shown)
+        m_why->setText(shown);
 }

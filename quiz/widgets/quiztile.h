@@ -26,6 +26,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     int m_index;
@@ -33,4 +34,6 @@ private:
     int m_state;
     bool m_showWhy;
     QLabel *m_hint = nullptr;
+    QLabel *m_why = nullptr;
+    QString m_whyText;
 };

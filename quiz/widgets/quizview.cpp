@@ -21,9 +21,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kSoundPromptDelayMs = 250;
@@ -178,6 +180,67 @@ void QuizView::rebuild()
     }
     col->addStretch(1);
     m_scroll->setWidget(m_content);
+    if (s.answered()) {
+        showGrades();
+        // Once the new content has its final size.
+        QTimer::singleShot(0, this, &QuizView::showGrades);
+    }
+}
+
+void QuizView::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    QTimer::singleShot(0, this, &QuizView::showGrades);
+}
+
+void QuizView::showGrades()
+{
+    QWidget *content = m_scroll->widget();
+    if (!content || !m_session->answered() || !content->layout())
+        return;
+    content->layout()->activate();
+    const auto bottomOf = [content](const QStringList &names) {
+        int bottom = -1;
+        for (const QString &n : names)
+            if (const auto *w = content->findChild<QWidget *>(n); w && w->isVisibleTo(content))
+                bottom = std::max(bottom, w->mapTo(content, QPoint(0, w->height())).y());
+        return bottom;
+    };
+    const int grades = bottomOf({QStringLiteral("grade0"), QStringLiteral("grade1"), QStringLiteral("grade2"),
+                                 QStringLiteral("grade3"), QStringLiteral("next")});
+    if (grades < 0)
+        return;
+    const int keys = bottomOf({QStringLiteral("keysMenu"), QStringLiteral("spaceGrade")});
+    const auto *result = content->findChild<QWidget *>(QStringLiteral("quizResult"));
+    // The rows that may come first in view: a row above them is scrolled
+    // away whole, never cut across its text.
+    QList<int> tops{0};
+    for (const QWidget *box : {static_cast<const QWidget *>(content->findChild<QWidget *>(QStringLiteral("quizCard"))),
+                               result}) {
+        if (!box || !box->layout())
+            continue;
+        tops << box->mapTo(content, QPoint(0, 0)).y();
+        for (int i = 0; i < box->layout()->count(); ++i)
+            if (const QRect r = box->layout()->itemAt(i)->geometry(); r.isValid())
+                tops << box->mapTo(content, r.topLeft()).y();
+    }
+    std::sort(tops.begin(), tops.end());
+    const int room = m_scroll->viewport()->height();
+    // The verdict stays in view when it can: the grade buttons with the
+    // line of keys under them, else the buttons alone.
+    const int verdict = result ? result->mapTo(content, QPoint(0, 0)).y() : grades;
+    int top = std::max(0, grades - room);
+    for (const int bottom : {keys, grades}) {
+        const auto first = std::find_if(tops.cbegin(), tops.cend(), [&](int t) { return t >= bottom - room; });
+        if (bottom >= 0 && first != tops.cend() && *first <= verdict) {
+            top = *first;
+            break;
+        }
+    }
+    // A row near the end comes first in view only with room under the card.
+    if (top + room > content->height())
+        content->setMinimumHeight(top + room);
+    m_scroll->verticalScrollBar()->setValue(top);
 }
 
 void QuizView::speakPrompt()

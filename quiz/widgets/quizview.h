@@ -42,10 +42,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void rebuild();
+    void showGrades();
     bool handleKey(QKeyEvent *e);
     void speakPrompt();
 
