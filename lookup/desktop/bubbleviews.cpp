@@ -44,6 +44,7 @@ PopupPanelHost::WordView BubbleViews::wordView(Speak speak)
         DefinitionView::Input input;
         input.word = result.text;
         input.lang = result.lang;
+        input.written = result.written;
         input.def = result.def;
         input.rich = content.rich;
         input.header = content.header;

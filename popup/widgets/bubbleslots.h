@@ -77,6 +77,9 @@ struct Context
     std::shared_ptr<TranslationModel> model;
     QString word;
     QString lang; // "zh" for a Chinese view
+    // The word as it stands in the sentence ("parle" where `word` is the
+    // dictionary form "parler"); empty when it is `word`.
+    QString written{};
     // Empty unless given: a view names only the first few.
     QString pinyin{}; // the reading of the row (numbered pinyin), when a row has one
     QString text{};   // the text of the entry shown there

@@ -99,6 +99,7 @@ void DefinitionView::rebuild()
         context.model = m_model;
         context.word = m_in.word;
         context.lang = m_in.lang;
+        context.written = m_in.written;
         context.conj = m_in.conj;
         context.grammar = m_in.grammar;
         context.gloss = (QStringList{m_in.header} + m_in.essentials).join(QLatin1Char('\n'));

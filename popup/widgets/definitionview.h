@@ -27,6 +27,7 @@ public:
     {
         QString word;
         QString lang;
+        QString written; // the word as it stands in the sentence; empty when it is `word`
         std::optional<ParsedDef> def;
         std::shared_ptr<const QTextDocument> rich; // the full rendered entry; null for none
         QStringList grammar;

@@ -5,7 +5,7 @@
 // words in a first week; each row is the answer the bubble must give.
 
 #include "bubblepath.h"
-#include "bubbleslots.h"
+#include "bubbleviews.h"
 #include "cedict.h"
 #include "dictddictionaries.h"
 #include "englishclasstagger.h"
@@ -60,21 +60,16 @@ QString shown(const NatureInfo::Nature &n)
 }
 
 // The grammar notes the bubble's tool tabs hold for what a rest showed: the
-// context the definition view gives its tool-tab place, and that place's maker.
+// word view the program makes of the read, over the model it makes for it.
 QStringList grammarNotes(const BubbleShown &shown)
 {
     const HoverResult &r = *shown.result;
-    const WordContent content = WordContent::of(r, 1.0);
-    BubbleSlots::Context context;
-    context.model = TranslationModel::create();
-    context.model->context = r.context;
-    context.word = r.text;
-    context.lang = r.lang;
-    context.conj = r.conj;
-    context.gloss = (QStringList{content.header} + content.essentials).join(u'\n');
-    const BubbleSlots::Scope scope(std::move(context));
-    const std::unique_ptr<QWidget> view(ToolTabsView::forCurrentBubble());
-    const auto *tabs = qobject_cast<const ToolTabsView *>(view.get());
+    const auto model = TranslationModel::create();
+    model->context = r.context;
+    model->lang = r.lang;
+    model->headword = r.text;
+    const std::unique_ptr<QWidget> view(BubbleViews::wordView({})(model, r));
+    const ToolTabsView *tabs = view ? view->findChild<ToolTabsView *>(QStringLiteral("toolTabs")) : nullptr;
     return tabs ? tabs->tabs().input().grammar : QStringList();
 }
 
@@ -544,27 +539,41 @@ private slots:
         QVERIFY2(shown.nature, qPrintable(shown.describe()));
     }
 
-    // A French verb form read two ways in one tense (paye: je paye, il
-    // paye): the grammar note explains that tense once.
-    void frenchGrammarNoteSaysEachLineOnce_data()
+    // The grammar note of a verb read in one of its forms describes that
+    // form, not the dictionary form the bubble shows as its headword, and
+    // says each line once: a form read as two persons of one tense (je
+    // paye, il paye) has that tense explained once.
+    void grammarNote_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("sentence");
-        QTest::addColumn<QString>("verb");
-        QTest::addRow("paye, je") << "paye" << "Je paye le loyer." << "Verbe « payer »";
-        QTest::addRow("paye, il") << "paye" << "Il paye l'addition." << "Verbe « payer »";
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("explains");
+        const QString present = QStringLiteral("→ Indicatif Présent : action actuelle, habitude ou vérité générale.");
+        const QString firstOrThird = QStringLiteral("indicatif présent, 1re pers. du singulier (je) ou indicatif "
+                                                    "présent, 3e pers. du singulier (il/elle/on)");
+        QTest::addRow("paye, je") << "paye" << "Je paye le loyer." << "Verbe « payer » — " + firstOrThird << present;
+        QTest::addRow("paye, il") << "paye" << "Il paye l'addition." << "Verbe « payer » — " + firstOrThird << present;
+        QTest::addRow("paie") << "paie" << "Elle paie en liquide." << "Verbe « payer » — " + firstOrThird << present;
+        QTest::addRow("parle") << "parle" << "Il parle lentement." << "Verbe « parler » — " + firstOrThird << present;
+        QTest::addRow("mangeons") << "mangeons" << "Nous mangeons ensemble."
+                                  << "Verbe « manger » — indicatif présent, 1re pers. du pluriel (nous)" << present;
+        QTest::addRow("went") << "went" << "We went home."
+                              << "Verbe « to go » — prétérit (passé simple) : action passée terminée."
+                              << "→ Verbe irrégulier : go – went – gone.";
     }
-    void frenchGrammarNoteSaysEachLineOnce()
+    void grammarNote()
     {
         QFETCH(QString, word);
         QFETCH(QString, sentence);
-        QFETCH(QString, verb);
+        QFETCH(QString, first);
+        QFETCH(QString, explains);
         const BubbleShown shown = BubblePath::rest(sentence, word);
-        QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
+        QVERIFY2(shown.result, qPrintable(sentence));
         const QStringList notes = grammarNotes(shown);
         const QString all = notes.join(u'|');
-        QVERIFY2(!notes.isEmpty() && notes.first().startsWith(verb), qPrintable(all));
-        QVERIFY2(all.contains(QStringLiteral("→ Indicatif Présent : ")), qPrintable(all));
+        QVERIFY2(!notes.isEmpty() && notes.first().startsWith(first), qPrintable(all));
+        QVERIFY2(notes.contains(explains), qPrintable(all));
         QVERIFY2(QSet<QString>(notes.cbegin(), notes.cend()).size() == notes.size(), qPrintable(all));
     }
 

@@ -50,11 +50,14 @@ QStringList notesFor(const BubbleSlots::Context &c)
     const QString sentence = c.model ? c.model->context : QString();
     if (c.lang == u"zh")
         return GrammarNotes::chinese(c.word, c.entries);
+    // A verb's tense and person are those of the form read ("parle"), not
+    // of the dictionary form shown ("parler").
+    const QString written = c.written.isEmpty() ? c.word : c.written;
     const std::optional<QString> infinitive = c.conj ? std::optional<QString>(c.conj->infinitive) : std::nullopt;
     if (c.lang == u"fr")
-        return GrammarNotes::french(c.word, sentence, infinitive, c.gloss, FrenchConjugator::shared(), tagger);
+        return GrammarNotes::french(written, sentence, infinitive, c.gloss, FrenchConjugator::shared(), tagger);
     if (c.lang == u"en")
-        return GrammarNotes::english(c.word, sentence, infinitive, tagger);
+        return GrammarNotes::english(written, sentence, infinitive, tagger);
     return {};
 }
 
