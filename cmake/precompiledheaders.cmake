@@ -87,6 +87,18 @@ function(_orlyn_pch_modules target out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# Tests and the AddressSanitizer copies compile unoptimised (tests/CMakeLists.txt);
+# ThreadSanitizer's keep their optimisation, without which they run too slowly.
+# A family's donor and members agree, since clang refuses headers precompiled
+# with another optimisation.
+function(_orlyn_pch_unoptimised family out)
+  if(family MATCHES "_address$" OR (family MATCHES "^test_" AND NOT family MATCHES "_thread$"))
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The donor of one family, made at its first member.
 function(_orlyn_pch_donor family modules out)
   set(donor orlyn_pch_${family})
@@ -115,6 +127,10 @@ function(_orlyn_pch_donor family modules out)
     target_link_libraries(${donor} PRIVATE ${libs})
     if(family MATCHES "_(address|thread)$")
       target_compile_options(${donor} PRIVATE -fsanitize=${CMAKE_MATCH_1})
+    endif()
+    _orlyn_pch_unoptimised(${family} unoptimised)
+    if(unoptimised)
+      target_compile_options(${donor} PRIVATE -O0)
     endif()
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
@@ -187,6 +203,10 @@ function(orlyn_precompile_headers)
     endif()
     _orlyn_pch_donor(${family} "${modules}" donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
+    _orlyn_pch_unoptimised(${family} unoptimised)
+    if(unoptimised)
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
     # A program's moc file is nearly always empty (a test includes its own),
     # and loading the precompiled headers costs such a file seconds.
     get_target_property(automoc ${target} AUTOMOC)

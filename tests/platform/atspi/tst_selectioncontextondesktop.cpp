@@ -31,6 +31,15 @@ private:
     X11ScreenCapture m_x11;
 };
 
+// Waits for a reading thread as the program's main thread does: its loop
+// goes on meanwhile, and the reader starts its accessibility library only
+// while that loop stands still for it.
+void finishServingEvents(QThread &thread)
+{
+    while (!thread.wait(QDeadlineTimer(10)))
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 // The sentence and paragraph of a selection in a real GTK 3 window of a
@@ -56,7 +65,7 @@ class SelectionContextOnDesktopTest : public QObject
             result = SelectionContext::capture(selection, point, {desktop.get(), recognizer, nullptr});
         }));
         thread->start();
-        thread->wait();
+        finishServingEvents(*thread);
         return result;
     }
 
@@ -162,7 +171,7 @@ private slots:
             std::unique_ptr<QThread> thread(QThread::create(
                 [&] { result = SelectionContext::capture(QStringLiteral("partons"), point); }));
             thread->start();
-            thread->wait();
+            finishServingEvents(*thread);
             if (result.sentence.isEmpty())
                 QTest::qWait(100);
         }
