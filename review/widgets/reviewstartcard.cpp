@@ -38,15 +38,17 @@ ReviewStartCard::ReviewStartCard(qint64 count, qint64 newWaiting, std::function<
     soft.setAlphaF(0.85);
     texts->addWidget(ReviewParts::wrapped(
         Loc::t(QStringLiteral("Tes mots ☆ reviennent au bon moment, dans leur phrase, pour rester en mémoire.")), 11, soft));
-    row->addLayout(texts, 1);
     if (newWaiting > 0 && quickSort) {
         QPushButton *sort = ReviewParts::link(QStringLiteral("⚡ ") + Loc::t(QStringLiteral("Tri éclair"))
                                                   + QStringLiteral(" (") + QString::number(newWaiting) + u')',
                                               12, QStringLiteral("startQuickSort"));
         sort->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; background: transparent; }"));
         connect(sort, &QPushButton::clicked, this, [quickSort] { quickSort(); });
-        row->addWidget(sort);
+        // Under the texts rather than beside them: a long name (Russian)
+        // beside the pill left the card wider than the settings' tab.
+        texts->addWidget(sort, 0, Qt::AlignLeft);
     }
+    row->addLayout(texts, 1);
     QLabel *pill = ReviewParts::label(count >= 1 ? Loc::t(QStringLiteral("Commencer")) + QStringLiteral("  ▶")
                                                  : Loc::t(QStringLiteral("Ruzera quand même")),
                                       14, count >= 1 ? palette().color(QPalette::Highlight) : ReviewParts::secondary(this),
