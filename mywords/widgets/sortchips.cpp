@@ -1,9 +1,9 @@
 #include "sortchips.h"
 
+#include "flowbox.h"
 #include "loc.h"
 
 #include <QColor>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,9 +39,10 @@ QString rgba(const QColor &c, double alpha)
 
 SortChips::SortChips(QWidget *parent) : QWidget(parent)
 {
-    auto *layout = new QHBoxLayout(this);
+    // As many chips on a line as the width holds: in Russian or Polish the
+    // five do not fit one line of the smallest words window.
+    auto *layout = new FlowBox(FlowBox::Kind::Wrap, 8, 6, this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
     auto *title = new QLabel(Loc::t(QStringLiteral("Ranger par :")), this);
     title->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(title);
@@ -60,6 +61,11 @@ SortChips::SortChips(QWidget *parent) : QWidget(parent)
         });
     }
     setCurrent(0);
+    // The caption level with the chips' texts, as a row of one line drew it.
+    int height = 0;
+    for (const auto &[value, chip] : m_chips)
+        height = std::max(height, chip->sizeHint().height());
+    title->setMinimumHeight(height);
 }
 
 QPushButton *SortChips::chip(qint64 value) const

@@ -58,6 +58,8 @@ WordTableView::WordTableView(WordStore &store, WordDetailCard::Speak speak, QWid
     m_search->setPlaceholderText(Loc::t(QStringLiteral("Chercher un mot, une phrase, une traduction")));
     m_search->setAccessibleName(m_search->placeholderText());
     m_search->setMaximumWidth(300);
+    // Room for a word to be typed: the sort chips wrap before it shrinks more.
+    m_search->setMinimumWidth(150);
     m_search->setClearButtonEnabled(true);
     first->addWidget(m_search, 1);
     column->addLayout(first);
