@@ -1,3 +1,5 @@
+// GLib's headers use the word "signals": this test is built without Qt's keywords.
+#include "accessibletree.h"
 #include "fakechatserver.h"
 #include "orlynsession.h"
 #include "refdate.h"
@@ -6,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -81,17 +84,19 @@ bool focusWordsWindow(OrlynSession &s)
 }
 
 // Starts the program on the review page with `words` kept, and answers the
-// first question of « Le sens » with its second choice; empty once answered,
-// else what went wrong.
-QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words)
+// first question of the quiz mode stored in "reviewMode" (« Le sens » unless
+// set) with its second choice; empty once answered, else what went wrong.
+QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words, int mode = 2,
+                               const QString &dataDir = {})
 {
     if (!writeWords(s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json"), words))
         return QStringLiteral("the kept words were not written");
-    if (const QString started = s.startProgram({QStringLiteral("--review")}); !started.isEmpty())
+    if (const QString started = s.startProgram({QStringLiteral("--review")}, dataDir); !started.isEmpty())
         return started;
-    // The words window opens on its review page, on « Le sens », with a full
+    // The words window opens on its review page, on that mode, with a
     // series once the dictionary is in.
-    if (!QTest::qWaitFor([&] { return s.log().contains("Quiz: mode 2, 10 questions"); }, 60000))
+    const QRegularExpression series(QStringLiteral("Quiz: mode %1, [1-9][0-9]* questions").arg(mode));
+    if (!QTest::qWaitFor([&] { return series.match(QString::fromUtf8(s.log())).hasMatch(); }, 60000))
         return QStringLiteral("no series");
     if (!focusWordsWindow(s))
         return QStringLiteral("the words window did not take the keyboard");
@@ -102,6 +107,76 @@ QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words)
     return {};
 }
 
+// A label of the words window as a screen reader places it: its box, and
+// the part of the screen its parents leave it, each cutting what it holds
+// to its own box (the quiz's scroll area to what it shows).
+struct PlacedLabel
+{
+    QRect box;
+    QRect shown;
+};
+
+QRect extents(AtspiAccessible *node)
+{
+    QRect box;
+    if (AtspiComponent *c = atspi_accessible_get_component_iface(node)) {
+        if (AtspiRect *r = atspi_component_get_extents(c, ATSPI_COORD_TYPE_SCREEN, nullptr)) {
+            box = QRect(r->x, r->y, r->width, r->height);
+            g_free(r);
+        }
+        g_object_unref(c);
+    }
+    return box;
+}
+
+std::optional<PlacedLabel> placedLabel(const OrlynSession &s, const std::function<bool(const QString &)> &named)
+{
+    std::optional<QRect> shown;
+    const std::optional<AccessibleTree::Found> found = AccessibleTree::findIn(
+        s.orlyn.processId(), AccessibleTree::NodeMatch([&](AtspiAccessible *node, AtspiRole role, const QString &name) {
+            if (role != ATSPI_ROLE_LABEL || !named(name))
+                return false;
+            AtspiAccessible *p = atspi_accessible_get_parent(node, nullptr);
+            while (p && atspi_accessible_get_role(p, nullptr) != ATSPI_ROLE_APPLICATION) {
+                shown = shown ? shown->intersected(extents(p)) : extents(p);
+                AtspiAccessible *up = atspi_accessible_get_parent(p, nullptr);
+                g_object_unref(p);
+                p = up;
+            }
+            if (p)
+                g_object_unref(p);
+            return true;
+        }),
+        20);
+    if (!found)
+        return std::nullopt;
+    return PlacedLabel{found->extents, shown.value_or(QRect())};
+}
+
+// What of the answered question's grade buttons and the lines above them a
+// user of the words window cannot see without scrolling; empty when all
+// show whole.
+QString gradesHidden(const OrlynSession &s)
+{
+    QStringList out;
+    const auto check = [&](const QString &what, const std::function<bool(const QString &)> &named) {
+        const std::optional<PlacedLabel> l = placedLabel(s, named);
+        if (!l)
+            out << what + QStringLiteral(" not found");
+        else if (!l->shown.contains(l->box))
+            out << QStringLiteral("%1 at %2,%3 %4×%5 is not within the %6×%7 shown at %8,%9")
+                       .arg(what).arg(l->box.x()).arg(l->box.y()).arg(l->box.width()).arg(l->box.height())
+                       .arg(l->shown.width()).arg(l->shown.height()).arg(l->shown.x()).arg(l->shown.y());
+    };
+    for (const char *label : {"À revoir", "Difficile", "Bien", "Facile", "Je m'en souvenais :"})
+        check(QString::fromUtf8(label), [label](const QString &n) { return n == QString::fromUtf8(label); });
+    check(QStringLiteral("the verdict"), [](const QString &n) {
+        return n.startsWith(QStringLiteral("Presque !")) || n.startsWith(QStringLiteral("✗ Non :"))
+               || n.startsWith(QStringLiteral("✓ Bravo !"));
+    });
+    return out.join(u'\n');
+}
+
 } // namespace
 
 // The quiz in the real program: the review page opens on « Le sens », a digit
@@ -110,7 +185,7 @@ class OrlynQuizTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void aGradeMovesTheWordOnTheLadder()
     {
         OrlynSession s;
@@ -207,6 +282,43 @@ private slots:
             }(),
             30000);
         QCOMPARE(kept, QStringLiteral("Nous regardons ça."));
+        QVERIFY(s.stopProgram());
+    }
+
+    // « Le son » at the words window's first size and at its smallest:
+    // once the question is answered, its grade buttons and the lines above
+    // them show whole, without scrolling.
+    void theSoundShowsItsGradesAfterAnAnswer()
+    {
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("reviewMode"), qint64(1)}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.atspi.enter(s.desktop);
+        // The sound asks the words already right in the meaning.
+        QList<SavedWord> words = keptWords(true);
+        for (SavedWord &w : words)
+            w.meaningOK = 1;
+        const QString answered = answerTheFirstQuestion(s, words, 1, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(answered.isEmpty(), qPrintable(answered));
+
+        const auto wordsWindow = [&] {
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == QStringLiteral("☆ Mes mots"))
+                    return w;
+            return OrlynSession::Shown{};
+        };
+        QString hidden;
+        QVERIFY2(QTest::qWaitFor([&] { return (hidden = gradesHidden(s)).isEmpty(); }, 30000),
+                 qPrintable(QStringLiteral("first size: ") + hidden));
+
+        const QByteArray id = wordsWindow().id;
+        QVERIFY(s.xdotool({QStringLiteral("windowsize"), QString::fromLatin1(id), QStringLiteral("920"),
+                           QStringLiteral("580")}));
+        QVERIFY(QTest::qWaitFor([&] { return wordsWindow().frame.size() == QSize(920, 580); }, 30000));
+        QVERIFY2(QTest::qWaitFor([&] { return (hidden = gradesHidden(s)).isEmpty(); }, 30000),
+                 qPrintable(QStringLiteral("smallest: ") + hidden));
         QVERIFY(s.stopProgram());
     }
 };
