@@ -23,7 +23,7 @@ constexpr Language kLanguages[] = {
     {"auto", "Automatique (langue du système)"},
     {"fr", "Français"},
     {"en", "English"},
-    {"zh-Hans", "简体中文"},
+    {"zh", "简体中文"},
     {"zh-Hant", "繁體中文"},
     {"th", "ไทย"},
     {"ru", "Русский"},
@@ -31,14 +31,6 @@ constexpr Language kLanguages[] = {
 };
 
 } // namespace
-
-QStringList MyLanguageRow::codes()
-{
-    QStringList out;
-    for (const Language &l : kLanguages)
-        out << QString::fromLatin1(l.code);
-    return out;
-}
 
 MyLanguageRow::MyLanguageRow(QWidget *parent)
     : QWidget(parent), m_picker(new QComboBox(this)),

@@ -18,8 +18,6 @@ public:
     QPushButton *relaunchButton() const { return m_relaunch; }
     // "Ma langue :", before the picker.
     QLabel *caption() const { return m_caption; }
-    // The stored codes offered, in order ("auto" first).
-    static QStringList codes();
 
 private:
     void follow();

@@ -4,6 +4,7 @@
 #include "languagesection.h"
 #include "languagestab.h"
 #include "learnchecks.h"
+#include "loc.h"
 #include "mylanguagerow.h"
 #include "settings.h"
 #include "testplatform.h"
@@ -265,6 +266,39 @@ private slots:
         QVERIFY(!row->relaunchButton()->isHidden());
         Settings::shared().uiLang.set(QStringLiteral("fr"));
         QCOMPARE(row->picker()->currentData().toString(), QStringLiteral("fr"));
+    }
+
+    // Each language of "Ma langue" is stored as a code the interface reads:
+    // its texts then come in that language.
+    void myLanguageChoices_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("traditional");
+        QTest::addRow("French") << QStringLiteral("Français") << QStringLiteral("fr") << false;
+        QTest::addRow("English") << QStringLiteral("English") << QStringLiteral("en") << false;
+        QTest::addRow("simplified Chinese") << QStringLiteral("简体中文") << QStringLiteral("zh") << false;
+        QTest::addRow("traditional Chinese") << QStringLiteral("繁體中文") << QStringLiteral("zh") << true;
+        QTest::addRow("Thai") << QStringLiteral("ไทย") << QStringLiteral("th") << false;
+        QTest::addRow("Russian") << QStringLiteral("Русский") << QStringLiteral("ru") << false;
+        QTest::addRow("Polish") << QStringLiteral("Polski") << QStringLiteral("pl") << false;
+    }
+    void myLanguageChoices()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, lang);
+        QFETCH(bool, traditional);
+        Settings::shared().uiLang.set(QStringLiteral("auto"));
+        LanguagesTab tab;
+        MyLanguageRow *row = tab.myLanguage();
+        QVERIFY(row);
+        const int index = row->picker()->findText(name);
+        QVERIFY(index >= 0);
+        row->picker()->setCurrentIndex(index);
+        emit row->picker()->activated(index);
+        QCOMPARE(Loc::lang(), lang);
+        QCOMPARE(Loc::isTraditional(), traditional);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
     }
 };
 
