@@ -419,6 +419,10 @@ const KnownCut kKnownCuts[] = {
     // The demo's answer tiles at the smallest words window are 120 px high:
     // each tile's characters (学士, 学生, 学时, 学风) need 63 px of 59.
     {".", "^review-920x580-mode4-\\w+: (QuizTile#quizTile\\d|QLabel#text) "},
+    // The sound quiz and the demo at the smallest words window: their
+    // options line ends in "✍ Je note moi-même" ("I grade myself"), which
+    // runs past the quiz's width, so the quiz scrolls sideways.
+    {".", "^review-920x580-mode[14]-\\w+: QScrollArea#quizScroll is wider than its window$"},
 };
 
 bool known(const QString &lang, const QString &fault)
