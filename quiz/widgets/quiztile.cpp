@@ -86,6 +86,8 @@ void QuizTile::mouseReleaseEvent(QMouseEvent *e)
 void QuizTile::resizeEvent(QResizeEvent *e)
 {
     QFrame::resizeEvent(e);
+    if (!m_showWhy)
+        return;
     // The tile's layout has placed the line already.
     const QString shown = m_why->fontMetrics().elidedText(m_whyText, Qt::ElideRight, m_why->contentsRect().width());
     if (m_why->text() != shown)
