@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -89,10 +90,14 @@ WordTableView::WordTableView(WordStore &store, WordDetailCard::Speak speak, QWid
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setStretchLastSection(false);
-    // Ideal widths; the sentence takes what is left.
+    // Ideal widths, never narrower than a column's title (« ★ Сохранено »
+    // was cut); the sentence takes what is left.
     const int widths[] = {110, 100, 170, 320, 84, 64, 110, 70, 96};
-    for (int i = 0; i < WordTableModel::ColumnCount; ++i)
-        m_table->setColumnWidth(i, widths[i]);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < WordTableModel::ColumnCount; ++i) {
+        const QString title = m_model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_table->setColumnWidth(i, std::max(widths[i], header->fontMetrics().horizontalAdvance(title) + margins));
+    }
     header->setMinimumSectionSize(50);
     header->setSectionResizeMode(WordTableModel::Sentence, QHeaderView::Stretch);
     column->addWidget(m_table, 1);

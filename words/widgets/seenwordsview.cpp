@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,12 +68,16 @@ SeenWordsView::SeenWordsView(WordLog &log, WordStore &store, std::shared_ptr<Exp
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_table->setColumnWidth(1, 60);
-    m_table->setColumnWidth(2, 50);
-    m_table->setColumnWidth(3, 100);
-    m_table->setColumnWidth(4, 100);
-    m_table->setColumnWidth(5, 30);
-    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    // Never narrower than a title with the sort mark beside it (« Последний
+    // раз » was cut): the table opens sorted by its last column.
+    QHeaderView *header = m_table->horizontalHeader();
+    const int room = 3 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)
+                     + header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    const int widths[] = {0, 60, 50, 100, 100, 30};
+    for (int i = 1; i < 6; ++i)
+        m_table->setColumnWidth(
+            i, std::max(widths[i], header->fontMetrics().horizontalAdvance(m_table->horizontalHeaderItem(i)->text()) + room));
+    header->setSortIndicatorShown(true);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column > 4)
             return;
