@@ -36,6 +36,7 @@
 #include "wordstore.h"
 #include "wordsview.h"
 #include "wordswindow.h"
+#include "wordtableview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -43,6 +44,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -251,6 +253,28 @@ QString comboCut(const QComboBox *c)
     return {};
 }
 
+// Titles of a table's columns wider than their sections.
+QString headerCut(const QHeaderView *h)
+{
+    const QAbstractItemModel *model = h->model();
+    if (!model || h->orientation() != Qt::Horizontal)
+        return {};
+    QStringList cut;
+    const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int i = 0; i < h->count(); ++i) {
+        const QString title = model->headerData(i, Qt::Horizontal).toString();
+        if (h->isSectionHidden(i) || title.isEmpty())
+            continue;
+        int room = h->sectionSize(i) - 2 * margin;
+        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
+            room -= h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margin;
+        // The header clips a long title at both ends, with no "…".
+        if (h->fontMetrics().horizontalAdvance(title) > room)
+            cut << QStringLiteral("\"%1\" in %2 px").arg(title).arg(room);
+    }
+    return cut.isEmpty() ? QString() : QStringLiteral("titles wider than their columns: ") + cut.join(QStringLiteral(", "));
+}
+
 // A text of `w` wider (or taller) than the box it is drawn in.
 QString cutText(const QWidget *w)
 {
@@ -355,6 +379,11 @@ QStringList faults(QWidget *top)
                     out << QStringLiteral("%1 and %2 lie over each other").arg(name(kids[i]), name(kids[j]));
             }
     }
+    // A table's header is a part of the table, but its titles are texts.
+    for (const QHeaderView *h : top->findChildren<QHeaderView *>())
+        if (h->isVisible())
+            if (const QString cut = headerCut(h); !cut.isEmpty())
+                out << QStringLiteral("%1 is cut: %2").arg(name(h), cut);
     out.removeDuplicates();
     return out;
 }
@@ -419,6 +448,13 @@ const KnownCut kKnownCuts[] = {
     // The demo's answer tiles at the smallest words window are 120 px high:
     // each tile's characters (学士, 学生, 学时, 学风) need 63 px of 59.
     {".", "^review-920x580-mode4-\\w+: (QuizTile#quizTile\\d|QLabel#text) "},
+    // The words table at the smallest words window: its eight fixed columns
+    // leave the sentence's 72 to 90 px, where its title needs 140 to 180
+    // ("La phrase d'où il vient", "The sentence it came from",
+    // "ประโยคที่คำนี้มาจาก", "Фраза, из которой оно взято", "Zdanie, z
+    // którego pochodzi"); which columns give way is still to choose.
+    {"^(fr|en|th|ru|pl)$", "^words-920x580-(segment0|card): QHeaderView is cut: titles wider than their columns: "
+                           "\"[^\"]+\" in \\d+ px$"},
     // The sound quiz and the demo at the smallest words window: their
     // options line ends in "✍ Je note moi-même" ("I grade myself"), which
     // runs past the quiz's width, so the quiz scrolls sideways.
@@ -583,6 +619,21 @@ private slots:
             found += check(window, size, QStringLiteral("words-%1x%2-segment%3").arg(size.width()).arg(size.height())
                                              .arg(segment));
         }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The table with a kept word's card open under it.
+    void wordCard_data() { wordsWindowSegments_data(); }
+    void wordCard()
+    {
+        QFETCH(QSize, size);
+        WordsWindow::open();
+        auto *table = WordsWindow::instance()->findChild<WordTableView *>();
+        QVERIFY(table);
+        table->setSelection({m_store->words().first().id});
+        QVERIFY(table->card()->isVisibleTo(table));
+        const QStringList found = check(WordsWindow::instance(), size, QStringLiteral("words-%1x%2-card")
+                                                                         .arg(size.width()).arg(size.height()));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
