@@ -455,10 +455,6 @@ const KnownCut kKnownCuts[] = {
     // którego pochodzi"); which columns give way is still to choose.
     {"^(fr|en|th|ru|pl)$", "^words-920x580-(segment0|card): QHeaderView is cut: titles wider than their columns: "
                            "\"[^\"]+\" in \\d+ px$"},
-    // The sound quiz and the demo at the smallest words window: their
-    // options line ends in "✍ Je note moi-même" ("I grade myself"), which
-    // runs past the quiz's width, so the quiz scrolls sideways.
-    {".", "^review-920x580-mode[14]-\\w+: QScrollArea#quizScroll is wider than its window$"},
 };
 
 bool known(const QString &lang, const QString &fault)
