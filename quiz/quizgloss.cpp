@@ -211,10 +211,27 @@ namespace {
 // the first semicolon).
 bool hasNotes(QByteArrayView d)
 {
-    for (const char c : d)
-        if (c == '[' || c == '|')
-            return true;
-    if (d.startsWith("CL:") || d.contains("  ") || d.contains("(bound form)") || d.contains("Taiwan pr."))
+    // One pass: the table build asks this of every sound word's meaning.
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        switch (d[i]) {
+        case '[':
+        case '|': return true;
+        case ' ':
+            if (i + 1 < d.size() && d[i + 1] == ' ')
+                return true;
+            break;
+        case '(':
+            if (d.sliced(i).startsWith("(bound form)"))
+                return true;
+            break;
+        case 'T':
+            if (d.sliced(i).startsWith("Taiwan pr."))
+                return true;
+            break;
+        default: break;
+        }
+    }
+    if (d.startsWith("CL:"))
         return true;
     QByteArrayView t = d;
     while (!t.isEmpty() && isAsciiSpace(t.front()))
