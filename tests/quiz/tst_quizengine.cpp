@@ -498,6 +498,8 @@ private slots:
         QTest::addRow("bound form") << "海洋 海洋 [hai3 yang2]" << "/(bound form) ocean/" << "ocean";
         QTest::addRow("Taiwan pronunciation") << "做事 做事 [zuo4 shi4]" << "/to do Taiwan pr. [zuo4 shi4]/" << "to do";
         QTest::addRow("no notes") << "本來 本来 [ben3 lai2]" << "/root; origin/" << "root";
+        QTest::addRow("a semicolon first") << "走路 走路 [zou3 lu4]" << "/; to walk/" << "to walk";
+        QTest::addRow("two blanks") << "走開 走开 [zou3 kai1]" << "/to  go away/" << "to go away";
     }
     void glossesShowNoDictionaryNotes()
     {
