@@ -162,11 +162,11 @@ void AppDelegate::applicationDidFinishLaunching()
                 [self] {
                     if (!self)
                         return;
+                    // The other languages' tables wait for the session's
+                    // first word (`firstRead`): tens of megabytes that a
+                    // program started and not yet read with need not hold.
                     if (self->m_hooks.warmUpBubble)
                         self->whenHoverIdle(self->m_hooks.warmUpBubble);
-                    // The other languages' tables next, on the pool, long
-                    // before a user's first rest on one of their words.
-                    self->warmUpReading();
                 },
                 Qt::QueuedConnection);
         });

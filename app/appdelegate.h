@@ -63,11 +63,11 @@ public:
     // runs a pass and its regular ones again if it rested (true).
     bool wakeHoverTick();
     // The first word of the session was read: the data reads use is loaded
-    // now unless the start did it already. Later calls do nothing.
+    // now. Later calls do nothing.
     void firstRead();
-    // The data each language read uses, loaded off the main thread: once the
-    // Chinese dictionary is in, so that no language's first word waits for
-    // it. Runs once.
+    // The data each language read uses, loaded off the main thread, at the
+    // session's first word: the words after it, of any language, then find
+    // it loaded. Runs once.
     void warmUpReading();
     // Runs `job`, work on the main thread that no rest needs at once (a
     // bubble built unseen), when the pointer-rest tick has nothing pending:

@@ -5,16 +5,17 @@
 #include <QRegularExpression>
 #include <QTest>
 
-// Before the pointer rests anywhere, the real program prepares what a first
-// rest uses: each language it reads has a sample word read (its word lists,
-// tagger and dictionary form built) on the data the build makes, and a
-// language switched off is left alone.
+// What reads use beyond the Chinese dictionary (word lists, taggers,
+// dictionary forms, the gazetteer) waits for the session's first word: a
+// program started and not yet read with stays small. At that word each
+// language the program reads has a sample word read on the data the build
+// makes, and a language switched off is left alone.
 class OrlynWarmUpTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void eachLanguageReadIsPreparedBeforeAnyRest_data()
+    void eachLanguageReadIsPreparedAtTheFirstWord_data()
     {
         QTest::addColumn<QVariantMap>("modes");
         QTest::addColumn<QStringList>("prepared");
@@ -26,7 +27,7 @@ private slots:
             << QStringList{"en", "ja"};
     }
 
-    void eachLanguageReadIsPreparedBeforeAnyRest()
+    void eachLanguageReadIsPreparedAtTheFirstWord()
     {
         QFETCH(QVariantMap, modes);
         QFETCH(QStringList, prepared);
@@ -36,19 +37,36 @@ private slots:
         OrlynSession s;
         modes.insert(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
         modes.insert(QStringLiteral("welcome181"), true);
-        const QString missing = s.startDesktop({40, 40}, {QStringLiteral("Il pleut depuis ce matin.")}, modes);
+        const QString missing = s.startDesktop({40, 40}, {QStringLiteral("我在图书馆看书。")}, modes);
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
         QVERIFY(s.moveTo(QPointF(900, 600))); // over nothing: no word is read
         const QString output = s.startProgram({}, built);
         QVERIFY2(output.isEmpty(), qPrintable(output));
         const QRegularExpression line(QStringLiteral("lecture préparée :([^\\n]*)"));
+        // The Chinese dictionary in, the start's own work is done: the
+        // readings of the other languages do not follow by themselves.
+        QTRY_VERIFY2_WITH_TIMEOUT(s.log().contains("Dictionnaire chinois chargé"), s.log().constData(), 120000);
+        QVERIFY2(!QTest::qWaitFor([&] { return line.match(QString::fromUtf8(s.log())).hasMatch(); }, 5000),
+                 s.log().constData());
+        QVERIFY2(!QString::fromUtf8(s.log()).contains(QRegularExpression(QStringLiteral("→ (?!rien)"))),
+                 s.log().constData());
+
+        // The first word read, on 图, prepares them.
+        const QPointF word = s.text.centreOf(2);
+        const QDeadlineTimer readLimit(60000);
+        for (int attempt = 0; !s.log().contains("→ zh:图书馆") && !readLimit.hasExpired(); ++attempt) {
+            // Onto the word, then a pixel on: motion the program hears, then a rest.
+            QVERIFY(s.moveTo(word + QPointF(attempt % 3 - 1, 0)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            QTest::qWaitFor([&] { return s.log().contains("→ zh:图书馆"); }, 3000);
+        }
+        QVERIFY2(s.log().contains("→ zh:图书馆"), s.log().constData());
         QTRY_VERIFY2_WITH_TIMEOUT(line.match(QString::fromUtf8(s.log())).hasMatch(), s.log().constData(), 120000);
         const QString log = QString::fromUtf8(s.log());
         QCOMPARE(line.match(log).captured(1).split(u' ', Qt::SkipEmptyParts), prepared);
-        // Prepared at the start, not by a word read: reads over the blank
-        // desktop found nothing.
-        QVERIFY2(!log.contains(QRegularExpression(QStringLiteral("→ (?!rien)"))), qPrintable(log));
+        QVERIFY(log.indexOf(QStringLiteral("→ zh:图书馆")) < log.indexOf(QStringLiteral("lecture préparée")));
         s.stop();
     }
 
@@ -69,11 +87,11 @@ private slots:
         QVERIFY(s.moveTo(QPointF(900, 600))); // over nothing: no word is read
         const QString output = s.startProgram({}, built);
         QVERIFY2(output.isEmpty(), qPrintable(output));
-        QTRY_VERIFY2_WITH_TIMEOUT(QString::fromUtf8(s.log()).contains(QStringLiteral("lecture préparée")),
-                                  s.log().constData(), 120000);
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(s.orlyn.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(maps.readAll().contains("orlyn-cld2"));
+        const auto recogniserLoaded = [&] {
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(s.orlyn.processId()));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("orlyn-cld2");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(recogniserLoaded(), s.log().constData(), 120000);
         QVERIFY2(!QString::fromUtf8(s.log()).contains(QRegularExpression(QStringLiteral("→ (?!rien)"))), s.log().constData());
         s.stop();
     }
