@@ -287,6 +287,28 @@ QString cutText(const QWidget *w)
     return {};
 }
 
+// Items of a combo box's list that do not show whole once it opens.
+QStringList comboListFaults(QComboBox *c, const QString &where)
+{
+    QStringList out;
+    c->showPopup();
+    QCoreApplication::processEvents();
+    const QAbstractItemView *list = c->view();
+    const QFontMetrics fm(list->font());
+    for (int row = 0; row < c->count(); ++row) {
+        // The text alone against its whole row: a sure cut, whatever the
+        // style draws around it.
+        const int need = fm.horizontalAdvance(c->itemText(row))
+                         + (c->itemIcon(row).isNull() ? 0 : c->iconSize().width());
+        const int room = list->visualRect(c->model()->index(row, c->modelColumn())).width();
+        if (need > room)
+            out << QStringLiteral("%1: the list of %2 cuts \"%3\" (%4 px of %5)")
+                       .arg(where, name(c), c->itemText(row)).arg(need).arg(room);
+    }
+    c->hidePopup();
+    return out;
+}
+
 // Entries of `menu` (and of its submenus) that do not show whole: a menu
 // wider than the screen, an entry's text and keys wider than its row.
 QStringList menuFaults(QMenu *menu, const QString &where)
@@ -478,6 +500,9 @@ QStringList check(QWidget *w, QSize size, const QString &what)
     }
     w->grab().save(imageFolder() + u'/' + label + QStringLiteral(".png"));
     QStringList found = faults(w);
+    for (QComboBox *c : w->findChildren<QComboBox *>())
+        if (c->isVisible() && c->isEnabled() && !c->isEditable())
+            found += comboListFaults(c, QStringLiteral("the open list"));
     for (QMenu *menu : menusOf(w))
         found += menuFaults(menu, QStringLiteral("the menu \"%1\"").arg(menu->title().isEmpty()
                                                                          ? menu->objectName() : menu->title()));
