@@ -10,7 +10,9 @@
 #include "loc.h"
 #include "lookupview.h"
 #include "mylanguagerow.h"
+#include "naturebadge.h"
 #include "popup.h"
+#include "bubblepopover.h"
 #include "bubblewindow.h"
 #include "quizsession.h"
 #include "quizview.h"
@@ -899,6 +901,35 @@ private slots:
         const QSize size = smallest ? window->minimumSize() : window->size();
         const QStringList found = check(window, size, QStringLiteral("grammar-%1x%2").arg(size.width())
                                                           .arg(size.height()));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The card a word's nature badge opens in the bubble.
+    void naturePanel_data()
+    {
+        QTest::addColumn<QString>("nature");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addRow("French noun") << "nom" << "masculin" << "livre" << "fr";
+        QTest::addRow("French verb") << "verbe" << QString() << "manger" << "fr";
+        QTest::addRow("counted Chinese noun") << "nom" << "cl. 本" << "书" << "zh";
+    }
+    void naturePanel()
+    {
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QWidget host;
+        auto *badge = new NatureBadge(nature, detail.isEmpty() ? std::nullopt : std::optional<QString>(detail), word,
+                                      lang, 11, &host);
+        host.show();
+        QTest::mouseClick(badge, Qt::LeftButton);
+        QTRY_VERIFY(BubblePopover::current());
+        QWidget *panel = BubblePopover::current();
+        const QStringList found = check(panel, panel->size(), QStringLiteral("nature-%1-%2").arg(lang, nature));
+        BubblePopover::close();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
