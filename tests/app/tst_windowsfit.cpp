@@ -1,3 +1,4 @@
+#include "bubblepopover.h"
 #include "cedict.h"
 #include "consentwindow.h"
 #include "elidedlabel.h"
@@ -12,7 +13,6 @@
 #include "mylanguagerow.h"
 #include "naturebadge.h"
 #include "popup.h"
-#include "bubblepopover.h"
 #include "bubblewindow.h"
 #include "quizsession.h"
 #include "quizview.h"
@@ -51,9 +51,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,8 +108,8 @@ QSize needed(const QWidget *w)
     QSize need = w->minimumSizeHint();
     if (const QLayout *l = w->layout()) {
         need = need.expandedTo(l->totalMinimumSize());
-        // Its least height is the one it takes at its narrowest: wider, its
-        // texts take fewer lines.
+        // The height its texts take at its present width, not the greater
+        // one its minimum gives at its narrowest.
         if (l->hasHeightForWidth())
             need.setHeight(l->totalHeightForWidth(w->width()));
     }
@@ -450,9 +450,10 @@ QString imageFolder()
 }
 
 // Cuts found and left for now, each with the text cut: the quizzes' layout
-// is being reworked beside this test. A fault is let through when its
-// interface language and its line (the picture's name, then the widget)
-// match; any other fault of the same window still fails.
+// is being reworked beside this test, and the words table's columns wait on
+// a choice. A fault is let through when its interface language and its line
+// (the picture's name, then the widget) match; any other fault of the same
+// window still fails.
 struct KnownCut
 {
     const char *langs; // a pattern of interface language codes
@@ -467,7 +468,7 @@ const KnownCut kKnownCuts[] = {
     {"^(ru|pl)$", "^(words-920x580-segment2|review-920x580-mode\\d-\\w+): (WordsWindow#wordsWindow|"
                   "ReviewPage#reviewPage|ReviewModeBar|QLabel#writeSoon|QPushButton#mode[34]) "},
     // The quiz options' word choice is 230 px wide: "📅 Интервальное
-    // повторение" needs 248 px of the 203 its field has.
+    // повторение" needs 233 px of the 203 its field has.
     {"^ru$", "^(words|review)-\\S+: QComboBox#pick "},
     // The demo's answer tiles at the smallest words window are 120 px high:
     // each tile's characters (学士, 学生, 学时, 学风) need 63 px of 59.
