@@ -65,10 +65,6 @@ private slots:
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
         QVERIFY2(!session.err.contains("no system tray"), session.err.constData());
 
-        // Preparing French at start asks for Hunspell; the log says it is missing, once.
-        QTRY_VERIFY2_WITH_TIMEOUT(session.log().contains("module hunspell indisponible"), session.log().constData(),
-                                  30000);
-
         // Resting on "Viens" reads it through Accessibility all the same,
         // without its dictionary form from Hunspell.
         const QPointF word = session.text.centreOf(10);
@@ -79,6 +75,9 @@ private slots:
         }
         QVERIFY2(session.log().contains("Viens"), session.log().constData());
         QVERIFY2(!session.log().contains("fr:venir"), session.log().constData());
+        // The French word asked for Hunspell; the log says it is missing, once.
+        QTRY_VERIFY2_WITH_TIMEOUT(session.log().contains("module hunspell indisponible"), session.log().constData(),
+                                  30000);
         QCOMPARE(session.log().count("module hunspell indisponible"), 1);
         QCOMPARE(session.orlyn.state(), QProcess::Running);
         QVERIFY(session.stopProgram());
