@@ -43,7 +43,8 @@ QLabel *hint(const QString &text, QWidget *parent)
     return l;
 }
 
-// A key cap at the start of a 96 px column, so every text starts at the same place.
+// A key cap at the start of a column of one width for all caps, so every
+// text starts at the same place.
 QWidget *keyCap(const QString &key, QWidget *parent)
 {
     auto *column = new QWidget(parent);
@@ -215,6 +216,16 @@ ShortcutsPanel::ShortcutsPanel(QWidget *parent)
         m_gestures << gestureRow;
     }
     column->addLayout(gestureList);
+    // The caps' column as wide as its widest cap, never under 96 px: a
+    // translated key (« Клик в другом месте », « Right-click ») shows whole.
+    const QList<QLabel *> caps = findChildren<QLabel *>(QStringLiteral("keyCap"));
+    int capsWidth = 96;
+    for (QLabel *cap : caps) {
+        cap->ensurePolished();
+        capsWidth = std::max(capsWidth, cap->sizeHint().width());
+    }
+    for (QLabel *cap : caps)
+        cap->parentWidget()->setFixedWidth(capsWidth);
     column->addWidget(hint(QStringLiteral("💡 ") + Loc::t(QStringLiteral("Guide et astuces : clic droit sur l'icône "
                                                                        "Orlyn → Aide")),
                            this));
