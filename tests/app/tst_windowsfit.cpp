@@ -26,6 +26,7 @@
 #include "settingstabviews.h"
 #include "settingswindow.h"
 #include "shellhooks.h"
+#include "shortcutspanel.h"
 #include "statusitem.h"
 #include "statusmenumodel.h"
 #include "testplatform.h"
@@ -852,6 +853,17 @@ private slots:
         TipsWindow *window = TipsWindow::window();
         QVERIFY(window);
         const QStringList found = check(window, window->size(), QStringLiteral("guide"));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The card of shortcuts, bubble actions and gestures.
+    void shortcutsCard()
+    {
+        ShortcutsPanel::showPanel();
+        QPointer<ShortcutsPanel> panel = ShortcutsPanel::shown();
+        QVERIFY(panel);
+        const QStringList found = check(panel, panel->size(), QStringLiteral("shortcuts"));
+        ShortcutsPanel::closePanel();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
