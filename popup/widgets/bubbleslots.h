@@ -77,9 +77,6 @@ struct Context
     std::shared_ptr<TranslationModel> model;
     QString word;
     QString lang; // "zh" for a Chinese view
-    // The word as it stands in the sentence ("parle" where `word` is the
-    // dictionary form "parler"); empty when it is `word`.
-    QString written{};
     // Empty unless given: a view names only the first few.
     QString pinyin{}; // the reading of the row (numbered pinyin), when a row has one
     QString text{};   // the text of the entry shown there
@@ -90,6 +87,10 @@ struct Context
     EntryList entries{}; // a Chinese word's entries
     QList<RootInfo> roots{};
     bool picShown = false;
+    // The word as it stands in the sentence ("parle" where `word` is the
+    // dictionary form "parler"); empty when it is `word`. Last, so that the
+    // views that name only the first members keep their order.
+    QString written{};
 };
 // The context of the view being built; null outside a `Scope`.
 const Context *current();

@@ -252,17 +252,17 @@ private slots:
         QFETCH(bool, warmed);
         Settings::shared().jaMode.set(jaMode);
         AppDelegate &d = launch();
-        // Nothing of it on the start's own path: the tray icon comes first.
-        QVERIFY(!m_rec.events.contains(QStringLiteral("warmUpDictionaries@0")));
-        // Once the Chinese dictionary is in, before any word is read, what
-        // reads use is warmed off the main thread, once.
+        // Nothing of it at start, even once the Chinese dictionary is in: a
+        // program not yet read with holds none of it.
         QCoreApplication::processEvents();
-        QVERIFY(m_rec.events.contains(QStringLiteral("warmUpDictionaries@0")));
-        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@0")), warmed);
-        // The dictionary's load, then the tables and the Japanese index.
-        QCOMPARE(m_rec.events.count(QStringLiteral("background@0")), warmed ? 4 : 3);
         m_platform.clock->advance(60000);
+        QCoreApplication::processEvents();
+        QVERIFY(m_rec.events.filter(QStringLiteral("warmUpDictionaries")).isEmpty());
+        QVERIFY(m_rec.events.filter(QStringLiteral("warmUpJapanese")).isEmpty());
+        // The first word read warms what reads use off the main thread, once.
         d.firstRead();
+        QVERIFY(m_rec.events.contains(QStringLiteral("warmUpDictionaries@60000")));
+        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")), warmed);
         m_platform.clock->advance(1000);
         d.firstRead();
         QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpDictionaries")).size(), 1);
