@@ -5,6 +5,8 @@
 #include "feedbackwiring.h"
 #include "grammarguidewindow.h"
 #include "interfacelanguagepicker.h"
+#include "ipacard.h"
+#include "ipainfo.h"
 #include "knowledgestore.h"
 #include "knowledgeview.h"
 #include "learnsetupcard.h"
@@ -943,6 +945,34 @@ private slots:
         QWidget *panel = BubblePopover::current();
         const QStringList found = check(panel, panel->size(), QStringLiteral("nature-%1-%2").arg(lang, nature));
         BubblePopover::close();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The card of each sound of a transcription, opened from the bubble's
+    // pronunciation line.
+    void soundCards_data()
+    {
+        QTest::addColumn<QString>("ipa");
+        QTest::addRow("Chinese") << QStringLiteral("ʂu˥˥ ʈʂʰɨ˧˥");
+        QTest::addRow("French") << QStringLiteral("ʁɑ̃ʒe lə ʃœʁ");
+        QTest::addRow("Polish") << QStringLiteral("ˈswɔvɔ ɕɲɛɡ");
+    }
+    void soundCards()
+    {
+        QFETCH(QString, ipa);
+        QWidget host;
+        host.show();
+        QStringList found;
+        for (const IPAInfo::Segment &segment : IPAInfo::segments(ipa)) {
+            if (!segment.clickable())
+                continue;
+            BubblePopover::show(new IPACard(segment, {}), &host, QRect(0, 0, 10, 10));
+            QWidget *card = BubblePopover::current();
+            QVERIFY(card);
+            found += check(card, card->size(), QStringLiteral("sound-%1-%2")
+                                                   .arg(QString::fromLatin1(QTest::currentDataTag())).arg(segment.id));
+            BubblePopover::close();
+        }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
