@@ -12,6 +12,7 @@
 #include "learnsetupcard.h"
 #include "loc.h"
 #include "lookupview.h"
+#include "minicardpopup.h"
 #include "mylanguagerow.h"
 #include "naturebadge.h"
 #include "popup.h"
@@ -973,6 +974,28 @@ private slots:
                                                    .arg(QString::fromLatin1(QTest::currentDataTag())).arg(segment.id));
             BubblePopover::close();
         }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The small card of a word tapped in a text, from the built dictionary.
+    void miniCard_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("context");
+        QTest::addRow("a character") << QStringLiteral("书") << QStringLiteral("大家今天去图书馆看书。");
+        QTest::addRow("a word") << QStringLiteral("图书馆") << QStringLiteral("大家今天去图书馆看书。");
+    }
+    void miniCard()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, context);
+        QWidget host;
+        host.show();
+        QVERIFY(MiniCardPopup::show(word, context, &host, QRect(0, 0, 10, 10)));
+        QWidget *card = BubblePopover::current();
+        QVERIFY(card);
+        const QStringList found = check(card, card->size(), QStringLiteral("minicard-") + word);
+        BubblePopover::close();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
