@@ -1,5 +1,6 @@
 #include "quizoptionsbar.h"
 
+#include "fitwidestrow.h"
 #include "loc.h"
 #include "quizlook.h"
 #include "quizoptions.h"
@@ -41,10 +42,10 @@ QuizOptionsBar::QuizOptionsBar(UserDefaults &defaults, bool showPick, bool showC
         pick->setObjectName(QStringLiteral("pick"));
         pick->setFont(font);
         pick->setFocusPolicy(Qt::NoFocus);
-        pick->setFixedWidth(230);
         pick->addItem(QStringLiteral("📅 ") + Loc::t(QStringLiteral("Répétition espacée")), 0);
         pick->addItem(QStringLiteral("★ ") + Loc::t(QStringLiteral("Souvent gardés")), 1);
         pick->addItem(QStringLiteral("🔴 ") + Loc::t(QStringLiteral("Les plus fragiles")), 2);
+        fitWidestRow(pick);
         pick->setCurrentIndex(pick->findData(o.pick()));
         pick->setToolTip(Loc::t(QStringLiteral("Répétition espacée : les mots à revoir aujourd'hui d'abord. Souvent "
                                                "gardés : ceux que tu croises souvent mais oublies.")));

@@ -2,6 +2,7 @@
 
 #include "cardstate.h"
 #include "cardtranslator.h"
+#include "fitwidestrow.h"
 #include "gradetexts.h"
 #include "loc.h"
 #include "platform.h"
@@ -22,8 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -62,24 +61,6 @@ QComboBox *menu(const QString &name)
     c->setObjectName(name);
     c->setFocusPolicy(Qt::NoFocus);
     return c;
-}
-
-// A filled menu as wide as its widest row needs, measured in its own font
-// with the style's frame and arrow around it: every row reads whole in any
-// interface language, where a width set in pixels cut the longer ones, and
-// a narrow window squeezes the rows beside the menu, not its text.
-void fitWidestRow(QComboBox *c)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(c);
-    const QFontMetrics metrics = c->fontMetrics();
-    int needed = 0;
-    for (int i = 0; i < c->count(); ++i) {
-        option.currentText = c->itemText(i);
-        const QSize text(metrics.horizontalAdvance(option.currentText) + metrics.averageCharWidth(), metrics.height());
-        needed = std::max(needed, c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, c).width());
-    }
-    c->setFixedWidth(needed);
 }
 
 } // namespace

@@ -471,9 +471,6 @@ const KnownCut kKnownCuts[] = {
     // need as much.
     {"^(ru|pl)$", "^(words-920x580-segment2|review-920x580-mode\\d-\\w+): (WordsWindow#wordsWindow|"
                   "ReviewPage#reviewPage|ReviewModeBar|QLabel#writeSoon|QPushButton#mode[34]) "},
-    // The quiz options' word choice is 230 px wide: "📅 Интервальное
-    // повторение" needs 233 px of the 203 its field has.
-    {"^ru$", "^(words|review)-\\S+: QComboBox#pick "},
     // The demo's answer tiles at the smallest words window are 120 px high:
     // each tile's characters (学士, 学生, 学时, 学风) need 63 px of 59.
     {".", "^review-920x580-mode4-\\w+: (QuizTile#quizTile\\d|QLabel#text) "},
