@@ -1,17 +1,18 @@
 #include "reviewmodebar.h"
 
+#include "flowbox.h"
 #include "loc.h"
 #include "quizlook.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 ReviewModeBar::ReviewModeBar(int mode, QWidget *parent) : QWidget(parent), m_mode(mode)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    // The tabs wrap onto a further row when the window is too narrow for
+    // them all, as in the longer interface languages at the smallest words
+    // window: each tab keeps its whole text.
+    auto *row = new FlowBox(FlowBox::Kind::Flow, 6, 6, this);
     const auto tab = [&](const QString &emoji, const char *text, int value) {
         auto *b = new QPushButton(emoji + Loc::t(QString::fromUtf8(text)), this);
         b->setObjectName(QStringLiteral("mode%1").arg(value));
@@ -37,8 +38,10 @@ ReviewModeBar::ReviewModeBar(int mode, QWidget *parent) : QWidget(parent), m_mod
                                        " background: rgba(128,128,128,20); }"));
     row->addWidget(soon);
     tab(QStringLiteral("🧪 "), "Démo · mots", 4);
-    row->addStretch(1);
     restyle();
+    // Rows align their items' tops: the note stands as high as a tab so its
+    // text sits on the tabs' line.
+    soon->setMinimumHeight(m_tabs.front().first->sizeHint().height());
 }
 
 void ReviewModeBar::setMode(int mode)

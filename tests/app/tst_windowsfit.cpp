@@ -464,13 +464,6 @@ struct KnownCut
     const char *line;  // a pattern of the fault without its language
 };
 const KnownCut kKnownCuts[] = {
-    // The review's mode bar at the smallest words window is 975 px wide in
-    // Russian and 905 in Polish, for 882: "🧮 Конвертация" needs 140 px of
-    // 119, "🧪 Демо · слова" 134 of 119, "✍️ Написать · скоро" 203 of 147,
-    // "✍️ Napisz · wkrótce" 193 of 170; the page and the window above it
-    // need as much.
-    {"^(ru|pl)$", "^(words-920x580-segment2|review-920x580-mode\\d-\\w+): (WordsWindow#wordsWindow|"
-                  "ReviewPage#reviewPage|ReviewModeBar|QLabel#writeSoon|QPushButton#mode[34]) "},
     // The demo's answer tiles at the smallest words window are 120 px high:
     // each tile's characters (学士, 学生, 学时, 学风) need 63 px of 59.
     {".", "^review-920x580-mode4-\\w+: (QuizTile#quizTile\\d|QLabel#text) "},
