@@ -63,8 +63,11 @@ QuizTile::QuizTile(int index, const QuizOption &option, int mode, int state, boo
     col->addWidget(m_why);
     if (showWhy && !option.speak.isEmpty())
         setToolTip(Loc::t(QStringLiteral("Écouter")));
-    // Never lower than its lines: a tile squeezed shows half its word.
-    setMinimumHeight(std::max(minimumHeight(), col->sizeHint().height()));
+    // Never lower than its lines and its border: a tile squeezed shows half
+    // its word. The border comes from the style sheet, so the tile is
+    // polished before it is measured.
+    ensurePolished();
+    setMinimumHeight(std::max(minimumHeight(), sizeHint().height()));
 }
 
 void QuizTile::mouseReleaseEvent(QMouseEvent *e)

@@ -464,9 +464,6 @@ struct KnownCut
     const char *line;  // a pattern of the fault without its language
 };
 const KnownCut kKnownCuts[] = {
-    // The demo's answer tiles at the smallest words window are 120 px high:
-    // each tile's characters (学士, 学生, 学时, 学风) need 63 px of 59.
-    {".", "^review-920x580-mode4-\\w+: (QuizTile#quizTile\\d|QLabel#text) "},
     // The words table at the smallest words window: its eight fixed columns
     // leave the sentence's 72 to 90 px, where its title needs 140 to 180
     // ("La phrase d'où il vient", "The sentence it came from",
