@@ -1,5 +1,6 @@
 #include "wordtableview.h"
 
+#include "columnwidths.h"
 #include "copyfeedback.h"
 #include "loc.h"
 #include "placechips.h"
@@ -91,15 +92,23 @@ WordTableView::WordTableView(WordStore &store, WordDetailCard::Speak speak, QWid
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setStretchLastSection(false);
     // Ideal widths, never narrower than a column's title (« ★ Сохранено »
-    // was cut); the sentence takes what is left.
+    // was cut); the sentence takes what is left. A narrow window takes its
+    // room from the other columns, down to their titles with room for the
+    // sort arrow, before the sentence's title is cut.
     const int widths[] = {110, 100, 170, 320, 84, 64, 110, 70, 96};
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->setMinimumSectionSize(50);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
     for (int i = 0; i < WordTableModel::ColumnCount; ++i) {
         const QString title = m_model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        m_table->setColumnWidth(i, std::max(widths[i], header->fontMetrics().horizontalAdvance(title) + margins));
+        const int least = std::max(header->minimumSectionSize(),
+                                   header->fontMetrics().horizontalAdvance(title) + 2 * margin + arrow);
+        m_leastWidths.append(least);
+        m_idealWidths.append(std::max(widths[i], least));
+        m_table->setColumnWidth(i, m_idealWidths.last());
     }
-    header->setMinimumSectionSize(50);
     header->setSectionResizeMode(WordTableModel::Sentence, QHeaderView::Stretch);
+    m_table->viewport()->installEventFilter(this);
     column->addWidget(m_table, 1);
 
     m_card = new WordDetailCard(std::move(speak), this);
@@ -156,6 +165,18 @@ WordTableView::WordTableView(WordStore &store, WordDetailCard::Speak speak, QWid
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WordTableView::readSelection);
     connect(m_table, &QTableView::customContextMenuRequested, this, &WordTableView::showContextMenu);
     refresh();
+}
+
+bool WordTableView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) {
+        const QList<int> fitted = fitColumns(m_idealWidths, m_leastWidths, WordTableModel::Sentence,
+                                             m_table->viewport()->width());
+        for (int i = 0; i < fitted.size(); ++i)
+            if (i != WordTableModel::Sentence)
+                m_table->setColumnWidth(i, fitted[i]);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WordTableView::refresh()

@@ -42,6 +42,10 @@ public:
     void practise();
     void setSelection(const QSet<QUuid> &ids);
 
+protected:
+    // Fits the columns to the table's width as the window is resized.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh(); // footer, chips, card and selection after the rows changed
     void readSelection();
@@ -58,5 +62,7 @@ private:
     QPushButton *m_more;
     QPushButton *m_practise;
     QSet<QUuid> m_selection;
+    QList<int> m_idealWidths; // per column, with the window wide enough
+    QList<int> m_leastWidths; // per column, its title whole
     bool m_restoring = false;
 };

@@ -57,7 +57,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -453,35 +452,6 @@ QString imageFolder()
     return dir;
 }
 
-// Cuts found and left for now, each with the text cut: the quizzes' layout
-// is being reworked beside this test, and the words table's columns wait on
-// a choice. A fault is let through when its interface language and its line
-// (the picture's name, then the widget) match; any other fault of the same
-// window still fails.
-struct KnownCut
-{
-    const char *langs; // a pattern of interface language codes
-    const char *line;  // a pattern of the fault without its language
-};
-const KnownCut kKnownCuts[] = {
-    // The words table at the smallest words window: its eight fixed columns
-    // leave the sentence's 72 to 90 px, where its title needs 140 to 180
-    // ("La phrase d'où il vient", "The sentence it came from",
-    // "ประโยคที่คำนี้มาจาก", "Фраза, из которой оно взято", "Zdanie, z
-    // którego pochodzi"); which columns give way is still to choose.
-    {"^(fr|en|th|ru|pl)$", "^words-920x580-(segment0|card): QHeaderView is cut: titles wider than their columns: "
-                           "\"[^\"]+\" in \\d+ px$"},
-};
-
-bool known(const QString &lang, const QString &fault)
-{
-    for (const KnownCut &k : kKnownCuts)
-        if (QRegularExpression(QString::fromUtf8(k.langs)).match(lang).hasMatch()
-            && QRegularExpression(QString::fromUtf8(k.line)).match(fault).hasMatch())
-            return true;
-    return false;
-}
-
 // Lays `w` out at `size`, keeps its picture and gives what is wrong in it.
 QStringList check(QWidget *w, QSize size, const QString &what)
 {
@@ -501,11 +471,7 @@ QStringList check(QWidget *w, QSize size, const QString &what)
         found += menuFaults(menu, QStringLiteral("the menu \"%1\"").arg(menu->title().isEmpty()
                                                                          ? menu->objectName() : menu->title()));
     for (QString &f : found)
-        f.prepend(what + QStringLiteral(": "));
-    const QString lang = Settings::shared().uiLang.get();
-    found.removeIf([&lang](const QString &f) { return known(lang, f); });
-    for (QString &f : found)
-        f.prepend(lang + u'-');
+        f.prepend(label + QStringLiteral(": "));
     return found;
 }
 
