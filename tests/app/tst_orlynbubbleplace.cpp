@@ -1,8 +1,11 @@
+#include "fakechatserver.h"
 #include "orlynsession.h"
 #include "xdotoolsession.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <functional>
 
 namespace {
 
@@ -83,6 +86,82 @@ QPoint awayFrom(const QRect &bubble, const QRectF &word)
     return {};
 }
 
+// Which rows this run takes: each row is a session of about a minute, and
+// the rows are spread over the runs ctest starts side by side ("k/n": this
+// run takes every n-th row from the k-th; unset, all of them).
+std::function<bool()> shardRows()
+{
+    const QList<QByteArray> shard = qgetenv("ORLYN_TEST_SHARD").split('/');
+    const int count = shard.size() == 2 ? std::max(1, shard[1].toInt()) : 1;
+    const int index = shard.size() == 2 ? shard[0].toInt() : 0;
+    return [count, index, row = 0]() mutable { return row++ % count == index; };
+}
+
+const QString kSentenceLine = QStringLiteral("Il pleut. Viens vite !");
+
+// The local model, answering on a thread of its own: the test blocks while
+// it reads the screen, and the program's requests must not wait for it.
+// Its concept answer is a few lines long, so the panel grows once it comes.
+class LocalModel
+{
+public:
+    LocalModel()
+    {
+        m_thread.start();
+        m_side.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            &m_side,
+            [this] {
+                m_chat = new FakeChatServer;
+                m_chat->answer = [](const QString &) {
+                    return QStringLiteral("C'est quoi : la pluie qui tombe.\nElle mouille les rues.\n"
+                                          "On sort vite avec un parapluie.");
+                };
+                if (m_chat->listen(0))
+                    m_base = m_chat->base();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~LocalModel()
+    {
+        QMetaObject::invokeMethod(&m_side, [this] { delete m_chat; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    // Its address, or none when it could not listen.
+    QString base() const { return m_base; }
+
+private:
+    QThread m_thread;
+    QObject m_side;
+    FakeChatServer *m_chat = nullptr;
+    QString m_base;
+};
+
+// Where the program shows what a screen reader calls `name`, when it shows it.
+std::optional<QRect> placeNamed(const OrlynSession &s, const QString &name)
+{
+    const QByteArray listed = s.run(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
+                                     QString::number(s.orlyn.processId())})
+                                  .value_or(QByteArray());
+    for (const QByteArray &line : listed.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 5 && QString::fromUtf8(f.at(0)) == name && f.at(3).toInt() > 0)
+            return QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt());
+    }
+    return std::nullopt;
+}
+
+// Every text the program shows, as a screen reader reads it.
+QString shownTexts(const OrlynSession &s)
+{
+    return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                    QString::number(s.orlyn.processId())})
+                                 .value_or(QByteArray()));
+}
+
 } // namespace
 
 // Wherever the text a user reads sits (the screen's upper half, by each
@@ -105,15 +184,9 @@ private slots:
             {"upper half", QPoint(300, 150)},    {"top left corner", QPoint(40, 40)},
             {"top right corner", QPoint(540, 40)}, {"bottom left corner", QPoint(40, 560)},
             {"bottom right corner", QPoint(540, 560)}, {"top edge", QPoint(300, 0)}};
-        // Each row is a session of about a minute: the rows are spread over
-        // the runs ctest starts side by side ("k/n": this run takes every
-        // n-th row from the k-th; unset, all of them).
-        const QList<QByteArray> shard = qgetenv("ORLYN_TEST_SHARD").split('/');
-        const int shardCount = shard.size() == 2 ? std::max(1, shard[1].toInt()) : 1;
-        const int shardIndex = shard.size() == 2 ? shard[0].toInt() : 0;
-        int row = 0;
+        std::function<bool()> taken = shardRows();
         const auto add = [&](const QString &name, bool windowManager, QPoint at, bool tall) {
-            if (row++ % shardCount == shardIndex)
+            if (taken())
                 QTest::newRow(qPrintable(name)) << windowManager << at << tall;
         };
         for (const auto &[name, at] : places)
@@ -201,6 +274,120 @@ private slots:
                                     .arg(away.y())
                                     .arg(describe(s))));
             at = away;
+        }
+    }
+
+    // The sentence panel opened from the chip of a sentence selected in
+    // another application's window, by the screen's top corners and in its
+    // upper half: a click on its « C'est quoi ? » tab, the local model's
+    // answer growing it, leaves it beside its sentence, never at the screen's
+    // corner, with and without a window manager, at each of five openings,
+    // the later ones in the window the closed panel left.
+    void theSentencePanelStaysBesideItsText_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<QPoint>("textAt");
+        std::function<bool()> taken = shardRows();
+        const auto add = [&](const char *name, bool windowManager, QPoint at) {
+            if (taken())
+                QTest::newRow(name) << windowManager << at;
+        };
+        add("sentence, openbox, upper half", true, QPoint(300, 150));
+        add("sentence, openbox, top left corner", true, QPoint(40, 40));
+        add("sentence, openbox, top right corner", true, QPoint(540, 40));
+        add("sentence, no window manager, upper half", false, QPoint(300, 150));
+        add("sentence, no window manager, top left corner", false, QPoint(40, 40));
+    }
+
+    void theSentencePanelStaysBesideItsText()
+    {
+        QFETCH(bool, windowManager);
+        QFETCH(QPoint, textAt);
+        LocalModel model;
+        QVERIFY(!model.base().isEmpty());
+        OrlynSession s;
+        s.windowManager = windowManager;
+        // A rest delay of an hour: only the selection opens a panel here.
+        QString why = s.startDesktop(textAt, {kSentenceLine},
+                                     {{QStringLiteral("delay"), 3600.0},
+                                      {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                      {QStringLiteral("localModelServer"), model.base()},
+                                      {QStringLiteral("aiProvider"), qint64(0)}});
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        why = s.startProgram();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+
+        QRectF line;
+        for (int i = 0; i < kSentenceLine.size(); ++i)
+            line = line.united(s.text.chars.value(i));
+        // What the screen showed and the program logged, for a failure.
+        const auto fail = [&](int round, const QString &what) {
+            return QStringLiteral("opening %1: %2: %3\n%4")
+                .arg(round)
+                .arg(what, describe(s), QString::fromUtf8(s.log().right(3000)));
+        };
+        for (int round = 0; round < 5; ++round) {
+            // The sentence selected by a drag along it, then its chip clicked.
+            const QPointF from(line.left() + 1, line.center().y());
+            const QPointF end(line.right() + 30, line.center().y());
+            QVERIFY(s.moveTo(from));
+            QVERIFY(s.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+            for (int i = 1; i <= 8; ++i)
+                QVERIFY(s.moveTo(from + (end - from) * (i / 8.0)));
+            QVERIFY(s.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+            std::optional<QRect> chip;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        for (const OrlynSession::Shown &w : s.windows())
+                            if (w.frame.width() <= 32 && w.frame.height() <= 32
+                                && w.frame.adjusted(-40, -40, 40, 40).contains(end.toPoint()))
+                                return (chip = w.frame).has_value();
+                        return false;
+                    },
+                    30000))
+                QFAIL(qPrintable(fail(round, QStringLiteral("no chip by the selection"))));
+            QVERIFY(s.moveTo(chip->center()));
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+            std::optional<QRect> frame;
+            if (!QTest::qWaitFor([&] { return (frame = besideTheWord(s, line)).has_value(); }, 30000))
+                QFAIL(qPrintable(fail(round, QStringLiteral("no panel beside the sentence"))));
+
+            // Its tab clicked where a screen reader places it, as a hand
+            // clicks it: inside the panel the window system shows.
+            std::optional<QRect> tab;
+            if (!QTest::qWaitFor([&] { return (tab = placeNamed(s, QStringLiteral("C'est quoi ?"))).has_value(); },
+                                 30000))
+                QFAIL(qPrintable(fail(round, QStringLiteral("no « C'est quoi ? » tab"))));
+            frame = besideTheWord(s, line);
+            if (!frame || !frame->contains(tab->center()))
+                QFAIL(qPrintable(fail(round, QStringLiteral("the tab is told at %1,%2, out of the panel")
+                                                 .arg(tab->center().x())
+                                                 .arg(tab->center().y()))));
+            QVERIFY(s.moveTo(tab->center()));
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            // Beside its sentence, never at the screen's corner, until the
+            // answer shows and past the panel's late refits after it.
+            QElapsedTimer watched;
+            watched.start();
+            qint64 answeredAt = -1;
+            while (answeredAt < 0 || watched.elapsed() < answeredAt + kWatchMs) {
+                frame = besideTheWord(s, line);
+                if (!frame || frame->topLeft() == QPoint(0, 0))
+                    QFAIL(qPrintable(fail(round, QStringLiteral("the panel left its sentence %1 ms after the click")
+                                                     .arg(watched.elapsed()))));
+                if (answeredAt < 0 && shownTexts(s).contains(QStringLiteral("la pluie qui tombe")))
+                    answeredAt = watched.elapsed();
+                if (answeredAt < 0 && watched.elapsed() > 60000)
+                    QFAIL(qPrintable(fail(round, QStringLiteral("no answer: ") + shownTexts(s))));
+                QTest::qWait(100);
+            }
+            // Closed with the close-all hot key before the next opening.
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
+            if (!QTest::qWaitFor([&] { return bubbles(s).isEmpty(); }, 30000))
+                QFAIL(qPrintable(fail(round, QStringLiteral("the close-all key left a panel"))));
         }
     }
 };
