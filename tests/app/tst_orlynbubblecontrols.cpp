@@ -1,5 +1,6 @@
 #include "accessibletree.h"
 #include "orlynsession.h"
+#include "sessionshard.h"
 
 #include <QTest>
 
@@ -7,8 +8,6 @@ namespace {
 
 const QString kLine = QStringLiteral("我在图书馆看书。");
 constexpr int kWord = 2; // 图, of 图书馆
-// In the middle of the screen, as most windows a user reads in are.
-const QPoint kTextAt(420, 300);
 
 QByteArray readAll(const QString &path)
 {
@@ -18,20 +17,40 @@ QByteArray readAll(const QString &path)
 
 } // namespace
 
-// What a user does with the bubble's controls under a window manager: the
-// pointer goes from the word into the bubble as a hand moves it, and each
-// press does what the control is for, the bubble staying open. This process
-// joins the session's accessibility bus for good: one session only.
+// What a user does with the bubble's controls, with and without a window
+// manager: the pointer goes from the word into the bubble as a hand moves
+// it, and each press does what the control is for, the bubble staying open.
+// This process joins the first session's accessibility bus for good: ctest
+// runs each row on its own (ORLYN_TEST_SHARD).
 class OrlynBubbleControlsTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void eachControlActsAndTheBubbleStays_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<QPoint>("textAt");
+        // The text window is 700 x 200, its line at its top; the screen
+        // 1280 x 800. In the upper half the bubble opens below its word.
+        const QList<std::tuple<const char *, bool, QPoint>> rows{
+            {"openbox, upper half", true, QPoint(420, 300)},
+            {"no window manager, upper half", false, QPoint(420, 300)},
+            {"openbox, top left corner", true, QPoint(40, 40)},
+            {"no window manager, top edge", false, QPoint(540, 0)}};
+        std::function<bool()> taken = shardRows();
+        for (const auto &[name, windowManager, at] : rows)
+            if (taken())
+                QTest::newRow(name) << windowManager << at;
+    }
+
     void eachControlActsAndTheBubbleStays()
     {
+        QFETCH(bool, windowManager);
+        QFETCH(QPoint, textAt);
         OrlynSession s;
-        s.windowManager = true;
-        QString why = s.startDesktop(kTextAt, {kLine}, {{QStringLiteral("translationServer"),
+        s.windowManager = windowManager;
+        QString why = s.startDesktop(textAt, {kLine}, {{QStringLiteral("translationServer"),
                                                          QStringLiteral("http://127.0.0.1:1")}});
         QVERIFY2(why.isEmpty(), qPrintable(why));
         s.atspi.enter(s.desktop);
@@ -40,13 +59,16 @@ private Q_SLOTS:
         const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
 
         // A rest on the word, away and back again until its bubble shows
-        // beside it.
+        // beside it. Once the word is read: the start's « Orlyn activée »
+        // notice is a small window by the screen's top too.
         const QPointF word = s.text.centreOf(kWord);
         std::optional<OrlynSession::Shown> bubble;
         const auto beside = [&] {
+            if (!s.log().contains("\u2192 zh:\u56fe\u4e66\u9986"))
+                return false;
             for (const OrlynSession::Shown &w : s.windows())
                 if (w.frame.adjusted(-150, -150, 150, 150).contains(word.toPoint())
-                    && !w.frame.contains(word.toPoint()) && w.frame.width() > 60)
+                    && !w.frame.contains(word.toPoint()) && w.frame.width() > 60 && w.frame.height() > 60)
                     bubble = w;
             return bubble.has_value();
         };
@@ -116,6 +138,12 @@ private Q_SLOTS:
 
         // The star keeps the word.
         const std::optional<QPoint> star = located(described(ATSPI_ROLE_PUSH_BUTTON, QStringLiteral("Garder ce mot")));
+        if (!star) {
+            qWarning() << "bubble" << frame << "word" << word;
+            for (const OrlynSession::Shown &w : s.windows())
+                qWarning() << w.frame << w.title;
+            qWarning().noquote() << s.log().right(3000);
+        }
         QVERIFY2(star, qPrintable(AccessibleTree::describe(pid, 6)));
         QVERIFY(pressAt(*star));
         QVERIFY2(QTest::qWaitFor([&] { return readAll(words).contains("图书馆"); }, 30000), s.log().constData());
@@ -153,8 +181,8 @@ private Q_SLOTS:
         QPoint away;
         for (int y = 180; y >= 60 && away.isNull(); y -= 40)
             for (int x = 680; x >= 20 && away.isNull(); x -= 60)
-                if (!frame.adjusted(-45, -45, 45, 45).contains(kTextAt + QPoint(x, y)))
-                    away = kTextAt + QPoint(x, y);
+                if (!frame.adjusted(-45, -45, 45, 45).contains(textAt + QPoint(x, y)))
+                    away = textAt + QPoint(x, y);
         QVERIFY(!away.isNull());
         QVERIFY(s.glide(s.pointer(), away));
         QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),

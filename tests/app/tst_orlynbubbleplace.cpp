@@ -1,5 +1,6 @@
 #include "fakechatserver.h"
 #include "orlynsession.h"
+#include "sessionshard.h"
 #include "xdotoolsession.h"
 
 #include <QElapsedTimer>
@@ -84,17 +85,6 @@ QPoint awayFrom(const QRect &bubble, const QRectF &word)
         if (!bubble.adjusted(-20, -20, 20, 20).contains(p) && !word60.contains(p))
             return p;
     return {};
-}
-
-// Which rows this run takes: each row is a session of about a minute, and
-// the rows are spread over the runs ctest starts side by side ("k/n": this
-// run takes every n-th row from the k-th; unset, all of them).
-std::function<bool()> shardRows()
-{
-    const QList<QByteArray> shard = qgetenv("ORLYN_TEST_SHARD").split('/');
-    const int count = shard.size() == 2 ? std::max(1, shard[1].toInt()) : 1;
-    const int index = shard.size() == 2 ? shard[0].toInt() : 0;
-    return [count, index, row = 0]() mutable { return row++ % count == index; };
 }
 
 const QString kSentenceLine = QStringLiteral("Il pleut. Viens vite !");
