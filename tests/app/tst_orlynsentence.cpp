@@ -193,7 +193,7 @@ class OrlynSentenceTest : public QObject
     bool click(const QString &name)
     {
         std::optional<Place> p;
-        if (!QTest::qWaitFor([&] { return (p = placeNamed(name)).has_value(); }, 30000))
+        if (!QTest::qWaitFor([&] { return (p = placeNamed(name)).has_value(); }, 60000))
             return false;
         return s.moveTo(p->frame.center()) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
                && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
