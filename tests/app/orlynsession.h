@@ -7,7 +7,6 @@
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
-#include "xdotoolsession.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,7 +19,12 @@
 class OrlynSession
 {
 public:
-    using Shown = ShownWindow;
+    struct Shown
+    {
+        QByteArray id;
+        QRect frame;
+        QString title;
+    };
 
     ~OrlynSession() { stop(); }
 
@@ -149,7 +153,67 @@ public:
     }
 
     // The program's windows on screen.
-    QList<Shown> windows() const { return shownWindowsOf(desktop, orlyn.processId()); }
+    QList<Shown> windows() const
+    {
+        QList<Shown> found;
+        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                 QString::number(orlyn.processId())};
+        // Asked again when the search fails: a window that goes while it
+        // searches (a tooltip, a bubble closing) may end it with an error,
+        // as finding nothing does.
+        std::optional<QByteArray> ids;
+        for (int attempt = 0; attempt < 3 && !ids; ++attempt)
+            ids = run(QStringLiteral("xdotool"), search);
+        for (const QByteArray &line : ids.value_or(QByteArray()).split('\n')) {
+            const QByteArray id = line.trimmed();
+            if (id.isEmpty())
+                continue;
+            const QByteArray shape = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                                     QStringLiteral("--shell"), QString::fromLatin1(id)})
+                                         .value_or(QByteArray());
+            QHash<QByteArray, int> v;
+            for (const QByteArray &l : shape.split('\n'))
+                if (const qsizetype eq = l.indexOf('='); eq > 0)
+                    v.insert(l.left(eq), l.mid(eq + 1).toInt());
+            const QByteArray name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"),
+                                                                    QString::fromLatin1(id)})
+                                        .value_or(QByteArray());
+            found << Shown{id, QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT")),
+                           QString::fromUtf8(name).trimmed()};
+        }
+        return found;
+    }
+
+    // What a screen reader calls each object the program shows, and where.
+    struct Place
+    {
+        QString name;
+        QRect frame;
+    };
+    QList<Place> places() const
+    {
+        QList<Place> out;
+        const QByteArray listed = run(QStringLiteral("/usr/bin/python3"),
+                                      {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
+                                       QString::number(orlyn.processId())})
+                                      .value_or(QByteArray());
+        for (const QByteArray &line : listed.split('\n')) {
+            const QList<QByteArray> f = line.split('\t');
+            if (f.size() == 5)
+                out << Place{QString::fromUtf8(f.at(0)),
+                             QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
+        }
+        return out;
+    }
+    // Where the program shows what a screen reader calls `name`, when it
+    // shows it with a width.
+    std::optional<Place> placeNamed(const QString &name) const
+    {
+        for (const Place &p : places())
+            if (p.name == name && p.frame.width() > 0)
+                return p;
+        return std::nullopt;
+    }
 
     QByteArray log() const
     {

@@ -128,21 +128,6 @@ private:
     QString m_base;
 };
 
-// Where the program shows what a screen reader calls `name`, when it shows it.
-std::optional<QRect> placeNamed(const OrlynSession &s, const QString &name)
-{
-    const QByteArray listed = s.run(QStringLiteral("/usr/bin/python3"),
-                                    {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
-                                     QString::number(s.orlyn.processId())})
-                                  .value_or(QByteArray());
-    for (const QByteArray &line : listed.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 5 && QString::fromUtf8(f.at(0)) == name && f.at(3).toInt() > 0)
-            return QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt());
-    }
-    return std::nullopt;
-}
-
 // Every text the program shows, as a screen reader reads it.
 QString shownTexts(const OrlynSession &s)
 {
@@ -346,8 +331,13 @@ private slots:
             // Its tab clicked where a screen reader places it, as a hand
             // clicks it: inside the panel the window system shows.
             std::optional<QRect> tab;
-            if (!QTest::qWaitFor([&] { return (tab = placeNamed(s, QStringLiteral("C'est quoi ?"))).has_value(); },
-                                 30000))
+            if (!QTest::qWaitFor(
+                    [&] {
+                        if (const auto place = s.placeNamed(QStringLiteral("C'est quoi ?")))
+                            tab = place->frame;
+                        return tab.has_value();
+                    },
+                    30000))
                 QFAIL(qPrintable(fail(round, QStringLiteral("no « C'est quoi ? » tab"))));
             frame = besideTheWord(s, line);
             if (!frame || !frame->contains(tab->center()))

@@ -62,12 +62,6 @@ QByteArray png()
     return buffer.data();
 }
 
-struct Place
-{
-    QString name;
-    QRect frame;
-};
-
 } // namespace
 
 // The sentence panel in the real program: a sentence selected in a GTK
@@ -144,28 +138,6 @@ class OrlynSentenceTest : public QObject
         return out;
     }
 
-    QList<Place> places() const
-    {
-        QList<Place> out;
-        const QByteArray listed = s.run(QStringLiteral("/usr/bin/python3"),
-                                        {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
-                                         QString::number(s.orlyn.processId())})
-                                      .value_or(QByteArray());
-        for (const QByteArray &line : listed.split('\n')) {
-            const QList<QByteArray> f = line.split('\t');
-            if (f.size() == 5)
-                out << Place{QString::fromUtf8(f.at(0)),
-                             QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
-        }
-        return out;
-    }
-    std::optional<Place> placeNamed(const QString &name) const
-    {
-        for (const Place &p : places())
-            if (p.name == name && p.frame.width() > 0)
-                return p;
-        return std::nullopt;
-    }
     QString shown() const
     {
         return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
@@ -192,8 +164,8 @@ class OrlynSentenceTest : public QObject
     // pixel as a mouse does.
     bool click(const QString &name)
     {
-        std::optional<Place> p;
-        if (!QTest::qWaitFor([&] { return (p = placeNamed(name)).has_value(); }, 60000))
+        std::optional<OrlynSession::Place> p;
+        if (!QTest::qWaitFor([&] { return (p = s.placeNamed(name)).has_value(); }, 60000))
             return false;
         return s.moveTo(p->frame.center()) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
                && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
@@ -359,7 +331,7 @@ private slots:
             Qt::BlockingQueuedConnection);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
-        QVERIFY2(placeNamed(QStringLiteral("✨ Traduction plus fine (Modèle local, hors ligne)")).has_value(),
+        QVERIFY2(s.placeNamed(QStringLiteral("✨ Traduction plus fine (Modèle local, hors ligne)")).has_value(),
                  qPrintable(shown()));
     }
 
@@ -394,7 +366,7 @@ private slots:
                                             QStringLiteral("l'impératif se dit sans sujet"),
                                             QStringLiteral("= come quickly")}, &last), qPrintable(last));
         }
-        QVERIFY(placeNamed(QStringLiteral("Garder cette structure dans mes mots")).has_value());
+        QVERIFY(s.placeNamed(QStringLiteral("Garder cette structure dans mes mots")).has_value());
         const QStringList asked = prompts();
         QVERIFY(std::any_of(asked.cbegin(), asked.cend(), [](const QString &p) {
             return p.startsWith(QStringLiteral("Décortique ce texte en français"));
@@ -412,8 +384,8 @@ private slots:
     {
         QVERIFY(click(QStringLiteral("Traduire")));
         QVERIFY(click(QStringLiteral("✨ Traduction plus fine (Modèle local, hors ligne)")));
-        QTRY_VERIFY2_WITH_TIMEOUT(placeNamed(QStringLiteral("il pleut = it rains")).has_value()
-                                      && placeNamed(QStringLiteral("viens vite = come quickly")).has_value(),
+        QTRY_VERIFY2_WITH_TIMEOUT(s.placeNamed(QStringLiteral("il pleut = it rains")).has_value()
+                                      && s.placeNamed(QStringLiteral("viens vite = come quickly")).has_value(),
                                   qPrintable(shown()), 60000);
         screenshot(QStringLiteral("5-traduction-fine.png"));
     }
@@ -432,7 +404,7 @@ private slots:
         QCOMPARE(kept().value(u"lang").toString(), QStringLiteral("fr"));
         QVERIFY2(QJsonDocument(kept()).toJson().contains(kEnglish.toUtf8()), QJsonDocument(kept()).toJson().constData());
         // The star now says the sentence is kept.
-        QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Encore une fois : compteur +1")).has_value(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.placeNamed(QStringLiteral("Encore une fois : compteur +1")).has_value(), 30000);
     }
 
     // The keep hot key on a sentence bubble keeps its highlighted text, as
@@ -465,7 +437,7 @@ private slots:
         QVERIFY2(hits() >= 2, qPrintable(QString::fromUtf8(s.log().right(2000))));
         QCOMPARE(keptWords().size(), 1);
         QVERIFY(!s.log().contains("Survole d'abord un mot"));
-        QTRY_VERIFY_WITH_TIMEOUT(placeNamed(QStringLiteral("Compteur −1")).has_value(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.placeNamed(QStringLiteral("Compteur −1")).has_value(), 30000);
     }
 
     // An answer's bold words are keeping links: a click keeps the word as

@@ -34,12 +34,6 @@ QString translationOf(const FakeLibreTranslate::Request &r)
     return r.target + u':' + r.text + QStringLiteral(" (an jing)");
 }
 
-struct Place
-{
-    QString name;
-    QRect frame;
-};
-
 std::optional<QPoint> placeOf(const QByteArray &log, const QString &name)
 {
     const qsizetype line = log.lastIndexOf("onglets : ");
@@ -79,28 +73,6 @@ class OrlynWorkContextTest : public QObject
         QMetaObject::invokeMethod(m_serverSide, [&] { out = chat->prompts(); }, Qt::BlockingQueuedConnection);
         return out;
     }
-    QList<Place> places() const
-    {
-        QList<Place> out;
-        const QByteArray listed = s.run(QStringLiteral("/usr/bin/python3"),
-                                        {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
-                                         QString::number(s.orlyn.processId())})
-                                      .value_or(QByteArray());
-        for (const QByteArray &line : listed.split('\n')) {
-            const QList<QByteArray> f = line.split('\t');
-            if (f.size() == 5)
-                out << Place{QString::fromUtf8(f.at(0)),
-                             QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
-        }
-        return out;
-    }
-    std::optional<Place> placeNamed(const QString &name) const
-    {
-        for (const Place &p : places())
-            if (p.name == name && p.frame.width() > 0)
-                return p;
-        return std::nullopt;
-    }
     QString shown() const
     {
         return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
@@ -132,7 +104,7 @@ class OrlynWorkContextTest : public QObject
     {
         const QDeadlineTimer limit(ms);
         while (!done() && !limit.hasExpired()) {
-            if (const std::optional<Place> p = placeNamed(name); p && !clickAt(p->frame.center()))
+            if (const std::optional<OrlynSession::Place> p = s.placeNamed(name); p && !clickAt(p->frame.center()))
                 return false;
             (void)QTest::qWaitFor(done, 3000);
         }
@@ -264,7 +236,7 @@ private slots:
         const auto barShown = [&] { return shown().contains(QStringLiteral("Contexte : général")); };
         const QDeadlineTimer opening(90000);
         while (!barShown() && !opening.hasExpired()) {
-            if (const std::optional<Place> tab = placeNamed(QStringLiteral("Grammaire")))
+            if (const std::optional<OrlynSession::Place> tab = s.placeNamed(QStringLiteral("Grammaire")))
                 QVERIFY(clickAt(tab->frame.center()));
             else if (const std::optional<QPoint> logged = placeOf(s.log(), QStringLiteral("toolTab2")))
                 QVERIFY(clickAt(*logged));
@@ -274,10 +246,10 @@ private slots:
         QVERIFY2(showsAll({QStringLiteral("Contexte : général")}, &last), qPrintable(last));
         // Its menu's first item opens the entry field, chosen with the keys
         // once the menu is open; the work is typed there.
-        const auto fieldShown = [&] { return placeNamed(QStringLiteral("Annuler la saisie (Échap)")).has_value(); };
+        const auto fieldShown = [&] { return s.placeNamed(QStringLiteral("Annuler la saisie (Échap)")).has_value(); };
         const QDeadlineTimer typing(90000);
         while (!fieldShown() && !typing.hasExpired()) {
-            const std::optional<Place> menu = placeNamed(QStringLiteral("Contexte : général"));
+            const std::optional<OrlynSession::Place> menu = s.placeNamed(QStringLiteral("Contexte : général"));
             if (!menu) {
                 QTest::qWait(500);
                 continue;
@@ -320,7 +292,7 @@ private slots:
     void restingOnATermShowsItsBadgeAndRefusesFromIt()
     {
         // The pinned bubble closed with the hot key that closes them all.
-        const auto closed = [&] { return !placeNamed(QStringLiteral("📘 安静 = Stille")).has_value(); };
+        const auto closed = [&] { return !s.placeNamed(QStringLiteral("📘 安静 = Stille")).has_value(); };
         const QDeadlineTimer closing(30000);
         while (!closed() && !closing.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
@@ -345,13 +317,13 @@ private slots:
         };
         // The badge's refusing button: the "✕" on the badge's row, named by its tooltip.
         const auto refuseButton = [&]() -> std::optional<QPoint> {
-            const QList<Place> all = places();
-            const auto badge = std::find_if(all.cbegin(), all.cend(), [](const Place &p) {
+            const QList<OrlynSession::Place> all = s.places();
+            const auto badge = std::find_if(all.cbegin(), all.cend(), [](const OrlynSession::Place &p) {
                 return p.name == QStringLiteral("📘 安静大人 = Lady Stille");
             });
             if (badge == all.cend())
                 return std::nullopt;
-            for (const Place &p : all)
+            for (const OrlynSession::Place &p : all)
                 if ((p.name == QStringLiteral("✕") || p.name == QStringLiteral("Supprimer cette traduction"))
                     && p.frame.x() > badge->frame.right()
                     && qAbs(p.frame.center().y() - badge->frame.center().y()) < 6)
@@ -375,7 +347,7 @@ private slots:
 
     void theSentencePanelUsesTheWorksTerms()
     {
-        const auto closed = [&] { return !placeNamed(QStringLiteral("📘 安静大人 = Lady Stille")).has_value(); };
+        const auto closed = [&] { return !s.placeNamed(QStringLiteral("📘 安静大人 = Lady Stille")).has_value(); };
         const QDeadlineTimer closing(30000);
         while (!closed() && !closing.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
@@ -425,7 +397,7 @@ private slots:
         };
         const QDeadlineTimer choosing(90000);
         while (official() != QStringLiteral("Calme") && !choosing.hasExpired()) {
-            const std::optional<Place> menu = placeNamed(QStringLiteral("2 versions"));
+            const std::optional<OrlynSession::Place> menu = s.placeNamed(QStringLiteral("2 versions"));
             if (!menu) {
                 QTest::qWait(500);
                 continue;
