@@ -22,6 +22,7 @@
 #include "platformmodule.h"
 #include "launcherpath.h"
 #include "screenzoom.h"
+#include "scrollareaaccessibility.h"
 #include "toast.h"
 #include "popup.h"
 #include "x11floatingwindows.h"
@@ -53,6 +54,9 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("orlyn"));
     // A tray program: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window shows: accessibility clients may walk every scroll
+    // area while its content changes.
+    ScrollAreaAccessibility::install();
 
     // "--lookup-selection": the entry a desktop keyboard shortcut runs.
     const bool lookupSelection = command.action == CommandLine::Action::LookupSelection;

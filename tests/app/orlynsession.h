@@ -221,13 +221,24 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Ends the program; false when it did not end.
+    // Empty while the program runs, else how it ended: a session waiting on
+    // a program that crashed says so, not that a window never came.
+    QString ended() const
+    {
+        if (orlyn.state() == QProcess::Running)
+            return {};
+        return orlyn.exitStatus() == QProcess::CrashExit
+                   ? QStringLiteral("the program crashed")
+                   : QStringLiteral("the program ended with code %1").arg(orlyn.exitCode());
+    }
+
+    // Ends the program; false when it did not end, or crashed.
     bool stopProgram()
     {
         if (orlyn.state() != QProcess::Running)
-            return true;
+            return orlyn.exitStatus() == QProcess::NormalExit;
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
-        return orlyn.waitForFinished(15000);
+        return orlyn.waitForFinished(15000) && orlyn.exitStatus() == QProcess::NormalExit;
     }
 
     void stop()

@@ -103,7 +103,7 @@ class OrlynWorkContextTest : public QObject
     bool press(const QString &name, const std::function<bool()> &done, int ms = 90000) const
     {
         const QDeadlineTimer limit(ms);
-        while (!done() && !limit.hasExpired()) {
+        while (!done() && !limit.hasExpired() && s.ended().isEmpty()) {
             if (const std::optional<OrlynSession::Place> p = s.placeNamed(name); p && !clickAt(p->frame.center()))
                 return false;
             (void)QTest::qWaitFor(done, 3000);
@@ -397,6 +397,7 @@ private slots:
         };
         const QDeadlineTimer choosing(90000);
         while (official() != QStringLiteral("Calme") && !choosing.hasExpired()) {
+            QVERIFY2(s.ended().isEmpty(), qPrintable(s.ended()));
             const std::optional<OrlynSession::Place> menu = s.placeNamed(QStringLiteral("2 versions"));
             if (!menu) {
                 QTest::qWait(500);
