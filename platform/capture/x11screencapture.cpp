@@ -146,6 +146,24 @@ QList<QRect> X11ScreenCapture::ownWindowsLocked()
     return out;
 }
 
+namespace {
+
+// The server leaves the byte above a 24-bit pixel's colour undefined (zero
+// here), where the toolkit's opaque 32-bit format wants 0xff: painted onto an
+// image with alpha, such pixels become colour over no coverage, which turns
+// every grey into nonsense and reads out of the colour tables' bounds.
+QImage opaque(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] |= 0xff000000u;
+    }
+    return image;
+}
+
+} // namespace
+
 QImage X11ScreenCapture::grab(const QRect &r)
 {
     const qsizetype bytes = qsizetype(r.width()) * r.height() * 4;
@@ -185,9 +203,9 @@ QImage X11ScreenCapture::grab(const QRect &r)
             nullptr));
         if (!reply)
             return {};
-        return QImage(static_cast<const uchar *>(m_shmData), r.width(), r.height(), r.width() * 4,
-                      QImage::Format_RGB32)
-            .copy();
+        return opaque(QImage(static_cast<const uchar *>(m_shmData), r.width(), r.height(), r.width() * 4,
+                             QImage::Format_RGB32)
+                          .copy());
     }
     const XcbReply<xcb_get_image_reply_t> reply(
         xcb_get_image_reply(m_connection,
@@ -198,8 +216,8 @@ QImage X11ScreenCapture::grab(const QRect &r)
         return {};
     QImage image;
     if (xcb_get_image_data_length(reply.get()) >= int(bytes))
-        image = QImage(xcb_get_image_data(reply.get()), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32)
-                    .copy();
+        image = opaque(
+            QImage(xcb_get_image_data(reply.get()), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32).copy());
     return image;
 }
 

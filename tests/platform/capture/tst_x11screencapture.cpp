@@ -1,5 +1,6 @@
 #include "pixeltextwindow.h"
 #include "x11screencapture.h"
+#include "x11testclient.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -63,6 +64,51 @@ private slots:
         QImage image;
         QTRY_VERIFY_WITH_TIMEOUT(inkPixels(image = capture.capture(rect, scale)) > 20, 30000);
         QCOMPARE(image.size(), size);
+    }
+
+    // GTK leaves any value in the byte above a pixel's colour; the capture
+    // is opaque all the same, as its format says: painted onto an image
+    // with alpha (the region reader pads small captures so), or made one
+    // with alpha, each pixel stays itself.
+    void opaqueWhateverTheWindowLeavesAboveColours()
+    {
+        X11TestClient other(qgetenv("DISPLAY"));
+        QVERIFY(other.ok());
+        xcb_connection_t *c = other.connection();
+        const QRect at(900, 600, 120, 40);
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, other.root(), qint16(at.x()), qint16(at.y()),
+                          quint16(at.width()), quint16(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(c, w);
+        // White with a black bar, and nothing in the byte above each colour.
+        QList<quint32> pixels(qsizetype(at.width()) * at.height(), 0x00ffffffu);
+        for (int y = 15; y < 25; ++y)
+            for (int x = 20; x < 100; ++x)
+                pixels[qsizetype(y) * at.width() + x] = 0x00000000u;
+        const xcb_gcontext_t gc = xcb_generate_id(c);
+        xcb_create_gc(c, gc, w, 0, nullptr);
+        const auto draw = [&] {
+            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, gc, quint16(at.width()), quint16(at.height()), 0, 0, 0, 24,
+                          uint32_t(pixels.size() * 4), reinterpret_cast<const uint8_t *>(pixels.constData()));
+            xcb_flush(c);
+        };
+        X11ScreenCapture capture;
+        QImage image;
+        QTRY_VERIFY_WITH_TIMEOUT((draw(), inkPixels(image = capture.capture(QRectF(at), 1.0)) == 800), 10000);
+        QImage onAlpha(image.size(), QImage::Format_ARGB32_Premultiplied);
+        onAlpha.fill(Qt::transparent);
+        QPainter(&onAlpha).drawImage(0, 0, image);
+        const QImage withAlpha = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int changed = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                changed += onAlpha.pixel(x, y) != image.pixel(x, y) || withAlpha.pixel(x, y) != image.pixel(x, y);
+        QCOMPARE(changed, 0);
+        QCOMPARE(image.pixel(5, 5), qRgb(255, 255, 255));
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
     }
 
     void beyondTheScreenIsBlank()
