@@ -31,10 +31,21 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <QDeadlineTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// How long the end waits for a read of the screen still running. Stopped,
+// a read ends within milliseconds, but a model being loaded cannot be
+// stopped and can take a second: the process then ends without waiting.
+constexpr int kReadsEndMs = 300;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -151,11 +162,22 @@ int main(int argc, char *argv[])
         });
     });
     const int code = app.exec();
+    // Reads of the screen still running use the recognition library, its
+    // models and the program's tables: they end before any of that is torn
+    // down.
+    const bool readsEnded = endScreenReading(QDeadlineTimer(kReadsEndMs));
+    if (!readsEnded)
+        DebugLog::log(QStringLiteral("sortie : une lecture de l'écran court encore"));
     // Everything changed is on disk and logged before the process ends, and
     // before a relaunched instance reads it.
     Platform::get().defaults->flush();
     DebugLog::shutdown();
     instance.release(); // a relaunched instance must find the place free
     delegate.finishRelaunch();
+    // A read still running would use what the process's end destroys (the
+    // library, its locks, the tables): the process ends without destroying
+    // them, everything kept being written already.
+    if (!readsEnded)
+        std::_Exit(code);
     return code;
 }

@@ -628,9 +628,29 @@ void installTextServices()
     });
 }
 
+namespace {
+
+// The one recogniser every read of the screen shares; stopped as the
+// program ends.
+std::shared_ptr<TesseractRecognizer> &screenRecognizer()
+{
+    static std::shared_ptr<TesseractRecognizer> recognizer;
+    return recognizer;
+}
+
+} // namespace
+
+bool endScreenReading(QDeadlineTimer deadline)
+{
+    if (const std::shared_ptr<TesseractRecognizer> &recognizer = screenRecognizer())
+        recognizer->stop();
+    return HoverLookup::endReads(deadline);
+}
+
 void installScreenRecognition()
 {
     auto recognizer = std::make_shared<TesseractRecognizer>();
+    screenRecognizer() = recognizer;
     // Follows the screens on the main thread; captures on the read's thread.
     auto capture = std::make_shared<X11ScreenCapture>();
     // A reader who chose no script (nor reads a Chinese interface) has one

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+
 #include "shellhooks.h"
 
 class Speaker;
@@ -20,3 +22,7 @@ void installTextServices();
 // stage. Main thread, after the settings; the language models of the
 // languages being read load and warm up on a background thread.
 void installScreenRecognition();
+// Stops recognition and ends the threads reads run on, as the program ends;
+// true when no read runs any more by the deadline. Main thread, after the
+// event loop has ended.
+bool endScreenReading(QDeadlineTimer deadline);

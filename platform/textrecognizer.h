@@ -63,4 +63,10 @@ public:
         double confidence = 0;
     };
     virtual Block recognizeBlock(const QImage & /*image*/, const QStringList & /*languages*/) const { return {}; }
+
+    // Ends recognition for good, as the program ends: reads in flight give
+    // up as soon as they can and read nothing, later ones read nothing. A
+    // recogniser whose reads are short and hold nothing may ignore it. Any
+    // thread.
+    virtual void stop() {}
 };

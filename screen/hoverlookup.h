@@ -3,6 +3,7 @@
 #include "hoverresult.h"
 #include "wikidict.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -167,6 +168,12 @@ public:
     // result) is built before the user's first rest. Any thread, once `dict`
     // is loaded; `dict` must outlive the warm-up.
     static void warmUp(const CEDict &dict);
+    // Ends the threads that reads run on, as the program ends: reads not
+    // begun are dropped, the running ones end (a recogniser stopped first
+    // makes that quick). True when both threads ended before the deadline;
+    // otherwise a read still runs, and the process must not tear down what
+    // it uses. Main thread; no read is asked afterwards.
+    static bool endReads(QDeadlineTimer deadline);
 
     static constexpr qsizetype kLongSentence = 261;   // characters
     static constexpr qsizetype kContextBefore = 120;  // UTF-16 units

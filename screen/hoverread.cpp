@@ -9,9 +9,11 @@
 
 #include "accessibledesktop.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 
 namespace {
 
@@ -30,12 +32,31 @@ public:
     template <typename F>
     void post(F &&job)
     {
-        QMetaObject::invokeMethod(m_worker, std::forward<F>(job), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker,
+            [this, job = std::forward<F>(job)]() mutable {
+                // Jobs still queued when the thread was told to end are
+                // dropped: what they would read goes with the program.
+                if (!m_ending.load())
+                    job();
+            },
+            Qt::QueuedConnection);
     }
+
+    // Drops the jobs not begun and ends the thread once the running one has
+    // ended. Any thread but this one.
+    void end()
+    {
+        m_ending.store(true);
+        m_thread.quit();
+    }
+    // True once the thread has ended, false when the deadline came first.
+    bool wait(QDeadlineTimer deadline) { return m_thread.wait(deadline); }
 
 private:
     QThread m_thread;
     QObject *m_worker = nullptr;
+    std::atomic<bool> m_ending{false};
 };
 
 // The thread every asynchronous read runs on. It keeps the accessibility
@@ -54,6 +75,8 @@ public:
     {
         m_jobs.post(std::forward<F>(job));
     }
+
+    JobThread &jobs() { return m_jobs; }
 
     // The reader made by the installed factory; made again when another
     // factory is installed. Reading thread only.
@@ -252,4 +275,14 @@ void HoverLookup::lookup(QPointF point, const CEDict &dict, double scale, const 
             finish(pixelStep(t, trace, scale, dict, snapshot));
         });
     });
+}
+
+bool HoverLookup::endReads(QDeadlineTimer deadline)
+{
+    JobThread &reading = ReadingThread::shared().jobs();
+    JobThread &pixels = pixelThread();
+    reading.end();
+    pixels.end();
+    const bool readingEnded = reading.wait(deadline);
+    return pixels.wait(deadline) && readingEnded;
 }

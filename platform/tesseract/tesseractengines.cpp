@@ -48,6 +48,9 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
     // time; reading stays parallel.
     static QMutex loading;
     QMutexLocker lock(&loading);
+    // Stopped while this load waited for another one.
+    if (stopped())
+        return {};
     Api api(library->create());
     if (!api)
         return {};
@@ -62,6 +65,8 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
 
 TesseractEngines::Lease TesseractEngines::lend(const QString &model)
 {
+    if (stopped())
+        return Lease(this, model, {});
     {
         QMutexLocker lock(&m_mutex);
         auto it = m_idle.find(model);

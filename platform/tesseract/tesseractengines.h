@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <QMutex>
 #include <QString>
@@ -48,6 +49,14 @@ public:
     // Loads and warms one engine of each model, so that reads pay for none.
     void warmUp(const QStringList &models);
     bool hasModel(const QString &model) const;
+
+    // No engine is lent or loaded any more, and reads on lent engines give
+    // up at their next word: the program is ending, and what the engines
+    // use (the library, its parameters) goes with it. Any thread.
+    void stop() { m_stopped.store(true); }
+    bool stopped() const { return m_stopped.load(); }
+    // What a read's monitor asks between words.
+    const std::atomic<bool> *stopFlag() const { return &m_stopped; }
     QString modelDir() const { return m_modelDir; }
 
 private:
@@ -57,4 +66,5 @@ private:
     QString m_modelDir;
     QMutex m_mutex;
     std::map<QString, std::vector<Api>> m_idle;
+    std::atomic<bool> m_stopped{false};
 };

@@ -49,7 +49,11 @@ const TesseractLibrary *TesseractLibrary::get()
                  && resolve(handle, l.deleteText, "TessDeleteText")
                  && resolve(handle, l.confidence, "TessResultIteratorConfidence")
                  && resolve(handle, l.isAtBeginningOf, "TessPageIteratorIsAtBeginningOf")
-                 && resolve(handle, l.boundingBox, "TessPageIteratorBoundingBox");
+                 && resolve(handle, l.boundingBox, "TessPageIteratorBoundingBox")
+                 && resolve(handle, l.createMonitor, "TessMonitorCreate")
+                 && resolve(handle, l.deleteMonitor, "TessMonitorDelete")
+                 && resolve(handle, l.setCancelFunc, "TessMonitorSetCancelFunc")
+                 && resolve(handle, l.setCancelThis, "TessMonitorSetCancelThis");
     });
     return opened ? &library : nullptr;
 }

@@ -29,6 +29,10 @@ struct TesseractLibrary
     decltype(&TessResultIteratorConfidence) confidence;
     decltype(&TessPageIteratorIsAtBeginningOf) isAtBeginningOf;
     decltype(&TessPageIteratorBoundingBox) boundingBox;
+    decltype(&TessMonitorCreate) createMonitor;
+    decltype(&TessMonitorDelete) deleteMonitor;
+    decltype(&TessMonitorSetCancelFunc) setCancelFunc;
+    decltype(&TessMonitorSetCancelThis) setCancelThis;
 
     // The library, opened at the first call; null when it cannot be opened
     // or lacks a function (then nothing is recognised).

@@ -77,6 +77,11 @@ QSet<QString> TesseractRecognizer::languages() const
     return m_languages;
 }
 
+void TesseractRecognizer::stop()
+{
+    m_engines.stop();
+}
+
 void TesseractRecognizer::warmUp(const QStringList &languages)
 {
     limitMathThreads();
@@ -102,14 +107,25 @@ TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, con
     Reading out;
     limitMathThreads();
     TesseractEngines::Lease api = m_engines.lend(model);
-    if (!api)
+    // Stopped while the model loaded: the read is not wanted any more.
+    if (!api || m_engines.stopped())
         return out;
     const TesseractLibrary &library = *TesseractLibrary::get(); // open: an engine was lent
     library.setPageSegMode(api.get(), wholeCapture ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_SINGLE_LINE);
     library.setImage(api.get(), prepared.constBits(), prepared.width(), prepared.height(), 1,
                      int(prepared.bytesPerLine()));
     library.setSourceResolution(api.get(), int(resolution));
-    if (library.recognize(api.get(), nullptr) != 0)
+    // Asked between words whether to give up: a read of a long block must
+    // not hold up the program's end.
+    const std::unique_ptr<ETEXT_DESC, decltype(library.deleteMonitor)> monitor(library.createMonitor(),
+                                                                              library.deleteMonitor);
+    if (monitor) {
+        library.setCancelFunc(monitor.get(), [](void *stopped, int) {
+            return static_cast<const std::atomic<bool> *>(stopped)->load();
+        });
+        library.setCancelThis(monitor.get(), const_cast<std::atomic<bool> *>(m_engines.stopFlag()));
+    }
+    if (library.recognize(api.get(), monitor.get()) != 0 || m_engines.stopped())
         return out;
     const std::unique_ptr<TessResultIterator, decltype(library.deleteIterator)> it(library.iterator(api.get()),
                                                                                   library.deleteIterator);

@@ -28,6 +28,7 @@ public:
     QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override;
     QSet<QString> languages() const override;
     Block recognizeBlock(const QImage &image, const QStringList &languages) const override;
+    void stop() override;
 
     // Loads and warms the models of these languages (start-up, off the main
     // thread).
