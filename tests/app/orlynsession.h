@@ -247,6 +247,35 @@ public:
         desktop.stop();
     }
 
+    // A terminal (xterm, which has nothing on the accessibility bus) with
+    // `line` on its first row, its top left at `at`, in `environment` (the
+    // session's, in UTF-8, when empty); null when it did not start.
+    QProcess *startTerminal(QPoint at, int rows, int fontSize, const QString &line,
+                            QProcessEnvironment environment = {})
+    {
+        QProcessEnvironment env = environment.isEmpty() ? desktop.environment() : environment;
+        if (environment.isEmpty())
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess *term = desktop.startProcess(
+            QStringLiteral("xterm"),
+            {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"),
+             QStringLiteral("60x%1+%2+%3").arg(rows).arg(at.x()).arg(at.y()), QStringLiteral("-fa"),
+             QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QString::number(fontSize),
+             QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+             QStringLiteral("printf '") + line + QStringLiteral("'; sleep 3600")},
+            env);
+        return term && term->waitForStarted(30000) ? term : nullptr;
+    }
+
+    // Preferences that read every language, translations sent nowhere.
+    static QVariantMap everyLanguageRead()
+    {
+        QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
+        for (const char *mode : {"zhMode", "enMode", "frMode", "plMode", "jaMode", "ruMode", "thMode"})
+            preferences.insert(QLatin1String(mode), qint64(0));
+        return preferences;
+    }
+
     // Empty once openbox manages the session's screen, else what is missing.
     QString startWindowManager()
     {

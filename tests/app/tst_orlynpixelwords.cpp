@@ -90,15 +90,7 @@ class OrlynPixelWordsTest : public QObject
         qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
         switch (window) {
         case Window::Terminal: {
-            QProcess *term = s.desktop.startProcess(
-                QStringLiteral("xterm"),
-                {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"),
-                 QStringLiteral("60x2+%1+%2").arg(at.x()).arg(at.y()), QStringLiteral("-fa"),
-                 QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QStringLiteral("11"),
-                 QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                 QStringLiteral("printf '") + kLine + QStringLiteral("'; sleep 3600")},
-                env);
-            if (!term || !term->waitForStarted(30000))
+            if (!s.startTerminal(at, 2, 11, kLine, env))
                 return std::nullopt;
             // The line's glyphs, then maybe the cursor, once drawn.
             X11ScreenCapture screen;
@@ -167,10 +159,8 @@ private Q_SLOTS:
         QFETCH(QPoint, at);
         OrlynSession s;
         // Every language read; the session's own text window out of the way.
-        QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
-        for (const char *mode : {"zhMode", "enMode", "frMode", "plMode", "jaMode", "ruMode", "thMode"})
-            preferences.insert(QLatin1String(mode), qint64(0));
-        const QString missing = s.startDesktop(QPoint(1100, 740), {QStringLiteral("Bonjour")}, preferences);
+        const QString missing =
+            s.startDesktop(QPoint(1100, 740), {QStringLiteral("Bonjour")}, OrlynSession::everyLanguageRead());
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const std::optional<QPointF> library = showLine(s, window, at);
         QVERIFY2(library, "the window did not show (xterm, python3-gi and Noto CJK fonts are needed)");

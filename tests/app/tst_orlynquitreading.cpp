@@ -50,22 +50,10 @@ private Q_SLOTS:
         QFETCH(int, afterMs);
         OrlynSession s;
         // Every language read, so that the read loads every model.
-        QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
-        for (const char *mode : {"zhMode", "enMode", "frMode", "plMode", "jaMode", "ruMode", "thMode"})
-            preferences.insert(QLatin1String(mode), qint64(0));
-        const QString missing =
-            s.startDesktop(QPoint(1100, 740), {QStringLiteral("Bonjour")}, preferences, quit == Quit::TrayMenu);
+        const QString missing = s.startDesktop(QPoint(1100, 740), {QStringLiteral("Bonjour")},
+                                               OrlynSession::everyLanguageRead(), quit == Quit::TrayMenu);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QProcessEnvironment env = s.desktop.environment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        QProcess *term = s.desktop.startProcess(
-            QStringLiteral("xterm"),
-            {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"),
-             QStringLiteral("60x4+%1+%2").arg(kTerminal.x()).arg(kTerminal.y()), QStringLiteral("-fa"),
-             QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QStringLiteral("16"), QStringLiteral("-e"),
-             QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf '") + kLine + QStringLiteral("'; sleep 3600")},
-            env);
-        QVERIFY2(term && term->waitForStarted(30000), "xterm is needed (package xterm)");
+        QVERIFY2(s.startTerminal(kTerminal, 4, 16, kLine), "xterm is needed (package xterm)");
         QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
         std::optional<QRect> icon;
         if (quit == Quit::TrayMenu)

@@ -33,16 +33,8 @@ private slots:
                                                  QStringLiteral("http://127.0.0.1:1")}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        QProcessEnvironment env = s.desktop.environment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        QProcess *term = s.desktop.startProcess(
-            QStringLiteral("xterm"),
-            {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"),
-             QStringLiteral("60x4+%1+%2").arg(kTerminal.x()).arg(kTerminal.y()), QStringLiteral("-fa"),
-             QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QStringLiteral("11"), QStringLiteral("-e"),
-             QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("printf '") + kLine + QStringLiteral("'; sleep 3600")},
-            env);
-        QVERIFY2(term && term->waitForStarted(30000), "xterm is needed (package xterm)");
+        QProcess *term = s.startTerminal(kTerminal, 4, 11, kLine);
+        QVERIFY2(term, "xterm is needed (package xterm)");
 
         // Its glyphs, once the X server shows them.
         qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
