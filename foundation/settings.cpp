@@ -165,9 +165,11 @@ void Settings::guessLanguageModes(const QStringList &preferredLanguages)
 {
     UserDefaults &store = *d;
     store.setBool(QStringLiteral("learnGuess167"), true);
+    // A mode the user chose stands; every other one takes the guess's
+    // value, never the default's, which would read a language nobody chose.
+    bool anyChosen = false;
     for (const char *key : {"zhMode", "frMode", "enMode", "thMode", "jaMode", "ruMode"})
-        if (store.contains(QString::fromLatin1(key)))
-            return;
+        anyChosen |= store.contains(QString::fromLatin1(key));
 
     const QString first = preferredLanguages.value(0);
     const QString own = first.startsWith(u"zh") ? QStringLiteral("zh")
@@ -179,9 +181,12 @@ void Settings::guessLanguageModes(const QStringList &preferredLanguages)
         {"zh", &zhMode}, {"fr", &frMode}, {"en", &enMode}, {"th", &thMode}, {"ja", &jaMode}, {"ru", &ruMode}};
     for (const auto &[code, field] : modes) {
         const QString c = QString::fromLatin1(code);
+        if (store.contains(c + QStringLiteral("Mode")))
+            continue;
         field->set(c == own || c == u"en" || learned.contains(c) ? 0 : 2);
     }
-    store.remove(QStringLiteral("tipsShown1"));
+    if (!anyChosen)
+        store.remove(QStringLiteral("tipsShown1"));
 }
 
 const Setting<qint64> *Settings::modeField(const QString &code) const

@@ -69,10 +69,16 @@ private slots:
         QTest::addRow("legacy Chinese mode, guess already made")
             << Values{{"chineseMode", qint64(1)}, {"learnGuess167", true}} << QStringList{"fr-FR"}
             << Values{{"zhMode", qint64(1)}} << Values{{"zhMode", QVariant()}};
-        QTest::addRow("a stored mode stops the guess")
+        QTest::addRow("a stored mode stands, the others are guessed")
             << Values{{"frMode", qint64(1)}, {"tipsShown1", true}} << QStringList{"en-US"}
-            << Values{{"frMode", qint64(1)}, {"thMode", qint64(1)}, {"zhMode", on}, {"jaMode", on}}
-            << Values{{"learnGuess167", true}, {"tipsShown1", true}, {"thMode", QVariant()}};
+            << Values{{"frMode", qint64(1)}, {"thMode", off}, {"zhMode", on}, {"enMode", on}, {"jaMode", off},
+                      {"ruMode", off}}
+            << Values{{"learnGuess167", true}, {"tipsShown1", true}, {"frMode", qint64(1)}, {"thMode", off},
+                      {"jaMode", off}};
+        QTest::addRow("a stored mode that turns a guessed language off stands")
+            << Values{{"zhMode", off}} << QStringList{"fr-FR"}
+            << Values{{"zhMode", off}, {"frMode", on}, {"enMode", on}, {"thMode", off}}
+            << Values{{"zhMode", off}, {"frMode", on}, {"thMode", off}};
         QTest::addRow("theme reset once from the old default")
             << Values{{"popupTheme", qint64(0)}} << QStringList{"fr-FR"} << Values{{"popupTheme", qint64(6)}}
             << Values{{"popupTheme", qint64(6)}, {"theme173", true}};
