@@ -139,11 +139,27 @@ QString line(double amount, const QString &code, const QString &converted)
 }
 
 // Said rather than nothing when the stored rates lack one of the two
-// currencies: "💱 300 TWD · Pas de taux pour TWD".
+// currencies: "💱 300 TWD · Pas de taux pour TWD"; or when no rates can come
+// at all, since the user switched them off.
 QString noRateLine(double amount, const QString &code, const QString &missing)
 {
     return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" · ")
         + Loc::tf(QStringLiteral("Pas de taux pour %@"), {missing});
+}
+QString ratesOffLine(double amount, const QString &code)
+{
+    return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" · ")
+        + Loc::t(QStringLiteral("Taux de change désactivés dans « Services en ligne »"));
+}
+// What is said of an amount that cannot be converted; none while rates may
+// still come.
+std::optional<QString> unconvertedLine(double amount, const QString &code)
+{
+    if (const std::optional<QString> missing = Money::missingRate(code))
+        return noRateLine(amount, code, *missing);
+    if (code != Money::homeCurrency() && Money::ratesOff())
+        return ratesOffLine(amount, code);
+    return std::nullopt;
 }
 
 struct Lines
@@ -162,8 +178,8 @@ struct Lines
     {
         if (const std::optional<QString> converted = convertOrRefresh(code, amount))
             add(line(amount, code, *converted));
-        else if (const std::optional<QString> missing = Money::missingRate(code))
-            add(noRateLine(amount, code, *missing));
+        else if (const std::optional<QString> unconverted = unconvertedLine(amount, code))
+            add(*unconverted);
     }
 };
 
@@ -358,20 +374,36 @@ void Money::refreshRatesIfStale()
     fetchRates();
 }
 
-void Money::fetchRates()
+namespace {
+
+// Where rates may be asked now, in order: the product server's bases, then
+// the reference file when its switch is on.
+QList<RatesSource> ratesSources(const ExtrasServices &services)
 {
-    const std::shared_ptr<const ExtrasServices> services = ExtrasServices::get();
     QList<RatesSource> sources;
-    for (const QString &base : services->productBases()) {
+    for (const QString &base : services.productBases()) {
         const QUrl url(base + QStringLiteral("/v1/rates"), QUrl::StrictMode);
         if (ServerClient::isAllowedBase(base) && url.isValid())
             sources << RatesSource{url, false};
     }
-    const QUrl reference(services->ratesAddress, QUrl::StrictMode);
-    if (!services->ratesAddress.isEmpty() && ExtrasServices::isAllowedAddress(services->ratesAddress)
+    const QUrl reference(services.ratesAddress, QUrl::StrictMode);
+    if (!services.ratesAddress.isEmpty() && ExtrasServices::isAllowedAddress(services.ratesAddress)
         && reference.isValid() && OnlineServices::isOn(OnlineService::ExchangeRates))
         sources << RatesSource{reference, true};
-    trySource(services, sources, 0);
+    return sources;
+}
+
+} // namespace
+
+void Money::fetchRates()
+{
+    const std::shared_ptr<const ExtrasServices> services = ExtrasServices::get();
+    trySource(services, ratesSources(*services), 0);
+}
+
+bool Money::ratesOff()
+{
+    return cachedRates().isEmpty() && ratesSources(*ExtrasServices::get()).isEmpty();
 }
 
 QDate Money::ratesDay()
@@ -509,8 +541,8 @@ QStringList Money::conversions(const QString &word, const QString &, const QStri
         return {};
     const std::optional<QString> converted = convert(code, amount->value);
     if (!converted) {
-        if (const std::optional<QString> missing = missingRate(code))
-            return {noRateLine(amount->value, code, *missing)};
+        if (const std::optional<QString> unconverted = unconvertedLine(amount->value, code))
+            return {*unconverted};
         return {};
     }
     Usage::bump(QStringLiteral("monnaies"));

@@ -54,6 +54,9 @@ QString format(const QString &code, double amount);
 // file publishes neither TWD nor RUB); none when both have one, when they are
 // the same currency, or while no rates are stored yet.
 std::optional<QString> missingRate(const QString &code);
+// Whether rates can come from nowhere: none stored, and every source of them
+// switched off or unset; an amount then says so instead of nothing.
+bool ratesOff();
 
 const QSet<QString> &poundWords();
 bool isMoneyContext(const QString &text);

@@ -2103,6 +2103,10 @@
         <translation>No rate for %@</translation>
     </message>
     <message>
+        <source>Taux de change désactivés dans « Services en ligne »</source>
+        <translation>Exchange rates switched off in “Online services”</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>No address: nothing is sent</translation>
     </message>

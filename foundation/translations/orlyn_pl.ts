@@ -2103,6 +2103,10 @@
         <translation>Brak kursu dla %@</translation>
     </message>
     <message>
+        <source>Taux de change désactivés dans « Services en ligne »</source>
+        <translation>Kursy walut wyłączone w „Usługach online”</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>Brak adresu: nic nie jest wysyłane</translation>
     </message>

@@ -2103,6 +2103,10 @@
         <translation>Нет курса для %@</translation>
     </message>
     <message>
+        <source>Taux de change désactivés dans « Services en ligne »</source>
+        <translation>Курсы валют отключены в «Онлайн-сервисах»</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>Адреса нет: ничего не отправляется</translation>
     </message>

@@ -2103,6 +2103,10 @@
         <translation>ไม่มีอัตราสำหรับ %@</translation>
     </message>
     <message>
+        <source>Taux de change désactivés dans « Services en ligne »</source>
+        <translation>ปิดอัตราแลกเปลี่ยนไว้ใน “บริการออนไลน์”</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>ไม่มีที่อยู่: ไม่มีการส่งอะไร</translation>
     </message>

@@ -2103,6 +2103,10 @@
         <translation>没有%@的汇率</translation>
     </message>
     <message>
+        <source>Taux de change désactivés dans « Services en ligne »</source>
+        <translation>汇率已在“在线服务”中关闭</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>没有地址：不发送任何内容</translation>
     </message>

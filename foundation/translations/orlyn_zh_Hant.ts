@@ -2103,6 +2103,10 @@
         <translation>沒有%@的匯率</translation>
     </message>
     <message>
+        <source>Taux de change désactivés dans « Services en ligne »</source>
+        <translation>匯率已在「線上服務」中關閉</translation>
+    </message>
+    <message>
         <source>Aucune adresse : rien n'est envoyé</source>
         <translation>沒有位址：不傳送任何內容</translation>
     </message>

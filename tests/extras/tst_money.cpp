@@ -330,7 +330,8 @@ private slots:
 
     // Rates that lack a currency, as the central bank's file lacks TWD and
     // RUB: the amount says so, in the interface language, rather than
-    // showing nothing; while no rates are stored at all, nothing is said.
+    // showing nothing; while no rates are stored at all, nothing is said,
+    // unless the user switched every source of rates off.
     void aMissingRateIsSaid_data()
     {
         QTest::addColumn<QString>("home");
@@ -338,20 +339,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("word"); // empty: the whole text's amounts
         QTest::addColumn<bool>("ratesStored");
+        QTest::addColumn<bool>("switchedOn"); // the reference file's switch; no product server
         QTest::addColumn<QStringList>("expected");
-        QTest::addRow("home TWD, a word") << "TWD" << "fr" << "It costs 30 dollars." << "dollars" << true
+        QTest::addRow("home TWD, a word") << "TWD" << "fr" << "It costs 30 dollars." << "dollars" << true << true
                                           << QStringList{"💱 30 USD · Pas de taux pour TWD"};
-        QTest::addRow("home TWD, English interface") << "TWD" << "en" << "It costs 30 dollars." << "dollars" << true
+        QTest::addRow("home TWD, English interface") << "TWD" << "en" << "It costs 30 dollars." << "dollars" << true << true
                                                      << QStringList{"💱 30 USD · No rate for TWD"};
-        QTest::addRow("roubles") << "EUR" << "fr" << "Билет стоит 500 рублей." << "рублей" << true
+        QTest::addRow("roubles") << "EUR" << "fr" << "Билет стоит 500 рублей." << "рублей" << true << true
                                  << QStringList{"💱 500 RUB · Pas de taux pour RUB"};
-        QTest::addRow("NT$ in a text") << "EUR" << "fr" << "NT$300" << "" << true
+        QTest::addRow("NT$ in a text") << "EUR" << "fr" << "NT$300" << "" << true << true
                                        << QStringList{"💱 300 TWD · Pas de taux pour TWD"};
-        QTest::addRow("home TWD, a text") << "TWD" << "zh-Hant" << "Prix : €39 ou 40 dollars" << "" << true
+        QTest::addRow("home TWD, a text") << "TWD" << "zh-Hant" << "Prix : €39 ou 40 dollars" << "" << true << true
                                           << QStringList{"💱 39 EUR · 沒有TWD的匯率", "💱 40 USD · 沒有TWD的匯率"};
-        QTest::addRow("no rates stored yet") << "TWD" << "fr" << "It costs 30 dollars." << "dollars" << false
+        QTest::addRow("no rates stored yet") << "TWD" << "fr" << "It costs 30 dollars." << "dollars" << false << true
                                              << QStringList{};
-        QTest::addRow("both rates there") << "EUR" << "fr" << "It costs 30 dollars." << "dollars" << true
+        QTest::addRow("no rates stored, rates switched off")
+            << "EUR" << "fr" << "It costs 30 dollars." << "dollars" << false << false
+            << QStringList{"💱 30 USD · Taux de change désactivés dans « Services en ligne »"};
+        QTest::addRow("rates switched off, English interface, a text")
+            << "EUR" << "en" << "It costs 30 dollars." << "" << false << false
+            << QStringList{"💱 30 USD · Exchange rates switched off in “Online services”"};
+        QTest::addRow("rates switched off, the home currency") << "EUR" << "fr" << "It costs 30 euros." << "euros"
+                                                               << false << false << QStringList{};
+        QTest::addRow("both rates there") << "EUR" << "fr" << "It costs 30 dollars." << "dollars" << true << true
                                           << QStringList{"💱 30 USD ≈ 24" + QString(QChar(0x00A0)) + "€"};
     }
     void aMissingRateIsSaid()
@@ -361,8 +371,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, word);
         QFETCH(bool, ratesStored);
+        QFETCH(bool, switchedOn);
         QFETCH(QStringList, expected);
         env.reset({{"currency", home}, {"uiLang", ui}});
+        useServers({}, QStringLiteral("http://127.0.0.1:1/rates.xml"));
+        OnlineServices::setOn(OnlineService::ExchangeRates, switchedOn);
         // The currencies the central bank publishes, TWD and RUB not among them.
         if (ratesStored)
             env.setRates({{"USD", 1.25}, {"JPY", 160.0}, {"GBP", 0.8}, {"CHF", 0.95}, {"CAD", 1.5}, {"CNY", 8.0}});
