@@ -4818,5 +4818,9 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>Your kept words have no meaning to ask yet: keep them with their translation, or choose “All my words”.</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>Remote configuration (minimum version, paused features, message)</translation>
+    </message>
 </context>
 </TS>

@@ -4818,5 +4818,9 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>Zapisane słowa nie mają jeszcze znaczeń do pytań: zapisuj je z tłumaczeniem albo wybierz „Wszystkie moje słowa”.</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>Zdalna konfiguracja (minimalna wersja, wstrzymane funkcje, komunikat)</translation>
+    </message>
 </context>
 </TS>

@@ -4818,5 +4818,9 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>У сохранённых слов пока нет значений для вопросов: сохраняй их с переводом или выбери «Все мои слова».</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>Удалённая конфигурация (минимальная версия, приостановленные функции, сообщение)</translation>
+    </message>
 </context>
 </TS>

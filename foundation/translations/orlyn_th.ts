@@ -4818,5 +4818,9 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>คำที่เก็บไว้ยังไม่มีความหมายให้ถาม: เก็บคำพร้อมคำแปล หรือเลือก “คำของฉันทั้งหมด”</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>การตั้งค่าระยะไกล (เวอร์ชันขั้นต่ำ ฟีเจอร์ที่หยุดชั่วคราว ข้อความ)</translation>
+    </message>
 </context>
 </TS>

@@ -4818,5 +4818,9 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>收藏的词还没有可问的词义：收藏时带上翻译，或选择“我的全部单词”。</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>远程配置（最低版本、暂停的功能、消息）</translation>
+    </message>
 </context>
 </TS>

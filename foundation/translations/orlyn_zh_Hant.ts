@@ -4818,5 +4818,9 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>收藏的詞還沒有可問的詞義：收藏時帶上翻譯，或選擇「我的所有單字」。</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>遠端設定（最低版本、暫停的功能、訊息）</translation>
+    </message>
 </context>
 </TS>
