@@ -4822,5 +4822,25 @@
         <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
         <translation>Remote configuration (minimum version, paused features, message)</translation>
     </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>Offline (local translation server)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>The local translation server does not translate into all of these languages.</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>Examples: WordNet (Princeton)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>Looking for the place…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>Chinese dictionary missing or unreadable: Chinese reading is switched off.</translation>
+    </message>
 </context>
 </TS>

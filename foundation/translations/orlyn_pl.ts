@@ -4822,5 +4822,25 @@
         <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
         <translation>Zdalna konfiguracja (minimalna wersja, wstrzymane funkcje, komunikat)</translation>
     </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>Offline (lokalny serwer tłumaczeń)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>Lokalny serwer tłumaczeń nie tłumaczy na wszystkie te języki.</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>Przykłady: WordNet (Princeton)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>Szukanie miejsca…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>Nie znaleziono słownika chińskiego lub jest nieczytelny: czytanie chińskiego jest wyłączone.</translation>
+    </message>
 </context>
 </TS>

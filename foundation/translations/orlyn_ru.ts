@@ -4822,5 +4822,25 @@
         <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
         <translation>Удалённая конфигурация (минимальная версия, приостановленные функции, сообщение)</translation>
     </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>Офлайн (локальный сервер перевода)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>Локальный сервер перевода переводит не на все эти языки.</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>Примеры: WordNet (Принстон)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>Поиск места…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>Китайский словарь не найден или не читается: чтение китайского отключено.</translation>
+    </message>
 </context>
 </TS>

@@ -4822,5 +4822,25 @@
         <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
         <translation>การตั้งค่าระยะไกล (เวอร์ชันขั้นต่ำ ฟีเจอร์ที่หยุดชั่วคราว ข้อความ)</translation>
     </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>ออฟไลน์ (เซิร์ฟเวอร์แปลภาษาในเครื่อง)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>เซิร์ฟเวอร์แปลภาษาในเครื่องแปลเป็นภาษาเหล่านี้ได้ไม่ครบทุกภาษา</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>ตัวอย่าง: WordNet (Princeton)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>กำลังค้นหาสถานที่…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>ไม่พบพจนานุกรมภาษาจีนหรืออ่านไม่ได้: ปิดการอ่านภาษาจีนแล้ว</translation>
+    </message>
 </context>
 </TS>

@@ -4822,5 +4822,25 @@
         <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
         <translation>远程配置（最低版本、暂停的功能、消息）</translation>
     </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>离线（本地翻译服务器）</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>本地翻译服务器不能翻译成所有这些语言。</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>例句：WordNet（普林斯顿大学）</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>正在查找地点…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>找不到中文词典或无法读取：已停用中文读取。</translation>
+    </message>
 </context>
 </TS>

@@ -4822,5 +4822,25 @@
         <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
         <translation>遠端設定（最低版本、暫停的功能、訊息）</translation>
     </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>離線（本機翻譯伺服器）</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>本機翻譯伺服器無法翻譯成所有這些語言。</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>例句：WordNet（普林斯頓大學）</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>正在查找地點…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>找不到中文詞典或無法讀取：已停用中文讀取。</translation>
+    </message>
 </context>
 </TS>
