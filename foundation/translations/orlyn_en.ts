@@ -4842,5 +4842,37 @@
         <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
         <translation>Chinese dictionary missing or unreadable: Chinese reading is switched off.</translation>
     </message>
+    <message>
+        <source>Formes</source>
+        <translation>Forms</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>Present perfect</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>infinitive: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>past: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>past participle: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>-ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>3rd person: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>%d sentence to review today — Orlyn menu → My words → Review</translation>
+    </message>
 </context>
 </TS>

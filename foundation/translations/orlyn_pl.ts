@@ -4842,5 +4842,37 @@
         <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
         <translation>Nie znaleziono słownika chińskiego lub jest nieczytelny: czytanie chińskiego jest wyłączone.</translation>
     </message>
+    <message>
+        <source>Formes</source>
+        <translation>Formy</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>Present perfect</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>bezokolicznik: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>czas przeszły: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>imiesłów przeszły: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>forma -ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>3. osoba: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Zdanie do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
+    </message>
 </context>
 </TS>

@@ -4842,5 +4842,37 @@
         <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
         <translation>Китайский словарь не найден или не читается: чтение китайского отключено.</translation>
     </message>
+    <message>
+        <source>Formes</source>
+        <translation>Формы</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>Настоящее совершённое</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>инфинитив: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>прошедшее: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>причастие прошедшего: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>форма на -ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>3-е лицо: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Фраза к повторению сегодня: %d — меню Orlyn → Мои слова → Повторение</translation>
+    </message>
 </context>
 </TS>

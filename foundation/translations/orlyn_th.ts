@@ -4842,5 +4842,37 @@
         <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
         <translation>ไม่พบพจนานุกรมภาษาจีนหรืออ่านไม่ได้: ปิดการอ่านภาษาจีนแล้ว</translation>
     </message>
+    <message>
+        <source>Formes</source>
+        <translation>รูปคำ</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>ปัจจุบันสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>กริยารูปเดิม: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>อดีตกาล: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>กริยาช่องที่ 3: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>รูป -ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>บุรุษที่ 3: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>วันนี้ต้องทบทวน %d ประโยค — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
+    </message>
 </context>
 </TS>

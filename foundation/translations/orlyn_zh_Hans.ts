@@ -4842,5 +4842,37 @@
         <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
         <translation>找不到中文词典或无法读取：已停用中文读取。</translation>
     </message>
+    <message>
+        <source>Formes</source>
+        <translation>词形</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>现在完成时</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>不定式：%@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>过去式：%@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>过去分词：%@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>-ing 形式：%@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>第三人称单数：%@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 个句子要复习 — Orlyn 菜单 → 我的单词 → 复习</translation>
+    </message>
 </context>
 </TS>

@@ -4842,5 +4842,37 @@
         <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
         <translation>找不到中文詞典或無法讀取：已停用中文讀取。</translation>
     </message>
+    <message>
+        <source>Formes</source>
+        <translation>詞形</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>現在完成式</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>不定式：%@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>過去式：%@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>過去分詞：%@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>-ing 形式：%@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>第三人稱單數：%@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 個句子要複習 — Orlyn 選單 → 我的單字 → 複習</translation>
+    </message>
 </context>
 </TS>
