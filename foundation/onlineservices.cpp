@@ -47,6 +47,9 @@ const QList<Info> &all()
         {OnlineService::ExchangeRates, QStringLiteral("Taux de change de la banque centrale"),
          QStringLiteral("ratesServer")},
         {OnlineService::LocalModel, QStringLiteral("Modèle local"), QStringLiteral("localModelServer")},
+        {OnlineService::RemoteConfig,
+         QStringLiteral("Configuration à distance (version minimale, fonctions en pause, message)"),
+         QStringLiteral("remoteConfigServer")},
     };
     return list;
 }

@@ -18,7 +18,8 @@ enum class OnlineService {
     Translation,
     ProductServer,
     ExchangeRates,
-    LocalModel
+    LocalModel,
+    RemoteConfig
 };
 
 namespace OnlineServices {

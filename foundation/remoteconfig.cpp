@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "debuglog.h"
 #include "loc.h"
+#include "onlineservices.h"
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -40,21 +41,26 @@ QSet<QString> stringSetOrEmpty(const QJsonValue &v)
 
 } // namespace
 
-RemoteConfig::RemoteConfig(QList<QUrl> urls, qint64 runningBuild, QObject *parent)
-    : QObject(parent), m_urls(std::move(urls)), m_build(runningBuild)
+RemoteConfig::RemoteConfig(qint64 runningBuild, QObject *parent) : QObject(parent), m_build(runningBuild)
 {
 }
 
-const QList<QUrl> &RemoteConfig::defaultUrls()
+QUrl RemoteConfig::documentAddress(const QString &site)
 {
-    static const QList<QUrl> urls{QUrl(QStringLiteral("https://orlyn.app/config.json"))};
-    return urls;
+    QString base = site.trimmed();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    const QUrl url(base + QStringLiteral("/config.json"), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        return {};
+    const bool allowed = url.scheme() == u"https" || (url.scheme() == u"http" && url.host() == u"127.0.0.1");
+    return allowed ? url : QUrl();
 }
 
 RemoteConfig &RemoteConfig::shared()
 {
     static RemoteConfig *instance = [] {
-        auto *r = new RemoteConfig(defaultUrls(), AppInfo::build());
+        auto *r = new RemoteConfig(AppInfo::build());
         if (QCoreApplication *app = QCoreApplication::instance(); app && r->thread() != app->thread())
             r->moveToThread(app->thread());
         return r;
@@ -82,10 +88,15 @@ void RemoteConfig::start()
 
 void RemoteConfig::refresh()
 {
-    if (m_urls.isEmpty() || !m_urls.first().isValid())
+    // Read at each fetch: a switch or an address changed in the settings
+    // holds from the next one on.
+    if (!OnlineServices::isOn(OnlineService::RemoteConfig))
+        return;
+    const QUrl url = documentAddress(OnlineServices::address(OnlineService::RemoteConfig));
+    if (!url.isValid())
         return;
     HttpRequest request;
-    request.url = m_urls.first();
+    request.url = url;
     request.timeoutMs = kTimeoutMs;
     request.ignoreCache = true;
     request.headers.append({"User-Agent", "Orlyn/" + QByteArray::number(m_build)});

@@ -11,7 +11,10 @@ struct Platform;
 
 // The configuration the makers publish: the lowest supported build, features
 // switched off from afar and a one-off message. Fetched at start-up and every
-// 6 hours; nothing but the last message's id is kept between runs.
+// 6 hours from "/config.json" at the site the preference "remoteConfigServer"
+// names (https, or http to 127.0.0.1), and only while its online-services
+// switch is on: no address is built in, and without one nothing is asked.
+// Nothing but the last message's id is kept between runs.
 class RemoteConfig : public QObject
 {
     Q_OBJECT
@@ -19,17 +22,21 @@ public:
     static constexpr qint64 kRefreshMs = 6LL * 3600 * 1000;
     static constexpr int kTimeoutMs = 10000;
 
-    RemoteConfig(QList<QUrl> urls, qint64 runningBuild, QObject *parent = nullptr);
+    explicit RemoteConfig(qint64 runningBuild, QObject *parent = nullptr);
 
     static RemoteConfig &shared();
-    static const QList<QUrl> &defaultUrls();
+    // The document's address at the site `site` (the preference's value);
+    // an invalid address when the site is empty or neither https nor http to
+    // 127.0.0.1.
+    static QUrl documentAddress(const QString &site);
 
     // Feature identifiers: "ai", "orlyn", "shield", "ocr".
     static bool isDisabled(const QString &feature);
 
     // Fetches now and every 6 hours from then on. Main thread.
     void start();
-    // Fetches once; the document is applied on the main thread when it arrives.
+    // Fetches once, when the switch is on and the preference names a site;
+    // the document is applied on the main thread when it arrives.
     void refresh();
     // Main thread.
     void apply(const QJsonObject &document);
@@ -43,7 +50,6 @@ public:
     void setInstallAction(std::function<void()> install) { m_install = std::move(install); }
 
 private:
-    const QList<QUrl> m_urls;
     const qint64 m_build;
     mutable QMutex m_mutex; // readers of `disabled` run on other threads
     qint64 m_minVersion = 0;

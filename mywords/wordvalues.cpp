@@ -2,6 +2,7 @@
 
 #include "langrule.h"
 #include "loc.h"
+#include "shownword.h"
 
 qint64 WordValues::seenCount(const SavedWord &w)
 {
@@ -49,8 +50,8 @@ QString TranslationPick::text(const SavedWord &w) const
         for (const QString &key : m_keys) {
             const auto it = w.translations.constFind(key);
             if (it != w.translations.cend() && !it->isEmpty())
-                return *it;
+                return ShownWord::sense(w.lang, *it);
         }
     }
-    return w.definition;
+    return ShownWord::definition(w);
 }

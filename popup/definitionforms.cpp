@@ -64,7 +64,8 @@ bool showsShortVersionLink(const Content &content)
 QString languageLabelKey(const QString &lang)
 {
     static const QHash<QString, QString> labels{
-        {QStringLiteral("fr"), QStringLiteral("Français")}, {QStringLiteral("en"), QStringLiteral("Anglais")},
+        {QStringLiteral("zh"), QStringLiteral("Chinois")},  {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("en"), QStringLiteral("Anglais")},
         {QStringLiteral("th"), QStringLiteral("Thaï")},     {QStringLiteral("ja"), QStringLiteral("Japonais")},
         {QStringLiteral("ru"), QStringLiteral("Russe")},    {QStringLiteral("pl"), QStringLiteral("Polonais")},
     };

@@ -22,8 +22,12 @@ void DailyReview::check(const std::function<qint64()> &todayCount)
 
 void DailyReview::reminderText(qint64 count)
 {
-    const QString text = QStringLiteral("🔁 ")
-                         + Loc::tf(QStringLiteral("%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera"),
-                                   {count});
+    // One sentence takes the singular, as the review's own count line does.
+    const QString line = count == 1
+                             ? Loc::tf(QStringLiteral("%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera"),
+                                       {count})
+                             : Loc::tf(QStringLiteral("%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera"),
+                                       {count});
+    const QString text = QStringLiteral("🔁 ") + line;
     Platform::get().toasts->show(text, kToastSeconds);
 }

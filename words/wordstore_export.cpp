@@ -1,14 +1,13 @@
 // Kept words to a spreadsheet (CSV) or to Anki's import text.
-#include "cedictclean.h"
 #include "daykey.h"
 #include "debuglog.h"
 #include "durablefile.h"
 #include "englishfallback.h"
 #include "exportdesktop.h"
 #include "loc.h"
-#include "phonetics.h"
 #include "platform.h"
 #include "refdate.h"
+#include "shownword.h"
 #include "usage.h"
 #include "wordstore.h"
 
@@ -49,21 +48,6 @@ QByteArray fileBytes(const QList<SavedWord> &words, const QStringList &columns, 
     return anki ? text : kBom + text;
 }
 
-// The Chinese dictionary's glosses as the bubble shows them: classifiers as
-// "cl. …", no readings in brackets nor traditional|simplified pairs.
-QString shownDefinition(const SavedWord &w)
-{
-    if (w.lang != QLatin1String("zh"))
-        return w.definition;
-    QStringList glosses;
-    for (const QString &raw : w.definition.split(u';', Qt::SkipEmptyParts)) {
-        const QString g = CEDictClean::shownGloss(raw.trimmed());
-        if (!g.isEmpty())
-            glosses << g;
-    }
-    return glosses.join(QStringLiteral("; "));
-}
-
 // A translation cell holds text in its column's language: the English glosses
 // a bubble showed, marked, for want of a translation, go under English, unmarked.
 QString translationCell(const SavedWord &w, const QString &key)
@@ -78,17 +62,6 @@ QString translationCell(const SavedWord &w, const QString &key)
         return {};
     }
     return EnglishFallback::holdsMarked(text) ? QString() : text;
-}
-
-// A kept word's reading: the pinyin kept with it, else for a French or English
-// word the IPA its bubble shows.
-QString pronunciationCell(const SavedWord &w)
-{
-    if (!w.pinyin.isEmpty() || (w.lang != QLatin1String("fr") && w.lang != QLatin1String("en")))
-        return w.pinyin;
-    static const Phonetics::Sources sources = Phonetics::Sources::installed();
-    const std::optional<Phonetics::Line> line = Phonetics::lines(w.word, w.lang, QString(), sources, w.context);
-    return line && line->ipa ? *line->ipa : QString();
 }
 
 } // namespace
@@ -140,13 +113,13 @@ QString WordStore::exportCell(const SavedWord &w, const QString &key)
     if (key == QLatin1String("lang"))
         return langName(w.lang);
     if (key == QLatin1String("pinyin"))
-        return pronunciationCell(w);
+        return ShownWord::reading(w);
     if (key == QLatin1String("simp"))
         return w.simp;
     if (key == QLatin1String("trad"))
         return w.trad;
     if (key == QLatin1String("definition"))
-        return shownDefinition(w);
+        return ShownWord::definition(w);
     if (key == QLatin1String("context"))
         return w.context;
     if (key == QLatin1String("senses")) {

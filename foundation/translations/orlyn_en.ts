@@ -4822,5 +4822,61 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>Your kept words have no meaning to ask yet: keep them with their translation, or choose “All my words”.</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>Remote configuration (minimum version, paused features, message)</translation>
+    </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>Offline (local translation server)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>The local translation server does not translate into all of these languages.</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>Examples: WordNet (Princeton)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>Looking for the place…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>Chinese dictionary missing or unreadable: Chinese reading is switched off.</translation>
+    </message>
+    <message>
+        <source>Formes</source>
+        <translation>Forms</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>Present perfect</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>infinitive: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>past: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>past participle: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>-ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>3rd person: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>%d sentence to review today — Orlyn menu → My words → Review</translation>
+    </message>
 </context>
 </TS>

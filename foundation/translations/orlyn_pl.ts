@@ -4822,5 +4822,61 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>Zapisane słowa nie mają jeszcze znaczeń do pytań: zapisuj je z tłumaczeniem albo wybierz „Wszystkie moje słowa”.</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>Zdalna konfiguracja (minimalna wersja, wstrzymane funkcje, komunikat)</translation>
+    </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>Offline (lokalny serwer tłumaczeń)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>Lokalny serwer tłumaczeń nie tłumaczy na wszystkie te języki.</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>Przykłady: WordNet (Princeton)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>Szukanie miejsca…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>Nie znaleziono słownika chińskiego lub jest nieczytelny: czytanie chińskiego jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>Formes</source>
+        <translation>Formy</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>Present perfect</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>bezokolicznik: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>czas przeszły: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>imiesłów przeszły: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>forma -ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>3. osoba: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Zdanie do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
+    </message>
 </context>
 </TS>

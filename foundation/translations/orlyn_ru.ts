@@ -4822,5 +4822,61 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>У сохранённых слов пока нет значений для вопросов: сохраняй их с переводом или выбери «Все мои слова».</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>Удалённая конфигурация (минимальная версия, приостановленные функции, сообщение)</translation>
+    </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>Офлайн (локальный сервер перевода)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>Локальный сервер перевода переводит не на все эти языки.</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>Примеры: WordNet (Принстон)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>Поиск места…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>Китайский словарь не найден или не читается: чтение китайского отключено.</translation>
+    </message>
+    <message>
+        <source>Formes</source>
+        <translation>Формы</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>Настоящее совершённое</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>инфинитив: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>прошедшее: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>причастие прошедшего: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>форма на -ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>3-е лицо: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Фраза к повторению сегодня: %d — меню Orlyn → Мои слова → Повторение</translation>
+    </message>
 </context>
 </TS>

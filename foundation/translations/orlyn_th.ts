@@ -4822,5 +4822,61 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>คำที่เก็บไว้ยังไม่มีความหมายให้ถาม: เก็บคำพร้อมคำแปล หรือเลือก “คำของฉันทั้งหมด”</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>การตั้งค่าระยะไกล (เวอร์ชันขั้นต่ำ ฟีเจอร์ที่หยุดชั่วคราว ข้อความ)</translation>
+    </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>ออฟไลน์ (เซิร์ฟเวอร์แปลภาษาในเครื่อง)</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>เซิร์ฟเวอร์แปลภาษาในเครื่องแปลเป็นภาษาเหล่านี้ได้ไม่ครบทุกภาษา</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>ตัวอย่าง: WordNet (Princeton)</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>กำลังค้นหาสถานที่…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>ไม่พบพจนานุกรมภาษาจีนหรืออ่านไม่ได้: ปิดการอ่านภาษาจีนแล้ว</translation>
+    </message>
+    <message>
+        <source>Formes</source>
+        <translation>รูปคำ</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>ปัจจุบันสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>กริยารูปเดิม: %@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>อดีตกาล: %@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>กริยาช่องที่ 3: %@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>รูป -ing: %@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>บุรุษที่ 3: %@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>วันนี้ต้องทบทวน %d ประโยค — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
+    </message>
 </context>
 </TS>

@@ -4822,5 +4822,61 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>收藏的词还没有可问的词义：收藏时带上翻译，或选择“我的全部单词”。</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>远程配置（最低版本、暂停的功能、消息）</translation>
+    </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>离线（本地翻译服务器）</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>本地翻译服务器不能翻译成所有这些语言。</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>例句：WordNet（普林斯顿大学）</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>正在查找地点…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>找不到中文词典或无法读取：已停用中文读取。</translation>
+    </message>
+    <message>
+        <source>Formes</source>
+        <translation>词形</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>现在完成时</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>不定式：%@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>过去式：%@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>过去分词：%@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>-ing 形式：%@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>第三人称单数：%@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 个句子要复习 — Orlyn 菜单 → 我的单词 → 复习</translation>
+    </message>
 </context>
 </TS>

@@ -4822,5 +4822,61 @@
         <source>Tes mots gardés n'ont pas encore de sens à demander : garde-les avec leur traduction, ou choisis « Tous mes mots ».</source>
         <translation>收藏的詞還沒有可問的詞義：收藏時帶上翻譯，或選擇「我的所有單字」。</translation>
     </message>
+    <message>
+        <source>Configuration à distance (version minimale, fonctions en pause, message)</source>
+        <translation>遠端設定（最低版本、暫停的功能、訊息）</translation>
+    </message>
+    <message>
+        <source>Hors ligne (serveur de traduction local)</source>
+        <translation>離線（本機翻譯伺服器）</translation>
+    </message>
+    <message>
+        <source>Le serveur de traduction local ne traduit pas vers toutes ces langues.</source>
+        <translation>本機翻譯伺服器無法翻譯成所有這些語言。</translation>
+    </message>
+    <message>
+        <source>Exemples : WordNet (Princeton)</source>
+        <translation>例句：WordNet（普林斯頓大學）</translation>
+    </message>
+    <message>
+        <source>Recherche du lieu…</source>
+        <translation>正在查找地點…</translation>
+    </message>
+    <message>
+        <source>Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée.</source>
+        <translation>找不到中文詞典或無法讀取：已停用中文讀取。</translation>
+    </message>
+    <message>
+        <source>Formes</source>
+        <translation>詞形</translation>
+    </message>
+    <message>
+        <source>Présent parfait</source>
+        <translation>現在完成式</translation>
+    </message>
+    <message>
+        <source>infinitif : %@</source>
+        <translation>不定式：%@</translation>
+    </message>
+    <message>
+        <source>prétérit : %@</source>
+        <translation>過去式：%@</translation>
+    </message>
+    <message>
+        <source>participe passé : %@</source>
+        <translation>過去分詞：%@</translation>
+    </message>
+    <message>
+        <source>forme en -ing : %@</source>
+        <translation>-ing 形式：%@</translation>
+    </message>
+    <message>
+        <source>3e personne : %@</source>
+        <translation>第三人稱單數：%@</translation>
+    </message>
+    <message>
+        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 個句子要複習 — Orlyn 選單 → 我的單字 → 複習</translation>
+    </message>
 </context>
 </TS>

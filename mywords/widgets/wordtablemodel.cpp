@@ -3,6 +3,7 @@
 #include "loc.h"
 #include "mastery.h"
 #include "refdate.h"
+#include "shownword.h"
 #include "wordplace.h"
 #include "wordstore.h"
 
@@ -103,8 +104,12 @@ QVariant WordTableModel::data(const QModelIndex &index, int role) const
         switch (column) {
         case Word:
             return w.word;
-        case Pinyin:
-            return w.pinyin;
+        case Pinyin: {
+            auto it = m_readings.constFind(w.id);
+            if (it == m_readings.cend())
+                it = m_readings.insert(w.id, ShownWord::reading(w));
+            return *it;
+        }
         case Translation:
             return m_table->translation(r);
         case Sentence: {
@@ -233,6 +238,7 @@ int WordTableModel::rowOf(const QUuid &id) const
 void WordTableModel::rebuild()
 {
     beginResetModel();
+    m_readings.clear();
     m_table = std::make_unique<WordRows>(m_store.words());
     m_rows = m_table->rows(m_search, m_place, m_order);
     m_top = m_table->top(m_rows);

@@ -3,6 +3,8 @@
 #include "wordrows.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QUuid>
 #include <memory>
 
 class WordStore;
@@ -60,4 +62,7 @@ private:
     QString m_place;
     WordRows::Order m_order;
     int m_limit = WordRows::kPage;
+    // The readings shown, by word: a French or English word's IPA is looked
+    // up once, when its row first shows.
+    mutable QHash<QUuid, QString> m_readings;
 };

@@ -5,6 +5,7 @@
 #include "quicksort.h"
 #include "reviewneighbours.h"
 #include "reviewparts.h"
+#include "shownword.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -133,7 +134,9 @@ void QuickSortView::rebuild()
     cardColumn->addLayout(top);
     if (!w.definition.isEmpty())
         cardColumn->addWidget(ReviewParts::wrapped(
-            CardTranslator::cardMeaning(w, 0, w.definition, CardTranslator::frenchChineseDictionary()), 16,
+            ShownWord::sense(w.lang, CardTranslator::cardMeaning(w, 0, w.definition,
+                                                                 CardTranslator::frenchChineseDictionary())),
+            16,
             ReviewParts::text(this), QFont::Normal, QStringLiteral("sortMeaning")));
     if (!w.context.isEmpty() && w.context != w.word)
         cardColumn->addWidget(ReviewParts::wrapped(w.context, 14, secondary, QFont::Normal, QStringLiteral("sortSentence")));

@@ -13,6 +13,7 @@
 #include "rhythmline.h"
 #include "screenzoom.h"
 #include "sentencecut.h"
+#include "shownword.h"
 #include "wordstore.h"
 
 #include <QHBoxLayout>
@@ -100,13 +101,14 @@ ReviewCardView::ReviewCardView(const SavedWord &w, const CardReveal::Flags &flag
         column->addWidget(translationLine());
     column->addWidget(wordRow());
     if (flags.meaning && !m_meaning.isEmpty()) {
-        const QString shown = CardTranslator::cardMeaning(w, m_k, m_meaning, CardTranslator::frenchChineseDictionary());
+        const QString shown = ShownWord::sense(
+            w.lang, CardTranslator::cardMeaning(w, m_k, m_meaning, CardTranslator::frenchChineseDictionary()));
         column->addWidget(ReviewParts::wrapped(shown, 14, ReviewParts::secondary(this), QFont::Normal,
                                                QStringLiteral("meaning")));
         QStringList others;
         for (int i = 0; i < pairs.size(); ++i)
             if (i != m_k && !pairs.at(i).meaning.isEmpty())
-                others << pairs.at(i).meaning;
+                others << ShownWord::sense(w.lang, pairs.at(i).meaning);
         if (pairs.size() >= 2 && !others.isEmpty())
             column->addWidget(ReviewParts::wrapped(Loc::t(QStringLiteral("Autres sens")) + QStringLiteral(" : ")
                                                        + others.join(QStringLiteral(" · ")),

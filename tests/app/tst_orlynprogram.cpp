@@ -97,6 +97,43 @@ bool startProgram(QProcess &p, const HeadlessDesktop &desktop)
     return p.waitForStarted(10000);
 }
 
+// A local HTTP server on 127.0.0.1 that keeps the first line of each
+// request and answers it with the status line and JSON body `answer` gives.
+class LocalSite : public QObject
+{
+public:
+    struct Reply
+    {
+        QByteArray status;
+        QByteArray body;
+    };
+    explicit LocalSite(std::function<Reply(const QByteArray &line)> answer) : m_answer(std::move(answer))
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray head = socket->readAll();
+                    const QByteArray line = head.left(head.indexOf("\r\n"));
+                    requestLines << line;
+                    const Reply r = m_answer(line);
+                    socket->write("HTTP/1.1 " + r.status + "\r\nContent-Type: application/json\r\nContent-Length: "
+                                  + QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+    QList<QByteArray> requestLines;
+
+private:
+    QTcpServer m_server;
+    std::function<Reply(const QByteArray &)> m_answer;
+};
+
 } // namespace
 
 class OrlynProgramTest : public QObject
@@ -172,30 +209,16 @@ private slots:
     // it without waiting for a lookup.
     void localModelAskedAtStart()
     {
-        QTcpServer model;
-        QVERIFY(model.listen(QHostAddress::LocalHost, 0));
-        QList<QByteArray> requestLines;
-        connect(&model, &QTcpServer::newConnection, &model, [&] {
-            while (QTcpSocket *socket = model.nextPendingConnection()) {
-                socket->setParent(&model);
-                connect(socket, &QTcpSocket::readyRead, socket, [&requestLines, socket] {
-                    const QByteArray head = socket->readAll();
-                    requestLines << head.left(head.indexOf("\r\n"));
-                    const QByteArray body = R"({"data":[{"id":"tiny"}]})";
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-            }
-        });
+        LocalSite model([](const QByteArray &) { return LocalSite::Reply{"200 OK", R"({"data":[{"id":"tiny"}]})"}; });
+        QVERIFY(model.listen());
+        QList<QByteArray> &requestLines = model.requestLines;
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         {
             JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
                                       [](const QString &) { return false; });
-            defaults.setString(QStringLiteral("localModelServer"),
-                               QStringLiteral("http://127.0.0.1:%1/").arg(model.serverPort()));
+            defaults.setString(QStringLiteral("localModelServer"), model.base() + u'/');
             defaults.flush();
         }
         QProcess orlyn;
@@ -205,6 +228,60 @@ private slots:
         // Asked at start, not at the first request minutes later.
         QTRY_VERIFY_WITH_TIMEOUT(!requestLines.isEmpty(), 60000);
         QCOMPARE(requestLines.first(), QByteArray("GET /v1/models HTTP/1.1"));
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        QVERIFY(orlyn.waitForFinished(15000));
+        QCOMPARE(orlyn.exitCode(), 0);
+        desktop.stop();
+    }
+
+    // The remote configuration, asked at start, goes to the site the
+    // preferences name and only while its switch is on. The exchange rates,
+    // asked 20 s after it at the same local server, show that a start that
+    // sent no configuration request has run well past the moment it would
+    // have.
+    void remoteConfigurationAskedOnlyWhenSwitchedOn_data()
+    {
+        QTest::addColumn<QVariant>("on"); // invalid: never set
+        QTest::addColumn<bool>("asked");
+        QTest::addRow("switched off") << QVariant(false) << false;
+        QTest::addRow("switch never set") << QVariant() << true;
+        QTest::addRow("switched on") << QVariant(true) << true;
+    }
+    void remoteConfigurationAskedOnlyWhenSwitchedOn()
+    {
+        QFETCH(QVariant, on);
+        QFETCH(bool, asked);
+        LocalSite site([](const QByteArray &line) {
+            return line.startsWith("GET /config.json ") ? LocalSite::Reply{"200 OK", "{}"}
+                                                         : LocalSite::Reply{"404 Not Found", ""};
+        });
+        QVERIFY(site.listen());
+        const QList<QByteArray> &requestLines = site.requestLines;
+        const QString base = site.base();
+        HeadlessDesktop desktop;
+        const QString missing = desktop.start(false);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        {
+            JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.setString(QStringLiteral("remoteConfigServer"), base);
+            if (on.isValid())
+                defaults.setBool(QStringLiteral("remoteConfigServerOn"), on.toBool());
+            defaults.setString(QStringLiteral("ratesServer"), base + QStringLiteral("/rates.xml"));
+            // Answered: the statistics question stays away.
+            defaults.setBool(QStringLiteral("consent.stats"), false);
+            defaults.flush();
+        }
+        QProcess orlyn;
+        QVERIFY2(startProgram(orlyn, desktop), qPrintable(orlyn.errorString()));
+        QByteArray err;
+        QVERIFY2(waitForOutput(orlyn, err, "Orlyn: started"), err.constData());
+        const QByteArray configLine = "GET /config.json HTTP/1.1";
+        if (asked)
+            QTRY_VERIFY_WITH_TIMEOUT(requestLines.contains(configLine), 60000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(requestLines.contains("GET /rates.xml HTTP/1.1"), 60000);
+        QCOMPARE(requestLines.contains(configLine), asked);
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));
         QCOMPARE(orlyn.exitCode(), 0);

@@ -272,6 +272,9 @@ private slots:
                                             << "Serveur de traduction";
         QTest::addRow("the central bank's rates") << "ratesServer" << "http://127.0.0.1:1/eurofxref-daily.xml"
                                                   << "Taux de change de la banque centrale";
+        QTest::addRow("the remote configuration")
+            << "remoteConfigServer" << "http://127.0.0.1:1"
+            << "Configuration à distance (version minimale, fonctions en pause, message)";
     }
     void onlineServicesSwitchedOffInTheSettings()
     {

@@ -249,6 +249,11 @@ private Q_SLOTS:
         // The words met, the idioms met and the kept passages.
         QVERIFY(clickControl(QStringLiteral("👁 Vus")));
         QVERIFY(waitFor(ATSPI_ROLE_TABLE_CELL, kSeenWord));
+        // Its language by name and its days as the interface writes them,
+        // here in French: not "FR", nor "2026-12-15".
+        QVERIFY(waitFor(ATSPI_ROLE_TABLE_CELL, QStringLiteral("Français")));
+        QVERIFY(!AccessibleTree::findNamed(s.orlyn.processId(), ATSPI_ROLE_TABLE_CELL,
+                                           QDate::currentDate().toString(Qt::ISODate)));
         shoot(QStringLiteral("5-seen"));
         QVERIFY(clickControl(QStringLiteral("📜 Chengyu")));
         QVERIFY(waitFor(ATSPI_ROLE_PUSH_BUTTON, kIdiom));

@@ -156,14 +156,19 @@ private slots:
 
     void immediateStepsRunInOrder()
     {
+        m_platform.defaults->setString(QStringLiteral("remoteConfigServer"), QStringLiteral("https://config.example.org"));
         AppDelegate &d = launch();
+        m_platform.defaults->remove(QStringLiteral("remoteConfigServer"));
         QCOMPARE(m_rec.events, startupSteps());
 
         QCOMPARE(AppDelegate::shared(), &d);
         QVERIFY(d.mainMenu());
         QVERIFY(d.statusItem());
         QVERIFY(!d.statusItem()->toolTip().isEmpty());
-        QVERIFY(!m_platform.fakeHttp->requests().isEmpty()); // the remote configuration was asked for
+        // The remote configuration was asked for, at the site the preferences name.
+        QVERIFY(!m_platform.fakeHttp->requests().isEmpty());
+        QCOMPARE(m_platform.fakeHttp->requests().constFirst().url,
+                 QUrl(QStringLiteral("https://config.example.org/config.json")));
         QVERIFY(m_platform.loginItem->isEnabled());
         QVERIFY(m_platform.accessibility->requests >= 1);
         QVERIFY(m_platform.taskSwitcher->calls >= 1);

@@ -1,5 +1,7 @@
+#include "interfacekeysinsource.h"
 #include "loctable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,6 +93,65 @@ private slots:
             problems << QStringLiteral("unknown key: ") + k;
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 10).join(u'\n')));
         QCOMPARE(LocTable::forCode(code)->size(), expected.size());
+    }
+
+    // Every text the code asks Loc::t for is listed, so that the tables'
+    // check above covers it, whatever way the call is written.
+    void everyKeyTheCodeAsksIsListed()
+    {
+        const QHash<QString, QString> asked =
+            InterfaceKeysInSource::keysUnder(QDir::cleanPath(QStringLiteral(ORLYN_TEST_DATA "/../..")));
+        // The scan reads the program's sources: texts of each writing are there.
+        for (const char *known : {"Prochaine révision : %@", "Hors ligne (serveur de traduction local)",
+                                  "Dictionnaire chinois introuvable ou illisible : la lecture du chinois est désactivée."})
+            QVERIFY2(asked.contains(QString::fromUtf8(known)), known);
+        const QSet<QString> listed(expectedKeys().begin(), expectedKeys().end());
+        QStringList missing;
+        for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+            if (!listed.contains(it.key()))
+                missing << it.key() + QStringLiteral("  (") + it.value() + u')';
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    void keysInTheCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addRow("one line") << "f(Loc::t(QStringLiteral(\"Envoyer\")));" << QStringList{"Envoyer"};
+        QTest::addRow("over lines") << "showLater(Loc::t(\n        QStringLiteral(\"Texte long\")));"
+                                    << QStringList{"Texte long"};
+        QTest::addRow("formatted") << "Loc::tf(QStringLiteral(\"%d mots\"), {qint64(n)})" << QStringList{"%d mots"};
+        QTest::addRow("joined literals") << "Loc::t(QStringLiteral(\"Un \"\n                       \"deux\"))"
+                                         << QStringList{"Un deux"};
+        QTest::addRow("plain literal") << "Loc::t(\"Simple\")" << QStringList{"Simple"};
+        QTest::addRow("u literal") << "Loc::t(u\"Moi\"_s)" << QStringList{"Moi"};
+        QTest::addRow("from UTF-8") << "Loc::t(QString::fromUtf8(\"Été\"))" << QStringList{"Été"};
+        QTest::addRow("either side of ?:")
+            << "Loc::t(on ? QStringLiteral(\"activée\") : QStringLiteral(\"désactivée\"))"
+            << QStringList{"activée", "désactivée"};
+        QTest::addRow("with a context") << "Loc::t(QStringLiteral(\"Annuler\"), QStringLiteral(\"EditMenu\"))"
+                                        << QStringList{"Annuler"};
+        QTest::addRow("through a lambda")
+            << "const auto t = [](const char *text) { return Loc::t(QString::fromUtf8(text)); };\nrows << t(\"Rangée\");"
+            << QStringList{"Rangée"};
+        QTest::addRow("escapes") << "Loc::t(QStringLiteral(\"Dis \\\"oui\\\"\\nou non\"))"
+                                 << QStringList{"Dis \"oui\"\nou non"};
+        QTest::addRow("commas and brackets inside") << "Loc::t(QStringLiteral(\"a, b (c)\")) + x"
+                                                    << QStringList{"a, b (c)"};
+        QTest::addRow("after quote characters")
+            << "QChar q('\"'); int n = 1'500; Loc::t(QStringLiteral(\"Après\"))" << QStringList{"Après"};
+        QTest::addRow("in comments") << "// Loc::t(QStringLiteral(\"Vieux\"))\n/* Loc::t(\"Ancien\") */ x = 1;"
+                                     << QStringList();
+        QTest::addRow("in a variable") << "Loc::t(info.label)" << QStringList();
+        QTest::addRow("another t") << "QString t(const char *); x = t(\"pas une clé\"); y = a.t(\"non\");"
+                                   << QStringList();
+    }
+    void keysInTheCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, keys);
+        QCOMPARE(InterfaceKeysInSource::keysIn(code), keys);
     }
 
     void tellingRows_data()

@@ -1,5 +1,6 @@
 #include "debuglog.h"
 #include "loc.h"
+#include "onlineservices.h"
 #include "qthttpclient.h"
 #include "remoteconfig.h"
 #include "testplatform.h"
@@ -150,6 +151,11 @@ private:
     std::unique_ptr<LocalServer> m_server;
 
     QUrl configUrl() const { return m_server->url(QStringLiteral("/config.json")); }
+    // The site the preference names, the local server's unless given.
+    void setSite(const QString &site)
+    {
+        m_platform->defaults->setString(QStringLiteral("remoteConfigServer"), site);
+    }
 
     // Serves `body` with `status`, fetches once and waits until the response
     // has been handled.
@@ -170,6 +176,7 @@ private slots:
         m_platform->install(m_http);
         m_server = std::make_unique<LocalServer>();
         QVERIFY(m_server->listen());
+        setSite(m_server->url(QString()).toString());
         DebugLog::clearForTesting();
     }
 
@@ -180,21 +187,20 @@ private slots:
 
     void requestShape()
     {
-        const QList<QUrl> urls{configUrl(), m_server->url(QStringLiteral("/other.json"))};
-        RemoteConfig rc(urls, 42);
+        RemoteConfig rc(42);
 
         // What the configuration asks of the HTTP client.
         m_platform->install(); // the recording fake
         rc.refresh();
         const QList<HttpRequest> asked = m_platform->fakeHttp->requests();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].url, urls[0]);
+        QCOMPARE(asked[0].url, configUrl());
         QCOMPARE(asked[0].method, QByteArray("GET"));
         QCOMPARE(asked[0].timeoutMs, 10000);
         QVERIFY(asked[0].ignoreCache);
         QVERIFY(asked[0].headers.contains(qMakePair(QByteArray("User-Agent"), QByteArray("Orlyn/42"))));
 
-        // What reaches the server: only the first address, with the agent.
+        // What reaches the server: the document, with the agent.
         m_platform->install(m_http);
         QVERIFY(fetch(rc, R"({"disabled":["ai"]})"));
         const QList<LocalServer::Request> seen = m_server->requests();
@@ -202,6 +208,72 @@ private slots:
         QCOMPARE(seen[0].line, QByteArray("GET /config.json HTTP/1.1"));
         QCOMPARE(seen[0].headers.value("user-agent"), QByteArray("Orlyn/42"));
         QCOMPARE(rc.disabled(), setOf({"ai"}));
+    }
+
+    // Asked only while the online-services switch is on and the preference
+    // names a site that may be asked; no address is built in.
+    void askedOnlyWhenSwitchedOnWithASite_data()
+    {
+        QTest::addColumn<QVariant>("on"); // invalid: never set
+        QTest::addColumn<QVariant>("site"); // invalid: never set
+        QTest::addColumn<QString>("asked"); // empty: nothing sent
+
+        const QString doc = QStringLiteral("https://config.example.org/config.json");
+        QTest::addRow("switch never set") << QVariant() << QVariant("https://config.example.org") << doc;
+        QTest::addRow("switched on") << QVariant(true) << QVariant("https://config.example.org") << doc;
+        QTest::addRow("switched off") << QVariant(false) << QVariant("https://config.example.org") << QString();
+        QTest::addRow("switched off, no address") << QVariant(false) << QVariant() << QString();
+        QTest::addRow("no address") << QVariant(true) << QVariant() << QString();
+        QTest::addRow("nothing set") << QVariant() << QVariant() << QString();
+        QTest::addRow("empty address") << QVariant(true) << QVariant("") << QString();
+        QTest::addRow("blank address") << QVariant(true) << QVariant("   ") << QString();
+        QTest::addRow("spaces around") << QVariant(true) << QVariant("  https://config.example.org  ") << doc;
+        QTest::addRow("trailing slash") << QVariant(true) << QVariant("https://config.example.org/") << doc;
+        QTest::addRow("site in a folder") << QVariant(true) << QVariant("https://example.org/orlyn")
+                                          << "https://example.org/orlyn/config.json";
+        QTest::addRow("http to 127.0.0.1") << QVariant(true) << QVariant("http://127.0.0.1:8080")
+                                           << "http://127.0.0.1:8080/config.json";
+        QTest::addRow("plain http elsewhere") << QVariant(true) << QVariant("http://config.example.org") << QString();
+        QTest::addRow("http to localhost") << QVariant(true) << QVariant("http://localhost:8080") << QString();
+        QTest::addRow("other scheme") << QVariant(true) << QVariant("ftp://config.example.org") << QString();
+        QTest::addRow("no scheme") << QVariant(true) << QVariant("config.example.org") << QString();
+        QTest::addRow("with a query") << QVariant(true) << QVariant("https://config.example.org/?a=1") << QString();
+    }
+    void askedOnlyWhenSwitchedOnWithASite()
+    {
+        QFETCH(QVariant, on);
+        QFETCH(QVariant, site);
+        QFETCH(QString, asked);
+
+        const QString switchKey = OnlineServices::switchKey(OnlineService::RemoteConfig);
+        QCOMPARE(switchKey, QStringLiteral("remoteConfigServerOn"));
+        if (on.isValid())
+            m_platform->defaults->setBool(switchKey, on.toBool());
+        else
+            m_platform->defaults->remove(switchKey);
+        if (site.isValid())
+            setSite(site.toString());
+        else
+            m_platform->defaults->remove(QStringLiteral("remoteConfigServer"));
+        m_platform->install(); // the recording fake
+
+        const QStringList expected = asked.isEmpty() ? QStringList() : QStringList{asked};
+        // The addresses asked by one fetch.
+        const auto sentBy = [this](const std::function<void()> &fetch) {
+            const qsizetype before = m_platform->fakeHttp->requests().size();
+            fetch();
+            QStringList urls;
+            for (const HttpRequest &r : m_platform->fakeHttp->requests().mid(before))
+                urls << r.url.toString();
+            return urls;
+        };
+        RemoteConfig rc(1000);
+        QCOMPARE(sentBy([&rc] { rc.refresh(); }), expected);
+        // The program's own configuration follows the same preferences.
+        QCOMPARE(sentBy([] { RemoteConfig::shared().refresh(); }), expected);
+        // Each fetch reads them again: switched off since, nothing more goes.
+        m_platform->defaults->setBool(switchKey, false);
+        QCOMPARE(sentBy([&rc] { rc.refresh(); }), QStringList());
     }
 
     void appliesDocument_data()
@@ -246,7 +318,7 @@ private slots:
         QFETCH(QStringList, disabled);
         QFETCH(QString, log);
 
-        RemoteConfig rc({configUrl()}, 1000);
+        RemoteConfig rc(1000);
         QVERIFY(fetch(rc, body));
         QCOMPARE(rc.minVersion(), minVersion);
         QCOMPARE(rc.disabled(), setOf(disabled));
@@ -256,7 +328,7 @@ private slots:
 
     void laterDocumentReplacesEarlier()
     {
-        RemoteConfig rc({configUrl()}, 1000);
+        RemoteConfig rc(1000);
         QVERIFY(fetch(rc, R"({"minVersion":3,"disabled":["ai","ocr"]})"));
         QCOMPARE(rc.minVersion(), qint64(3));
         QCOMPARE(rc.disabled(), setOf({"ai", "ocr"}));
@@ -291,7 +363,7 @@ private slots:
         QFETCH(QString, feature);
         QFETCH(bool, disabled);
 
-        RemoteConfig rc({configUrl()}, 1000);
+        RemoteConfig rc(1000);
         QVERIFY(fetch(rc, R"({"disabled":["ai","ocr"]})"));
         QCOMPARE(rc.disabledContains(feature), disabled);
 
@@ -332,7 +404,8 @@ private slots:
             url.setPort(closed.serverPort());
             closed.close();
         }
-        RemoteConfig rc({url}, 5);
+        setSite(url.adjusted(QUrl::RemovePath).toString());
+        RemoteConfig rc(5);
         rc.apply(object(R"({"minVersion":2,"disabled":["ai"]})"));
         DebugLog::clearForTesting();
 
@@ -402,7 +475,7 @@ private slots:
         if (!seenBefore.isEmpty())
             m_platform->defaults->setString("remoteMessageSeen", seenBefore);
 
-        RemoteConfig rc({configUrl()}, 1000);
+        RemoteConfig rc(1000);
         QVERIFY(fetch(rc, R"({"message":)" + message + "}"));
 
         const QList<ScriptedAlertSink::Alert> alerts = m_platform->alerts->shown();
@@ -421,13 +494,13 @@ private slots:
         m_platform->defaults->setString("uiLang", "en");
         const QByteArray first = R"({"message":{"id":"m1","en":"Hello"}})";
         {
-            RemoteConfig rc({configUrl()}, 1000);
+            RemoteConfig rc(1000);
             QVERIFY(fetch(rc, first));
             QVERIFY(fetch(rc, first));
             QCOMPARE(m_platform->alerts->shown().size(), 1);
         }
         // A later run remembers the message too.
-        RemoteConfig rc({configUrl()}, 1000);
+        RemoteConfig rc(1000);
         QVERIFY(fetch(rc, first));
         QCOMPARE(m_platform->alerts->shown().size(), 1);
 
@@ -466,7 +539,7 @@ private slots:
         m_platform->defaults->setString("uiLang", "en");
         m_platform->alerts->queueAnswer(answer);
         int installs = 0;
-        RemoteConfig rc({configUrl()}, build);
+        RemoteConfig rc(build);
         rc.setInstallAction([&installs] { ++installs; });
         QVERIFY(fetch(rc, body));
 
@@ -489,7 +562,7 @@ private slots:
         auto &alerts = *m_platform->alerts;
         int installs = 0;
         {
-            RemoteConfig rc({configUrl()}, 5);
+            RemoteConfig rc(5);
             rc.setInstallAction([&installs] { ++installs; });
             alerts.queueAnswer(0); // the message
             alerts.queueAnswer(1); // "Later"
@@ -511,7 +584,7 @@ private slots:
         }
         // The next run asks again.
         alerts.clear();
-        RemoteConfig rc({configUrl()}, 5);
+        RemoteConfig rc(5);
         rc.setInstallAction([&installs] { ++installs; });
         alerts.queueAnswer(0);
         QVERIFY(fetch(rc, R"({"minVersion":11,"message":{"id":"m2","en":"News"}})"));
@@ -525,7 +598,7 @@ private slots:
         FakeClock &clock = *m_platform->clock;
         const int timersBefore = clock.pendingTimers();
         {
-            RemoteConfig rc({configUrl()}, 1000);
+            RemoteConfig rc(1000);
             m_server->setReply({200, "application/json", R"({"disabled":["ai"]})"});
             rc.start();
             QCOMPARE(m_http->sent, 1);

@@ -130,6 +130,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addRow("fr") << "fr" << "Français";
         QTest::addRow("ja") << "ja" << "Japonais";
+        QTest::addRow("zh") << "zh" << "Chinois";
         QTest::addRow("outside the table") << "de" << "de";
     }
     void languageLabel()

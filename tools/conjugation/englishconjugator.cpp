@@ -1,5 +1,7 @@
 #include "englishconjugator.h"
 
+#include "loc.h"
+
 #include "wordtagger.h"
 
 #include <QStringList>
@@ -220,9 +222,27 @@ QString EnglishConjugator::tenseTitle(const QString &name)
     static const QHash<QString, QString> titles{
         {QStringLiteral("Present"), QStringLiteral("Présent")},
         {QStringLiteral("Past"), QStringLiteral("Prétérit")},
+        {QStringLiteral("Present perfect"), QStringLiteral("Présent parfait")},
         {QStringLiteral("Future"), QStringLiteral("Futur")},
         {QStringLiteral("Conditional"), QStringLiteral("Conditionnel")},
         {QStringLiteral("Continuous"), QStringLiteral("Forme progressive")},
     };
     return titles.value(name, name);
+}
+
+QString EnglishConjugator::formLine(const QString &line)
+{
+    // As with the tenses, the lines keep the table's English names; each
+    // interface writes the name and its colon its own way.
+    static const QList<QPair<QString, QString>> names{
+        {QStringLiteral("infinitive: "), QStringLiteral("infinitif : %@")},
+        {QStringLiteral("past participle: "), QStringLiteral("participe passé : %@")},
+        {QStringLiteral("past: "), QStringLiteral("prétérit : %@")},
+        {QStringLiteral("-ing: "), QStringLiteral("forme en -ing : %@")},
+        {QStringLiteral("3rd person: "), QStringLiteral("3e personne : %@")},
+    };
+    for (const auto &[english, french] : names)
+        if (line.startsWith(english))
+            return Loc::tf(french, {line.mid(english.size())});
+    return line;
 }

@@ -32,5 +32,8 @@ Conjugation forms(const QString &base);
 // The interface text naming one of the tables' tenses ("Past": "Prétérit"),
 // to be passed through the interface language; other names unchanged.
 QString tenseTitle(const QString &name);
+// A line of the "Formes" table ("past: went") in the interface language
+// ("prétérit : went"); other lines unchanged.
+QString formLine(const QString &line);
 
 } // namespace EnglishConjugator

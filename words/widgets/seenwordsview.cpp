@@ -1,8 +1,9 @@
 #include "seenwordsview.h"
 
 #include "bubblecolors.h"
+#include "definitionforms.h"
 #include "exportdesktop.h"
-#include "langs.h"
+#include "langrule.h"
 #include "loc.h"
 #include "platform.h"
 #include "wordstore.h"
@@ -19,10 +20,21 @@
 #include <QVBoxLayout>
 
 namespace {
-QString badgeOf(const QString &code)
+
+// Every row names its language the same way, in the interface's words: the
+// journal writes "zh" where other stores write "zh-Hans".
+QString languageOf(const QString &code)
 {
-    return Langs::badge(code).value_or(code);
+    return Loc::t(DefinitionForms::languageLabelKey(LangRule::baseCode(code)));
 }
+
+// The journal's "yyyy-MM-dd" as the rest of the program writes a day.
+QString dayOf(const QString &isoDay)
+{
+    const QDate day = QDate::fromString(isoDay, Qt::ISODate);
+    return day.isValid() ? Loc::date(day, "dMMMy") : isoDay;
+}
+
 } // namespace
 
 SeenWordsView::SeenWordsView(WordLog &log, WordStore &store, std::shared_ptr<ExportDesktop> desktop, QWidget *parent)
@@ -106,7 +118,7 @@ void SeenWordsView::reload()
     m_lang->clear();
     m_lang->addItem(Loc::t(QStringLiteral("Toutes les langues")), QString());
     for (const QString &code : SeenTable::languages(m_all))
-        m_lang->addItem(badgeOf(code), code);
+        m_lang->addItem(languageOf(code), code);
     m_lang->setCurrentIndex(std::max(0, m_lang->findData(chosen)));
     refill();
 }
@@ -131,10 +143,10 @@ void SeenWordsView::refill()
         f.setPointSizeF(r.lang.startsWith(QLatin1String("zh")) || r.lang == u"ja" ? 15 : 13);
         word->setFont(f);
         m_table->setItem(i, 0, word);
-        m_table->setItem(i, 1, new QTableWidgetItem(badgeOf(r.lang)));
+        m_table->setItem(i, 1, new QTableWidgetItem(languageOf(r.lang)));
         m_table->setItem(i, 2, new QTableWidgetItem(QString::number(r.days)));
-        m_table->setItem(i, 3, new QTableWidgetItem(r.first));
-        m_table->setItem(i, 4, new QTableWidgetItem(r.last));
+        m_table->setItem(i, 3, new QTableWidgetItem(dayOf(r.first)));
+        m_table->setItem(i, 4, new QTableWidgetItem(dayOf(r.last)));
         auto *star = new QTableWidgetItem(r.saved ? QStringLiteral("★") : QString());
         star->setForeground(orange);
         m_table->setItem(i, 5, star);

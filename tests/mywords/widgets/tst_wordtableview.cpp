@@ -116,6 +116,39 @@ private slots:
                  QStringLiteral("PDF"));
     }
 
+    // The pronunciation and translation columns show what the bubble
+    // showed: a French word kept without a reading gets the IPA of its
+    // bubble, a Chinese word's dictionary glosses lose their markup.
+    void readingAndSenseAsTheBubbleShowedThem_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addRow("French") << "fr";
+        QTest::addRow("Russian") << "ru";
+        QTest::addRow("Chinese") << "zh";
+    }
+    void readingAndSenseAsTheBubbleShowedThem()
+    {
+        QFETCH(QString, uiLang);
+        m_platform->defaults->setString(QStringLiteral("uiLang"), uiLang);
+        m_store = std::make_unique<WordStore>(Platform::get().dataDir + QStringLiteral("/deux-mots.json"));
+        m_store->add(SavedWord::make(QStringLiteral("maison"), QStringLiteral("fr"), QStringLiteral("house"),
+                                     QStringLiteral("La maison est grande.")));
+        m_store->add(SavedWord::make(QStringLiteral("图书馆"), QStringLiteral("zh"),
+                                     QStringLiteral("library; CL:家[jia1],個|个[ge4]"),
+                                     QStringLiteral("我在图书馆看书。"), QStringLiteral("tú shū guǎn")));
+        WordTableView view(*m_store, {});
+        const auto cell = [&view](const QString &word, int column) {
+            QAbstractItemModel *m = view.model();
+            for (int row = 0; row < m->rowCount(); ++row)
+                if (m->data(m->index(row, WordTableModel::Word), Qt::DisplayRole).toString() == word)
+                    return m->data(m->index(row, column), Qt::DisplayRole).toString();
+            return QStringLiteral("(no row)");
+        };
+        QCOMPARE(cell(QStringLiteral("maison"), WordTableModel::Pinyin), QStringLiteral("/mɛzɔ̃/"));
+        QCOMPARE(cell(QStringLiteral("图书馆"), WordTableModel::Pinyin), QStringLiteral("tú shū guǎn"));
+        QCOMPARE(cell(QStringLiteral("图书馆"), WordTableModel::Translation), QStringLiteral("library; cl. 家 / 个"));
+    }
+
     void placeChipsFilter()
     {
         WordTableView view(*m_store, {});

@@ -121,6 +121,33 @@ private slots:
         QVERIFY(!find<QPushButton>(view, QStringLiteral("undo")));
     }
 
+    // The card's meaning line shows a Chinese word's dictionary glosses as
+    // the bubble showed them, in every interface language.
+    void cardMeaningWithoutDictionaryMarkup_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addRow("French") << "fr";
+        QTest::addRow("Russian") << "ru";
+        QTest::addRow("English") << "en";
+    }
+    void cardMeaningWithoutDictionaryMarkup()
+    {
+        QFETCH(QString, uiLang);
+        Setup t;
+        t.s.platform->defaults->setString(QStringLiteral("uiLang"), uiLang);
+        SavedWord w = old(QStringLiteral("图书馆"), 1);
+        w.lang = QStringLiteral("zh");
+        w.definition = QStringLiteral("library; CL:家[jia1],個|个[ge4]");
+        w.context = QStringLiteral("我在图书馆看书。");
+        w.pinyin = QStringLiteral("tú shū guǎn");
+        ReviewView &view = t.make({w});
+        view.session().advanceReveal();
+        view.rebuildNow();
+        QVERIFY(view.handleKey(Qt::Key_Space, Qt::NoModifier));
+        view.rebuildNow();
+        QCOMPARE(labelText(view, QStringLiteral("meaning")), QStringLiteral("library; cl. 家 / 个"));
+    }
+
     void cardShowsWhatTheRevealSays()
     {
         Setup t;

@@ -58,6 +58,8 @@ private slots:
     {
         env.platform.defaults->setString(QStringLiteral("geocoderServer"), QStringLiteral("https://places.example.org"));
         env.platform.defaults->remove(QStringLiteral("productServer"));
+        env.platform.defaults->setString(QStringLiteral("remoteConfigServer"),
+                                         QStringLiteral("https://config.example.org"));
         env.platform.defaults->setBool(OnlineServices::switchKey(OnlineService::MapTiles), false);
         // An address is the user's own text, never markup.
         OnlineServices::setAddressReader(OnlineService::Encyclopedia,
@@ -73,6 +75,10 @@ private slots:
         QCOMPARE(section.addressLine(OnlineService::Geocoder)->text(), QStringLiteral("https://places.example.org"));
         QCOMPARE(section.addressLine(OnlineService::ProductServer)->text(),
                  QStringLiteral("Aucune adresse : rien n'est envoyé"));
+        // The remote configuration is listed with the site its preference names.
+        QCOMPARE(section.serviceSwitch(OnlineService::RemoteConfig)->text(),
+                 QStringLiteral("Configuration à distance (version minimale, fonctions en pause, message)"));
+        QCOMPARE(section.addressLine(OnlineService::RemoteConfig)->text(), QStringLiteral("https://config.example.org"));
         QLabel *encyclopedia = section.addressLine(OnlineService::Encyclopedia);
         QCOMPARE(encyclopedia->text(), QStringLiteral("https://<b>{edition}</b>.example.org"));
         QCOMPARE(encyclopedia->textFormat(), Qt::PlainText);

@@ -189,6 +189,50 @@ private slots:
         QVERIFY(platform.toasts->shown().last().text.startsWith(QStringLiteral("⚠️ ")));
     }
 
+    // The seen words name every language the same way, and write their days
+    // as the interface's language does.
+    void seenWordsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addColumn<QStringList>("languages"); // of the rows, sorted
+        QTest::addColumn<QString>("firstDay");      // of "maison", first seen 2026-01-10
+        QTest::addRow("French") << "fr" << QStringList{"Anglais", "Chinois", "Français"} << "10 janv. 2026";
+        QTest::addRow("English") << "en" << QStringList{"Chinese", "English", "French"} << "Jan 10, 2026";
+        QTest::addRow("Chinese") << "zh" << QStringList{"中文", "法语", "英语"} << "2026年1月10日";
+        QTest::addRow("Russian") << "ru" << QStringList{"Английский", "Китайский", "Французский"}
+                                 << "10 янв. 2026\u202fг.";
+    }
+    void seenWordsInTheInterfaceLanguage()
+    {
+        QFETCH(QString, uiLang);
+        QFETCH(QStringList, languages);
+        QFETCH(QString, firstDay);
+        platform.defaults->setString(QStringLiteral("uiLang"), uiLang);
+        WordStore store(data(QStringLiteral("mots.json")));
+        WordLog log(QStringLiteral(ORLYN_TEST_DATA "/words/seen-journal.tsv"), &store);
+        SeenWordsView view(log, store, nullptr);
+        auto *table = view.findChild<QTableWidget *>(QStringLiteral("table"));
+        QSet<QString> shown;
+        QString maisonDay;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            shown.insert(table->item(row, 1)->text());
+            if (table->item(row, 0)->text() == u"maison")
+                maisonDay = table->item(row, 3)->text();
+        }
+        QStringList sorted(shown.begin(), shown.end());
+        sorted.sort();
+        platform.defaults->remove(QStringLiteral("uiLang"));
+        QCOMPARE(sorted, languages);
+        QCOMPARE(maisonDay, firstDay);
+        // The language picker names them as the rows do.
+        auto *picker = view.findChild<QComboBox *>(QStringLiteral("language"));
+        QStringList offered;
+        for (int i = 1; i < picker->count(); ++i)
+            offered << picker->itemText(i);
+        offered.sort();
+        QCOMPARE(offered, languages);
+    }
+
     void progressWithoutWords()
     {
         WordStore store(data(QStringLiteral("mots.json")));

@@ -309,6 +309,7 @@ void ToolPanels::conjugation(QVBoxLayout *column, const ToolTabs &tabs)
     grid->setHorizontalSpacing(int(std::lround(10 * s)));
     HoverTextView::Flags chip;
     chip.chipOnSelect = true;
+    const bool english = tabs.lang() == u"en";
     for (int i = 0; i < conj->tenses.size(); ++i) {
         auto *cell = new QWidget;
         cell->setObjectName(QStringLiteral("tenseCell"));
@@ -318,7 +319,8 @@ void ToolPanels::conjugation(QVBoxLayout *column, const ToolTabs &tabs)
         c->addWidget(secondary(Loc::t(EnglishConjugator::tenseTitle(conj->tenses.at(i).first)), 12 * s, QFont::Bold,
                                QStringLiteral("tenseName")));
         for (const QString &line : conj->tenses.at(i).second) {
-            HoverTextView *form = plainText(line, 13 * s, colors.label, QFont::Normal, {}, chip);
+            HoverTextView *form = plainText(english ? EnglishConjugator::formLine(line) : line, 13 * s, colors.label,
+                                            QFont::Normal, {}, chip);
             form->setObjectName(QStringLiteral("tenseForm"));
             c->addWidget(form);
         }

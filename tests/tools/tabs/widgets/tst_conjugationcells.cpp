@@ -99,22 +99,40 @@ private slots:
         QCOMPARE(forms, expected);
     }
 
-    // The English table names its tenses in the interface's language.
+    // The English table names its tenses and its forms in the interface's
+    // language.
     void tenseNamesInTheInterfaceLanguage_data()
     {
         QTest::addColumn<QString>("uiLang");
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("forms");
         QTest::addRow("French") << "fr"
-                                << QStringList{"Formes", "Présent", "Prétérit", "Present perfect", "Futur",
-                                               "Conditionnel", "Forme progressive"};
+                                << QStringList{"Formes", "Présent", "Prétérit", "Présent parfait", "Futur",
+                                               "Conditionnel", "Forme progressive"}
+                                << QStringList{"infinitif : to go", "prétérit : went", "participe passé : gone",
+                                               "forme en -ing : going", "3e personne : goes"};
         QTest::addRow("English") << "en"
-                                 << QStringList{"Formes", "Present", "Past", "Present perfect", "Future",
-                                                "Conditional", "Continuous"};
+                                 << QStringList{"Forms", "Present", "Past", "Present perfect", "Future",
+                                                "Conditional", "Continuous"}
+                                 << QStringList{"infinitive: to go", "past: went", "past participle: gone",
+                                                "-ing: going", "3rd person: goes"};
+        QTest::addRow("Russian") << "ru"
+                                 << QStringList{"Формы", "Настоящее время", "Прошедшее простое",
+                                                "Настоящее совершённое", "Будущее время", "Условное наклонение",
+                                                "Длительная форма"}
+                                 << QStringList{"инфинитив: to go", "прошедшее: went", "причастие прошедшего: gone",
+                                                "форма на -ing: going", "3-е лицо: goes"};
+        QTest::addRow("Chinese") << "zh"
+                                 << QStringList{"词形", "现在时", "一般过去时", "现在完成时", "将来时", "条件式",
+                                                "进行时"}
+                                 << QStringList{"不定式：to go", "过去式：went", "过去分词：gone", "-ing 形式：going",
+                                                "第三人称单数：goes"};
     }
     void tenseNamesInTheInterfaceLanguage()
     {
         QFETCH(QString, uiLang);
         QFETCH(QStringList, names);
+        QFETCH(QStringList, forms);
         m_platform->defaults->setString(QStringLiteral("uiLang"), uiLang);
         ToolTabsInput in;
         in.model = TranslationModel::create();
@@ -132,6 +150,12 @@ private slots:
         for (const QLabel *name : panel.findChildren<QLabel *>(QStringLiteral("tenseName")))
             shown << name->text();
         QCOMPARE(shown, names);
+        const QList<QWidget *> cells = panel.findChildren<QWidget *>(QStringLiteral("tenseCell"));
+        QVERIFY(!cells.isEmpty());
+        QStringList lines;
+        for (const HoverTextView *form : cells.first()->findChildren<HoverTextView *>())
+            lines << form->toPlainText();
+        QCOMPARE(lines, forms);
     }
 
 private:

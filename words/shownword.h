@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+struct SavedWord;
+
+// A kept word as every view of it shows it (the words table, the review
+// card, the export), as its bubble showed it.
+namespace ShownWord {
+
+// A sense of a word of language `lang`: for Chinese, each of its
+// ";"-separated glosses as the bubble shows it ("library; CL:家[jia1],個|个[ge4]"
+// gives "library; cl. 家 / 个"); a text that holds none of the dictionary's
+// markup, and the other languages' texts, unchanged.
+QString sense(const QString &lang, const QString &text);
+// The word's definition, as sense() shows it.
+QString definition(const SavedWord &w);
+// The reading kept with the word, else for a French or English word the IPA
+// its bubble shows ("/mɛzɔ̃/"), else nothing.
+QString reading(const SavedWord &w);
+
+} // namespace ShownWord
