@@ -47,6 +47,9 @@ QList<Watcher> watchers;
 
 // What waits for the model to answer; main thread only.
 QList<QPointer<QObject>> waiting;
+// What has asked to wait for the model at some time: waits again once the
+// model fails after it had answered. Main thread only.
+QList<QPointer<QObject>> awaited;
 
 void stopWaiting(const QObject *context)
 {
@@ -80,6 +83,29 @@ void tellWatchers(bool available)
             w.changed(available);
 }
 
+// A request the server did not answer: it went away since the last probe.
+// What shows the model's state hears that it is gone, and what waited for it
+// waits again, so that a server started anew is found.
+void markGone()
+{
+    bool changed = false;
+    {
+        QMutexLocker lock(&stateMutex);
+        changed = state.available;
+        state.available = false;
+        state.age.start();
+    }
+    if (!changed)
+        return;
+    tellWatchers(false);
+    awaited.removeIf([](const QPointer<QObject> &c) { return c.isNull(); });
+    for (const QPointer<QObject> &context : std::as_const(awaited))
+        if (!waiting.contains(context)) {
+            waiting.append(context);
+            askAgainLater(context);
+        }
+}
+
 struct Turn
 {
     QString role;
@@ -109,6 +135,9 @@ void chat(const QList<Turn> &turns, LocalAnswer done)
                    .toJson(QJsonDocument::Compact);
     auto arrived = [done = std::move(done)](const HttpResponse &r) {
         if (r.status != 200) {
+            // No answer at all: the server is not there any more.
+            if (r.status == 0 && OnlineServices::isOn(OnlineService::LocalModel))
+                markGone();
             done(std::nullopt);
             return;
         }
@@ -190,6 +219,9 @@ void awaitLocalModel(QObject *context)
     if (!context)
         return;
     waiting.removeIf([](const QPointer<QObject> &w) { return w.isNull(); });
+    awaited.removeIf([](const QPointer<QObject> &w) { return w.isNull(); });
+    if (!awaited.contains(context))
+        awaited.append(context);
     if (waiting.contains(context))
         return;
     {

@@ -28,7 +28,8 @@ void watchLocalModel(QObject *context, std::function<void(bool available)> chang
 // when the local model is switched off. One wait per context.
 void awaitLocalModel(QObject *context);
 // The prompt as it stands, with the teacher instructions; none when the model
-// is unavailable or fails.
+// is unavailable or fails. A server that does not answer at all counts as
+// gone: the watchers hear so, and what awaited the model waits again.
 void askAppleModel(const QString &prompt, LocalAnswer done);
 // With the answer-language control and at most one rewrite.
 void respondOnDevice(const QString &instructions, const QString &prompt, LocalAnswer done);

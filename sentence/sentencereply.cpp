@@ -286,6 +286,8 @@ bool isFailureText(const QString &answer)
     const QString t = answer.trimmed();
     return t.isEmpty() || t.startsWith(QStringLiteral("⚠")) || t.startsWith(QStringLiteral("⏸"))
            || t == Loc::t(QStringLiteral("L'IA d'Apple n'est pas disponible."))
+           || t == Loc::t(QStringLiteral(
+                   "Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA."))
            || t == Loc::t(QStringLiteral("L'IA n'a pas pu répondre."));
 }
 

@@ -59,8 +59,9 @@ std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysi
     s->ask = [](const SentenceServices::AIRequest &r, std::function<void(QString)> done) {
         const AIProvider provider = AI::effectiveProvider();
         if (provider == AIProvider::apple) {
+            // No answer: the panel's own words for a model that is not there.
             Grammar::askAppleModel(r.prompt, [done](std::optional<QString> answer) {
-                done(answer.value_or(Loc::t(QStringLiteral("L'IA d'Apple n'est pas disponible."))));
+                done(answer.value_or(Grammar::aiUnavailableMessage()));
             });
             return;
         }

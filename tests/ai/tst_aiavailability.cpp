@@ -130,6 +130,45 @@ private slots:
         }
         AIServices::install(before);
     }
+
+    // A server that answered and then stopped: the first request it does
+    // not answer tells what shows the model's state that it is gone, and
+    // what waited for the model waits again, finding the server once it is
+    // back.
+    void aServerThatStopsIsNoticedAndFoundAgain()
+    {
+        env.reset();
+        FakeChatServer server;
+        QVERIFY2(server.listen(0), qPrintable(server.errorString()));
+        const quint16 port = server.port();
+        AIServices services = *AIServices::get();
+        const AIServices before = services;
+        services.localModelBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        AIServices::install(services);
+        auto panel = std::make_unique<QObject>();
+        QList<bool> told;
+        Grammar::watchLocalModel(panel.get(), [&told](bool available) { told << available; });
+        Grammar::awaitLocalModel(panel.get());
+        env.platform.clock->advance(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(told, QList<bool>{true}, 10000);
+        QVERIFY(Grammar::appleModelAvailable());
+        const int timers = env.platform.clock->pendingTimers();
+
+        server.close();
+        std::optional<std::optional<QString>> answer;
+        Grammar::askAppleModel(QStringLiteral("Explique « 图书馆 »."), [&answer](std::optional<QString> a) { answer = a; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000);
+        QCOMPARE(*answer, std::nullopt);
+        QCOMPARE(told, (QList<bool>{true, false}));
+        QVERIFY(!Grammar::appleModelAvailable());
+        QCOMPARE(env.platform.clock->pendingTimers(), timers + 1); // waiting again
+
+        QVERIFY2(server.listen(port), qPrintable(server.errorString()));
+        env.platform.clock->advance(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(told, (QList<bool>{true, false, true}), 10000);
+        QVERIFY(Grammar::appleModelAvailable());
+        AIServices::install(before);
+    }
 };
 
 QTEST_GUILESS_MAIN(AIAvailabilityTest)

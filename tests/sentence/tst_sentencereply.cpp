@@ -155,6 +155,8 @@ private slots:
         QVERIFY(SentenceReply::isFailureText(QStringLiteral("⚠️ Clé refusée")));
         QVERIFY(SentenceReply::isFailureText(QStringLiteral("⏸ En pause")));
         QVERIFY(SentenceReply::isFailureText(QStringLiteral("L'IA n'a pas pu répondre.")));
+        QVERIFY(SentenceReply::isFailureText(QStringLiteral(
+            "Le modèle local n'est pas disponible sur cet ordinateur : choisis Claude ou DeepSeek dans Réglages → IA.")));
         QVERIFY(!SentenceReply::isFailureText(QStringLiteral("anglais : It rains.")));
     }
 
