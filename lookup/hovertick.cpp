@@ -290,7 +290,11 @@ void HoverTick::handleResult(const ReadAnswer &answer, QPointF readPoint)
     }
 
     const HoverResult &result = *answer.result;
-    if (s.currentKey && *s.currentKey == result.key() && panelVisible) {
+    // The bubble stays only for the same answer: the same word read again
+    // at another place of the sentence ("la porte" after "Il porte"), or in
+    // another sentence, may be another word there.
+    if (s.currentKey && *s.currentKey == result.key() && s.currentResult && *s.currentResult == result
+        && panelVisible) {
         s.anchor = readPoint;
         return;
     }

@@ -14,4 +14,8 @@ public:
     // "mashi", "ta"); an empty string for a word without a known reading.
     // std::nullopt when no tokenizer is available on this system.
     virtual std::optional<QStringList> latinWords(const QString &text) const = 0;
+    // The words of the text as written, in order, the blanks between them
+    // left out ("毎日", "本", "を", "読み", "ます"). std::nullopt when no
+    // tokenizer is available on this system.
+    virtual std::optional<QStringList> words(const QString &text) const = 0;
 };

@@ -30,6 +30,12 @@ std::optional<QStringList> ModuleJapaneseTranscriber::latinWords(const QString &
     return backend ? backend->latinWords(text) : std::nullopt;
 }
 
+std::optional<QStringList> ModuleJapaneseTranscriber::words(const QString &text) const
+{
+    const JapaneseTranscriber *backend = m_backend.get();
+    return backend ? backend->words(text) : std::nullopt;
+}
+
 ModuleWordTagger::ModuleWordTagger(const char *module, const char *factory)
     : m_module(module), m_backend(module, factory)
 {

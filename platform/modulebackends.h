@@ -48,6 +48,7 @@ class ModuleJapaneseTranscriber : public JapaneseTranscriber
 public:
     ModuleJapaneseTranscriber();
     std::optional<QStringList> latinWords(const QString &text) const override;
+    std::optional<QStringList> words(const QString &text) const override;
 
 private:
     ModuleBacked<JapaneseTranscriber> m_backend;

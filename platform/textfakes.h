@@ -45,8 +45,9 @@ private:
     mutable int m_calls = 0;
 };
 
-// Gives the transcriptions set for a text; a text it was not told about has
-// no words. `setAvailable(false)` plays a system without a tokenizer.
+// Gives the transcriptions and the cut set for a text; a text it was not
+// told about has no transcriptions, and no cut (as without a tokenizer).
+// `setAvailable(false)` plays a system without a tokenizer.
 class FakeJapaneseTranscriber : public JapaneseTranscriber
 {
 public:
@@ -54,6 +55,11 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         m_words.insert(text, std::move(words));
+    }
+    void setCut(const QString &text, QStringList words)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_cuts.insert(text, std::move(words));
     }
     void setAvailable(bool on)
     {
@@ -67,10 +73,19 @@ public:
             return std::nullopt;
         return m_words.value(text);
     }
+    std::optional<QStringList> words(const QString &text) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto cut = m_cuts.constFind(text);
+        if (!m_available || cut == m_cuts.cend())
+            return std::nullopt;
+        return *cut;
+    }
 
 private:
     mutable QMutex m_mutex;
     QHash<QString, QStringList> m_words;
+    QHash<QString, QStringList> m_cuts;
     bool m_available = true;
 };
 

@@ -95,8 +95,27 @@ std::optional<HoverResult> chineseResult(const QString &text, qsizetype index, c
 
 } // namespace
 
-std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype rawIndex, const CEDict &dict,
+std::optional<HoverResult> HoverLookup::result(const QString &text, qsizetype index, const CEDict &dict,
                                                const Snapshot &snapshot)
+{
+    std::optional<HoverResult> r = unplacedResult(text, index, dict, snapshot);
+    if (!r)
+        return r;
+    // The word's place in its sentence: the occurrence of it that the
+    // pointer is on, not another one of the same sentence.
+    const QString &word = r->written.isEmpty() ? r->text : r->written;
+    const qsizetype sentenceStart = r->context.isEmpty() ? -1 : text.lastIndexOf(r->context, index);
+    if (word.isEmpty() || sentenceStart < 0)
+        return r;
+    const qsizetype inSentence = index - sentenceStart;
+    const qsizetype at = r->context.lastIndexOf(word, inSentence, Qt::CaseInsensitive);
+    if (at >= 0 && at + word.size() > inSentence)
+        r->at = at;
+    return r;
+}
+
+std::optional<HoverResult> HoverLookup::unplacedResult(const QString &text, qsizetype rawIndex, const CEDict &dict,
+                                                       const Snapshot &snapshot)
 {
     if (rawIndex < 0 || rawIndex >= text.size())
         return std::nullopt;

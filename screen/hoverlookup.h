@@ -35,6 +35,9 @@ public:
     // name that language).
     static std::optional<HoverResult> result(const QString &text, qsizetype index, const CEDict &dict,
                                              const Snapshot &snapshot);
+    // The same, without the word's place in its sentence.
+    static std::optional<HoverResult> unplacedResult(const QString &text, qsizetype index, const CEDict &dict,
+                                                     const Snapshot &snapshot);
     // The dictionary form of the word at `index` and what the dictionaries of
     // `lang` say of it.
     static std::optional<HoverResult> dictionaryForm(const QString &text, qsizetype index, const QString &lang,

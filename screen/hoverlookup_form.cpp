@@ -399,12 +399,23 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     const auto services = HoverServices::get();
     QString form = split && split->onPrefix ? split->full : word;
     const bool clitic = split ? followsClitic(*split) : false;
+    // The taggers judge the word at its first occurrence in the text they
+    // are given: the text as they read it leaves an earlier one out.
+    const auto judged = [&](const QString &within) {
+        const qsizetype withinStart = text.lastIndexOf(within, index);
+        if (withinStart < 0)
+            return within;
+        const qsizetype local = index - withinStart;
+        const qsizetype at = within.lastIndexOf(word, local);
+        return at >= 0 && at + word.size() > local ? HoverResult::judgedText(within, at, word.size()) : within;
+    };
+    const QString judgedText = judged(text);
 
     // Finding the form: the infinitive behind a French verb form.
     std::optional<QString> infinitive;
     std::optional<WordTagger::LexicalClass> wordClass;
     if (lang == u"fr") {
-        const QString frenchSentence = sentence.isEmpty() ? text : sentence;
+        const QString frenchSentence = judged(sentence.isEmpty() ? text : sentence);
         if (services->frenchInfinitive)
             infinitive = services->frenchInfinitive(word, frenchSentence);
         if (services->tagger)
@@ -432,7 +443,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     // element, the letter); the word shows no entry, as "the" does.
     if (lang == u"en" && html && services->tagger && onlyNounSenses(*html)) {
         using C = WordTagger::LexicalClass;
-        const auto c = services->tagger->lexicalClass(word, sentence.isEmpty() ? text : sentence, lang);
+        const auto c = services->tagger->lexicalClass(word, judged(sentence.isEmpty() ? text : sentence), lang);
         if (c == C::Determiner || c == C::Pronoun)
             html.reset();
     }
@@ -446,12 +457,12 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     } else if (lang == u"fr" && AppleDict::frenchFunctionWords().contains(word.toLower())) {
         toWordList = true;
     } else {
-        lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
+        lemma = services->tagger ? services->tagger->lemma(word, judgedText, lang) : std::nullopt;
         if (!lemma || lemma->toLower() == word.toLower()) {
             toWordList = true;
         } else if ((html = AppleDict::lookup(*lemma, choice, lang))) {
             if (services->tagger)
-                html = classGroupFirst(*html, services->tagger->lexicalClass(word, text, lang));
+                html = classGroupFirst(*html, services->tagger->lexicalClass(word, judgedText, lang));
         } else if (const auto d = AppleDict::definitionParts(*lemma, choice, lang)) {
             def = DefFormat::parse(*d, form);
         } else {
@@ -476,7 +487,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             if (table)
                 conj = services->frenchConjugate(*infinitive);
         } else if (lang == u"en") {
-            conj = conjugationOf(*services, lang, word, text);
+            conj = conjugationOf(*services, lang, word, judgedText);
         }
     }
     return asWritten(HoverResult::word(word, lang, def, html, conj, sentence));

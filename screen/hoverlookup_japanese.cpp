@@ -4,10 +4,12 @@
 
 #include "cedict.h"
 #include "charscripts.h"
+#include "hoverservices.h"
 #include "japanesedeinflection.h"
 #include "textcuts.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace {
@@ -285,11 +287,134 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
     return japaneseWordAt(text, index, WikiDict::forLanguage(QStringLiteral("ja")));
 }
 
-std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QString &text, qsizetype index,
-                                                                   WikiDict *dict)
+namespace {
+
+bool allHan(QStringView text)
 {
-    if (!dict || index < 0 || index >= text.size())
+    const QList<QStringView> cs = TextCuts::characters(text);
+    return !cs.isEmpty()
+           && std::all_of(cs.cbegin(), cs.cend(), [](QStringView c) { return CEDict::isHan(c) || c == kIterationMark; });
+}
+
+// A word the list knows only as a prefix or a suffix (毎 "every", 屋 "shop")
+// stands alone in no sentence.
+bool affixOnly(const WikiDict::Entry &entry)
+{
+    return !entry.senses.isEmpty() && std::all_of(entry.senses.cbegin(), entry.senses.cend(), [](const WikiDict::Sense &s) {
+        return s.pos.startsWith(u"prefix") || s.pos.startsWith(u"suffix");
+    });
+}
+
+// The cut of a run of kanji the tokenizer made into several words, as a
+// reader makes it: the fewest words of the list (an affix standing alone
+// counting as two), then the tokenizer's own boundaries, then the longer
+// first word. The tokenizer alone takes a cheap name for its cut where a
+// reader sees everyday words: 毎|日本 for 毎日|本, 今|日本|屋 for 今日|本屋.
+// `cuts` holds the tokenizer's boundaries, offsets in `run`; the answer
+// holds the reader's.
+QList<qsizetype> readersCut(const QString &run, const QSet<qsizetype> &cuts, WikiDict &dict)
+{
+    QList<qsizetype> at; // character starts, and the run's end
+    for (QStringView c : TextCuts::characters(run))
+        at << qsizetype(c.data() - run.data());
+    at << run.size();
+    const qsizetype m = at.size() - 1;
+    struct Best
+    {
+        qsizetype cost = -1; // -1: no cut from here
+        qsizetype astray = 0; // boundaries the tokenizer does not have
+        qsizetype next = 0;
+    };
+    QList<Best> best(m + 1);
+    best[m].cost = 0;
+    for (qsizetype i = m - 1; i >= 0; --i) {
+        for (qsizetype j = m; j > i; --j) {
+            if (best[j].cost < 0)
+                continue;
+            const QString piece = run.mid(at[i], at[j] - at[i]);
+            qsizetype cost = 0;
+            if (const auto e = dict.lookup(HoverLookup::expandIterationMark(piece)))
+                cost = affixOnly(*e) ? 2 : 1;
+            else if (cuts.contains(at[i]) && cuts.contains(at[j])
+                     && std::none_of(at.cbegin() + i + 1, at.cbegin() + j, [&](qsizetype k) { return cuts.contains(k); }))
+                cost = 1; // a word of the tokenizer the list lacks
+            else
+                continue;
+            const qsizetype total = cost + best[j].cost;
+            const qsizetype astray = best[j].astray + (j < m && !cuts.contains(at[j]) ? 1 : 0);
+            // The longer first piece is tried first: it stays on a tie.
+            if (best[i].cost < 0 || total < best[i].cost || (total == best[i].cost && astray < best[i].astray))
+                best[i] = Best{total, astray, j};
+        }
+    }
+    QList<qsizetype> out;
+    if (best[0].cost < 0)
+        return out;
+    for (qsizetype i = 0; i < m; i = best[i].next)
+        out << at[i];
+    out << run.size();
+    return out;
+}
+
+// Where the words a reader sees around `index` begin and end, in UTF-16
+// offsets of `text`; none without a tokenizer. The tokenizer cuts the text
+// (毎|日本|を|読み|ます); its runs of kanji are cut again as a reader does
+// (readersCut: 毎日|本). Only the stretch the word search can reach is cut,
+// with room on each side for its words to be whole.
+std::optional<QSet<qsizetype>> wordEdges(const QString &text, qsizetype index, WikiDict &dict)
+{
+    const auto services = HoverServices::get();
+    if (!services->transcriber)
         return std::nullopt;
+    const qsizetype from = TextCuts::floor(text, std::max<qsizetype>(0, index - 32));
+    const qsizetype to = TextCuts::ceil(text, std::min(text.size(), index + 48));
+    const QString stretch = text.mid(from, to - from);
+    const std::optional<QStringList> words = services->transcriber->words(stretch);
+    if (!words || words->isEmpty())
+        return std::nullopt;
+    QList<std::pair<qsizetype, qsizetype>> tokens; // start, end in `stretch`
+    qsizetype after = 0;
+    for (const QString &w : *words) {
+        const qsizetype found = stretch.indexOf(w, after);
+        if (w.isEmpty() || found < 0)
+            return std::nullopt; // a cut that is not of this text tells nothing
+        tokens.append({found, found + w.size()});
+        after = found + w.size();
+    }
+    QSet<qsizetype> edges{from, to};
+    for (qsizetype t = 0; t < tokens.size();) {
+        // A run of kanji-only words, one after the other.
+        qsizetype u = t + 1;
+        while (allHan(QStringView(stretch).mid(tokens[t].first, tokens[t].second - tokens[t].first)) && u < tokens.size()
+               && tokens[u].first == tokens[u - 1].second
+               && allHan(QStringView(stretch).mid(tokens[u].first, tokens[u].second - tokens[u].first)))
+            ++u;
+        const qsizetype runStart = tokens[t].first;
+        const qsizetype runEnd = tokens[u - 1].second;
+        QList<qsizetype> cut;
+        if (u - t > 1) {
+            QSet<qsizetype> cuts;
+            for (qsizetype k = t; k < u; ++k)
+                cuts << tokens[k].first - runStart << tokens[k].second - runStart;
+            cut = readersCut(stretch.mid(runStart, runEnd - runStart), cuts, dict);
+        }
+        if (cut.isEmpty())
+            for (qsizetype k = t; k < u; ++k)
+                cut << tokens[k].first - runStart << tokens[k].second - runStart;
+        for (qsizetype c : std::as_const(cut))
+            edges << from + runStart + c;
+        t = u;
+    }
+    return edges;
+}
+
+// The longest stretch around the index that the word list knows; with
+// `edges`, only a stretch that begins and ends where a word a reader sees
+// does.
+std::optional<HoverLookup::JapaneseHit> japaneseWordWithin(const QString &text, qsizetype index, WikiDict *dict,
+                                                          const QSet<qsizetype> *edges)
+{
+    using JapaneseHit = HoverLookup::JapaneseHit;
     const qsizetype firstStart = std::max<qsizetype>(0, index - 6);
     std::optional<JapaneseHit> best;
     std::optional<JapaneseHit> particleLed; // read from a particle before the word
@@ -297,6 +422,8 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
 
     for (const bool byReading : {false, true}) {
         for (qsizetype start = firstStart; start <= index; ++start) {
+            if (edges && !edges->contains(start))
+                continue;
             // The window never ends inside a character.
             const qsizetype end = TextCuts::floor(text, std::min(start + 16, text.size()));
             if (end <= start)
@@ -316,7 +443,9 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
             for (qsizetype n = chars.size(); n > shortest && !hit; --n) {
                 if (n < chars.size())
                     candidate.chop(chars[n].size());
-                const QString expanded = expandIterationMark(candidate);
+                if (edges && !edges->contains(start + candidate.size()))
+                    continue;
+                const QString expanded = HoverLookup::expandIterationMark(candidate);
                 // Forms of several inflections in a row, worked out only when
                 // needed.
                 std::optional<QStringList> chains;
@@ -331,8 +460,8 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                 if (n > 1 && isKana(chars[n - 1]) && irregularStarts.contains(expanded.front())) {
                     const QString verb = JapaneseDeinflection::irregularVerbAmong(chainForms());
                     const auto direct = verb.isEmpty() ? std::nullopt : dict->lookup(expanded);
-                    if (!verb.isEmpty() && (!direct || !isVerbOrAdjective(*direct))) {
-                        if (auto e = dict->lookup(verb); e && isVerbOrAdjective(*e)) {
+                    if (!verb.isEmpty() && (!direct || !HoverLookup::isVerbOrAdjective(*direct))) {
+                        if (auto e = dict->lookup(verb); e && HoverLookup::isVerbOrAdjective(*e)) {
                             hit = JapaneseHit{candidate, verb, verb, *e};
                             break;
                         }
@@ -354,14 +483,14 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                 if (endsInKana && n > 1) {
                     // The single steps first, then forms of several
                     // inflections in a row (食べさせない).
-                    forms = japaneseDeinflect(expanded);
+                    forms = HoverLookup::japaneseDeinflect(expanded);
                     // ん undoes to three rows (遊んだ: 遊む, 遊ぶ, 遊ぬ); when
                     // the list knows more than one of them as a verb, the one
                     // it says most about is the everyday word.
                     const auto firstVerb = [&](const QStringList &list, qsizetype from) {
                         for (qsizetype k = from; k < list.size() && !hit; ++k) {
                             const auto e = dict->lookup(list[k]);
-                            if (!e || !isVerbOrAdjective(*e))
+                            if (!e || !HoverLookup::isVerbOrAdjective(*e))
                                 continue;
                             if (auto base = derivedFrom(list[k], *e, *dict)) {
                                 hit = JapaneseHit{candidate, base->first, base->first, base->second};
@@ -378,7 +507,7 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                                     || !nasalRows.contains(list[o].back()))
                                     continue;
                                 const auto other = dict->lookup(list[o]);
-                                if (other && isVerbOrAdjective(*other) && glossCount(*other) > best) {
+                                if (other && HoverLookup::isVerbOrAdjective(*other) && glossCount(*other) > best) {
                                     best = glossCount(*other);
                                     hit = JapaneseHit{candidate, list[o], list[o], *other};
                                 }
@@ -398,13 +527,13 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
                 }
                 if (byReading && endsInKana && n >= 3 && n <= 10) {
                     const bool admit = start == index;
-                    if (auto m = headwordByReading(expanded, *dict, admit)) {
+                    if (auto m = HoverLookup::headwordByReading(expanded, *dict, admit)) {
                         hit = JapaneseHit{candidate, expanded, m->first, m->second};
                         break;
                     }
                     for (const QString &f : std::as_const(forms)) {
-                        auto m = headwordByReading(f, *dict, admit);
-                        if (m && isVerbOrAdjective(m->second)) {
+                        auto m = HoverLookup::headwordByReading(f, *dict, admit);
+                        if (m && HoverLookup::isVerbOrAdjective(m->second)) {
                             hit = JapaneseHit{candidate, f, m->first, m->second};
                             break;
                         }
@@ -418,7 +547,7 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
             // kana verb. Such a reading is kept only when nothing else is.
             static const QString particles = QStringLiteral("がをはへにでとも");
             if (start < index && particles.contains(text.at(start))
-                && expandIterationMark(hit->surface) != hit->key) {
+                && HoverLookup::expandIterationMark(hit->surface) != hit->key) {
                 if (!particleLed || hit->surface.size() > particleLed->surface.size())
                     particleLed = std::move(hit);
                 continue;
@@ -430,4 +559,22 @@ std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QStrin
         }
     }
     return best ? best : particleLed;
+}
+
+} // namespace
+
+std::optional<HoverLookup::JapaneseHit> HoverLookup::japaneseWordAt(const QString &text, qsizetype index,
+                                                                   WikiDict *dict)
+{
+    if (!dict || index < 0 || index >= text.size())
+        return std::nullopt;
+    // A word of the list that begins or ends inside a word the reader sees
+    // is another reading of the same characters: 毎日本 is 毎日 and 本, not
+    // 日本. The list's words that fit the cut come first; a stretch the cut
+    // and the list do not agree on (a name, a word the tokenizer does not
+    // know) is still read as the list knows it.
+    if (const std::optional<QSet<qsizetype>> edges = wordEdges(text, index, *dict))
+        if (auto hit = japaneseWordWithin(text, index, dict, &*edges))
+            return hit;
+    return japaneseWordWithin(text, index, dict, nullptr);
 }

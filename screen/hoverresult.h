@@ -21,6 +21,11 @@ struct HoverResult
     // is "être", "livre"): its class and form are judged on it. The
     // factories set it to `text`; the read sets the form it found.
     QString written;
+    // Where `written` stands in `context` (UTF-16 offset), when the read
+    // knows it; -1 for none. The same word may stand twice in a sentence
+    // ("Il porte un sac, mais la porte est fermée."), a verb there and a
+    // noun here.
+    qsizetype at = -1;
 
     // Chinese only.
     EntryList entries;
@@ -41,6 +46,14 @@ struct HoverResult
     // A copy whose sentence is the given text, trimmed; unchanged when the
     // trimmed text is empty.
     HoverResult withContext(const QString &context) const;
+    // The sentence as the word's judges (taggers, the part of speech, the
+    // grammar) read it: they find the word at its first occurrence, so an
+    // earlier occurrence is left out, the text running from the word after
+    // it. The sentence itself when the word stands there once or its place
+    // is unknown.
+    QString judgedContext() const;
+    // The same for a word of `size` UTF-16 units at `at` in `text`.
+    static QString judgedText(const QString &text, qsizetype at, qsizetype size);
 
     bool operator==(const HoverResult &) const = default;
 };

@@ -69,3 +69,14 @@ std::optional<QStringList> MecabTranscriber::latinWords(const QString &text) con
     }
     return out;
 }
+
+std::optional<QStringList> MecabTranscriber::words(const QString &text) const
+{
+    const auto tokens = MecabModel::parse(text);
+    if (!tokens)
+        return std::nullopt;
+    QStringList out;
+    for (const MecabModel::Token &t : *tokens)
+        out << t.surface;
+    return out;
+}

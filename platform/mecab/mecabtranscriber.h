@@ -8,4 +8,5 @@ class MecabTranscriber : public JapaneseTranscriber
 {
 public:
     std::optional<QStringList> latinWords(const QString &text) const override;
+    std::optional<QStringList> words(const QString &text) const override;
 };

@@ -281,14 +281,32 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("badge");
+        // The pointer then glides along the line to the word's next
+        // occurrence, read as `nextRead` and shown with `nextBadge` in place
+        // of `badge` (no glide: "").
+        QTest::addColumn<QString>("nextRead");
+        QTest::addColumn<QString>("nextBadge");
         QTest::addRow("maison") << QStringLiteral("La maison est grande.") << QStringLiteral("maison")
-                                << QStringLiteral("→ fr:") << QStringLiteral("nom · féminin");
+                                << QStringLiteral("→ fr:") << QStringLiteral("nom · féminin") << QString() << QString();
         QTest::addRow("suis") << QStringLiteral("Je suis content.") << QStringLiteral("suis")
-                              << QStringLiteral("→ fr:") << QStringLiteral("verbe · être");
+                              << QStringLiteral("→ fr:") << QStringLiteral("verbe · être") << QString() << QString();
         QTest::addRow("話せる") << QStringLiteral("日本語が話せる人を探しています。") << QStringLiteral("話せる")
-                                << QStringLiteral("→ ja:話す") << QStringLiteral("/hanasɯ/");
+                                << QStringLiteral("→ ja:話す") << QStringLiteral("/hanasɯ/") << QString() << QString();
         QTest::addRow("私") << QStringLiteral("私は学生です。") << QStringLiteral("私")
-                            << QStringLiteral("→ ja:私") << QStringLiteral("/wataɕi/");
+                            << QStringLiteral("→ ja:私") << QStringLiteral("/wataɕi/") << QString() << QString();
+        // The word a reader sees: 毎日 and 本, not 日本 "Japan".
+        QTest::addRow("本 after 毎日") << QStringLiteral("毎日本を読みます。") << QStringLiteral("本")
+                                       << QStringLiteral("→ ja:本 ·") << QStringLiteral("/hoɴ/") << QString()
+                                       << QString();
+        // The same word twice in a line, a verb then a noun, a pronoun then
+        // a determiner: each rest shows what the word is where it stands.
+        QTest::addRow("porte, then la porte")
+            << QStringLiteral("Il porte un sac, mais la porte est fermée.") << QStringLiteral("porte")
+            << QStringLiteral("→ fr:porte ·") << QStringLiteral("verbe · porter") << QStringLiteral("→ fr:porte ·")
+            << QStringLiteral("nom · féminin");
+        QTest::addRow("leur, then leur livre")
+            << QStringLiteral("Je leur donne leur livre.") << QStringLiteral("leur") << QStringLiteral("→ fr:leur ·")
+            << QStringLiteral("pronom") << QStringLiteral("→ fr:leur ·") << QStringLiteral("déterminant · possessif");
     }
 
     void aWordOfTheBuiltDataShowsItsFormAndBadge()
@@ -297,6 +315,8 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, read);
         QFETCH(QString, badge);
+        QFETCH(QString, nextRead);
+        QFETCH(QString, nextBadge);
         const QString built = QStringLiteral(ORLYN_BUILT_DATA);
         if (!QFileInfo::exists(built + QStringLiteral("/fr-dict.tsv")))
             QSKIP("the built data is needed (scripts/build-data.sh)");
@@ -322,6 +342,30 @@ private slots:
         QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
         QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
                  qPrintable(badge + QStringLiteral(" not in: ") + shownTexts(s.desktop, s.orlyn.processId())));
+
+        if (!nextRead.isEmpty()) {
+            // Along the line, as a reader's hand goes, to the word's next
+            // occurrence: read again there, and its own badge in the bubble.
+            const qsizetype readSoFar = s.log().size();
+            const qsizetype next = line.indexOf(word, line.indexOf(word) + word.size());
+            QVERIFY(next > 0);
+            const QPointF nextAt = s.text.centreOf(int(next) + (word.size() > 1 ? 1 : 0));
+            QVERIFY(s.glide(at, nextAt));
+            const QByteArray nextLogged = nextRead.toUtf8();
+            const auto readThere = [&] { return s.log().mid(readSoFar).contains(nextLogged); };
+            const QDeadlineTimer nextLimit(60000);
+            while (!QTest::qWaitFor(readThere, 2000) && !nextLimit.hasExpired())
+                QVERIFY(restPointerAt(s.desktop, nextAt));
+            QVERIFY2(readThere(), (s.log().mid(readSoFar) + s.err).constData());
+            QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), nextBadge),
+                     qPrintable(nextBadge + QStringLiteral(" not in: ") + shownTexts(s.desktop, s.orlyn.processId())));
+            // The first word's badge is gone with its bubble: no line of
+            // what the program shows begins with it.
+            const QStringList shownLines = shownTexts(s.desktop, s.orlyn.processId()).split(u'\n');
+            QVERIFY2(std::none_of(shownLines.cbegin(), shownLines.cend(),
+                                  [&](const QString &l) { return l.startsWith(badge); }),
+                     qPrintable(shownLines.join(u'\n')));
+        }
         QVERIFY(s.stopProgram());
     }
 

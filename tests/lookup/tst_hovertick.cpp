@@ -475,10 +475,46 @@ private slots:
         QVERIFY(!rig.state().busy);
     }
 
-    void sameWordOnlyReanchors()
+    // The same headword read again: the bubble is kept only when the word,
+    // its sentence and its answer are all the same; else it shows the new
+    // read.
+    // The same headword read again: the bubble is kept only when the word,
+    // its sentence and its answer are all the same; else it shows the new
+    // read. The first read: "porte" at 3 in the sentence, "to carry".
+    void aBubbleStaysOnlyForTheSameAnswer_data()
     {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("sense");
+        QTest::addColumn<bool>("kept");
+        const QString sentence = QStringLiteral("Il porte un sac, mais la porte est fermée.");
+        QTest::addRow("the same word at the same place") << sentence << 3 << QStringLiteral("to carry") << true;
+        QTest::addRow("the same word at another place, another answer")
+            << sentence << 25 << QStringLiteral("door") << false;
+        QTest::addRow("the same word at another place") << sentence << 25 << QStringLiteral("to carry") << false;
+        QTest::addRow("the same word in another sentence")
+            << QStringLiteral("Il porte un manteau.") << 3 << QStringLiteral("to carry") << false;
+    }
+
+    void aBubbleStaysOnlyForTheSameAnswer()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(int, at);
+        QFETCH(QString, sense);
+        QFETCH(bool, kept);
+        const auto porte = [](const QString &context, qsizetype place, const QString &gloss) {
+            HoverResult r = HoverResult::word(QStringLiteral("porte"), QStringLiteral("fr"),
+                                              ParsedDef{QStringLiteral("porte"), {gloss}}, std::nullopt,
+                                              std::nullopt, context);
+            r.at = place;
+            return r;
+        };
+        const HoverResult first =
+            porte(QStringLiteral("Il porte un sac, mais la porte est fermée."), 3, QStringLiteral("to carry"));
+        const HoverResult second = porte(sentence, at, sense);
         LookupRig rig;
-        placeWord(rig, QRectF(0, 0, 1000, 1000), frWord(QStringLiteral("pleut")));
+        placeWord(rig, QRectF(0, 0, 103, 1000), first);
+        placeWord(rig, QRectF(103, 0, 1000, 1000), second);
         rig.moveTo({100, 100});
         rig.run(300);
         const auto panel = rig.state().panel;
@@ -486,9 +522,16 @@ private slots:
         rig.moveTo({106, 100});
         rig.run(300);
         QCOMPARE(rig.reader->requests.size(), 2);
-        QCOMPARE(rig.state().panel, panel);
-        QCOMPARE(rig.panels->panels.size(), 1);
-        QCOMPARE(rig.state().anchor, std::optional<QPointF>(QPointF(106, 100)));
+        QVERIFY(rig.state().panel);
+        if (kept) {
+            // Only moved to the new rest.
+            QCOMPARE(rig.state().panel, panel);
+            QCOMPARE(rig.panels->panels.size(), 1);
+            QCOMPARE(rig.state().anchor, std::optional<QPointF>(QPointF(106, 100)));
+        }
+        const std::optional<HoverResult> shown = rig.panels->panels.value(*rig.state().panel).result;
+        QVERIFY(shown == std::optional<HoverResult>(second));
+        QVERIFY(rig.state().currentResult == std::optional<HoverResult>(second));
     }
 
     void newWordReplacesAndMovingAwayCloses()

@@ -153,6 +153,8 @@ private slots:
         const std::optional<QStringList> readings = ModuleJapaneseTranscriber().latinWords(QStringLiteral("食べました"));
         QVERIFY(readings.has_value());
         QVERIFY(!readings->isEmpty());
+        QCOMPARE(ModuleJapaneseTranscriber().words(QStringLiteral("食べました")),
+                 std::optional<QStringList>(QStringList{QStringLiteral("食べ"), QStringLiteral("まし"), QStringLiteral("た")}));
         QVERIFY(ModuleWordTagger::mecab()->lexicalClass(QStringLiteral("食べ"), QStringLiteral("食べました"),
                                                         QStringLiteral("ja")));
         ModuleScreenMagnifier magnifier;

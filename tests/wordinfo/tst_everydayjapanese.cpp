@@ -28,7 +28,8 @@ private slots:
     }
 
     // The form a learner looks up: the verb behind a potential, passive,
-    // causative or imperative form, though the word list holds the form too.
+    // causative or imperative form, though the word list holds the form too;
+    // the word of the sentence the pointer is on.
     void dictionaryForm_data()
     {
         QTest::addColumn<QString>("sentence");
@@ -50,6 +51,18 @@ private slots:
             {"道が二つに分かれる。", "分かれる", "分かれる"},
             {"箱に本を入れる。", "入れる", "入れる"},
             {"日本語ができる。", "できる", "できる"},
+            // The word a reader sees where the pointer rests: a word of the
+            // list that would begin or end inside a word of the sentence is
+            // not it (毎日本: 毎日 and 本, not 日本 "Japan").
+            {"毎日本を読みます。", "本", "本"},
+            {"今日本屋に行きます。", "本屋", "本屋"},
+            {"楽しい大学生活だった。", "生活", "生活"},
+            {"毎日本屋で働いている。", "本屋", "本屋"},
+            // Where the cut and the list agree, the longest word stays.
+            {"今日本当に疲れた。", "本当", "本当に"},
+            {"日本語学校に通っています。", "学校", "日本語学校"},
+            {"日本へ行きたい。", "日本", "日本"},
+            {"図書館で本を読む。", "図書館", "図書館"},
         };
         for (const auto &r : rows)
             QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])

@@ -476,6 +476,43 @@ private slots:
     }
 
     // The pronunciation line the bubble shows under the word.
+    // A word that stands twice in one sentence, a word of another class
+    // each time: the bubble of a rest on each says what that one is.
+    void aWordTwiceInItsSentence_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("occurrence");
+        natureColumns();
+        const auto twice = [](const char *lang, const char *word, const char *sentence, const char *first,
+                              const char *firstDetail, const char *second, const char *secondDetail) {
+            for (int occurrence : {0, 1}) {
+                QTest::addRow("%s (%d) in «%s»", word, occurrence + 1, sentence)
+                    << QString::fromLatin1(lang) << QString::fromUtf8(word) << occurrence
+                    << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                    << QString::fromUtf8(occurrence ? second : first)
+                    << QString::fromUtf8(occurrence ? secondDetail : firstDetail);
+            }
+        };
+        twice("fr", "porte", "Il porte un sac, mais la porte est fermée.", "verbe", "porter", "nom", "féminin");
+        twice("fr", "sens", "Je sens que le sens de la phrase est clair.", "verbe", "sentir", "nom", "masculin");
+        twice("fr", "été", "Il a été malade pendant l'été.", "verbe", "être", "nom", "masculin");
+        twice("fr", "leur", "Je leur donne leur livre.", "pronom", "", "déterminant", "possessif");
+        twice("en", "saw", "I saw a saw in the shed.", "verbe", "see, passé", "nom", "");
+    }
+    void aWordTwiceInItsSentence()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, word);
+        QFETCH(int, occurrence);
+        QFETCH(QString, sentence);
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        const BubbleShown shown = BubblePath::rest(sentence, word, occurrence, BubblePath::reading(lang));
+        QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
+        checkNature(NatureInfo::Nature{shown.nature, shown.detail}, nature, detail);
+    }
+
     void sounds_data()
     {
         QTest::addColumn<QString>("word");

@@ -35,6 +35,21 @@ private slots:
         QTEST(words->join(QString()), "joined");
     }
 
+    // The words as written, in order, the blanks left out.
+    void words_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::addRow("verb with ending") << "食べました" << QStringList{"食べ", "まし", "た"};
+        QTest::addRow("spaced") << "猫 は 食べる" << QStringList{"猫", "は", "食べる"};
+        QTest::addRow("sentence") << "日本へ行きたい。" << QStringList{"日本", "へ", "行き", "たい", "。"};
+    }
+    void words()
+    {
+        QFETCH(QString, text);
+        QTEST(MecabTranscriber().words(text).value_or(QStringList{}), "words");
+    }
+
     void tokensKeepOffsets()
     {
         const auto tokens = MecabModel::parse(QStringLiteral("猫 は 食べる"));
