@@ -634,6 +634,28 @@ private slots:
                                  10000);
         screenshot(QStringLiteral("12-structure.png"));
     }
+
+    // The local model server stops while a panel is open: asked, the panel
+    // answers in its own words that the model is not there, its AI buttons
+    // sleep, and the server started again is found.
+    void aModelServerThatStopsIsSaid()
+    {
+        QVERIFY(closeBubbles());
+        QVERIFY(openPanelOn(0, int(kLine.size())));
+        const QString unavailable = QStringLiteral("Le modèle local n'est pas disponible");
+        QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
+        QMetaObject::invokeMethod(m_serverSide, [this] { chat->close(); }, Qt::BlockingQueuedConnection);
+        QVERIFY(click(QStringLiteral("C'est quoi ?")));
+        QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(unavailable), qPrintable(shown()), 30000);
+        QVERIFY2(!shown().contains(QStringLiteral("L'IA d'Apple")), qPrintable(shown()));
+        QString failed;
+        QMetaObject::invokeMethod(
+            m_serverSide, [&] { failed = chat->listen(m_chatPort) ? QString() : chat->errorString(); },
+            Qt::BlockingQueuedConnection);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(click(QStringLiteral("Traduire")));
+        QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
+    }
 };
 
 QTEST_GUILESS_MAIN(OrlynSentenceTest)
