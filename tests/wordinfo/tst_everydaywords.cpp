@@ -284,6 +284,44 @@ private slots:
         checkRow(QStringLiteral("en"));
     }
 
+    // A noun phrase opened by a determiner keeps its noun to the end, over
+    // the adjectives and nouns before it; a month or a day of the week,
+    // capitalised, is a noun. The verb after its subject stays a verb.
+    void englishNounPhrases_data()
+    {
+        natureColumns();
+        row("rose", "He gave her a red rose.", "nom", "-");
+        row("ring", "She wears a gold ring.", "nom", "-");
+        row("watch", "I bought a new watch.", "nom", "-");
+        row("smile", "She has a nice smile.", "nom", "-");
+        row("drink", "I would like a cold drink.", "nom", "-");
+        row("hug", "Give me a big hug.", "nom", "-");
+        row("stop", "Wait at the bus stop.", "nom", "-");
+        row("call", "I got a phone call.", "nom", "-");
+        row("present", "This is a birthday present.", "nom", "-");
+        row("break", "Let's take a short break.", "nom", "-");
+        row("kiss", "She gave him a quick kiss.", "nom", "-");
+        row("cut", "He has a small cut.", "nom", "-");
+        row("walk", "We took a long walk.", "nom", "-");
+        row("March", "We met in March.", "nom", "-");
+        row("May", "My birthday is in May.", "nom", "-");
+        row("August", "School starts in August.", "nom", "-");
+        row("Monday", "See you on Monday.", "nom", "-");
+        row("Sunday", "The shop is closed on Sunday.", "nom", "-");
+        row("March, opening", "March is a cold month.", "nom", "-");
+        // The verb after its subject.
+        row("stops", "The red bus stops here.", "verbe", "stop");
+        row("barks", "The old dog barks.", "verbe", "bark");
+        row("rose", "The sun rose early.", "verbe", "rise, passé");
+        row("march", "We march in the parade.", "verbe", "-");
+        row("May, a question", "May I come in?", "verbe", "");
+        row("left", "The tall man left early.", "verbe", "leave, passé");
+    }
+    void englishNounPhrases()
+    {
+        checkRow(QStringLiteral("en"));
+    }
+
     // The dictionary form of a word: an inflection gives it, a prefix never.
     void englishLemma_data()
     {
