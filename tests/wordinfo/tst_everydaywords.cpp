@@ -513,6 +513,36 @@ private slots:
         checkRow(QStringLiteral("fr"));
     }
 
+    // After a preposition no conjugated verb stands: the noun of the same
+    // spelling is the word read. An infinitive, a present participle after
+    // « en » and a verb after the pronoun « en » stay verbs.
+    void frenchAfterPreposition_data()
+    {
+        natureColumns();
+        row("voiture", "Je vais à l'école en voiture.", "nom", "féminin");
+        row("place", "Nous mangeons sur place.", "nom", "féminin");
+        row("sucre", "Un café sans sucre, s'il vous plaît.", "nom", "masculin");
+        row("danse", "Elle prend des cours de danse.", "nom", "féminin");
+        row("cuisine", "J'ai un livre de cuisine.", "nom", "féminin");
+        row("pêche", "Il a une canne à pêche.", "nom", "féminin");
+        row("voyage", "Mon père est en voyage.", "nom", "masculin");
+        row("marche", "Le train est en marche.", "nom", "féminin");
+        row("été", "En été, il fait chaud.", "nom", "masculin");
+        row("travail", "Je vais au travail à pied.", "nom", "masculin");
+        row("plaisir", "Avec plaisir !", "nom", "masculin");
+        // Verbs still.
+        row("manger", "Je viens de manger.", "verbe", "");
+        row("mangeant", "Il lit en mangeant.", "verbe", "manger");
+        row("veux", "J'en veux encore.", "verbe", "vouloir");
+        row("parle", "On en parle demain.", "verbe", "parler");
+        row("avez", "En avez-vous ?", "verbe", "avoir");
+        row("travaille", "Il travaille à Paris.", "verbe", "travailler");
+    }
+    void frenchAfterPreposition()
+    {
+        checkRow(QStringLiteral("fr"));
+    }
+
     // The pronunciation line the bubble shows under the word.
     void sounds_data()
     {

@@ -79,7 +79,9 @@ private:
     // The infinitives one form (composed, lowercased) belongs to.
     static QStringList infinitivesOf(const Tables &t, const QString &form);
     // Those of `candidates` the form's neighbours in `sentence` allow: an
-    // imperative before a joined pronoun, an impersonal verb after "il".
+    // imperative before a joined pronoun, an impersonal verb after "il",
+    // after a preposition only an infinitive (or a participle after "en");
+    // none where the neighbours allow no verb at all.
     QStringList byNeighbours(const QStringList &candidates, const QString &form, const QString &sentence) const;
 
     mutable QMutex m_lock; // guards the pointer only
