@@ -831,6 +831,40 @@ private slots:
         QCOMPARE(PlaceDetect::isPlace(word, lang, QString(), entries, sentence), place);
     }
 
+    // The map button of a rest in a sentence: a month or a day of the week
+    // is no town of the same name; a landmark the dictionary names as one
+    // is a place.
+    void placesInSentences_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("place");
+        const auto add = [](const char *word, const char *sentence, bool place) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << place;
+        };
+        add("March", "We met in March.", false);
+        add("March", "Spring begins in March.", false);
+        add("May", "We moved here in May.", false);
+        add("Monday", "The museum is closed on Monday.", false);
+        add("August", "It is hot in August.", false);
+        add("长城", "我们去了长城。", true);
+        add("长城", "长城很长。", true);
+        add("天安门", "我们在天安门照了相。", true);
+        add("长江", "长江很长。", true);
+        add("北京", "我们明天去北京。", true);
+        add("Paris", "We met in Paris.", true);
+        add("London", "She works in London.", true);
+    }
+    void placesInSentences()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.result && shown.headword() == word, qPrintable(shown.describe()));
+        QTEST(shown.place, "place");
+    }
+
     // The first line of a text's amounts begins with the amount read.
     void amounts_data()
     {
