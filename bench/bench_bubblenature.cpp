@@ -1,5 +1,5 @@
 // The bubble's part of speech as the lookup asks it: the result the read
-// builds for a French or English word in its sentence (HoverLookup::result
+// builds for a French, English or Japanese word in its sentence (HoverLookup::result
 // on the built data and the desktop's dictionaries), through the lookup's
 // WordNature port. Target: 1 ms a word once warm; the first word, which
 // loads the class table and the verb tables, is reported apart.
@@ -26,6 +26,8 @@ const Sample kSamples[] = {
     {"book", "I want to book a table."},   {"light", "Turn on the light."},
     {"women", "Three women came in."},     {"early", "He left early."},
     {"left", "He left early."},            {"books", "The books are on the table."},
+    {"rose", "He gave her a red rose."},   {"voiture", "Je vais à l'école en voiture."},
+    {"は", "私は会社員です。"},
 };
 
 // The read's results of the samples, made once.
