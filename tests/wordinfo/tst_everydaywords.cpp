@@ -536,6 +536,8 @@ private slots:
         row("veux", "J'en veux encore.", "verbe", "vouloir");
         row("parle", "On en parle demain.", "verbe", "parler");
         row("avez", "En avez-vous ?", "verbe", "avoir");
+        row("a", "Mon frère en a trois.", "verbe", "avoir");
+        row("parle", "Tout le monde en parle.", "verbe", "parler");
         row("travaille", "Il travaille à Paris.", "verbe", "travailler");
     }
     void frenchAfterPreposition()

@@ -237,9 +237,17 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
             return lower;
         candidates.removeAll(lower);
     }
-    // A lone candidate too: « en voiture » holds no form of voiturer.
+    // A lone candidate too: « en voiture » holds no form of voiturer. Only a
+    // form that is also a noun is read as one (« Mon frère en a trois »:
+    // « a » is no noun, that « en » the pronoun); the tagger tells, when
+    // given, whether the form stands as a noun after a determiner.
     if (!candidates.isEmpty()) {
-        candidates = byNeighbours(candidates, lower, sentence);
+        const bool mayBeNoun = !tagger || [&] {
+            const std::optional<WordTagger::LexicalClass> c =
+                tagger->lexicalClass(word, QStringLiteral("une ") + word, QStringLiteral("fr"));
+            return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
+        }();
+        candidates = byNeighbours(candidates, lower, sentence, mayBeNoun);
         if (candidates.isEmpty())
             return std::nullopt;
     }
@@ -263,7 +271,7 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
 }
 
 QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const QString &form,
-                                           const QString &sentence) const
+                                           const QString &sentence, bool mayBeNoun) const
 {
     const QString lower = lowerKey(sentence);
     const QList<std::pair<QString, qsizetype>> words = wordsOf(lower);
@@ -295,8 +303,22 @@ QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const 
         QStringLiteral("lui"), QStringLiteral("leur"), QStringLiteral("les")};
     const qsizetype formEnd = words.at(at).second;
     const bool inverted = formEnd < lower.size() && (lower.at(formEnd) == u'-' || lower.at(formEnd) == QChar(0x2011));
-    const bool pronounEn = before == u"en" && (beforePronounEn.contains(earlier) || inverted);
-    if (prepositions.contains(before) && !pronounEn) {
+    // « Mon frère en a trois »: before a conjugated avoir or être, « en » is
+    // the pronoun whatever the subject (« en été » is the season: a participle).
+    const auto finiteAuxiliary = [&] {
+        for (const QString &auxiliary : {QStringLiteral("avoir"), QStringLiteral("être")}) {
+            if (!kept.contains(auxiliary))
+                continue;
+            const QStringList labels = describeForm(form, auxiliary);
+            if (std::any_of(labels.cbegin(), labels.cend(), [](const QString &l) {
+                    return !l.startsWith(u"participe") && l != u"infinitif";
+                }))
+                return true;
+        }
+        return false;
+    };
+    const bool pronounEn = before == u"en" && (beforePronounEn.contains(earlier) || inverted || finiteAuxiliary());
+    if (mayBeNoun && prepositions.contains(before) && !pronounEn) {
         QStringList after;
         for (const QString &verb : std::as_const(kept)) {
             const QStringList labels = describeForm(form, verb);

@@ -80,9 +80,10 @@ private:
     static QStringList infinitivesOf(const Tables &t, const QString &form);
     // Those of `candidates` the form's neighbours in `sentence` allow: an
     // imperative before a joined pronoun, an impersonal verb after "il",
-    // after a preposition only an infinitive (or a participle after "en");
-    // none where the neighbours allow no verb at all.
-    QStringList byNeighbours(const QStringList &candidates, const QString &form, const QString &sentence) const;
+    // after a preposition only an infinitive (or a participle after "en")
+    // where the form `mayBeNoun`; none where the neighbours allow no verb.
+    QStringList byNeighbours(const QStringList &candidates, const QString &form, const QString &sentence,
+                             bool mayBeNoun) const;
 
     mutable QMutex m_lock; // guards the pointer only
     std::shared_ptr<const Tables> m_tables;
