@@ -1,6 +1,6 @@
 // The bubble's part of speech as the lookup asks it: the result the read
-// builds for a French or English word in its sentence (HoverLookup::result
-// on the built data and the desktop's dictionaries), through the lookup's
+// builds for a French, English, Japanese or Chinese word in its sentence
+// (HoverLookup::result on the built data and the desktop's dictionaries), through the lookup's
 // WordNature port. Target: 1 ms a word once warm; the first word, which
 // loads the class table and the verb tables, is reported apart.
 
@@ -26,6 +26,9 @@ const Sample kSamples[] = {
     {"book", "I want to book a table."},   {"light", "Turn on the light."},
     {"women", "Three women came in."},     {"early", "He left early."},
     {"left", "He left early."},            {"books", "The books are on the table."},
+    {"rose", "He gave her a red rose."},   {"voiture", "Je vais à l'école en voiture."},
+    {"は", "私は会社員です。"},              {"得", "我得走了。"},
+    {"离", "我家离学校很近。"},
 };
 
 // The read's results of the samples, made once.
@@ -36,6 +39,7 @@ const std::vector<HoverResult> &results()
         benchPlatform();
         if (!BubblePath::install(QStringLiteral(ORLYN_BUILT_DATA)).isEmpty())
             return out;
+
         for (const Sample &s : kSamples) {
             const QString sentence = QString::fromUtf8(s.sentence);
             const qsizetype at = BubblePath::wordIndex(sentence, QString::fromUtf8(s.word));
@@ -53,6 +57,18 @@ const LookupWordNature &nature()
     return n;
 }
 
+// The program builds an unseen Chinese bubble once its dictionary is in
+// (ReadingSample), before any rest: the Chinese side's tables are warm when
+// the first word of the process, a French one here, is timed.
+void warmChinese(const std::vector<HoverResult> &all)
+{
+    for (const HoverResult &r : all)
+        if (r.isChinese()) {
+            benchmark::DoNotOptimize(nature().detect(r));
+            return;
+        }
+}
+
 // Each iteration one sample in turn; the first call of the process (tables
 // loading) apart, then the median and 95th percentile of single words.
 void BM_BubbleNature(benchmark::State &state)
@@ -62,6 +78,7 @@ void BM_BubbleNature(benchmark::State &state)
         state.SkipWithError("run ./scripts/build-data.sh and scripts/install-deps.sh first");
         return;
     }
+    warmChinese(all);
     std::vector<double> ms;
     size_t i = 0;
     QElapsedTimer clock;

@@ -1,5 +1,6 @@
 #include "placedetect.h"
 
+#include "calendarnames.h"
 #include "cedictclean.h"
 #include "hoverservices.h"
 #include "places.h"
@@ -14,6 +15,16 @@ const QStringList &placeHints()
                                      "city|town|village|region|province|country|capital|state of|county|river|island|"
                                      "prefecture|continent|municipality|district|mountain|lake|sea|ocean|peninsula|"
                                      "département|ville|région|pays|capitale|commune|fleuve|île|état d|montagne|océan|mer ")
+                                     .split(u'|');
+    return l;
+}
+
+// What a landmark's gloss calls it, each a whole word: a proper name the
+// dictionary glosses "the Great Wall" or "Temple of Heaven" is a place to see.
+const QStringList &landmarkHints()
+{
+    static const QStringList l = QStringLiteral("wall|palace|temple|pagoda|mausoleum|tomb|grottoes|gate|square|"
+                                                "tower|bridge|museum|monument|canal|park|gardens|cathedral")
                                      .split(u'|');
     return l;
 }
@@ -45,6 +56,18 @@ bool wordLetter(QChar c)
     return c.isLetter() && (u < 0x0250 || (u >= 0x0400 && u <= 0x04FF) || (u >= 0x1E00 && u <= 0x1EFF));
 }
 
+// Whether `text` holds one of `words` standing whole.
+bool anyWholeWord(const QString &text, const QStringList &words)
+{
+    for (const QString &w : words)
+        for (qsizetype at = text.indexOf(w); at >= 0; at = text.indexOf(w, at + 1)) {
+            const qsizetype end = at + w.size();
+            if ((at == 0 || !text.at(at - 1).isLetter()) && (end >= text.size() || !text.at(end).isLetter()))
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 bool PlaceDetect::containsKeyword(const QString &text, const QString &keyword)
@@ -68,6 +91,9 @@ bool PlaceDetect::isPlace(const QString &word, const QString &lang, const QStrin
         return false;
     if (lang != u"zh" && isCommonWordOpeningSentence(word, lang, sentence))
         return false;
+    // "in March", "on Monday": a date, whatever town bears the name.
+    if (lang != u"zh" && CalendarNames::isMonthOrDay(word, lang))
+        return false;
     if (Places::shared().lookupCapitalized(word))
         return true;
     if (lang == u"zh") {
@@ -77,7 +103,7 @@ bool PlaceDetect::isPlace(const QString &word, const QString &lang, const QStrin
             const QString text = e.defs.join(QStringLiteral(" ; ")).toLower();
             if (anyOf(text, personHints()))
                 return false;
-            if (anyOf(text, placeHints()))
+            if (anyOf(text, placeHints()) || anyWholeWord(text, landmarkHints()))
                 return true;
             if (e.defs.isEmpty())
                 return false;

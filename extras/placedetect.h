@@ -6,8 +6,9 @@
 
 // Whether a looked-up word names a place: the gazetteer first, then the
 // capitalised pinyin of Chinese entries and keywords of the glosses that
-// name kinds of places or of people; a common word is no place where its
-// common meaning is the one read. Main thread.
+// name kinds of places, landmarks or people; a common word is no place where
+// its common meaning is the one read, nor is a month or a day of the week.
+// Main thread.
 namespace PlaceDetect {
 
 // `sentence` is the text the word was read in: a common word that opens a

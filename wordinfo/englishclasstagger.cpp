@@ -1,5 +1,6 @@
 #include "englishclasstagger.h"
 
+#include "calendarnames.h"
 #include "datafiles.h"
 
 #include <QFile>
@@ -183,6 +184,45 @@ QString wordAfter(const QString &word, const QString &lowerText)
     }
 }
 
+// Up to `count` whole words before the first occurrence of `word` standing
+// whole in `lowerText`, the nearest first; a comma or a sentence boundary
+// ends them ("Yes, stop": "yes" is no neighbour of "stop").
+QStringList wordsBefore(const QString &word, const QString &lowerText, int count)
+{
+    QStringList out;
+    qsizetype at = -1;
+    QString current = word;
+    QString text = lowerText;
+    while (out.size() < count) {
+        const QString before = wordBefore(current, text, &at);
+        if (before.isEmpty() || at < 0)
+            break;
+        // wordBefore skips what lies between; a comma there cuts the phrase.
+        const qsizetype end = at + before.size();
+        const qsizetype next = text.indexOf(current, end);
+        if (next < 0 || QStringView(text).sliced(end, next - end).contains(u','))
+            break;
+        out << before;
+        text = text.left(end);
+        current = before;
+    }
+    return out;
+}
+
+// Whether a capitalised `word` stands where a sentence begins in `text`.
+bool opensSentence(const QString &word, const QString &text)
+{
+    const qsizetype at = text.indexOf(word);
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == u'.' || c == u'!' || c == u'?')
+            return true;
+        if (c.isLetterOrNumber() || c == u',' || c == u';' || c == u':')
+            return false;
+    }
+    return true;
+}
+
 C classFor(QChar letter)
 {
     switch (letter.unicode()) {
@@ -346,6 +386,17 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
     qsizetype beforeAt = -1;
     const QString before = wordBefore(word, lowerText, &beforeAt);
     const bool afterDeterminer = isDeterminerBefore(before);
+    // "in March", "on Monday", "March is cold": a month or a day written with
+    // its capital is the date's noun, not "to march"; opening a question it
+    // may still be the modal ("May I come in?").
+    const QString written = input.trimmed();
+    if (!written.isEmpty() && written.front().isUpper() && CalendarNames::isMonthOrDay(word, QStringLiteral("en"))) {
+        const auto closed = closedClasses().constFind(word);
+        const bool question = closed != closedClasses().cend() && opensSentence(written, text)
+                              && closedClasses().value(wordAfter(word, lowerText)) == C::Pronoun;
+        if (!question)
+            return C::Noun;
+    }
     if (const auto closed = closedClasses().constFind(word); closed != closedClasses().cend()) {
         if (!(afterDeterminer && auxiliaryNoun(word)))
             return *closed;
@@ -378,6 +429,17 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
                 return C::Adjective;
         }
         return classes.first();
+    }
+    // "a red rose", "the bus stop", "the old dog barks": inside a noun
+    // phrase its determiner opened, past the adjectives and nouns that
+    // describe its noun.
+    if (classes.contains(C::Verb) && classes.size() > 1) {
+        if (const std::optional<bool> verb = verbInNounPhrase(word, lowerText)) {
+            if (*verb)
+                return C::Verb;
+            classes.removeAll(C::Verb);
+            return classes.first();
+        }
     }
     // "He left early", "they work hard": after a verb other than a linking
     // one, a word that is an adjective and an adverb tells how; so it does
@@ -421,6 +483,50 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         }
     }
     return classes.first();
+}
+
+std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, const QString &lowerText) const
+{
+    // The describing words back to the determiner: adjectives and nouns,
+    // and the adverbs that grade an adjective ("a very old house").
+    const QStringList before = wordsBefore(word, lowerText, 4);
+    qsizetype opener = -1;
+    for (qsizetype i = 0; i < before.size() && opener < 0; ++i) {
+        const QString &w = before.at(i);
+        if (isDeterminerBefore(w)) {
+            opener = i;
+            break;
+        }
+        if (const auto closed = closedClasses().constFind(w); closed != closedClasses().cend()) {
+            if (*closed != C::Adverb || i == 0)
+                return std::nullopt;
+            continue;
+        }
+        const QList<C> classes = candidates(w);
+        if (!classes.contains(C::Noun) && !classes.contains(C::Adjective))
+            return std::nullopt;
+    }
+    // Right after the determiner the caller's own rules decide.
+    if (opener <= 0)
+        return std::nullopt;
+    const QString &previous = before.first();
+    const QList<C> previousClasses = candidates(previous);
+    // An adjective describes a noun still to come ("a new watch"); so does
+    // a word that may be one, before a noun of its own ("a red rose", not
+    // "rise").
+    if (!previousClasses.isEmpty() && previousClasses.first() == C::Adjective)
+        return false;
+    if (classesOf(previous).contains(u'a') && classesOf(word).contains(u'n'))
+        return false;
+    // After the noun: its verb where the form is conjugated ("the bus
+    // stops") or the noun is a plural ("the children play"); else one more
+    // noun of the phrase ("the bus stop").
+    const bool plural = m_plurals.contains(previous)
+                        || (previous.endsWith(u's') && !previous.endsWith(QStringLiteral("ss"))
+                            && !classesOf(previous).contains(u'n') && previousClasses.contains(C::Noun));
+    const bool conjugated = (word.endsWith(u's') && !word.endsWith(QStringLiteral("ss"))) || word.endsWith(u"ed")
+                            || m_verbForms.contains(word);
+    return conjugated || plural;
 }
 
 std::optional<WordTagger::LexicalClass> EnglishClassTagger::lexicalClass(const QString &word, const QString &text,

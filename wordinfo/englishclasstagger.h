@@ -18,7 +18,10 @@
 // inflected form through WordNet's own detachment rules (cats -> cat, walked
 // -> walk, bigger -> big). Where a word has several classes, the word before
 // it chooses: a determiner calls for a noun or an adjective, a subject
-// pronoun or a modal for a verb. Lemmas and other languages are the wrapped
+// pronoun or a modal for a verb; between a determiner and its noun, past an
+// adjective the phrase goes on to its noun ("a red rose"), past a noun a
+// conjugated form is its verb ("the bus stops"). A month or a day written
+// with its capital is a noun. Lemmas and other languages are the wrapped
 // tagger's. Any thread; the files are read once, at the first English question.
 class EnglishClassTagger : public WordTagger
 {
@@ -45,6 +48,10 @@ private:
     QString classesOf(const QString &word) const;
     // The word's possible classes, the likeliest first.
     QList<LexicalClass> candidates(const QString &lowerWord) const;
+    // Inside a noun phrase opened by a determiner and followed by words
+    // that describe its noun: whether the word is the phrase's verb (true)
+    // or still part of the phrase (false); none outside such a phrase.
+    std::optional<bool> verbInNounPhrase(const QString &lowerWord, const QString &lowerText) const;
 
     std::shared_ptr<const WordTagger> m_base;
     QString m_path;

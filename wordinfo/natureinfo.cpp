@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "cedictclean.h"
+#include "chineseneighbours.h"
 #include "frenchgender.h"
 #include "loc.h"
 #include "natureglosses.h"
@@ -451,6 +452,10 @@ QString readingOfClass(const QString &nature, const QStringList &glosses, const 
 Nature chinese(const QString &word, const QString &sentence, const QStringList &glosses, const EntryList &entries,
                const QString &shown, const std::optional<QString> &note, const NatureSources &src, bool properName)
 {
+    // The sentence first: 得 before a verb is děi "must", 对 after 得 "right".
+    if (!properName)
+        if (std::optional<Nature> decided = ChineseNeighbours::decide(word, sentence, entries, src))
+            return *decided;
     const auto p = particles().constFind(word);
     if (p != particles().cend())
         return {t("particule"), QString::fromUtf8(Loc::baseLang() == u"fr" ? p->fr : p->en),

@@ -95,6 +95,15 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
                 };
                 const auto shown = std::find_if_not(e->senses.cbegin(), e->senses.cend(), letterName);
                 name = frenchName(shown != e->senses.cend() ? shown->pos : e->senses.first().pos);
+                // は, へ, と: a particle where the tagger reads one in the
+                // sentence, though the list first gives a homograph ("tooth",
+                // "if"). The copula and the polite ending, which the tagger
+                // files with the particles, keep the list's verb (だ, ます).
+                const QString &firstPos = e->senses.first().pos;
+                if (lang == u"ja" && tagger && !sentence.isEmpty() && !firstPos.startsWith(u"verb")
+                    && !firstPos.startsWith(u"auxiliary")
+                    && tagger->lexicalClass(word, sentence, lang) == WordTagger::LexicalClass::Particle)
+                    name = frenchName(WordTagger::LexicalClass::Particle);
             }
         }
     }

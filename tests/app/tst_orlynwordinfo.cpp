@@ -272,7 +272,8 @@ private slots:
 
     // Words read on the data the build makes. French: the badge of a noun
     // names its gender, that of a verb form its infinitive (the bubble's
-    // entry is the infinitive's, the badge judges the form as written).
+    // entry is the infinitive's, the badge judges the form as written); a
+    // noun after a preposition stays one.
     // Japanese: a form the word list also holds as a word (話せる) reads as
     // its verb, and the IPA follows the kana shown (私: わたし).
     void aWordOfTheBuiltDataShowsItsFormAndBadge_data()
@@ -290,6 +291,9 @@ private slots:
                                 << QStringLiteral("→ fr:") << QStringLiteral("nom · féminin") << QString() << QString();
         QTest::addRow("suis") << QStringLiteral("Je suis content.") << QStringLiteral("suis")
                               << QStringLiteral("→ fr:") << QStringLiteral("verbe · être") << QString() << QString();
+        // After a preposition the noun, not a form of a verb of the same spelling.
+        QTest::addRow("voiture") << QStringLiteral("Je vais à l'école en voiture.") << QStringLiteral("voiture")
+                                 << QStringLiteral("→ fr:") << QStringLiteral("nom · féminin") << QString() << QString();
         QTest::addRow("話せる") << QStringLiteral("日本語が話せる人を探しています。") << QStringLiteral("話せる")
                                 << QStringLiteral("→ ja:話す") << QStringLiteral("/hanasɯ/") << QString() << QString();
         QTest::addRow("私") << QStringLiteral("私は学生です。") << QStringLiteral("私")

@@ -52,6 +52,17 @@ Rest restOn(const QString &sentence, const QString &word)
     return r;
 }
 
+// The columns of a table of words, the class shown, its detail and the
+// reading shown first.
+void classColumns()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("nature");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("reading");
+}
+
 void row(const char *word, const char *sentence, const char *nature, const char *detail = "",
          const char *reading = "")
 {
@@ -85,11 +96,7 @@ private slots:
     // numbered pinyin the row shows first.
     void classes_data()
     {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("sentence");
-        QTest::addColumn<QString>("nature");
-        QTest::addColumn<QString>("detail");
-        QTest::addColumn<QString>("reading");
+        classColumns();
         // Words the glosses gave wrong classes.
         row("个", "他是一个好人。", "classificateur", "", "ge4");
         row("这个", "这个很好。", "pronom", "-");
@@ -150,6 +157,7 @@ private slots:
         row("都", "我们都是学生。", "adverbe", "-");
         row("已经", "他已经走了。", "adverbe", "-");
         row("对", "他对我很好。", "préposition", "-");
+        row("比", "他跑得比我快。", "préposition", "-");
         row("给", "他给我打电话。", "préposition", "-");
         row("什么", "你叫什么名字？", "pronom", "-");
         row("谁", "他是谁？", "pronom", "-");
@@ -194,6 +202,34 @@ private slots:
             QVERIFY2(shown.detail && shown.detail->startsWith(detail), qPrintable(seen));
         if (!reading.isEmpty())
             QVERIFY2(first == reading, qPrintable(seen));
+    }
+
+    // Words of several uses whose neighbours decide: the class shown and
+    // the reading the row then shows first (columns as in classes()).
+    void neighbours_data()
+    {
+        classColumns();
+        row("对", "你说得对。", "adjectif", "-", "dui4");
+        row("对", "你说得很对。", "adjectif", "-", "dui4");
+        row("对", "他对我很好。", "préposition", "-");
+        row("离", "我家离学校很近。", "préposition", "-", "li2");
+        row("离", "这儿离车站不远。", "préposition", "-", "li2");
+        row("没", "我没去。", "adverbe", "-", "mei2");
+        row("没", "他昨天没来。", "adverbe", "-", "mei2");
+        row("没", "我没钱。", "verbe", "-");
+        row("往", "一直往东走。", "préposition", "-", "wang3");
+        row("还", "明天我还你钱。", "verbe", "-", "huan2");
+        row("还", "他还很小。", "adverbe", "-", "hai2");
+        row("还", "我还没吃。", "adverbe", "-", "hai2");
+        row("得", "我得走了。", "verbe", "-", "dei3");
+        row("得", "我明天得上班。", "verbe", "-", "dei3");
+        row("得", "他得了第一名。", "verbe", "-", "de2");
+        row("得", "你说得对。", "particule", "", "de5");
+        row("得", "他跑得很快。", "particule", "", "de5");
+    }
+    void neighbours()
+    {
+        classes();
     }
 
     // The reading the row shows first where neither a chosen translation

@@ -77,6 +77,31 @@ private slots:
         QTEST(shown.headword(), "headword");
     }
 
+    // A particle read in its sentence is a particle, whatever else a word
+    // of the same kana is in the word list (は "tooth", と "if").
+    void particles_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        const char *rows[][2] = {
+            {"私は会社員です。", "は"},     {"日曜日は休みです。", "は"}, {"日本へ行きたい。", "へ"},
+            {"友達と映画を見ました。", "と"}, {"猫が好きです。", "が"},     {"毎朝コーヒーを飲む。", "を"},
+            {"学校に行きます。", "に"},     {"母に電話します。", "に"},   {"駅で待っています。", "で"},
+            {"私も行きます。", "も"},       {"これは私の本です。", "の"}, {"行くか。", "か"},
+            {"大丈夫だよ。", "よ"},         {"きれいだね。", "ね"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
+    }
+    void particles()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"ja" && shown.headword() == word, qPrintable(shown.describe()));
+        QVERIFY2(shown.nature == QStringLiteral("particule"), qPrintable(shown.describe()));
+    }
+
     // The kana and the IPA shown side by side say the same reading.
     void pronunciation_data()
     {

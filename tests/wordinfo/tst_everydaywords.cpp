@@ -284,6 +284,44 @@ private slots:
         checkRow(QStringLiteral("en"));
     }
 
+    // A noun phrase opened by a determiner keeps its noun to the end, over
+    // the adjectives and nouns before it; a month or a day of the week,
+    // capitalised, is a noun. The verb after its subject stays a verb.
+    void englishNounPhrases_data()
+    {
+        natureColumns();
+        row("rose", "He gave her a red rose.", "nom", "-");
+        row("ring", "She wears a gold ring.", "nom", "-");
+        row("watch", "I bought a new watch.", "nom", "-");
+        row("smile", "She has a nice smile.", "nom", "-");
+        row("drink", "I would like a cold drink.", "nom", "-");
+        row("hug", "Give me a big hug.", "nom", "-");
+        row("stop", "Wait at the bus stop.", "nom", "-");
+        row("call", "I got a phone call.", "nom", "-");
+        row("present", "This is a birthday present.", "nom", "-");
+        row("break", "Let's take a short break.", "nom", "-");
+        row("kiss", "She gave him a quick kiss.", "nom", "-");
+        row("cut", "He has a small cut.", "nom", "-");
+        row("walk", "We took a long walk.", "nom", "-");
+        row("March", "We met in March.", "nom", "-");
+        row("May", "My birthday is in May.", "nom", "-");
+        row("August", "School starts in August.", "nom", "-");
+        row("Monday", "See you on Monday.", "nom", "-");
+        row("Sunday", "The shop is closed on Sunday.", "nom", "-");
+        row("March, opening", "March is a cold month.", "nom", "-");
+        // The verb after its subject.
+        row("stops", "The red bus stops here.", "verbe", "stop");
+        row("barks", "The old dog barks.", "verbe", "bark");
+        row("rose", "The sun rose early.", "verbe", "rise, passé");
+        row("march", "We march in the parade.", "verbe", "-");
+        row("May, a question", "May I come in?", "verbe", "");
+        row("left", "The tall man left early.", "verbe", "leave, passé");
+    }
+    void englishNounPhrases()
+    {
+        checkRow(QStringLiteral("en"));
+    }
+
     // The dictionary form of a word: an inflection gives it, a prefix never.
     void englishLemma_data()
     {
@@ -471,6 +509,38 @@ private slots:
         row("personnes", "Il y a trois personnes.", "nom", "féminin");
     }
     void french()
+    {
+        checkRow(QStringLiteral("fr"));
+    }
+
+    // After a preposition no conjugated verb stands: the noun of the same
+    // spelling is the word read. An infinitive, a present participle after
+    // « en » and a verb after the pronoun « en » stay verbs.
+    void frenchAfterPreposition_data()
+    {
+        natureColumns();
+        row("voiture", "Je vais à l'école en voiture.", "nom", "féminin");
+        row("place", "Nous mangeons sur place.", "nom", "féminin");
+        row("sucre", "Un café sans sucre, s'il vous plaît.", "nom", "masculin");
+        row("danse", "Elle prend des cours de danse.", "nom", "féminin");
+        row("cuisine", "J'ai un livre de cuisine.", "nom", "féminin");
+        row("pêche", "Il a une canne à pêche.", "nom", "féminin");
+        row("voyage", "Mon père est en voyage.", "nom", "masculin");
+        row("marche", "Le train est en marche.", "nom", "féminin");
+        row("été", "En été, il fait chaud.", "nom", "masculin");
+        row("travail", "Je vais au travail à pied.", "nom", "masculin");
+        row("plaisir", "Avec plaisir !", "nom", "masculin");
+        // Verbs still.
+        row("manger", "Je viens de manger.", "verbe", "");
+        row("mangeant", "Il lit en mangeant.", "verbe", "manger");
+        row("veux", "J'en veux encore.", "verbe", "vouloir");
+        row("parle", "On en parle demain.", "verbe", "parler");
+        row("avez", "En avez-vous ?", "verbe", "avoir");
+        row("a", "Mon frère en a trois.", "verbe", "avoir");
+        row("parle", "Tout le monde en parle.", "verbe", "parler");
+        row("travaille", "Il travaille à Paris.", "verbe", "travailler");
+    }
+    void frenchAfterPreposition()
     {
         checkRow(QStringLiteral("fr"));
     }
@@ -798,6 +868,40 @@ private slots:
         QFETCH(bool, place);
         const EntryList entries = lang == u"zh" ? CEDict::shared().lookup(word) : EntryList{};
         QCOMPARE(PlaceDetect::isPlace(word, lang, QString(), entries, sentence), place);
+    }
+
+    // The map button of a rest in a sentence: a month or a day of the week
+    // is no town of the same name; a landmark the dictionary names as one
+    // is a place.
+    void placesInSentences_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("place");
+        const auto add = [](const char *word, const char *sentence, bool place) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << place;
+        };
+        add("March", "We met in March.", false);
+        add("March", "Spring begins in March.", false);
+        add("May", "We moved here in May.", false);
+        add("Monday", "The museum is closed on Monday.", false);
+        add("August", "It is hot in August.", false);
+        add("长城", "我们去了长城。", true);
+        add("长城", "长城很长。", true);
+        add("天安门", "我们在天安门照了相。", true);
+        add("长江", "长江很长。", true);
+        add("北京", "我们明天去北京。", true);
+        add("Paris", "We met in Paris.", true);
+        add("London", "She works in London.", true);
+    }
+    void placesInSentences()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.result && shown.headword() == word, qPrintable(shown.describe()));
+        QTEST(shown.place, "place");
     }
 
     // The first line of a text's amounts begins with the amount read.

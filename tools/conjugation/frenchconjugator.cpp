@@ -237,8 +237,20 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
             return lower;
         candidates.removeAll(lower);
     }
-    if (candidates.size() > 1)
-        candidates = byNeighbours(candidates, lower, sentence);
+    // A lone candidate too: « en voiture » holds no form of voiturer. Only a
+    // form that is also a noun is read as one (« Mon frère en a trois »:
+    // « a » is no noun, that « en » the pronoun); the tagger tells, when
+    // given, whether the form stands as a noun after a determiner.
+    if (!candidates.isEmpty()) {
+        const bool mayBeNoun = !tagger || [&] {
+            const std::optional<WordTagger::LexicalClass> c =
+                tagger->lexicalClass(word, QStringLiteral("une ") + word, QStringLiteral("fr"));
+            return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
+        }();
+        candidates = byNeighbours(candidates, lower, sentence, mayBeNoun);
+        if (candidates.isEmpty())
+            return std::nullopt;
+    }
     // The tagger's lemma is the word's alone, blind to its sentence: among
     // the verbs a form belongs to, an everyday one outranks a rare lemma
     // (« nous allions »: aller, not allier).
@@ -259,7 +271,7 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
 }
 
 QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const QString &form,
-                                           const QString &sentence) const
+                                           const QString &sentence, bool mayBeNoun) const
 {
     const QString lower = lowerKey(sentence);
     const QList<std::pair<QString, qsizetype>> words = wordsOf(lower);
@@ -270,14 +282,60 @@ QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const 
     if (at < 0)
         return candidates;
     QStringList kept = candidates;
+    const QString before = at > 0 ? words.at(at - 1).first : QString();
+    const QString earlier = at > 1 ? words.at(at - 2).first : QString();
+    // « en voiture », « sur place », « de danse »: after a preposition a verb
+    // stands only as an infinitive, or as a present participle after « en »
+    // (« en mangeant »); « j'en veux », « en avez-vous ? »: that « en » is
+    // the pronoun.
+    static const QStringList prepositions = {
+        QStringLiteral("à"),    QStringLiteral("au"),   QStringLiteral("aux"),    QStringLiteral("de"),
+        QStringLiteral("d'"),   QStringLiteral("du"),   QStringLiteral("en"),     QStringLiteral("pour"),
+        QStringLiteral("sans"), QStringLiteral("avec"), QStringLiteral("par"),    QStringLiteral("sur"),
+        QStringLiteral("sous"), QStringLiteral("dans"), QStringLiteral("chez"),   QStringLiteral("vers"),
+        QStringLiteral("contre"), QStringLiteral("depuis")};
+    static const QStringList beforePronounEn = {
+        QStringLiteral("j'"),  QStringLiteral("je"),  QStringLiteral("tu"),   QStringLiteral("il"),
+        QStringLiteral("elle"), QStringLiteral("on"), QStringLiteral("nous"), QStringLiteral("vous"),
+        QStringLiteral("ils"), QStringLiteral("elles"), QStringLiteral("ne"), QStringLiteral("n'"),
+        QStringLiteral("m'"),  QStringLiteral("t'"),  QStringLiteral("s'"),   QStringLiteral("l'"),
+        QStringLiteral("y"),   QStringLiteral("me"),  QStringLiteral("te"),   QStringLiteral("se"),
+        QStringLiteral("lui"), QStringLiteral("leur"), QStringLiteral("les")};
+    const qsizetype formEnd = words.at(at).second;
+    const bool inverted = formEnd < lower.size() && (lower.at(formEnd) == u'-' || lower.at(formEnd) == QChar(0x2011));
+    // « Mon frère en a trois »: before a conjugated avoir or être, « en » is
+    // the pronoun whatever the subject (« en été » is the season: a participle).
+    const auto finiteAuxiliary = [&] {
+        for (const QString &auxiliary : {QStringLiteral("avoir"), QStringLiteral("être")}) {
+            if (!kept.contains(auxiliary))
+                continue;
+            const QStringList labels = describeForm(form, auxiliary);
+            if (std::any_of(labels.cbegin(), labels.cend(), [](const QString &l) {
+                    return !l.startsWith(u"participe") && l != u"infinitif";
+                }))
+                return true;
+        }
+        return false;
+    };
+    const bool pronounEn = before == u"en" && (beforePronounEn.contains(earlier) || inverted || finiteAuxiliary());
+    if (mayBeNoun && prepositions.contains(before) && !pronounEn) {
+        QStringList after;
+        for (const QString &verb : std::as_const(kept)) {
+            const QStringList labels = describeForm(form, verb);
+            const bool fits = std::any_of(labels.cbegin(), labels.cend(), [&](const QString &l) {
+                return l == u"infinitif" || (before == u"en" && l == tenseNames().value(QStringLiteral("pr")));
+            });
+            if (fits)
+                after << verb;
+        }
+        return after;
+    }
     // « Suis-moi ! », « Prends-le »: an imperative before its joined pronoun.
     static const QStringList joined = {QStringLiteral("moi"), QStringLiteral("toi"), QStringLiteral("le"),
                                        QStringLiteral("la"),  QStringLiteral("les"), QStringLiteral("lui"),
                                        QStringLiteral("nous"), QStringLiteral("vous"), QStringLiteral("leur"),
                                        QStringLiteral("en"),  QStringLiteral("y")};
-    const qsizetype end = words.at(at).second;
-    if (end < lower.size() && (lower.at(end) == u'-' || lower.at(end) == QChar(0x2011)) && at + 1 < words.size()
-        && joined.contains(words.at(at + 1).first)) {
+    if (inverted && at + 1 < words.size() && joined.contains(words.at(at + 1).first)) {
         QStringList imperative;
         for (const QString &verb : std::as_const(kept)) {
             const QStringList labels = describeForm(form, verb);
@@ -293,8 +351,6 @@ QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const 
     static const QStringList auxiliaries = {QStringLiteral("a"), QStringLiteral("avait"), QStringLiteral("aura"),
                                             QStringLiteral("aurait"), QStringLiteral("va"), QStringLiteral("allait"),
                                             QStringLiteral("eut")};
-    const QString before = at > 0 ? words.at(at - 1).first : QString();
-    const QString earlier = at > 1 ? words.at(at - 2).first : QString();
     const bool impersonalSubject = before == u"il" || (auxiliaries.contains(before) && earlier == u"il");
     QStringList fitting;
     for (const QString &verb : std::as_const(kept))

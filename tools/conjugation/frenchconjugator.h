@@ -79,8 +79,11 @@ private:
     // The infinitives one form (composed, lowercased) belongs to.
     static QStringList infinitivesOf(const Tables &t, const QString &form);
     // Those of `candidates` the form's neighbours in `sentence` allow: an
-    // imperative before a joined pronoun, an impersonal verb after "il".
-    QStringList byNeighbours(const QStringList &candidates, const QString &form, const QString &sentence) const;
+    // imperative before a joined pronoun, an impersonal verb after "il",
+    // after a preposition only an infinitive (or a participle after "en")
+    // where the form `mayBeNoun`; none where the neighbours allow no verb.
+    QStringList byNeighbours(const QStringList &candidates, const QString &form, const QString &sentence,
+                             bool mayBeNoun) const;
 
     mutable QMutex m_lock; // guards the pointer only
     std::shared_ptr<const Tables> m_tables;
