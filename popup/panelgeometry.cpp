@@ -73,6 +73,7 @@ std::optional<QRectF> fitToContent(const FitInput &in)
 {
     double h = std::max(in.fitting.height(), in.shownHeight) + in.strip;
     h = std::clamp(h, in.limits.minHeight, std::max(in.limits.minHeight, in.limits.maxHeight));
+    h = std::max(h, in.least);
     double w = in.fitting.width() + in.scroller;
     if (std::abs(w - in.frame.width()) < 2)
         w = in.frame.width();
@@ -95,7 +96,7 @@ std::optional<QRectF> fitToContent(const FitInput &in)
         if (aboveWord || belowWord) {
             const double f = aboveWord ? std::max(floor, std::min(in.frame.y(), top(*in.word))) : floor;
             const double c = belowWord ? std::min(ceiling, std::max(top(in.frame), in.word->y())) : ceiling;
-            if (c - f >= kLeastRoom) {
+            if (c - f >= std::max(kLeastRoom, in.least)) {
                 floor = f;
                 ceiling = c;
                 if (h > c - f) {

@@ -41,6 +41,7 @@ struct FitInput
     double strip = 0;          // the top strip
     HeightLimits limits;
     double scroller = 0;       // room for a scroll bar beside the content
+    double least = 0;          // the window's own least height: never made shorter
     std::optional<QRectF> visible; // the visible frame of the panel's screen
     std::optional<QRectF> word;    // the word the panel describes, when known
 };
@@ -48,7 +49,9 @@ struct FitInput
 // 2 points both ways. A panel that sits over its word keeps its bottom edge
 // instead: it grows away from the word, never over it. One under or over its
 // word is never pushed across it to stay on the screen: it is shortened to
-// the room on its side instead.
+// the room on its side instead. The frame is never shorter than `least`:
+// the window system would keep its top edge and lengthen it downwards,
+// over a word it sits above.
 std::optional<QRectF> fitToContent(const FitInput &in);
 
 // Conversions between these coordinates and the window system's (origin top

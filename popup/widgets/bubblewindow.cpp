@@ -129,6 +129,11 @@ QSizeF BubbleWindow::fittingSize() const
     return QSizeF(w, std::max(h, 0));
 }
 
+double BubbleWindow::leastHeight() const
+{
+    return std::max(minimumHeight(), minimumSizeHint().height());
+}
+
 double BubbleWindow::scrollerAllowance() const
 {
     return m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
@@ -144,6 +149,7 @@ void BubbleWindow::fitToContent()
     in.strip = m_strip;
     in.limits = {minHeight, maxHeight};
     in.scroller = scrollerAllowance();
+    in.least = leastHeight();
     if (QScreen *s = screen())
         in.visible = PanelGeometry::fromWindow(QRectF(s->availableGeometry()), P);
     if (wordRect)

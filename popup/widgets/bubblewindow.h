@@ -52,6 +52,9 @@ public:
     QSizeF fittingSize() const;
     // Room a vertical scroll bar takes beside the content.
     double scrollerAllowance() const;
+    // The least height the window system gives the panel, whatever it is
+    // asked for: its strip and the scroll area's own least height.
+    double leastHeight() const;
     // Re-fits the panel to its content's height, keeping the top edge.
     void fitToContent();
     // A re-fit that holds the panel weakly, for the model's `onResize`: it

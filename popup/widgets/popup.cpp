@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 double firstScreenHeight()
@@ -103,7 +104,8 @@ BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
     const QSizeF fitting = panel->fittingSize();
     const PanelGeometry::HeightLimits limits =
         PanelGeometry::heightLimits(visible.height(), settings.minHeightPct.get(), settings.maxHeightPct.get());
-    const double h0 = PanelGeometry::initialHeight(fitting.height(), strip, limits);
+    // Placed for the height the window will take: never under its own least.
+    const double h0 = std::max(PanelGeometry::initialHeight(fitting.height(), strip, limits), panel->leastHeight());
     const double w = fitting.width() + panel->scrollerAllowance();
     panel->maxHeight = limits.maxHeight;
     panel->minHeight = std::min(limits.minHeight, limits.maxHeight);

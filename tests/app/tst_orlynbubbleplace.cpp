@@ -4,6 +4,7 @@
 #include "xdotoolsession.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -250,6 +251,141 @@ private slots:
                                     .arg(describe(s))));
             at = away;
         }
+    }
+
+    // English and French entries of the data the build makes, whose
+    // definitions lay out after the bubble first shows and grow it: near the
+    // screen's bottom, where the bubble has no room under its line, and
+    // mid-screen, with and without a window manager. The
+    // bubble stays off its line (the word and the words after it) from the
+    // rest until past its last late refit.
+    void aGrowingBubbleLeavesItsLineReadable_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<QPoint>("textAt");
+        QTest::addColumn<int>("linesBefore"); // lines over the one read
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QByteArray>("read");
+        struct Entry
+        {
+            const char *name;
+            QString line;
+            QString word;
+            QByteArray read;
+        };
+        const QList<Entry> entries{
+            {"Children", QStringLiteral("Children play in the park after school."), QStringLiteral("Children"),
+             "\u2192 en:"},
+            {"prendre", QStringLiteral("Il faut prendre le train de midi."), QStringLiteral("prendre"),
+             "\u2192 fr:"},
+            {"a long French verb", QStringLiteral("Nous réfléchissions longtemps à la question."),
+             QStringLiteral("réfléchissions"), "\u2192 fr:"}};
+        struct Place
+        {
+            const char *name;
+            QPoint at;
+            int linesBefore;
+        };
+        // The text window is at least 200 high, and a window manager keeps
+        // it on the screen: lines over the one read bring it down in it.
+        const QList<Place> places{{"by the screen's bottom", QPoint(300, 600), 4},
+                                  {"a little over the screen's bottom", QPoint(300, 600), 2},
+                                  {"mid-screen", QPoint(300, 280), 4}};
+        std::function<bool()> taken = shardRows();
+        for (const bool windowManager : {true, false})
+            for (const Place &place : places)
+                for (const Entry &entry : entries)
+                    if (taken())
+                        QTest::addRow("%s, %s, %s", windowManager ? "openbox" : "no window manager", place.name,
+                                      entry.name)
+                            << windowManager << place.at << place.linesBefore << entry.line << entry.word
+                            << entry.read;
+    }
+
+    void aGrowingBubbleLeavesItsLineReadable()
+    {
+        QFETCH(bool, windowManager);
+        QFETCH(QPoint, textAt);
+        QFETCH(int, linesBefore);
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QByteArray, read);
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
+        if (!QFileInfo::exists(built + QStringLiteral("/fr-dict.tsv")))
+            QSKIP("the built data is needed (scripts/build-data.sh)");
+        OrlynSession s;
+        s.windowManager = windowManager;
+        const QStringList lines = QStringList(linesBefore, QStringLiteral("Une ligne avant.")) << line;
+        QString why = s.startDesktop(textAt, lines,
+                                     {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                      {QStringLiteral("frMode"), qint64(0)},
+                                      {QStringLiteral("enMode"), qint64(0)}});
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        why = s.startProgram({}, built);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+
+        // The line and the word in it, as the text window draws them.
+        const int first = int(lines.join(QLatin1Char('\n')).size() - line.size());
+        const auto span = [&](int from, int count) {
+            QRectF r;
+            for (int i = from; i < from + count; ++i)
+                r = r.united(s.text.chars.value(first + i));
+            return r;
+        };
+        const QRectF lineRect = span(0, int(line.size()));
+        const int at = int(line.indexOf(word));
+        const QRectF wordRect = span(at, int(word.size()));
+        const QPointF target = s.text.centreOf(first + at + 2) + QPointF(0, 1);
+        const auto fail = [&](const QString &what) {
+            return QStringLiteral("%1; the line at %2,%3 %4x%5: %6\n%7")
+                .arg(what)
+                .arg(lineRect.x())
+                .arg(lineRect.y())
+                .arg(lineRect.width())
+                .arg(lineRect.height())
+                .arg(describe(s), QString::fromUtf8(s.log().right(3000)));
+        };
+        // The bubbles by the word (the start's notice shows by the screen's
+        // top for some seconds).
+        const auto byTheWord = [&] {
+            QList<QRect> out;
+            for (const QRect &frame : bubbles(s))
+                if (frame.adjusted(-200, -200, 200, 200).contains(wordRect.center().toPoint()))
+                    out << frame;
+            return out;
+        };
+        // One bubble by the word, off the line.
+        const QRect inner = lineRect.adjusted(2, 2, -2, -2).toAlignedRect();
+        const auto offTheLine = [&] {
+            const QList<QRect> shown = byTheWord();
+            return shown.size() == 1 && !shown.first().intersects(inner);
+        };
+
+        // Rests until the word is read, the pointer coming along the line
+        // from left of its window, leaving and coming back while the text
+        // window is not yet on the accessibility bus.
+        const QPointF from(textAt.x() - 40, target.y());
+        QVERIFY(s.moveTo(from));
+        bool shown = false;
+        for (int attempt = 0; attempt < 6 && !shown; ++attempt) {
+            QVERIFY(s.glide(from, target));
+            shown = QTest::qWaitFor([&] { return s.log().contains(read) && !byTheWord().isEmpty(); }, 15000);
+            if (!shown)
+                QVERIFY(s.glide(target, from));
+        }
+        QVERIFY2(shown, qPrintable(fail(QStringLiteral("no bubble for %1").arg(word))));
+        // From its first showing to past its last late refit (6 s).
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 6800) {
+            if (!offTheLine())
+                QFAIL(qPrintable(fail(QStringLiteral("%1 ms after it showed, the bubble is not beside the word "
+                                                     "off its line")
+                                          .arg(watched.elapsed()))));
+            QTest::qWait(100);
+        }
+        QVERIFY(s.ended().isEmpty());
     }
 
     // The sentence panel opened from the chip of a sentence selected in

@@ -186,6 +186,76 @@ private slots:
         QCOMPARE(r.value_or(QRectF()), fitted);
     }
 
+    // A bubble placed by its word whose content then changes height: the
+    // definition lays out after the first showing, its view empty for a
+    // moment. The window is never shorter than its own least height (its
+    // strip and scroll area), and the window system keeps a window's top
+    // edge when it makes it taller than asked. Through every change the
+    // bubble stays off its word and on the screen.
+    void aChangingBubbleNeverCoversItsWord_data()
+    {
+        QTest::addColumn<QRectF>("word"); // top-left origin, the screen 900 high
+        QTest::addColumn<double>("first"); // the content's height at the first layout
+        QTest::addColumn<QList<double>>("later"); // its heights at the late refits
+        const QList<double> emptiedThenGrown{22, 22, 285, 362};
+        const QList<double> grown{300, 520, 700};
+        const auto add = [&](const char *place, QRectF word) {
+            QTest::addRow("%s, emptied then grown", place) << word << 362.0 << emptiedThenGrown;
+            QTest::addRow("%s, short then grown", place) << word << 22.0 << grown;
+            QTest::addRow("%s, grown then emptied", place) << word << 200.0 << QList<double>{700, 22, 0};
+        };
+        add("by the screen's bottom", QRectF(600, 855, 80, 32));
+        add("a little over the screen's bottom", QRectF(600, 790, 80, 32));
+        add("mid-screen", QRectF(600, 440, 80, 32));
+        add("under a toolbar", QRectF(600, 130, 80, 32));
+        add("bottom left corner", QRectF(4, 860, 80, 32));
+        add("bottom right corner", QRectF(1350, 860, 80, 32));
+        add("top left corner", QRectF(4, 26, 80, 32));
+        add("top right corner", QRectF(1350, 26, 80, 32));
+    }
+    void aChangingBubbleNeverCoversItsWord()
+    {
+        QFETCH(QRectF, word);
+        QFETCH(double, first);
+        QFETCH(QList<double>, later);
+        const double P = 900;
+        const double strip = 22;
+        const double least = 90;
+        const QRectF visible(0, 0, 1440, 875);
+        const QRectF wordHere = PanelGeometry::fromWindow(word, P);
+        const PanelGeometry::HeightLimits limits = PanelGeometry::heightLimits(visible.height(), 0, 0.9);
+        // What the window system makes of a frame asked for.
+        const auto shown = [&](QRectF asked) {
+            if (asked.height() < least)
+                asked.setRect(asked.x(), asked.y() + asked.height() - least, asked.width(), least);
+            return asked;
+        };
+        const QPointF anchor(word.center().x(), P - word.center().y());
+        const double h0 = std::max(PanelGeometry::initialHeight(first, strip, limits), least);
+        QRectF frame = shown(PanelGeometry::place(anchor, QSizeF(540, h0), visible, P, word, 12));
+        QVERIFY2(!frame.intersects(wordHere), "placed over its word");
+        for (const double content : later) {
+            PanelGeometry::FitInput in;
+            in.frame = frame;
+            in.fitting = QSizeF(540, content);
+            in.shownHeight = content;
+            in.strip = strip;
+            in.limits = limits;
+            in.least = least;
+            in.visible = visible;
+            in.word = wordHere;
+            frame = shown(PanelGeometry::fitToContent(in).value_or(frame));
+            QVERIFY2(!frame.intersects(wordHere),
+                     qPrintable(QStringLiteral("over its word at content %1: %2,%3 %4x%5")
+                                    .arg(content)
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())));
+            QVERIFY(visible.contains(frame));
+        }
+    }
+
     // A panel moved to a screen shorter than itself: its bottom on the
     // visible bottom, never further down, whatever is cut at the top.
     void tallerThanAShorterScreen()
