@@ -10,6 +10,23 @@
 
 namespace {
 const QColor kAccent = QColor::fromRgbF(0.427f, 0.247f, 0.816f);
+// A drawn cell's inner margin on each side, and the room of the level's dot
+// before its name.
+constexpr int kMargin = 4;
+constexpr int kDotRoom = 14;
+} // namespace
+
+int WordCellDelegate::levelWidth(const QFontMetrics &metrics, const QString &name)
+{
+    return kMargin + kDotRoom + metrics.horizontalAdvance(name) + kMargin;
+}
+
+QSize WordCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (index.column() == WordTableModel::Level)
+        size.setWidth(levelWidth(option.fontMetrics, index.data(Qt::DisplayRole).toString()));
+    return size;
 }
 
 void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -28,7 +45,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect r = option.rect.adjusted(4, 0, -4, 0);
+    const QRect r = option.rect.adjusted(kMargin, 0, -kMargin, 0);
     const bool selected = option.state & QStyle::State_Selected;
     const QColor ink = selected ? option.palette.highlightedText().color() : option.palette.text().color();
     // Secondary text: the row's own ink, a little faded where the row is not
@@ -71,7 +88,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setBrush(MasteryLevel::color(level));
         painter->drawEllipse(QRectF(r.left(), r.center().y() - 4.5, 9, 9));
         painter->setPen(quiet);
-        painter->drawText(r.adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter->drawText(r.adjusted(kDotRoom, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     }
     painter->restore();
 }
