@@ -2,11 +2,13 @@
 
 #include "bubbleparts.h"
 #include "mastery.h"
+#include "wordrows.h"
 #include "wordtablemodel.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace {
 const QColor kAccent = QColor::fromRgbF(0.427f, 0.247f, 0.816f);
@@ -14,7 +16,14 @@ const QColor kAccent = QColor::fromRgbF(0.427f, 0.247f, 0.816f);
 // before its name.
 constexpr int kMargin = 4;
 constexpr int kDotRoom = 14;
+// The gap between a seen count and its bar.
+constexpr int kBarGap = 6;
 } // namespace
+
+int WordCellDelegate::seenWidth(const QFontMetrics &metrics, const QString &count)
+{
+    return kMargin + metrics.horizontalAdvance(count) + kBarGap + int(std::ceil(WordRows::kBarWidth)) + 1 + kMargin;
+}
 
 int WordCellDelegate::levelWidth(const QFontMetrics &metrics, const QString &name)
 {
@@ -26,6 +35,9 @@ QSize WordCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (index.column() == WordTableModel::Level)
         size.setWidth(levelWidth(option.fontMetrics, index.data(Qt::DisplayRole).toString()));
+    if (index.column() == WordTableModel::Seen)
+        size.setWidth(seenWidth(QFontMetrics(index.data(Qt::FontRole).value<QFont>()),
+                                index.data(Qt::DisplayRole).toString()));
     return size;
 }
 
@@ -58,7 +70,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         const int textWidth = QFontMetrics(f).horizontalAdvance(text);
         painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
         const double width = index.data(WordTableModel::BarWidthRole).toDouble();
-        const QRectF bar(r.left() + textWidth + 6, r.center().y() - 2.5, width, 5);
+        const QRectF bar(r.left() + textWidth + kBarGap, r.center().y() - 2.5, width, 5);
         QColor fill = kAccent;
         fill.setAlphaF(0.8f);
         QPainterPath path;

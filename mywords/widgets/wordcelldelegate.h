@@ -15,4 +15,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The width a level's cell needs for its dot and its whole name.
     static int levelWidth(const QFontMetrics &metrics, const QString &name);
+    // The width a seen count's cell needs for its count and its longest bar.
+    static int seenWidth(const QFontMetrics &metrics, const QString &count);
 };

@@ -110,6 +110,13 @@ WordTableView::WordTableView(WordStore &store, WordDetailCard::Speak speak, QWid
             for (int raw = 0; raw <= 5; ++raw)
                 least = std::max(least, WordCellDelegate::levelWidth(m_table->fontMetrics(),
                                                                      MasteryLevel::label(*MasteryLevel::fromRaw(raw))));
+        // A seen count of two digits keeps its whole bar beside it.
+        if (i == WordTableModel::Seen) {
+            QFont bold = m_table->font();
+            bold.setBold(true);
+            bold.setPointSizeF(12.5);
+            least = std::max(least, WordCellDelegate::seenWidth(QFontMetrics(bold), QStringLiteral("99×")));
+        }
         m_leastWidths.append(least);
         m_idealWidths.append(std::max(widths[i], least));
         m_table->setColumnWidth(i, m_idealWidths.last());

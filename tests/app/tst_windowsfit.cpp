@@ -312,29 +312,30 @@ QString cellCut(const QTableView *t)
             opt.rect = cell;
             opt.widget = t;
             const QAbstractItemDelegate *delegate = t->itemDelegateForIndex(index);
-            // What the cell draws past its right edge, on a picture wider
-            // than the cell: a drawn cell need not say its size.
-            QImage ink(cell.width() * 2 + 40, cell.height(), QImage::Format_ARGB32_Premultiplied);
+            // The cell drawn far wider than its column, where nothing elides
+            // or clips it: its ink's right end is the room it needs. A drawn
+            // cell need not say its size.
+            const int wide = cell.width() * 3 + 200;
+            QImage ink(wide, cell.height(), QImage::Format_ARGB32_Premultiplied);
             ink.fill(Qt::transparent);
             {
                 QPainter painter(&ink);
                 QStyleOptionViewItem at = opt;
-                at.rect = QRect(QPoint(0, 0), cell.size());
+                at.rect = QRect(0, 0, wide, cell.height());
                 delegate->paint(&painter, at, index);
             }
-            int past = 0;
-            for (int y = 0; y < ink.height(); ++y)
-                for (int x = ink.width() - 1; x > cell.width() + 1 && x > past; --x)
-                    if (qAlpha(ink.pixel(x, y)) > 0)
-                        past = x;
-            if (past > 0) {
-                cut << QStringLiteral("\"%1\" drawn %2 px past its %3 px column").arg(text.left(40))
-                           .arg(past + 1 - cell.width()).arg(cell.width());
-                continue;
+            int need = 0;
+            for (int y = 0; y < ink.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
+                const QRgb ground = line[wide - 20]; // the cell's own background
+                for (int x = wide - 21; x >= need; --x)
+                    if (line[x] != ground) {
+                        need = x + 1;
+                        break;
+                    }
             }
-            // A text elided with "…" needs its whole in the tooltip.
-            const int need = delegate->sizeHint(opt, index).width();
-            if (need <= cell.width() + 1 || index.data(Qt::ToolTipRole).toString().contains(text))
+            // Cut, or elided with "…" where the tooltip does not hold it whole.
+            if (need <= cell.width() || index.data(Qt::ToolTipRole).toString().contains(text))
                 continue;
             cut << QStringLiteral("\"%1\" needs %2 px of %3").arg(text.left(40)).arg(need).arg(cell.width());
         }
