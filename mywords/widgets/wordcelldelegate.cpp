@@ -2,14 +2,43 @@
 
 #include "bubbleparts.h"
 #include "mastery.h"
+#include "wordrows.h"
 #include "wordtablemodel.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace {
 const QColor kAccent = QColor::fromRgbF(0.427f, 0.247f, 0.816f);
+// A drawn cell's inner margin on each side, and the room of the level's dot
+// before its name.
+constexpr int kMargin = 4;
+constexpr int kDotRoom = 14;
+// The gap between a seen count and its bar.
+constexpr int kBarGap = 6;
+} // namespace
+
+int WordCellDelegate::seenWidth(const QFontMetrics &metrics, const QString &count)
+{
+    return kMargin + metrics.horizontalAdvance(count) + kBarGap + int(std::ceil(WordRows::kBarWidth)) + 1 + kMargin;
+}
+
+int WordCellDelegate::levelWidth(const QFontMetrics &metrics, const QString &name)
+{
+    return kMargin + kDotRoom + metrics.horizontalAdvance(name) + kMargin;
+}
+
+QSize WordCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (index.column() == WordTableModel::Level)
+        size.setWidth(levelWidth(option.fontMetrics, index.data(Qt::DisplayRole).toString()));
+    if (index.column() == WordTableModel::Seen)
+        size.setWidth(seenWidth(QFontMetrics(index.data(Qt::FontRole).value<QFont>()),
+                                index.data(Qt::DisplayRole).toString()));
+    return size;
 }
 
 void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -28,7 +57,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect r = option.rect.adjusted(4, 0, -4, 0);
+    const QRect r = option.rect.adjusted(kMargin, 0, -kMargin, 0);
     const bool selected = option.state & QStyle::State_Selected;
     const QColor ink = selected ? option.palette.highlightedText().color() : option.palette.text().color();
     // Secondary text: the row's own ink, a little faded where the row is not
@@ -41,7 +70,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         const int textWidth = QFontMetrics(f).horizontalAdvance(text);
         painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text);
         const double width = index.data(WordTableModel::BarWidthRole).toDouble();
-        const QRectF bar(r.left() + textWidth + 6, r.center().y() - 2.5, width, 5);
+        const QRectF bar(r.left() + textWidth + kBarGap, r.center().y() - 2.5, width, 5);
         QColor fill = kAccent;
         fill.setAlphaF(0.8f);
         QPainterPath path;
@@ -71,7 +100,7 @@ void WordCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->setBrush(MasteryLevel::color(level));
         painter->drawEllipse(QRectF(r.left(), r.center().y() - 4.5, 9, 9));
         painter->setPen(quiet);
-        painter->drawText(r.adjusted(14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter->drawText(r.adjusted(kDotRoom, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     }
     painter->restore();
 }

@@ -12,4 +12,9 @@ class WordCellDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The width a level's cell needs for its dot and its whole name.
+    static int levelWidth(const QFontMetrics &metrics, const QString &name);
+    // The width a seen count's cell needs for its count and its longest bar.
+    static int seenWidth(const QFontMetrics &metrics, const QString &count);
 };

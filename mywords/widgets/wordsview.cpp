@@ -3,6 +3,7 @@
 #include "alertsink.h"
 #include "exportchoice.h"
 #include "exportdesktop.h"
+#include "flowbox.h"
 #include "glossarysection.h"
 #include "workglossary.h"
 #include "langrule.h"
@@ -242,8 +243,9 @@ void WordsView::rebuild()
     exportBox->setObjectName(QStringLiteral("exportSection"));
     auto *ex = new QVBoxLayout(exportBox);
     ex->addWidget(new QLabel(Loc::t(QStringLiteral("Quels mots ?")), exportBox));
-    auto *langRow = new QHBoxLayout;
-    langRow->setSpacing(14);
+    // One box per language: with every language read, they wrap onto further
+    // rows rather than widen the tab past its window.
+    auto *langRow = new FlowBox(FlowBox::Kind::Flow, 14, 6);
     const QSet<QString> chosenLangs = ExportChoice::chosenLanguages(langsRaw());
     for (const QString &code : ExportChoice::languages()) {
         const int count = WordChoice::languageCount(words, code, span);
@@ -258,7 +260,6 @@ void WordsView::rebuild()
         });
         langRow->addWidget(box);
     }
-    langRow->addStretch();
     ex->addLayout(langRow);
 
     auto *options = new QFormLayout;

@@ -131,6 +131,9 @@ QVariant WordTableModel::data(const QModelIndex &index, int role) const
         }
     }
     if (role == Qt::ToolTipRole) {
+        // The texts a narrow column elides, whole.
+        if (column == Word)
+            return w.word;
         if (column == Translation)
             return m_table->translation(r);
         if (column == Sentence) {

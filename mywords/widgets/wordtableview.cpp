@@ -3,6 +3,7 @@
 #include "columnwidths.h"
 #include "copyfeedback.h"
 #include "loc.h"
+#include "mastery.h"
 #include "placechips.h"
 #include "platform.h"
 #include "sortchips.h"
@@ -101,8 +102,21 @@ WordTableView::WordTableView(WordStore &store, WordDetailCard::Speak speak, QWid
     const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
     for (int i = 0; i < WordTableModel::ColumnCount; ++i) {
         const QString title = m_model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int least = std::max(header->minimumSectionSize(),
-                                   header->fontMetrics().horizontalAdvance(title) + 2 * margin + arrow);
+        int least = std::max(header->minimumSectionSize(),
+                             header->fontMetrics().horizontalAdvance(title) + 2 * margin + arrow);
+        // The level's names are short and few: its column never cuts one
+        // (« в процессе » was cut mid-letter at the smallest window).
+        if (i == WordTableModel::Level)
+            for (int raw = 0; raw <= 5; ++raw)
+                least = std::max(least, WordCellDelegate::levelWidth(m_table->fontMetrics(),
+                                                                     MasteryLevel::label(*MasteryLevel::fromRaw(raw))));
+        // A seen count of two digits keeps its whole bar beside it.
+        if (i == WordTableModel::Seen) {
+            QFont bold = m_table->font();
+            bold.setBold(true);
+            bold.setPointSizeF(12.5);
+            least = std::max(least, WordCellDelegate::seenWidth(QFontMetrics(bold), QStringLiteral("99×")));
+        }
         m_leastWidths.append(least);
         m_idealWidths.append(std::max(widths[i], least));
         m_table->setColumnWidth(i, m_idealWidths.last());

@@ -3,6 +3,7 @@
 #include "cardstate.h"
 #include "cardtranslator.h"
 #include "fitwidestrow.h"
+#include "flowbox.h"
 #include "gradetexts.h"
 #include "loc.h"
 #include "platform.h"
@@ -423,11 +424,15 @@ QWidget *ReviewView::countRow(qsizetype cards, bool newWaiting)
 {
     ReviewSession *session = m_session.get();
     const ReviewSettings s = session->settings();
-    QHBoxLayout *row = bareRow(12);
+    // The count, the switches and the quick sort wrap onto further rows when
+    // the window is too narrow for them all (Russian at the first size).
+    auto *row = new FlowBox(FlowBox::Kind::Flow, 12, 4);
     const QColor secondary = ReviewParts::secondary(this);
-    row->addWidget(ReviewParts::label(ReviewDeck::countLine(cards), 12, secondary, QFont::Normal,
-                                      QStringLiteral("countLine")));
-    row->addWidget(ReviewParts::label(Loc::t(QStringLiteral("Afficher :")), 12, secondary));
+    QLabel *count = ReviewParts::label(ReviewDeck::countLine(cards), 12, secondary, QFont::Normal,
+                                       QStringLiteral("countLine"));
+    QLabel *show = ReviewParts::label(Loc::t(QStringLiteral("Afficher :")), 12, secondary);
+    row->addWidget(count);
+    row->addWidget(show);
     const struct
     {
         const char *title;
@@ -454,7 +459,6 @@ QWidget *ReviewView::countRow(qsizetype cards, bool newWaiting)
         });
         row->addWidget(box);
     }
-    row->addStretch(1);
     auto *tips = new QCheckBox(Loc::t(QStringLiteral("Astuces selon la couleur")));
     tips->setObjectName(QStringLiteral("autoTips"));
     tips->setFont(ReviewParts::font(12));
@@ -477,6 +481,12 @@ QWidget *ReviewView::countRow(qsizetype cards, bool newWaiting)
     }
     if (newWaiting)
         row->addWidget(quickSortButton());
+    // A row aligns its items' tops: the labels stand as high as a switch so
+    // that their texts sit on the switches' line.
+    for (QLabel *l : {count, show}) {
+        l->setMinimumHeight(tips->sizeHint().height());
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     return holder(row, QStringLiteral("countRow"));
 }
 
@@ -484,7 +494,10 @@ QWidget *ReviewView::answerRow()
 {
     ReviewSession *session = m_session.get();
     const SavedWord w = *session->current();
-    QHBoxLayout *row = bareRow(8);
+    // The grades, the other answers and the keys' hint wrap onto a further
+    // row when the window is too narrow for them all (Russian at the
+    // smallest size cut the grades and "Клавиши 1–5 · 0").
+    auto *row = new FlowBox(FlowBox::Kind::Flow, 8, 6);
     const QColor secondary = ReviewParts::secondary(this);
     row->addWidget(ReviewParts::label(Loc::t(QStringLiteral("À l'aise ?")), 12, secondary));
     const double now = RefDate::now();
@@ -514,8 +527,11 @@ QWidget *ReviewView::answerRow()
     toss->setToolTip(Loc::t(QStringLiteral("Ne plus revoir ce mot : je le connais, ou il n'est pas utile")));
     connect(toss, &QPushButton::clicked, session, &ReviewSession::toggleThrowing);
     row->addWidget(toss);
-    row->addStretch(1);
-    row->addWidget(ReviewParts::label(Loc::t(QStringLiteral("Touches 1–5 · 0")), 11, secondary));
+    QLabel *keys = ReviewParts::label(Loc::t(QStringLiteral("Touches 1–5 · 0")), 11, secondary);
+    // As high as the grades, its text on their middle line.
+    keys->setMinimumHeight(reread->sizeHint().height());
+    keys->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(keys);
     return holder(row, QStringLiteral("answerRow"));
 }
 

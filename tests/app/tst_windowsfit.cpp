@@ -1,6 +1,7 @@
 #include "bubblepopover.h"
 #include "cedict.h"
 #include "consentwindow.h"
+#include "durablefile.h"
 #include "elidedlabel.h"
 #include "feedbackwiring.h"
 #include "grammarguidewindow.h"
@@ -9,6 +10,7 @@
 #include "ipainfo.h"
 #include "knowledgestore.h"
 #include "knowledgeview.h"
+#include "learnermonth.h"
 #include "learnsetupcard.h"
 #include "loc.h"
 #include "lookupview.h"
@@ -22,6 +24,7 @@
 #include "reportdesktop.h"
 #include "reportwindow.h"
 #include "reviewpage.h"
+#include "sessionshard.h"
 #include "seglabel.h"
 #include "sentencemodel.h"
 #include "sentenceview.h"
@@ -54,6 +57,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,8 +66,10 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -280,6 +286,64 @@ QString headerCut(const QHeaderView *h)
     return cut.isEmpty() ? QString() : QStringLiteral("titles wider than their columns: ") + cut.join(QStringLiteral(", "));
 }
 
+// Cells of a table whose text is wider than their column and whose tooltip
+// does not hold it whole: a column elides its long texts only where the
+// pointer can read them.
+QString cellCut(const QTableView *t)
+{
+    const QAbstractItemModel *model = t->model();
+    if (!model)
+        return {};
+    QStringList cut;
+    const QRect shown = t->viewport()->rect();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (t->isRowHidden(row))
+            continue;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            const QModelIndex index = model->index(row, col);
+            const QRect cell = t->visualRect(index);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (t->isColumnHidden(col) || text.isEmpty() || !shown.intersects(cell))
+                continue;
+            QStyleOptionViewItem opt;
+            opt.initFrom(t);
+            opt.font = t->font();
+            opt.fontMetrics = t->fontMetrics();
+            opt.rect = cell;
+            opt.widget = t;
+            const QAbstractItemDelegate *delegate = t->itemDelegateForIndex(index);
+            // The cell drawn far wider than its column, where nothing elides
+            // or clips it: its ink's right end is the room it needs. A drawn
+            // cell need not say its size.
+            const int wide = cell.width() * 3 + 200;
+            QImage ink(wide, cell.height(), QImage::Format_ARGB32_Premultiplied);
+            ink.fill(Qt::transparent);
+            {
+                QPainter painter(&ink);
+                QStyleOptionViewItem at = opt;
+                at.rect = QRect(0, 0, wide, cell.height());
+                delegate->paint(&painter, at, index);
+            }
+            int need = 0;
+            for (int y = 0; y < ink.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
+                const QRgb ground = line[wide - 20]; // the cell's own background
+                for (int x = wide - 21; x >= need; --x)
+                    if (line[x] != ground) {
+                        need = x + 1;
+                        break;
+                    }
+            }
+            // Cut, or elided with "…" where the tooltip does not hold it whole.
+            if (need <= cell.width() || index.data(Qt::ToolTipRole).toString().contains(text))
+                continue;
+            cut << QStringLiteral("\"%1\" needs %2 px of %3").arg(text.left(40)).arg(need).arg(cell.width());
+        }
+    }
+    cut.removeDuplicates();
+    return cut.isEmpty() ? QString() : QStringLiteral("cells wider than their columns: ") + cut.join(QStringLiteral(", "));
+}
+
 // A text of `w` wider (or taller) than the box it is drawn in.
 QString cutText(const QWidget *w)
 {
@@ -406,6 +470,10 @@ QStringList faults(QWidget *top)
                     out << QStringLiteral("%1 and %2 lie over each other").arg(name(kids[i]), name(kids[j]));
             }
     }
+    for (const QTableView *t : top->findChildren<QTableView *>())
+        if (t->isVisible())
+            if (const QString cut = cellCut(t); !cut.isEmpty())
+                out << QStringLiteral("%1 is cut: %2").arg(name(t), cut);
     // A table's header is a part of the table, but its titles are texts.
     for (const QHeaderView *h : top->findChildren<QHeaderView *>())
         if (h->isVisible())
@@ -445,6 +513,14 @@ QStringList faint(QWidget *top, const QColor &card)
     return out;
 }
 
+// What the present row adds to the interface language in the names of its
+// pictures and faults: the reading languages and kept words it runs with.
+QString &configuration()
+{
+    static QString c;
+    return c;
+}
+
 QString imageFolder()
 {
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/fit-images");
@@ -455,7 +531,7 @@ QString imageFolder()
 // Lays `w` out at `size`, keeps its picture and gives what is wrong in it.
 QStringList check(QWidget *w, QSize size, const QString &what)
 {
-    const QString label = Settings::shared().uiLang.get() + u'-' + what;
+    const QString label = Settings::shared().uiLang.get() + configuration() + u'-' + what;
     w->resize(size);
     w->show();
     for (int i = 0; i < 3; ++i) {
@@ -507,6 +583,17 @@ class WindowsFitTest : public QObject
 
     TestPlatform m_platform;
     std::unique_ptr<WordStore> m_store;
+    std::unique_ptr<WordStore> m_month;
+    WordStore *m_current = nullptr; // the present row's
+    QList<qint64> m_modes;
+    QByteArray m_journal;
+
+    // Whether each language is read: 0 or 1 on, 2 off.
+    static QList<Setting<qint64> *> readingModes()
+    {
+        Settings &s = Settings::shared();
+        return {&s.zhMode, &s.frMode, &s.enMode, &s.thMode, &s.jaMode, &s.ruMode, &s.plMode};
+    }
 
     static QSize firstWordsSize() { return {WordsWindow::kMaxWidth, WordsWindow::kMaxHeight}; }
     static QSize smallestWordsSize() { return {WordsWindow::kMinWidth + 20, WordsWindow::kMinHeight + 20}; }
@@ -519,15 +606,36 @@ private slots:
         // The languages' names are read through the platform: it comes first.
         m_platform.install();
         QTest::addColumn<QString>("ui");
-        for (const auto &[label, code] : InterfaceLanguagePicker::choices())
-            if (code != u"auto")
-                QTest::addRow("%s", qPrintable(code)) << code;
+        // A new user's few reading languages and few words, then a learner
+        // who reads all seven and kept a month of words in several of them.
+        QTest::addColumn<bool>("learner");
+        // The rows spread over the runs ctest starts side by side.
+        const auto mine = shardRows();
+        for (const auto &[label, code] : InterfaceLanguagePicker::choices()) {
+            if (code == u"auto")
+                continue;
+            if (mine())
+                QTest::addRow("%s", qPrintable(code)) << code << false;
+            if (mine())
+                QTest::addRow("%s, seven languages, a month of words", qPrintable(code)) << code << true;
+        }
     }
 
     void init()
     {
         QFETCH_GLOBAL(QString, ui);
+        QFETCH_GLOBAL(bool, learner);
         Settings::shared().uiLang.set(ui);
+        configuration() = learner ? QStringLiteral("-seven-langs-month") : QString();
+        const QList<Setting<qint64> *> modes = readingModes();
+        for (qsizetype i = 0; i < modes.size(); ++i)
+            modes[i]->set(learner ? 0 : m_modes.at(i));
+        m_current = learner ? m_month.get() : m_store.get();
+        WordsWindow::setServices(m_current, [](const QString &, const QString &) {});
+        WordsView::setServices({m_current, nullptr, nullptr});
+        // The journal of looked-up words that goes with them.
+        QVERIFY(DurableFile::write(WordLog::defaultPath(), learner ? learnerJournal(m_month->words()) : m_journal));
+        WordLog::shared().load();
     }
 
     // The windows kept for the session are made again in the next language.
@@ -553,7 +661,16 @@ private slots:
         for (const SavedWord &w : {keptWord("大家", "everyone"), keptWord("今天", "today"), keptWord("看书", "to read"),
                                    keptWord("北京", "Beijing"), keptWord("朋友", "friend"), keptWord("学生", "student")})
             m_store->add(w);
-        WordsWindow::setServices(m_store.get(), [](const QString &, const QString &) {});
+        // The reading languages of a new user, given back after a learner's row.
+        for (const Setting<qint64> *mode : readingModes())
+            m_modes << mode->get();
+        QDir().mkpath(Platform::get().dataDir + QStringLiteral("/month"));
+        m_month = std::make_unique<WordStore>(Platform::get().dataDir + QStringLiteral("/month/mots.json"));
+        for (const SavedWord &w : learnerMonth())
+            m_month->add(w);
+        QCOMPARE(m_month->words().size(), learnerMonth().size());
+        WordLog::shared().flushPending();
+        DurableFile::read(WordLog::defaultPath(), &m_journal);
     }
 
     void settingsTabs()
@@ -611,7 +728,7 @@ private slots:
         WordsWindow::open();
         auto *table = WordsWindow::instance()->findChild<WordTableView *>();
         QVERIFY(table);
-        table->setSelection({m_store->words().first().id});
+        table->setSelection({m_current->words().first().id});
         QVERIFY(table->card()->isVisibleTo(table));
         const QStringList found = check(WordsWindow::instance(), size, QStringLiteral("words-%1x%2-card")
                                                                          .arg(size.width()).arg(size.height()));

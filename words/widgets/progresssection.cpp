@@ -1,6 +1,7 @@
 #include "progresssection.h"
 
 #include "bubblecolors.h"
+#include "flowbox.h"
 #include "loc.h"
 #include "orlyncolor.h"
 #include "platform.h"
@@ -215,8 +216,9 @@ void ProgressSection::rebuild()
     if (languages.size() >= 2) {
         auto *picker = new QWidget;
         picker->setObjectName(QStringLiteral("languages"));
-        auto *ph = new QHBoxLayout(picker);
-        ph->setContentsMargins(0, 0, 0, 0);
+        // One button per language: with every language read, they wrap onto
+        // further rows rather than widen the settings' tab past its window.
+        auto *ph = new FlowBox(FlowBox::Kind::Flow, 6, 6, picker);
         auto *group = new QButtonGroup(picker);
         const QStringList codes = QStringList{QString()} + languages;
         for (const QString &code : codes) {
@@ -231,7 +233,6 @@ void ProgressSection::rebuild()
             });
             ph->addWidget(b);
         }
-        ph->addStretch(1);
         m_root->addWidget(picker);
     }
 

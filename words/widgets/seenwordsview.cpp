@@ -152,6 +152,10 @@ void SeenWordsView::refill()
         m_table->setItem(i, 5, star);
     }
     m_table->horizontalHeader()->setSortIndicator(int(m_sort), m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The languages' names are few and short: their column shows each whole
+    // (« Французский » was cut with every language read).
+    m_table->setColumnWidth(1, std::max(m_table->columnWidth(1),
+                                        static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(1)));
 }
 
 void SeenWordsView::exportRows()
