@@ -200,7 +200,9 @@ void ReviewView::rebuildNow()
     m_column->setObjectName(QStringLiteral("reviewColumn"));
     auto *column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    // Room between the rows, not more: a learner's card in Russian or Polish
+    // fills the smallest words window to its last pixel.
+    column->setSpacing(10);
     column->addWidget(filterBar());
     const QList<SavedWord> deck = m_session->deck();
     const bool newWaiting = !QuickSort(m_store).newWords().isEmpty();
