@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <sched.h>
 
@@ -68,8 +69,36 @@ QStringList wordsOf(const QString &text)
     return words;
 }
 
+// Whether two words differ by at most one letter, changed, missing or
+// added.
+bool oneLetterApart(const QString &a, const QString &b)
+{
+    if (std::abs(a.size() - b.size()) > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return a.mid(i + 1) == b.mid(i + 1) || a.mid(i) == b.mid(i + 1) || a.mid(i + 1) == b.mid(i);
+}
+
+// Whether `words` from `at` are the line's words, in their order, all of
+// them right but for one letter of one word at most.
+bool wordsAt(const QStringList &words, qsizetype at, const QStringList &lineWords)
+{
+    int slips = 0;
+    for (qsizetype i = 0; i < lineWords.size(); ++i) {
+        if (words.at(at + i) == lineWords.at(i))
+            continue;
+        if (++slips > 1 || !oneLetterApart(words.at(at + i), lineWords.at(i)))
+            return false;
+    }
+    return true;
+}
+
 // Whether one of the texts holds `line`: for Chinese, its Han characters
 // at least 90 % alike; else every word of the line, in its order.
+// Recognition may change a character of a line and still have read it
+// ("watked" for "walked" one time in some hundred at 16 points).
 bool holdsLine(const QStringList &texts, const QString &line)
 {
     const QString lineHan = han(line);
@@ -82,7 +111,7 @@ bool holdsLine(const QStringList &texts, const QString &line)
         }
         const QStringList words = wordsOf(text);
         for (qsizetype at = 0; at + lineWords.size() <= words.size(); ++at)
-            if (words.mid(at, lineWords.size()) == lineWords)
+            if (wordsAt(words, at, lineWords))
                 return true;
     }
     return false;
