@@ -1,76 +1,17 @@
-#include "headlessdesktop.h"
-#include "jsonuserdefaults.h"
+#include "orlynsession.h"
 #include "tesseractrecognizer.h"
 #include "regiongestures.h"
 #include "x11screencapture.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QRasterWindow>
 #include <QTest>
-#include <QTextStream>
-#include <csignal>
-#include <cstring>
 
 namespace {
 
-// The texts another application shows as pixels only, and where.
-struct Shown
-{
-    QString text;
-    QPoint baseline; // in the window
-};
-const QList<Shown> kShown{{QStringLiteral("Bonjour"), {40, 70}},
-                          {QStringLiteral("Bonjour Marie, ça va ?"), {40, 190}}};
-const QRect kWindow(100, 100, 700, 260);
+// The lines another application's GTK window shows, the blank line between
+// them keeping a drag over one clear of the other.
+const QStringList kLines{QStringLiteral("Bonjour"), QString(), QStringLiteral("Bonjour Marie, ça va ?")};
+const QPoint kWindowAt(100, 100);
 constexpr int kPixels = 32;
-
-QFont shownFont()
-{
-    QFont f(QStringLiteral("Noto Sans"));
-    f.setPixelSize(kPixels);
-    return f;
-}
-
-// The texts' rectangles on screen.
-QRect onScreen(const Shown &s)
-{
-    const QFontMetrics m(shownFont());
-    return QRect(kWindow.topLeft() + s.baseline - QPoint(0, m.ascent()),
-                 QSize(m.horizontalAdvance(s.text), m.height()));
-}
-
-// A plain window painting the texts: nothing in it can be read as text.
-class PixelWindow : public QRasterWindow
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(QRect(QPoint(), size()), QColor(0xfb, 0xfb, 0xfa));
-        p.setPen(QColor(0x1a, 0x1a, 0x1a));
-        p.setFont(shownFont());
-        for (const Shown &s : kShown)
-            p.drawText(s.baseline, s.text);
-        if (!m_told) {
-            m_told = true;
-            QTextStream out(stdout);
-            for (const Shown &s : kShown) {
-                const QRect r = onScreen(s);
-                out << "at " << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << '\n';
-            }
-            out << "shown" << Qt::endl;
-        }
-    }
-
-private:
-    bool m_told = false;
-};
 
 QByteArray clipboard(const HeadlessDesktop &desktop)
 {
@@ -93,21 +34,22 @@ QString n(int v)
 
 } // namespace
 
-// Translating a region of the screen with the real program: the hot key
-// brings up the rubber band, a drag over text that exists only as pixels
-// opens the bubble of what is written there, pinned; giving up opens
-// nothing; the user's clipboard is never touched.
+// Translating a region of the screen with the real program on the data the
+// build makes: the hot key brings up the rubber band, a drag over a line of
+// another application's GTK window opens the bubble of what its pixels show,
+// pinned; giving up opens nothing; the user's clipboard is never touched.
 class OrlynRegionTest : public QObject
 {
     Q_OBJECT
 
-    HeadlessDesktop m_desktop;
-    QProcess m_orlyn;
-    QByteArray m_err;
+    OrlynSession m_session;
+    HeadlessDesktop &m_desktop = m_session.desktop;
+    QProcess &m_orlyn = m_session.orlyn;
+    QByteArray &m_err = m_session.err;
     QString m_log;
     QString m_journal;
     QProcess *m_holder = nullptr;
-    QList<QRect> m_shown; // where the texts lie on screen
+    QList<QRect> m_shown; // where the word and the sentence lie on screen
 
     // The program's visible windows.
     QList<QRect> windows() { return visibleWindowsOf(m_desktop, m_orlyn.processId()); }
@@ -136,14 +78,28 @@ class OrlynRegionTest : public QObject
     }
     bool startCapture() { return startRegionCapture(m_desktop, m_orlyn, 60000); }
     bool drag(const QRect &over) { return dragOver(m_desktop, over); }
+    // Where the characters from `first` to `first + count` lie on screen.
+    QRect charsAt(qsizetype first, qsizetype count) const
+    {
+        QRect r;
+        for (qsizetype i = first; i < first + count; ++i)
+            r = r.united(m_session.text.chars.value(i).toAlignedRect());
+        return r;
+    }
 
 private slots:
     void initTestCase()
     {
-        const QString missing = m_desktop.start(false);
+        // The lines in a GTK window; translations go nowhere.
+        const QString missing = m_session.startDesktop(
+            kWindowAt, QStringList{QStringLiteral("--px=%1").arg(kPixels), QStringLiteral("--margin=30")} + kLines,
+            {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // This test reads the session's screen too.
         qputenv("DISPLAY", m_desktop.display().toLocal8Bit());
+        const QString text = kLines.join(QLatin1Char('\n'));
+        QCOMPARE(m_session.text.chars.size(), text.size());
+        m_shown << charsAt(0, kLines.at(0).size()) << charsAt(text.indexOf(kLines.at(2)), kLines.at(2).size());
 
         // The user's clipboard, held by another program.
         m_holder = m_desktop.startProcess(QStringLiteral("xclip"),
@@ -155,46 +111,11 @@ private slots:
         m_holder->closeWriteChannel();
         QTRY_COMPARE_WITH_TIMEOUT(clipboard(m_desktop), QByteArray("le texte copié avant"), 30000);
 
-        QProcess *page = m_desktop.startProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("--pixels")},
-                                                m_desktop.environment());
-        QVERIFY(page && page->waitForStarted());
-        QByteArray out;
-        while (!out.contains("shown") && page->waitForReadyRead(30000))
-            out += page->readAllStandardOutput();
-        QVERIFY2(out.contains("shown"), "the text window did not show");
-        for (const QByteArray &line : out.split('\n')) {
-            const QList<QByteArray> v = line.split(' ');
-            if (v.size() == 5 && v.first() == "at")
-                m_shown << QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
-        }
-        QCOMPARE(m_shown.size(), kShown.size());
-
-        // The diagnostic log on, in its folder; the small dictionaries of the fixtures.
-        QVERIFY(QDir(m_desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
-        QVERIFY(QDir(m_desktop.home()).mkpath(QStringLiteral(".config/Orlyn")));
-        {
-            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.setObject(QStringLiteral("debugLog"), true);
-            // The statistics question answered: its window opens 25 s into a
-            // first start, and a run slowed by load met it as a second bubble.
-            defaults.setObject(QStringLiteral("consent.stats"), false);
-            defaults.flush();
-        }
         m_log = m_desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
         m_journal = m_desktop.home() + QStringLiteral("/.local/share/Orlyn/journal-mots.tsv");
-
-        QProcessEnvironment env = m_desktop.environment();
-        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/regionprogram"));
-        m_orlyn.setProcessEnvironment(env);
-        m_orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
-        QVERIFY2(m_orlyn.waitForStarted(10000), qPrintable(m_orlyn.errorString()));
-        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
-        while (!m_err.contains("Orlyn: started") && m_orlyn.state() == QProcess::Running && !started.hasExpired()) {
-            m_orlyn.waitForReadyRead(1000);
-            m_err += m_orlyn.readAllStandardError();
-        }
-        QVERIFY2(m_err.contains("Orlyn: started"), m_err.constData());
+        // The program as a user starts it, on the data the build makes.
+        const QString started = m_session.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
         // Whatever the program shows as it starts is gone first.
         QTRY_VERIFY_WITH_TIMEOUT(bubbles().isEmpty(), 60000);
     }
@@ -244,9 +165,14 @@ private slots:
         // The capture begins with the pointer on a blank part of the screen.
         const QPoint start(900, 600);
         QVERIFY(xdotool(m_desktop, {QStringLiteral("mousemove"), n(start.x()), n(start.y())}));
-        QVERIFY2(startCapture(), m_err.constData());
+        QVERIFY2(startCapture(), qPrintable(m_session.ended() + QString::fromUtf8(m_err)));
         QVERIFY(drag(m_shown.at(shown)));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains(read), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains(read)
+                                     || m_orlyn.state() != QProcess::Running,
+                                 60000);
+        QVERIFY2(m_orlyn.state() == QProcess::Running, qPrintable(m_session.ended()));
+        QVERIFY2(readAll(m_log).mid(logBefore.size()).contains(read),
+                 readAll(m_log).mid(logBefore.size()).right(1500).constData());
         // One bubble, beside where the capture began.
         const auto besideStart = [&] {
             const QList<QRect> shownNow = bubbles();
@@ -275,27 +201,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_orlyn.state() == QProcess::Running) {
-            ::kill(static_cast<pid_t>(m_orlyn.processId()), SIGTERM);
-            QVERIFY(m_orlyn.waitForFinished(15000));
-        }
-        m_desktop.stop();
+        QVERIFY2(m_session.stopProgram(), qPrintable(m_session.ended()));
+        m_session.stop();
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc > 1 && std::strcmp(argv[1], "--pixels") == 0) {
-        QGuiApplication app(argc, argv);
-        PixelWindow w;
-        w.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        w.setGeometry(kWindow);
-        w.show();
-        return app.exec();
-    }
-    QCoreApplication app(argc, argv);
-    OrlynRegionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(OrlynRegionTest)
 #include "tst_orlynregion.moc"

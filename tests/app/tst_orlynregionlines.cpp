@@ -1,76 +1,19 @@
-#include "headlessdesktop.h"
-#include "jsonuserdefaults.h"
+#include "orlynsession.h"
 #include "regiongestures.h"
+#include "sessionshard.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QRasterWindow>
 #include <QTest>
-#include <QTextStream>
-#include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <sched.h>
-#include <cstring>
 
 namespace {
 
-// A line of Chinese as another application shows it, as pixels only.
-const QString kLine = QStringLiteral("他见多识广，我们今天去北京大学图书馆看书。");
-// What the region capture reads of it: the line without its closing stop.
-const QString kRead = QStringLiteral("他见多识广，我们今天去北京大学图书馆看书");
-
-QFont lineFont(int pixels)
-{
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
-constexpr int kMargin = 30; // around the line, in its window
-
-// A plain window painting the line: nothing in it can be read as text. It
-// tells where the line lies on screen once it is painted.
-class LineWindow : public QRasterWindow
-{
-public:
-    explicit LineWindow(int pixels) : m_pixels(pixels) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(QRect(QPoint(), size()), QColor(0xfb, 0xfb, 0xfa));
-        p.setPen(QColor(0x1a, 0x1a, 0x1a));
-        p.setFont(lineFont(m_pixels));
-        const QFontMetrics m(lineFont(m_pixels));
-        p.drawText(QPoint(kMargin, kMargin + m.ascent()), kLine);
-        if (!m_told) {
-            m_told = true;
-            const QRect r(geometry().topLeft() + QPoint(kMargin, kMargin), QSize(m.horizontalAdvance(kLine), m.height()));
-            QTextStream(stdout) << "at " << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << '\n'
-                                << "shown" << Qt::endl;
-        }
-    }
-
-private:
-    int m_pixels;
-    bool m_told = false;
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString n(int v)
-{
-    return QString::number(v);
-}
+// The lines a user drags over, as another application's window shows them.
+const QString kChinese = QStringLiteral("他见多识广，我们今天去北京大学图书馆看书。");
+const QString kFrench = QStringLiteral("Nous prenons le café près de la gare avec nos amis.");
+const QString kEnglish = QStringLiteral("The children walked to the library after school today.");
 
 // The first processor this process may run on.
 int firstProcessor()
@@ -82,6 +25,117 @@ int firstProcessor()
             if (CPU_ISSET(cpu, &set))
                 return cpu;
     return 0;
+}
+
+// The Han characters of a text, in order.
+QString han(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Han)
+            out += c;
+    return out;
+}
+
+// How alike two texts are, from 0 to 1: twice their longest common
+// subsequence over their lengths together. Recognition may miss or change
+// a character or two of a line and still have read it.
+double likeness(const QString &a, const QString &b)
+{
+    if (a.isEmpty() && b.isEmpty())
+        return 1.0;
+    QList<int> previous(b.size() + 1, 0), current(b.size() + 1, 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            current[j] = a[i - 1] == b[j - 1] ? previous[j - 1] + 1 : std::max(previous[j], current[j - 1]);
+        std::swap(previous, current);
+    }
+    return 2.0 * previous[b.size()] / double(a.size() + b.size());
+}
+
+// The words of a text, in lower case, without punctuation.
+QStringList wordsOf(const QString &text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : text.toLower() + QLatin1Char(' ')) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Whether two words differ by at most one letter, changed, missing or
+// added.
+bool oneLetterApart(const QString &a, const QString &b)
+{
+    if (std::abs(a.size() - b.size()) > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return a.mid(i + 1) == b.mid(i + 1) || a.mid(i) == b.mid(i + 1) || a.mid(i + 1) == b.mid(i);
+}
+
+// Whether `words` from `at` are the line's words, in their order, all of
+// them right but for one letter of one word at most.
+bool wordsAt(const QStringList &words, qsizetype at, const QStringList &lineWords)
+{
+    int slips = 0;
+    for (qsizetype i = 0; i < lineWords.size(); ++i) {
+        if (words.at(at + i) == lineWords.at(i))
+            continue;
+        if (++slips > 1 || !oneLetterApart(words.at(at + i), lineWords.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// Whether one of the texts holds `line`: for Chinese, its Han characters
+// at least 90 % alike; else every word of the line, in its order.
+// Recognition may change a character of a line and still have read it
+// ("watked" for "walked" one time in some hundred at 16 points).
+bool holdsLine(const QStringList &texts, const QString &line)
+{
+    const QString lineHan = han(line);
+    const QStringList lineWords = wordsOf(line);
+    for (const QString &text : texts) {
+        if (!lineHan.isEmpty()) {
+            if (likeness(lineHan, han(text)) >= 0.9)
+                return true;
+            continue;
+        }
+        const QStringList words = wordsOf(text);
+        for (qsizetype at = 0; at + lineWords.size() <= words.size(); ++at)
+            if (wordsAt(words, at, lineWords))
+                return true;
+    }
+    return false;
+}
+
+// Every text the program shows, as a screen reader reads it.
+QStringList shownTexts(const OrlynSession &s)
+{
+    return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
+                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
+                                    QString::number(s.orlyn.processId())})
+                                 .value_or(QByteArray()))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The program's windows large enough to be a bubble or a panel, the
+// rubber band over the whole screen left out.
+QList<QRect> panels(const OrlynSession &s)
+{
+    QList<QRect> out;
+    for (const OrlynSession::Shown &w : s.windows())
+        if (w.frame.width() > 60 && w.frame.height() > 40 && w.frame.width() < 1280)
+            out << w.frame;
+    return out;
 }
 
 // The lines the region capture logged since `offset` of the log.
@@ -96,164 +150,144 @@ QStringList regionReads(const QByteArray &log, qsizetype offset)
 
 } // namespace
 
-// A line of Chinese read by the region capture of the real program, ten
-// drags in a row on one start: each reads the same line, with the two
-// languages of a new reader on and with six, small text and large, the
-// line's window high on the screen and low, and with the program held to one
-// core. The passes of one capture read the one image at once; none may spoil
+// A line of Chinese, French or English in a GTK window, read by the region
+// capture of the real program on the data the build makes, ten drags in a
+// row on one start: the program lives through each, and the panel each
+// opens holds the line. With the two languages of a new reader on and with
+// six (Thai among them), with and without a window manager, small text and
+// large, the line high on the screen and low, and the program held to one
+// core. Each capture's passes read the one image at once; none may spoil
 // another's, stall another's, nor end the program.
 class OrlynRegionLinesTest : public QObject
 {
     Q_OBJECT
 
-    HeadlessDesktop m_desktop;
-    QProcess m_orlyn;
-    QByteArray m_err;
-    QString m_log;
-
-    QList<QRect> bubbles()
-    {
-        QList<QRect> found = visibleWindowsOf(m_desktop, m_orlyn.processId());
-        found.removeIf([](const QRect &r) { return r.width() >= 1280 || r.width() <= 1 || r.height() <= 1; });
-        return found;
-    }
-    QString ended()
-    {
-        m_err += m_orlyn.readAllStandardError();
-        return QStringLiteral("the program ended (%1 %2): %3")
-            .arg(m_orlyn.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed, signal") : QStringLiteral("exit"))
-            .arg(m_orlyn.exitCode())
-            .arg(QString::fromUtf8(m_err.right(2000)));
-    }
-    void stopProgram()
-    {
-        if (m_orlyn.state() == QProcess::Running) {
-            ::kill(static_cast<pid_t>(m_orlyn.processId()), SIGTERM);
-            m_orlyn.waitForFinished(15000);
-        }
-    }
-
 private slots:
-    void initTestCase()
-    {
-        const QString missing = m_desktop.start(false);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QVERIFY(QDir(m_desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
-        m_log = m_desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
-    }
-
     void tenDragsReadTheLine_data()
     {
-        QTest::addColumn<bool>("six");       // six languages on, else two
-        QTest::addColumn<int>("pixels");     // the text's size
-        QTest::addColumn<int>("windowTop");  // where its window stands
-        QTest::addColumn<bool>("oneCore");   // the program held to one processor
-        QTest::addRow("two languages, 18 px, upper half") << false << 18 << 120 << false;
-        QTest::addRow("two languages, 40 px, lower half") << false << 40 << 560 << false;
-        QTest::addRow("six languages, 18 px, lower half") << true << 18 << 600 << false;
-        QTest::addRow("six languages, 40 px, upper half") << true << 40 << 60 << false;
-        QTest::addRow("two languages, 18 px, upper half, one core") << false << 18 << 200 << true;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("six");           // six languages on, else a new reader's two
+        QTest::addColumn<bool>("windowManager"); // openbox runs
+        QTest::addColumn<int>("pixels");         // the text's height, 0 for the window's own
+        QTest::addColumn<int>("windowTop");      // where its window stands
+        QTest::addColumn<bool>("oneCore");       // the program held to one processor
+        std::function<bool()> taken = shardRows();
+        const auto add = [&](const QString &name, const QString &line, bool six, bool windowManager, int pixels,
+                             int windowTop, bool oneCore) {
+            if (taken())
+                QTest::newRow(qPrintable(name)) << line << six << windowManager << pixels << windowTop << oneCore;
+        };
+        const auto named = [](const char *line, bool six, bool windowManager, const char *more) {
+            return QStringLiteral("%1, %2 languages, %3, %4")
+                .arg(QLatin1String(line), six ? QStringLiteral("six") : QStringLiteral("two"),
+                     windowManager ? QStringLiteral("openbox") : QStringLiteral("no window manager"),
+                     QLatin1String(more));
+        };
+        // Chinese small and large, high and low.
+        add(named("Chinese", false, true, "18 px, upper half"), kChinese, false, true, 18, 120, false);
+        add(named("Chinese", false, false, "40 px, lower half"), kChinese, false, false, 40, 560, false);
+        add(named("Chinese", true, true, "40 px, upper half"), kChinese, true, true, 40, 60, false);
+        add(named("Chinese", true, false, "18 px, lower half"), kChinese, true, false, 18, 600, false);
+        // French and English at the window's own size, each pair of rows
+        // with the line high once and low once.
+        for (const auto &[name, line] : {std::pair{"French", kFrench}, std::pair{"English", kEnglish}})
+            for (const bool six : {false, true})
+                for (const bool windowManager : {true, false}) {
+                    const bool high = six != windowManager;
+                    add(named(name, six, windowManager, high ? "upper half" : "lower half"), line, six,
+                        windowManager, 0, high ? 120 : 560, false);
+                }
+        add(named("Chinese", false, false, "one core"), kChinese, false, false, 0, 200, true);
     }
     void tenDragsReadTheLine()
     {
+        QFETCH(QString, line);
         QFETCH(bool, six);
+        QFETCH(bool, windowManager);
         QFETCH(int, pixels);
         QFETCH(int, windowTop);
         QFETCH(bool, oneCore);
 
-        // The languages read, as the settings window stores them.
-        {
-            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.setObject(QStringLiteral("debugLog"), true);
-            defaults.setObject(QStringLiteral("consent.stats"), false);
-            const QStringList on = six ? QStringList{"zh", "fr", "en", "ja", "ru", "th"} : QStringList{"zh", "fr"};
-            for (const QString &code : QStringList{"zh", "fr", "en", "th", "ja", "ru", "pl"})
-                defaults.setObject(code + QStringLiteral("Mode"), qint64(on.contains(code) ? 0 : 2));
-            defaults.flush();
+        OrlynSession s;
+        s.windowManager = windowManager;
+        // The languages read as the settings window stores them; none
+        // stored for a new reader's two. Translations go nowhere.
+        QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
+        if (six) {
+            for (const char *code : {"zh", "fr", "en", "ja", "ru", "th"})
+                preferences.insert(QLatin1String(code) + QStringLiteral("Mode"), qint64(0));
+            preferences.insert(QStringLiteral("plMode"), qint64(2));
         }
+        // A margin as windows have: the drag begins and ends on the window's
+        // background, as a user's does.
+        QStringList shown{QStringLiteral("--margin=30"), line};
+        if (pixels > 0)
+            shown.prepend(QStringLiteral("--px=%1").arg(pixels));
+        QString why = s.startDesktop(QPoint(60, windowTop), shown, preferences);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QRect lineRect;
+        for (qsizetype i = 0; i < line.size(); ++i)
+            lineRect = lineRect.united(s.text.chars.value(i).toAlignedRect());
+        QVERIFY(!lineRect.isEmpty());
 
-        QProcess *page = m_desktop.startProcess(QCoreApplication::applicationFilePath(),
-                                                {QStringLiteral("--line"), n(pixels), n(80), n(windowTop)},
-                                                m_desktop.environment());
-        QVERIFY(page && page->waitForStarted());
-        QByteArray out;
-        while (!out.contains("shown") && page->waitForReadyRead(30000))
-            out += page->readAllStandardOutput();
-        QVERIFY2(out.contains("shown"), "the line's window did not show");
-        QRect line;
-        for (const QByteArray &l : out.split('\n')) {
-            const QList<QByteArray> v = l.split(' ');
-            if (v.size() == 5 && v.first() == "at")
-                line = QRect(v[1].toInt(), v[2].toInt(), v[3].toInt(), v[4].toInt());
-        }
-        QVERIFY(!line.isEmpty());
-
-        // The program as a user starts it: its reading threads as many as
-        // the machine gives.
-        QProcessEnvironment env = m_desktop.environment();
-        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/regionprogram"));
-        env.remove(QStringLiteral("OMP_THREAD_LIMIT"));
-        m_err.clear();
-        m_orlyn.setProcessEnvironment(env);
+        // The program as a user starts it, on the data the build makes; its
+        // panels told to a screen reader.
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        QStringList args;
         if (oneCore) {
             // As on a machine of one core: every thread of the program on
             // the first processor this test may use.
-            m_orlyn.start(QStringLiteral("taskset"),
-                          {QStringLiteral("--cpu-list"), QString::number(firstProcessor()), QStringLiteral(ORLYN_PROGRAM)});
-        } else {
-            m_orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
+            args = QStringList{QStringLiteral("--cpu-list"), QString::number(firstProcessor()), s.program};
+            s.program = QStringLiteral("taskset");
         }
-        QVERIFY2(m_orlyn.waitForStarted(10000), qPrintable(m_orlyn.errorString()));
-        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
-        while (!m_err.contains("Orlyn: started") && m_orlyn.state() == QProcess::Running && !started.hasExpired()) {
-            m_orlyn.waitForReadyRead(1000);
-            m_err += m_orlyn.readAllStandardError();
-        }
-        QVERIFY2(m_err.contains("Orlyn: started"), m_err.constData());
-        QTRY_VERIFY_WITH_TIMEOUT(bubbles().isEmpty(), 60000);
+        why = s.startProgram(args, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QVERIFY2(QTest::qWaitFor([&] { return panels(s).isEmpty(); }, 60000), "a window stays open after the start");
 
+        const auto fail = [&](int drag, const QString &what) {
+            s.err += s.orlyn.readAllStandardError();
+            return QStringLiteral("capture %1: %2 %3\nlog: %4\nerrors: %5")
+                .arg(drag)
+                .arg(what, s.ended(), QString::fromUtf8(s.log().right(2000)), QString::fromUtf8(s.err.right(1500)));
+        };
         // Each capture starts with the pointer in the other half of the
-        // screen, where its bubble opens, away from the line.
-        const QPoint start(900, line.center().y() < 400 ? 680 : 100);
-        const QString expected = QStringLiteral("zone : lu %1 car. « %2 »").arg(kRead.size()).arg(kRead.left(10));
+        // screen, where its panel opens, away from the line.
+        const QPoint start(900, lineRect.center().y() < 400 ? 680 : 100);
+        QStringList readsSeen;
         for (int drag = 1; drag <= 10; ++drag) {
-            const qsizetype logBefore = readAll(m_log).size();
-            QVERIFY(xdotool(m_desktop, {QStringLiteral("mousemove"), n(start.x()), n(start.y())}));
-            QVERIFY2(startRegionCapture(m_desktop, m_orlyn, 120000), qPrintable(QStringLiteral("capture %1: ").arg(drag) + ended()));
-            QVERIFY(dragOver(m_desktop, line));
-            QTRY_VERIFY2_WITH_TIMEOUT(!regionReads(readAll(m_log), logBefore).isEmpty()
-                                          || m_orlyn.state() != QProcess::Running,
-                                      "nothing read", 120000);
-            QVERIFY2(m_orlyn.state() == QProcess::Running, qPrintable(QStringLiteral("capture %1: ").arg(drag) + ended()));
-            QCOMPARE(regionReads(readAll(m_log), logBefore), QStringList{expected});
+            const qsizetype logBefore = s.log().size();
+            QVERIFY(s.moveTo(start));
+            if (!startRegionCapture(s.desktop, s.orlyn, 120000))
+                QFAIL(qPrintable(fail(drag, QStringLiteral("no rubber band"))));
+            QVERIFY(dragOver(s.desktop, lineRect));
+            if (!QTest::qWaitFor([&] { return !regionReads(s.log(), logBefore).isEmpty() || !s.ended().isEmpty(); },
+                                 120000)
+                || !s.ended().isEmpty())
+                QFAIL(qPrintable(fail(drag, QStringLiteral("nothing read"))));
+            // The panel holds the line, as a screen reader reads it.
+            QStringList texts;
+            const bool held = QTest::qWaitFor(
+                [&] { return !s.ended().isEmpty() || (!panels(s).isEmpty() && holdsLine(texts = shownTexts(s), line)); },
+                30000);
+            if (!held || !s.ended().isEmpty())
+                QFAIL(qPrintable(fail(drag, QStringLiteral("the panel does not hold the line; it shows «%1»; read: %2")
+                                                .arg(texts.join(QStringLiteral("» «")),
+                                                     regionReads(s.log(), logBefore).join(QLatin1Char(' '))))));
+            // One read for one capture.
+            const QStringList reads = regionReads(s.log(), logBefore);
+            QCOMPARE(reads.size(), 1);
+            if (!readsSeen.contains(reads.first()))
+                readsSeen << reads.first();
+            // Closed with the close-all hot key before the next capture.
+            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")}));
+            if (!QTest::qWaitFor([&] { return panels(s).isEmpty() || !s.ended().isEmpty(); }, 30000)
+                || !s.ended().isEmpty())
+                QFAIL(qPrintable(fail(drag, QStringLiteral("the close-all key left a panel"))));
         }
-        stopProgram();
-        page->terminate();
-        page->waitForFinished(5000);
+        qInfo("%s", qPrintable(readsSeen.join(QStringLiteral("; "))));
+        QVERIFY2(s.stopProgram(), qPrintable(fail(10, QStringLiteral("the program did not end well"))));
     }
-
-    void cleanup() { stopProgram(); }
-
-    void cleanupTestCase() { m_desktop.stop(); }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc > 4 && std::strcmp(argv[1], "--line") == 0) {
-        QGuiApplication app(argc, argv);
-        const int pixels = std::atoi(argv[2]);
-        LineWindow w(pixels);
-        w.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        const QFontMetrics m(lineFont(pixels));
-        w.setGeometry(std::atoi(argv[3]), std::atoi(argv[4]), m.horizontalAdvance(kLine) + 2 * kMargin,
-                      m.height() + 2 * kMargin);
-        w.show();
-        return app.exec();
-    }
-    QCoreApplication app(argc, argv);
-    OrlynRegionLinesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(OrlynRegionLinesTest)
 #include "tst_orlynregionlines.moc"

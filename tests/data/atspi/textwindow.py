@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 # A GTK 3 window that shows lines of text for the accessibility tests.
-# Usage: textwindow.py X Y [--freeze] LINE...
+# Usage: textwindow.py X Y [--freeze] [--px=N] [--margin=N] LINE...
 # Once drawn it prints one JSON line: its process id and, for every
 # character, its index (in characters) and its rectangle on screen. With
 # --freeze, a line on its standard input makes it stop answering anything,
-# as a hung application does; it prints "frozen" first.
+# as a hung application does; it prints "frozen" first. With --px=N the text
+# is N pixels high, else 16 points; with --margin=N the window shows N pixels
+# of its background around the text, else none.
 import json
 import os
 import sys
@@ -17,7 +19,9 @@ from gi.repository import GLib, Gtk, Pango  # noqa: E402
 args = sys.argv[1:]
 x, y = int(args[0]), int(args[1])
 freeze = "--freeze" in args
-lines = [a for a in args[2:] if a != "--freeze"]
+pixels = [int(a[5:]) for a in args[2:] if a.startswith("--px=")]
+margins = [int(a[9:]) for a in args[2:] if a.startswith("--margin=")]
+lines = [a for a in args[2:] if a != "--freeze" and not a.startswith(("--px=", "--margin="))]
 text = "\n".join(lines)
 
 window = Gtk.Window(title="Texte")
@@ -27,7 +31,15 @@ view = Gtk.TextView()
 view.set_editable(False)
 view.set_cursor_visible(False)
 view.get_buffer().set_text(text)
-view.override_font(Pango.FontDescription("Noto Sans CJK SC 16"))
+font = Pango.FontDescription("Noto Sans CJK SC 16")
+if pixels:
+    font.set_absolute_size(pixels[0] * Pango.SCALE)
+view.override_font(font)
+for margin in margins:
+    view.set_left_margin(margin)
+    view.set_right_margin(margin)
+    view.set_top_margin(margin)
+    view.set_bottom_margin(margin)
 window.add(view)
 window.set_default_size(700, 200)
 reported = False
