@@ -14,7 +14,7 @@ class X11ClickShieldWindowTest : public QObject
 
     std::unique_ptr<X11TestClient> m_other;
 
-    // Whether the shield's window is the topmost of the root's children.
+    // Whether the shield's window is shown, the topmost of the root's children.
     bool shieldOnTop(const X11ClickShieldWindow &shield) const
     {
         xcb_connection_t *c = m_other->connection();
@@ -22,8 +22,10 @@ class X11ClickShieldWindowTest : public QObject
             xcb_query_tree_reply(c, xcb_query_tree(c, m_other->root()), nullptr), &free);
         if (!tree || xcb_query_tree_children_length(tree.get()) == 0)
             return false;
-        return xcb_query_tree_children(tree.get())[xcb_query_tree_children_length(tree.get()) - 1]
-               == shield.windowId();
+        const xcb_window_t top = xcb_query_tree_children(tree.get())[xcb_query_tree_children_length(tree.get()) - 1];
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> shown(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr), &free);
+        return top == shield.windowId() && shown && shown->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
 private Q_SLOTS:
