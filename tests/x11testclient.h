@@ -104,6 +104,14 @@ public:
         xcb_map_window(m_c, m_window);
         sync();
     }
+    // Raises the recording window to the top of the stack, as an
+    // application does when it presents its window again.
+    void raise()
+    {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_c, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        sync();
+    }
     // "press 1", "release 1" for each button event received so far (wheel
     // steps left out).
     QStringList buttonEvents()

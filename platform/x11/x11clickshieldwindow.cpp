@@ -85,6 +85,7 @@ bool X11ClickShieldWindow::cover(const QList<QRect> &holes)
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, m_width, m_height, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
                           XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        watchStacking(true);
     }
     setHoles(holes);
     const uint32_t above = XCB_STACK_MODE_ABOVE;
@@ -92,6 +93,49 @@ bool X11ClickShieldWindow::cover(const QList<QRect> &holes)
     xcb_map_window(m_c, m_window);
     xcb_flush(m_c);
     return true;
+}
+
+void X11ClickShieldWindow::watchStacking(bool on)
+{
+    // Event masks are each client's own: the toolkit's own choice of the
+    // root's events is kept, and the root's children's changes added to it.
+    if (on) {
+        const XcbReply<xcb_get_window_attributes_reply_t> root(
+            xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, m_root), nullptr));
+        if (!root)
+            return;
+        m_rootMask = root->your_event_mask & ~uint32_t(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    }
+    const uint32_t mask = on ? m_rootMask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY : m_rootMask;
+    xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+}
+
+quint32 X11ClickShieldWindow::changedChildOfRoot(const void *message) const
+{
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    xcb_window_t parent = XCB_WINDOW_NONE, window = XCB_WINDOW_NONE;
+    switch (event->response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto *e = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+        parent = e->event;
+        window = e->window;
+        break;
+    }
+    case XCB_MAP_NOTIFY: {
+        const auto *e = reinterpret_cast<const xcb_map_notify_event_t *>(event);
+        parent = e->event;
+        window = e->window;
+        break;
+    }
+    case XCB_CIRCULATE_NOTIFY: {
+        const auto *e = reinterpret_cast<const xcb_circulate_notify_event_t *>(event);
+        parent = e->event;
+        window = e->window;
+        break;
+    }
+    default: return XCB_WINDOW_NONE;
+    }
+    return parent == m_root && window != m_root ? window : XCB_WINDOW_NONE;
 }
 
 void X11ClickShieldWindow::setHoles(const QList<QRect> &holes)
@@ -206,6 +250,7 @@ void X11ClickShieldWindow::destroyWindow()
 {
     if (!m_window)
         return;
+    watchStacking(false);
     xcb_destroy_window(m_c, m_window);
     xcb_flush(m_c);
     m_window = 0;
@@ -239,6 +284,18 @@ bool X11ClickShieldWindow::nativeEventFilter(const QByteArray &eventType, void *
     }
     if (!m_window)
         return false;
+    // Without a window manager, a window another application raises or maps
+    // goes over the shield, and the clicks meant for the shield reach it:
+    // the shield goes back on top. Only the root's children's changes asked
+    // for here are taken; the toolkit never asked for them.
+    if (const quint32 child = changedChildOfRoot(event)) {
+        if (m_wanted && child != m_window) {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(m_c, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            xcb_flush(m_c);
+        }
+        return true;
+    }
     const int type = event->response_type & 0x7f;
     if (type != XCB_BUTTON_PRESS && type != XCB_BUTTON_RELEASE)
         return false;

@@ -38,6 +38,12 @@ public:
 
 private:
     void setHoles(const QList<QRect> &holes);
+    // Hears of every change in the stack of the root's children while the
+    // shield is there.
+    void watchStacking(bool on);
+    // The child of the root the event (the toolkit's xcb event) tells was
+    // mapped, moved in the stack or reconfigured; none for other events.
+    quint32 changedChildOfRoot(const void *event) const;
     void finishUncover();
     bool buttonsDown() const;
     void destroyWindow();
@@ -53,6 +59,7 @@ private:
     quint32 m_root = 0;
     quint16 m_width = 0;
     quint16 m_height = 0;
+    quint32 m_rootMask = 0;  // the toolkit's own events of the root
     bool m_shapes = false;
     quint32 m_window = 0;
     bool m_wanted = false;

@@ -67,11 +67,17 @@ private:
     }
 
     // The program started on the desktop up; its bubble beside the word.
-    QRect showBubble(OrlynSession &s, QString &why)
+    QRect showBubble(OrlynSession &s, QString &why, const QString &dataDir = {})
     {
-        why = s.startProgram();
+        why = s.startProgram({}, dataDir);
         if (!why.isEmpty())
             return {};
+        return restOnTheWord(s, why);
+    }
+
+    // The bubble opened beside the word by a rest on it.
+    static QRect restOnTheWord(OrlynSession &s, QString &why)
+    {
         const QPointF word = s.text.centreOf(kWord);
         const auto beside = [&]() -> std::optional<QRect> {
             for (const OrlynSession::Shown &w : s.windows())
@@ -178,6 +184,70 @@ private:
 private Q_SLOTS:
     void cleanupTestCase() { m_reader.reset(); }
 
+
+    void aClickOnAnotherApplicationOnlyClosesTheBubble_data()
+    {
+        windowManagerRows();
+    }
+
+    // Another application's button, its window raised over the others while
+    // a locked bubble is open, as an application does when it presents its
+    // window: ten clicks on it, the bubble opened and locked again before
+    // each, close the bubble, and the button never hears of them. On the
+    // data the build makes.
+    void aClickOnAnotherApplicationOnlyClosesTheBubble()
+    {
+        QFETCH(bool, windowManager);
+        OrlynSession s;
+        QString why = startDesktop(s, windowManager);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const AtspiSession::Window other = s.atspi.openWindow(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(ORLYN_TEST_DATA "/atspi/buttonwindow.py"), QStringLiteral("900"), QStringLiteral("560")},
+            s.atspi.environment());
+        QVERIFY2(other.process, "the other application's window did not show");
+        QByteArray heard;
+        const auto presses = [&] {
+            heard += other.process->readAllStandardOutput();
+            return heard.count("pressed");
+        };
+        const QPoint button = other.chars.first().center().toPoint();
+        why = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        for (int click = 1; click <= 10; ++click) {
+            const QRect bubble = restOnTheWord(s, why);
+            QVERIFY2(!bubble.isEmpty(), qPrintable(why));
+            // Locked by a click on it: a rest where nothing is read, on the
+            // way to the button, leaves it open.
+            const qsizetype pins = s.log().count("orlyn épinglée (clic)");
+            QVERIFY(s.glide(s.pointer(), QPoint(bubble.left() + 8, bubble.top() + 48)));
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+            QVERIFY2(QTest::qWaitFor([&] { return s.log().count("orlyn épinglée (clic)") > pins; }, 30000),
+                     s.log().right(3000).constData());
+            QVERIFY(s.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("^Bouton$"), QStringLiteral("windowraise")}));
+            QVERIFY(s.glide(s.pointer(), button));
+            QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+            const bool closed = QTest::qWaitFor(
+                [&] {
+                    for (const OrlynSession::Shown &w : s.windows())
+                        if (w.frame.contains(bubble.center()))
+                            return false;
+                    return true;
+                },
+                15000);
+            QVERIFY2(closed, qPrintable(QStringLiteral("click %1 left the bubble open").arg(click)));
+            if (presses() != 0)
+                qWarning().noquote() << s.log().right(3000);
+            QVERIFY2(presses() == 0, qPrintable(QStringLiteral("click %1 pressed the button").arg(click)));
+        }
+        // A click with no bubble open reaches the button: every click
+        // before it has been delivered by then.
+        QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(QTest::qWaitFor([&] { return presses() > 0; }, 15000));
+        QCOMPARE(presses(), 1);
+        QVERIFY2(s.ended().isEmpty(), qPrintable(s.ended()));
+    }
 
     void clicksOnTheBubbleKeepIt_data()
     {
