@@ -114,9 +114,10 @@ private slots:
             // The statistics question answered: its window, some seconds
             // after a first start, would stand among the bubbles.
             defaults.setObject(QStringLiteral("consent.stats"), false);
-            // French and English both read, whatever the session's language.
+            // French, English and Russian read, whatever the session's language.
             defaults.setObject(QStringLiteral("frMode"), qint64(0));
             defaults.setObject(QStringLiteral("enMode"), qint64(0));
+            defaults.setObject(QStringLiteral("ruMode"), qint64(0));
             // No translation server: the bubble's lines stop at the dictionaries.
             defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
             defaults.flush();
