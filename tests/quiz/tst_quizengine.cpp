@@ -374,6 +374,34 @@ private slots:
         QVERIFY(asked.contains(QStringLiteral("北京")) || asked.contains(QStringLiteral("大学")));
     }
 
+    // A character's tile in the dictionary the build makes: its first
+    // everyday meaning, not a book title, an old variant or a surname that
+    // the dictionary lists first; a word that is only a name keeps it.
+    void aCharacterTileShowsItsEverydayMeaning_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("书, after the book's title") << "书" << "book";
+        QTest::addRow("和, after an old variant") << "和" << "(joining two nouns) and";
+        QTest::addRow("法, after a variant and France") << "法" << "law";
+        QTest::addRow("王, after the surname") << "王" << "king or monarch";
+        QTest::addRow("水, after the surname") << "水" << "water";
+        QTest::addRow("人, one entry") << "人" << "person";
+        QTest::addRow("长, its first reading") << "长" << "long";
+        QTest::addRow("日, a bound form") << "日" << "sun";
+        QTest::addRow("北京, only a name") << "北京" << "Beijing municipality, capita…";
+    }
+    void aCharacterTileShowsItsEverydayMeaning()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        static CEDict built;
+        if (!built.loaded())
+            built.load(QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt"), QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv"));
+        QVERIFY(built.loaded());
+        QCOMPARE(QuizGloss::cleanGloss(word, built), shown);
+    }
+
     void readyForSound_data()
     {
         QTest::addColumn<std::optional<qint64>>("meaningOK");
@@ -481,7 +509,7 @@ private slots:
         QTest::addColumn<QString>("definitions");
         QTest::addColumn<QString>("shown");
         QTest::addRow("traditional|simplified[reading]") << "書本 书本 [shu1 ben3]"
-                                                          << "/abbr. for 書經|书经[Shu1 jing1]/book/" << "abbr. for 书经";
+                                                          << "/abbr. for 書經|书经[Shu1 jing1]/" << "abbr. for 书经";
         QTest::addRow("a classifier list first") << "個人 个人 [ge4 ren2]" << "/CL:個|个[ge4],位[wei4]/individual/"
                                                   << "individual";
         QTest::addRow("a classifier after a semicolon") << "草帽 草帽 [cao3 mao4]" << "/straw hat; CL:頂|顶[ding3]/"
