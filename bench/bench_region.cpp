@@ -4,8 +4,8 @@
 // (Tesseract, every language the program reads by default, the line band
 // captured from memory), and with a recogniser that answers at once, which
 // leaves the program's own share. Then a line of Chinese with the two
-// languages of a new reader on: its first capture (first), then warm ones
-// (median, p95).
+// languages of a new reader on, and with six: its first capture (first),
+// then warm ones (median, p95). The dictionary is the one the build makes.
 #include "benchsetup.h"
 #include "cedict.h"
 #include "desktopregionrecognizer.h"
@@ -25,7 +25,7 @@ CEDict &dict()
 {
     static CEDict d;
     static bool loaded = [] {
-        d.load(QStringLiteral(ORLYN_TEST_DATA "/region/cedict.txt"), QStringLiteral(ORLYN_TEST_DATA "/region/absent.tsv"));
+        d.load(QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt"), QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv"));
         return d.loaded();
     }();
     (void)loaded;
@@ -147,6 +147,23 @@ void chineseLine(benchmark::State &state)
     regionToBubble(state, recognizer, chineseLine(), twoLanguages());
 }
 
+// Six languages on, Thai among them (every language but Polish): seven
+// models read the line. Its first capture loads the models the two
+// languages' captures above have not.
+void chineseLineSixFirst(benchmark::State &state)
+{
+    auto screen = std::make_shared<MemoryScreenCapture>();
+    DesktopRegionRecognizer recognizer(std::make_shared<TesseractRecognizer>(), screen);
+    regionToBubble(state, recognizer, chineseLine(), RegionRecognition::regionLanguages(0, 0, 2, 0));
+}
+
+void chineseLineSix(benchmark::State &state)
+{
+    auto screen = std::make_shared<MemoryScreenCapture>();
+    DesktopRegionRecognizer recognizer(tesseract(), screen);
+    regionToBubble(state, recognizer, chineseLine(), RegionRecognition::regionLanguages(0, 0, 2, 0));
+}
+
 // The program's own share: a recogniser that answers at once.
 void programShare(benchmark::State &state)
 {
@@ -167,6 +184,9 @@ BENCHMARK(programShare)->Unit(benchmark::kMicrosecond);
 // First before any other reads: its models are loaded by it alone.
 BENCHMARK(chineseLineFirst)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(chineseLine)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
+BENCHMARK(chineseLineSixFirst)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chineseLineSix)->Repetitions(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->ComputeStatistics("p95", p95)->ReportAggregatesOnly();
 
 int main(int argc, char **argv)
