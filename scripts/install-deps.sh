@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Orlyn needs: "run" for the program, "test" for
-# building and running the tests.
+# building and running the tests, "build" for building alone (the tests'
+# own programs can then come while it compiles).
 set -euo pipefail
 what=${1:-run}
 
@@ -82,7 +83,8 @@ pkgs=("${build_pkgs[@]}")
 case "$what" in
   run) pkgs+=("${run_pkgs[@]}") ;;
   test) pkgs+=("${test_pkgs[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  build) ;;
+  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
 esac
 
 missing=()
