@@ -594,6 +594,8 @@ void installTextServices()
     // Latin readings of a pixel line are weighed by the words each
     // language's list knows; Polish's is loaded only for a Polish reading.
     services.polishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("pl")); };
+    // The Chinese words' classes, which decide a word its neighbours split.
+    services.chineseClasses = [](QStringView word) { return ChineseClassTable::shared().classesOf(word); };
     services.firstScreenHeight = []() -> std::optional<double> {
         const QList<QScreen *> screens = QGuiApplication::screens();
         if (screens.isEmpty())

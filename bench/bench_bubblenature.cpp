@@ -29,6 +29,8 @@ const Sample kSamples[] = {
     {"rose", "He gave her a red rose."},   {"voiture", "Je vais à l'école en voiture."},
     {"は", "私は会社員です。"},              {"得", "我得走了。"},
     {"离", "我家离学校很近。"},
+    {"行", "他在这一行工作了十年。"},        {"块", "我吃了一块蛋糕。"},
+    {"言わせる", "子供に本当のことを言わせる。"}, {"année", "Bonne année !"},
 };
 
 // The read's results of the samples, made once.

@@ -2,6 +2,7 @@
 
 #include "cedictbuilder.h"
 #include "cedicttables.h"
+#include "chinesesplitrules.h"
 
 #include "datafiles.h"
 #include "debuglog.h"
@@ -259,10 +260,18 @@ namespace {
 
 // The likeliest split of the characters b[from]..b[to] of the text: each
 // word scored by how often it is used (the word count file), a word the
-// counts miss by its rarest character, a tenth as often. Without counts,
-// the fewest words, then the fewest single characters.
+// counts miss by its rarest character, a tenth as often. With the words'
+// classes: the counts hold every word used more often than their least
+// counted one, so a word they leave out whose parts they count so often
+// that chance alone would have set them side by side more often than that
+// is one their running text cut in its parts; where the tagged lexicon
+// does not know it either (我去 in 我去商店), it counts no more than the
+// least counted word, while a rare word of rarer characters (尚未) keeps its
+// tenth. Without counts, the fewest words, then the fewest single
+// characters. With the classes too, a word its neighbours read as a phrase
+// is cut in two (ChineseSplitRules).
 CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QList<qsizetype> &b, qsizetype from,
-                                    qsizetype to)
+                                    qsizetype to, const CEDict::WordClasses &classes = {})
 {
     const int n = int(to - from);
     const QStringView run = text.sliced(b[from], b[to] - b[from]);
@@ -290,6 +299,18 @@ CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QLi
         const Tables::Slot *s = han[i] ? find(i, 1) : nullptr;
         alone[i] = s ? std::max(0.5, double(t.countOf(s))) : 0.1;
     }
+    // How often two counted words that make up the word at i would stand
+    // side by side by chance, at its likeliest cut.
+    const auto chanceCount = [&](int i, int len) {
+        double most = 0;
+        for (int k = 1; k < len; ++k) {
+            const Tables::Slot *head = find(i, k);
+            const Tables::Slot *tail = head ? find(i + k, len - k) : nullptr;
+            if (tail)
+                most = std::max(most, double(t.countOf(head)) * double(t.countOf(tail)));
+        }
+        return most / std::exp(t.logTotal);
+    };
     const auto score = [&](int i, int len) -> std::optional<double> {
         if (len == 1) {
             if (!han[i])
@@ -309,13 +330,39 @@ CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QLi
             for (int k = i + 1; k < i + len; ++k)
                 rarest = std::min(rarest, alone[k]);
             count = std::max(0.5, rarest / 10);
+            if (classes && chanceCount(i, len) > t.leastCount
+                && !classes(text.sliced(b[from + i], b[from + i + len] - b[from + i])))
+                count = std::min(count, t.leastCount);
         }
         return std::log(count) - t.logTotal;
     };
     CEDict::Segmentation out;
     for (const LikeliestSplit::Piece &p : LikeliestSplit::of(n, t.maxLen, score))
         out.append({p.start, p.length});
-    return out;
+    if (!classes)
+        return out;
+    ChineseSplitRules::Run rules;
+    rules.text = [&](int start, int length) {
+        return text.sliced(b[from + start], b[from + start + length] - b[from + start]).toString();
+    };
+    rules.score = score;
+    rules.countedScore = [&](int i, int len) {
+        const Tables::Slot *s = find(i, len);
+        const double count = s ? double(t.countOf(s)) : 0;
+        return std::log(count > 0 ? count : t.leastCount) - t.logTotal;
+    };
+    rules.classifier = [&](int i) {
+        const Tables::Slot *s = han[i] ? find(i, 1) : nullptr;
+        if (!s)
+            return false;
+        for (const Entry &e : t.entriesOf(*s))
+            for (const QString &d : e.defs)
+                if (d.contains(QLatin1String("classifier")))
+                    return true;
+        return false;
+    };
+    rules.classes = classes;
+    return ChineseSplitRules::apply(out, rules);
 }
 
 } // namespace
@@ -397,7 +444,7 @@ int CEDict::singleCount(const Segmentation &segmentation)
     return n;
 }
 
-std::optional<CEDict::WordHit> CEDict::wordAt(QStringView text, qsizetype offset) const
+std::optional<CEDict::WordHit> CEDict::wordAt(QStringView text, qsizetype offset, const WordClasses &classes) const
 {
     if (offset < 0 || offset >= text.size())
         return std::nullopt;
@@ -470,7 +517,7 @@ std::optional<CEDict::WordHit> CEDict::wordAt(QStringView text, qsizetype offset
         return text.sliced(b[runStart + start], b[runStart + start + length] - b[runStart + start]);
     };
     Segment chosen{P, 1};
-    for (const Segment &s : likeliestSplit(*t, text, b, runStart, runEnd))
+    for (const Segment &s : likeliestSplit(*t, text, b, runStart, runEnd, classes))
         if (P >= s.start && P < s.start + s.length)
             chosen = s;
 

@@ -50,6 +50,10 @@ public:
         bool operator==(const Segment &) const = default;
     };
     using Segmentation = QList<Segment>;
+    // A word's classes in the tagged lexicon's letters (first the usual
+    // class: n noun, v verb, m numeral, q classifier…; see
+    // ChineseClassTable), or none for a word it does not know.
+    using WordClasses = std::function<std::optional<QString>(QStringView word)>;
 
     class Tables;
 
@@ -131,7 +135,9 @@ public:
 
     // Word finding; all bounded by maxLen, all read-only, any thread.
     std::optional<Match> longestMatch(QStringView text) const;
-    std::optional<WordHit> wordAt(QStringView text, qsizetype utf16Offset) const;
+    // With the words' classes, a dictionary word that its neighbours make a
+    // phrase of two words is not the word at the offset (ChineseSplitRules).
+    std::optional<WordHit> wordAt(QStringView text, qsizetype utf16Offset, const WordClasses &classes = {}) const;
     QStringList segment(QStringView text) const;
     QList<Match> wordsIn(QStringView text, int limit = 40) const;
     static int singleCount(const Segmentation &segmentation);

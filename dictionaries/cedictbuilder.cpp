@@ -86,6 +86,7 @@ public:
     {
         t.counts.assign(t.buckets.size(), 0);
         double total = 0;
+        quint32 least = 0;
         const char *p = file.constData(), *end = p + file.size();
         while (p < end) {
             const char *eol = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
@@ -98,6 +99,8 @@ public:
                 const Tables::Slot *s = ok ? t.find(QByteArrayView(p, tab - p)) : nullptr;
                 if (ok)
                     total += count;
+                if (ok && count > 0 && (least == 0 || count < least))
+                    least = count;
                 if (s)
                     t.counts[size_t(s - t.buckets.data())] = std::max(t.counts[size_t(s - t.buckets.data())], count);
             }
@@ -107,6 +110,7 @@ public:
             t.counts.clear();
         else
             t.logTotal = std::log(total);
+        t.leastCount = std::max<quint32>(1, least);
     }
 
 private:

@@ -58,6 +58,9 @@ public:
     // file) and the log of all counts together.
     std::vector<quint32> counts;
     double logTotal = 0;
+    // The least count the file gives a word: it counts every word used more
+    // often than that.
+    double leastCount = 1;
 
     quint32 countOf(const Slot *s) const { return counts.empty() ? 0 : counts[size_t(s - buckets.data())]; }
 

@@ -82,7 +82,8 @@ QString sensesLanguage(bool translated, const QString &definitionLang)
 }
 
 namespace {
-QStringList frenchSenses(const QString &word, const CleanEntry &reading, const FrenchSource &french)
+// `alone`: the reading is the word's only one.
+QStringList frenchSenses(const QString &word, const CleanEntry &reading, bool alone, const FrenchSource &french)
 {
     EntryList found = french.lookup ? french.lookup(word) : EntryList{};
     if (found.isEmpty() && french.toSimplified) {
@@ -99,6 +100,11 @@ QStringList frenchSenses(const QString &word, const CleanEntry &reading, const F
     if (!senses.isEmpty())
         return senses.mid(0, 3);
     if (found.isEmpty()) {
+        // The character's French gloss names one sense of one reading (行's
+        // "marcher" is xíng's, 长's "long" cháng's): a word of several
+        // readings gives each its own senses instead.
+        if (!alone)
+            return EnglishFallback::marked(reading.defs.mid(0, 3));
         const QString gloss = french.frenchGloss ? french.frenchGloss(word) : QString();
         QStringList pieces = gloss.split(QStringLiteral(" ; "));
         pieces.removeIf([](const QString &p) { return p.isEmpty(); });
@@ -129,7 +135,7 @@ QList<QStringList> senseLists(const QString &word, const QList<CleanEntry> &read
         } else if (!small) {
             lists.append(r.defs);
         } else if (definitionLang == QStringLiteral("fr")) {
-            lists.append(frenchSenses(word, r, french));
+            lists.append(frenchSenses(word, r, readings.size() == 1, french));
         } else if (definitionLang.startsWith(QStringLiteral("zh"))) {
             lists.append(QStringList{});
         } else {

@@ -88,7 +88,7 @@ std::optional<HoverResult> chineseResult(const QString &text, qsizetype index, c
                         {Loc::t(QStringLiteral("nom propre (translittération probable)"))}};
         return HoverResult::chinese(*name, {own}, sentence);
     }
-    if (const auto hit = dict.wordAt(text, index))
+    if (const auto hit = dict.wordAt(text, index, services->chineseClasses))
         return HoverResult::chinese(hit->word, hit->entries, sentence);
     return std::nullopt;
 }

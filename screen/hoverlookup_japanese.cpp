@@ -88,8 +88,8 @@ qsizetype glossCount(const WikiDict::Entry &entry)
 }
 
 // The word list holds many derived verbs as words of their own (言える,
-// 話せる, 食べられる, される) and a few imperatives as set phrases (帰れ,
-// 来い). A learner wants the verb they come from, so the lookup goes back to
+// 話せる, 食べられる, される, 持たせる "to have someone hold something")
+// and a few imperatives as set phrases (帰れ, 来い). A learner wants the verb they come from, so the lookup goes back to
 // it when the list's entry says the word is such a form, when the entry is
 // no verb at all, or when the entry is a bare potential whose verb the list
 // says far more about (聞ける "to tell"). Verbs that grew a meaning of
@@ -97,7 +97,8 @@ qsizetype glossCount(const WikiDict::Entry &entry)
 bool glossesMarkDerivedForm(const WikiDict::Entry &entry)
 {
     static const QRegularExpression marker(
-        QStringLiteral("\\b(able to|possible to|passive|causative|potential form|imperative)\\b"),
+        QStringLiteral("\\b(able to|possible to|passive|causative|potential form|imperative"
+                       "|(make|let|have|get|allow) (someone|somebody|a person))\\b"),
         QRegularExpression::CaseInsensitiveOption);
     for (const WikiDict::Sense &s : entry.senses)
         if (marker.match(s.glosses).hasMatch())
@@ -125,6 +126,49 @@ bool isGodanPotential(const QString &form, const QString &base)
     return e != eRow.cend() && form == stem + *e + u'る';
 }
 
+// The verbs a causative comes from: a godan verb's a-row kana and せる, or
+// the short form's す (言わせる, 言わす: 言う), an ichidan stem and させる
+// (食べさせる: 食べる).
+QStringList causativeBases(const QString &form)
+{
+    static const QList<std::pair<QChar, QChar>> aRow{{u'か', u'く'}, {u'が', u'ぐ'}, {u'さ', u'す'}, {u'た', u'つ'},
+                                                     {u'な', u'ぬ'}, {u'ば', u'ぶ'}, {u'ま', u'む'}, {u'ら', u'る'},
+                                                     {u'わ', u'う'}};
+    QStringList out;
+    if (form.endsWith(QStringLiteral("させる")) && form.size() > 3)
+        out << form.chopped(3) + u'る';
+    for (const QString &ending : {QStringLiteral("せる"), QStringLiteral("す")}) {
+        if (!form.endsWith(ending) || form.size() < ending.size() + 2)
+            continue;
+        const QChar a = form.at(form.size() - ending.size() - 1);
+        for (const auto &[kana, u] : aRow)
+            if (a == kana)
+                out << form.chopped(ending.size() + 1) + u;
+    }
+    return out;
+}
+
+// An i-adjective's adverbial form (大きく, 早く: 大きい, 早い).
+std::optional<QString> adverbialOf(const QString &form)
+{
+    if (form.size() < 2 || !form.endsWith(u'く'))
+        return std::nullopt;
+    return form.chopped(1) + u'い';
+}
+
+bool isAdjective(const WikiDict::Entry &entry)
+{
+    return std::any_of(entry.senses.cbegin(), entry.senses.cend(),
+                       [](const WikiDict::Sense &s) { return s.pos.startsWith(u"adj"); });
+}
+
+bool isOnlyAdverb(const WikiDict::Entry &entry)
+{
+    return !entry.senses.isEmpty() && std::all_of(entry.senses.cbegin(), entry.senses.cend(), [](const WikiDict::Sense &s) {
+        return s.pos.startsWith(u"adverb");
+    });
+}
+
 std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::Entry &entry, WikiDict &dict)
 {
     const QList<QStringView> characters = TextCuts::characters(form);
@@ -134,11 +178,23 @@ std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::
     // forms on anything but the entry's own word.
     if (!marked && !hasHan)
         return std::nullopt;
+    // An adverb the list holds that is only an adjective's く-form: the
+    // adjective (大きく育った: 大きい). One that is also a noun (近く "the
+    // vicinity") stays.
+    if (const auto adjective = adverbialOf(form); adjective && isOnlyAdverb(entry))
+        if (const auto base = dict.lookup(*adjective); base && isAdjective(*base))
+            return WikiDict::Match{*adjective, *base};
     // する and 来る before the rarer verbs their forms also undo to
-    // (される: する before さる).
+    // (される: する before さる); a causative's own verb before the verbs
+    // of its other readings (言わせる: 言う, not the potential of 言わす).
     QStringList candidates = JapaneseDeinflection::candidates(form);
     if (const QString irregular = JapaneseDeinflection::irregularVerbAmong(candidates); !irregular.isEmpty())
         candidates.move(candidates.indexOf(irregular), 0);
+    const QStringList causative = causativeBases(form);
+    for (qsizetype k = causative.size() - 1; k >= 0; --k) {
+        candidates.removeAll(causative.at(k));
+        candidates.prepend(causative.at(k));
+    }
     for (const QString &c : std::as_const(candidates)) {
         const auto base = dict.lookup(c);
         if (!base || !isVerb(*base))
@@ -405,7 +461,37 @@ std::optional<QSet<qsizetype>> wordEdges(const QString &text, qsizetype index, W
             edges << from + runStart + c;
         t = u;
     }
+    // The tokenizer takes some set phrases whole (そうですね): a final
+    // particle after the copula or ます, at a clause's end, is cut off again.
+    static const QString finals = QStringLiteral("ねよかなわぞさ");
+    static const QStringList predicateEnds{QStringLiteral("です"), QStringLiteral("ます"), QStringLiteral("でした"),
+                                           QStringLiteral("ました"), QStringLiteral("だ")};
+    for (const auto &[first, last] : std::as_const(tokens)) {
+        const QStringView token = QStringView(stretch).mid(first, last - first);
+        const bool atClauseEnd =
+            last < stretch.size() ? !stretch.at(last).isLetterOrNumber() : from + last >= text.size();
+        if (token.size() > 2 && atClauseEnd && finals.contains(token.back())
+            && std::any_of(predicateEnds.cbegin(), predicateEnds.cend(),
+                           [&](const QString &e) { return token.chopped(1).endsWith(e); }))
+            edges << from + last - 1;
+    }
     return edges;
+}
+
+// Whether `word`, read from `start` of `text`, ends on a sentence-final
+// particle (ね, よ, か…) that the tokenizer cuts off at a clause's end: the
+// particle is a word of its own there, never the end of a longer word of
+// the list (そうですね is そう, です and ね; ですか, ますよ).
+bool endsOnFinalParticle(const QString &text, qsizetype start, const QString &word, const QSet<qsizetype> &edges)
+{
+    static const QString finals = QStringLiteral("ねよかなわぞさ");
+    if (word.size() < 2 || !finals.contains(word.back()))
+        return false;
+    const qsizetype particle = start + word.size() - 1;
+    if (!edges.contains(particle))
+        return false;
+    const qsizetype after = particle + 1;
+    return after >= text.size() || !text.at(after).isLetterOrNumber() || finals.contains(text.at(after));
 }
 
 // The longest stretch around the index that the word list knows; with
@@ -443,7 +529,8 @@ std::optional<HoverLookup::JapaneseHit> japaneseWordWithin(const QString &text, 
             for (qsizetype n = chars.size(); n > shortest && !hit; --n) {
                 if (n < chars.size())
                     candidate.chop(chars[n].size());
-                if (edges && !edges->contains(start + candidate.size()))
+                if (edges && (!edges->contains(start + candidate.size())
+                              || endsOnFinalParticle(text, start, candidate, *edges)))
                     continue;
                 const QString expanded = HoverLookup::expandIterationMark(candidate);
                 // Forms of several inflections in a row, worked out only when

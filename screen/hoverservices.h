@@ -47,6 +47,11 @@ struct HoverServices
     // Whether the Polish word list holds the word as written.
     std::function<bool(const QString &word)> polishLexiconHas;
 
+    // The tagged lexicon's classes of a Chinese word (see
+    // CEDict::WordClasses): the words around a dictionary word decide
+    // whether the sentence reads it as one word or two.
+    std::function<std::optional<QString>(QStringView word)> chineseClasses;
+
     // Work context: the registered term whose occurrence in the text covers
     // the UTF-16 index, and the recognition of a work (run on the main thread).
     std::function<std::optional<Term>(const QString &text, qsizetype index, const CEDict &dict)> findTerm;
@@ -82,7 +87,7 @@ struct HoverServices
 // check; the start-up names the empty ones from it.
 #define ORLYN_HOVER_SERVICES(X)                                                                                    \
     X(frenchInfinitive) X(frenchConjugate) X(englishInfinitive) X(englishForms) X(englishLexiconHas)               \
-    X(frenchLexiconHas) X(polishLexiconHas) X(findTerm) X(recognizeWork) X(firstScreenHeight) X(recognizer)        \
+    X(frenchLexiconHas) X(polishLexiconHas) X(chineseClasses) X(findTerm) X(recognizeWork) X(firstScreenHeight) X(recognizer)        \
     X(transcriber) X(tagger) X(nameTagger) X(accessibleDesktop) X(captureProbe)
 
 ORLYN_PLUG_POINTS(HoverServices, ORLYN_HOVER_SERVICES)

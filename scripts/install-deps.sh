@@ -24,6 +24,9 @@ run_pkgs+=(libevdev2)
 data_pkgs=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
            tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-fr hunspell-pl hunspell-ru hunspell-en-us
            fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
+# The French word list's nouns are checked against hunspell-fr's grammar
+# lexicon (above), and the nouns it leaves out come from English-French.
+data_pkgs+=(dict-freedict-eng-fra)
 # The Chinese word classes are read from jieba's tagged dictionary.
 data_pkgs+=(python3-jieba)
 build_pkgs+=("${data_pkgs[@]}")

@@ -15,6 +15,7 @@
 // libraries (see tests/wordinfo/CMakeLists.txt).
 
 #include "cedict.h"
+#include "chineseclasstable.h"
 #include "cld2languagerecognizer.h"
 #include "englishclasstagger.h"
 #include "extrasports.h"
@@ -108,6 +109,7 @@ inline QString install(const QString &dataFolder)
     services.englishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("en")); };
     services.frenchLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("fr")); };
     services.polishLexiconHas = [hunspell](const QString &w) { return hunspell->knows(w, QStringLiteral("pl")); };
+    services.chineseClasses = [](QStringView word) { return ChineseClassTable::shared().classesOf(word); };
     HoverServices::install(std::move(services));
     // The conjugators, as the program joins them.
     WordTools::install();
@@ -154,14 +156,23 @@ inline qsizetype wordIndex(const QString &sentence, const QString &word, int occ
     }
 }
 
+// The bubble of a rest on the character at UTF-16 `index` of `text`, read
+// with `snapshot`.
+inline BubbleShown restAt(const QString &text, qsizetype index, const Snapshot &snapshot = reading());
+
 // The bubble of a rest on the first character of `word` in `text` (its
 // `occurrence`-th whole occurrence), read with `snapshot`.
 inline BubbleShown rest(const QString &text, const QString &word, int occurrence = 0,
                         const Snapshot &snapshot = reading())
 {
-    BubbleShown shown;
     const qsizetype index = wordIndex(text, word, occurrence);
-    if (index < 0)
+    return index < 0 ? BubbleShown() : restAt(text, index, snapshot);
+}
+
+inline BubbleShown restAt(const QString &text, qsizetype index, const Snapshot &snapshot)
+{
+    BubbleShown shown;
+    if (index < 0 || index >= text.size())
         return shown;
     shown.result = HoverLookup::result(text, index, CEDict::shared(), snapshot);
     if (!shown.result)

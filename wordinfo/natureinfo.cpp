@@ -312,6 +312,14 @@ bool countsAfter(char32_t c)
     return (c < 0x10000 && words.contains(QChar(char16_t(c)))) || QChar::isDigit(c);
 }
 
+// A numeral: what a classifier follows whatever else the word after it is
+// (两行字, 这一行, 说一遍).
+bool isNumeral(char32_t c)
+{
+    static const QString words = QStringLiteral("一二三四五六七八九十百千万亿两零〇半几萬億兩幾");
+    return (c < 0x10000 && words.contains(QChar(char16_t(c)))) || QChar::isDigit(c);
+}
+
 // What makes a verb that also serves as a noun the noun: a possessive or a
 // counting word before it (我的工作, 这个工作).
 bool nounAfter(char32_t c)
@@ -475,6 +483,13 @@ Nature chinese(const QString &word, const QString &sentence, const QStringList &
             return {t("élément de mot"), detail};
         }
     }
+    // After a numeral, a word one of whose readings counts things is that
+    // classifier, with that reading, whatever the tagged lexicon makes of it
+    // (行 háng "row; line" in 两行字, not xíng "to walk").
+    if (const std::optional<char32_t> before = characterBefore(word, sentence); before && isNumeral(*before))
+        for (const Entry &e : entries)
+            if (e.defs.join(QStringLiteral(" ; ")).contains(QStringLiteral("classifier for ")))
+                return classifier(glosses, entries);
     // The tagged lexicon knows most words; the glosses decide the others.
     if (const std::optional<QString> classes = src.chineseClasses ? src.chineseClasses(word) : std::nullopt;
         classes && !classes->isEmpty())

@@ -6,6 +6,7 @@
 #include "cedict.h"
 #include "debuglog.h"
 #include "hoverlookup.h"
+#include "hoverservices.h"
 #include "hovertexthost.h"
 #include "linkpolicy.h"
 #include "loc.h"
@@ -200,7 +201,9 @@ std::optional<HoverTextView::Hit> HoverTextView::wordAt(QPoint p) const
         return std::nullopt;
     const QStringView at = QStringView(text).mid(index);
     if (startsWithHan(at)) {
-        const std::optional<CEDict::WordHit> hit = CEDict::shared().wordAt(text, index);
+        // The same word a rest on the screen's text would read there.
+        const std::optional<CEDict::WordHit> hit =
+            CEDict::shared().wordAt(text, index, HoverServices::get()->chineseClasses);
         if (!hit)
             return std::nullopt;
         return Hit{hit->word, int(hit->start), int(hit->word.size())};

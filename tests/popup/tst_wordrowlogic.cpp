@@ -127,6 +127,16 @@ private slots:
         QCOMPARE(lists, QList<QStringList>{senses});
     }
 
+    // A character gloss belongs to one reading: with two readings and no
+    // French entry, each reading shows its own senses.
+    void compactFrenchSensesOfTwoReadings()
+    {
+        const QList<CleanEntry> readings{reading("xing2", {"to walk"}), reading("hang2", {"row", "line"})};
+        const QList<QStringList> lists = WordRowLogic::senseLists(QStringLiteral("行"), readings, true, nullptr,
+                                                                  QStringLiteral("fr"), french({}, "marcher"));
+        QCOMPARE(lists, (QList<QStringList>{{"to walk (en)"}, {"row (en)", "line (en)"}}));
+    }
+
     void sensesByLanguage_data()
     {
         QTest::addColumn<bool>("small");

@@ -71,6 +71,86 @@ void row(const char *word, const char *sentence, const char *nature, const char 
         << QString::fromUtf8(detail) << QString::fromUtf8(reading);
 }
 
+// Sentences a learner meets in a first month, cut in the words a reader
+// sees there: a numeral (or a demonstrative) and its classifier are two
+// words, as are a coverb and its object, an adverb and its verb; a word of
+// its own stays one (一些, 一下, 这个, 一起).
+const char *const kWordsSeen[] = {
+    "请 再 说 一 遍 。",
+    "我 吃 了 一 块 蛋糕 。",
+    "请 把 门 关上 。",
+    "往 前 走 。",
+    "他 在 这 一 行 工作 了 十 年 。",
+    "这 种 水果 很 好吃 。",
+    "我 是 学生 。",
+    "你 叫 什么 名字 ？",
+    "我 有 一 个 哥哥 。",
+    "明天 我们 去 北京 。",
+    "我 喜欢 喝 茶 。",
+    "今天 天气 很 好 。",
+    "昨天 我 买 了 三 本 书 。",
+    "他 被 老师 批评 了 。",
+    "我 把 书 放 在 桌子 上 。",
+    "请 把 窗户 打开 。",
+    "你 会 说 中文 吗 ？",
+    "我 不 知道 。",
+    "我们 一起 去 吃饭 吧 。",
+    "这个 多少 钱 ？",
+    "我 想 买 一 杯 咖啡 。",
+    "他 每天 早上 七 点 起床 。",
+    "我 家 有 四 口 人 。",
+    "你 去 过 中国 吗 ？",
+    "我 在 学校 学习 汉语 。",
+    "她 是 我 的 朋友 。",
+    "请 等 一下 。",
+    "我 能 看看 你 的 书 吗 ？",
+    "外面 下雨 了 。",
+    "我 饿 了 ， 我们 吃饭 吧 。",
+    "这 是 谁 的 手机 ？",
+    "我 住 在 上海 。",
+    "他 比 我 高 。",
+    "我 没 去 。",
+    "你 说 得 对 。",
+    "我 家 离 学校 很 近 。",
+    "明天 我 还 你 钱 。",
+    "这 本 书 很 有意思 。",
+    "请 坐 。",
+    "我 今年 二十 岁 。",
+    "我们 明天 见 。",
+    "这些 苹果 很 便宜 。",
+    "我 要 一 张 票 。",
+    "他 正在 看 电视 。",
+    "那 件 衣服 太 贵 了 。",
+    "我 去 商店 买 东西 。",
+};
+
+// The words of a line of kWordsSeen that a rest can read (its Han words),
+// each with where it begins in the line written without spaces.
+QList<std::pair<QString, qsizetype>> seenWords(const QString &line)
+{
+    QList<std::pair<QString, qsizetype>> out;
+    qsizetype at = 0;
+    for (const QString &w : line.split(u' ', Qt::SkipEmptyParts)) {
+        if (CEDict::isHan(w))
+            out.append({w, at});
+        at += w.size();
+    }
+    return out;
+}
+
+// The word a rest shows on each character of `word`, where it differs
+// from the word; empty where every rest shows the word.
+QStringList missedRests(const QString &sentence, const QString &word, qsizetype at)
+{
+    QStringList missed;
+    for (qsizetype i = at; i < at + word.size(); ++i) {
+        const BubbleShown shown = BubblePath::restAt(sentence, i);
+        if (shown.lang() != u"zh" || shown.headword() != word)
+            missed << QStringLiteral("%1 on %2").arg(shown.describe(), sentence.at(i));
+    }
+    return missed;
+}
+
 } // namespace
 
 class EverydayChineseTest : public QObject
@@ -232,6 +312,109 @@ private slots:
         classes();
     }
 
+    // A rest on any character of a word of an everyday sentence shows that
+    // word, as a reader cuts the sentence.
+    void wordsSeen_data()
+    {
+        QTest::addColumn<QString>("line");
+        for (const char *line : kWordsSeen)
+            QTest::addRow("%s", line) << QString::fromUtf8(line);
+    }
+    void wordsSeen()
+    {
+        QFETCH(QString, line);
+        const QString sentence = QString(line).remove(u' ');
+        // The greeting 明天见 "see you tomorrow" is one word of the
+        // dictionary and of the counts alike, which nothing in the sentence
+        // contradicts but its subject.
+        QEXPECT_FAIL("我们 明天 见 。", "the set greeting stays one word after a subject", Continue);
+        QStringList missed;
+        for (const auto &[word, at] : seenWords(line))
+            missed += missedRests(sentence, word, at);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral("; "))));
+    }
+
+    // How many words of the whole table the rests read as a reader does.
+    void wordsSeenAgreement()
+    {
+        int right = 0, all = 0;
+        for (const char *l : kWordsSeen) {
+            const QString line = QString::fromUtf8(l);
+            const QString sentence = QString(line).remove(u' ');
+            for (const auto &[word, at] : seenWords(line)) {
+                ++all;
+                right += missedRests(sentence, word, at).isEmpty() ? 1 : 0;
+            }
+        }
+        qInfo("%d of %d words read as a reader cuts them (%.1f %%)", right, all, 100.0 * right / all);
+        QVERIFY2(right * 100 >= all * 97, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(all)));
+    }
+
+    // The words of a phrase that the dictionary also lists as one word
+    // (一块, 把门, 再说, 往前, 这种): each shows its own class.
+    void phrases_data()
+    {
+        classColumns();
+        row("块", "我吃了一块蛋糕。", "classificateur", "", "kuai4");
+        row("蛋糕", "我吃了一块蛋糕。", "nom", "");
+        row("一", "我吃了一块蛋糕。", "nombre", "-");
+        row("再", "请再说一遍。", "adverbe", "-");
+        row("说", "请再说一遍。", "verbe", "-");
+        row("把", "请把门关上。", "préposition", "-");
+        row("门", "请把门关上。", "nom", "");
+        row("往", "往前走。", "préposition", "-");
+        row("种", "这种水果很好吃。", "classificateur", "");
+        row("这", "这种水果很好吃。", "pronom", "-");
+        row("本", "这本书很有意思。", "classificateur", "books, periodicals, files");
+        row("张", "我要一张票。", "classificateur", "");
+        row("杯", "我想买一杯咖啡。", "classificateur", "");
+        row("被", "他被老师批评了。", "préposition", "-");
+        row("把", "请把窗户打开。", "préposition", "-");
+        row("件", "那件衣服太贵了。", "classificateur", "events, things, clothes");
+        row("买", "我去商店买东西。", "verbe", "-");
+        // Words of their own stay whole.
+        row("一些", "我买了一些水果。", "nombre", "-");
+        row("一下", "请等一下。", "nombre", "-");
+        row("这个", "这个多少钱？", "pronom", "-");
+        row("一起", "我们一起去吃饭吧。", "adverbe", "-");
+    }
+    void phrases()
+    {
+        classes();
+    }
+
+    // A compact row in a French interface, the French-Chinese dictionary
+    // holding nothing for the word: each reading shows senses of its own,
+    // not the character's one gloss repeated.
+    void compactReadings_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        const char *rows[][2] = {
+            {"行", "他在这一行工作了十年。"}, {"长", "这条路很长。"}, {"还", "我还没吃。"},
+            {"得", "我得走了。"},            {"只", "他只喝水。"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
+    }
+    void compactReadings()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.headword() == word, qPrintable(shown.describe()));
+        const QList<CleanEntry> readings = WordRowLogic::readings(shown.result->entries, true);
+        QVERIFY2(readings.size() > 1, qPrintable(shown.describe()));
+        const QList<QStringList> lists = WordRowLogic::senseLists(word, readings, true, nullptr, QStringLiteral("fr"),
+                                                                  WordRowLogic::FrenchSource::shared());
+        for (qsizetype i = 0; i < lists.size(); ++i)
+            for (qsizetype j = i + 1; j < lists.size(); ++j)
+                QVERIFY2(lists.at(i) != lists.at(j), qPrintable(QStringLiteral("%1 %2 and %3 %4: %5")
+                                                                    .arg(readings.at(i).pinyin, lists.at(i).join(u','),
+                                                                         readings.at(j).pinyin, lists.at(j).join(u','),
+                                                                         word)));
+    }
+
     // The reading the row shows first where neither a chosen translation
     // nor the sentence decides: the commonest, unless the word's class or
     // the word it stands in says otherwise.
@@ -265,6 +448,9 @@ private slots:
         add("重", "这个箱子很重。", "zhong4");
         add("为什么", "你为什么不去？", "wei4 shen2 me5");
         add("和", "我和你去。", "he2");
+        // A classifier after a numeral: the reading that counts.
+        add("行", "他在这一行工作了十年。", "hang2");
+        add("行", "黑板上写了两行字。", "hang2");
         // The class still decides.
         add("吗", "你去吗？", "ma5");
         add("只", "我有一只猫。", "zhi1");

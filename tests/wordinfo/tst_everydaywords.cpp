@@ -507,6 +507,21 @@ private slots:
         row("car", "Je reste car il pleut.", "conjonction", "coordination");
         row("trois", "Il y a trois personnes.", "nombre", "-");
         row("personnes", "Il y a trois personnes.", "nom", "féminin");
+        // Nouns the French word list gives the wrong gender or none, or
+        // leaves out: the grammar lexicon's gender.
+        row("année", "Bonne année !", "nom", "féminin");
+        row("matin", "Je pars demain matin.", "nom", "masculin");
+        row("pied", "J'ai mal au pied.", "nom", "masculin");
+        row("œil", "Il ferme un œil.", "nom", "masculin");
+        row("œuf", "Je mange un œuf.", "nom", "masculin");
+        row("affiche", "Regarde cette affiche.", "nom", "féminin");
+        row("bague", "Elle porte une bague.", "nom", "féminin");
+        row("cahier", "Ouvrez votre cahier.", "nom", "masculin");
+        row("bonnet", "Mets ton bonnet.", "nom", "masculin");
+        row("baignoire", "La baignoire est pleine.", "nom", "féminin");
+        row("brosse", "Où est ma brosse à dents ?", "nom", "féminin");
+        row("caisse", "Payez à la caisse.", "nom", "féminin");
+        row("bulletin", "Voici ton bulletin de notes.", "nom", "masculin");
     }
     void french()
     {
@@ -594,7 +609,10 @@ private slots:
             {"œuf", "Je mange un œuf.", "/œf/"},
             {"œil", "Il ferme un œil.", "/œj/"},
             {"bœuf", "Le bœuf est dans le pré.", "/bœf/"},
-            {"vœu", "Fais un vœu !", "/vœ/"},
+            {"vœu", "Fais un vœu !", "/vø/"},
+            {"nœud", "Fais un nœud.", "/nø/"},
+            {"oignon", "Coupe un oignon.", "/ɔɲɔ̃/"},
+            {"oignons", "J'aime les oignons.", "/ɔɲɔ̃/"},
             {"maison", "La maison est grande.", "/mɛzɔ̃/"},
             {"as", "Tu as un chat ?", "/a/"},
             {"as", "C'est un as du volant.", "/as/"},
