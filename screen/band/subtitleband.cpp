@@ -4,6 +4,7 @@
 #include "bandview.h"
 #include "buttongrabber.h"
 #include "debuglog.h"
+#include "entrywatchwindow.h"
 #include "floatingwindows.h"
 #include "inputmonitor.h"
 #include "loc.h"
@@ -44,6 +45,11 @@ SubtitleBand::SubtitleBand(SubtitleBandServices services, QObject *parent) : QOb
 {
     if (m_s.grabber)
         m_s.grabber->pressed = [this] { toggle(); };
+    if (m_s.entryWatch)
+        m_s.entryWatch->entered = [this] {
+            if (m_view)
+                m_view->holdEnteredPointer();
+        };
 }
 
 SubtitleBand::~SubtitleBand()
@@ -55,6 +61,10 @@ SubtitleBand::~SubtitleBand()
     if (m_s.monitor && m_byMonitor)
         m_s.monitor->stop();
     delete m_view.data();
+    if (m_s.entryWatch) {
+        m_s.entryWatch->entered = nullptr;
+        m_s.entryWatch->stop();
+    }
 }
 
 QString SubtitleBand::shortcutLabel() const
@@ -190,6 +200,21 @@ void SubtitleBand::resetPlace()
         return;
     m_view->setGeometry(BandGeometry::defaultFrame(screen->availableGeometry()));
     saveFrame();
+}
+
+void SubtitleBand::watchEntry(const QRect &area)
+{
+    if (!m_s.entryWatch)
+        return;
+    if (area.isEmpty() || !m_view)
+        m_s.entryWatch->stop();
+    else
+        m_s.entryWatch->watch(area, quint32(m_view->winId()));
+}
+
+bool SubtitleBand::watchingEntry() const
+{
+    return m_s.entryWatch && m_s.entryWatch->watching();
 }
 
 QMenu *SubtitleBand::menu()

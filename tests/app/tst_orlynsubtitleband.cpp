@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
@@ -51,6 +52,8 @@ protected:
             QTextStream(stdout) << "shown" << Qt::endl;
         }
     }
+    // Each click that reaches the player is told, as the player would act on it.
+    void mousePressEvent(QMouseEvent *) override { QTextStream(stdout) << "press" << Qt::endl; }
 
 private:
     QString m_text;
@@ -107,6 +110,9 @@ class OrlynSubtitleBandTest : public QObject
     QProcess m_orlyn;
     QByteArray m_err;
     QString m_log;
+    // The first subtitle's window, which tells of the clicks it gets.
+    QProcess *m_player = nullptr;
+    QByteArray m_playerOut;
 
     QList<QRect> windows() { return visibleWindowsOf(m_desktop, m_orlyn.processId()); }
     bool bandShown() { return windows().contains(kBandFirstFrame); }
@@ -183,6 +189,18 @@ private slots:
             defaults.setObject(it.key(), it.value());
         defaults.flush();
     }
+    // The band only frames the subtitles ("bandHide" false), or takes its
+    // default look again.
+    void setRevealing(bool on)
+    {
+        JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                  [](const QString &) { return false; });
+        if (on)
+            defaults.setObject(QStringLiteral("bandHide"), false);
+        else
+            defaults.remove(QStringLiteral("bandHide"));
+        defaults.flush();
+    }
     static QHash<QString, int> modesReading(const QStringList &read)
     {
         QHash<QString, int> modes;
@@ -215,7 +233,8 @@ private slots:
     {
         const QString missing = m_desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QVERIFY2(showSubtitle(kSubtitle, kPixels), "the subtitle window did not show");
+        m_player = showSubtitle(kSubtitle, kPixels);
+        QVERIFY2(m_player, "the subtitle window did not show");
 
         // The diagnostic log on; French the one language read, so that the
         // line is read with its model alone, and only while the hold key is
@@ -302,17 +321,9 @@ private slots:
     {
         const auto restore = qScopeGuard([&] {
             stopProgram();
-            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.remove(QStringLiteral("bandHide"));
-            defaults.flush();
+            setRevealing(false);
         });
-        {
-            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.setObject(QStringLiteral("bandHide"), false);
-            defaults.flush();
-        }
+        setRevealing(true);
         const QPoint nearTop(kBandFirstFrame.center().x(), kBandFirstFrame.top() + 5);
         const QString ground = pixelAt(nearTop);
         QCOMPARE(ground, QStringLiteral("#101010"));
@@ -323,6 +334,40 @@ private slots:
         // The line itself shows where the band is.
         QTRY_VERIFY_WITH_TIMEOUT(pixelAt(QPoint(nearTop.x(), kBandFirstFrame.top() + 1)) != ground, 30000);
         QCOMPARE(pixelAt(nearTop), ground);
+    }
+
+    // The band only frames the line; a hand at an ordinary speed jumps over
+    // its 3-px line into its middle and clicks there: the line is read, and
+    // the player under it gets no click.
+    void aRevealingBandTakesAClickAtAHandsSpeed()
+    {
+        const auto restore = qScopeGuard([&] {
+            stopProgram();
+            setRevealing(false);
+        });
+        setRevealing(true);
+        QVERIFY2(startProgram(), m_err.constData());
+        const QByteArray logBefore = readAll(m_log);
+        showBand();
+        if (QTest::currentTestFailed())
+            return;
+        m_playerOut += m_player->readAllStandardOutput();
+        const qsizetype pressesBefore = m_playerOut.count("press");
+        // From the player above the band straight down to its middle, in
+        // 20-px jumps 8 ms apart: no move lands on the line.
+        const QPoint from(kBandFirstFrame.center().x(), kBandFirstFrame.top() - 50);
+        const QPoint to = kBandFirstFrame.center();
+        QStringList args;
+        for (int y = from.y(); y <= to.y(); y += 20)
+            args << QStringLiteral("mousemove") << QString::number(from.x()) << QString::number(y)
+                 << QStringLiteral("sleep") << QStringLiteral("0.008");
+        args << QStringLiteral("mousemove") << QString::number(to.x()) << QString::number(to.y())
+             << QStringLiteral("click") << QStringLiteral("1");
+        QVERIFY(xdotool(m_desktop, args).has_value());
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Bonjour Ma"),
+                                  readAll(m_log).mid(logBefore.size()).constData(), 90000);
+        m_playerOut += m_player->readAllStandardOutput();
+        QCOMPARE(m_playerOut.count("press"), pressesBefore);
     }
 
     void cleanup() { stopProgram(); }
