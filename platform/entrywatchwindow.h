@@ -13,10 +13,12 @@ class EntryWatchWindow
 public:
     virtual ~EntryWatchWindow() = default;
     // Lays the watch over `area` (screen pixels), just above `window` (the
-    // program's window it watches for); watching again moves it there.
-    // False when the desktop cannot make such a window.
+    // program's window it watches for); watching again moves it there. The
+    // watch is on the screen when this returns. False when the desktop
+    // cannot make such a window.
     virtual bool watch(const QRect &area, quint32 window) = 0;
-    // Removes the watch; nothing when there is none.
+    // Removes the watch, gone from the screen when this returns; nothing
+    // when there is none.
     virtual void stop() = 0;
     // Whether the watch is on the screen now, and where.
     virtual bool watching() const = 0;

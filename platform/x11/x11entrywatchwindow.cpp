@@ -24,6 +24,14 @@ void discardError(xcb_connection_t *c, xcb_void_cookie_t cookie)
     xcb_discard_reply(c, cookie.sequence);
 }
 
+// Waits until the server has carried out every request sent so far. A flush
+// only hands them over: the server may still serve other clients first, and
+// their pointer and clicks would then meet the stack as it was before.
+void roundTrip(xcb_connection_t *c)
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 } // namespace
 
 X11EntryWatchWindow::X11EntryWatchWindow() : m_c(toolkitConnection())
@@ -69,7 +77,9 @@ bool X11EntryWatchWindow::watch(const QRect &area, quint32 window)
                          place);
     restack();
     xcb_map_window(m_c, m_window);
-    xcb_flush(m_c);
+    // On the screen once this returns: a hand that moves or clicks right
+    // after the band cut itself to its frame meets the watch already.
+    roundTrip(m_c);
     return true;
 }
 
@@ -124,7 +134,9 @@ void X11EntryWatchWindow::stop()
         return;
     followFrame(0);
     xcb_destroy_window(m_c, m_window);
-    xcb_flush(m_c);
+    // Gone once this returns: the band that takes the pointer itself now,
+    // or the window under a hidden band, gets the next click.
+    roundTrip(m_c);
     m_window = 0;
     m_watched = 0;
 }
