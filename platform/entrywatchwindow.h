@@ -4,9 +4,9 @@
 #include <functional>
 
 // An invisible window over one rectangle of the screen, laid just above one of
-// the program's windows, that tells its owner when the pointer enters it. It
-// takes nothing: a click in it reaches neither it nor the window below. The
-// window system tells of an entry however fast the pointer moves, where a
+// the program's windows, that tells its owner when the pointer enters it. A
+// click in it never reaches the window below: it is its owner's, told to it.
+// The window system tells of an entry however fast the pointer moves, where a
 // look at the pointer now and then misses a hand that passes. Main thread.
 class EntryWatchWindow
 {
@@ -25,4 +25,9 @@ public:
     virtual QRect area() const = 0;
     // Called when the pointer enters the watched area.
     std::function<void()> entered;
+    // Called when the first button is pressed and released in the watch (at
+    // that screen point): a click that came before the owner, told of the
+    // entry, took the pointer itself. Told also when the owner removed the
+    // watch meanwhile, since the click was meant for it.
+    std::function<void(QPoint)> clicked;
 };

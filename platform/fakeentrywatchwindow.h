@@ -3,7 +3,7 @@
 #include "entrywatchwindow.h"
 
 // A watch for tests: records where it is laid; `enter` plays the pointer
-// entering it.
+// entering it, `click` a click landing in it.
 class FakeEntryWatchWindow : public EntryWatchWindow
 {
 public:
@@ -25,6 +25,11 @@ public:
             return false;
         entered();
         return true;
+    }
+    void click(QPoint at)
+    {
+        if (clicked)
+            clicked(at);
     }
 
 private:

@@ -57,10 +57,12 @@ bool X11EntryWatchWindow::watch(const QRect &area, quint32 window)
         return false;
     if (!m_window) {
         m_window = xcb_generate_id(m_c);
-        // Enter events only; a click or a move over the watch goes nowhere,
-        // not to the root window, where a window manager would take a click
-        // for its desktop menu.
-        const uint32_t values[] = {1, XCB_EVENT_MASK_ENTER_WINDOW,
+        // Entries and clicks, which are the owner's; a move over the watch
+        // goes nowhere, nor a click, not to the root window, where a window
+        // manager would take a click for its desktop menu.
+        const uint32_t values[] = {1,
+                                   XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_BUTTON_PRESS
+                                       | XCB_EVENT_MASK_BUTTON_RELEASE,
                                    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
                                        | XCB_EVENT_MASK_POINTER_MOTION};
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
@@ -137,18 +139,42 @@ void X11EntryWatchWindow::stop()
     // Gone once this returns: the band that takes the pointer itself now,
     // or the window under a hidden band, gets the next click.
     roundTrip(m_c);
+    m_removed = m_window;
     m_window = 0;
     m_watched = 0;
 }
 
 bool X11EntryWatchWindow::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" || !m_window)
+    if (eventType != "xcb_generic_event_t" || (!m_window && !m_removed))
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const auto ours = [this](quint32 w) { return w && (w == m_window || w == m_removed); };
     switch (event->response_type & 0x7f) {
+    case XCB_BUTTON_PRESS: {
+        // A click that came in with the pointer, before the owner took the
+        // pointer (its program busy), may be queued here even after the
+        // watch went: it is still the owner's.
+        const auto *press = reinterpret_cast<const xcb_button_press_event_t *>(event);
+        if (!ours(press->event))
+            return false;
+        if (press->detail == 1)
+            m_pressedIn = press->event;
+        return true;
+    }
+    case XCB_BUTTON_RELEASE: {
+        const auto *release = reinterpret_cast<const xcb_button_release_event_t *>(event);
+        if (!ours(release->event))
+            return false;
+        if (release->detail == 1 && m_pressedIn == release->event) {
+            m_pressedIn = 0;
+            if (clicked)
+                clicked(QPoint(release->root_x, release->root_y));
+        }
+        return true;
+    }
     case XCB_ENTER_NOTIFY: {
-        if (reinterpret_cast<const xcb_enter_notify_event_t *>(event)->event != m_window)
+        if (!m_window || reinterpret_cast<const xcb_enter_notify_event_t *>(event)->event != m_window)
             return false;
         if (entered)
             entered();
@@ -159,14 +185,14 @@ bool X11EntryWatchWindow::nativeEventFilter(const QByteArray &eventType, void *m
         // goes back above it. Others (the toolkit, the click shield) may
         // follow the same windows: the event goes on.
         const quint32 w = reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window;
-        if (w == m_frame || w == m_watched) {
+        if (m_window && (w == m_frame || w == m_watched)) {
             restack();
             xcb_flush(m_c);
         }
         return false;
     }
     case XCB_REPARENT_NOTIFY:
-        if (reinterpret_cast<const xcb_reparent_notify_event_t *>(event)->window == m_watched) {
+        if (m_window && reinterpret_cast<const xcb_reparent_notify_event_t *>(event)->window == m_watched) {
             restack();
             xcb_flush(m_c);
         }

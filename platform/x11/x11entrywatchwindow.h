@@ -13,8 +13,8 @@ struct xcb_connection_t;
 // the program's menus and bubbles opened later lie above it and whatever the
 // window manager raises below that window lies below it too. The server
 // sends it an enter event as soon as the pointer is over it, even when the
-// pointer jumped there; it selects nothing else and lets no click or move go
-// on to the root window. The frame's changes of place and stacking are
+// pointer jumped there, and the clicks in it; no click or move goes on to the
+// root window. The frame's changes of place and stacking are
 // watched, and the watch is put back above it each time. Main thread.
 class X11EntryWatchWindow : public EntryWatchWindow, public QAbstractNativeEventFilter
 {
@@ -46,4 +46,8 @@ private:
     // The watched window's top-level: itself or the window manager's frame.
     quint32 m_frame = 0;
     QRect m_area;
+    // The watch's window removed last: the clicks queued for it still count.
+    quint32 m_removed = 0;
+    // The window a first button's press in the watch went to, 0 for none.
+    quint32 m_pressedIn = 0;
 };

@@ -45,11 +45,18 @@ SubtitleBand::SubtitleBand(SubtitleBandServices services, QObject *parent) : QOb
 {
     if (m_s.grabber)
         m_s.grabber->pressed = [this] { toggle(); };
-    if (m_s.entryWatch)
+    if (m_s.entryWatch) {
         m_s.entryWatch->entered = [this] {
             if (m_view)
                 m_view->holdEnteredPointer();
         };
+        // A click that reached the watch before the band took the pointer
+        // (the program busy when the pointer came in) is a click on the band.
+        m_s.entryWatch->clicked = [this](QPoint) {
+            if (m_view && m_view->isVisible())
+                readLineBelow();
+        };
+    }
 }
 
 SubtitleBand::~SubtitleBand()
@@ -63,6 +70,7 @@ SubtitleBand::~SubtitleBand()
     delete m_view.data();
     if (m_s.entryWatch) {
         m_s.entryWatch->entered = nullptr;
+        m_s.entryWatch->clicked = nullptr;
         m_s.entryWatch->stop();
     }
 }

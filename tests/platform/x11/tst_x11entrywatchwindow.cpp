@@ -100,10 +100,13 @@ private slots:
         QCOMPARE(entries, 1);
     }
 
-    // A click in the watch reaches nobody: not the window below.
+    // A click in the watch does not reach the window below: it is told to
+    // the watch's owner.
     void aClickInTheWatchGoesNowhere()
     {
         X11EntryWatchWindow watch;
+        QList<QPoint> clicks;
+        watch.clicked = [&](QPoint at) { clicks << at; };
         QVERIFY(watch.watch(m_area, quint32(m_ours->winId())));
         m_other->moveTo(m_area.center());
         m_other->button(1, true);
@@ -113,6 +116,28 @@ private slots:
         m_other->button(1, true);
         m_other->button(1, false);
         QTRY_COMPARE(m_other->buttonEvents(), (QStringList{QStringLiteral("press 1"), QStringLiteral("release 1")}));
+        QTRY_COMPARE(clicks, QList<QPoint>{m_area.center()});
+    }
+
+    // The program busy, a click lands in the watch before the program hears
+    // of the entry, and the watch goes meanwhile (the owner took the
+    // pointer): the click queued for it is still told.
+    void aClickQueuedForTheWatchIsToldAfterItWent()
+    {
+        X11EntryWatchWindow watch;
+        int entries = 0;
+        QList<QPoint> clicks;
+        watch.entered = [&] { ++entries; };
+        watch.clicked = [&](QPoint at) { clicks << at; };
+        QVERIFY(watch.watch(m_area, quint32(m_ours->winId())));
+        // No event is handled here meanwhile.
+        m_other->moveTo(m_area.center());
+        m_other->button(1, true);
+        m_other->button(1, false);
+        watch.stop();
+        QTRY_COMPARE(clicks, QList<QPoint>{m_area.center()});
+        QCOMPARE(entries, 0); // an entry into a watch gone is nobody's
+        QVERIFY(m_other->buttonEvents().isEmpty());
     }
 
     // Right above the program's window, and back there when that window is

@@ -408,17 +408,22 @@ private slots:
 
     // A hand at an ordinary speed jumps over the band's line into its hole:
     // the click there reads the line all the same, and nothing reaches the
-    // window below.
+    // window below. So too when the program is busy as the pointer comes
+    // in, and the click comes before the band heard of the entry.
     void aRevealingBandTakesAClickAtAHandsSpeed_data()
     {
         QTest::addColumn<QPoint>("from");
-        QTest::addRow("from the left") << QPoint(100, 704);
-        QTest::addRow("from above") << QPoint(640, 600);
-        QTest::addRow("from below") << QPoint(400, 795);
+        QTest::addColumn<bool>("busy");
+        QTest::addRow("from the left") << QPoint(100, 704) << false;
+        QTest::addRow("from above") << QPoint(640, 600) << false;
+        QTest::addRow("from below") << QPoint(400, 795) << false;
+        QTest::addRow("from above, the program busy") << QPoint(640, 600) << true;
+        QTest::addRow("from below, the program busy") << QPoint(400, 795) << true;
     }
     void aRevealingBandTakesAClickAtAHandsSpeed()
     {
         QFETCH(QPoint, from);
+        QFETCH(bool, busy);
         m_platform.defaults->setBool(QStringLiteral("bandHide"), false);
         m_reader->answer = {QStringLiteral("Bonjour")};
         PressCounter player;
@@ -437,6 +442,9 @@ private slots:
         // of its own.
         QProcess hand;
         hand.start(QStringLiteral("xdotool"), handMove(from, frame.center()) << QStringLiteral("click") << QStringLiteral("1"));
+        // Busy, the program hears of nothing until the hand has clicked.
+        if (busy)
+            QVERIFY(hand.waitForFinished(20000));
         QTRY_COMPARE_WITH_TIMEOUT(hand.state(), QProcess::NotRunning, 20000);
         QCOMPARE(hand.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_sentences, QStringList{QStringLiteral("Bonjour")}, 20000);
