@@ -11,6 +11,12 @@ OcrBandReader::OcrBandReader(std::shared_ptr<const TextRecognizer> recognizer, s
 {
 }
 
+void OcrBandReader::prepare()
+{
+    if (m_recognizer)
+        m_recognizer->prepare(m_languages ? m_languages() : QStringList());
+}
+
 bool OcrBandReader::shapedAsWords(const QString &text)
 {
     const QList<uint> chars = text.toUcs4();

@@ -31,6 +31,8 @@ public:
                   std::function<QStringList()> languages);
 
     QStringList readLines(const QRect &rect) override;
+    // Loads the models of the languages being read.
+    void prepare() override;
 
     // Whether a recognised line reads as text: Latin words its language
     // knows, or written as words (see `shapedAsWords`) and read surely

@@ -120,6 +120,10 @@ void SubtitleBand::show()
     if (m_s.windows && m_view->windowHandle())
         m_s.windows->showOnAllDesktops(m_view->windowHandle());
     Usage::bump(QStringLiteral("bande sous-titres"));
+    // The models of the languages read load while the band waits for its
+    // click (a second or two for every language), not after it.
+    if (std::shared_ptr<BandReader> reader = m_s.reader)
+        QThreadPool::globalInstance()->start([reader] { reader->prepare(); });
     const QRect g = m_view->geometry();
     DebugLog::log(QStringLiteral("bande sous-titres affichée (%1, %2, %3, %4)")
                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));

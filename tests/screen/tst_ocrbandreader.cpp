@@ -60,6 +60,20 @@ public:
         }
         return nearest ? QList<Line>{*nearest} : QList<Line>{};
     }
+    void prepare(const QStringList &languages) const override
+    {
+        QMutexLocker lock(&m_preparedLock);
+        m_prepared << languages;
+    }
+    QList<QStringList> prepared() const
+    {
+        QMutexLocker lock(&m_preparedLock);
+        return m_prepared;
+    }
+
+private:
+    mutable QMutex m_preparedLock;
+    mutable QList<QStringList> m_prepared;
 };
 
 } // namespace
@@ -199,6 +213,17 @@ private slots:
         languages = {"fr-FR"};
         recognizer->set("fr-FR", {title, subtitle});
         QCOMPARE(read(), expected);
+    }
+
+    // Readied, the reader loads the models of the languages being read then.
+    void preparesTheLanguagesBeingRead()
+    {
+        OcrBandReader reader(recognizer, capture, [this] { return languages; });
+        reader.prepare();
+        languages = {"th-TH", "en-US"};
+        reader.prepare();
+        QCOMPARE(recognizer->prepared(), (QList<QStringList>{{"fr-FR", "en-US"}, {"th-TH", "en-US"}}));
+        QCOMPARE(recognizer->calls(), 0);
     }
 
     void readsNothingWithoutPixels_data()

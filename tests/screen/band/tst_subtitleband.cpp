@@ -457,6 +457,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player.presses, 1, 20000);
     }
 
+    // Each showing of the band readies its reader (the recognition models
+    // load while the band waits for its click).
+    void showingTheBandReadiesItsReader()
+    {
+        QVERIFY(shownBand());
+        QTRY_COMPARE_WITH_TIMEOUT(m_reader->prepared.load(), 1, 20000);
+        m_band->hide();
+        QVERIFY(shownBand());
+        QTRY_COMPARE_WITH_TIMEOUT(m_reader->prepared.load(), 2, 20000);
+    }
+
     // The hole is watched while the band is cut to its frame and holds
     // nothing: over the hole's very pixels, following the band, and not
     // while the band hides, is hidden or holds the pointer.
