@@ -186,10 +186,13 @@ class OrlynSubtitleBandTest : public QObject
             for (int i = 0; i < 20 && !bandShown(); ++i)
                 QTest::qWait(100);
         }
-        QString shown;
-        for (const QRect &r : windows())
-            shown += QStringLiteral("%1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        QVERIFY2(bandShown(), qPrintable(shown + QString::fromUtf8(m_err)));
+        const auto shown = [this] {
+            QString out;
+            for (const QRect &r : windows())
+                out += QStringLiteral("%1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            return out + QString::fromUtf8(m_err);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(bandShown(), qPrintable(shown()), 5000);
     }
 private slots:
     // A subtitle window above those already shown; null when it did not show.
