@@ -89,6 +89,7 @@
 #include "platform.h"
 #include "subtitleband.h"
 #include "x11buttongrabber.h"
+#include "x11entrywatchwindow.h"
 #include "x11floatingwindows.h"
 #include "x11inputmonitor.h"
 #include "lookupwordnature.h"
@@ -490,6 +491,7 @@ ShellHooks programHooks()
     bandServices.windows = std::make_shared<X11FloatingWindows>();
     bandServices.grabber = std::make_shared<X11ButtonGrabber>();
     bandServices.monitor = std::make_shared<X11InputMonitor>();
+    bandServices.entryWatch = std::make_shared<X11EntryWatchWindow>();
     bandServices.reader = bandReader();
     // A line read under the band opens the sentence bubble, which translates it.
     bandServices.openSentence = [](const QString &text, QPoint anchor) {

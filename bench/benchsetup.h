@@ -31,6 +31,17 @@ inline int runBenchmarks(int argc, char **argv)
     return 0;
 }
 
+// The same with an application object of type `App` (QGuiApplication for
+// code that draws or reads images).
+template <class App>
+int runBenchmarksWith(int argc, char **argv)
+{
+    App app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+
 // The first run of the process apart from the later ones, and the median and
 // p95 of those, in milliseconds.
 inline void reportFirstMedianP95(benchmark::State &state, std::vector<double> ms)

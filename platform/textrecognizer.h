@@ -64,6 +64,10 @@ public:
     };
     virtual Block recognizeBlock(const QImage & /*image*/, const QStringList & /*languages*/) const { return {}; }
 
+    // Loads the models of `languages` ahead of a read, so that the read
+    // pays for none. Blocking; any thread, never the main one.
+    virtual void prepare(const QStringList & /*languages*/) const {}
+
     // Ends recognition for good, as the program ends: reads in flight give
     // up as soon as they can and read nothing, later ones read nothing. A
     // recogniser whose reads are short and hold nothing may ignore it. Any

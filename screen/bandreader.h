@@ -12,4 +12,8 @@ public:
     virtual ~BandReader() = default;
     // `rect` in desktop pixels (origin top-left of the first screen).
     virtual QStringList readLines(const QRect &rect) = 0;
+    // Readies what a read needs (its recognition models) while the band is
+    // up and not yet clicked, so that the first read pays for none. Same
+    // threads as a read.
+    virtual void prepare() {}
 };

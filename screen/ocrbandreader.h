@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bandreader.h"
+#include "ocrline.h"
 #include "screencapture.h"
 #include "textrecognizer.h"
 
@@ -9,13 +10,20 @@
 
 // Reads the lines under the subtitle band: one capture of the band's
 // rectangle, recognised line by line from the top down with the languages
-// being read, on the recogniser of the hover read.
+// being read, on the recogniser of the hover read. A line that reads as no
+// text is left out when others read as text.
 class OcrBandReader : public BandReader
 {
 public:
     // Rows between two places where a line is looked for: below the height
     // of the smallest subtitle text, so that no line falls between two.
     static constexpr double kStep = 12;
+    // Below this confidence a line is no text its model knows, unless its
+    // words are Latin ones the word list of its language knows: a window's
+    // title bar under the band, a light bar in a dark picture, came out as
+    // Thai letters at 37 and as "202020" at 27, where subtitles in every
+    // script read at 90 and more.
+    static constexpr double kLeastConfidence = 60;
 
     // `languages`: the recognition languages being read ("zh-Hans", "fr-FR",
     // …), in order of preference; asked at each read.
@@ -23,6 +31,18 @@ public:
                   std::function<QStringList()> languages);
 
     QStringList readLines(const QRect &rect) override;
+    // Loads the models of the languages being read.
+    void prepare() override;
+
+    // Whether a recognised line reads as text: Latin words its language
+    // knows, or written as words (see `shapedAsWords`) and read surely
+    // enough.
+    static bool plausible(const OCRLine &line);
+    // Whether `text` is written as words are in any script: mostly letters,
+    // and each combining mark (a vowel or tone mark, an accent) on a letter.
+    // A bar read as text comes out as digits and marks on nothing
+    // ("1โ111โ1ื0็็รโ(โ", at 63).
+    static bool shapedAsWords(const QString &text);
 
 private:
     std::shared_ptr<const TextRecognizer> m_recognizer;

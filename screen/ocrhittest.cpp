@@ -1,6 +1,5 @@
 #include "ocrhittest.h"
 
-#include "hoverlookup.h"
 #include "textcuts.h"
 
 #include <algorithm>
@@ -33,9 +32,10 @@ std::optional<OcrHitTest::Hit> characterAt(const OCRLine &line, QPointF point)
             }
         }
     }
-    HoverLookup::setLastWordRect(line.rect);
-    return OcrHitTest::Hit{line.text, TextCuts::offsetAfter(line.text, hit), line.confidence, line.charConfidences,
-                           line.language, line.rect, line.cut};
+    return OcrHitTest::Hit{line.text,     TextCuts::offsetAfter(line.text, hit),
+                           line.confidence, line.charConfidences,
+                           line.language, line.rect,
+                           line.cut,      line.charRects};
 }
 
 } // namespace

@@ -18,12 +18,14 @@ public:
         QString language = {};              // the line's (OCRLine::language)
         QRectF rect = {};                   // the line's (OCRLine::rect)
         bool cut = false;                   // the line's (OCRLine::cut)
+        QList<QRectF> charRects = {};       // the line's (OCRLine::charRects)
         bool operator==(const Hit &) const = default;
     };
 
     // Lines within 2 × 3 of the point first, in their order; else the line
-    // nearest in height within 4 × max(8, 0.35 × its height). On a hit the
-    // line's rectangle becomes `HoverLookup::lastWordRect`; a miss leaves it.
+    // nearest in height within 4 × max(8, 0.35 × its height). Every pass's
+    // reading is hit-tested, and one of them answers: where the bubble goes
+    // is for the read that chose it to say.
     static std::optional<Hit> hitTest(const QList<OCRLine> &lines, QPointF point);
     // The near pass alone.
     static std::optional<Hit> nearHit(const QList<OCRLine> &lines, QPointF point);

@@ -89,6 +89,26 @@ std::pair<qsizetype, qsizetype> wordRange(const OcrHitTest::Hit &hit, const Hove
                 : std::pair(hit.index, hit.index + TextCuts::characterAt(hit.text, hit.index).size());
 }
 
+// Where the result's word stands on screen: the boxes of its characters in
+// the hit's line (the character under the pointer for a word the line does
+// not hold as such); the line's rectangle when the recogniser told no box
+// per character. The bubble goes beside it, not beside the whole line.
+QRectF wordPlace(const OcrHitTest::Hit &hit, const HoverResult &result)
+{
+    const std::optional<std::pair<qsizetype, qsizetype>> written =
+        OcrPasses::wordSpan(hit, result.isChinese() ? result.text : result.written);
+    const auto [from, to] = written ? *written : wordRange(hit, result);
+    const QList<QStringView> chars = TextCuts::characters(hit.text);
+    if (hit.charRects.size() != chars.size())
+        return hit.rect;
+    QRectF place;
+    qsizetype offset = 0;
+    for (qsizetype i = 0; i < chars.size(); offset += chars[i].size(), ++i)
+        if (offset >= from && offset < to)
+            place = place.isNull() ? hit.charRects[i] : place.united(hit.charRects[i]);
+    return place.isNull() ? hit.rect : place;
+}
+
 // The first row of `image` that holds text ink, and the leftmost ink column
 // of the glyphs that reach it; none when it holds none. The ground is the
 // commonest grey of the columns [groundFrom, groundTo), which lie under the
@@ -565,6 +585,7 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
     const QString text = withFollowingLines(chosen->hit, chosen->pass, scale, seen);
     if (text != chosen->hit.text)
         chosen->result = chosen->result.withContext(HoverLookup::sentenceRange(text, chosen->hit.index));
+    HoverLookup::setLastWordRect(wordPlace(chosen->hit, chosen->result));
     // The passes before the one that answered, then its own step.
     QString trace;
     for (qsizetype i = 0; i < chosenStep; ++i)

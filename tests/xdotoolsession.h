@@ -27,7 +27,13 @@ inline QList<QRect> visibleWindowsOf(const HeadlessDesktop &desktop, qint64 pid)
     QList<QRect> found;
     const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                              QString::number(pid)};
-    for (const QByteArray &id : xdotool(desktop, search).value_or(QByteArray()).split('\n')) {
+    // Asked again when the search fails: a window that goes while it
+    // searches (a notice closing) may end it with an error, as finding
+    // nothing does.
+    std::optional<QByteArray> ids;
+    for (int attempt = 0; attempt < 3 && !ids; ++attempt)
+        ids = xdotool(desktop, search);
+    for (const QByteArray &id : ids.value_or(QByteArray()).split('\n')) {
         if (id.trimmed().isEmpty())
             continue;
         const QByteArray shape = xdotool(desktop, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),

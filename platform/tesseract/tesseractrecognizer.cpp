@@ -82,7 +82,7 @@ void TesseractRecognizer::stop()
     m_engines.stop();
 }
 
-void TesseractRecognizer::warmUp(const QStringList &languages)
+void TesseractRecognizer::warmUp(const QStringList &languages) const
 {
     limitMathThreads();
     QStringList wanted;

@@ -32,7 +32,8 @@ public:
 
     // Loads and warms the models of these languages (start-up, off the main
     // thread).
-    void warmUp(const QStringList &languages);
+    void warmUp(const QStringList &languages) const;
+    void prepare(const QStringList &languages) const override { warmUp(languages); }
 
     // The model file name of a recognition language; empty when unknown.
     static QString modelOf(const QString &language);

@@ -62,6 +62,25 @@ void BandView::refreshShape()
     else
         m_peekWatch.stop();
     holdPointer(holeOpen);
+    placeEntryWatch();
+}
+
+void BandView::placeEntryWatch()
+{
+    const bool held = m_hovering || m_entered;
+    const QRect hole = rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+    if (frameOnlyShape().isEmpty() || held || !isVisible())
+        m_band->watchEntry({});
+    else
+        m_band->watchEntry(QRect(mapToGlobal(hole.topLeft()), hole.size()));
+}
+
+void BandView::holdEnteredPointer()
+{
+    if (!m_entered && !frameOnlyShape().isEmpty()) {
+        m_entered = true;
+        refreshShape();
+    }
 }
 
 void BandView::holdPointer(bool on)
@@ -82,6 +101,18 @@ void BandView::hideEvent(QHideEvent *event)
     // A hidden band holds nothing; it peeks anew once the pointer rests on
     // it again.
     endPeek();
+}
+
+void BandView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeEntryWatch();
+}
+
+void BandView::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placeEntryWatch();
 }
 
 void BandView::endPeek()
@@ -198,8 +229,12 @@ void BandView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton) || m_mode == Mode::None) {
         // Held, the pointer is seen beyond the band too: leaving the frame
-        // ends the peek at once.
-        if (m_peekWatch.isActive() && !rect().contains(event->position().toPoint())) {
+        // ends the peek at once. A move from before the band took hold (the
+        // entry watch tells of an entry ahead of the moves that led there)
+        // lies outside too, while the pointer is inside now: where the
+        // pointer is decides.
+        if (m_peekWatch.isActive() && !rect().contains(event->position().toPoint())
+            && !geometry().contains(QCursor::pos())) {
             endPeek();
             return;
         }
@@ -237,10 +272,7 @@ void BandView::enterEvent(QEnterEvent *)
     m_peek.start();
     // Cut to its frame, the band is entered through a thin line: it holds
     // the pointer at once, or the pointer would pass on to the hole.
-    if (!m_entered && !frameOnlyShape().isEmpty()) {
-        m_entered = true;
-        refreshShape();
-    }
+    holdEnteredPointer();
 }
 
 void BandView::leaveEvent(QEvent *)

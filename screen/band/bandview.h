@@ -43,6 +43,10 @@ public:
     // holds the pointer from the moment it crosses that line, so the whole
     // band still moves, resizes and reads as a whole one does.
     static constexpr int kFrameWidth = 3;
+    // The pointer entered a band cut to its frame, through its line or its
+    // hole (told by the band's entry watch): the band holds it until it
+    // leaves the band's rectangle.
+    void holdEnteredPointer();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -54,6 +58,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void updateCursor(QPoint local);
@@ -61,6 +67,10 @@ private:
     // Holds the pointer while the band is cut to its frame and peeks, so
     // that a click in the hole still reaches the band.
     void holdPointer(bool on);
+    // While the band is cut to its frame and holds nothing, its hole is
+    // watched for the pointer's entry: a hand at ordinary speed jumps over
+    // the line, and its click would go to the window below.
+    void placeEntryWatch();
 
     SubtitleBand *m_band;
     bool m_translucent;

@@ -4,6 +4,7 @@
 #include "bandview.h"
 #include "buttongrabber.h"
 #include "debuglog.h"
+#include "entrywatchwindow.h"
 #include "floatingwindows.h"
 #include "inputmonitor.h"
 #include "loc.h"
@@ -44,6 +45,18 @@ SubtitleBand::SubtitleBand(SubtitleBandServices services, QObject *parent) : QOb
 {
     if (m_s.grabber)
         m_s.grabber->pressed = [this] { toggle(); };
+    if (m_s.entryWatch) {
+        m_s.entryWatch->entered = [this] {
+            if (m_view)
+                m_view->holdEnteredPointer();
+        };
+        // A click that reached the watch before the band took the pointer
+        // (the program busy when the pointer came in) is a click on the band.
+        m_s.entryWatch->clicked = [this](QPoint) {
+            if (m_view && m_view->isVisible())
+                readLineBelow();
+        };
+    }
 }
 
 SubtitleBand::~SubtitleBand()
@@ -55,6 +68,11 @@ SubtitleBand::~SubtitleBand()
     if (m_s.monitor && m_byMonitor)
         m_s.monitor->stop();
     delete m_view.data();
+    if (m_s.entryWatch) {
+        m_s.entryWatch->entered = nullptr;
+        m_s.entryWatch->clicked = nullptr;
+        m_s.entryWatch->stop();
+    }
 }
 
 QString SubtitleBand::shortcutLabel() const
@@ -102,6 +120,10 @@ void SubtitleBand::show()
     if (m_s.windows && m_view->windowHandle())
         m_s.windows->showOnAllDesktops(m_view->windowHandle());
     Usage::bump(QStringLiteral("bande sous-titres"));
+    // The models of the languages read load while the band waits for its
+    // click (a second or two for every language), not after it.
+    if (std::shared_ptr<BandReader> reader = m_s.reader)
+        QThreadPool::globalInstance()->start([reader] { reader->prepare(); });
     const QRect g = m_view->geometry();
     DebugLog::log(QStringLiteral("bande sous-titres affichée (%1, %2, %3, %4)")
                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
@@ -190,6 +212,21 @@ void SubtitleBand::resetPlace()
         return;
     m_view->setGeometry(BandGeometry::defaultFrame(screen->availableGeometry()));
     saveFrame();
+}
+
+void SubtitleBand::watchEntry(const QRect &area)
+{
+    if (!m_s.entryWatch)
+        return;
+    if (area.isEmpty() || !m_view)
+        m_s.entryWatch->stop();
+    else
+        m_s.entryWatch->watch(area, quint32(m_view->winId()));
+}
+
+bool SubtitleBand::watchingEntry() const
+{
+    return m_s.entryWatch && m_s.entryWatch->watching();
 }
 
 QMenu *SubtitleBand::menu()

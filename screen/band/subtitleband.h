@@ -13,6 +13,7 @@
 
 class BandReader;
 class ButtonGrabber;
+class EntryWatchWindow;
 class FloatingWindows;
 class InputMonitor;
 class QMenu;
@@ -28,6 +29,9 @@ struct SubtitleBandServices
     std::shared_ptr<ButtonGrabber> grabber;
     // Sees the button without holding it, when the grab is refused.
     std::shared_ptr<InputMonitor> monitor;
+    // Tells when the pointer enters the band's hole while the band is cut to
+    // its frame: a hand passes its thin line too fast to be seen there.
+    std::shared_ptr<EntryWatchWindow> entryWatch;
     // Opens the sentence bubble on a line read under the band, near `anchor`
     // (desktop pixels). Unset: the text is logged only.
     std::function<void(const QString &text, QPoint anchor)> openSentence;
@@ -37,7 +41,7 @@ struct SubtitleBandServices
 
 // Every service above by name: a field left out of the list fails the size
 // check; the start-up names the empty ones from it.
-#define ORLYN_SUBTITLE_BAND_SERVICES(X) X(defaults) X(reader) X(windows) X(grabber) X(monitor) X(openSentence) X(shortcutLabel)
+#define ORLYN_SUBTITLE_BAND_SERVICES(X) X(defaults) X(reader) X(windows) X(grabber) X(monitor) X(entryWatch) X(openSentence) X(shortcutLabel)
 
 ORLYN_PLUG_POINTS(SubtitleBandServices, ORLYN_SUBTITLE_BAND_SERVICES)
 
@@ -77,6 +81,11 @@ public:
     void setBlack(bool on);
     void preset(int tag);
     void resetPlace();
+
+    // Watches `area` (desktop pixels) for the pointer's entry on behalf of
+    // the band window; an empty area stops the watch.
+    void watchEntry(const QRect &area);
+    bool watchingEntry() const;
 
     // A new menu for a right click on the band.
     QMenu *menu();

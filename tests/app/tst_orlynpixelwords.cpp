@@ -4,6 +4,7 @@
 #include "x11screencapture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
@@ -20,23 +21,27 @@ const QString kLatinTail = QStringLiteral(" We read there every day.");
 // Where the Qt label draws its text from its left edge.
 constexpr int kLabelMargin = 20;
 
-// The child process's part: a Qt label of argv[2] at 28 px at x = argv[3],
-// y = argv[4], without accessibility; it prints the centre of each
-// character on screen, then "shown", and stays until it is ended.
+// The child process's part: a Qt label of argv[2] at x = argv[3], y =
+// argv[4], in the font argv[5] (Noto Sans CJK SC) at argv[6] px (28), its
+// window reaching x = argv[7] at least, without accessibility; it prints the
+// centre of each character on screen, then "shown", and stays until it is
+// ended.
 int runQtLabel(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QString text = QString::fromUtf8(argv[2]);
     const QPoint at(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(28);
+    QFont font(argc > 5 ? QString::fromUtf8(argv[5]) : QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(argc > 6 ? QByteArray(argv[6]).toInt() : 28);
     const QFontMetricsF m(font);
     QLabel label(text);
     label.setFont(font);
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label.setContentsMargins(kLabelMargin, 0, kLabelMargin, 0);
     label.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    label.setGeometry(QRect(at, QSize(int(m.horizontalAdvance(text)) + 2 * kLabelMargin, 80)));
+    label.setGeometry(QRect(at, QSize(std::max(int(m.horizontalAdvance(text)) + 2 * kLabelMargin,
+                                               argc > 7 ? QByteArray(argv[7]).toInt() - at.x() : 0),
+                                      80)));
     label.show();
     QTextStream out(stdout);
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -47,6 +52,11 @@ int runQtLabel(int argc, char *argv[])
 }
 
 enum class Window { Terminal, QtLabel, GtkLine };
+
+// A line of English, as a Qt program draws it, in a window whose right edge
+// is mid-screen.
+const QString kEnglishLine = QStringLiteral("Children play in the park after school.");
+constexpr int kMidScreen = 640;
 
 } // namespace
 
@@ -200,6 +210,114 @@ private Q_SLOTS:
         for (const QByteArray &line : s.log().split('\n'))
             if (line.contains("OCR-") && line.contains("→ ") && !line.contains("→ rien"))
                 QVERIFY2(line.contains("→ zh:图书馆 "), line.constData());
+        QVERIFY(s.stopProgram());
+        s.stop();
+    }
+
+    // A line of English in a Qt window that is only pixels, the window's
+    // right edge mid-screen: resting on a word opens its bubble beside that
+    // word, off the line (the words before and after it stay readable), and
+    // it stays there past its late re-fits.
+    void aQtLineReadByPixelsHasItsBubbleBesideTheWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QPoint>("at"); // the window's top left
+        for (const char *word : {"Children", "park", "school"}) {
+            QTest::addRow("%s, upper half", word) << QString::fromLatin1(word) << QPoint(40, 160);
+            QTest::addRow("%s, lower half", word) << QString::fromLatin1(word) << QPoint(40, 560);
+        }
+    }
+    void aQtLineReadByPixelsHasItsBubbleBesideTheWord()
+    {
+        QFETCH(QString, word);
+        QFETCH(QPoint, at);
+        OrlynSession s;
+        const QString missing = s.startDesktop(
+            QPoint(1100, 740), {QStringLiteral("Bonjour")},
+            {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+             {QStringLiteral("enMode"), qint64(0)},
+             {QStringLiteral("frMode"), qint64(0)}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString line = kEnglishLine;
+        qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+        QProcess *label = s.desktop.startProcess(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--qt-label"), line, QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("Noto Sans"), QStringLiteral("28"), QString::number(kMidScreen)},
+            withoutAccessibility(s));
+        QVERIFY(label && label->waitForStarted(30000));
+        QByteArray out;
+        while (!out.contains("shown\n") && label->waitForReadyRead(30000))
+            out += label->readAllStandardOutput();
+        QHash<int, QPointF> centres;
+        for (const QByteArray &l : out.split('\n')) {
+            const QList<QByteArray> parts = l.split(' ');
+            if (parts.size() == 3)
+                centres.insert(parts[0].toInt(), QPointF(parts[1].toDouble(), parts[2].toDouble()));
+        }
+        QCOMPARE(centres.size(), line.size());
+        const int first = int(line.indexOf(word));
+        const QPointF target = centres.value(first + 2);
+        QVERIFY(QTest::qWaitFor([&] { return inkAt(target); }, 30000));
+        // The line's middle band and the word's, as drawn.
+        const double y = centres.value(0).y();
+        const QRect lineBand(QPoint(int(centres.value(0).x()), int(y) - 6),
+                             QPoint(int(centres.value(int(line.size()) - 1).x()), int(y) + 6));
+        const QRectF wordRect(QPointF(centres.value(first).x() - 4, y - 14),
+                              QPointF(centres.value(first + int(word.size()) - 1).x() + 4, y + 14));
+        const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        const auto bubbles = [&] {
+            QList<QRect> near;
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame.width() > 60 && w.frame.height() > 40
+                    && w.frame.adjusted(-200, -200, 200, 200).contains(wordRect.center().toPoint()))
+                    near << w.frame;
+            return near;
+        };
+        const auto describe = [&] {
+            QString d;
+            for (const OrlynSession::Shown &w : s.windows())
+                d += QStringLiteral("%1,%2 %3x%4; ")
+                         .arg(w.frame.x())
+                         .arg(w.frame.y())
+                         .arg(w.frame.width())
+                         .arg(w.frame.height());
+            return QStringLiteral("the line %1,%2 %3x%4, the word %5,%6 %7x%8; shown: %9\n%10")
+                .arg(lineBand.x())
+                .arg(lineBand.y())
+                .arg(lineBand.width())
+                .arg(lineBand.height())
+                .arg(wordRect.x())
+                .arg(wordRect.y())
+                .arg(wordRect.width())
+                .arg(wordRect.height())
+                .arg(d, QString::fromUtf8(s.log().right(2500)));
+        };
+        // Rests until the word is read by its pixels; on a loaded machine
+        // the first read can outlast a rest.
+        const QByteArray read = "\u2192 en:";
+        const QPointF from(at.x() + 4, y);
+        const auto answered = [&] { return s.log().contains(read) && !bubbles().isEmpty(); };
+        const QDeadlineTimer limit(180000);
+        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
+            QVERIFY(s.moveTo(from));
+            QVERIFY(s.glide(from, target + QPointF(attempt % 3 - 1, attempt % 2)));
+            (void)QTest::qWaitFor(answered, 15000);
+        }
+        QVERIFY2(answered(), qPrintable(describe()));
+        // From its showing to past its late re-fits (3 s).
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 3500) {
+            const QList<QRect> shown = bubbles();
+            if (shown.size() != 1 || shown.first().intersects(lineBand))
+                QFAIL(qPrintable(QStringLiteral("%1 ms after it showed, no bubble beside %2 off its line: %3")
+                                     .arg(watched.elapsed())
+                                     .arg(word, describe())));
+            QTest::qWait(100);
+        }
         QVERIFY(s.stopProgram());
         s.stop();
     }

@@ -1,3 +1,4 @@
+#include "fakelibretranslate.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
 #include "xdotoolsession.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -27,11 +30,23 @@ const QString kSubtitle = QStringLiteral("Bonjour Marie");
 const QRect kWindow(100, 600, 1080, 200);
 const QRect kBandFirstFrame(192, 656, 896, 96);
 constexpr int kPixels = 32;
+// A player's window framed by a window manager: its title bar lies under
+// the band's first frame too, over the subtitle line.
+const QRect kTitledWindow(100, 690, 1080, 110);
+const QPoint kTitledLine(640, 727);
+constexpr int kTitledPixels = 24;
+const QString kTitle = QStringLiteral("Lecteur vidéo - Film du soir");
+const QString kEnglishSubtitle = QStringLiteral("Where are you going tonight?");
 
 class SubtitleWindow : public QRasterWindow
 {
 public:
-    SubtitleWindow(QString text, int pixels) : m_text(std::move(text)), m_pixels(pixels) {}
+    // `window`: where the window lies on the screen; the line is drawn at
+    // `middle` (screen pixels).
+    SubtitleWindow(QString text, int pixels, QRect window, QPoint middle)
+        : m_text(std::move(text)), m_pixels(pixels), m_window(window), m_middle(middle)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -43,7 +58,7 @@ protected:
         f.setPixelSize(m_pixels);
         p.setFont(f);
         const QFontMetrics m(f);
-        const QPoint middle = kBandFirstFrame.center() - kWindow.topLeft();
+        const QPoint middle = m_middle - m_window.topLeft();
         p.drawText(QPoint(middle.x() - m.horizontalAdvance(m_text) / 2, middle.y() + m.ascent() / 2 - m.descent() / 2),
                    m_text);
         if (!m_told) {
@@ -51,10 +66,14 @@ protected:
             QTextStream(stdout) << "shown" << Qt::endl;
         }
     }
+    // Each click that reaches the player is told, as the player would act on it.
+    void mousePressEvent(QMouseEvent *) override { QTextStream(stdout) << "press" << Qt::endl; }
 
 private:
     QString m_text;
     int m_pixels;
+    QRect m_window;
+    QPoint m_middle;
     bool m_told = false;
 };
 
@@ -107,8 +126,18 @@ class OrlynSubtitleBandTest : public QObject
     QProcess m_orlyn;
     QByteArray m_err;
     QString m_log;
+    // The first subtitle's window, which tells of the clicks it gets.
+    QProcess *m_player = nullptr;
+    QByteArray m_playerOut;
 
     QList<QRect> windows() { return visibleWindowsOf(m_desktop, m_orlyn.processId()); }
+    QByteArray xprop(const QStringList &args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(m_desktop.environment());
+        p.start(QStringLiteral("xprop"), args);
+        return p.waitForFinished(30000) ? p.readAllStandardOutput() : QByteArray();
+    }
     bool bandShown() { return windows().contains(kBandFirstFrame); }
     // `restSeconds`: how long the pointer rests at `p` before the click.
     bool clickAt(QPoint p, const QStringList &modifiers, const QString &button, double restSeconds = 0)
@@ -127,7 +156,7 @@ class OrlynSubtitleBandTest : public QObject
     {
         m_err.clear();
         QProcessEnvironment env = m_desktop.environment();
-        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/regionprogram"));
+        env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_BUILT_DATA));
         m_orlyn.setProcessEnvironment(env);
         m_orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
         if (!m_orlyn.waitForStarted(10000))
@@ -157,7 +186,13 @@ class OrlynSubtitleBandTest : public QObject
             for (int i = 0; i < 20 && !bandShown(); ++i)
                 QTest::qWait(100);
         }
-        QVERIFY2(bandShown(), m_err.constData());
+        const auto shown = [this] {
+            QString out;
+            for (const QRect &r : windows())
+                out += QStringLiteral("%1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            return out + QString::fromUtf8(m_err);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(bandShown(), qPrintable(shown()), 5000);
     }
 private slots:
     // A subtitle window above those already shown; null when it did not show.
@@ -181,6 +216,18 @@ private slots:
                                   [](const QString &) { return false; });
         for (auto it = modes.cbegin(); it != modes.cend(); ++it)
             defaults.setObject(it.key(), it.value());
+        defaults.flush();
+    }
+    // The band only frames the subtitles ("bandHide" false), or takes its
+    // default look again.
+    void setRevealing(bool on)
+    {
+        JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                  [](const QString &) { return false; });
+        if (on)
+            defaults.setObject(QStringLiteral("bandHide"), false);
+        else
+            defaults.remove(QStringLiteral("bandHide"));
         defaults.flush();
     }
     static QHash<QString, int> modesReading(const QStringList &read)
@@ -215,7 +262,8 @@ private slots:
     {
         const QString missing = m_desktop.start(false);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QVERIFY2(showSubtitle(kSubtitle, kPixels), "the subtitle window did not show");
+        m_player = showSubtitle(kSubtitle, kPixels);
+        QVERIFY2(m_player, "the subtitle window did not show");
 
         // The diagnostic log on; French the one language read, so that the
         // line is read with its model alone, and only while the hold key is
@@ -302,17 +350,9 @@ private slots:
     {
         const auto restore = qScopeGuard([&] {
             stopProgram();
-            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.remove(QStringLiteral("bandHide"));
-            defaults.flush();
+            setRevealing(false);
         });
-        {
-            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.setObject(QStringLiteral("bandHide"), false);
-            defaults.flush();
-        }
+        setRevealing(true);
         const QPoint nearTop(kBandFirstFrame.center().x(), kBandFirstFrame.top() + 5);
         const QString ground = pixelAt(nearTop);
         QCOMPARE(ground, QStringLiteral("#101010"));
@@ -325,6 +365,147 @@ private slots:
         QCOMPARE(pixelAt(nearTop), ground);
     }
 
+    // The band only frames the line; a hand at an ordinary speed jumps over
+    // its 3-px line into its middle and clicks there: the line is read, and
+    // the player under it gets no click.
+    void aRevealingBandTakesAClickAtAHandsSpeed()
+    {
+        const auto restore = qScopeGuard([&] {
+            stopProgram();
+            setRevealing(false);
+        });
+        setRevealing(true);
+        QVERIFY2(startProgram(), m_err.constData());
+        const QByteArray logBefore = readAll(m_log);
+        showBand();
+        if (QTest::currentTestFailed())
+            return;
+        m_playerOut += m_player->readAllStandardOutput();
+        const qsizetype pressesBefore = m_playerOut.count("press");
+        // From the player above the band straight down to its middle, in
+        // 20-px jumps 8 ms apart: no move lands on the line.
+        const QPoint from(kBandFirstFrame.center().x(), kBandFirstFrame.top() - 50);
+        const QPoint to = kBandFirstFrame.center();
+        QStringList args;
+        for (int y = from.y(); y <= to.y(); y += 20)
+            args << QStringLiteral("mousemove") << QString::number(from.x()) << QString::number(y)
+                 << QStringLiteral("sleep") << QStringLiteral("0.008");
+        args << QStringLiteral("mousemove") << QString::number(to.x()) << QString::number(to.y())
+             << QStringLiteral("click") << QStringLiteral("1");
+        QVERIFY(xdotool(m_desktop, args).has_value());
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Bonjour Ma"),
+                                  readAll(m_log).mid(logBefore.size()).constData(), 90000);
+        m_playerOut += m_player->readAllStandardOutput();
+        QCOMPARE(m_playerOut.count("press"), pressesBefore);
+    }
+
+    // Under a window manager the band lies over the player's title bar too,
+    // and the learner reads Thai and English: the title bar is read as no
+    // line of Thai, and the English subtitle goes to the translator as
+    // English.
+    void aTitleUnderTheBandLeavesTheLineInItsLanguage()
+    {
+        QThread serverThread;
+        QObject serverSide;
+        FakeLibreTranslate *translator = nullptr;
+        serverThread.start();
+        serverSide.moveToThread(&serverThread);
+        QMetaObject::invokeMethod(
+            &serverSide,
+            [&] {
+                translator = new FakeLibreTranslate;
+                translator->languages = {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("th")};
+            },
+            Qt::BlockingQueuedConnection);
+        const auto translations = [&] {
+            QList<FakeLibreTranslate::Request> out;
+            QMetaObject::invokeMethod(
+                &serverSide, [&] { out = translator->translations(); }, Qt::BlockingQueuedConnection);
+            return out;
+        };
+        QProcess *manager = nullptr;
+        QProcess *titled = nullptr;
+        const auto restore = qScopeGuard([&] {
+            stopProgram();
+            for (QProcess *p : {titled, manager})
+                if (p) {
+                    p->terminate();
+                    p->waitForFinished(5000);
+                }
+            if (m_player->state() == QProcess::NotRunning) {
+                m_playerOut.clear();
+                m_player = showSubtitle(kSubtitle, kPixels);
+            }
+            setModes(modesReading({QStringLiteral("fr")}));
+            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.remove(QStringLiteral("translationServer"));
+            defaults.flush();
+            QMetaObject::invokeMethod(&serverSide, [&] { delete translator; }, Qt::BlockingQueuedConnection);
+            serverThread.quit();
+            serverThread.wait();
+        });
+        // The first player, which no window manager stacks, makes way; it
+        // shows again afterwards.
+        m_player->terminate();
+        QVERIFY(m_player->waitForFinished(10000));
+        manager = m_desktop.startProcess(QStringLiteral("openbox"), {}, m_desktop.environment());
+        QVERIFY2(manager, "openbox is needed (package openbox)");
+        QTRY_VERIFY_WITH_TIMEOUT(xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                     .contains("window id"),
+                                 60000);
+        titled = m_desktop.startProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("--titled"), kTitle},
+                                        m_desktop.environment());
+        QVERIFY(titled);
+        QByteArray shown;
+        while (!shown.contains("shown") && titled->waitForReadyRead(30000))
+            shown += titled->readAllStandardOutput();
+        QVERIFY2(shown.contains("shown"), "the titled player did not show");
+        // Its title bar lies under the band, over the line.
+        QByteArray frame;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (frame = xprop({QStringLiteral("-id"),
+                            QString::fromLatin1(xdotool(m_desktop, {QStringLiteral("search"), QStringLiteral("--pid"),
+                                                                   QString::number(titled->processId())})
+                                                    .value_or(QByteArray())
+                                                    .trimmed()
+                                                    .split('\n')
+                                                    .value(0)),
+                            QStringLiteral("_NET_FRAME_EXTENTS")}))
+                .contains("="),
+            30000);
+        const int titleHeight = frame.mid(frame.indexOf('=') + 1).split(',').value(2).trimmed().toInt();
+        QVERIFY2(kTitledWindow.top() - titleHeight > kBandFirstFrame.top() && titleHeight >= 10, frame.constData());
+
+        setModes(modesReading({QStringLiteral("th"), QStringLiteral("en")}));
+        {
+            JsonUserDefaults defaults(m_desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                      [](const QString &) { return false; });
+            defaults.setObject(QStringLiteral("translationServer"), translator->base());
+            defaults.flush();
+        }
+        QVERIFY2(startProgram(), m_err.constData());
+        const QByteArray logBefore = readAll(m_log);
+        showBandAndClick(0);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : "),
+                                  readAll(m_log).mid(logBefore.size()).constData(), 90000);
+        const auto subtitleSent = [&] {
+            const QList<FakeLibreTranslate::Request> sent = translations();
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [](const FakeLibreTranslate::Request &r) { return r.text.contains(kEnglishSubtitle); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(subtitleSent(), readAll(m_log).mid(logBefore.size()).constData(), 60000);
+        for (const FakeLibreTranslate::Request &r : translations()) {
+            const QString what = r.source + QStringLiteral(": ") + r.text;
+            QVERIFY2(std::none_of(r.text.cbegin(), r.text.cend(),
+                                  [](QChar c) { return c.unicode() >= 0x0e00 && c.unicode() <= 0x0e7f; }),
+                     qPrintable(what));
+            QVERIFY2(r.source == u"en", qPrintable(what));
+        }
+    }
+
     void cleanup() { stopProgram(); }
     void cleanupTestCase() { m_desktop.stop(); }
 };
@@ -333,9 +514,19 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--subtitle") == 0) {
         QGuiApplication app(argc, argv);
-        SubtitleWindow w(argc > 3 ? QString::fromUtf8(argv[2]) : kSubtitle, argc > 3 ? std::atoi(argv[3]) : kPixels);
+        SubtitleWindow w(argc > 3 ? QString::fromUtf8(argv[2]) : kSubtitle, argc > 3 ? std::atoi(argv[3]) : kPixels,
+                         kWindow, kBandFirstFrame.center());
         w.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
         w.setGeometry(kWindow);
+        w.show();
+        return app.exec();
+    }
+    // A player's window as a window manager frames it, under its title.
+    if (argc > 2 && std::strcmp(argv[1], "--titled") == 0) {
+        QGuiApplication app(argc, argv);
+        SubtitleWindow w(kEnglishSubtitle, kTitledPixels, kTitledWindow, kTitledLine);
+        w.setTitle(QString::fromUtf8(argv[2]));
+        w.setGeometry(kTitledWindow);
         w.show();
         return app.exec();
     }

@@ -1,8 +1,10 @@
+#include "hoverservices.h"
 #include "ocrbandreader.h"
 #include "ocrlinebuilder.h"
 #include "recognitionfakes.h"
 #include "textcuts.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -58,6 +60,20 @@ public:
         }
         return nearest ? QList<Line>{*nearest} : QList<Line>{};
     }
+    void prepare(const QStringList &languages) const override
+    {
+        QMutexLocker lock(&m_preparedLock);
+        m_prepared << languages;
+    }
+    QList<QStringList> prepared() const
+    {
+        QMutexLocker lock(&m_preparedLock);
+        return m_prepared;
+    }
+
+private:
+    mutable QMutex m_preparedLock;
+    mutable QList<QStringList> m_prepared;
 };
 
 } // namespace
@@ -116,6 +132,98 @@ private slots:
         QCOMPARE(read(), QStringList{"Bonjour"});
         languages = {"zh-Hans", "fr-FR"};
         QCOMPARE(read(), QStringList{QString::fromUtf8("你好")});
+    }
+
+    // A window's title bar under the band, a light bar in a dark picture,
+    // reads as a line no model is sure of: Thai letters from the Thai model,
+    // digits from the English one. Beside a line read as text it is left
+    // out, or it would make the whole text Thai; alone, it is what the band
+    // holds. Latin words the language's word list knows are text however
+    // unsure the model.
+    void aLineReadAsNoTextIsLeftOutBesideText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<double>("topConfidence");
+        QTest::addColumn<double>("subtitleConfidence");
+        QTest::addColumn<QStringList>("expected");
+        const QString thai = QString::fromUtf8("1แแแ11็11");
+        QTest::addRow("a title bar read as Thai over a subtitle")
+            << "th-TH" << thai << 37.3 << 96.4 << QStringList{"Bonjour Marie"};
+        QTest::addRow("a title bar read as Thai marks on digits, surely enough, over a subtitle")
+            << "th-TH" << QString::fromUtf8("1โ111โ1ื0็็รโ(โ") << 62.8 << 96.4 << QStringList{"Bonjour Marie"};
+        QTest::addRow("a title bar read as digits over a subtitle")
+            << "en-US" << "202020" << 27.2 << 96.4 << QStringList{"Bonjour Marie"};
+        QTest::addRow("two lines read as text")
+            << "en-US" << "Good evening" << 91.0 << 96.4 << QStringList{"Good evening", "Bonjour Marie"};
+        QTest::addRow("an unsure line of known words over a subtitle")
+            << "fr-FR" << "Lecteur vidéo" << 52.0 << 96.4 << QStringList{"Lecteur vidéo", "Bonjour Marie"};
+        QTest::addRow("nothing read as text") << "th-TH" << thai << 37.3 << 41.0 << QStringList{thai, "Bonjour Marie"};
+        QTest::addRow("no confidence told")
+            << "th-TH" << QString::fromUtf8("สวัสดีครับ") << -1.0 << -1.0
+            << QStringList{QString::fromUtf8("สวัสดีครับ"), "Bonjour Marie"};
+        QTest::addRow("a Thai line over a subtitle")
+            << "th-TH" << QString::fromUtf8("สวัสดีครับ คุณมารี") << 94.0 << 96.4
+            << QStringList{QString::fromUtf8("สวัสดีครับ คุณมารี"), "Bonjour Marie"};
+    }
+
+    // Text in any script is written as words; what a bar or a picture reads
+    // as is not.
+    void shapedAsWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("words");
+        QTest::addRow("French") << QString::fromUtf8("Où il est allé, je ne sais pas.") << true;
+        QTest::addRow("an accent apart") << QString::fromUtf8("cafe\u0301 au lait") << true;
+        QTest::addRow("Thai with marks on marks") << QString::fromUtf8("สวัสดีครับ กี่โมงแล้ว") << true;
+        QTest::addRow("Chinese") << QString::fromUtf8("你好，玛丽。我们走吧") << true;
+        QTest::addRow("Russian") << QString::fromUtf8("Привет, Мария") << true;
+        QTest::addRow("a time in a sentence") << QStringLiteral("See you at 10:30 tonight") << true;
+        QTest::addRow("digits") << QStringLiteral("202020") << false;
+        QTest::addRow("Thai letters among digits") << QString::fromUtf8("1แแแ11็11") << false;
+        QTest::addRow("a mark on a digit") << QString::fromUtf8("โ1ื0") << false;
+        QTest::addRow("a mark first") << QString::fromUtf8("็ก") << false;
+        QTest::addRow("nothing") << QStringLiteral("  ") << false;
+    }
+    void shapedAsWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, words);
+        QCOMPARE(OcrBandReader::shapedAsWords(text), words);
+    }
+    void aLineReadAsNoTextIsLeftOutBesideText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, top);
+        QFETCH(double, topConfidence);
+        QFETCH(double, subtitleConfidence);
+        QFETCH(QStringList, expected);
+        const auto before = HoverServices::get()->frenchLexiconHas;
+        const auto restore =
+            qScopeGuard([&] { HoverServices::update([&](HoverServices &s) { s.frenchLexiconHas = before; }); });
+        HoverServices::update([](HoverServices &s) {
+            s.frenchLexiconHas = [](const QString &w) { return w == u"lecteur" || w == u"vidéo"; };
+        });
+        TextRecognizer::Line title = readLine(top, 10);
+        title.confidence = topConfidence;
+        title.language = language;
+        TextRecognizer::Line subtitle = readLine("Bonjour Marie", 50);
+        subtitle.confidence = subtitleConfidence;
+        subtitle.language = "fr-FR";
+        languages = {"fr-FR"};
+        recognizer->set("fr-FR", {title, subtitle});
+        QCOMPARE(read(), expected);
+    }
+
+    // Readied, the reader loads the models of the languages being read then.
+    void preparesTheLanguagesBeingRead()
+    {
+        OcrBandReader reader(recognizer, capture, [this] { return languages; });
+        reader.prepare();
+        languages = {"th-TH", "en-US"};
+        reader.prepare();
+        QCOMPARE(recognizer->prepared(), (QList<QStringList>{{"fr-FR", "en-US"}, {"th-TH", "en-US"}}));
+        QCOMPARE(recognizer->calls(), 0);
     }
 
     void readsNothingWithoutPixels_data()

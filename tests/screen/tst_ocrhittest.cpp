@@ -84,7 +84,11 @@ private slots:
         QCOMPARE(hit->text, text);
         QCOMPARE(hit->index, index);
         const auto it = std::find_if(lines.cbegin(), lines.cend(), [&](const OCRLine &l) { return l.text == text; });
-        QCOMPARE(HoverLookup::lastWordRect(), std::optional<QRectF>(it->rect));
+        QCOMPARE(hit->rect, it->rect);
+        QCOMPARE(hit->charRects, it->charRects);
+        // Every pass's reading is hit-tested: where the bubble goes is for
+        // the read that takes one of them to say.
+        QCOMPARE(HoverLookup::lastWordRect(), std::optional<QRectF>(before));
     }
 };
 

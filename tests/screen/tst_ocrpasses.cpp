@@ -14,9 +14,10 @@ const QPointF kPoint(645, 400);
 const QRectF kRect(195, 335, 900, 130);
 
 // What the recogniser reads: `text` in characters of their usual widths
-// (an em is 18 pixels), a pixel of ground between them, rows 57 to 73 of
-// the image, placed so that the middle of character `at` is under kPoint.
-TextRecognizer::Line readLine(const QString &text, int at = 5, double confidence = -1)
+// (an em is 18 pixels), a pixel of ground between them, rows `top` to
+// `top` + 16 of the image (57: under kPoint), placed so that the middle of
+// character `at` is at kPoint's x.
+TextRecognizer::Line readLine(const QString &text, int at = 5, double confidence = -1, double top = 57)
 {
     const QList<QStringView> chars = TextCuts::characters(text);
     auto width = [](QStringView c) { return c == u" " ? 6.0 : 18 * OcrLineBuilder::usualWidth(c); };
@@ -34,7 +35,7 @@ TextRecognizer::Line readLine(const QString &text, int at = 5, double confidence
             word = {};
         } else {
             if (word.text.isEmpty())
-                word.box = QRectF(x, 57, 0, 16);
+                word.box = QRectF(x, top, 0, 16);
             word.text += chars[i];
             word.box.setRight(x + width(chars[i]) - 1);
             line.inkRuns << std::pair<double, double>(x, x + width(chars[i]) - 1);
@@ -42,9 +43,27 @@ TextRecognizer::Line readLine(const QString &text, int at = 5, double confidence
         if (i < chars.size())
             x += width(chars[i]);
     }
-    line.box = QRectF(start, 57, x - start, 16);
+    line.box = QRectF(start, top, x - start, 16);
     line.confidence = confidence;
     return line;
+}
+
+// Where characters [from, to) of `text`, read by readLine(text, at), stand
+// on screen.
+QRectF drawnSpan(const QString &text, int at, int from, int to)
+{
+    const QList<QStringView> chars = TextCuts::characters(text);
+    auto width = [](QStringView c) { return c == u" " ? 6.0 : 18 * OcrLineBuilder::usualWidth(c); };
+    double x = kPoint.x() - width(chars[at]) / 2;
+    for (int i = 0; i < at; ++i)
+        x -= width(chars[i]);
+    double left = x;
+    for (int i = 0; i < to; ++i) {
+        if (i == from)
+            left = x;
+        x += width(chars[i]);
+    }
+    return QRectF(left, kRect.top() + 57, x - left, 16);
 }
 
 // A capture that empties the cache while it runs, as a scroll would.
@@ -341,6 +360,59 @@ private slots:
         QCOMPARE(out.step, step);
         QCOMPARE(capture->captures(), 1);
         QCOMPARE(capture->rects(), QList<QRectF>{kRect});
+    }
+
+    // The bubble goes beside the word read, not beside its whole line, nor
+    // beside a line another pass hit: every pass's reading is hit-tested,
+    // one answers.
+    void theWordsPlaceIsThatOfTheWordRead_data()
+    {
+        QTest::addColumn<QStringList>("langs");
+        QTest::addColumn<QString>("zh");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("latinBelow"); // a line under the pointer's, read by the Latin pass
+        QTest::addColumn<int>("from");          // the word's characters in its line
+        QTest::addColumn<int>("to");
+        const QString chinese = QString::fromUtf8("我的書是中國的");
+        QTest::addRow("a French word") << QStringList{"fr"} << "" << "la maison bleue" << "" << 3 << 9;
+        QTest::addRow("a Chinese word") << QStringList{"zh"} << chinese << "" << "" << 4 << 6;
+        QTest::addRow("a Chinese word, a French line below")
+            << QStringList{"zh", "fr"} << chinese << "" << "la maison bleue" << 4 << 6;
+    }
+    void theWordsPlaceIsThatOfTheWordRead()
+    {
+        QFETCH(QStringList, langs);
+        QFETCH(QString, zh);
+        QFETCH(QString, latin);
+        QFETCH(QString, latinBelow);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        if (!zh.isEmpty())
+            recognizer->set("zh-Hans", {readLine(zh)});
+        if (!latin.isEmpty())
+            recognizer->set("fr-FR", {readLine(latin)});
+        // Its rows 80 to 96, under the pointer's row 65: the Latin pass,
+        // read last, reads it.
+        if (!latinBelow.isEmpty())
+            recognizer->set("fr-FR", {readLine(latinBelow, 5, -1, 80)});
+        Snapshot s;
+        for (const QString &l : langs) {
+            s.zh |= l == u"zh";
+            s.fr |= l == u"fr";
+        }
+        HoverLookup::setLastWordRect(std::nullopt);
+        const OcrStage::Outcome out = read(s);
+        QVERIFY2(out.result, qPrintable(out.step));
+        const QString line = zh.isEmpty() ? latin : zh;
+        const QRectF word = drawnSpan(line, 5, from, to);
+        const std::optional<QRectF> place = HoverLookup::lastWordRect();
+        QVERIFY(place);
+        const auto describe = [](const QRectF &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(place->contains(kPoint) && place->left() >= word.left() - 3 && place->right() <= word.right() + 3
+                     && place->top() >= word.top() - 3 && place->bottom() <= word.bottom() + 3,
+                 qPrintable(describe(*place) + QStringLiteral(" for the word at ") + describe(word)));
     }
 
     void aRestWithinTheCacheMakesNoCapture()

@@ -2,18 +2,34 @@
 #include "debuglog.h"
 #include "fakebandreader.h"
 #include "fakebuttongrabber.h"
+#include "fakeentrywatchwindow.h"
 #include "fakefloatingwindows.h"
 #include "headlessdesktoptest.h"
 #include "inputfakes.h"
 #include "subtitleband.h"
 #include "testplatform.h"
+#include "x11entrywatchwindow.h"
 #include "x11floatingwindows.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+
+// A window under the band that counts the presses it gets, as a video
+// player would take them.
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
 
 // The band on a private X server (1280 x 800, no window manager), moved,
 // resized and clicked by xdotool like a user would.
@@ -28,8 +44,9 @@ class SubtitleBandTest : public QObject
     QList<QPoint> m_anchors;
 
     // `composited`: the desktop runs a compositor (told by a fake);
-    // otherwise this server's own answer (none).
-    void makeBand(bool composited = false)
+    // otherwise this server's own answer (none). `watch`: the band's entry
+    // watch; this server's own when none is given.
+    void makeBand(bool composited = false, std::shared_ptr<EntryWatchWindow> watch = {})
     {
         m_band.reset();
         SubtitleBandServices s;
@@ -44,6 +61,7 @@ class SubtitleBandTest : public QObject
         }
         s.grabber = std::make_shared<FakeButtonGrabber>();
         s.monitor = std::make_shared<FakeInputMonitor>();
+        s.entryWatch = watch ? watch : std::make_shared<X11EntryWatchWindow>();
         s.openSentence = [this](const QString &text, QPoint anchor) {
             m_sentences << text;
             m_anchors << anchor;
@@ -70,6 +88,17 @@ class SubtitleBandTest : public QObject
             args << at(from + (to - from) * i / 4) << QStringLiteral("sleep") << QStringLiteral("0.05");
         args << QStringLiteral("mouseup") << QStringLiteral("1");
         xdotool(args);
+    }
+    // From `from` straight to `to` in 20-px jumps a few milliseconds apart,
+    // as a hand moves the pointer.
+    static QStringList handMove(QPoint from, QPoint to)
+    {
+        QStringList args;
+        const QPoint d = to - from;
+        const int steps = std::max(1, int(std::ceil(std::hypot(d.x(), d.y()) / 20)));
+        for (int i = 0; i <= steps; ++i)
+            args << at(from + d * i / steps) << QStringLiteral("sleep") << QStringLiteral("0.008");
+        return args;
     }
     static QString key()
     {
@@ -375,6 +404,101 @@ private slots:
         // Leaving the band lets the pointer go.
         xdotool(at({5, 5}));
         QTRY_VERIFY_WITH_TIMEOUT(QWidget::mouseGrabber() == nullptr, 20000);
+    }
+
+    // A hand at an ordinary speed jumps over the band's line into its hole:
+    // the click there reads the line all the same, and nothing reaches the
+    // window below. So too when the program is busy as the pointer comes
+    // in, and the click comes before the band heard of the entry.
+    void aRevealingBandTakesAClickAtAHandsSpeed_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<bool>("busy");
+        QTest::addRow("from the left") << QPoint(100, 704) << false;
+        QTest::addRow("from above") << QPoint(640, 600) << false;
+        QTest::addRow("from below") << QPoint(400, 795) << false;
+        QTest::addRow("from above, the program busy") << QPoint(640, 600) << true;
+        QTest::addRow("from below, the program busy") << QPoint(400, 795) << true;
+    }
+    void aRevealingBandTakesAClickAtAHandsSpeed()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(bool, busy);
+        m_platform.defaults->setBool(QStringLiteral("bandHide"), false);
+        m_reader->answer = {QStringLiteral("Bonjour")};
+        PressCounter player;
+        player.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        player.setGeometry(50, 500, 1180, 299);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player, 20000));
+        BandView *v = shownBand();
+        QVERIFY(v);
+        QVERIFY(!v->frameOnlyShape().isEmpty());
+        const QRect frame = v->geometry();
+        QVERIFY(!frame.contains(from));
+        QVERIFY(player.geometry().contains(from));
+        xdotool(at(from));
+        // The band hears of the pointer while it moves, as in a program
+        // of its own.
+        QProcess hand;
+        hand.start(QStringLiteral("xdotool"), handMove(from, frame.center()) << QStringLiteral("click") << QStringLiteral("1"));
+        // Busy, the program hears of nothing until the hand has clicked.
+        if (busy)
+            QVERIFY(hand.waitForFinished(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(hand.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(hand.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentences, QStringList{QStringLiteral("Bonjour")}, 20000);
+        QCOMPARE(m_reader->rects(), QList<QRect>{frame});
+        QCOMPARE(player.presses, 0);
+        // Away from the band, the player has its clicks again.
+        xdotool(at(from));
+        QTRY_VERIFY_WITH_TIMEOUT(QWidget::mouseGrabber() == nullptr, 20000);
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE_WITH_TIMEOUT(player.presses, 1, 20000);
+    }
+
+    // Each showing of the band readies its reader (the recognition models
+    // load while the band waits for its click).
+    void showingTheBandReadiesItsReader()
+    {
+        QVERIFY(shownBand());
+        QTRY_COMPARE_WITH_TIMEOUT(m_reader->prepared.load(), 1, 20000);
+        m_band->hide();
+        QVERIFY(shownBand());
+        QTRY_COMPARE_WITH_TIMEOUT(m_reader->prepared.load(), 2, 20000);
+    }
+
+    // The hole is watched while the band is cut to its frame and holds
+    // nothing: over the hole's very pixels, following the band, and not
+    // while the band hides, is hidden or holds the pointer.
+    void theHoleIsWatchedWhileTheBandIsCutToItsFrame()
+    {
+        auto watch = std::make_shared<FakeEntryWatchWindow>();
+        makeBand(false, watch);
+        BandView *v = shownBand();
+        QVERIFY(v);
+        QVERIFY(!watch->watching()); // hiding: the band is whole
+        m_band->setHiding(false);
+        QVERIFY(watch->watching());
+        QCOMPARE(watch->area(), v->geometry().adjusted(3, 3, -3, -3));
+        QCOMPARE(watch->window(), quint32(v->winId()));
+        m_band->preset(1);
+        QCOMPARE(watch->area(), v->geometry().adjusted(3, 3, -3, -3));
+        // Entered, the band holds the pointer and the watch goes until the
+        // pointer leaves.
+        xdotool(at(v->geometry().center()));
+        QVERIFY(watch->enter());
+        QCOMPARE(QWidget::mouseGrabber(), v);
+        QVERIFY(!watch->watching());
+        xdotool(at({5, 5}));
+        QTRY_VERIFY_WITH_TIMEOUT(QWidget::mouseGrabber() == nullptr, 20000);
+        QVERIFY(watch->watching());
+        m_band->hide();
+        QVERIFY(!watch->watching());
+        QVERIFY(shownBand());
+        QVERIFY(watch->watching());
+        m_band->setHiding(true);
+        QVERIFY(!watch->watching());
     }
 
     void restingOnAHidingBandPeeks()
