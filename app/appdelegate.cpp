@@ -162,11 +162,12 @@ void AppDelegate::applicationDidFinishLaunching()
                 [self] {
                     if (!self)
                         return;
-                    // The other languages' tables wait for the session's
-                    // first word (`firstRead`): tens of megabytes that a
-                    // program started and not yet read with need not hold.
                     if (self->m_hooks.warmUpBubble)
                         self->whenHoverIdle(self->m_hooks.warmUpBubble);
+                    // Then what a word of each other language read needs,
+                    // off the main thread and at a low priority: its first
+                    // word then comes as fast as the later ones.
+                    self->warmUpReading();
                 },
                 Qt::QueuedConnection);
         });
