@@ -316,15 +316,19 @@ void AppDelegate::updateStatusItem()
     const Settings &s = Settings::shared();
     const auto &access = Platform::get().accessibility;
     const bool trusted = !access || access->isTrusted();
-    m_statusItem->setAppearance(
-        StatusAppearance::make(s.enabled.get(), m_updater.updateReady(), trusted, s.toggleLetter()),
-        StatusItem::glyph());
+    m_iconShowsUpdate = m_updater.updateReady();
+    m_statusItem->setAppearance(StatusAppearance::make(s.enabled.get(), m_iconShowsUpdate, trusted, s.toggleLetter()),
+                                StatusItem::glyph());
 }
 
 void AppDelegate::showUpdateNotice()
 {
-    updateStatusItem();
-    if (!m_updater.updateReady())
+    // Asked every minute: the icon is drawn again, and sent to the tray,
+    // only when a build came into the update folder or left it.
+    const bool ready = m_updater.updateReady();
+    if (ready != m_iconShowsUpdate)
+        updateStatusItem();
+    if (!ready)
         return;
     const std::optional<qint64> build = m_updater.folderBuild();
     if (!build || *build == notifiedVersion)

@@ -133,5 +133,6 @@ private:
     MainMenu *m_mainMenu = nullptr;
     bool m_started = false;
     bool m_readWarmed = false;
+    bool m_iconShowsUpdate = false; // the icon as last drawn has the update badge
     bool m_relaunch = false;
 };

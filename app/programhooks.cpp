@@ -122,6 +122,9 @@
 
 namespace {
 
+// How long a pool thread with no work waits for more before it ends.
+constexpr int kPoolThreadExpiryMs = 2000;
+
 // One language recogniser for the hover read, the lookup and the AI: its
 // module opens once, at the first guess.
 std::shared_ptr<ModuleLanguageRecognizer> languageRecognizer()
@@ -184,6 +187,9 @@ Speaker &programSpeaker()
 ShellHooks programHooks()
 {
     ShellHooks h;
+    // A pool thread left waiting for work ends some seconds after its last
+    // job rather than 30 s later: its end would wake the idle program.
+    QThreadPool::globalInstance()->setExpiryTimeout(kPoolThreadExpiryMs);
     h.background = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
     h.startDetached = [](const QString &program, const QStringList &arguments) {
         return QProcess::startDetached(program, arguments);

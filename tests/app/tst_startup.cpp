@@ -332,6 +332,22 @@ private slots:
         QCOMPARE(toasts().count(QStringLiteral("⬆︎ Nouvelle version disponible (122) — menu Orlyn → Mettre à jour")), 1);
     }
 
+    // The update folder is checked every minute; the icon, drawn again and
+    // sent to the tray only when a build comes, leaves the idle program
+    // asleep otherwise.
+    void theMinuteCheckDrawsTheIconOnlyWhenABuildComes()
+    {
+        launch();
+        m_platform.clock->advance(3000);
+        const qint64 drawn = m_delegate->statusItem()->icon().cacheKey();
+        m_platform.clock->advance(180000); // three checks, no build
+        QCOMPARE(m_delegate->statusItem()->icon().cacheKey(), drawn);
+        QVERIFY(writeInfoPlist(m_platform.home.filePath(QStringLiteral("updates")), QStringLiteral("121")));
+        m_platform.clock->advance(60000);
+        QVERIFY(m_delegate->statusItem()->icon().cacheKey() != drawn);
+        QVERIFY(m_delegate->statusItem()->toolTip().contains(QStringLiteral("\n⬆︎ Nouvelle version disponible")));
+    }
+
     void switchingReadingFollowsTheStatusItem()
     {
         AppDelegate &d = launch();
