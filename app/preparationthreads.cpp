@@ -9,8 +9,9 @@
 namespace {
 
 // The niceness of a preparing thread: it yields to the program's other
-// threads and to the user's programs, yet still runs on a busy machine.
-constexpr int kNiceness = 10;
+// threads and to the user's programs, yet still runs on a busy machine,
+// where a first word may wait for a table it loads.
+constexpr int kNiceness = 5;
 // How long a thread with nothing to prepare waits before it ends.
 constexpr int kExpiryMs = 1000;
 

@@ -34,6 +34,21 @@ double cpuMsOf(qint64 pid)
     return ms;
 }
 
+// Whether a thread of the program is running or waiting for a processor: on
+// a busy machine a thread of low priority may wait long for one, and use
+// little time meanwhile.
+bool runnable(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid + QStringLiteral("/stat")));
+        // "tid (name) state ...": the name may hold spaces.
+        if (f.open(QIODevice::ReadOnly) && f.readAll().split(')').value(1).trimmed().startsWith('R'))
+            return true;
+    }
+    return false;
+}
+
 // The pointer moved through XTest, and the windows mapped on the screen
 // watched on a connection of their own.
 class Rests
@@ -127,14 +142,18 @@ private slots:
         const QString output = s.startProgram({}, built);
         QVERIFY2(output.isEmpty(), qPrintable(output));
         const qint64 pid = s.orlyn.processId();
-        // Its start-up work done: the program's threads ran less than 20 ms
-        // in the last second.
+        // Its start-up work done: in the last second, its threads ran less
+        // than 20 ms, and none was seen running or waiting to run.
         const QDeadlineTimer settleLimit(120000);
         double before = cpuMsOf(pid);
         for (bool settled = false; !settled && !settleLimit.hasExpired();) {
-            QTest::qWait(1000);
+            settled = true;
+            for (int sample = 0; sample < 10; ++sample) {
+                QTest::qWait(100);
+                settled = !runnable(pid) && settled;
+            }
             const double now = cpuMsOf(pid);
-            settled = now - before < 20;
+            settled = settled && now - before < 20;
             before = now;
         }
         QVERIFY2(!settleLimit.hasExpired(), "the program never came to rest after its start");
