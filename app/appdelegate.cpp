@@ -162,11 +162,12 @@ void AppDelegate::applicationDidFinishLaunching()
                 [self] {
                     if (!self)
                         return;
-                    // The other languages' tables wait for the session's
-                    // first word (`firstRead`): tens of megabytes that a
-                    // program started and not yet read with need not hold.
                     if (self->m_hooks.warmUpBubble)
                         self->whenHoverIdle(self->m_hooks.warmUpBubble);
+                    // Then what a word of each other language read needs,
+                    // off the main thread and at a low priority: its first
+                    // word then comes as fast as the later ones.
+                    self->warmUpReading();
                 },
                 Qt::QueuedConnection);
         });
@@ -315,15 +316,19 @@ void AppDelegate::updateStatusItem()
     const Settings &s = Settings::shared();
     const auto &access = Platform::get().accessibility;
     const bool trusted = !access || access->isTrusted();
-    m_statusItem->setAppearance(
-        StatusAppearance::make(s.enabled.get(), m_updater.updateReady(), trusted, s.toggleLetter()),
-        StatusItem::glyph());
+    m_iconShowsUpdate = m_updater.updateReady();
+    m_statusItem->setAppearance(StatusAppearance::make(s.enabled.get(), m_iconShowsUpdate, trusted, s.toggleLetter()),
+                                StatusItem::glyph());
 }
 
 void AppDelegate::showUpdateNotice()
 {
-    updateStatusItem();
-    if (!m_updater.updateReady())
+    // Asked every minute: the icon is drawn again, and sent to the tray,
+    // only when a build came into the update folder or left it.
+    const bool ready = m_updater.updateReady();
+    if (ready != m_iconShowsUpdate)
+        updateStatusItem();
+    if (!ready)
         return;
     const std::optional<qint64> build = m_updater.folderBuild();
     if (!build || *build == notifiedVersion)

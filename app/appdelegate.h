@@ -63,11 +63,12 @@ public:
     // runs a pass and its regular ones again if it rested (true).
     bool wakeHoverTick();
     // The first word of the session was read: the data reads use is loaded
-    // now. Later calls do nothing.
+    // now, when a word came before the start had it loaded. Later calls do
+    // nothing.
     void firstRead();
-    // The data each language read uses, loaded off the main thread, at the
-    // session's first word: the words after it, of any language, then find
-    // it loaded. Runs once.
+    // The data each language read uses, loaded off the main thread once the
+    // Chinese dictionary is in: the first word of each language, as the
+    // later ones, then finds it loaded. Runs once.
     void warmUpReading();
     // Runs `job`, work on the main thread that no rest needs at once (a
     // bubble built unseen), when the pointer-rest tick has nothing pending:
@@ -132,5 +133,6 @@ private:
     MainMenu *m_mainMenu = nullptr;
     bool m_started = false;
     bool m_readWarmed = false;
+    bool m_iconShowsUpdate = false; // the icon as last drawn has the update badge
     bool m_relaunch = false;
 };

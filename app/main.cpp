@@ -174,10 +174,9 @@ int main(int argc, char *argv[])
     DebugLog::shutdown();
     instance.release(); // a relaunched instance must find the place free
     delegate.finishRelaunch();
-    // A read still running would use what the process's end destroys (the
-    // library, its locks, the tables): the process ends without destroying
-    // them, everything kept being written already.
-    if (!readsEnded)
-        std::_Exit(code);
-    return code;
+    // Everything kept is written: the process ends without destroying what
+    // it holds. A read still running would use what that destroys (the
+    // library, its locks, the tables), and the tables of every language read
+    // took hundreds of milliseconds to free.
+    std::_Exit(code);
 }

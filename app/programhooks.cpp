@@ -33,6 +33,7 @@
 #include "languagewordtagger.h"
 #include "ocrbandreader.h"
 #include "ocrpasses.h"
+#include "preparationthreads.h"
 #include "russianmorphtagger.h"
 #include "settings.h"
 #include "settingstabs.h"
@@ -114,7 +115,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMutex>
-#include <QPointer>
 #include <QThread>
 #include <QProcess>
 #include <QScreen>
@@ -122,6 +122,9 @@
 #include <malloc.h>
 
 namespace {
+
+// How long a pool thread with no work waits for more before it ends.
+constexpr int kPoolThreadExpiryMs = 2000;
 
 // One language recogniser for the hover read, the lookup and the AI: its
 // module opens once, at the first guess.
@@ -185,6 +188,9 @@ Speaker &programSpeaker()
 ShellHooks programHooks()
 {
     ShellHooks h;
+    // A pool thread left waiting for work ends some seconds after its last
+    // job rather than 30 s later: its end would wake the idle program.
+    QThreadPool::globalInstance()->setExpiryTimeout(kPoolThreadExpiryMs);
     h.background = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); };
     h.startDetached = [](const QString &program, const QStringList &arguments) {
         return QProcess::startDetached(program, arguments);
@@ -237,7 +243,9 @@ ShellHooks programHooks()
         },
         [] { Bilingual::enZh().lookup(QStringLiteral("a")); },
     };
-    h.warmUpJapanese = [] { WikiDict::ja().prepare(QStringLiteral("a")); };
+    h.warmUpJapanese = [] {
+        PreparationThreads::shared().start([] { WikiDict::ja().prepare(QStringLiteral("a")); });
+    };
     h.speak = [](const QString &text, const QString &language) { programSpeaker().speak(text, language); };
     // The bubble's state lives in the lookup; panels it did not open close too.
     h.closeBubblePanel = [] {
@@ -300,24 +308,15 @@ ShellHooks programHooks()
     // language is a job of its own, after the Chinese bubble's tables and
     // before the other ones: run one after the other, the last language
     // was ready seconds after the first, and later still on a busy machine.
-    // Their own threads, half the cores at most: a rest while they load
-    // still finds the others free for the bubble, the reading thread and the
-    // display server.
-    auto *warmUpThreads = new QThreadPool(QCoreApplication::instance());
-    warmUpThreads->setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    // Their own threads, at a low priority (`PreparationThreads`).
     h.warmUpDictionaries = [first = std::move(tableJobs), later = std::move(laterTableJobs),
-                            nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels),
-                            start = [threads = QPointer<QThreadPool>(warmUpThreads)](std::function<void()> job) {
-                                if (threads)
-                                    threads->start(std::move(job));
-                            }] {
+                            nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels)] {
         const Snapshot reading = Settings::shared().snapshot(true);
         const QList<ReadingSample> samples = ReadingSample::of(reading);
         struct Outcome
         {
             QMutex lock;
             QList<bool> ready;
-            bool bubbleAsked = false;
         };
         const auto outcome = std::make_shared<Outcome>();
         outcome->ready.resize(samples.size());
@@ -329,14 +328,18 @@ ShellHooks programHooks()
                 if (!found)
                     return;
                 nature->detect(*found);
-                bool buildBubble = false;
                 {
                     const QMutexLocker locked(&outcome->lock);
                     outcome->ready[i] = true;
-                    buildBubble = !found->isChinese() && !std::exchange(outcome->bubbleAsked, true);
                 }
-                if (!buildBubble)
-                    return;
+                // Read again on the reading thread, as a rest on it would
+                // read it: what that thread builds for itself (the
+                // language's word cuts, its transliterators) is built too.
+                HoverLookup::onReadingThread([sample, reading](AccessibleDesktop *) {
+                    HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), reading);
+                });
+                // Each language's bubble: its script's fonts and its own
+                // lines (readings, forms, conjugation badge) differ.
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
                     [weak, word = *found] {
@@ -352,17 +355,19 @@ ShellHooks programHooks()
                     Qt::QueuedConnection);
             };
         jobs << later;
-        runSideBySide(jobs, start, [samples, outcome] {
-            // The files read and parsed are gone again: their pages go back
-            // to the system rather than stay with the pool's heaps.
-            malloc_trim(0);
-            QStringList ready;
-            const QMutexLocker locked(&outcome->lock);
-            for (qsizetype i = 0; i < samples.size(); ++i)
-                if (outcome->ready.at(i))
-                    ready << samples.at(i).lang;
-            DebugLog::log(QStringLiteral("lecture préparée : ") + ready.join(u' '));
-        });
+        runSideBySide(
+            jobs, [](std::function<void()> job) { PreparationThreads::shared().start(std::move(job)); },
+            [samples, outcome] {
+                // The files read and parsed are gone again: their pages go
+                // back to the system rather than stay with the pool's heaps.
+                malloc_trim(0);
+                QStringList ready;
+                const QMutexLocker locked(&outcome->lock);
+                for (qsizetype i = 0; i < samples.size(); ++i)
+                    if (outcome->ready.at(i))
+                        ready << samples.at(i).lang;
+                DebugLog::log(QStringLiteral("lecture préparée : ") + ready.join(u' '));
+            });
     };
     WordInfoViews::install({[] {
                                 if (AppDelegate *d = AppDelegate::shared())
@@ -648,7 +653,10 @@ bool endScreenReading(QDeadlineTimer deadline)
 {
     if (const std::shared_ptr<TesseractRecognizer> &recognizer = screenRecognizer())
         recognizer->stop();
-    return HoverLookup::endReads(deadline);
+    // The preparations of the languages read use the same tables: those not
+    // begun are dropped, those begun end with the reads.
+    const bool prepared = PreparationThreads::shared().end(deadline);
+    return HoverLookup::endReads(deadline) && prepared;
 }
 
 void installScreenRecognition()

@@ -22,7 +22,8 @@ void installTextServices();
 // stage. Main thread, after the settings; the language models of the
 // languages being read load and warm up on a background thread.
 void installScreenRecognition();
-// Stops recognition and ends the threads reads run on, as the program ends;
-// true when no read runs any more by the deadline. Main thread, after the
+// Stops recognition and ends the threads reads and the preparations of the
+// reading run on, as the program ends; true when none runs any more by the
+// deadline. Main thread, after the
 // event loop has ended.
 bool endScreenReading(QDeadlineTimer deadline);

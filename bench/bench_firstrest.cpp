@@ -9,6 +9,7 @@
 // A rest that shows no bubble within 5 s is a miss: counted ("missed_rests",
 // "<lang>_missed") and kept in the figures at 5 s, never retried in its place.
 #include "app/orlynsession.h"
+#include "x11mapwatch.h"
 #include "x11testclient.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <poll.h>
 
 namespace {
 
@@ -97,10 +97,7 @@ public:
         if (!error.isEmpty())
             return;
         m_mover = std::make_unique<X11TestClient>(session.desktop.display().toLocal8Bit());
-        m_watch = std::make_unique<X11TestClient>(session.desktop.display().toLocal8Bit());
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_watch->connection(), m_watch->root(), XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(m_watch->connection());
+        m_watch = std::make_unique<X11MapWatch>(session.desktop.display().toLocal8Bit());
         for (const Word &w : kWords)
             m_points << pointOf(w.text);
     }
@@ -124,7 +121,7 @@ public:
             return false;
         while (started.elapsed() < sinceStartMs)
             QThread::msleep(5);
-        drain();
+        m_watch->drain();
         return true;
     }
 
@@ -133,14 +130,14 @@ public:
     std::optional<double> rest(int line) { return restAt(m_points.value(line)); }
     std::optional<double> restAt(QPointF p, qint64 limitMs = kRestLimitMs)
     {
-        drain();
+        m_watch->drain();
         const qint64 pid = session.orlyn.processId();
         const double cpuBefore = mainThreadCpuMs(pid);
         QElapsedTimer t;
         m_mover->moveTo(p.toPoint());
         t.start();
         while (t.elapsed() < limitMs) {
-            if (const std::optional<xcb_window_t> w = next(XCB_MAP_NOTIFY, 20)) {
+            if (const std::optional<xcb_window_t> w = m_watch->next(XCB_MAP_NOTIFY, 20)) {
                 m_shown = *w;
                 const double took = double(t.nsecsElapsed()) / 1e6;
                 lastCpuMs = mainThreadCpuMs(pid) - cpuBefore;
@@ -159,7 +156,7 @@ public:
         QElapsedTimer t;
         t.start();
         while (m_shown && t.elapsed() < 5000)
-            if (next(XCB_UNMAP_NOTIFY, 20) == m_shown)
+            if (m_watch->next(XCB_UNMAP_NOTIFY, 20) == m_shown)
                 m_shown.reset();
         m_shown.reset();
         QThread::msleep(150); // past the rest delay over blank
@@ -171,38 +168,9 @@ public:
     double lastCpuMs = 0;
 
 private:
-    // The window of the next event of `type`, waiting at most `ms`.
-    std::optional<xcb_window_t> next(uint8_t type, int ms)
-    {
-        xcb_connection_t *c = m_watch->connection();
-        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-        for (;;) {
-            xcb_generic_event_t *e = xcb_poll_for_event(c);
-            if (!e) {
-                if (::poll(&fd, 1, ms) <= 0)
-                    return std::nullopt;
-                continue;
-            }
-            const uint8_t got = e->response_type & 0x7f;
-            std::optional<xcb_window_t> w;
-            if (got == type && type == XCB_MAP_NOTIFY)
-                w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
-            else if (got == type && type == XCB_UNMAP_NOTIFY)
-                w = reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window;
-            free(e);
-            if (w)
-                return w;
-        }
-    }
-
-    void drain()
-    {
-        while (xcb_generic_event_t *e = xcb_poll_for_event(m_watch->connection()))
-            free(e);
-    }
-
     QString m_dataDir;
-    std::unique_ptr<X11TestClient> m_mover, m_watch;
+    std::unique_ptr<X11TestClient> m_mover;
+    std::unique_ptr<X11MapWatch> m_watch;
     QList<QPointF> m_points;
     std::optional<xcb_window_t> m_shown;
 };

@@ -92,10 +92,11 @@ struct Session
     OrlynSession orlyn;
     bool ready = false;
     QString error;
+    qint64 programStartNs = 0; // when the program was started
 
     // A first start shows the welcome card some seconds in; `welcomed`
     // starts as a user who has seen it.
-    explicit Session(bool welcomed = false)
+    explicit Session(bool welcomed = false, qint64 settleMs = 35000, const QString &dataDir = {})
     {
         // The statistics question answered: its window, shown 25 s after a
         // first start, would take the moves below.
@@ -104,14 +105,16 @@ struct Session
         if (welcomed)
             preferences.insert(QStringLiteral("welcome181"), true);
         error = orlyn.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")}, preferences);
-        if (error.isEmpty())
-            error = orlyn.startProgram();
+        if (error.isEmpty()) {
+            programStartNs = nowNs();
+            error = orlyn.startProgram({}, dataDir);
+        }
         ready = error.isEmpty();
         if (!ready)
             return;
         orlyn.moveTo(QPointF(900, 600));
         // Past the start-up's deferred work (warm-ups, the first checks at 15 to 30 s).
-        waitMs(35000);
+        waitMs(settleMs);
     }
 
     static Session &shared()
@@ -148,6 +151,44 @@ void BM_IdlePointerStill(benchmark::State &state)
 }
 // Argument 0: the welcome card open (a first start); 1: no card.
 BENCHMARK(BM_IdlePointerStill)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From 15 s after a start with the welcome seen, the pointer still: three
+// windows of 20 s one after the other (15-35 s, 35-55 s, 55-75 s), the
+// worst of them reported (target: at most 0.1 % of a core and 1 wake-up a
+// second in any of them).
+void BM_IdleFromFifteenSeconds(benchmark::State &state)
+{
+    for (auto _ : state) {
+        // On the data the build makes: the start prepares the languages read.
+        Session s(true, 0, QStringLiteral(ORLYN_BUILT_DATA));
+        if (!s.ready) {
+            state.SkipWithError(qPrintable(s.error));
+            return;
+        }
+        const qint64 pid = s.orlyn.orlyn.processId();
+        waitMs(15000 - (nowNs() - s.programStartNs) / 1000000);
+        double worstWakeups = 0, worstCpu = 0;
+        QStringList labels;
+        for (int window = 0; window < 3; ++window) {
+            const Use before = useOf(pid);
+            const qint64 startNs = nowNs();
+            QThread::msleep(20000);
+            const Spent spent = spentBetween(before, useOf(pid));
+            const double wall = double(nowNs() - startNs) / 1e9;
+            const double wakeups = double(spent.runs) / wall;
+            const double cpu = 100.0 * spent.cpuSeconds / wall;
+            state.counters[QStringLiteral("w%1_wakeups_per_s").arg(window).toStdString()] = wakeups;
+            state.counters[QStringLiteral("w%1_cpu_percent").arg(window).toStdString()] = cpu;
+            worstWakeups = std::max(worstWakeups, wakeups);
+            worstCpu = std::max(worstCpu, cpu);
+            labels << spent.busiest.join(u' ');
+        }
+        state.counters["wakeups_per_s"] = worstWakeups;
+        state.counters["cpu_percent"] = worstCpu;
+        state.SetLabel(labels.join(QStringLiteral(" | ")).toStdString());
+    }
+}
+BENCHMARK(BM_IdleFromFifteenSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 1,000 relative moves a second for 10 s, to and fro over a blank part of the screen.
 void BM_PointerMoves1000PerSecond(benchmark::State &state)

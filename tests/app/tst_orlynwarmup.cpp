@@ -6,16 +6,16 @@
 #include <QTest>
 
 // What reads use beyond the Chinese dictionary (word lists, taggers,
-// dictionary forms, the gazetteer) waits for the session's first word: a
-// program started and not yet read with stays small. At that word each
-// language the program reads has a sample word read on the data the build
-// makes, and a language switched off is left alone.
+// dictionary forms, the gazetteer) is prepared once that dictionary is in,
+// before any word is read: each language the program reads has a sample word
+// read on the data the build makes, and a language switched off is left
+// alone.
 class OrlynWarmUpTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void eachLanguageReadIsPreparedAtTheFirstWord_data()
+    void eachLanguageReadIsPreparedBeforeTheFirstWord_data()
     {
         QTest::addColumn<QVariantMap>("modes");
         QTest::addColumn<QStringList>("prepared");
@@ -27,7 +27,7 @@ private slots:
             << QStringList{"en", "ja"};
     }
 
-    void eachLanguageReadIsPreparedAtTheFirstWord()
+    void eachLanguageReadIsPreparedBeforeTheFirstWord()
     {
         QFETCH(QVariantMap, modes);
         QFETCH(QStringList, prepared);
@@ -44,29 +44,13 @@ private slots:
         const QString output = s.startProgram({}, built);
         QVERIFY2(output.isEmpty(), qPrintable(output));
         const QRegularExpression line(QStringLiteral("lecture préparée :([^\\n]*)"));
-        // The Chinese dictionary in, the start's own work is done: the
-        // readings of the other languages do not follow by themselves.
-        QTRY_VERIFY2_WITH_TIMEOUT(s.log().contains("Dictionnaire chinois chargé"), s.log().constData(), 120000);
-        QVERIFY2(!QTest::qWaitFor([&] { return line.match(QString::fromUtf8(s.log())).hasMatch(); }, 5000),
-                 s.log().constData());
-        QVERIFY2(!QString::fromUtf8(s.log()).contains(QRegularExpression(QStringLiteral("→ (?!rien)"))),
-                 s.log().constData());
-
-        // The first word read, on 图, prepares them.
-        const QPointF word = s.text.centreOf(2);
-        const QDeadlineTimer readLimit(60000);
-        for (int attempt = 0; !s.log().contains("→ zh:图书馆") && !readLimit.hasExpired(); ++attempt) {
-            // Onto the word, then a pixel on: motion the program hears, then a rest.
-            QVERIFY(s.moveTo(word + QPointF(attempt % 3 - 1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            QTest::qWaitFor([&] { return s.log().contains("→ zh:图书馆"); }, 3000);
-        }
-        QVERIFY2(s.log().contains("→ zh:图书馆"), s.log().constData());
+        // The Chinese dictionary in, the readings of the other languages
+        // follow by themselves, with no word read.
         QTRY_VERIFY2_WITH_TIMEOUT(line.match(QString::fromUtf8(s.log())).hasMatch(), s.log().constData(), 120000);
         const QString log = QString::fromUtf8(s.log());
         QCOMPARE(line.match(log).captured(1).split(u' ', Qt::SkipEmptyParts), prepared);
-        QVERIFY(log.indexOf(QStringLiteral("→ zh:图书馆")) < log.indexOf(QStringLiteral("lecture préparée")));
+        QVERIFY(log.indexOf(QStringLiteral("Dictionnaire chinois chargé")) < log.indexOf(QStringLiteral("lecture préparée")));
+        QVERIFY2(!log.contains(QRegularExpression(QStringLiteral("→ (?!rien)"))), qPrintable(log));
         s.stop();
     }
 

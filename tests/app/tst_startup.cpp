@@ -242,7 +242,7 @@ private slots:
                  QStringList{QStringLiteral("warmUpBubble@%1").arg(builtAtMs)});
     }
 
-    void japaneseWarmUpFollowsItsMode_data()
+    void readingIsPreparedOnceTheChineseDictionaryIsIn_data()
     {
         QTest::addColumn<qint64>("jaMode");
         QTest::addColumn<bool>("warmed");
@@ -251,27 +251,37 @@ private slots:
         QTest::addRow("off") << qint64(2) << false;
     }
 
-    void japaneseWarmUpFollowsItsMode()
+    void readingIsPreparedOnceTheChineseDictionaryIsIn()
     {
         QFETCH(qint64, jaMode);
         QFETCH(bool, warmed);
         Settings::shared().jaMode.set(jaMode);
         AppDelegate &d = launch();
-        // Nothing of it at start, even once the Chinese dictionary is in: a
-        // program not yet read with holds none of it.
-        QCoreApplication::processEvents();
-        m_platform.clock->advance(60000);
-        QCoreApplication::processEvents();
+        // Nothing of it before the Chinese dictionary is in: that load and
+        // the first Chinese bubble come first.
         QVERIFY(m_rec.events.filter(QStringLiteral("warmUpDictionaries")).isEmpty());
         QVERIFY(m_rec.events.filter(QStringLiteral("warmUpJapanese")).isEmpty());
-        // The first word read warms what reads use off the main thread, once.
-        d.firstRead();
-        QVERIFY(m_rec.events.contains(QStringLiteral("warmUpDictionaries@60000")));
-        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@60000")), warmed);
-        m_platform.clock->advance(1000);
+        // Then what reads use is prepared off the main thread, before any
+        // word is read, once.
+        QCoreApplication::processEvents();
+        QVERIFY2(m_rec.events.contains(QStringLiteral("warmUpDictionaries@0")), qPrintable(m_rec.events.join(u' ')));
+        QCOMPARE(m_rec.events.contains(QStringLiteral("warmUpJapanese@0")), warmed);
+        m_platform.clock->advance(60000);
         d.firstRead();
         QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpDictionaries")).size(), 1);
         QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpJapanese")).size(), warmed ? 1 : 0);
+    }
+
+    // A word read before the Chinese dictionary is in prepares the reading
+    // at once; the dictionary's arrival then prepares nothing again.
+    void aWordBeforeTheDictionaryPreparesTheReading()
+    {
+        AppDelegate &d = launch();
+        QVERIFY(m_rec.events.filter(QStringLiteral("warmUpDictionaries")).isEmpty());
+        d.firstRead();
+        QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpDictionaries")), QStringList{"warmUpDictionaries@0"});
+        QCoreApplication::processEvents();
+        QCOMPARE(m_rec.events.filter(QStringLiteral("warmUpDictionaries")).size(), 1);
     }
 
     void loginItemUnlessRefused_data()
@@ -320,6 +330,22 @@ private slots:
         QVERIFY(writeInfoPlist(folder, QStringLiteral("122")));
         m_platform.clock->advance(60000);
         QCOMPARE(toasts().count(QStringLiteral("⬆︎ Nouvelle version disponible (122) — menu Orlyn → Mettre à jour")), 1);
+    }
+
+    // The update folder is checked every minute; the icon, drawn again and
+    // sent to the tray only when a build comes, leaves the idle program
+    // asleep otherwise.
+    void theMinuteCheckDrawsTheIconOnlyWhenABuildComes()
+    {
+        launch();
+        m_platform.clock->advance(3000);
+        const qint64 drawn = m_delegate->statusItem()->icon().cacheKey();
+        m_platform.clock->advance(180000); // three checks, no build
+        QCOMPARE(m_delegate->statusItem()->icon().cacheKey(), drawn);
+        QVERIFY(writeInfoPlist(m_platform.home.filePath(QStringLiteral("updates")), QStringLiteral("121")));
+        m_platform.clock->advance(60000);
+        QVERIFY(m_delegate->statusItem()->icon().cacheKey() != drawn);
+        QVERIFY(m_delegate->statusItem()->toolTip().contains(QStringLiteral("\n⬆︎ Nouvelle version disponible")));
     }
 
     void switchingReadingFollowsTheStatusItem()

@@ -1,0 +1,55 @@
+#include "preparationthreads.h"
+
+#include <QThread>
+#include <algorithm>
+#include <climits>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// The niceness of a preparing thread: it yields to the program's other
+// threads and to the user's programs, yet still runs on a busy machine,
+// where a first word may wait for a table it loads.
+constexpr int kNiceness = 5;
+// How long a thread with nothing to prepare waits before it ends.
+constexpr int kExpiryMs = 1000;
+
+} // namespace
+
+PreparationThreads &PreparationThreads::shared()
+{
+    static PreparationThreads threads;
+    return threads;
+}
+
+PreparationThreads::PreparationThreads()
+{
+    // Half the cores at most: a rest while they load still finds the others
+    // free for the bubble, the reading thread and the display server.
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    // The preparation done, its threads end within the start rather than
+    // wake the idle program 30 s later to end.
+    m_pool.setExpiryTimeout(kExpiryMs);
+}
+
+void PreparationThreads::start(std::function<void()> job)
+{
+    if (!job || m_ended)
+        return;
+    m_pool.start([this, job = std::move(job)] {
+        if (m_ended)
+            return;
+        // Linux schedules each thread on its own niceness.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+        job();
+    });
+}
+
+bool PreparationThreads::end(QDeadlineTimer deadline)
+{
+    m_ended = true;
+    m_pool.clear();
+    const qint64 left = deadline.remainingTime();
+    return m_pool.waitForDone(left < 0 ? -1 : int(std::min<qint64>(left, INT_MAX)));
+}

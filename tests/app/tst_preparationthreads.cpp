@@ -1,0 +1,62 @@
+#include "preparationthreads.h"
+
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// The threads that prepare the reading: each job runs, below the program's
+// other threads, and the program's end drops what has not begun and waits
+// for what runs. One instance for the whole program, so the test ends it
+// last.
+class PreparationThreadsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jobsRunBelowTheProgramsOtherThreads()
+    {
+        const int ownNiceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        QSemaphore done;
+        std::atomic<int> niceness{-100};
+        PreparationThreads::shared().start([&] {
+            niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+            done.release();
+        });
+        QVERIFY(done.tryAcquire(1, 10000));
+        QVERIFY2(niceness > ownNiceness, qPrintable(QString::number(niceness)));
+        // The thread that started it keeps its own.
+        QCOMPARE(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), ownNiceness);
+    }
+
+    void theEndDropsWhatHasNotBegunAndWaitsForWhatRuns()
+    {
+        const int threads = std::max(1, QThread::idealThreadCount() / 2);
+        QSemaphore running, release;
+        std::atomic<int> finished{0}, late{0};
+        // Every thread busy, and one more job queued behind them.
+        for (int i = 0; i < threads; ++i)
+            PreparationThreads::shared().start([&] {
+                running.release();
+                release.acquire();
+                ++finished;
+            });
+        PreparationThreads::shared().start([&] { ++late; });
+        QVERIFY(running.tryAcquire(threads, 10000));
+        // The jobs that run outlast a short deadline: the end says so.
+        QVERIFY(!PreparationThreads::shared().end(QDeadlineTimer(50)));
+        release.release(threads);
+        QVERIFY(PreparationThreads::shared().end(QDeadlineTimer(10000)));
+        QCOMPARE(finished.load(), threads);
+        QCOMPARE(late.load(), 0);
+        // Nothing starts once it has ended.
+        PreparationThreads::shared().start([&] { ++late; });
+        QVERIFY(PreparationThreads::shared().end(QDeadlineTimer(10000)));
+        QCOMPARE(late.load(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(PreparationThreadsTest)
+#include "tst_preparationthreads.moc"
