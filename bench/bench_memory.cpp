@@ -7,6 +7,7 @@
 // installs it, the data folder beside the program (word lists mapped).
 #include "app/orlynsession.h"
 #include "app/processmemory.h"
+#include "installedprogram.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,22 +42,6 @@ const QList<Line> &lines()
         {"th", QStringLiteral("ฉันอ่านหนังสือทุกวัน"), 8},
     };
     return all;
-}
-
-// The program as installed: "bin/orlyn" (a hard link, since the program
-// finds its folder through the link's own path) and "share/orlyn/data" (the
-// built data) in `root`; the data folder's path, empty on failure.
-QString installedCopy(const QString &root)
-{
-    const QString built = QFileInfo(QStringLiteral(ORLYN_BUILT_DATA)).canonicalFilePath();
-    if (built.isEmpty() || !QDir(root).mkpath(QStringLiteral("bin")) || !QDir(root).mkpath(QStringLiteral("share/orlyn")))
-        return {};
-    const QString program = root + QStringLiteral("/bin/orlyn");
-    if (::link(ORLYN_PROGRAM, QFile::encodeName(program).constData()) != 0
-        && !QFile::copy(QStringLiteral(ORLYN_PROGRAM), program))
-        return {};
-    const QString data = root + QStringLiteral("/share/orlyn/data");
-    return QFile::link(built, data) ? data : QString();
 }
 
 void BM_ResidentAfterEachLanguage(benchmark::State &state)

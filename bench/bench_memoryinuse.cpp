@@ -8,19 +8,24 @@
 //   one kept, the words window on its quiz with a question answered, the
 //   settings window, a region capture (targets: from the second cycle on,
 //   no growth beyond 5 % a cycle; at most 300 MiB at the end).
-// Each run is a fresh start of the program; the figures are the first run,
-// then the median and p95 of the later ones.
+// The first twice: with the data folder of the build (word lists read into
+// memory, since a build may rewrite them in place), and laid out as a
+// package installs it (word lists mapped). Each run is a fresh start of the
+// program; the figures are the first run, then the median and p95 of the
+// later ones.
 #include "app/learnermonth.h"
 #include "app/orlynsession.h"
 #include "app/processmemory.h"
 #include "app/regiongestures.h"
 #include "app/trayicon.h"
 #include "benchsetup.h"
+#include "installedprogram.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -155,8 +160,17 @@ void report(benchmark::State &state, const std::string &name, const std::vector<
     reportFirstMedianP95(state, runs, name + "_MiB");
 }
 
-QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {})
+// With `installed` set, the program laid out in `tree` as a package installs
+// it (its word lists mapped), else as the build leaves it (read).
+QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {}, QTemporaryDir *tree = nullptr)
 {
+    QString dataDir = QStringLiteral(ORLYN_BUILT_DATA);
+    if (tree) {
+        dataDir = tree->isValid() ? installedCopy(tree->path()) : QString();
+        if (dataDir.isEmpty())
+            return QStringLiteral("cannot lay out the installed program");
+        s.program = tree->path() + QStringLiteral("/bin/orlyn");
+    }
     QStringList texts;
     for (const Line &l : lines())
         texts << l.text;
@@ -169,7 +183,7 @@ QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {})
             error = QStringLiteral("the kept words were not written");
     }
     if (error.isEmpty())
-        error = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        error = s.startProgram({}, dataDir);
     if (error.isEmpty() && !QTest::qWaitFor([&] { return TrayIcon::docked(s.desktop.display()) != 0; }, 60000))
         error = QStringLiteral("no tray icon");
     return error;
@@ -180,9 +194,10 @@ void BM_SettingsAfterFourLanguages(benchmark::State &state)
     std::vector<double> words, open, closed, held;
     std::string where;
     for (auto _ : state) {
-        for (int run = 0; run < state.range(0); ++run) {
+        for (int run = 0; run < state.range(1); ++run) {
             OrlynSession s;
-            if (const QString error = startWithTray(s); !error.isEmpty()) {
+            QTemporaryDir tree(QDir::currentPath() + QStringLiteral("/orlyn-installed-XXXXXX"));
+            if (const QString error = startWithTray(s, {}, state.range(0) == 1 ? &tree : nullptr); !error.isEmpty()) {
                 state.SkipWithError(qPrintable(error));
                 return;
             }
@@ -221,7 +236,7 @@ void BM_SettingsAfterFourLanguages(benchmark::State &state)
     report(state, "held", held);
     state.SetLabel(where);
 }
-BENCHMARK(BM_SettingsAfterFourLanguages)->ArgName("runs")->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SettingsAfterFourLanguages)->ArgNames({"installed", "runs"})->Args({0, 5})->Args({1, 5})->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_CyclesOfUse(benchmark::State &state)
 {
