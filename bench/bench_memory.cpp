@@ -6,6 +6,8 @@
 // memory, since a build may rewrite them in place), and laid out as a package
 // installs it, the data folder beside the program (word lists mapped).
 #include "app/orlynsession.h"
+#include "app/processmemory.h"
+#include "installedprogram.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,55 +15,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <unistd.h>
-#include <QHash>
-#include <algorithm>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Where the resident memory lies, by mapping (a file, "[heap]" or
-// "anonymous"): the four largest.
-QString largestMappings(qint64 pid)
-{
-    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return {};
-    QHash<QString, double> byName;
-    QString current;
-    for (const QByteArray &line : smaps.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        if (!line.contains(':') || QChar::fromLatin1(line.at(0)).isDigit() || (line.at(0) >= 'a' && line.at(0) <= 'f')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() >= 5 && fields.at(0).contains('-')) {
-                current = fields.size() >= 6 ? QString::fromUtf8(fields.at(5)) : QStringLiteral("anonymous");
-                continue;
-            }
-        }
-        if (line.startsWith("Rss:"))
-            byName[current] += line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    QList<std::pair<double, QString>> sorted;
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-        sorted.append({it.value(), it.key()});
-    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    QStringList parts;
-    for (qsizetype i = 0; i < std::min<qsizetype>(4, sorted.size()); ++i)
-        parts << QStringLiteral("%1:%2MiB").arg(sorted[i].second.section(u'/', -1)).arg(sorted[i].first, 0, 'f', 0);
-    return parts.join(u' ');
-}
+using ProcessMemory::largestMappings;
+using ProcessMemory::residentMiB;
 
 struct Line
 {
@@ -82,22 +42,6 @@ const QList<Line> &lines()
         {"th", QStringLiteral("ฉันอ่านหนังสือทุกวัน"), 8},
     };
     return all;
-}
-
-// The program as installed: "bin/orlyn" (a hard link, since the program
-// finds its folder through the link's own path) and "share/orlyn/data" (the
-// built data) in `root`; the data folder's path, empty on failure.
-QString installedCopy(const QString &root)
-{
-    const QString built = QFileInfo(QStringLiteral(ORLYN_BUILT_DATA)).canonicalFilePath();
-    if (built.isEmpty() || !QDir(root).mkpath(QStringLiteral("bin")) || !QDir(root).mkpath(QStringLiteral("share/orlyn")))
-        return {};
-    const QString program = root + QStringLiteral("/bin/orlyn");
-    if (::link(ORLYN_PROGRAM, QFile::encodeName(program).constData()) != 0
-        && !QFile::copy(QStringLiteral(ORLYN_PROGRAM), program))
-        return {};
-    const QString data = root + QStringLiteral("/share/orlyn/data");
-    return QFile::link(built, data) ? data : QString();
 }
 
 void BM_ResidentAfterEachLanguage(benchmark::State &state)

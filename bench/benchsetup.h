@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <string>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -43,16 +44,17 @@ int runBenchmarksWith(int argc, char **argv)
 }
 
 // The first run of the process apart from the later ones, and the median and
-// p95 of those, in milliseconds.
-inline void reportFirstMedianP95(benchmark::State &state, std::vector<double> ms)
+// p95 of those, as the counters "first_<unit>", "median_<unit>" and
+// "p95_<unit>" (milliseconds unless said).
+inline void reportFirstMedianP95(benchmark::State &state, std::vector<double> values, const std::string &unit = "ms")
 {
-    if (ms.empty())
+    if (values.empty())
         return;
-    state.counters["first_ms"] = ms.front();
-    ms.erase(ms.begin());
-    if (ms.empty())
+    state.counters["first_" + unit] = values.front();
+    values.erase(values.begin());
+    if (values.empty())
         return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+    std::sort(values.begin(), values.end());
+    state.counters["median_" + unit] = values[values.size() / 2];
+    state.counters["p95_" + unit] = values[std::min(values.size() - 1, values.size() * 95 / 100)];
 }

@@ -23,10 +23,13 @@ bool DesktopWindowStacking::ownWindowAt(QPointF p) const
     // names no process.
     bool within = false;
     const qreal ratio = qApp && qApp->devicePixelRatio() > 0 ? qApp->devicePixelRatio() : 1.0;
+    // The windows embedded in another program's (the tray icon, docked in
+    // the panel's tray) are counted too: the toolkit's list of top-level
+    // windows leaves them out, and the window on top there is the panel's.
     QList<const QWindow *> shown;
     if (qGuiApp)
-        for (const QWindow *w : QGuiApplication::topLevelWindows())
-            if (w->isVisible() && w->type() != Qt::Desktop)
+        for (const QWindow *w : QGuiApplication::allWindows())
+            if (w->isTopLevel() && w->isVisible() && w->type() != Qt::Desktop)
                 shown << w;
     // The toolkit's frame, and the server's: a window manager may have
     // placed the window some pixels from where the toolkit believes.

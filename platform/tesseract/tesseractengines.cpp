@@ -3,6 +3,25 @@
 #include "tesseractlibrary.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Setting up an engine writes the library's global parameters ("debug_file"
+// among them, whichever engine sets it), and ending one reads them: passes
+// that load their models at the same time, on a first capture, would write
+// the same strings from several threads at once. Engines are set up and
+// ended one at a time; reading stays parallel.
+std::mutex &setUpLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
 
 void TesseractEngines::Deleter::operator()(tesseract::TessBaseAPI *api) const
 {
@@ -27,9 +46,32 @@ TesseractEngines::Lease::~Lease()
     }
 }
 
-TesseractEngines::TesseractEngines(QString modelDir) : m_modelDir(std::move(modelDir)) {}
+TesseractEngines::TesseractEngines(QString modelDir, std::chrono::milliseconds keptIdle)
+    : m_modelDir(std::move(modelDir)), m_keptIdle(keptIdle)
+{
+    // Started here, once, rather than by a read: it sleeps until an engine
+    // is idle, and a read starts no thread.
+    if (m_keptIdle.count() > 0)
+        m_releaser = std::thread([this] { releaseWhenIdle(); });
+}
 
-TesseractEngines::~TesseractEngines() = default;
+TesseractEngines::~TesseractEngines()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    m_releaseWake.notify_all();
+    if (m_releaser.joinable())
+        m_releaser.join();
+}
+
+void TesseractEngines::stop()
+{
+    m_stopped.store(true);
+    // The releaser ends no engine any more: what they use goes with the program.
+    m_releaseWake.notify_all();
+}
 
 bool TesseractEngines::hasModel(const QString &model) const
 {
@@ -41,13 +83,7 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
     const TesseractLibrary *library = TesseractLibrary::get();
     if (!library || !hasModel(model))
         return {};
-    // Setting up an engine writes the library's global parameters
-    // ("debug_file" among them, whichever engine sets it): passes that load
-    // their models at the same time, on a first capture, would write the
-    // same strings from several threads at once. Engines load one at a
-    // time; reading stays parallel.
-    static QMutex loading;
-    QMutexLocker lock(&loading);
+    const std::lock_guard setUp(setUpLock());
     // Stopped while this load waited for another one.
     if (stopped())
         return {};
@@ -60,6 +96,7 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
                       tesseract::OEM_LSTM_ONLY)
         != 0)
         return {};
+    ++m_loadedCount;
     return api;
 }
 
@@ -68,7 +105,7 @@ TesseractEngines::Lease TesseractEngines::lend(const QString &model)
     if (stopped())
         return Lease(this, model, {});
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         auto it = m_idle.find(model);
         if (it != m_idle.end() && !it->second.empty()) {
             Api api = std::move(it->second.back());
@@ -82,8 +119,61 @@ TesseractEngines::Lease TesseractEngines::lend(const QString &model)
 
 void TesseractEngines::giveBack(const QString &model, Api api)
 {
-    QMutexLocker lock(&m_mutex);
-    m_idle[model].push_back(std::move(api));
+    std::vector<Api> surplus;
+    {
+        const std::lock_guard lock(m_mutex);
+        std::vector<Api> &idle = m_idle[model];
+        // Once the program ends, nothing is ended any more.
+        if (!idle.empty() && !stopped())
+            surplus.push_back(std::move(api));
+        else
+            idle.push_back(std::move(api));
+        m_lastGiveBack = std::chrono::steady_clock::now();
+    }
+    m_releaseWake.notify_all();
+    if (!surplus.empty())
+        end(std::move(surplus));
+}
+
+void TesseractEngines::end(std::vector<Api> engines)
+{
+    const int count = int(engines.size());
+    {
+        const std::lock_guard setUp(setUpLock());
+        engines.clear();
+    }
+    m_loadedCount -= count;
+#if defined(__GLIBC__)
+    // The engines' memory was spread over the reading threads' arenas:
+    // given back to the system, not only to the allocator.
+    malloc_trim(0);
+#endif
+}
+
+void TesseractEngines::releaseWhenIdle()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_ending) {
+        const bool anyIdle =
+            std::any_of(m_idle.cbegin(), m_idle.cend(), [](const auto &entry) { return !entry.second.empty(); });
+        if (!anyIdle || stopped()) {
+            m_releaseWake.wait(lock);
+            continue;
+        }
+        const auto due = m_lastGiveBack + m_keptIdle;
+        if (std::chrono::steady_clock::now() < due) {
+            m_releaseWake.wait_until(lock, due);
+            continue;
+        }
+        std::vector<Api> idle;
+        for (auto &[model, engines] : m_idle)
+            for (Api &api : engines)
+                idle.push_back(std::move(api));
+        m_idle.clear();
+        lock.unlock();
+        end(std::move(idle));
+        lock.lock();
+    }
 }
 
 void TesseractEngines::warmUp(const QStringList &models)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace tesseract {
@@ -12,13 +15,22 @@ class TessBaseAPI;
 }
 
 // Recognition engines, one per model and per thread that reads at the same
-// time. An engine is loaded once (tens of milliseconds and megabytes), read
-// once to warm it, and then lent out again and again; none is ever loaded for
-// one read and thrown away.
+// time. An engine is loaded once (tens of milliseconds, and 10 to 50 MiB:
+// a Chinese model about 49, Japanese 35, English 14, French 11), read once
+// to warm it, and then lent out again and again; none is loaded for one
+// read and thrown away. Their memory is given back when it is not used:
+// - one idle engine of a model is kept: another, loaded because two reads
+//   of the model overlapped (a pixel rest during a region read), is ended
+//   when its read gives it back;
+// - once no read has used any engine for `keptIdle` (a pause in reading
+//   pixels), every idle engine is ended; the next read loads its model
+//   again.
 class TesseractEngines
 {
 public:
-    explicit TesseractEngines(QString modelDir);
+    static constexpr std::chrono::milliseconds kKeptIdle{60000};
+
+    explicit TesseractEngines(QString modelDir, std::chrono::milliseconds keptIdle = kKeptIdle);
     ~TesseractEngines();
 
     struct Deleter
@@ -46,6 +58,8 @@ public:
     // An idle engine of `model` ("fra", "chi_sim"…), loaded when none is idle;
     // an empty lease when the model cannot be loaded.
     Lease lend(const QString &model);
+    // The engines loaded now, lent or idle.
+    int loadedCount() const { return m_loadedCount.load(); }
     // Loads and warms one engine of each model, so that reads pay for none.
     void warmUp(const QStringList &models);
     bool hasModel(const QString &model) const;
@@ -53,7 +67,7 @@ public:
     // No engine is lent or loaded any more, and reads on lent engines give
     // up at their next word: the program is ending, and what the engines
     // use (the library, its parameters) goes with it. Any thread.
-    void stop() { m_stopped.store(true); }
+    void stop();
     bool stopped() const { return m_stopped.load(); }
     // What a read's monitor asks between words.
     const std::atomic<bool> *stopFlag() const { return &m_stopped; }
@@ -62,9 +76,20 @@ public:
 private:
     Api load(const QString &model) const;
     void giveBack(const QString &model, Api api);
+    // Ends `engines` and gives their memory back to the system.
+    void end(std::vector<Api> engines);
+    // The thread that ends idle engines after the pause; it sleeps while
+    // none is idle.
+    void releaseWhenIdle();
 
     QString m_modelDir;
-    QMutex m_mutex;
+    const std::chrono::milliseconds m_keptIdle;
+    std::mutex m_mutex; // the idle engines, the time of the last give-back, the releaser's state
     std::map<QString, std::vector<Api>> m_idle;
     std::atomic<bool> m_stopped{false};
+    mutable std::atomic<int> m_loadedCount{0};
+    std::condition_variable m_releaseWake;
+    std::chrono::steady_clock::time_point m_lastGiveBack;
+    bool m_ending = false;
+    std::thread m_releaser;
 };

@@ -23,6 +23,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -258,6 +261,17 @@ void SettingsWindow::showEvent(QShowEvent *event)
     // waits for the events that came meanwhile, so a click is never held
     // longer than one tab's build.
     QTimer::singleShot(kPrebuildDelayMs, this, &SettingsWindow::prebuildNext);
+}
+
+void SettingsWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+#if defined(__GLIBC__)
+    // Each tab was drawn once off screen and the window's own drawing freed
+    // with it: images of a few megabytes each, which the allocator keeps
+    // for itself. Once the window has gone, they go back to the system.
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#endif
 }
 
 void SettingsWindow::prebuildNext()

@@ -1,53 +1,14 @@
 #include "jsonuserdefaults.h"
 #include "orlynsession.h"
+#include "trayicon.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
-#include <xcb/xcb.h>
 
 namespace {
 
 constexpr int kWaitMs = 60000;
 
-
-// The program's icon as the tray host docked it: a window of the program's
-// class inside another window than the root; 0 while there is none.
-quint32 dockedIcon(const QString &display)
-{
-    quint32 found = 0;
-    const QByteArray name = display.toLatin1();
-    xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return 0;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    QList<xcb_window_t> pending{root};
-    while (!pending.isEmpty() && !found) {
-        const xcb_window_t w = pending.takeFirst();
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-        if (!tree)
-            continue;
-        const xcb_window_t *children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-            pending << children[i];
-            if (w == root)
-                continue;
-            xcb_get_property_reply_t *cls = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
-            if (cls) {
-                const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
-                                       xcb_get_property_value_length(cls));
-                if (value.toLower().contains("orlyn"))
-                    found = children[i];
-                free(cls);
-            }
-        }
-        free(tree);
-    }
-    xcb_disconnect(c);
-    return found;
-}
 
 // Where a control of the program shows on screen, read through Accessibility.
 std::optional<QRect> controlRect(const OrlynSession &s, const QString &role, const QString &name)
@@ -97,42 +58,7 @@ std::optional<QVariantMap> stored(const OrlynSession &s)
     return JsonUserDefaults::peek(s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"));
 }
 
-bool shown(const OrlynSession &s, const QString &title)
-{
-    for (const OrlynSession::Shown &w : s.windows())
-        if (w.title == title)
-            return true;
-    return false;
-}
-
-// A left click on the docked tray icon, which opens the settings window.
-bool clickTrayIcon(const OrlynSession &s)
-{
-    quint32 icon = 0;
-    const QDeadlineTimer deadline(kWaitMs);
-    while ((icon = dockedIcon(s.desktop.display())) == 0 && !deadline.hasExpired())
-        QTest::qWait(100);
-    return icon != 0
-        && s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
-                      QStringLiteral("4"), QStringLiteral("4")})
-        && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
-        && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                      QStringLiteral("0")});
-}
-
-// The settings window opened by a click on the tray icon. Right after another
-// of the program's windows closes, on a loaded machine, the tray may not take
-// the first click: a user would click again, and so does this.
-bool settingsOpenedFromTray(const OrlynSession &s)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!clickTrayIcon(s))
-            return false;
-        if (QTest::qWaitFor([&s] { return shown(s, QStringLiteral("Réglages de Orlyn")); }, kWaitMs / 3))
-            return true;
-    }
-    return false;
-}
+using TrayIcon::shown;
 
 // A control of the settings tab `tab` brought inside the window by the wheel,
 // turned over the page's left margin (over a picker it would change it):
@@ -187,12 +113,12 @@ private slots:
         const QString notStarted = s.startProgram();
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
-        QTRY_VERIFY_WITH_TIMEOUT(dockedIcon(s.desktop.display()) != 0, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::docked(s.desktop.display()) != 0, kWaitMs);
         QVERIFY(!shown(s, QStringLiteral("Réglages de Orlyn")));
 
         // A left click on the tray icon opens the settings window; on a loaded
         // machine, soon after the start, a user may have to click again.
-        QVERIFY(settingsOpenedFromTray(s));
+        QVERIFY(TrayIcon::openSettings(s));
 
         // French switched on with its check box in the Languages tab.
         QCOMPARE(stored(s).value_or(QVariantMap()).value(QStringLiteral("frMode")), QVariant(qint64(2)));
@@ -291,7 +217,7 @@ private slots:
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         const QString notStarted = s.startProgram();
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
-        QVERIFY(settingsOpenedFromTray(s));
+        QVERIFY(TrayIcon::openSettings(s));
 
         const std::optional<QRect> general =
             waitForControl(s, QStringLiteral("page tab"), QStringLiteral("Général"), kWaitMs);
@@ -406,7 +332,7 @@ private slots:
         QVERIFY(go);
         QVERIFY(clickAt(s, go->center()));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
-        QVERIFY(settingsOpenedFromTray(s));
+        QVERIFY(TrayIcon::openSettings(s));
         QVERIFY(waitForControl(s, QStringLiteral("push button"), QStringLiteral("Ouvrir dans Mes mots…"), kWaitMs));
         // The first start left the shortcuts list to a later one.
         QVERIFY(!shown(s, QStringLiteral("Raccourcis clavier")));

@@ -1,0 +1,296 @@
+// The real program's resident memory while it is used, read from outside
+// (/proc), on the data the build makes, as a learner meets it:
+// - with Chinese, French, English and Japanese read, after the first word
+//   of each, while the settings window (opened from the tray) shows, and
+//   once it is closed again (targets: at most 200 MiB; closed, within 10 MiB
+//   of before it opened);
+// - along a cycle of use repeated: a word of each language in the bubble,
+//   one kept, the words window on its quiz with a question answered, the
+//   settings window, a region capture (targets: from the second cycle on,
+//   no growth beyond 5 % a cycle; at most 300 MiB at the end).
+// The first twice: with the data folder of the build (word lists read into
+// memory, since a build may rewrite them in place), and laid out as a
+// package installs it (word lists mapped). Each run is a fresh start of the
+// program; the figures are the first run, then the median and p95 of the
+// later ones.
+#include "app/learnermonth.h"
+#include "app/orlynsession.h"
+#include "app/processmemory.h"
+#include "app/regiongestures.h"
+#include "app/trayicon.h"
+#include "benchsetup.h"
+#include "installedprogram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Line
+{
+    const char *lang;
+    QString text;
+    int offset; // the character rested on, within the line
+};
+
+const QList<Line> &lines()
+{
+    static const QList<Line> all{
+        {"zh", QStringLiteral("我在图书馆看书。"), 3},
+        {"fr", QStringLiteral("Il pleut beaucoup aujourd'hui."), 11},
+        {"en", QStringLiteral("The children were reading books."), 6},
+        {"ja", QStringLiteral("私は図書館で本を読みます。"), 3},
+    };
+    return all;
+}
+
+// Chinese, French, English and Japanese read, the other languages not;
+// translations sent nowhere; the quiz on « Le sens ».
+QVariantMap fourLanguages()
+{
+    QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                            {QStringLiteral("reviewMode"), qint64(2)}};
+    for (const char *on : {"zhMode", "frMode", "enMode", "jaMode"})
+        preferences.insert(QLatin1String(on), qint64(0));
+    for (const char *off : {"plMode", "ruMode", "thMode"})
+        preferences.insert(QLatin1String(off), qint64(2));
+    return preferences;
+}
+
+int logged(const OrlynSession &s, const QByteArray &what)
+{
+    return int(s.log().count(what));
+}
+
+// The pointer away from every line, and the bubble gone.
+void away(OrlynSession &s)
+{
+    s.moveTo(QPointF(1200, 700));
+    s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"), QStringLiteral("0")});
+    (void)QTest::qWaitFor([&] { return TrayIcon::windowsButIcon(s).isEmpty(); }, 5000);
+}
+
+// A rest on the word of each line, one after the other, each until its
+// bubble shows; with `keep`, the Chinese word is kept with the hot key.
+// The number of lines read.
+int readEachLine(OrlynSession &s, bool keep)
+{
+    int start = 0;
+    int read = 0;
+    for (const Line &l : lines()) {
+        const QByteArray expected = QByteArray("→ ") + l.lang + ':';
+        const int before = logged(s, expected);
+        const QDeadlineTimer limit(60000);
+        while (logged(s, expected) == before && !limit.hasExpired()) {
+            s.moveTo(s.text.centreOf(start + l.offset) - QPointF(1, 0));
+            s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                       QStringLiteral("0")});
+            (void)QTest::qWaitFor([&] { return logged(s, expected) > before; }, 3000);
+        }
+        if (logged(s, expected) > before) {
+            ++read;
+            (void)QTest::qWaitFor([&] { return !TrayIcon::windowsButIcon(s).isEmpty(); }, 10000);
+            if (keep && read == 1) {
+                const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+                const QDateTime was = QFileInfo(words).lastModified();
+                s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")});
+                (void)QTest::qWaitFor([&] { return QFileInfo(words).lastModified() != was; }, 10000);
+            }
+        }
+        away(s);
+        start += l.text.size() + 1;
+    }
+    return read;
+}
+
+// The words window on its quiz, opened by a second start as the desktop's
+// review entry does, a question answered, and the window closed.
+bool quizRound(OrlynSession &s)
+{
+    const int series = logged(s, "Quiz: mode ");
+    const int answered = logged(s, "Quiz: answered ");
+    QProcess second;
+    second.setProcessEnvironment(s.orlyn.processEnvironment());
+    second.start(s.program, {QStringLiteral("--review")});
+    if (!second.waitForFinished(30000))
+        return false;
+    const QString title = QStringLiteral("☆ Mes mots");
+    if (!QTest::qWaitFor([&] { return TrayIcon::shown(s, title) && logged(s, "Quiz: mode ") > series; }, 60000))
+        return false;
+    const QByteArray window = TrayIcon::windowTitled(s, title);
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            return s.xdotool({QStringLiteral("windowfocus"), QString::fromLatin1(window)})
+                && s.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).value_or(QByteArray()).trimmed()
+                       == window;
+        },
+        30000);
+    const bool answer = focused && s.xdotool({QStringLiteral("key"), QStringLiteral("2")})
+                        && QTest::qWaitFor([&] { return logged(s, "Quiz: answered ") > answered; }, 30000);
+    const bool closed = TrayIcon::askToClose(s.desktop.display(), window)
+                        && QTest::qWaitFor([&] { return !TrayIcon::shown(s, title); }, 30000);
+    return answer && closed;
+}
+
+// The region hot key, a drag over the first line, its bubble, and every
+// bubble closed with the close-all hot key.
+bool regionRound(OrlynSession &s)
+{
+    QRectF line;
+    for (int i = 0; i < lines().first().text.size(); ++i)
+        line |= s.text.chars.value(i);
+    const int read = logged(s, "zone : lu");
+    const bool ok = startRegionCapture(s.desktop, s.orlyn, 60000) && dragOver(s.desktop, line.toAlignedRect())
+                    && QTest::qWaitFor([&] { return logged(s, "zone : lu") > read; }, 120000);
+    (void)QTest::qWaitFor([&] { return !TrayIcon::windowsButIcon(s).isEmpty(); }, 10000);
+    s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")});
+    (void)QTest::qWaitFor([&] { return TrayIcon::windowsButIcon(s).isEmpty(); }, 10000);
+    return ok;
+}
+
+// The figures of `runs` (in MiB) under `name`: the first, then the median
+// and p95 of the others.
+void report(benchmark::State &state, const std::string &name, const std::vector<double> &runs)
+{
+    reportFirstMedianP95(state, runs, name + "_MiB");
+}
+
+// With `installed` set, the program laid out in `tree` as a package installs
+// it (its word lists mapped), else as the build leaves it (read).
+QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {}, QTemporaryDir *tree = nullptr)
+{
+    QString dataDir = QStringLiteral(ORLYN_BUILT_DATA);
+    if (tree) {
+        dataDir = tree->isValid() ? installedCopy(tree->path()) : QString();
+        if (dataDir.isEmpty())
+            return QStringLiteral("cannot lay out the installed program");
+        s.program = tree->path() + QStringLiteral("/bin/orlyn");
+    }
+    QStringList texts;
+    for (const Line &l : lines())
+        texts << l.text;
+    QString error = s.startDesktop(QPoint(40, 40), texts, fourLanguages(), true);
+    if (error.isEmpty() && !kept.isEmpty()) {
+        const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(SavedWordFile::encode(kept)) <= 0)
+            error = QStringLiteral("the kept words were not written");
+    }
+    if (error.isEmpty())
+        error = s.startProgram({}, dataDir);
+    if (error.isEmpty() && !QTest::qWaitFor([&] { return TrayIcon::docked(s.desktop.display()) != 0; }, 60000))
+        error = QStringLiteral("no tray icon");
+    return error;
+}
+
+void BM_SettingsAfterFourLanguages(benchmark::State &state)
+{
+    std::vector<double> words, open, closed, held;
+    std::string where;
+    for (auto _ : state) {
+        for (int run = 0; run < state.range(1); ++run) {
+            OrlynSession s;
+            QTemporaryDir tree(QDir::currentPath() + QStringLiteral("/orlyn-installed-XXXXXX"));
+            if (const QString error = startWithTray(s, {}, state.range(0) == 1 ? &tree : nullptr); !error.isEmpty()) {
+                state.SkipWithError(qPrintable(error));
+                return;
+            }
+            const qint64 pid = s.orlyn.processId();
+            // Past the start-up's deferred work (the consent, the rates).
+            QTest::qWait(20000);
+            if (readEachLine(s, false) < lines().size()) {
+                state.SkipWithError(qPrintable(QString::fromUtf8(s.log().right(3000))));
+                return;
+            }
+            const double before = ProcessMemory::settledMiB(pid);
+            if (!TrayIcon::openSettings(s)) {
+                state.SkipWithError("the settings window did not open");
+                return;
+            }
+            const double shown = ProcessMemory::settledMiB(pid);
+            if (!TrayIcon::closeSettings(s)) {
+                state.SkipWithError("the settings window did not close");
+                return;
+            }
+            // What a rest read while the window opened loaded is given back
+            // after the recognisers' pause.
+            (void)QTest::qWaitFor([&] { return ProcessMemory::residentMiB(pid) <= before + 10; }, 120000);
+            const double after = ProcessMemory::settledMiB(pid);
+            words.push_back(before);
+            open.push_back(shown);
+            closed.push_back(after);
+            held.push_back(after - before);
+            where = ProcessMemory::largestMappings(pid).toStdString();
+            s.stop();
+        }
+    }
+    report(state, "words", words);
+    report(state, "settings_open", open);
+    report(state, "settings_closed", closed);
+    report(state, "held", held);
+    state.SetLabel(where);
+}
+BENCHMARK(BM_SettingsAfterFourLanguages)->ArgNames({"installed", "runs"})->Args({0, 5})->Args({1, 5})->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_CyclesOfUse(benchmark::State &state)
+{
+    const int cycles = int(state.range(0));
+    for (auto _ : state) {
+        OrlynSession s;
+        // A learner's month of kept words, dated from today.
+        benchPlatform().clock->setNow(QDateTime::currentDateTime());
+        if (const QString error = startWithTray(s, learnerMonth()); !error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        const qint64 pid = s.orlyn.processId();
+        QTest::qWait(20000);
+        state.counters["start_MiB"] = ProcessMemory::residentMiB(pid);
+        std::vector<double> after;
+        int failed = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            if (readEachLine(s, true) < lines().size())
+                ++failed;
+            if (!quizRound(s))
+                ++failed;
+            if (!TrayIcon::openSettings(s) || !TrayIcon::closeSettings(s))
+                ++failed;
+            if (!regionRound(s))
+                ++failed;
+            after.push_back(ProcessMemory::settledMiB(pid));
+            state.counters["cycle" + std::to_string(cycle + 1) + "_MiB"] = after.back();
+        }
+        // Growth of each cycle over the one before, from the second on.
+        double worst = 0;
+        for (size_t i = 1; i < after.size(); ++i)
+            worst = std::max(worst, (after[i] / after[i - 1] - 1) * 100);
+        state.counters["growth_max_pct"] = worst;
+        state.counters["end_MiB"] = after.empty() ? 0 : after.back();
+        // And once the program has rested past the recognisers' pause: the
+        // models the last region capture loaded are given back.
+        QTest::qWait(65000); // the models are kept 60 s after the last read
+        state.counters["end_rested_MiB"] = ProcessMemory::settledMiB(pid);
+        state.counters["steps_failed"] = failed;
+        state.SetLabel(ProcessMemory::largestMappings(pid).toStdString());
+        if (failed)
+            qWarning("%s", s.log().right(4000).constData());
+        s.stop();
+    }
+}
+BENCHMARK(BM_CyclesOfUse)->ArgName("cycles")->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

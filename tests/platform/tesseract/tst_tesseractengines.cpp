@@ -1,0 +1,93 @@
+#include "tesseractengines.h"
+#include "tesseractrecognizer.h"
+
+#include <QTest>
+#include <optional>
+
+// The recognition engines with Debian's models: how many stay loaded while
+// reads come and go.
+class TesseractEnginesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!TesseractEngines(QString::fromLatin1(TesseractRecognizer::kDebianModels)).hasModel(QStringLiteral("eng")))
+            QSKIP("the English model is needed (package tesseract-ocr-eng)");
+    }
+
+    // Reads of one model at the same time each have an engine of their own;
+    // once they are over, `kept` engines are still loaded.
+    void overlappingReadsLeaveOneEngine_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<int>("kept");
+        QTest::addRow("one read") << QStringList{QStringLiteral("eng")} << 1;
+        QTest::addRow("three reads of one model") << QStringList(3, QStringLiteral("eng")) << 1;
+        QTest::addRow("two reads of each of two models")
+            << QStringList{QStringLiteral("eng"), QStringLiteral("fra"), QStringLiteral("eng"), QStringLiteral("fra")}
+            << 2;
+    }
+
+    void overlappingReadsLeaveOneEngine()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(int, kept);
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        {
+            std::vector<TesseractEngines::Lease> leases;
+            for (const QString &model : models) {
+                leases.push_back(engines.lend(model));
+                QVERIFY(leases.back());
+            }
+            QCOMPARE(engines.loadedCount(), int(models.size()));
+        }
+        QCOMPARE(engines.loadedCount(), kept);
+        // The engine kept is the one lent next: nothing is loaded for it.
+        {
+            const TesseractEngines::Lease again = engines.lend(models.first());
+            QVERIFY(again);
+            QCOMPARE(engines.loadedCount(), kept);
+        }
+    }
+
+    // After a pause with no read, no engine is left loaded; a read after it
+    // loads its model again.
+    void aPauseEndsTheEngines()
+    {
+        using namespace std::chrono_literals;
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), 300ms);
+        {
+            const TesseractEngines::Lease english = engines.lend(QStringLiteral("eng"));
+            const TesseractEngines::Lease french = engines.lend(QStringLiteral("fra"));
+            QVERIFY(english && french);
+        }
+        QCOMPARE(engines.loadedCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
+        {
+            const TesseractEngines::Lease again = engines.lend(QStringLiteral("eng"));
+            QVERIFY(again);
+            QCOMPARE(engines.loadedCount(), 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
+    }
+
+    // Once the program ends, an engine given back is kept: nothing is ended
+    // while the library goes.
+    void nothingEndsOnceStopped()
+    {
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        {
+            std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng")));
+            std::optional<TesseractEngines::Lease> second(engines.lend(QStringLiteral("eng")));
+            QVERIFY(*first && *second);
+            engines.stop();
+        }
+        QCOMPARE(engines.loadedCount(), 2);
+        QVERIFY(!engines.lend(QStringLiteral("eng")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TesseractEnginesTest)
+#include "tst_tesseractengines.moc"
