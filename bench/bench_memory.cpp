@@ -8,6 +8,7 @@
 #include "app/orlynsession.h"
 #include "app/processmemory.h"
 #include "installedprogram.h"
+#include "readinglines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,25 +24,11 @@ namespace {
 using ProcessMemory::largestMappings;
 using ProcessMemory::residentMiB;
 
-struct Line
-{
-    const char *lang;
-    QString text;
-    int offset; // the character rested on, within the line
-};
+using Line = ReadingLine;
 
 const QList<Line> &lines()
 {
-    static const QList<Line> all{
-        {"zh", QStringLiteral("我在图书馆看书。"), 3},
-        {"fr", QStringLiteral("Il pleut beaucoup aujourd'hui."), 11},
-        {"en", QStringLiteral("The children were reading books."), 6},
-        {"ja", QStringLiteral("私は図書館で本を読みます。"), 3},
-        {"ru", QStringLiteral("Дети читают книги."), 7},
-        {"pl", QStringLiteral("Dzieci czytają książki."), 9},
-        {"th", QStringLiteral("ฉันอ่านหนังสือทุกวัน"), 8},
-    };
-    return all;
+    return readingLines();
 }
 
 void BM_ResidentAfterEachLanguage(benchmark::State &state)

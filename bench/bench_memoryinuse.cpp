@@ -20,6 +20,7 @@
 #include "app/trayicon.h"
 #include "benchsetup.h"
 #include "installedprogram.h"
+#include "readinglines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,22 +32,13 @@
 
 namespace {
 
-struct Line
-{
-    const char *lang;
-    QString text;
-    int offset; // the character rested on, within the line
-};
+using Line = ReadingLine;
 
+// The four languages of the targets: Chinese, French, English, Japanese.
 const QList<Line> &lines()
 {
-    static const QList<Line> all{
-        {"zh", QStringLiteral("我在图书馆看书。"), 3},
-        {"fr", QStringLiteral("Il pleut beaucoup aujourd'hui."), 11},
-        {"en", QStringLiteral("The children were reading books."), 6},
-        {"ja", QStringLiteral("私は図書館で本を読みます。"), 3},
-    };
-    return all;
+    static const QList<Line> four = readingLines().first(4);
+    return four;
 }
 
 // Chinese, French, English and Japanese read, the other languages not;

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QThread>
 #include <QVarLengthArray>
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -265,9 +266,9 @@ namespace {
 // counted one, so a word they leave out whose parts they count so often
 // that chance alone would have set them side by side more often than that
 // is one their running text cut in its parts; where the tagged lexicon
-// does not know it either (我去 in 我去商店), it counts no more than the
-// least counted word, while a rare word of rarer characters (尚未) keeps its
-// tenth. Without counts, the fewest words, then the fewest single
+// does not know it either (我去 in 我去商店) and it is no name, it counts no
+// more than the least counted word, while a rare word of rarer characters
+// (尚未) keeps its tenth. Without counts, the fewest words, then the fewest single
 // characters. With the classes too, a word its neighbours read as a phrase
 // is cut in two (ChineseSplitRules).
 CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QList<qsizetype> &b, qsizetype from,
@@ -311,6 +312,15 @@ CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QLi
         }
         return most / std::exp(t.logTotal);
     };
+    // A name the dictionary lists (北京大学, its reading capitalised) is a
+    // word a reader sees whole, though the counts and the tagged lexicon's
+    // classes leave names out.
+    const auto isName = [&](const Tables::Slot &slot) {
+        const EntryList entries = t.entriesOf(slot);
+        return !entries.isEmpty() && std::all_of(entries.cbegin(), entries.cend(), [](const Entry &e) {
+            return !e.pinyin.isEmpty() && e.pinyin.front().isUpper();
+        });
+    };
     const auto score = [&](int i, int len) -> std::optional<double> {
         if (len == 1) {
             if (!han[i])
@@ -330,7 +340,7 @@ CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QLi
             for (int k = i + 1; k < i + len; ++k)
                 rarest = std::min(rarest, alone[k]);
             count = std::max(0.5, rarest / 10);
-            if (classes && chanceCount(i, len) > t.leastCount
+            if (classes && chanceCount(i, len) > t.leastCount && !isName(*s)
                 && !classes(text.sliced(b[from + i], b[from + i + len] - b[from + i])))
                 count = std::min(count, t.leastCount);
         }

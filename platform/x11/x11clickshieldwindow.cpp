@@ -1,5 +1,6 @@
 #include "x11clickshieldwindow.h"
 
+#include "x11windows.h"
 #include "xcbreply.h"
 
 #include <QCoreApplication>
@@ -191,19 +192,8 @@ void X11ClickShieldWindow::follow(const QList<quint32> &windows)
 
 std::optional<quint32> X11ClickShieldWindow::frameOf(quint32 window) const
 {
-    xcb_window_t w = window;
-    // A window manager puts a frame or two around a window, never many.
-    for (int depth = 0; depth < 8; ++depth) {
-        xcb_generic_error_t *error = nullptr;
-        const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), &error));
-        std::free(error);
-        if (!tree)
-            return std::nullopt;
-        if (tree->parent == m_root || tree->parent == XCB_WINDOW_NONE)
-            return w == window ? std::nullopt : std::optional<quint32>(w);
-        w = tree->parent;
-    }
-    return std::nullopt;
+    const std::optional<quint32> top = X11Windows::topLevelOf(m_c, m_root, window);
+    return top == window ? std::nullopt : top;
 }
 
 bool X11ClickShieldWindow::movesAFollowedFrame(const void *message) const

@@ -1,6 +1,6 @@
 #include "x11entrywatchwindow.h"
 
-#include "xcbreply.h"
+#include "x11windows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -115,19 +115,7 @@ void X11EntryWatchWindow::followFrame(quint32 frame)
 
 std::optional<quint32> X11EntryWatchWindow::topLevelOf(quint32 window) const
 {
-    xcb_window_t w = window;
-    // A window manager puts a frame or two around a window, never many.
-    for (int depth = 0; depth < 8; ++depth) {
-        xcb_generic_error_t *error = nullptr;
-        const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), &error));
-        std::free(error);
-        if (!tree)
-            return std::nullopt;
-        if (tree->parent == m_root || tree->parent == XCB_WINDOW_NONE)
-            return w;
-        w = tree->parent;
-    }
-    return std::nullopt;
+    return X11Windows::topLevelOf(m_c, m_root, window);
 }
 
 void X11EntryWatchWindow::stop()

@@ -2,6 +2,7 @@
 
 #include "x11atoms.h"
 #include "x11property.h"
+#include "xcbreply.h"
 
 #include <QByteArray>
 #include <QList>
@@ -227,4 +228,21 @@ bool X11Windows::canReadRoot()
         d->c, xcb_get_image(d->c, XCB_IMAGE_FORMAT_Z_PIXMAP, d->root, 0, 0, 1, 1, ~0u), &error));
     std::free(error);
     return bool(image);
+}
+
+std::optional<quint32> X11Windows::topLevelOf(xcb_connection_t *c, quint32 root, quint32 window)
+{
+    xcb_window_t w = window;
+    // A window manager puts a frame or two around a window, never many.
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_generic_error_t *error = nullptr;
+        const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), &error));
+        std::free(error);
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+            return w;
+        w = tree->parent;
+    }
+    return std::nullopt;
 }

@@ -39,6 +39,10 @@ public:
     // The topmost viewable client window that holds the point (root pixels),
     // asked on a connection the caller owns; none when no client is there.
     static std::optional<quint32> clientAt(xcb_connection_t *c, QPoint point);
+    // The ancestor of `window` that is a child of the root: a window
+    // manager's frame around it, or the window itself without one; none when
+    // the server does not know the window.
+    static std::optional<quint32> topLevelOf(xcb_connection_t *c, quint32 root, quint32 window);
     // The active window's title (_NET_WM_NAME), else its class (WM_CLASS);
     // empty when no window is active.
     QString activeWindowName();

@@ -3,11 +3,11 @@
 // The program's tray icon as a tray host docks it in a private X session, and
 // the settings window a left click on it opens.
 
+#include "dockedwindows.h"
 #include "orlynsession.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
-#include <xcb/xcb.h>
 
 namespace TrayIcon {
 
@@ -17,39 +17,8 @@ constexpr int kWaitMs = 60000;
 // class inside another window than the root; 0 while there is none.
 inline quint32 docked(const QString &display)
 {
-    quint32 found = 0;
-    const QByteArray name = display.toLatin1();
-    xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return 0;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    QList<xcb_window_t> pending{root};
-    while (!pending.isEmpty() && !found) {
-        const xcb_window_t w = pending.takeFirst();
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-        if (!tree)
-            continue;
-        const xcb_window_t *children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-            pending << children[i];
-            if (w == root)
-                continue;
-            xcb_get_property_reply_t *cls = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
-            if (cls) {
-                const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
-                                       xcb_get_property_value_length(cls));
-                if (value.toLower().contains("orlyn"))
-                    found = children[i];
-                free(cls);
-            }
-        }
-        free(tree);
-    }
-    xcb_disconnect(c);
-    return found;
+    const QList<DockedWindow> found = dockedWindows(display).value_or(QList<DockedWindow>());
+    return found.isEmpty() ? 0 : found.first().id;
 }
 
 // The id of the program's window titled `title` on screen, empty when none shows.

@@ -1,3 +1,4 @@
+#include "dockedwindows.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
 
@@ -37,42 +38,15 @@ QList<qint64> processesWithHome(const QString &home, const QString &exe = {})
     return found;
 }
 
-// Windows of the program that sit inside another window than the root: the
-// icons a tray host has docked. Each as "class/instance".
-QStringList dockedWindows(const QString &display)
+// The icons a tray host has docked, each as "class/instance".
+QStringList dockedClasses(const QString &display)
 {
-    QStringList found;
-    const QByteArray name = display.toLatin1();
-    xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    const std::optional<QList<DockedWindow>> docked = dockedWindows(display);
+    if (!docked)
         return {QStringLiteral("no connection")};
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    QList<xcb_window_t> pending{root};
-    while (!pending.isEmpty()) {
-        const xcb_window_t w = pending.takeFirst();
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-        if (!tree)
-            continue;
-        const xcb_window_t *children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            pending << children[i];
-            if (w == root)
-                continue;
-            xcb_get_property_reply_t *cls = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
-            if (cls) {
-                const QByteArray value(static_cast<const char *>(xcb_get_property_value(cls)),
-                                       xcb_get_property_value_length(cls));
-                if (value.toLower().contains("orlyn"))
-                    found << QString::fromLatin1(value).replace(QChar(0), u'/');
-                free(cls);
-            }
-        }
-        free(tree);
-    }
-    xcb_disconnect(c);
+    QStringList found;
+    for (const DockedWindow &w : *docked)
+        found << QString::fromLatin1(w.windowClass).replace(QChar(0), u'/');
     return found;
 }
 
@@ -380,9 +354,9 @@ private slots:
         QVERIFY2(waitForOutput(first, err, "Orlyn: started"), err.constData());
         // The icon is docked once the tray host has taken it.
         const QDeadlineTimer docked(HeadlessDesktop::kStartLimitMs);
-        while (dockedWindows(desktop.display()).isEmpty() && !docked.hasExpired())
+        while (dockedClasses(desktop.display()).isEmpty() && !docked.hasExpired())
             first.waitForReadyRead(50);
-        QCOMPARE(dockedWindows(desktop.display()).size(), 1);
+        QCOMPARE(dockedClasses(desktop.display()).size(), 1);
 
         QProcess second;
         QVERIFY2(startProgram(second, desktop), qPrintable(second.errorString()));
@@ -396,7 +370,7 @@ private slots:
         // The running one heard it, and is the only one left.
         QVERIFY2(waitForOutput(first, err, "started again while running"), err.constData());
         QCOMPARE(processesWithHome(desktop.home(), exe), QList<qint64>{first.processId()});
-        QCOMPARE(dockedWindows(desktop.display()).size(), 1);
+        QCOMPARE(dockedClasses(desktop.display()).size(), 1);
 
         ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(15000));

@@ -122,6 +122,11 @@ const char *const kWordsSeen[] = {
     "他 正在 看 电视 。",
     "那 件 衣服 太 贵 了 。",
     "我 去 商店 买 东西 。",
+    // Names the dictionary lists, which the word counts leave out.
+    "他 在 北京大学 学习 。",
+    "我们 今天 去 北京大学 。",
+    "我 姐姐 在 清华大学 工作 。",
+    "我们 下午 去 中山公园 。",
 };
 
 // The words of a line of kWordsSeen that a rest can read (its Han words),
