@@ -220,10 +220,10 @@ ShellHooks programHooks()
         const CEDict empty;
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
     };
-    // At the first word read in the session (`AppDelegate::firstRead`), not at
-    // start: tens of megabytes that a user who does not read yet, or does
-    // not read these languages, never needs. Each loads itself at its first
-    // use too. Each table is a job of its own: they load side by side.
+    // Prepared once the Chinese dictionary is in, or at the session's first
+    // word should it come before (`AppDelegate::warmUpReading`), for the
+    // languages the user reads only. Each loads itself at its first use too.
+    // Each table is a job of its own: they load side by side.
     QList<std::function<void()>> tableJobs{
         // What a Chinese bubble asks first (its French senses, the place
         // line), so that an early rest finds them loaded or nearly.
