@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orlyn needs: "run" for the program, "test" for
-# building and running the tests, "build" for building alone (the tests'
-# own programs can then come while it compiles).
+# Installs the Debian packages Orlyn needs: "run" for building and running the
+# program, "test" for building and running the tests. The parts can also be
+# installed one by one: "compile" for compiling alone, "data" for what the data
+# steps read, "tests" for what only the tests use, so that the data's and the
+# tests' packages come while the program compiles.
 set -euo pipefail
 what=${1:-run}
 
-build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev mecab-ipadic-utf8 libcld2-dev qt6-speech-dev qt6-declarative-dev unicode-data python3 ca-certificates zlib1g-dev dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn dict-freedict-eng-rus wordnet-base verbiste)
+build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev libcld2-dev qt6-speech-dev qt6-declarative-dev python3 zlib1g-dev)
+# What the data steps read: dictionaries, word lists, Unicode's tables, npm's
+# certificates; MeCab's dictionary is read by the program and its tests.
+data_pkgs=(unicode-data ca-certificates mecab-ipadic-utf8 dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn dict-freedict-eng-rus wordnet-base verbiste)
 run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
 test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
 # The tray program talks to the X server for its windows.
@@ -21,7 +26,7 @@ build_pkgs+=(libevdev-dev)
 run_pkgs+=(libevdev2)
 # Languages the program reads from pixels, lemmas and fonts that show them;
 # espeak-ng speaks the sound cards' recordings when the data is built.
-data_pkgs=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
+data_pkgs+=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
            tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-fr hunspell-pl hunspell-ru hunspell-en-us
            fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
 # The French word list's nouns are checked against hunspell-fr's grammar
@@ -29,7 +34,6 @@ data_pkgs=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-t
 data_pkgs+=(dict-freedict-eng-fra)
 # The Chinese word classes are read from jieba's tagged dictionary.
 data_pkgs+=(python3-jieba)
-build_pkgs+=("${data_pkgs[@]}")
 run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)
 # English irregular forms for dictionary forms (WordNet's exception lists).
 run_pkgs+=(wordnet-base)
@@ -51,7 +55,7 @@ run_pkgs+=(gsettings-desktop-schemas)
 test_pkgs+=(gsettings-desktop-schemas)
 # The pronunciation lexicons are built from CMUdict (npm) and Debian's French
 # word list, each French word read alone by libespeak-ng.
-build_pkgs+=(wfrench libespeak-ng1 espeak-ng-data)
+data_pkgs+=(wfrench libespeak-ng1 espeak-ng-data)
 # The word log's day keys are tested in a named time zone.
 test_pkgs+=(tzdata)
 # The program is found by its process name in the start-up test.
@@ -82,12 +86,13 @@ build_pkgs+=(lld)
 # run-time libraries and its omp.h (Tesseract's pool limit) come separately.
 build_pkgs+=(clang-14 libclang-rt-14-dev libomp-14-dev)
 
-pkgs=("${build_pkgs[@]}")
 case "$what" in
-  run) pkgs+=("${run_pkgs[@]}") ;;
-  test) pkgs+=("${test_pkgs[@]}") ;;
-  build) ;;
-  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+  run) pkgs=("${build_pkgs[@]}" "${data_pkgs[@]}" "${run_pkgs[@]}") ;;
+  test) pkgs=("${build_pkgs[@]}" "${data_pkgs[@]}" "${test_pkgs[@]}") ;;
+  compile) pkgs=("${build_pkgs[@]}") ;;
+  data) pkgs=("${data_pkgs[@]}") ;;
+  tests) pkgs=("${test_pkgs[@]}") ;;
+  *) echo "usage: $0 run|test|compile|data|tests" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -98,5 +103,10 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update
+# The lists fetched for an earlier part (an hour ago at most) serve the next.
+stamp=/tmp/orlyn-apt-lists.stamp
+if [ -z "$(find "$stamp" -mmin -60 2>/dev/null)" ]; then
+  $sudo apt-get update
+  touch "$stamp"
+fi
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
