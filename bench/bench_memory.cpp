@@ -2,9 +2,9 @@
 // meets it: after its start-up work with nothing read yet, then after a word
 // read in each of the seven languages, one after the other, with the built
 // dictionaries (targets: at most 110 MiB 10 s after start, 300 MiB after all
-// seven). Twice: with the data folder of the build (word lists read into
-// memory, since a build may rewrite them in place), and laid out as a package
-// installs it, the data folder beside the program (word lists mapped).
+// seven). Twice: with the data folder of the build, and laid out as a package
+// installs it, the data folder beside the program (word lists mapped from
+// both, their files being only ever replaced whole).
 #include "app/orlynsession.h"
 #include "app/processmemory.h"
 #include "installedprogram.h"

@@ -8,9 +8,9 @@
 //   one kept, the words window on its quiz with a question answered, the
 //   settings window, a region capture (targets: from the second cycle on,
 //   no growth beyond 5 % a cycle; at most 300 MiB at the end).
-// The first twice: with the data folder of the build (word lists read into
-// memory, since a build may rewrite them in place), and laid out as a
-// package installs it (word lists mapped). Each run is a fresh start of the
+// The first twice: with the data folder of the build, and laid out as a
+// package installs it (word lists mapped from both, their files being only
+// ever replaced whole). Each run is a fresh start of the
 // program; the figures are the first run, then the median and p95 of the
 // later ones.
 #include "app/learnermonth.h"
@@ -153,7 +153,7 @@ void report(benchmark::State &state, const std::string &name, const std::vector<
 }
 
 // With `installed` set, the program laid out in `tree` as a package installs
-// it (its word lists mapped), else as the build leaves it (read).
+// it, else as the build leaves it.
 QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {}, QTemporaryDir *tree = nullptr)
 {
     QString dataDir = QStringLiteral(ORLYN_BUILT_DATA);

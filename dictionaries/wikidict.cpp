@@ -87,21 +87,6 @@ QByteArrayView withoutLineFeed(QByteArrayView bytes)
 }
 constexpr int kMaxReadingHits = 12;
 
-// A mapped file that is truncated or rewritten under the mapping kills the
-// program at its next lookup. The installed data folder is the package
-// manager's, changed only by an upgrade, which restarts nothing but replaces
-// whole files: its lists are mapped. Lists found elsewhere ($ORLYN_DATA_DIR,
-// a source tree) may be rebuilt in place at any time: they are read once
-// into memory. Write permissions say nothing here: root may always write,
-// and installed files are 0644.
-bool safeToMap(const QString &path)
-{
-    const QString installed = QFileInfo(DataFiles::installedFolder()).canonicalFilePath();
-    if (installed.isEmpty())
-        return false;
-    return QFileInfo(QFileInfo(path).canonicalPath()).canonicalFilePath() == installed;
-}
-
 const QRegularExpression &vulgarRegex()
 {
     static const QRegularExpression re(
@@ -180,7 +165,14 @@ void WikiDict::load()
     const qint64 size = data->file.size();
     if (size >= qint64(std::numeric_limits<quint32>::max()))
         return;
-    if (size > 0 && safeToMap(path))
+    // A mapped file that is truncated or rewritten under the mapping kills
+    // the program at its next lookup. Lists of the installed folder and of
+    // the build's data folder are only ever replaced by a new file: they are
+    // mapped, and only the pages a lookup reads stay in memory. A list
+    // elsewhere ($ORLYN_DATA_DIR naming another folder) may be rewritten in
+    // place at any time: it is read once into memory. Write permissions say
+    // nothing here: root may always write, and installed files are 0644.
+    if (size > 0 && DataFiles::replacedWhole(path))
         data->mapped = data->file.map(0, size);
     if (data->mapped) {
         data->bytes = reinterpret_cast<const char *>(data->mapped);

@@ -92,7 +92,7 @@ public:
     // Number of lines once loaded (0 before and for a missing file).
     qsizetype lineCount();
     // The file is mapped rather than read: only lists of the installed data
-    // folder are.
+    // folder and of the build's are (`DataFiles::replacedWhole`).
     bool isMapped();
 
 private:

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -84,6 +85,37 @@ QString readUtf8(const QString &path, bool *ok)
     return text;
 }
 
+// The first eight fields of a line that names a place: key, kind, lat,
+// lon, population, name, country code, admin.
+using Fields = std::array<QByteArrayView, 8>;
+std::optional<Fields> fieldsOf(QByteArrayView line)
+{
+    Fields f;
+    size_t fields = 0;
+    for (qsizetype from = 0; fields < f.size();) {
+        const qsizetype next = line.indexOf('\t', from);
+        f[fields++] = line.sliced(from, (next < 0 ? line.size() : next) - from);
+        if (next < 0)
+            break;
+        from = next + 1;
+    }
+    if (fields < f.size() || !number(f[2]) || !number(f[3]))
+        return std::nullopt;
+    return f;
+}
+
+// The key of a line that names a place, a leading byte-order mark left out.
+std::optional<QByteArrayView> keyOf(QByteArrayView line)
+{
+    const std::optional<Fields> f = fieldsOf(line);
+    if (!f)
+        return std::nullopt;
+    QByteArrayView key = f->at(0);
+    if (key.startsWith("\xEF\xBB\xBF"))
+        key = key.sliced(3);
+    return key;
+}
+
 } // namespace
 
 QString GeoPlace::label() const
@@ -128,83 +160,18 @@ void Places::load()
     if (m_loaded)
         return;
     m_loaded = true; // a missing file is never tried again
-    // The file is read as bytes and cut there: only the keys and the fields
-    // kept become strings, so the load never holds a decoded copy of the
-    // whole file.
-    QFile file(m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (QByteArrayView(bytes).isValidUtf8()) {
-        m_keyText.reserve(bytes.size() / 3);
-        m_keys.reserve(170000);
-        m_places.reserve(32000);
-        // Lines of one place differ only by their key: share one row.
-        QHash<QByteArrayView, qint32> rows;
-        rows.reserve(32000);
-        // Many places share a country: share its code's string too.
-        QHash<QByteArrayView, QString> codes;
-        const char *const data = bytes.constData();
-        qsizetype start = 0;
-        while (start < bytes.size()) {
-            qsizetype end = bytes.indexOf('\n', start);
-            if (end < 0)
-                end = bytes.size();
-            const QByteArrayView line(data + start, end - start);
-            start = end + 1;
-            const qsizetype tab = line.indexOf('\t');
-            if (tab < 0)
-                continue;
-            const QByteArrayView rest = line.sliced(tab + 1);
-            const auto known = rows.constFind(rest);
-            if (known != rows.cend()) {
-                addKey(line.first(tab), *known);
-                continue;
-            }
-            QByteArrayView f[9];
-            int fields = 0;
-            for (qsizetype from = 0; fields < 9;) {
-                const qsizetype next = line.indexOf('\t', from);
-                f[fields++] = line.sliced(from, (next < 0 ? line.size() : next) - from);
-                if (next < 0)
-                    break;
-                from = next + 1;
-            }
-            if (fields < 8)
-                continue;
-            const std::optional<double> lat = number(f[2]);
-            const std::optional<double> lon = number(f[3]);
-            if (!lat || !lon)
-                continue;
-            GeoPlace p;
-            // Decoding drops a leading byte-order mark: a field of only that is empty.
-            const QString kind = QString::fromUtf8(f[1]);
-            p.kind = kind.isEmpty() ? QChar(u'c') : kind.front();
-            p.lat = *lat;
-            p.lon = *lon;
-            bool popOk = false;
-            p.pop = f[4].toLongLong(&popOk);
-            if (!popOk)
-                p.pop = 0;
-            p.name = QString::fromUtf8(f[5]);
-            QString &code = codes[f[6]];
-            if (code.isNull())
-                code = QString::fromUtf8(f[6]);
-            p.cc = code;
-            if (!f[7].isEmpty())
-                p.admin = QString::fromUtf8(f[7]);
-            const qint32 index = qint32(m_places.size());
-            rows.insert(rest, index);
-            addKey(f[0], index);
-            m_places.push_back(std::move(p));
-        }
-    }
+    // Invalid UTF-8 anywhere in the file leaves out every place.
+    (void)m_lines.load(m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath, keyOf);
+    loadCountries();
+}
+
+void Places::loadCountries()
+{
     bool ok = false;
     const QString countries =
         readUtf8(m_countriesPath.isEmpty() ? DataFiles::path(QStringLiteral("countries.tsv")) : m_countriesPath, &ok);
-    const size_t placeKeys = m_keys.size();
-    if (!ok) {
-        sortKeys(placeKeys);
+    if (!ok)
         return;
-    }
     std::vector<icu::Locale> locales;
     for (const char *id : kCountryLocales)
         locales.emplace_back(id);
@@ -228,61 +195,53 @@ void Places::load()
                 continue;
             GeoPlace entry = p;
             entry.name = *name;
-            const qint32 index = qint32(m_places.size());
-            m_places.push_back(std::move(entry));
-            addKey(name->toLower(), index);
+            m_countries.push_back(Country{name->toLower(), std::move(entry)});
         }
     }
-    sortKeys(placeKeys);
-}
-
-void Places::addKey(QStringView key, qint32 row)
-{
-    m_keys.push_back(Key{quint32(m_keyText.size()), quint32(key.size()), row});
-    m_keyText.append(key);
-}
-
-void Places::addKey(QByteArrayView utf8, qint32 row)
-{
-    const qsizetype at = m_keyText.size();
-    // Decoded in place: UTF-16 never needs more units than UTF-8 has bytes.
-    m_keyText.resize(at + utf8.size());
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QChar *end = decoder.appendToBuffer(m_keyText.data() + at, utf8);
-    m_keyText.truncate(end - m_keyText.constData());
-    m_keys.push_back(Key{quint32(at), quint32(m_keyText.size() - at), row});
-}
-
-void Places::sortKeys(size_t placeKeys)
-{
-    // Equal keys keep their order, and the last one counts, as a later line
-    // (a country after the places) replaces an earlier one.
-    // The places file comes sorted: only the countries' keys need sorting,
-    // then both runs are merged.
-    const auto less = [this](const Key &a, const Key &b) { return keyText(a) < keyText(b); };
-    const auto middle = m_keys.begin() + qsizetype(std::min(placeKeys, m_keys.size()));
-    if (!std::is_sorted(m_keys.begin(), middle, less))
-        std::stable_sort(m_keys.begin(), middle, less);
-    std::stable_sort(middle, m_keys.end(), less);
-    std::inplace_merge(m_keys.begin(), middle, m_keys.end(), less);
-    // Of equal keys the last stays, in place.
+    // Equal keys keep their order, and the last one counts.
+    std::stable_sort(m_countries.begin(), m_countries.end(),
+                     [](const Country &a, const Country &b) { return a.key < b.key; });
     size_t kept = 0;
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        if (kept > 0 && keyText(m_keys[kept - 1]) == keyText(m_keys[i]))
-            m_keys[kept - 1] = m_keys[i];
+    for (size_t i = 0; i < m_countries.size(); ++i) {
+        if (kept > 0 && m_countries[kept - 1].key == m_countries[i].key)
+            m_countries[kept - 1] = std::move(m_countries[i]);
         else
-            m_keys[kept++] = m_keys[i];
+            m_countries[kept++] = std::move(m_countries[i]);
     }
-    m_keys.resize(kept);
+    m_countries.resize(kept);
+}
+
+std::optional<GeoPlace> Places::placeAt(QByteArrayView line)
+{
+    const std::optional<Fields> f = fieldsOf(line);
+    if (!f)
+        return std::nullopt;
+    GeoPlace p;
+    // Decoding drops a leading byte-order mark: a field of only that is empty.
+    const QString kind = QString::fromUtf8(f->at(1));
+    p.kind = kind.isEmpty() ? QChar(u'c') : kind.front();
+    p.lat = *number(f->at(2));
+    p.lon = *number(f->at(3));
+    bool popOk = false;
+    p.pop = f->at(4).toLongLong(&popOk);
+    if (!popOk)
+        p.pop = 0;
+    p.name = QString::fromUtf8(f->at(5));
+    p.cc = QString::fromUtf8(f->at(6));
+    if (!f->at(7).isEmpty())
+        p.admin = QString::fromUtf8(f->at(7));
+    return p;
 }
 
 std::optional<GeoPlace> Places::find(const QString &key) const
 {
-    const auto it = std::lower_bound(m_keys.cbegin(), m_keys.cend(), QStringView(key),
-                                     [this](const Key &k, QStringView text) { return keyText(k) < text; });
-    if (it == m_keys.cend() || keyText(*it) != key)
-        return std::nullopt;
-    return m_places.at(size_t(it->row));
+    const auto country = std::lower_bound(m_countries.cbegin(), m_countries.cend(), key,
+                                          [](const Country &c, const QString &k) { return c.key < k; });
+    if (country != m_countries.cend() && country->key == key)
+        return country->place;
+    // The last line of the key: a later one replaces an earlier one.
+    const std::optional<QByteArrayView> line = m_lines.last(key.toUtf8());
+    return line ? placeAt(*line) : std::nullopt;
 }
 
 std::optional<GeoPlace> Places::lookup(const QString &text)
@@ -318,5 +277,5 @@ qsizetype Places::count()
 {
     QMutexLocker locker(&m_lock);
     load();
-    return qsizetype(m_keys.size());
+    return qsizetype(m_lines.count() + m_countries.size());
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "keyedlines.h"
+
 #include <QByteArrayView>
-#include <QHash>
 #include <QStringView>
 #include <QMutex>
 #include <QString>
@@ -27,8 +28,9 @@ struct GeoPlace
 };
 
 // The offline table of place names: "places.tsv" (one line per written form
-// of a name) and "countries.tsv" (names from ICU in eight languages). Loaded
-// once, under its lock, and kept; a lookup waits for a load in progress.
+// of a name) and "countries.tsv" (names from ICU in eight languages). Indexed
+// once, under its lock, and kept; a lookup waits for a load in progress and
+// reads its line's fields then.
 class Places
 {
 public:
@@ -44,26 +46,24 @@ public:
 
 private:
     void load(); // under m_lock
+    void loadCountries();
     std::optional<GeoPlace> find(const QString &key) const;
+    // The place a line names; none for a line that names none.
+    static std::optional<GeoPlace> placeAt(QByteArrayView line);
 
     QString m_placesPath;
     QString m_countriesPath;
     QMutex m_lock;
     bool m_loaded = false;
-    std::vector<GeoPlace> m_places;
-    // Every key, once, in one buffer; `m_keys` sorted by its text, each
-    // pointing at its row. One block instead of a string per key keeps the
-    // table small and quick to build.
-    struct Key
+    // "places.tsv": its lines by key (`KeyedLines`).
+    KeyedLines m_lines;
+    // The countries under their names in each locale, sorted by that name in
+    // lower case; of equal names the last locale's. A country's name comes
+    // before a place's of the same key.
+    struct Country
     {
-        quint32 at;
-        quint32 length;
-        qint32 row;
+        QString key;
+        GeoPlace place;
     };
-    void addKey(QStringView key, qint32 row);
-    void addKey(QByteArrayView utf8, qint32 row);
-    void sortKeys(size_t placeKeys);
-    QStringView keyText(const Key &k) const { return QStringView(m_keyText).mid(k.at, k.length); }
-    QString m_keyText;
-    std::vector<Key> m_keys;
+    std::vector<Country> m_countries;
 };

@@ -23,6 +23,19 @@ QString DataFiles::installedFolder()
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/orlyn/data"));
 }
 
+bool DataFiles::replacedWhole(const QString &path)
+{
+    const QString folder = QFileInfo(QFileInfo(path).canonicalPath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    for (const QString &whole : {installedFolder(), QStringLiteral(ORLYN_SOURCE_DATA_DIR)}) {
+        const QString canonical = whole.isEmpty() ? QString() : QFileInfo(whole).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical == folder)
+            return true;
+    }
+    return false;
+}
+
 QString DataFiles::path(const QString &fileName)
 {
     // A name is one file in a data folder, never a path out of it.

@@ -16,4 +16,10 @@ public:
     // The installed share/orlyn/data beside the program; empty without an
     // application object.
     static QString installedFolder();
+    // Whether `path` lies in a data folder whose files are only ever replaced
+    // whole, a new file renamed over the old one, and never rewritten in
+    // place: the installed folder (the package manager's) and the build's own
+    // data folder (each data step writes a file beside it and renames it). A
+    // mapping of such a file keeps the old one's bytes when it is replaced.
+    static bool replacedWhole(const QString &path);
 };

@@ -4,6 +4,7 @@
 #include "datafiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -266,25 +267,16 @@ void EnglishClassTagger::load() const
 {
     std::call_once(m_once, [this] {
         ++m_loads;
-        QFile file(m_path.isEmpty() ? DataFiles::path(QStringLiteral("en-class.tsv")) : m_path);
-        if (!file.open(QIODevice::ReadOnly))
+        const QString path = m_path.isEmpty() ? DataFiles::path(QStringLiteral("en-class.tsv")) : m_path;
+        if (path.isEmpty() || !QFileInfo(path).isReadable())
             return;
-        m_classBytes = file.readAll();
-        const QByteArrayView bytes(m_classBytes);
-        for (qsizetype at = 0; at < bytes.size();) {
-            qsizetype end = bytes.indexOf('\n', at);
-            if (end < 0)
-                end = bytes.size();
-            const QByteArrayView line = bytes.sliced(at, end - at);
-            at = end + 1;
+        // Of a word listed twice, the later line is the one found.
+        (void)m_classes.load(path, [](QByteArrayView line) -> std::optional<QByteArrayView> {
             const qsizetype tab = line.indexOf('\t');
-            if (tab > 0)
-                m_classes.push_back({line.first(tab), line.sliced(tab + 1).trimmed()});
-        }
-        // Stable: of a word listed twice, the later line is the one found.
-        std::stable_sort(m_classes.begin(), m_classes.end(),
-                         [](const ClassLine &a, const ClassLine &b) { return a.word < b.word; });
-        m_classes.shrink_to_fit();
+            if (tab <= 0)
+                return std::nullopt;
+            return line.first(tab);
+        });
         // "form base" lines; a form that is its own base ("is is") says nothing.
         const auto readExceptions = [this](const QString &name, QHash<QString, QString> &into) {
             QFile exc(m_wordnet + u'/' + name);
@@ -312,12 +304,10 @@ int EnglishClassTagger::loads() const
 
 QString EnglishClassTagger::classesOf(const QString &word) const
 {
-    const QByteArray key = word.toUtf8();
-    const auto after = std::upper_bound(m_classes.cbegin(), m_classes.cend(), QByteArrayView(key),
-                                        [](QByteArrayView w, const ClassLine &l) { return w < l.word; });
-    if (after == m_classes.cbegin() || std::prev(after)->word != QByteArrayView(key))
+    const std::optional<QByteArrayView> line = m_classes.last(word.toUtf8());
+    if (!line)
         return {};
-    return QString::fromUtf8(std::prev(after)->classes);
+    return QString::fromUtf8(line->sliced(line->indexOf('\t') + 1).trimmed());
 }
 
 QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &word) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyedlines.h"
 #include "wordtagger.h"
 
 #include <QByteArray>
@@ -58,15 +59,9 @@ private:
     QString m_wordnet;
     mutable std::once_flag m_once;
     mutable int m_loads = 0;
-    // The file's bytes, kept, and a view of each line's word and classes
-    // sorted by word: about a tenth of what a hash of strings held (some
-    // 90,000 words, a few MiB less for every reader of English).
-    struct ClassLine
-    {
-        QByteArrayView word;
-        QByteArrayView classes; // "n,v"
-    };
-    mutable QByteArray m_classBytes;
-    mutable std::vector<ClassLine> m_classes;
+    // The file's lines by word ("word TAB n,v"): about a tenth of what a
+    // hash of strings held (some 90,000 words, a few MiB less for every
+    // reader of English).
+    mutable KeyedLines m_classes;
     mutable QHash<QString, QString> m_verbForms, m_plurals; // irregular form -> base
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyedlines.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,8 @@
 #include <vector>
 
 // A pronunciation lexicon: lower-case word, TAB, IPA without slashes (and,
-// for a word of several readings, TAB and each further one), one a line ("en-ipa.tsv", "fr-ipa.tsv" among the data files). Read whole at the
-// first lookup and kept; a missing or unreadable file is tried once and is
+// for a word of several readings, TAB and each further one), one a line ("en-ipa.tsv", "fr-ipa.tsv" among the data files). Indexed at the
+// first lookup and kept (`KeyedLines`); a missing or unreadable file is tried once and is
 // then an empty lexicon. Any thread; one lock per lexicon.
 class PronLexicon
 {
@@ -42,9 +44,6 @@ private:
     mutable std::mutex m_lock;
     bool m_loaded = false;
     int m_loads = 0;
-    // The file, and where each of its lines with a tab begins, in the order
-    // of their words (file order among equal words): a few bytes a line,
-    // where a table of words costs several times the file.
-    QByteArray m_bytes;
-    std::vector<quint32> m_lines;
+    // Its lines with a tab, by word.
+    KeyedLines m_lines;
 };

@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <vector>
 
 Q_DECLARE_METATYPE(WikiDict::Entry)
@@ -76,7 +78,9 @@ private slots:
     void prepare();
     void prepareWithEmptyKeyBuildsIndex();
     void readingOfOnlyAByteOrderMark();
-    void onlyInstalledListsMapped();
+    void listsMappedWhereReplacedWhole_data();
+    void listsMappedWhereReplacedWhole();
+    void aMappedListKeepsAnsweringWhenReplaced();
     void aMappedListAnswersAsAReadOne_data();
     void aMappedListAnswersAsAReadOne();
     void longestMatch_data();
@@ -375,10 +379,28 @@ void WikiDictTest::readingOfOnlyAByteOrderMark()
     QCOMPARE(dict.prepare(u"taberu"_qs).value(0).first, u"食べる"_qs);
 }
 
-// Lists of the installed data folder are mapped, whatever their
-// permissions; any other list is read into memory, even a read-only one.
-void WikiDictTest::onlyInstalledListsMapped()
+// Lists of the installed data folder and of the build's are mapped, whatever
+// their permissions: their files are only ever replaced by a new one renamed
+// over them. Any other list is read into memory, even a read-only one.
+void WikiDictTest::listsMappedWhereReplacedWhole_data()
 {
+    QTest::addColumn<QString>("list");
+    for (const char *list : {"ja-dict", "fr-dict", "en-zh"})
+        QTest::addRow("the build's %s", list) << QString::fromLatin1(list);
+}
+
+void WikiDictTest::listsMappedWhereReplacedWhole()
+{
+    QFETCH(QString, list);
+    const QString built = QDir(QStringLiteral(ORLYN_BUILT_DATA)).filePath(list + u".tsv"_qs);
+    if (!QFileInfo::exists(built))
+        QSKIP("data/generated was not built (scripts/build-data.sh)");
+    {
+        WikiDict dict(list, built);
+        QVERIFY(dict.lineCount() > 0);
+        QVERIFY(dict.isMapped());
+    }
+
     const QString installed = DataFiles::installedFolder();
     QVERIFY(!installed.isEmpty());
     const bool existed = QDir(installed).exists();
@@ -399,6 +421,47 @@ void WikiDictTest::onlyInstalledListsMapped()
     WikiDict dict(u"elsewhere"_qs, elsewhere);
     QVERIFY(dict.lookup(u"a"_qs));
     QVERIFY(!dict.isMapped());
+}
+
+// A mapped list whose file is replaced as the data steps and a package
+// upgrade replace it (a new file renamed over the old one) answers from the
+// old file still, every line of it; the list opened afterwards answers from
+// the new one.
+void WikiDictTest::aMappedListKeepsAnsweringWhenReplaced()
+{
+    const QString installed = DataFiles::installedFolder();
+    QVERIFY(!installed.isEmpty());
+    const bool existed = QDir(installed).exists();
+    QVERIFY(QDir().mkpath(installed));
+    const QString path = QDir(installed).filePath(u"orlyn-replaced-%1.tsv"_qs.arg(QCoreApplication::applicationPid()));
+    const auto listOf = [](const char *gloss, int count) {
+        QList<QByteArray> lines;
+        for (int i = 0; i < count; ++i)
+            lines << QByteArray("w%1\t\t\t\tn|").replace("%1", QByteArray::number(i)) + gloss + ' '
+                         + QByteArray::number(i);
+        return lines;
+    };
+    {
+        WikiDict old(u"replaced"_qs, writeListAt(path, listOf("old", 20000)));
+        QVERIFY(old.isMapped());
+        QCOMPARE(old.lookup(u"w7"_qs).value_or(WikiDict::Entry{}).senses.value(0).glosses, u"old 7"_qs);
+
+        const QString next = path + u".part"_qs;
+        writeListAt(next, listOf("new", 10));
+        QVERIFY(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0);
+
+        for (int i : {0, 7, 9, 12345, 19999}) {
+            const auto got = old.lookup(u"w%1"_qs.arg(i));
+            QVERIFY2(got, qPrintable(QString::number(i)));
+            QCOMPARE(got->senses.value(0).glosses, u"old %1"_qs.arg(i));
+        }
+        WikiDict fresh(u"replaced"_qs, path);
+        QCOMPARE(fresh.lookup(u"w7"_qs).value_or(WikiDict::Entry{}).senses.value(0).glosses, u"new 7"_qs);
+        QVERIFY(!fresh.lookup(u"w12345"_qs));
+    }
+    QFile::remove(path);
+    if (!existed)
+        QDir().rmpath(installed);
 }
 
 // A mapped list's line starts and reading index are built from the file read

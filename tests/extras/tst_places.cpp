@@ -3,6 +3,7 @@
 #include "placedetect.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,6 +125,43 @@ private slots:
         QVERIFY(p);
         QCOMPARE(p->kind, kind);
         QCOMPARE(p->name, QStringLiteral("Tours"));
+    }
+
+    // The gazetteer the build makes answers as its lines say: for everyday
+    // place names, the fields of the key's last line.
+    void builtPlaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *name : {"Paris", "London", "Lyon", "New York", "Marseille", "Chicago", "Kyoto", "Bangkok",
+                                 "Warszawa", "北京", "上海", "東京", "大阪", "Москва", "Санкт-Петербург", "กรุงเทพมหานคร"})
+            QTest::addRow("%s", name) << QString::fromUtf8(name);
+    }
+    void builtPlaces()
+    {
+        QFETCH(QString, text);
+        static const QHash<QByteArray, QByteArrayList> lines = [] {
+            QHash<QByteArray, QByteArrayList> byKey;
+            QFile f(QStringLiteral(ORLYN_BUILT_DATA "/places.tsv"));
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : f.readAll().split('\n'))
+                    if (const QByteArrayList fields = line.split('\t'); fields.size() >= 8)
+                        byKey.insert(fields.at(0), fields);
+            return byKey;
+        }();
+        if (lines.isEmpty())
+            QSKIP("data/generated was not built (scripts/build-data.sh)");
+        static Places built(QStringLiteral(ORLYN_BUILT_DATA "/places.tsv"), QStringLiteral("/nonexistent"));
+        const QByteArrayList fields = lines.value(text.toLower().toUtf8());
+        QVERIFY2(!fields.isEmpty(), "a place every reader meets");
+        const std::optional<GeoPlace> p = built.lookup(text);
+        QVERIFY(p);
+        QCOMPARE(p->kind, QChar::fromLatin1(fields.at(1).at(0)));
+        QCOMPARE(p->lat, fields.at(2).toDouble());
+        QCOMPARE(p->lon, fields.at(3).toDouble());
+        QCOMPARE(p->pop, fields.at(4).toLongLong());
+        QCOMPARE(p->name, QString::fromUtf8(fields.at(5)));
+        QCOMPARE(p->cc, QString::fromUtf8(fields.at(6)));
+        QCOMPARE(p->admin, QString::fromUtf8(fields.at(7)));
     }
 
     void spansFromTheFile()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A data file of UTF-8 lines looked up by a key each line begins with
+// (lexicons, the gazetteer): the file's bytes and where each of its lines
+// begins, sorted by key, a few bytes a line where a table of strings costs
+// several times the file. Mapped from a folder whose files are only ever
+// replaced whole (`DataFiles::replacedWhole`), so that only the pages a
+// lookup reads stay in memory; read whole from any other folder, where a
+// file rewritten in place would pull pages from under a lookup. Either way
+// the file is gone through once by a buffer of whole lines, never through
+// the mapping. Not thread-safe: its owner locks.
+class KeyedLines
+{
+public:
+    // A line's key; a line it gives no key is left out.
+    using KeyOf = std::optional<QByteArrayView> (*)(QByteArrayView line);
+
+    // Indexes the file at `path`; false, and nothing held, when it is
+    // missing, unreadable, not UTF-8 or changed while it was read. A file in
+    // the order of its keys' bytes is taken as it is, another one sorted
+    // (file order among equal keys).
+    bool load(const QString &path, KeyOf keyOf);
+
+    // The last line of `key` (a later line replaces an earlier one), without
+    // its line feed; none when no line has it.
+    std::optional<QByteArrayView> last(QByteArrayView key) const;
+    // The lines with a key.
+    size_t count() const { return m_lines.size(); }
+    bool isMapped() const { return m_file != nullptr; }
+
+private:
+    QByteArrayView lineAt(quint32 start) const;
+    QByteArrayView keyAt(quint32 start) const;
+
+    KeyOf m_keyOf = nullptr;
+    // The file when mapped: the mapping ends with it, after `m_bytes`.
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_bytes;
+    std::vector<quint32> m_lines;
+};

@@ -1,0 +1,210 @@
+// The lines of a data file looked up by their key: the last line of a key,
+// in a file sorted or not, with or without a final line feed, lines across
+// the read buffer's edges; mapped from the installed data folder and the
+// build's, read from any other, answering the same either way, and a mapped
+// file replaced by a new one renamed over it still answering from the old.
+#include "datafiles.h"
+#include "keyedlines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+std::optional<QByteArrayView> wordOf(QByteArrayView line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab <= 0)
+        return std::nullopt;
+    return line.first(tab);
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// About 2 MiB of "wNNNNN TAB value NNNNN xxx…" lines of varied length, in
+// the order of their words: lines cross the 1 MiB read buffer's edges.
+QByteArray bigList(const QByteArray &value, bool finalNewline = true)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i) {
+        const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
+        bytes += "w" + n + "\t" + value + " " + n + " " + QByteArray(i % 97, 'x');
+        if (finalNewline || i < 39999)
+            bytes += '\n';
+    }
+    return bytes;
+}
+
+// The installed data folder, made for the test and taken away after it.
+class InstalledFolder
+{
+public:
+    InstalledFolder() : m_path(DataFiles::installedFolder()), m_existed(QDir(m_path).exists())
+    {
+        QDir().mkpath(m_path);
+    }
+    ~InstalledFolder()
+    {
+        for (const QString &file : m_files)
+            QFile::remove(file);
+        if (!m_existed)
+            QDir().rmpath(m_path);
+    }
+    QString file(const QString &name)
+    {
+        m_files << QDir(m_path).filePath(u"orlyn-test-%1-"_qs.arg(QCoreApplication::applicationPid()) + name);
+        return m_files.last();
+    }
+
+private:
+    QString m_path;
+    bool m_existed;
+    QStringList m_files;
+};
+
+} // namespace
+
+class KeyedLinesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lastLineOfAKey_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("line"); // "-": none
+        const QByteArray sorted = "apple\t1\nbanana\t2\nbanana\t3\ncherry\t4\n";
+        const QByteArray unsorted = "cherry\t4\nbanana\t2\napple\t1\nbanana\t3";
+        for (const auto &[name, file] : {std::pair{"sorted", sorted}, std::pair{"unsorted", unsorted}}) {
+            QTest::addRow("%s, first", name) << file << QByteArray("apple") << QByteArray("apple\t1");
+            QTest::addRow("%s, last of two", name) << file << QByteArray("banana") << QByteArray("banana\t3");
+            QTest::addRow("%s, last line", name) << file << QByteArray("cherry") << QByteArray("cherry\t4");
+            QTest::addRow("%s, none", name) << file << QByteArray("avocado") << QByteArray("-");
+            QTest::addRow("%s, a prefix", name) << file << QByteArray("app") << QByteArray("-");
+            QTest::addRow("%s, empty", name) << file << QByteArray() << QByteArray("-");
+        }
+        QTest::addRow("a line without a key") << QByteArray("a\t1\nlonely\nb\t2\n") << QByteArray("lonely")
+                                              << QByteArray("-");
+        QTest::addRow("after a line without a key") << QByteArray("a\t1\nlonely\nb\t2\n") << QByteArray("b")
+                                                    << QByteArray("b\t2");
+        QTest::addRow("bytes above ASCII") << QByteArray("zoo\t1\n\xc3\xa9t\xc3\xa9\t2\n") << QByteArray("\xc3\xa9t\xc3\xa9")
+                                           << QByteArray("\xc3\xa9t\xc3\xa9\t2");
+    }
+    void lastLineOfAKey()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        write(dir.filePath(u"list.tsv"_qs), file);
+        KeyedLines lines;
+        QVERIFY(lines.load(dir.filePath(u"list.tsv"_qs), wordOf));
+        const std::optional<QByteArrayView> got = lines.last(key);
+        QCOMPARE(got ? got->toByteArray() : QByteArray("-"), line);
+    }
+
+    void unusableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // "-": none
+        QTest::addRow("missing") << QByteArray("-");
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("invalid UTF-8") << QByteArray("a\t1\nb\xff\t2\n");
+    }
+    void unusableFiles()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"list.tsv"_qs);
+        if (file != "-")
+            write(path, file);
+        KeyedLines lines;
+        QVERIFY(!lines.load(path, wordOf));
+        QCOMPARE(lines.count(), size_t(0));
+        QVERIFY(!lines.last("a"));
+    }
+
+    // Mapped in the installed folder and read elsewhere, a list crossing
+    // the read buffer's edges answers the same.
+    void mappedAnswersAsRead_data()
+    {
+        QTest::addColumn<bool>("finalNewline");
+        QTest::addRow("final line feed") << true;
+        QTest::addRow("no final line feed") << false;
+    }
+    void mappedAnswersAsRead()
+    {
+        QFETCH(bool, finalNewline);
+        InstalledFolder installed;
+        const QString mappedPath = installed.file(u"mapped.tsv"_qs);
+        write(mappedPath, bigList("v", finalNewline));
+        QTemporaryDir dir;
+        write(dir.filePath(u"read.tsv"_qs), bigList("v", finalNewline));
+        KeyedLines mapped, read;
+        QVERIFY(mapped.load(mappedPath, wordOf));
+        QVERIFY(read.load(dir.filePath(u"read.tsv"_qs), wordOf));
+        QVERIFY(mapped.isMapped());
+        QVERIFY(!read.isMapped());
+        QCOMPARE(mapped.count(), size_t(40000));
+        QCOMPARE(read.count(), size_t(40000));
+        for (const char *word : {"w00000", "w39999", "w12345", "w20000", "w2", "w400000", "x"}) {
+            const std::optional<QByteArrayView> a = mapped.last(word);
+            const std::optional<QByteArrayView> b = read.last(word);
+            QCOMPARE(bool(a), bool(b));
+            QCOMPARE(bool(a), qstrlen(word) == 6);
+            if (a)
+                QCOMPARE(a->toByteArray(), b->toByteArray());
+        }
+        QCOMPARE(mapped.last("w39999")->toByteArray(), "w39999\tv 39999 " + QByteArray(39999 % 97, 'x'));
+    }
+
+    // The build's data folder is one whose files are only replaced whole.
+    void theBuildsFolderIsMapped()
+    {
+        const QString built = QDir(QStringLiteral(ORLYN_BUILT_DATA)).filePath(u"places.tsv"_qs);
+        if (!QFileInfo::exists(built))
+            QSKIP("data/generated was not built (scripts/build-data.sh)");
+        KeyedLines lines;
+        QVERIFY(lines.load(built, wordOf));
+        QVERIFY(lines.isMapped());
+        QVERIFY(lines.last("paris"));
+    }
+
+    // Replaced as the data steps and a package upgrade replace it, a new
+    // file renamed over the old one, a mapped list answers from the old one
+    // still; loaded afterwards, from the new one.
+    void aMappedFileReplacedKeepsAnswering()
+    {
+        InstalledFolder installed;
+        const QString path = installed.file(u"replaced.tsv"_qs);
+        write(path, bigList("old"));
+        KeyedLines old;
+        QVERIFY(old.load(path, wordOf));
+        QVERIFY(old.isMapped());
+        const QString next = installed.file(u"replaced.tsv.part"_qs);
+        write(next, "w00007\tnew\n");
+        QCOMPARE(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
+        for (const char *word : {"w00000", "w00007", "w12345", "w39999"}) {
+            const std::optional<QByteArrayView> got = old.last(word);
+            QVERIFY2(got, word);
+            QVERIFY2(got->startsWith(QByteArray(word) + "\told "), word);
+        }
+        KeyedLines fresh;
+        QVERIFY(fresh.load(path, wordOf));
+        QCOMPARE(fresh.last("w00007")->toByteArray(), QByteArray("w00007\tnew"));
+        QVERIFY(!fresh.last("w12345"));
+    }
+};
+
+QTEST_GUILESS_MAIN(KeyedLinesTest)
+#include "tst_keyedlines.moc"
