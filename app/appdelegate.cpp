@@ -17,6 +17,7 @@
 #include "statusitem.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 AppDelegate *g_shared = nullptr;
@@ -67,12 +68,19 @@ void AppDelegate::background(const std::function<void()> &work)
         work();
 }
 
-void AppDelegate::mainAfter(qint64 ms, std::function<void()> ShellHooks::*hook)
+void AppDelegate::runHooks(const QList<Hook> &hooks)
+{
+    for (const Hook hook : hooks)
+        if (m_hooks.*hook)
+            (m_hooks.*hook)();
+}
+
+void AppDelegate::mainAfter(qint64 ms, QList<Hook> hooks)
 {
     QPointer<AppDelegate> self(this);
-    Platform::get().clock->after(ms, [self, hook] {
-        if (self && self->m_hooks.*hook)
-            (self->m_hooks.*hook)();
+    Platform::get().clock->after(ms, [self, hooks = std::move(hooks)] {
+        if (self)
+            self->runHooks(hooks);
     });
 }
 
@@ -112,20 +120,20 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     RemoteConfig::shared().start();
 
-    mainAfter(kConsentMs, &ShellHooks::showConsent);
-    mainAfter(kRatesMs, &ShellHooks::refreshRates);
+    // The exchange rates, the statistics consent and the statistics ping
+    // wait for the start to be over; they run together, once the last of
+    // their delays is past: an idle program then wakes once for them, not
+    // three times within its first half minute.
+    mainAfter(std::max({kRatesMs, kConsentMs, kPingMs}),
+              {&ShellHooks::refreshRates, &ShellHooks::showConsent, &ShellHooks::pingStats});
 
     step("subtitleBand");
     if (m_hooks.armSubtitleBand)
         m_hooks.armSubtitleBand();
 
-    mainAfter(kPingMs, &ShellHooks::pingStats);
     clock.every(kPeriodicMs, [self] {
-        if (!self)
-            return;
-        for (auto hook : {&ShellHooks::pingStats, &ShellHooks::inviteToTips, &ShellHooks::showConsent})
-            if (self->m_hooks.*hook)
-                (self->m_hooks.*hook)();
+        if (self)
+            self->runHooks({&ShellHooks::pingStats, &ShellHooks::inviteToTips, &ShellHooks::showConsent});
     });
 
     step("autoUpdate");
@@ -138,7 +146,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_hooks.checkDailyReview)
         m_hooks.checkDailyReview();
 
-    mainAfter(kTipsMs, &ShellHooks::inviteToTips);
+    mainAfter(kTipsMs, {&ShellHooks::inviteToTips});
     clock.after(kUpdateNoticeMs, [self] {
         if (self)
             self->startUpdateNotice();

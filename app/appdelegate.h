@@ -122,7 +122,11 @@ public:
 private:
     void step(const char *name);
     void background(const std::function<void()> &work);
-    void mainAfter(qint64 ms, std::function<void()> ShellHooks::*hook);
+    using Hook = std::function<void()> ShellHooks::*;
+    // Runs the hooks that are set, in order.
+    void runHooks(const QList<Hook> &hooks);
+    // Runs the hooks on the main thread after `ms`, in one wake-up.
+    void mainAfter(qint64 ms, QList<Hook> hooks);
     void toast(const QString &text) const;
     QSet<MenuAction> availableActions() const;
 

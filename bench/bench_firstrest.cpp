@@ -3,7 +3,9 @@
 // word of a GTK window, and the time from that move to the bubble's window
 // mapped. The first rest 2 s after the start (target 150 ms), rests once warm
 // (target p95 130 ms) and the first word of each other language read after
-// the first Chinese one (target 150 ms). Each figure: first, median and p95,
+// the first Chinese one (target 150 ms); and the first read of a start in a
+// window without accessibility, from its pixels (target 600 ms; a miss after
+// 20 s). Each figure: first, median and p95,
 // with the CPU time the program's main thread spent meanwhile (`cpu_`): on a
 // busy machine the wall time mostly says how long it waited for a core.
 // A rest that shows no bubble within 5 s is a miss: counted ("missed_rests",
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -78,6 +81,9 @@ double mainThreadCpuMs(qint64 pid)
 
 // How long a rest is waited for; a rest that shows nothing by then is a miss.
 constexpr qint64 kRestLimitMs = 5000;
+// The same for a first read of pixels, which loads recognition models: on a
+// loaded machine it takes several seconds, and how many tells.
+constexpr qint64 kPixelRestLimitMs = 20000;
 
 class Rig
 {
@@ -96,6 +102,8 @@ public:
                                       {QStringLiteral("plMode"), 0}});
         if (!error.isEmpty())
             return;
+        if (error = openLabel(); !error.isEmpty())
+            return;
         m_mover = std::make_unique<X11TestClient>(session.desktop.display().toLocal8Bit());
         m_watch = std::make_unique<X11MapWatch>(session.desktop.display().toLocal8Bit());
         for (const Word &w : kWords)
@@ -107,6 +115,9 @@ public:
     {
         return session.text.centreOf(int(kLines.join(u'\n').indexOf(word)) + 1);
     }
+
+    // The middle of 图 in the label without accessibility.
+    QPointF pixelWord() const { return m_pixelWord; }
 
     // Starts the program anew and waits until `sinceStartMs` after its start.
     bool restart(qint64 sinceStartMs)
@@ -168,7 +179,27 @@ public:
     double lastCpuMs = 0;
 
 private:
+    // The first line again, as a GTK label below the text window that gives
+    // no accessible text (as on a desktop whose accessibility bus is off):
+    // its words are read from its pixels. Empty once it shows, else what
+    // failed.
+    QString openLabel()
+    {
+        QProcessEnvironment env = session.desktop.environment();
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        const AtspiSession::Window label = session.atspi.openWindow(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py"), kLines.first(), QStringLiteral("28"),
+             QStringLiteral("40"), QStringLiteral("420"), QStringLiteral("420")},
+            env);
+        if (!label.process || label.chars.size() != kLines.first().size())
+            return QStringLiteral("the label did not show (python3-gi is needed)");
+        m_pixelWord = label.centreOf(int(kLines.first().indexOf(kWords[0].text)));
+        return {};
+    }
+
     QString m_dataDir;
+    QPointF m_pixelWord;
     std::unique_ptr<X11TestClient> m_mover;
     std::unique_ptr<X11MapWatch> m_watch;
     QList<QPointF> m_points;
@@ -185,20 +216,23 @@ Rig &rig()
 // is a miss: counted (`missed_rests`) and kept in the figures at the time it
 // was waited for, never tried again in its place, since the user would have
 // had no bubble either.
-void timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms, QList<double> &cpuMs)
+void timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms, QList<double> &cpuMs,
+           qint64 limitMs = kRestLimitMs)
 {
-    const std::optional<double> shown = r.restAt(p, kRestLimitMs);
+    const std::optional<double> shown = r.restAt(p, limitMs);
     if (!shown)
         state.counters["missed_rests"] += 1;
-    ms << shown.value_or(double(kRestLimitMs));
+    ms << shown.value_or(double(limitMs));
     if (shown)
         cpuMs << r.lastCpuMs;
-    state.SetIterationTime(shown.value_or(double(kRestLimitMs)) / 1000);
+    state.SetIterationTime(shown.value_or(double(limitMs)) / 1000);
     r.moveAway();
 }
 
-// The first rest of a session, 2 s after the start, on 图书馆.
-void BM_FirstRestAfterStart(benchmark::State &state)
+// First rests of sessions, each started anew, 2 s after the start, on the
+// word at `word`, waited for `limitMs`.
+void firstRestsAfterStart(benchmark::State &state, const std::function<QPointF(const Rig &)> &word,
+                          qint64 limitMs = kRestLimitMs)
 {
     Rig &r = rig();
     QList<double> ms, cpuMs;
@@ -207,13 +241,27 @@ void BM_FirstRestAfterStart(benchmark::State &state)
             state.SkipWithError(qPrintable(r.error));
             return;
         }
-        timed(state, r, r.pointOf(kWords[0].text), ms, cpuMs);
+        timed(state, r, word(r), ms, cpuMs, limitMs);
     }
     state.counters["missed_rests"] += 0; // shown also when none was missed
     report(state, "", ms);
     report(state, "cpu_", cpuMs);
 }
+
+// The first rest of a session, 2 s after the start, on 图书馆.
+void BM_FirstRestAfterStart(benchmark::State &state)
+{
+    firstRestsAfterStart(state, [](const Rig &r) { return r.pointOf(kWords[0].text); });
+}
 BENCHMARK(BM_FirstRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+// The first rest of a session on a word shown only as pixels, 2 s after the
+// start, on 图书馆: the models of the languages read load for it.
+void BM_FirstPixelRestAfterStart(benchmark::State &state)
+{
+    firstRestsAfterStart(state, [](const Rig &r) { return r.pixelWord(); }, kPixelRestLimitMs);
+}
+BENCHMARK(BM_FirstPixelRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // Rests once the session is warm: 图书馆 and 看书 in turn, each from blank.
 void BM_WarmRest(benchmark::State &state)

@@ -194,8 +194,8 @@ void BM_SettingsAfterFourLanguages(benchmark::State &state)
                 return;
             }
             const qint64 pid = s.orlyn.processId();
-            // Past the start-up's deferred work (the consent, the rates).
-            QTest::qWait(20000);
+            // Past the start-up's deferred work (the rates, the consent, at 30 s).
+            QTest::qWait(30000);
             if (readEachLine(s, false) < lines().size()) {
                 state.SkipWithError(qPrintable(QString::fromUtf8(s.log().right(3000))));
                 return;

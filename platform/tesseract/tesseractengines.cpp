@@ -10,15 +10,16 @@
 
 namespace {
 
-// Setting up an engine writes the library's global parameters ("debug_file"
-// among them, whichever engine sets it), and ending one reads them: passes
-// that load their models at the same time, on a first capture, would write
-// the same strings from several threads at once. Engines are set up and
-// ended one at a time; reading stays parallel.
-std::mutex &setUpLock()
+// Where the library reports its guesses (nobody reads them) is one of its
+// global parameters, which setting up an engine or ending one reads: it is
+// written once, before the first engine is set up, and only read after.
+// Nothing else an engine's set-up touches is shared, so the models of a
+// first read's passes load side by side, each on its pass's thread, rather
+// than one after another.
+void quietLibrary(const TesseractLibrary &library, tesseract::TessBaseAPI *api)
 {
-    static std::mutex lock;
-    return lock;
+    static std::once_flag once;
+    std::call_once(once, [&library, api] { library.setVariable(api, "debug_file", "/dev/null"); });
 }
 
 } // namespace
@@ -83,18 +84,19 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
     const TesseractLibrary *library = TesseractLibrary::get();
     if (!library || !hasModel(model))
         return {};
-    const std::lock_guard setUp(setUpLock());
-    // Stopped while this load waited for another one.
-    if (stopped())
-        return {};
     Api api(library->create());
     if (!api)
         return {};
-    // The library reports its guesses on stderr; nobody reads them.
-    library->setVariable(api.get(), "debug_file", "/dev/null");
-    if (library->init(api.get(), m_modelDir.toLocal8Bit().constData(), model.toLatin1().constData(),
-                      tesseract::OEM_LSTM_ONLY)
-        != 0)
+    quietLibrary(*library, api.get());
+    // Stopped while this load waited for the library's set-up.
+    if (stopped())
+        return {};
+    ++m_loadingCount;
+    const bool loaded = library->init(api.get(), m_modelDir.toLocal8Bit().constData(), model.toLatin1().constData(),
+                                      tesseract::OEM_LSTM_ONLY)
+                        == 0;
+    --m_loadingCount;
+    if (!loaded)
         return {};
     ++m_loadedCount;
     return api;
@@ -138,10 +140,7 @@ void TesseractEngines::giveBack(const QString &model, Api api)
 void TesseractEngines::end(std::vector<Api> engines)
 {
     const int count = int(engines.size());
-    {
-        const std::lock_guard setUp(setUpLock());
-        engines.clear();
-    }
+    engines.clear();
     m_loadedCount -= count;
 #if defined(__GLIBC__)
     // The engines' memory was spread over the reading threads' arenas:

@@ -60,6 +60,8 @@ public:
     Lease lend(const QString &model);
     // The engines loaded now, lent or idle.
     int loadedCount() const { return m_loadedCount.load(); }
+    // The engines being set up now: several models load side by side.
+    int loadingCount() const { return m_loadingCount.load(); }
     // Loads and warms one engine of each model, so that reads pay for none.
     void warmUp(const QStringList &models);
     bool hasModel(const QString &model) const;
@@ -88,6 +90,7 @@ private:
     std::map<QString, std::vector<Api>> m_idle;
     std::atomic<bool> m_stopped{false};
     mutable std::atomic<int> m_loadedCount{0};
+    mutable std::atomic<int> m_loadingCount{0};
     std::condition_variable m_releaseWake;
     std::chrono::steady_clock::time_point m_lastGiveBack;
     bool m_ending = false;

@@ -210,7 +210,7 @@ private slots:
 
     // The remote configuration, asked at start, goes to the site the
     // preferences name and only while its switch is on. The exchange rates,
-    // asked 20 s after it at the same local server, show that a start that
+    // asked 30 s after it at the same local server, show that a start that
     // sent no configuration request has run well past the moment it would
     // have.
     void remoteConfigurationAskedOnlyWhenSwitchedOn_data()

@@ -202,9 +202,17 @@ private slots:
     void deferredJobsRunAtTheirDelays()
     {
         launch();
-        m_platform.clock->advance(90000);
+        // The rates, the consent and the ping run together, once the last of
+        // their delays is past: an idle program wakes once for them, on one
+        // timer.
+        m_platform.clock->advance(29999);
+        QCOMPARE(deferred(), QStringList());
+        const int pending = m_platform.clock->pendingTimers();
+        m_platform.clock->advance(1);
+        QCOMPARE(m_platform.clock->pendingTimers(), pending - 1);
+        m_platform.clock->advance(60000);
         // No dictionary is warmed by time alone: that waits for the first read.
-        const QStringList expected{"refreshRates@20000", "showConsent@25000", "pingStats@30000",
+        const QStringList expected{"refreshRates@30000", "showConsent@30000", "pingStats@30000",
                                    "inviteToTips@90000"};
         QCOMPARE(deferred(), expected);
         QCOMPARE(m_rec.hoverTicks, 3000); // every 30 ms

@@ -1,8 +1,11 @@
 #include "tesseractengines.h"
 #include "tesseractrecognizer.h"
 
+#include <QSemaphore>
 #include <QTest>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 // The recognition engines with Debian's models: how many stay loaded while
 // reads come and go.
@@ -50,6 +53,36 @@ private slots:
             QVERIFY(again);
             QCOMPARE(engines.loadedCount(), kept);
         }
+    }
+
+    // The passes of a first read each load their model on their own thread,
+    // side by side: the read waits for the slowest model, not for them all
+    // one after another.
+    void modelsLoadSideBySide()
+    {
+        const QStringList models{QStringLiteral("eng"), QStringLiteral("fra")};
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        if (!engines.hasModel(models.last()))
+            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        QSemaphore ready;
+        std::atomic<int> lent{0}, done{0};
+        std::vector<std::thread> reads;
+        for (const QString &model : models)
+            reads.emplace_back([&, model] {
+                ready.acquire();
+                lent += bool(engines.lend(model));
+                ++done;
+            });
+        ready.release(int(models.size()));
+        int most = 0;
+        while (done < models.size()) {
+            most = std::max(most, engines.loadingCount());
+            std::this_thread::yield();
+        }
+        for (std::thread &t : reads)
+            t.join();
+        QCOMPARE(lent.load(), int(models.size()));
+        QCOMPARE(most, int(models.size()));
     }
 
     // After a pause with no read, no engine is left loaded; a read after it
