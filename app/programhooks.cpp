@@ -656,7 +656,9 @@ bool endScreenReading(QDeadlineTimer deadline)
     // The preparations of the languages read use the same tables: those not
     // begun are dropped, those begun end with the reads.
     const bool prepared = PreparationThreads::shared().end(deadline);
-    return HoverLookup::endReads(deadline) && prepared;
+    // The subtitle band's reads share the recogniser: stopped, they end too.
+    const bool bandRead = SubtitleBand::endReads(deadline);
+    return HoverLookup::endReads(deadline) && prepared && bandRead;
 }
 
 void installScreenRecognition()

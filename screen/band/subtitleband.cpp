@@ -19,10 +19,20 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
 constexpr double kToastSeconds = 1.4;
+
+// The reads of lines under a band and the loads of their models run here,
+// off the main thread, where the program's end can wait for them.
+QThreadPool &bandWork()
+{
+    static QThreadPool pool;
+    return pool;
+}
 
 QString frameKeyOf(const QScreen *screen)
 {
@@ -75,6 +85,11 @@ SubtitleBand::~SubtitleBand()
     }
 }
 
+bool SubtitleBand::endReads(QDeadlineTimer deadline)
+{
+    return bandWork().waitForDone(int(std::min<qint64>(deadline.remainingTime(), INT_MAX)));
+}
+
 QString SubtitleBand::shortcutLabel() const
 {
     return m_s.shortcutLabel ? m_s.shortcutLabel() : QString();
@@ -123,7 +138,7 @@ void SubtitleBand::show()
     // The models of the languages read load while the band waits for its
     // click (a second or two for every language), not after it.
     if (std::shared_ptr<BandReader> reader = m_s.reader)
-        QThreadPool::globalInstance()->start([reader] { reader->prepare(); });
+        bandWork().start([reader] { reader->prepare(); });
     const QRect g = m_view->geometry();
     DebugLog::log(QStringLiteral("bande sous-titres affichée (%1, %2, %3, %4)")
                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
@@ -287,7 +302,7 @@ void SubtitleBand::readLineBelow()
     QPointer<SubtitleBand> self(this);
     std::shared_ptr<BandReader> reader = m_s.reader;
     QTimer::singleShot(kRevealMs, this, [self, reader, frame] {
-        QThreadPool::globalInstance()->start([self, reader, frame] {
+        bandWork().start([self, reader, frame] {
             const QStringList lines = reader ? reader->readLines(frame) : QStringList();
             QMetaObject::invokeMethod(
                 qApp,

@@ -4,6 +4,7 @@
 #include "bandview.h"
 #include "plugpoints.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -63,6 +64,12 @@ public:
 
     explicit SubtitleBand(SubtitleBandServices services, QObject *parent = nullptr);
     ~SubtitleBand() override;
+
+    // Waits until the reads of lines under a band and the loads of their
+    // models end, or until `deadline`; whether none runs any more. The
+    // program's end waits here, once the recogniser is stopped, so that the
+    // library and the tables a read uses are not torn down under it.
+    static bool endReads(QDeadlineTimer deadline);
 
     // The band's hot key as shown to the user; empty when off or unknown.
     QString shortcutLabel() const;

@@ -248,7 +248,8 @@ public:
     }
 
     // A terminal (xterm, which has nothing on the accessibility bus) with
-    // `line` on its first row, its top left at `at`, in `environment` (the
+    // `line` on its first row, its top left at `at` (a negative y puts its
+    // bottom that far over the screen's bottom), in `environment` (the
     // session's, in UTF-8, when empty); null when it did not start.
     QProcess *startTerminal(QPoint at, int rows, int fontSize, const QString &line,
                             QProcessEnvironment environment = {})
@@ -256,10 +257,14 @@ public:
         QProcessEnvironment env = environment.isEmpty() ? desktop.environment() : environment;
         if (environment.isEmpty())
             env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        const QString geometry = QStringLiteral("60x%1+%2%3%4")
+                                     .arg(rows)
+                                     .arg(at.x())
+                                     .arg(at.y() < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                                     .arg(qAbs(at.y()));
         QProcess *term = desktop.startProcess(
             QStringLiteral("xterm"),
-            {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"),
-             QStringLiteral("60x%1+%2+%3").arg(rows).arg(at.x()).arg(at.y()), QStringLiteral("-fa"),
+            {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"), geometry, QStringLiteral("-fa"),
              QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QString::number(fontSize),
              QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
              QStringLiteral("printf '") + line + QStringLiteral("'; sleep 3600")},

@@ -1,4 +1,5 @@
 #include "atspisession.h"
+#include "browserwindow.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
 #include "xdotoolsession.h"
@@ -25,22 +26,13 @@ struct PageWindow
 
 std::optional<PageWindow> pageWindow(const HeadlessDesktop &desktop)
 {
-    static const QRegularExpression rect(QStringLiteral("orlyn-rect (-?\\d+) (-?\\d+) (\\d+) (\\d+)"));
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QStringLiteral("^orlyn-rect ")};
-    for (const QByteArray &line : xdotool(desktop, search).value_or(QByteArray()).split('\n')) {
-        const QByteArray id = line.trimmed();
-        if (id.isEmpty())
-            continue;
-        const QString name =
-            QString::fromUtf8(xdotool(desktop, {QStringLiteral("getwindowname"), QString::fromLatin1(id)})
-                                  .value_or(QByteArray()));
-        const QRegularExpressionMatch m = rect.match(name);
-        if (m.hasMatch() && m.captured(3).toInt() > 0 && m.captured(4).toInt() > 0)
-            return PageWindow{id, QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                        m.captured(4).toInt())};
-    }
-    return std::nullopt;
+    const std::optional<TitleReport> report = titleReport(desktop, QStringLiteral("orlyn-rect"), 4);
+    if (!report)
+        return std::nullopt;
+    const QList<int> &n = report->numbers;
+    if (n[2] <= 0 || n[3] <= 0)
+        return std::nullopt;
+    return PageWindow{report->id, QRect(n[0], n[1], n[2], n[3])};
 }
 
 // Whether the screen shows dark pixels in `rect`: the page has painted its
@@ -222,13 +214,7 @@ private slots:
         QProcessEnvironment env = atspi.environment();
         QStringList args;
         if (browser == QLatin1String("chromium")) {
-            args << QStringLiteral("--force-renderer-accessibility") << QStringLiteral("--user-data-dir=") + profile
-                 << QStringLiteral("--no-first-run") << QStringLiteral("--no-default-browser-check")
-                 << QStringLiteral("--password-store=basic") << QStringLiteral("--disable-background-networking")
-                 << QStringLiteral("--window-position=0,0") << QStringLiteral("--window-size=1000,600");
-            // Its sandbox refuses to run as root.
-            if (::geteuid() == 0)
-                args << QStringLiteral("--no-sandbox");
+            args << chromiumArguments(profile, QRect(0, 0, 1000, 600));
         } else {
             QVERIFY(writeFirefoxProfile(profile));
             env.insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
@@ -238,13 +224,7 @@ private slots:
         }
         args << page;
         const QString browserLog = desktop.home() + QStringLiteral("/browser.log");
-        env.insert(QStringLiteral("ORLYN_BROWSER_LOG"), browserLog);
-        QProcess *shown = desktop.startProcess(
-            QStringLiteral("sh"),
-            QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >\"$ORLYN_BROWSER_LOG\" 2>&1"),
-                        browser}
-                + args,
-            env);
+        QProcess *shown = startBrowser(desktop, browser, args, env, browserLog);
         QVERIFY(shown);
         // A browser's first start on a loaded machine takes many seconds.
         QVERIFY2(QTest::qWaitFor([&] { return pageWindow(desktop).has_value(); }, 120000),

@@ -1,12 +1,17 @@
+#include "browserwindow.h"
 #include "fakechatserver.h"
 #include "orlynsession.h"
 #include "sessionshard.h"
+#include "x11screencapture.h"
 #include "xdotoolsession.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 #include <functional>
 
 namespace {
@@ -138,7 +143,191 @@ QString shownTexts(const OrlynSession &s)
                                  .value_or(QByteArray()));
 }
 
+// The kinds of window the line read is in: a GTK window's text on the
+// accessibility bus, a page of Chromium on it too, a terminal's pixels.
+enum class Window { Gtk, Chromium, Terminal };
+
+// Where a line and one of its words show on screen, and where the pointer
+// rests on the word (on its third character).
+struct ShownLine
+{
+    QRectF line;
+    QRectF word;
+    QPointF target;
+};
+
+// The rows holding dark ink in `image` from its top: the first line drawn
+// in it, as [top, bottom).
+std::optional<std::pair<int, int>> firstInkRows(const QImage &image)
+{
+    int top = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < image.width() && !any; ++x)
+            any = qGray(image.pixel(x, y)) < 128;
+        if (any && top < 0)
+            top = y;
+        if (!any && top >= 0)
+            return std::make_pair(top, y);
+    }
+    return std::nullopt;
+}
+
+// The rows of the screen that show the first line of dark ink in `rect`,
+// as [top, bottom); none when it shows no ink.
+std::optional<std::pair<int, int>> inkRows(const OrlynSession &s, const QRect &rect)
+{
+    qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+    X11ScreenCapture screen;
+    const std::optional<std::pair<int, int>> rows = firstInkRows(screen.capture(QRectF(rect), 1.0));
+    if (!rows)
+        return std::nullopt;
+    return std::make_pair(rect.top() + rows->first, rect.top() + rows->second);
+}
+
+// `lines` in a page of Chromium whose window is `window`, placed in the page
+// by the CSS `place`; the last line and its `word` as the browser laid them
+// out, once they show and have stopped moving; none when they never did,
+// with why in `why`.
+std::optional<ShownLine> lineInChromium(OrlynSession &s, QRect window, const QString &place,
+                                        const QStringList &lines, const QString &word, QString &why)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty()) {
+        why = QStringLiteral("chromium is needed (package chromium)");
+        return std::nullopt;
+    }
+    const QString line = lines.last();
+    const int at = int(line.indexOf(word));
+    QString body;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        body += QStringLiteral("<p>%1</p>").arg(lines[i].toHtmlEscaped());
+    // The page writes where the line and the word lie on screen in its
+    // title, every second: the viewport sits under the browser's bars.
+    const QString html =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>orlyn-page</title><style>"
+                       "body{margin:0;background:#fff;color:#000;font:18px \"Noto Sans\",sans-serif}"
+                       "#text{position:fixed;left:40px;%1}p{margin:0 0 6px 0;white-space:nowrap}</style></head>"
+                       "<body><div id=\"text\">%2<p id=\"line\">%3</p></div><script>"
+                       "function report(){const t=document.getElementById('line').firstChild;"
+                       "const box=(a,b)=>{const r=document.createRange();r.setStart(t,a);r.setEnd(t,b);"
+                       "return r.getBoundingClientRect();};"
+                       "const l=box(0,t.length),w=box(%4,%5);"
+                       "const x=screenX+(outerWidth-innerWidth)/2,y=screenY+outerHeight-innerHeight;"
+                       "const title='orlyn-line '+[x+l.left,y+l.top,l.width,l.height,x+w.left,y+w.top,w.width,"
+                       "w.height].map(Math.round).join(' ');"
+                       "if(document.title!==title)document.title=title;}"
+                       "document.fonts.ready.then(report);addEventListener('load',report);"
+                       "addEventListener('resize',report);setInterval(report,1000);</script></body></html>")
+            .arg(place, body, line.toHtmlEscaped())
+            .arg(at)
+            .arg(at + word.size());
+    const QString page = s.desktop.home() + QStringLiteral("/page.html");
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) != html.toUtf8().size()) {
+        why = QStringLiteral("cannot write the page");
+        return std::nullopt;
+    }
+    file.close();
+    const QString log = s.desktop.home() + QStringLiteral("/browser.log");
+    const QStringList args = chromiumArguments(s.desktop.home() + QStringLiteral("/browser-profile"), window)
+                             << QUrl::fromLocalFile(page).toString();
+    if (!startBrowser(s.desktop, QStringLiteral("chromium"), args, s.atspi.environment(), log)) {
+        why = QStringLiteral("chromium did not start");
+        return std::nullopt;
+    }
+    // Its first start on a loaded machine takes many seconds, and it may
+    // still add a bar over the page after its first title (the notice about
+    // its sandbox, as root), which moves the text down: the place counts
+    // once it has held for two reports and shows ink.
+    QList<int> held;
+    QDeadlineTimer heldSince;
+    const auto settled = [&] {
+        const std::optional<TitleReport> now = titleReport(s.desktop, QStringLiteral("orlyn-line"), 8);
+        if (!now || now->numbers.at(6) <= 0)
+            return false;
+        if (now->numbers != held) {
+            held = now->numbers;
+            heldSince = QDeadlineTimer(2500);
+            return false;
+        }
+        return heldSince.hasExpired() && inkRows(s, QRect(held.at(4), held.at(5), held.at(6), held.at(7)));
+    };
+    if (!QTest::qWaitFor(settled, 120000)) {
+        QFile out(log);
+        why = QStringLiteral("the page's line never showed still: ")
+              + QString::fromUtf8(out.open(QIODevice::ReadOnly) ? out.readAll().right(2000) : QByteArray());
+        return std::nullopt;
+    }
+    // The line's box holds the font's whole height, more than its glyphs
+    // reach: what must stay readable is its ink.
+    const std::optional<std::pair<int, int>> ink = inkRows(s, QRect(held.at(0), held.at(1), held.at(2), held.at(3)));
+    if (!ink) {
+        why = QStringLiteral("the page's line shows no ink");
+        return std::nullopt;
+    }
+    const double top = ink->first, height = ink->second - ink->first;
+    ShownLine shown{QRectF(held.at(0), top, held.at(2), height), QRectF(held.at(4), top, held.at(6), height), {}};
+    shown.target = QPointF(shown.word.left() + shown.word.width() * 2.5 / word.size(), shown.word.center().y());
+    return shown;
+}
+
+// `line` on the first row of an xterm whose top left is at `at`; the line
+// and its `word` where the terminal draws them; none when it never did,
+// with why in `why`.
+std::optional<ShownLine> lineInTerminal(OrlynSession &s, QPoint at, const QString &line, const QString &word,
+                                        QString &why)
+{
+    constexpr int kColumns = 60; // the session's terminals are 60 columns wide
+    constexpr int kInnerBorder = 2; // xterm's default padding round its cells
+    if (!s.startTerminal(at, 1, 14, line)) {
+        why = QStringLiteral("xterm is needed (package xterm)");
+        return std::nullopt;
+    }
+    // Its window, wherever a window manager put it, once it shows the line.
+    std::optional<ShownLine> shown;
+    const auto drawn = [&] {
+        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                                 QStringLiteral("xterm")};
+        const QByteArray ids = s.run(QStringLiteral("xdotool"), search).value_or(QByteArray());
+        const QByteArray id = ids.split('\n').first().trimmed();
+        if (id.isEmpty())
+            return false;
+        // Its place from xwininfo: xdotool counts a window manager's frame
+        // twice in a framed window's place.
+        QHash<QByteArray, int> v;
+        for (const QByteArray &l : s.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)})
+                                       .value_or(QByteArray())
+                                       .split('\n'))
+            if (const qsizetype colon = l.indexOf(':'); colon > 0)
+                v.insert(l.left(colon).trimmed(), l.mid(colon + 1).trimmed().toInt());
+        const QRect client(v.value("Absolute upper-left X"), v.value("Absolute upper-left Y"), v.value("Width"),
+                           v.value("Height"));
+        if (client.width() <= 2 * kInnerBorder || client.height() <= 0)
+            return false;
+        qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+        X11ScreenCapture screen;
+        const std::optional<std::pair<int, int>> rows = firstInkRows(screen.capture(QRectF(client), 1.0));
+        if (!rows)
+            return false;
+        const double cell = (client.width() - 2 * kInnerBorder) / double(kColumns);
+        const double left = client.x() + kInnerBorder;
+        const double top = client.y() + rows->first, height = rows->second - rows->first;
+        const int first = int(line.indexOf(word));
+        shown = ShownLine{QRectF(left, top, cell * line.size(), height),
+                          QRectF(left + cell * first, top, cell * word.size(), height),
+                          QPointF(left + cell * (first + 2.5), top + height / 2)};
+        return true;
+    };
+    if (!QTest::qWaitFor(drawn, 60000)) {
+        why = QStringLiteral("the terminal never showed its line");
+        return std::nullopt;
+    }
+    return shown;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Window)
 
 // Wherever the text a user reads sits (the screen's upper half, by each
 // corner, by the top edge), with and without a window manager, the bubble
@@ -256,14 +445,19 @@ private slots:
     // English and French entries of the data the build makes, whose
     // definitions lay out after the bubble first shows and grow it: near the
     // screen's bottom, where the bubble has no room under its line, and
-    // mid-screen, with and without a window manager. The
-    // bubble stays off its line (the word and the words after it) from the
-    // rest until past its last late refit.
+    // mid-screen, with and without a window manager, in a GTK window, in a
+    // page of Chromium (at its window's bottom, and just under its toolbar
+    // mid-screen) and in an xterm (read from its pixels). The bubble stays
+    // off its line (the word and the words after it) from the rest until
+    // past its last late refit.
     void aGrowingBubbleLeavesItsLineReadable_data()
     {
         QTest::addColumn<bool>("windowManager");
-        QTest::addColumn<QPoint>("textAt");
+        QTest::addColumn<Window>("window");
+        // The GTK window's or the terminal's top left, Chromium's window.
+        QTest::addColumn<QRect>("textAt");
         QTest::addColumn<int>("linesBefore"); // lines over the one read
+        QTest::addColumn<QString>("pagePlace"); // where a page holds its text
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QByteArray>("read");
@@ -274,40 +468,52 @@ private slots:
             QString word;
             QByteArray read;
         };
-        const QList<Entry> entries{
-            {"Children", QStringLiteral("Children play in the park after school."), QStringLiteral("Children"),
-             "\u2192 en:"},
-            {"prendre", QStringLiteral("Il faut prendre le train de midi."), QStringLiteral("prendre"),
-             "\u2192 fr:"},
-            {"a long French verb", QStringLiteral("Nous réfléchissions longtemps à la question."),
-             QStringLiteral("réfléchissions"), "\u2192 fr:"}};
+        const Entry children{"Children", QStringLiteral("Children play in the park after school."),
+                             QStringLiteral("Children"), "\u2192 en:"};
+        const Entry prendre{"prendre", QStringLiteral("Il faut prendre le train de midi."), QStringLiteral("prendre"),
+                            "\u2192 fr:"};
+        const Entry longVerb{"a long French verb", QStringLiteral("Nous réfléchissions longtemps à la question."),
+                             QStringLiteral("réfléchissions"), "\u2192 fr:"};
+        const QList<Entry> entries{children, prendre, longVerb};
         struct Place
         {
             const char *name;
-            QPoint at;
+            Window window;
+            QRect at;
             int linesBefore;
+            QString pagePlace;
+            QList<Entry> entries;
         };
         // The text window is at least 200 high, and a window manager keeps
         // it on the screen: lines over the one read bring it down in it.
-        const QList<Place> places{{"by the screen's bottom", QPoint(300, 600), 4},
-                                  {"a little over the screen's bottom", QPoint(300, 600), 2},
-                                  {"mid-screen", QPoint(300, 280), 4}};
+        // The screen is 800 high.
+        const QList<Place> places{
+            {"by the screen's bottom", Window::Gtk, QRect(300, 600, 0, 0), 4, {}, entries},
+            {"a little over the screen's bottom", Window::Gtk, QRect(300, 600, 0, 0), 2, {}, entries},
+            {"mid-screen", Window::Gtk, QRect(300, 280, 0, 0), 4, {}, entries},
+            {"Chromium, by the screen's bottom", Window::Chromium, QRect(0, 0, 1000, 800), 2,
+             QStringLiteral("bottom:14px"), {children, prendre}},
+            {"Chromium, mid-screen under its toolbar", Window::Chromium, QRect(0, 300, 1000, 500), 0,
+             QStringLiteral("top:6px"), {children, prendre}},
+            {"xterm, by the screen's bottom", Window::Terminal, QRect(40, -1, 0, 0), 0, {}, {children, prendre}}};
         std::function<bool()> taken = shardRows();
         for (const bool windowManager : {true, false})
             for (const Place &place : places)
-                for (const Entry &entry : entries)
+                for (const Entry &entry : place.entries)
                     if (taken())
                         QTest::addRow("%s, %s, %s", windowManager ? "openbox" : "no window manager", place.name,
                                       entry.name)
-                            << windowManager << place.at << place.linesBefore << entry.line << entry.word
-                            << entry.read;
+                            << windowManager << place.window << place.at << place.linesBefore << place.pagePlace
+                            << entry.line << entry.word << entry.read;
     }
 
     void aGrowingBubbleLeavesItsLineReadable()
     {
         QFETCH(bool, windowManager);
-        QFETCH(QPoint, textAt);
+        QFETCH(Window, window);
+        QFETCH(QRect, textAt);
         QFETCH(int, linesBefore);
+        QFETCH(QString, pagePlace);
         QFETCH(QString, line);
         QFETCH(QString, word);
         QFETCH(QByteArray, read);
@@ -317,33 +523,50 @@ private slots:
         OrlynSession s;
         s.windowManager = windowManager;
         const QStringList lines = QStringList(linesBefore, QStringLiteral("Une ligne avant.")) << line;
-        QString why = s.startDesktop(textAt, lines,
+        // The GTK window holds the line, or stands out of the way, by the
+        // screen's top right, under the browser's window.
+        const QPoint gtkAt = window == Window::Gtk ? textAt.topLeft() : QPoint(540, 40);
+        QString why = s.startDesktop(gtkAt, window == Window::Gtk ? lines : QStringList{QStringLiteral("Bonjour")},
                                      {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
                                       {QStringLiteral("frMode"), qint64(0)},
                                       {QStringLiteral("enMode"), qint64(0)}});
         QVERIFY2(why.isEmpty(), qPrintable(why));
+
+        // The line and the word in it, as the window draws them.
+        std::optional<ShownLine> drawn;
+        if (window == Window::Gtk) {
+            const int first = int(lines.join(QLatin1Char('\n')).size() - line.size());
+            const auto span = [&](int from, int count) {
+                QRectF r;
+                for (int i = from; i < from + count; ++i)
+                    r = r.united(s.text.chars.value(first + i));
+                return r;
+            };
+            const int at = int(line.indexOf(word));
+            drawn = ShownLine{span(0, int(line.size())), span(at, int(word.size())),
+                              s.text.centreOf(first + at + 2) + QPointF(0, 1)};
+        } else if (window == Window::Chromium) {
+            drawn = lineInChromium(s, textAt, pagePlace, lines, word, why);
+        } else {
+            drawn = lineInTerminal(s, textAt.topLeft(), line, word, why);
+        }
+        QVERIFY2(drawn, qPrintable(why));
         why = s.startProgram({}, built);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-
-        // The line and the word in it, as the text window draws them.
-        const int first = int(lines.join(QLatin1Char('\n')).size() - line.size());
-        const auto span = [&](int from, int count) {
-            QRectF r;
-            for (int i = from; i < from + count; ++i)
-                r = r.united(s.text.chars.value(first + i));
-            return r;
-        };
-        const QRectF lineRect = span(0, int(line.size()));
-        const int at = int(line.indexOf(word));
-        const QRectF wordRect = span(at, int(word.size()));
-        const QPointF target = s.text.centreOf(first + at + 2) + QPointF(0, 1);
+        const QRectF lineRect = drawn->line;
+        const QRectF wordRect = drawn->word;
+        const QPointF target = drawn->target;
         const auto fail = [&](const QString &what) {
-            return QStringLiteral("%1; the line at %2,%3 %4x%5: %6\n%7")
+            return QStringLiteral("%1; the line at %2,%3 %4x%5, the word at %6,%7 %8x%9: %10\n%11")
                 .arg(what)
                 .arg(lineRect.x())
                 .arg(lineRect.y())
                 .arg(lineRect.width())
                 .arg(lineRect.height())
+                .arg(wordRect.x())
+                .arg(wordRect.y())
+                .arg(wordRect.width())
+                .arg(wordRect.height())
                 .arg(describe(s), QString::fromUtf8(s.log().right(3000)));
         };
         // The bubbles by the word (the start's notice shows by the screen's
@@ -363,16 +586,17 @@ private slots:
         };
 
         // Rests until the word is read, the pointer coming along the line
-        // from left of its window, leaving and coming back while the text
-        // window is not yet on the accessibility bus.
-        const QPointF from(textAt.x() - 40, target.y());
+        // from left of it, leaving and coming back while the text's window
+        // is not yet on the accessibility bus (a terminal's pixels are read
+        // at once, but the first read of a start may outlast the wait).
+        const QPointF from(lineRect.left() - 40, target.y());
         QVERIFY(s.moveTo(from));
         bool shown = false;
         for (int attempt = 0; attempt < 6 && !shown; ++attempt) {
-            QVERIFY(s.glide(from, target));
+            QVERIFY(s.glide(from, target + QPointF(attempt % 3, 0)));
             shown = QTest::qWaitFor([&] { return s.log().contains(read) && !byTheWord().isEmpty(); }, 15000);
             if (!shown)
-                QVERIFY(s.glide(target, from));
+                QVERIFY(s.glide(target + QPointF(attempt % 3, 0), from));
         }
         QVERIFY2(shown, qPrintable(fail(QStringLiteral("no bubble for %1").arg(word))));
         // From its first showing to past its last late refit (6 s).

@@ -1,5 +1,7 @@
 #include "orlynsession.h"
+#include "sessionshard.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstring>
@@ -11,16 +13,23 @@ namespace {
 // language's model.
 const QPoint kTerminal(80, 300);
 const QString kLine = QStringLiteral("图书馆 我们今天去北京大学图书馆看书");
+// A subtitle line in a terminal under where the subtitle band first shows.
+const QPoint kBandLine(240, 680);
+const QString kBandSubtitle = QStringLiteral("Où il est allé, je ne sais pas.");
 
 enum class Quit { Signal, TrayMenu };
+// What reads the pixels: a rest on a word, a click on the subtitle band.
+enum class Read { Rest, Band };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Quit)
+Q_DECLARE_METATYPE(Read)
 
-// Quitting the real program while a read of the screen's pixels runs: the
-// process ends at once and cleanly, whatever the read was doing (loading a
-// model, recognising), by the tray menu as by the desktop's end signal.
+// Quitting the real program while a read of the screen's pixels runs, a
+// rest's or the subtitle band's: the process ends at once and cleanly,
+// whatever the read was doing (loading a model, recognising), by the tray
+// menu as by the desktop's end signal.
 class OrlynQuitReadingTest : public QObject
 {
     Q_OBJECT
@@ -34,51 +43,59 @@ class OrlynQuitReadingTest : public QObject
         return std::nullopt;
     }
 
-private Q_SLOTS:
-    void quitDuringAPixelRead_data()
+    // The subtitle band: the program's one window as wide as a subtitle
+    // line, low on the screen.
+    static std::optional<QRect> band(const OrlynSession &s)
     {
-        QTest::addColumn<Quit>("quit");
-        QTest::addColumn<int>("afterMs"); // after the pointer comes to rest
-        for (int ms : {0, 150, 400, 800, 1500})
-            QTest::addRow("end signal %d ms after the rest", ms) << Quit::Signal << ms;
-        for (int ms : {0, 400, 1500})
-            QTest::addRow("tray menu %d ms after the rest", ms) << Quit::TrayMenu << ms;
+        for (const OrlynSession::Shown &w : s.windows())
+            if (w.frame.width() >= 600 && w.frame.width() < 1280 && w.frame.height() >= 60
+                && w.frame.height() <= 160 && w.frame.top() > 400)
+                return w.frame;
+        return std::nullopt;
     }
-    void quitDuringAPixelRead()
+
+    // `s` started over the line of a terminal at `terminal`, every language
+    // read so that the first read of the pixels loads every model, with a
+    // tray host for a quit by its menu; the tray icon then in `icon`.
+    static void startReading(OrlynSession &s, Quit quit, QPoint terminal, const QString &line, int fontSize,
+                             std::optional<QRect> &icon)
     {
-        QFETCH(Quit, quit);
-        QFETCH(int, afterMs);
-        OrlynSession s;
-        // Every language read, so that the read loads every model.
         const QString missing = s.startDesktop(QPoint(1100, 740), {QStringLiteral("Bonjour")},
                                                OrlynSession::everyLanguageRead(), quit == Quit::TrayMenu);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QVERIFY2(s.startTerminal(kTerminal, 4, 16, kLine), "xterm is needed (package xterm)");
+        QVERIFY2(s.startTerminal(terminal, 4, fontSize, line), "xterm is needed (package xterm)");
         QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
-        std::optional<QRect> icon;
         if (quit == Quit::TrayMenu)
             QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon(s)).has_value(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(s.log().contains("Dictionnaire chinois chargé"), 60000);
+    }
 
-        // At rest on 图: the first read of the pixels begins.
-        QVERIFY(s.moveTo(QPointF(kTerminal + QPoint(12, 14))));
-        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                           QStringLiteral("0")}));
+    // Quits `afterMs` after now, by the end signal or by the tray menu's
+    // « Quitter Orlyn »; the program ends at once and cleanly.
+    static void quitAndEnd(OrlynSession &s, Quit quit, int afterMs, const std::optional<QRect> &icon)
+    {
         QTest::qWait(afterMs);
         QElapsedTimer quitting;
         if (quit == Quit::Signal) {
             quitting.start();
             ::kill(static_cast<pid_t>(s.orlyn.processId()), SIGTERM);
         } else {
+            QVERIFY(icon);
             const QPoint centre = icon->center();
+            // The windows shown before (a bubble, the band): the menu is
+            // the one that comes.
+            QList<QRect> before;
+            for (const OrlynSession::Shown &w : s.windows())
+                before << w.frame;
             QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
                                QStringLiteral("click"), QStringLiteral("3")}));
             // The menu opens; its last entry, « Quitter Orlyn », is the one
             // the arrow up reaches first.
             const auto menuShown = [&] {
                 const QList<OrlynSession::Shown> shown = s.windows();
-                return std::any_of(shown.cbegin(), shown.cend(), [](const OrlynSession::Shown &w) {
-                    return w.frame.height() > 100 && w.frame.width() > 100 && w.frame.width() < 1280;
+                return std::any_of(shown.cbegin(), shown.cend(), [&](const OrlynSession::Shown &w) {
+                    return w.frame.height() > 100 && w.frame.width() > 100 && w.frame.width() < 1280
+                        && !before.contains(w.frame);
                 });
             };
             QTRY_VERIFY_WITH_TIMEOUT(menuShown(), 30000);
@@ -93,7 +110,67 @@ private Q_SLOTS:
         QCOMPARE(s.orlyn.exitCode(), 0);
         QVERIFY2(!s.err.contains("QMutex"), s.err.right(2000).constData());
         QVERIFY2(!s.err.contains("QThread: Destroyed while thread"), s.err.right(2000).constData());
+        QVERIFY2(!s.err.contains("QThreadPool"), s.err.right(2000).constData());
         s.stop();
+    }
+
+private Q_SLOTS:
+    void quitDuringAPixelRead_data()
+    {
+        QTest::addColumn<Read>("read");
+        QTest::addColumn<Quit>("quit");
+        QTest::addColumn<int>("afterMs"); // after the read begins
+        std::function<bool()> taken = shardRows();
+        const std::pair<Read, const char *> reads[]{{Read::Rest, "the rest"}, {Read::Band, "the click on the band"}};
+        for (const auto &[read, after] : reads) {
+            for (int ms : {0, 150, 400, 800, 1500})
+                if (taken())
+                    QTest::addRow("end signal %d ms after %s", ms, after) << read << Quit::Signal << ms;
+            for (int ms : {0, 400, 1500})
+                if (taken())
+                    QTest::addRow("tray menu %d ms after %s", ms, after) << read << Quit::TrayMenu << ms;
+        }
+    }
+    void quitDuringAPixelRead()
+    {
+        QFETCH(Read, read);
+        QFETCH(Quit, quit);
+        QFETCH(int, afterMs);
+        OrlynSession s;
+        std::optional<QRect> icon;
+        // The band's line lies where the band first shows, over the
+        // screen's lower part.
+        if (read == Read::Rest)
+            startReading(s, quit, kTerminal, kLine, 16, icon);
+        else
+            startReading(s, quit, kBandLine, kBandSubtitle, 20, icon);
+        if (QTest::currentTestFailed())
+            return;
+
+        if (read == Read::Rest) {
+            // At rest on 图: the first read of the pixels begins.
+            QVERIFY(s.moveTo(QPointF(kTerminal + QPoint(12, 14))));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+        } else {
+            // Alt and the middle button show the band, once the program
+            // holds the button.
+            std::optional<QRect> frame;
+            const QDeadlineTimer armed(60000);
+            while (!(frame = band(s)) && !armed.hasExpired()) {
+                QVERIFY(s.xdotool({QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("200"),
+                                   QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("click"),
+                                   QStringLiteral("2"), QStringLiteral("keyup"), QStringLiteral("alt")}));
+                (void)QTest::qWaitFor([&] { return band(s).has_value(); }, 2000);
+            }
+            QVERIFY2(frame, qPrintable(s.err));
+            // A click on its middle: the band leaves the screen while it
+            // reads the line under it, with every language's model.
+            QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(frame->center().x()),
+                               QString::number(frame->center().y()), QStringLiteral("click"), QStringLiteral("1")}));
+            QVERIFY(QTest::qWaitFor([&] { return !band(s); }, 10000));
+        }
+        quitAndEnd(s, quit, afterMs, icon);
     }
 };
 

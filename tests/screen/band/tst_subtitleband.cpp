@@ -15,10 +15,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSemaphore>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 // A window under the band that counts the presses it gets, as a video
 // player would take them.
@@ -303,6 +306,30 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("« Je ne sais… » (35 caractères)")), qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("sais pas")));
         QVERIFY(!log.contains(QStringLiteral("veux")));
+    }
+
+    // The program's end waits for a read under the band still running,
+    // until its deadline.
+    void theEndWaitsForARead()
+    {
+        auto inRead = std::make_shared<QSemaphore>();
+        auto released = std::make_shared<QSemaphore>();
+        m_reader->answer = {QStringLiteral("Bonjour")};
+        m_reader->during = [inRead, released](const QRect &) {
+            inRead->release();
+            released->acquire();
+        };
+        // A failed check leaves no read waiting for ever.
+        const auto freed = qScopeGuard([this, released] {
+            released->release();
+            m_reader->during = nullptr;
+        });
+        QVERIFY(shownBand());
+        m_band->readLineBelow();
+        QTRY_VERIFY_WITH_TIMEOUT(inRead->available() == 1, 20000);
+        QVERIFY(!SubtitleBand::endReads(QDeadlineTimer(50)));
+        released->release();
+        QVERIFY(SubtitleBand::endReads(QDeadlineTimer(20000)));
     }
 
     void emptyBandShowsAToast()
