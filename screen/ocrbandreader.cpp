@@ -17,6 +17,12 @@ void OcrBandReader::prepare()
         m_recognizer->prepare(m_languages ? m_languages() : QStringList());
 }
 
+void OcrBandReader::release()
+{
+    if (m_recognizer)
+        m_recognizer->release();
+}
+
 bool OcrBandReader::shapedAsWords(const QString &text)
 {
     const QList<uint> chars = text.toUcs4();

@@ -33,6 +33,7 @@ public:
     QStringList readLines(const QRect &rect) override;
     // Loads the models of the languages being read.
     void prepare() override;
+    void release() override;
 
     // Whether a recognised line reads as text: Latin words its language
     // knows, or written as words (see `shapedAsWords`) and read surely
