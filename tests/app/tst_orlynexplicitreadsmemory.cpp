@@ -8,8 +8,10 @@
 namespace {
 
 // How much more the program may hold right after a read than once the
-// recognisers' pause is over, in MiB: a model holds 10 to 50.
-constexpr double kHeldMiB = 15;
+// recognisers' pause is over, in MiB. The explicit read's models hold 110 to
+// 160; a rest of the pointer on pixels meanwhile (where the drag ended, say)
+// may load the Latin models for the pause, about 25, which are the rests'.
+constexpr double kHeldMiB = 40;
 constexpr int kWaitMs = 60000;
 
 // The band's frame when it first shows on this 1280 × 800 screen, and a
