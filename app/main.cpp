@@ -37,6 +37,9 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -49,6 +52,14 @@ constexpr int kReadsEndMs = 300;
 
 int main(int argc, char *argv[])
 {
+#if defined(__GLIBC__)
+    // Few heaps for every thread: the recognition models (10 to 50 MiB
+    // each) are loaded and ended on short-lived reading threads, and with a
+    // heap per thread their freed pages stayed split over dozens of heaps,
+    // which the next models, loaded on other threads, did not reuse: the
+    // program grew by a tenth a cycle of use.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // The command line first: --help and --version answer without a display
     // and without starting anything.
     CommandLine command;

@@ -639,19 +639,18 @@ void installTextServices()
 
 namespace {
 
-// The one recogniser every read of the screen shares; stopped as the
-// program ends.
-std::shared_ptr<TesseractRecognizer> &screenRecognizer()
+// The recognisers that read the screen; stopped as the program ends.
+QList<std::shared_ptr<TesseractRecognizer>> &screenRecognizers()
 {
-    static std::shared_ptr<TesseractRecognizer> recognizer;
-    return recognizer;
+    static QList<std::shared_ptr<TesseractRecognizer>> recognizers;
+    return recognizers;
 }
 
 } // namespace
 
 bool endScreenReading(QDeadlineTimer deadline)
 {
-    if (const std::shared_ptr<TesseractRecognizer> &recognizer = screenRecognizer())
+    for (const std::shared_ptr<TesseractRecognizer> &recognizer : std::as_const(screenRecognizers()))
         recognizer->stop();
     // The preparations of the languages read use the same tables: those not
     // begun are dropped, those begun end with the reads.
@@ -663,8 +662,14 @@ bool endScreenReading(QDeadlineTimer deadline)
 
 void installScreenRecognition()
 {
+    // Three recognisers, each with its own models: the rests of the pointer
+    // keep theirs for the pause between rests, while a region capture and
+    // the subtitle band, explicit acts, give theirs back as soon as they are
+    // over, and neither ends the models the other reads with.
     auto recognizer = std::make_shared<TesseractRecognizer>();
-    screenRecognizer() = recognizer;
+    auto regionRecognizer = std::make_shared<TesseractRecognizer>();
+    auto bandRecognizer = std::make_shared<TesseractRecognizer>();
+    screenRecognizers() = {recognizer, regionRecognizer, bandRecognizer};
     // Follows the screens on the main thread; captures on the read's thread.
     auto capture = std::make_shared<X11ScreenCapture>();
     // A reader who chose no script (nor reads a Chinese interface) has one
@@ -673,12 +678,12 @@ void installScreenRecognition()
         recognizer, capture, OCRCache::shared(), [] { return Settings::shared().chineseScript(); },
         [] { return Settings::shared().chineseScriptChosen(); }));
 
-    // A region the user chooses is read on the same engines and captures.
+    // A region the user chooses is read on the same captures.
     RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(
-        recognizer, capture, [] { return Settings::shared().chineseScript(); }));
+        regionRecognizer, capture, [] { return Settings::shared().chineseScript(); }));
 
-    // The subtitle band reads on the same engines, in the languages read.
-    bandReader() = std::make_shared<OcrBandReader>(recognizer, capture, languagesRead);
+    // The subtitle band reads in the languages read.
+    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, languagesRead);
     // A model costs tens of megabytes: each is loaded at its first read, so
     // that a user whose reads all succeed through Accessibility carries none.
 }

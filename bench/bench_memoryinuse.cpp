@@ -6,8 +6,9 @@
 //   of before it opened);
 // - along a cycle of use repeated: a word of each language in the bubble,
 //   one kept, the words window on its quiz with a question answered, the
-//   settings window, a region capture (targets: from the second cycle on,
-//   no growth beyond 5 % a cycle; at most 300 MiB at the end).
+//   settings window, a region capture, the subtitle band shown, a line read
+//   under it and the band put away (targets: from the second cycle on, no
+//   growth beyond 5 % a cycle; at most 300 MiB at the end).
 // The first twice: with the data folder of the build, and laid out as a
 // package installs it (word lists mapped from both, their files being only
 // ever replaced whole). Each run is a fresh start of the
@@ -145,6 +146,48 @@ bool regionRound(OrlynSession &s)
     return ok;
 }
 
+// A subtitle line shown as pixels where the band first shows, near the
+// bottom of the screen and across its middle.
+const QPoint kSubtitleAt(420, 684);
+const QString kBandTitle = QStringLiteral("Bande sous-titres");
+
+// Alt and the middle button on the desktop's background, until the band is
+// `shown` or not.
+bool toggleBand(OrlynSession &s, bool shown)
+{
+    const QDeadlineTimer limit(60000);
+    while (TrayIcon::shown(s, kBandTitle) != shown && !limit.hasExpired()) {
+        s.xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("300"),
+                   QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("click"), QStringLiteral("2"),
+                   QStringLiteral("keyup"), QStringLiteral("alt")});
+        (void)QTest::qWaitFor([&] { return TrayIcon::shown(s, kBandTitle) == shown; }, 2000);
+    }
+    return TrayIcon::shown(s, kBandTitle) == shown;
+}
+
+// The subtitle band shown, a click on it that reads the line under it into
+// the sentence bubble, every bubble closed and the band put away.
+bool bandRound(OrlynSession &s)
+{
+    const QByteArray read = "bande sous-titres : «";
+    const int before = logged(s, read);
+    if (!toggleBand(s, true))
+        return false;
+    QRect frame;
+    for (const OrlynSession::Shown &w : s.windows())
+        if (w.title == kBandTitle)
+            frame = w.frame;
+    const bool ok = s.xdotool({QStringLiteral("mousemove"), QString::number(frame.center().x()),
+                               QString::number(frame.center().y()), QStringLiteral("click"), QStringLiteral("1")})
+                    && QTest::qWaitFor([&] { return logged(s, read) > before; }, 60000);
+    // The sentence bubble beside the band, then the band.
+    (void)QTest::qWaitFor([&] { return TrayIcon::windowsButIcon(s).size() > 1; }, 10000);
+    s.xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("300")});
+    s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")});
+    (void)QTest::qWaitFor([&] { return TrayIcon::windowsButIcon(s).size() <= 1; }, 10000);
+    return toggleBand(s, false) && ok;
+}
+
 // The figures of `runs` (in MiB) under `name`: the first, then the median
 // and p95 of the others.
 void report(benchmark::State &state, const std::string &name, const std::vector<double> &runs)
@@ -167,6 +210,9 @@ QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {}, QTempo
     for (const Line &l : lines())
         texts << l.text;
     QString error = s.startDesktop(QPoint(40, 40), texts, fourLanguages(), true);
+    if (error.isEmpty()
+        && !s.atspi.openGtkWindow(kSubtitleAt, {QStringLiteral("Bonjour Marie, où vas-tu ce soir ?")}, {QStringLiteral("--px=32")}).process)
+        error = QStringLiteral("the subtitle window did not show");
     if (error.isEmpty() && !kept.isEmpty()) {
         const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
         QDir().mkpath(QFileInfo(path).path());
@@ -254,6 +300,8 @@ void BM_CyclesOfUse(benchmark::State &state)
             if (!TrayIcon::openSettings(s) || !TrayIcon::closeSettings(s))
                 ++failed;
             if (!regionRound(s))
+                ++failed;
+            if (!bandRound(s))
                 ++failed;
             after.push_back(ProcessMemory::settledMiB(pid));
             state.counters["cycle" + std::to_string(cycle + 1) + "_MiB"] = after.back();

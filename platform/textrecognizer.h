@@ -68,6 +68,11 @@ public:
     // pays for none. Blocking; any thread, never the main one.
     virtual void prepare(const QStringList & /*languages*/) const {}
 
+    // Gives back now what is held for later reads (the loaded models) and
+    // no read uses: the reads it was held for are over, and a later one
+    // loads it again. Any thread, never the main one.
+    virtual void release() const {}
+
     // Ends recognition for good, as the program ends: reads in flight give
     // up as soon as they can and read nothing, later ones read nothing. A
     // recogniser whose reads are short and hold nothing may ignore it. Any

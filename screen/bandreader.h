@@ -16,4 +16,7 @@ public:
     // up and not yet clicked, so that the first read pays for none. Same
     // threads as a read.
     virtual void prepare() {}
+    // Gives back what `prepare` and the reads loaded, once the band is put
+    // away. Same threads as a read.
+    virtual void release() {}
 };

@@ -97,3 +97,9 @@ QList<RegionDisplay> DesktopRegionRecognizer::displays()
     }
     return out;
 }
+
+void DesktopRegionRecognizer::release()
+{
+    if (m_recognizer)
+        m_recognizer->release();
+}

@@ -30,6 +30,7 @@ public:
     // On a thread of its own, so that a waiter that gives up is never held.
     void capture(const QRectF &rect, double scale, std::function<void(std::optional<QImage>)> done) override;
     QList<RegionDisplay> displays() override;
+    void release() override;
 
 private:
     std::shared_ptr<const TextRecognizer> m_recognizer;

@@ -13,8 +13,16 @@ OcrBandReader::OcrBandReader(std::shared_ptr<const TextRecognizer> recognizer, s
 
 void OcrBandReader::prepare()
 {
+    const std::lock_guard lock(m_models);
     if (m_recognizer)
         m_recognizer->prepare(m_languages ? m_languages() : QStringList());
+}
+
+void OcrBandReader::release()
+{
+    const std::lock_guard lock(m_models);
+    if (m_recognizer)
+        m_recognizer->release();
 }
 
 bool OcrBandReader::shapedAsWords(const QString &text)

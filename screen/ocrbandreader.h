@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // Reads the lines under the subtitle band: one capture of the band's
 // rectangle, recognised line by line from the top down with the languages
@@ -33,6 +34,7 @@ public:
     QStringList readLines(const QRect &rect) override;
     // Loads the models of the languages being read.
     void prepare() override;
+    void release() override;
 
     // Whether a recognised line reads as text: Latin words its language
     // knows, or written as words (see `shapedAsWords`) and read surely
@@ -48,4 +50,7 @@ private:
     std::shared_ptr<const TextRecognizer> m_recognizer;
     std::shared_ptr<ScreenCapture> m_capture;
     std::function<QStringList()> m_languages;
+    // Held while the models are prepared or released: a band put away while
+    // its models still load ends them once loaded, not a minute later.
+    std::mutex m_models;
 };

@@ -53,6 +53,11 @@ public:
     // caller stopped waiting, so it must own whatever it writes to.
     virtual void capture(const QRectF &rect, double scale, std::function<void(std::optional<QImage>)> done) = 0;
     virtual QList<RegionDisplay> displays() = 0;
+    // The reads of a capture are over: what they loaded (recognition
+    // models, tens of megabytes each) is given back now. A capture is a
+    // rare, explicit act; the next one loads it again. Blocking; never on
+    // the main thread.
+    virtual void release() {}
 
     // The installed recogniser; null when none is. Any thread.
     static std::shared_ptr<RegionRecognizer> installed();

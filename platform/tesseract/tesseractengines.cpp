@@ -149,6 +149,30 @@ void TesseractEngines::end(std::vector<Api> engines)
 #endif
 }
 
+void TesseractEngines::endIdle()
+{
+    std::vector<Api> idle;
+    {
+        const std::lock_guard lock(m_mutex);
+        // Once the program ends, nothing is ended any more.
+        if (stopped())
+            return;
+        idle = takeIdle();
+    }
+    if (!idle.empty())
+        end(std::move(idle));
+}
+
+std::vector<TesseractEngines::Api> TesseractEngines::takeIdle()
+{
+    std::vector<Api> idle;
+    for (auto &[model, engines] : m_idle)
+        for (Api &api : engines)
+            idle.push_back(std::move(api));
+    m_idle.clear();
+    return idle;
+}
+
 void TesseractEngines::releaseWhenIdle()
 {
     std::unique_lock lock(m_mutex);
@@ -164,11 +188,7 @@ void TesseractEngines::releaseWhenIdle()
             m_releaseWake.wait_until(lock, due);
             continue;
         }
-        std::vector<Api> idle;
-        for (auto &[model, engines] : m_idle)
-            for (Api &api : engines)
-                idle.push_back(std::move(api));
-        m_idle.clear();
+        std::vector<Api> idle = takeIdle();
         lock.unlock();
         end(std::move(idle));
         lock.lock();

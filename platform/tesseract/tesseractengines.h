@@ -24,7 +24,9 @@ class TessBaseAPI;
 //   when its read gives it back;
 // - once no read has used any engine for `keptIdle` (a pause in reading
 //   pixels), every idle engine is ended; the next read loads its model
-//   again.
+//   again;
+// - `endIdle` ends the idle engines at once, when their owner knows that
+//   no read will follow soon (a region capture read, the band put away).
 class TesseractEngines
 {
 public:
@@ -62,6 +64,9 @@ public:
     int loadedCount() const { return m_loadedCount.load(); }
     // The engines being set up now: several models load side by side.
     int loadingCount() const { return m_loadingCount.load(); }
+    // Ends every idle engine now rather than after the pause; engines lent
+    // out are kept to the rules above once given back. Any thread.
+    void endIdle();
     // Loads and warms one engine of each model, so that reads pay for none.
     void warmUp(const QStringList &models);
     bool hasModel(const QString &model) const;
@@ -78,6 +83,8 @@ public:
 private:
     Api load(const QString &model) const;
     void giveBack(const QString &model, Api api);
+    // Every idle engine, taken out of the pool; under m_mutex.
+    std::vector<Api> takeIdle();
     // Ends `engines` and gives their memory back to the system.
     void end(std::vector<Api> engines);
     // The thread that ends idle engines after the pause; it sleeps while

@@ -34,6 +34,7 @@ public:
     // thread).
     void warmUp(const QStringList &languages) const;
     void prepare(const QStringList &languages) const override { warmUp(languages); }
+    void release() const override { m_engines.endIdle(); }
 
     // The model file name of a recognition language; empty when unknown.
     static QString modelOf(const QString &language);

@@ -169,6 +169,10 @@ void SubtitleBand::hide()
         return;
     saveFrame();
     m_view->hide();
+    // The models the band's reads used are given back: the band is an
+    // explicit act, and showing it again loads them while it waits.
+    if (std::shared_ptr<BandReader> reader = m_s.reader)
+        QThreadPool::globalInstance()->start([reader] { reader->release(); });
 }
 
 bool SubtitleBand::hiding() const

@@ -109,6 +109,7 @@ void RegionCapture::recognise(QImage image, QPoint release)
             RegionRecognition::recognizeRegion(padded, *recognizer, *dict, languages));
         DebugLog::log(QStringLiteral("zone : lu %1").arg(RegionRoute::logged(text)));
         const QString line = text.isEmpty() ? QString() : RegionRecognition::lineAround(text, release, *recognizer);
+        recognizer->release();
         QMetaObject::invokeMethod(
             qApp, [self, text, line] {
                 if (self)

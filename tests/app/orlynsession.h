@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRect>
+#include <QTest>
 #include <QtMath>
 #include <csignal>
 
@@ -219,6 +220,22 @@ public:
     {
         QFile f(desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Rests on `at` (arriving from a pixel to its left, as a hand does)
+    // again until the log holds `read`, for at most `limitMs`. Whether it
+    // does.
+    bool restUntilLogged(QPointF at, const QByteArray &read, int limitMs) const
+    {
+        const QDeadlineTimer limit(limitMs);
+        while (!log().contains(read) && !limit.hasExpired()) {
+            if (!moveTo(at - QPointF(1, 0))
+                || !xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                             QStringLiteral("0")}))
+                return false;
+            (void)QTest::qWaitFor([&] { return log().contains(read); }, 2000);
+        }
+        return log().contains(read);
     }
 
     // Empty while the program runs, else how it ended: a session waiting on

@@ -106,6 +106,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
     }
 
+    // Ending the idle engines at once (an explicit read is over) ends those
+    // given back, not a minute later, and leaves an engine still lent to its
+    // read; a read after it loads its model again.
+    void idleEnginesEndAtOnce()
+    {
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        {
+            const TesseractEngines::Lease lent = engines.lend(QStringLiteral("eng"));
+            {
+                const TesseractEngines::Lease french = engines.lend(QStringLiteral("fra"));
+                QVERIFY(lent && french);
+            }
+            QCOMPARE(engines.loadedCount(), 2);
+            engines.endIdle();
+            QCOMPARE(engines.loadedCount(), 1);
+        }
+        QCOMPARE(engines.loadedCount(), 1);
+        engines.endIdle();
+        QCOMPARE(engines.loadedCount(), 0);
+        const TesseractEngines::Lease again = engines.lend(QStringLiteral("fra"));
+        QVERIFY(again);
+        QCOMPARE(engines.loadedCount(), 1);
+    }
+
     // Once the program ends, an engine given back is kept: nothing is ended
     // while the library goes.
     void nothingEndsOnceStopped()
@@ -117,6 +141,8 @@ private slots:
             QVERIFY(*first && *second);
             engines.stop();
         }
+        QCOMPARE(engines.loadedCount(), 2);
+        engines.endIdle();
         QCOMPARE(engines.loadedCount(), 2);
         QVERIFY(!engines.lend(QStringLiteral("eng")));
     }
