@@ -170,9 +170,10 @@ void SubtitleBand::hide()
     saveFrame();
     m_view->hide();
     // The models the band's reads used are given back: the band is an
-    // explicit act, and showing it again loads them while it waits.
+    // explicit act, and showing it again loads them while it waits. On the
+    // band's own pool, which the program's end waits for.
     if (std::shared_ptr<BandReader> reader = m_s.reader)
-        QThreadPool::globalInstance()->start([reader] { reader->release(); });
+        bandWork().start([reader] { reader->release(); });
 }
 
 bool SubtitleBand::hiding() const
