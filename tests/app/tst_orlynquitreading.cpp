@@ -87,8 +87,6 @@ class OrlynQuitReadingTest : public QObject
             QList<QRect> before;
             for (const OrlynSession::Shown &w : s.windows())
                 before << w.frame;
-            QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                               QStringLiteral("click"), QStringLiteral("3")}));
             // The menu opens; its last entry, « Quitter Orlyn », is the one
             // the arrow up reaches first.
             const auto menuShown = [&] {
@@ -98,7 +96,15 @@ class OrlynQuitReadingTest : public QObject
                         && !before.contains(w.frame);
                 });
             };
-            QTRY_VERIFY_WITH_TIMEOUT(menuShown(), 30000);
+            // A bubble that the read shows just then takes the click that
+            // closes it, as a click anywhere else would: the user clicks again.
+            bool opened = false;
+            for (int click = 0; click < 3 && !opened; ++click) {
+                QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                                   QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("3")}));
+                opened = QTest::qWaitFor(menuShown, 10000);
+            }
+            QVERIFY(opened);
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Up")}));
             quitting.start();
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
