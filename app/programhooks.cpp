@@ -439,7 +439,11 @@ ShellHooks programHooks()
     DesktopLookup::installServices(lookupServices);
     DesktopSelection::watch();
     h.hoverTick = [] { DesktopLookup::shared().tick().tick(); };
-    h.hoverIdle = [] { return DesktopLookup::shared().tick().idle(); };
+    // A bubble shown is not yet seen until its window is painted: work waiting
+    // for a quiet moment (the bubbles built unseen after start) would
+    // otherwise run between its showing and its painting, and the user would
+    // look at an empty window meanwhile.
+    h.hoverIdle = [] { return DesktopLookup::shared().tick().idle() && !BubbleWindows::shared().currentAwaitsPaint(); };
     h.hoverRestTimed = [] { return DesktopLookup::shared().tick().restTimed(); };
     DesktopLookup::shared().tick().setPassWaker([] {
         AppDelegate *d = AppDelegate::shared();

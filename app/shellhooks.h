@@ -45,7 +45,8 @@ struct ShellHooks
 
     // --- Lookup and bubble ---
     std::function<void()> hoverTick;
-    // After a pass: the pointer rests and the tick has nothing pending.
+    // After a pass: the pointer rests, the tick has nothing pending and the
+    // bubble shown, if any, is painted.
     std::function<bool()> hoverIdle;
     // After a pass: the pointer moves and the tick's rest timer will run the
     // pass its rest needs; the regular passes may stop meanwhile.

@@ -1,7 +1,8 @@
 // The real program on a private desktop with the accessibility bus, on the
 // data the build makes: the pointer, moved through XTest, comes to rest on a
 // word of a GTK window, and the time from that move to the bubble's window
-// mapped. The first rest 2 s after the start (target 150 ms), rests once warm
+// painted, as a user sees it (and to its window mapped, `mapped_`, a paint
+// earlier). The first rest 2 s after the start (target 150 ms), rests once warm
 // (target p95 130 ms) and the first word of each other language read after
 // the first Chinese one (target 150 ms); and the first read of a start in a
 // window without accessibility, from its pixels (target 600 ms; a miss after
@@ -11,7 +12,7 @@
 // A rest that shows no bubble within 5 s is a miss: counted ("missed_rests",
 // "<lang>_missed") and kept in the figures at 5 s, never retried in its place.
 #include "app/orlynsession.h"
-#include "x11mapwatch.h"
+#include "x11paintwatch.h"
 #include "x11testclient.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,11 @@ public:
         if (error = openLabel(); !error.isEmpty())
             return;
         m_mover = std::make_unique<X11TestClient>(session.desktop.display().toLocal8Bit());
-        m_watch = std::make_unique<X11MapWatch>(session.desktop.display().toLocal8Bit());
+        m_watch = std::make_unique<X11PaintWatch>(session.desktop.display().toLocal8Bit());
+        if (!m_watch->ok()) {
+            error = QStringLiteral("the X server has no damage extension");
+            return;
+        }
         for (const Word &w : kWords)
             m_points << pointOf(w.text);
     }
@@ -137,7 +142,7 @@ public:
     }
 
     // Milliseconds from the move onto the word of line `line` to a window
-    // mapped; none within `limitMs`.
+    // mapped and painted; none within `limitMs`.
     std::optional<double> rest(int line) { return restAt(m_points.value(line)); }
     std::optional<double> restAt(QPointF p, qint64 limitMs = kRestLimitMs)
     {
@@ -147,15 +152,13 @@ public:
         QElapsedTimer t;
         m_mover->moveTo(p.toPoint());
         t.start();
-        while (t.elapsed() < limitMs) {
-            if (const std::optional<xcb_window_t> w = m_watch->next(XCB_MAP_NOTIFY, 20)) {
-                m_shown = *w;
-                const double took = double(t.nsecsElapsed()) / 1e6;
-                lastCpuMs = mainThreadCpuMs(pid) - cpuBefore;
-                return took;
-            }
-        }
-        return std::nullopt;
+        const std::optional<X11PaintWatch::Shown> shown = m_watch->nextPainted(t, int(limitMs));
+        if (!shown)
+            return std::nullopt;
+        m_shown = shown->window;
+        lastMappedMs = shown->mappedMs;
+        lastCpuMs = mainThreadCpuMs(pid) - cpuBefore;
+        return shown->paintedMs;
     }
 
     // The pointer over nothing, and the bubble gone.
@@ -164,11 +167,8 @@ public:
         if (!m_mover)
             return;
         m_mover->moveTo(QPoint(900, 600));
-        QElapsedTimer t;
-        t.start();
-        while (m_shown && t.elapsed() < 5000)
-            if (m_watch->next(XCB_UNMAP_NOTIFY, 20) == m_shown)
-                m_shown.reset();
+        if (m_shown)
+            m_watch->unmapped(*m_shown, 5000);
         m_shown.reset();
         QThread::msleep(150); // past the rest delay over blank
     }
@@ -177,6 +177,8 @@ public:
     QString error;
     // The main thread's CPU time during the last rest that showed a bubble.
     double lastCpuMs = 0;
+    // When the last rest's bubble window was mapped, before its paint.
+    double lastMappedMs = 0;
 
 private:
     // The first line again, as a GTK label below the text window that gives
@@ -201,7 +203,7 @@ private:
     QString m_dataDir;
     QPointF m_pixelWord;
     std::unique_ptr<X11TestClient> m_mover;
-    std::unique_ptr<X11MapWatch> m_watch;
+    std::unique_ptr<X11PaintWatch> m_watch;
     QList<QPointF> m_points;
     std::optional<xcb_window_t> m_shown;
 };
@@ -212,19 +214,34 @@ Rig &rig()
     return r;
 }
 
+// The figures of a series of rests: to the bubble painted, to its window
+// mapped, and the main thread's CPU time.
+struct Series
+{
+    QList<double> ms, mappedMs, cpuMs;
+
+    void report(benchmark::State &state, const std::string &prefix = {}) const
+    {
+        ::report(state, prefix, ms);
+        ::report(state, prefix + "mapped_", mappedMs);
+        ::report(state, "cpu_" + prefix, cpuMs);
+    }
+};
+
 // One timed rest on `p`, then the pointer away. A rest that shows no bubble
 // is a miss: counted (`missed_rests`) and kept in the figures at the time it
 // was waited for, never tried again in its place, since the user would have
 // had no bubble either.
-void timed(benchmark::State &state, Rig &r, QPointF p, QList<double> &ms, QList<double> &cpuMs,
-           qint64 limitMs = kRestLimitMs)
+void timed(benchmark::State &state, Rig &r, QPointF p, Series &series, qint64 limitMs = kRestLimitMs)
 {
     const std::optional<double> shown = r.restAt(p, limitMs);
     if (!shown)
         state.counters["missed_rests"] += 1;
-    ms << shown.value_or(double(limitMs));
-    if (shown)
-        cpuMs << r.lastCpuMs;
+    series.ms << shown.value_or(double(limitMs));
+    if (shown) {
+        series.mappedMs << r.lastMappedMs;
+        series.cpuMs << r.lastCpuMs;
+    }
     state.SetIterationTime(shown.value_or(double(limitMs)) / 1000);
     r.moveAway();
 }
@@ -235,17 +252,16 @@ void firstRestsAfterStart(benchmark::State &state, const std::function<QPointF(c
                           qint64 limitMs = kRestLimitMs)
 {
     Rig &r = rig();
-    QList<double> ms, cpuMs;
+    Series series;
     for (auto _ : state) {
         if (!r.error.isEmpty() || !r.restart(2000)) {
             state.SkipWithError(qPrintable(r.error));
             return;
         }
-        timed(state, r, word(r), ms, cpuMs, limitMs);
+        timed(state, r, word(r), series, limitMs);
     }
     state.counters["missed_rests"] += 0; // shown also when none was missed
-    report(state, "", ms);
-    report(state, "cpu_", cpuMs);
+    series.report(state);
 }
 
 // The first rest of a session, 2 s after the start, on 图书馆.
@@ -273,16 +289,15 @@ void BM_WarmRest(benchmark::State &state)
     }
     r.moveAway();
     const QList<QPointF> words{r.pointOf(QStringLiteral("图书馆")), r.pointOf(QStringLiteral("看书"))};
-    QList<double> ms, cpuMs;
+    Series series;
     int n = 0;
     for (auto _ : state) {
         // 2 px aside each time: the very point read before is not read again.
-        timed(state, r, words[n % 2] + QPointF(((n / 2) % 3 - 1) * 2.0, 0), ms, cpuMs);
+        timed(state, r, words[n % 2] + QPointF(((n / 2) % 3 - 1) * 2.0, 0), series);
         ++n;
     }
     state.counters["missed_rests"] += 0; // shown also when none was missed
-    report(state, "", ms);
-    report(state, "cpu_", cpuMs);
+    series.report(state);
 }
 BENCHMARK(BM_WarmRest)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -291,7 +306,7 @@ BENCHMARK(BM_WarmRest)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillis
 void BM_FirstRestPerLanguage(benchmark::State &state)
 {
     Rig &r = rig();
-    QHash<QString, QList<double>> byLang, cpuByLang;
+    QHash<QString, Series> byLang;
     for (auto _ : state) {
         if (!r.error.isEmpty() || !r.restart(2000) || !r.rest(0)) {
             state.SkipWithError("no session");
@@ -301,18 +316,18 @@ void BM_FirstRestPerLanguage(benchmark::State &state)
         for (int line = 1; line < kWords.size(); ++line) {
             const std::optional<double> shown = r.rest(line);
             // A miss counts at the time it was waited for.
-            byLang[QString::fromLatin1(kWords[line].lang)] << shown.value_or(double(kRestLimitMs));
-            if (shown)
-                cpuByLang[QString::fromLatin1(kWords[line].lang)] << r.lastCpuMs;
+            Series &series = byLang[QString::fromLatin1(kWords[line].lang)];
+            series.ms << shown.value_or(double(kRestLimitMs));
+            if (shown) {
+                series.mappedMs << r.lastMappedMs;
+                series.cpuMs << r.lastCpuMs;
+            }
             state.counters[std::string(kWords[line].lang) + "_missed"] += shown ? 0 : 1;
             r.moveAway();
         }
     }
-    for (int line = 1; line < kWords.size(); ++line) {
-        const QString lang = QString::fromLatin1(kWords[line].lang);
-        report(state, std::string(kWords[line].lang) + "_", byLang.value(lang));
-        report(state, "cpu_" + std::string(kWords[line].lang) + "_", cpuByLang.value(lang));
-    }
+    for (int line = 1; line < kWords.size(); ++line)
+        byLang.value(QString::fromLatin1(kWords[line].lang)).report(state, std::string(kWords[line].lang) + "_");
 }
 BENCHMARK(BM_FirstRestPerLanguage)->Iterations(3)->Unit(benchmark::kMillisecond);
 

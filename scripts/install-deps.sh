@@ -15,10 +15,11 @@ run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
 test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
 # The tray program talks to the X server for its windows.
 build_pkgs+=(libxcb1-dev)
-# Global input, capture and the click shield (X11 through libxcb only),
+# Global input, capture and the click shield (X11 through libxcb only; the
+# benchmarks see when a window is painted through its damage extension),
 # reading text through Accessibility (AT-SPI), text recognition, lemmas and
 # the secret store.
-build_pkgs+=(libxkbcommon-dev libxkbcommon-x11-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-xtest0-dev
+build_pkgs+=(libxkbcommon-dev libxkbcommon-x11-dev libxcb-shm0-dev libxcb-xfixes0-dev libxcb-xtest0-dev libxcb-damage0-dev
              libxcb-xinput-dev libxcb-shape0-dev libatspi2.0-dev libglib2.0-dev libtesseract-dev libleptonica-dev
              libhunspell-dev libsecret-1-dev)
 # The three-finger tap reads the touchpads.

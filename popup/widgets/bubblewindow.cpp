@@ -106,6 +106,7 @@ void BubbleWindow::closeEvent(QCloseEvent *event)
 void BubbleWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_painted = false;
     // The widget hears of its showing before its window is on screen; those
     // who follow the bubble need the window visible, so they hear it from
     // the window itself, each time it comes back on screen.
@@ -180,6 +181,7 @@ void BubbleWindow::keyPressEvent(QKeyEvent *event)
 
 void BubbleWindow::paintEvent(QPaintEvent *)
 {
+    m_painted = true;
     QPainter p(this);
     QColor fill = m_look.background.isValid() ? m_look.background : palette().color(QPalette::Window);
     if (m_look.translucent())

@@ -61,6 +61,9 @@ public:
     // does nothing once the panel is closed or gone.
     static std::function<void()> refitter(BubbleWindow *panel);
 
+    // Shown and not yet painted: its window is on screen, still empty.
+    bool awaitsPaint() const { return isVisible() && !m_painted; }
+
 signals:
     // Escape was pressed: the panel is about to close.
     void escaped();
@@ -83,4 +86,5 @@ private:
     PanelLook m_look;
     bool m_reportPending = false;
     bool m_followsWindow = false;
+    bool m_painted = false;
 };

@@ -30,6 +30,11 @@ BubbleWindows &BubbleWindows::shared()
     return windows;
 }
 
+bool BubbleWindows::currentAwaitsPaint() const
+{
+    return m_current && m_current->awaitsPaint();
+}
+
 void BubbleWindows::setCurrent(BubbleWindow *panel)
 {
     if (m_current && m_current != panel)

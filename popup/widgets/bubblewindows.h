@@ -33,6 +33,8 @@ public:
     // The bubble now on screen; the one it replaces is closed.
     void setCurrent(BubbleWindow *panel);
     BubbleWindow *current() const { return m_current.data(); }
+    // The bubble now on screen has not been painted yet.
+    bool currentAwaitsPaint() const;
     // Keeps the current bubble on screen apart from the next one.
     void detachCurrent();
     QList<BubbleWindow *> detached() const;

@@ -242,6 +242,33 @@ private slots:
         QVERIFY(!BubbleWindows::shared().current());
     }
 
+    // From its showing until its window is painted, the bubble on screen is
+    // still empty for the user: work put off until a quiet moment waits for
+    // its paint. A kept panel shown again waits for its new paint too, and a
+    // panel painted unseen (grabbed) does not count as seen.
+    void theCurrentBubbleAwaitsItsPaint()
+    {
+        QVERIFY(!BubbleWindows::shared().currentAwaitsPaint());
+        BubbleWindow *panel = Popup::show(new SizedContent(QSize(200, 80)), Popup::anchorFromWindow({200, 100}), 12);
+        panel->grab();
+        BubbleWindows::shared().setCurrent(panel);
+        QVERIFY(!BubbleWindows::shared().currentAwaitsPaint()); // not shown yet
+        panel->show();
+        QVERIFY(panel->awaitsPaint());
+        QVERIFY(BubbleWindows::shared().currentAwaitsPaint());
+        QTRY_VERIFY(!BubbleWindows::shared().currentAwaitsPaint());
+        QVERIFY(!panel->awaitsPaint());
+
+        BubbleWindows::shared().closeCurrent();
+        QVERIFY(!panel->awaitsPaint());
+        BubbleWindow *again = Popup::show(new SizedContent(QSize(200, 80)), Popup::anchorFromWindow({300, 100}), 12);
+        QCOMPARE(again, panel);
+        BubbleWindows::shared().setCurrent(again);
+        again->show();
+        QVERIFY(BubbleWindows::shared().currentAwaitsPaint());
+        QTRY_VERIFY(!BubbleWindows::shared().currentAwaitsPaint());
+    }
+
     // A kept panel painted for another look is not used: a new one is made.
     void aKeptPanelOfAnotherLookIsNotUsed()
     {
