@@ -167,15 +167,22 @@ std::optional<std::optional<HoverResult>> accessibilityStep(const ReadTrace &t, 
     return std::nullopt;
 }
 
-// The recognition step of a read.
-std::optional<HoverResult> pixelStep(const ReadTrace &t, const QString &trace, double scale, const CEDict &dict,
-                                     const Snapshot &snapshot)
+// The recognition step of a read: `answer` has its result as soon as the
+// passes still being read can no longer change it; the step ends once they
+// have ended too, so that whoever waits for the step (the program's end)
+// waits for them.
+void pixelStep(const ReadTrace &t, const QString &trace, double scale, const CEDict &dict, const Snapshot &snapshot,
+               const std::function<void(std::optional<HoverResult>)> &answer)
 {
     const std::shared_ptr<OcrStage> ocr = OcrStage::installed();
-    if (!ocr)
-        return HoverLookup::logTrace(std::nullopt, QStringLiteral("pas de reconnaissance"), trace, t.start);
-    OcrStage::Outcome outcome = ocr->lookupOCR(recognitionPasses(snapshot), t.point, scale, dict, snapshot);
-    return HoverLookup::logTrace(std::move(outcome.result), outcome.step, trace, t.start);
+    if (!ocr) {
+        answer(HoverLookup::logTrace(std::nullopt, QStringLiteral("pas de reconnaissance"), trace, t.start));
+        return;
+    }
+    ocr->lookupOCRAsDecided(recognitionPasses(snapshot), t.point, scale, dict, snapshot,
+                            [&](const OcrStage::Outcome &outcome) {
+                                answer(HoverLookup::logTrace(outcome.result, outcome.step, trace, t.start));
+                            });
 }
 
 ReadTrace beginRead(QPointF rest, const QString &app)
@@ -196,7 +203,9 @@ std::optional<HoverResult> HoverLookup::read(QPointF rest, const CEDict &dict, d
     QString trace = t.trace;
     if (std::optional<std::optional<HoverResult>> ended = accessibilityStep(t, trace, dict, snapshot, desktop))
         return std::move(*ended);
-    return pixelStep(t, trace, scale, dict, snapshot);
+    std::optional<HoverResult> found;
+    pixelStep(t, trace, scale, dict, snapshot, [&found](std::optional<HoverResult> result) { found = std::move(result); });
+    return found;
 }
 
 void HoverLookup::onReadingThread(std::function<void(AccessibleDesktop *desktop)> job)
@@ -272,7 +281,7 @@ void HoverLookup::lookup(QPointF point, const CEDict &dict, double scale, const 
                 return;
             }
             holdLastRead();
-            finish(pixelStep(t, trace, scale, dict, snapshot));
+            pixelStep(t, trace, scale, dict, snapshot, finish);
         });
     });
 }

@@ -175,8 +175,17 @@ QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &pas
 QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &passes, QPointF point, double scale,
                                                           const QStringList &latin, Seen *seen)
 {
-    QHash<QString, QList<OcrHitTest::Hit>> hits;
-    QStringList toRead;
+    Reads reads = startReads(passes, point, scale, latin, seen);
+    while (!reads.pending.isEmpty())
+        collectNext(reads);
+    return reads.hits;
+}
+
+OcrPasses::Reads OcrPasses::startReads(const QStringList &passes, QPointF point, double scale,
+                                       const QStringList &latin, Seen *seen)
+{
+    Reads reads;
+    reads.point = point;
     for (const QString &pass : passes) {
         // A capture is read at the line under the point only: beside a
         // cached line may lie another line that was never read, so the
@@ -184,39 +193,48 @@ QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &pas
         const std::optional<QList<OCRLine>> cached = m_cache.lines(pass, point);
         const QList<OcrHitTest::Hit> found = cached ? readingHits(*cached, point, true) : QList<OcrHitTest::Hit>();
         if (!found.isEmpty())
-            hits.insert(pass, found);
+            reads.hits.insert(pass, found);
         else
-            toRead << pass;
+            reads.pending << pass;
     }
-    if (toRead.isEmpty() || !m_capture || !m_recognizer)
-        return hits;
+    if (reads.pending.isEmpty() || !m_capture || !m_recognizer) {
+        reads.pending.clear();
+        return reads;
+    }
 
-    const QRectF rect = captureRect(point, m_capture->displays());
-    if (rect.isEmpty() || !m_capture->captureAllowed())
-        return hits;
+    reads.rect = captureRect(point, m_capture->displays());
+    if (reads.rect.isEmpty() || !m_capture->captureAllowed()) {
+        reads.pending.clear();
+        return reads;
+    }
     // Taken before the capture: a clear from now on makes these lines stale.
-    const quint64 generation = m_cache.generation();
-    const QImage image = m_capture->capture(rect, scale);
-    if (image.isNull())
-        return hits;
+    reads.generation = m_cache.generation();
+    reads.image = m_capture->capture(reads.rect, scale);
+    if (reads.image.isNull()) {
+        reads.pending.clear();
+        return reads;
+    }
     if (seen)
-        *seen = Seen{image, rect};
+        *seen = Seen{reads.image, reads.rect};
 
     OcrRecognition::Reader reader = this->reader();
     reader.latin = latin;
     // One worker per pass on the one image; each fills its own slot.
-    std::vector<std::future<QList<OCRLine>>> reads;
-    for (const QString &pass : toRead)
-        reads.push_back(std::async(std::launch::async, [this, &image, &reader, pass, rect, point] {
-            return OcrRecognition::recognize(*m_recognizer, image, pass, rect, point, reader);
-        }));
-    for (qsizetype i = 0; i < toRead.size(); ++i) {
-        const QList<OCRLine> lines = reads[i].get();
-        m_cache.store(lines, toRead[i], rect, generation, image);
-        if (const QList<OcrHitTest::Hit> found = readingHits(lines, point, false); !found.isEmpty())
-            hits.insert(toRead[i], found);
-    }
-    return hits;
+    for (const QString &pass : std::as_const(reads.pending))
+        reads.lines.insert(pass, std::async(std::launch::async, [recognizer = m_recognizer, image = reads.image, reader,
+                                                                 pass, rect = reads.rect, point] {
+            return OcrRecognition::recognize(*recognizer, image, pass, rect, point, reader);
+        }).share());
+    return reads;
+}
+
+void OcrPasses::collectNext(Reads &reads)
+{
+    const QString pass = reads.pending.takeFirst();
+    const QList<OCRLine> lines = reads.lines.take(pass).get();
+    m_cache.store(lines, pass, reads.rect, reads.generation, reads.image);
+    if (const QList<OcrHitTest::Hit> found = readingHits(lines, reads.point, false); !found.isEmpty())
+        reads.hits.insert(pass, found);
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> OcrPasses::wordSpan(const OcrHitTest::Hit &hit, const QString &word)
@@ -464,6 +482,13 @@ bool OcrPasses::kanaNear(const OcrHitTest::Hit &hit)
 OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
                                        const Snapshot &snapshot)
 {
+    return lookupOCRAsDecided(passes, point, scale, dict, snapshot, {});
+}
+
+OcrStage::Outcome OcrPasses::lookupOCRAsDecided(const QStringList &passes, QPointF point, double scale,
+                                                const CEDict &dict, const Snapshot &snapshot,
+                                                const std::function<void(const Outcome &)> &decided)
+{
     QStringList latin;
     if (snapshot.fr)
         latin << QStringLiteral("fr");
@@ -474,7 +499,51 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
     // The capture read, kept even when a clear kept the cache from storing
     // its lines.
     Seen seen;
-    const QHash<QString, QList<OcrHitTest::Hit>> hits = ocrHits(passes, point, scale, latin, &seen);
+    Reads reads = startReads(passes, point, scale, latin, &seen);
+    // The passes are weighed as their reads end, in their order: as soon as
+    // those still being read cannot change the word chosen, it is the
+    // answer, and the others' lines only go to the cache.
+    Choice choice = choose(reads.hits, reads.pending, dict, snapshot);
+    while (!choice.settled) {
+        collectNext(reads);
+        choice = choose(reads.hits, reads.pending, dict, snapshot);
+    }
+    const Outcome outcome = outcomeOf(std::move(choice), scale, seen);
+    if (decided)
+        decided(outcome);
+    while (!reads.pending.isEmpty())
+        collectNext(reads);
+    return outcome;
+}
+
+bool OcrPasses::settles(const std::vector<QString> &order, qsizetype chosen, double confidence,
+                        const QStringList &pending)
+{
+    // The Chinese and the Japanese readings are ranked together, and the
+    // Japanese one may come first: neither is known without the other.
+    if (pending.contains(QStringLiteral("zh")) || pending.contains(QStringLiteral("ja")))
+        return false;
+    if (pending.isEmpty())
+        return true;
+    // A pass still read that comes first in the order would have the first
+    // word; one that comes after replaces the chosen word only when clearly
+    // surer, which a word sure to within that margin of 100 leaves no room
+    // for, nor a word whose confidence the recogniser did not tell.
+    if (chosen < 0 || (confidence >= 0 && confidence + kClearlySurer < 100))
+        return false;
+    for (qsizetype i = 0; i <= chosen && i < qsizetype(order.size()); ++i)
+        if (pending.contains(order[size_t(i)]))
+            return false;
+    return true;
+}
+
+OcrPasses::Choice OcrPasses::choose(const QHash<QString, QList<OcrHitTest::Hit>> &hits, const QStringList &pending,
+                                    const CEDict &dict, const Snapshot &snapshot) const
+{
+    Choice choice;
+    // Nothing to weigh before both the Chinese and the Japanese readings are in.
+    if (pending.contains(QStringLiteral("zh")) || pending.contains(QStringLiteral("ja")))
+        return choice;
 
     // Both Chinese scripts' models and the Japanese one read a Chinese line,
     // each as its own script; where they disagree, the reading that forms
@@ -514,21 +583,15 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
     // letters in a Chinese line) rarely makes a word, and when it does it is
     // less sure than the right model. The first candidate in the order
     // stands unless a later one is clearly surer.
-    struct Candidate
-    {
-        QString pass;
-        HoverResult result;
-        QString step;
-        double confidence;
-        OcrHitTest::Hit hit;
-    };
-    std::optional<Candidate> chosen;
-    QStringList steps; // one per pass weighed, in order
-    qsizetype chosenStep = -1;
-    for (const Weighed &w : order) {
-        if (!w.taken)
-            continue;
+    std::optional<Candidate> &chosen = choice.chosen;
+    QStringList &steps = choice.steps; // one per pass weighed, in order
+    qsizetype chosenAt = -1;           // the chosen pass's place in the order
+    for (size_t at = 0; at < order.size(); ++at) {
+        const Weighed &w = order[at];
         const QString pass = QLatin1String(w.pass);
+        // A pass still being read is weighed once it is read.
+        if (!w.taken || pending.contains(pass))
+            continue;
         const auto found = hits.constFind(pass);
         if (found == hits.cend()) {
             if (w.tokenWhenEmpty)
@@ -570,14 +633,25 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
             if (!chosen || surer) {
                 steps.last() = stepOf(hit);
                 chosen = Candidate{pass, std::move(*result), steps.last(), hit.confidence, hit};
-                chosenStep = steps.size() - 1;
+                choice.chosenStep = steps.size() - 1;
+                chosenAt = qsizetype(at);
             }
             break;
         }
     }
+    std::vector<QString> passOrder;
+    for (const Weighed &w : order)
+        passOrder.push_back(QLatin1String(w.pass));
+    choice.settled = settles(passOrder, chosenAt, chosen ? chosen->confidence : -1, pending);
+    return choice;
+}
+
+OcrStage::Outcome OcrPasses::outcomeOf(Choice choice, double scale, const Seen &seen)
+{
+    std::optional<Candidate> &chosen = choice.chosen;
     if (!chosen) {
         QString trace;
-        for (const QString &step : steps)
+        for (const QString &step : std::as_const(choice.steps))
             trace += step + QStringLiteral(" ; ");
         return {std::nullopt, trace};
     }
@@ -588,7 +662,7 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
     HoverLookup::setLastWordRect(wordPlace(chosen->hit, chosen->result));
     // The passes before the one that answered, then its own step.
     QString trace;
-    for (qsizetype i = 0; i < chosenStep; ++i)
-        trace += steps[i] + QStringLiteral(" ; ");
+    for (qsizetype i = 0; i < choice.chosenStep; ++i)
+        trace += choice.steps[i] + QStringLiteral(" ; ");
     return {std::move(chosen->result), trace + chosen->step};
 }

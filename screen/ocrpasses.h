@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QImage>
 #include <functional>
+#include <future>
 #include <memory>
+#include <vector>
 
 // The recognition stage of the hover read: the lines of each pass, from the
 // cache when fresh lines hold the point, else from one capture around the
@@ -40,6 +42,14 @@ public:
     // + " " + `step` is the read's line before its result.
     Outcome lookupOCR(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
                       const Snapshot &snapshot) override;
+    // The passes are weighed as their reads end: `decided` has the outcome
+    // as soon as the passes still being read cannot change it (a pass that
+    // comes after the chosen one in the order replaces it only when clearly
+    // surer, which a word read surely enough leaves no room for), and the
+    // call returns once every pass has been read and its lines cached.
+    Outcome lookupOCRAsDecided(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
+                               const Snapshot &snapshot,
+                               const std::function<void(const Outcome &)> &decided) override;
 
     // What each pass finds under the point, one hit per reading of the line
     // (a pass without a hit is absent). `latin`: the languages of the
@@ -116,6 +126,12 @@ public:
     // text lines stand closer.
     static constexpr double kParagraphGap = 0.9;
 
+    // Whether the word chosen at `chosen` in the weighing order (-1: none),
+    // read with `confidence` (below 0: untold), stands whatever the passes
+    // still being read (`pending`) read.
+    static bool settles(const std::vector<QString> &order, qsizetype chosen, double confidence,
+                        const QStringList &pending);
+
 private:
     // The pixels of a capture and the screen rectangle they show.
     struct Seen
@@ -123,6 +139,48 @@ private:
         QImage image;
         QRectF rect;
     };
+    // One capture's passes: those read, with what each found under the
+    // point, and those still being read, in their order, each on a worker
+    // of its own.
+    struct Reads
+    {
+        QHash<QString, QList<OcrHitTest::Hit>> hits;
+        QStringList pending;
+        QHash<QString, std::shared_future<QList<OCRLine>>> lines;
+        QPointF point;
+        QRectF rect;
+        QImage image;
+        quint64 generation = 0;
+    };
+    // A word chosen among the passes' readings, and the trace of how.
+    struct Candidate
+    {
+        QString pass;
+        HoverResult result;
+        QString step;
+        double confidence;
+        OcrHitTest::Hit hit;
+    };
+    struct Choice
+    {
+        std::optional<Candidate> chosen;
+        QStringList steps; // one per pass weighed, in order
+        qsizetype chosenStep = -1;
+        // Whether the passes still being read can no longer change it.
+        bool settled = false;
+    };
+    // The passes read from the cache, and the reads of the others started
+    // on one capture (left in `seen`).
+    Reads startReads(const QStringList &passes, QPointF point, double scale, const QStringList &latin, Seen *seen);
+    // Waits for the first pass still being read, caches its lines and
+    // takes its hits.
+    void collectNext(Reads &reads);
+    // The word of the passes read so far, and whether it stands.
+    Choice choose(const QHash<QString, QList<OcrHitTest::Hit>> &hits, const QStringList &pending, const CEDict &dict,
+                  const Snapshot &snapshot) const;
+    // The read's outcome from the word chosen: its sentence run on below
+    // its line, and its place.
+    Outcome outcomeOf(Choice choice, double scale, const Seen &seen);
     // The pixels of `band`: from `seen` when it holds them, else captured.
     QImage bandPixels(const QRectF &band, const Seen &seen, double scale) const;
     // ocrHits, and in `seen` the capture it read (left alone when it read

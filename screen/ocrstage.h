@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,18 @@ public:
     // under the point.
     virtual Outcome lookupOCR(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
                               const Snapshot &snapshot) = 0;
+    // The same, telling `decided` the outcome as soon as it is known, which
+    // may be before the call ends (reads that can no longer change it are
+    // still under way); the call returns the same outcome once they end.
+    virtual Outcome lookupOCRAsDecided(const QStringList &passes, QPointF point, double scale, const CEDict &dict,
+                                       const Snapshot &snapshot,
+                                       const std::function<void(const Outcome &)> &decided)
+    {
+        Outcome outcome = lookupOCR(passes, point, scale, dict, snapshot);
+        if (decided)
+            decided(outcome);
+        return outcome;
+    }
 
     // The installed stage; null when none is (then the read ends without it).
     // Any thread.

@@ -1,3 +1,4 @@
+#include "accessibilityfakes.h"
 #include "hoverlookup.h"
 #include "ocrlinebuilder.h"
 #include "ocrpasses.h"
@@ -5,6 +6,7 @@
 #include "screenfixture.h"
 #include "textcuts.h"
 
+#include <QSemaphore>
 #include <QTest>
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 // The rest point of most rows and the capture around it.
 const QPointF kPoint(645, 400);
 const QRectF kRect(195, 335, 900, 130);
+// The height of the first screen, whose bottom-left is the rest point's origin.
+constexpr double kScreenHeight = 800;
 
 // What the recogniser reads: `text` in characters of their usual widths
 // (an em is 18 pixels), a pixel of ground between them, rows `top` to
@@ -77,6 +81,30 @@ public:
     }
 };
 
+// A recogniser that holds the reads of one language until the test lets
+// them go, as a model still loading does, and tells when they have ended.
+class HeldTextRecognizer : public ScriptedTextRecognizer
+{
+public:
+    explicit HeldTextRecognizer(QString held) : m_held(std::move(held)) {}
+    QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override
+    {
+        if (languages.value(0) != m_held)
+            return ScriptedTextRecognizer::recognize(image, languages, focus);
+        started.release();
+        proceed.acquire();
+        QList<Line> lines = ScriptedTextRecognizer::recognize(image, languages, focus);
+        ended = true;
+        return lines;
+    }
+    mutable QSemaphore started;
+    mutable QSemaphore proceed;
+    mutable std::atomic<bool> ended{false};
+
+private:
+    QString m_held;
+};
+
 } // namespace
 
 class OcrPassesTest : public QObject
@@ -86,6 +114,7 @@ class OcrPassesTest : public QObject
     ScreenFixture f;
     std::shared_ptr<ScriptedTextRecognizer> recognizer;
     std::shared_ptr<MemoryScreenCapture> capture;
+    std::shared_ptr<HeldTextRecognizer> held;
 
     OcrStage::Outcome read(const Snapshot &snapshot, QPointF point = kPoint)
     {
@@ -109,6 +138,7 @@ private slots:
 
     void init()
     {
+        held.reset();
         OCRCache::shared().clear();
         recognizer = std::make_shared<ScriptedTextRecognizer>();
         capture = std::make_shared<MemoryScreenCapture>();
@@ -277,6 +307,94 @@ private slots:
         QTest::addRow("no dictionary word at the pointer")
             << QStringList{"fr"} << "" << "" << "la xqzwk bleue" << ""
             << QString::fromUtf8("OCR-latin « xqzwk ble» ; ");
+    }
+
+    void cleanup()
+    {
+        // A held read that the test left held ends, and with it its rest.
+        if (held) {
+            held->proceed.release(100);
+            QTRY_VERIFY_WITH_TIMEOUT(held->ended, 10000);
+        }
+        OcrStage::install(nullptr);
+    }
+
+    // A rest on pixels is answered as soon as the passes still being read
+    // cannot change the word: the Chinese reading is sure to within the
+    // margin by which a later pass must be surer to replace it. The
+    // Japanese reading is ranked with the Chinese one, and an unsure word
+    // may yet be replaced: both are waited for.
+    void answersOnceThePassesStillReadCannotChangeTheWord_data()
+    {
+        QTest::addColumn<QString>("heldLanguage");
+        QTest::addColumn<double>("zh");
+        QTest::addColumn<bool>("before");
+        QTest::addRow("a sure word, the Latin pass still read") << "fr-FR" << 95.0 << true;
+        QTest::addRow("a word of untold confidence, the Latin pass still read") << "fr-FR" << -1.0 << true;
+        QTest::addRow("an unsure word waits for the Latin pass") << "fr-FR" << 85.0 << false;
+        QTest::addRow("a sure word waits for the Japanese pass") << "ja-JP" << 95.0 << false;
+    }
+    void answersOnceThePassesStillReadCannotChangeTheWord()
+    {
+        QFETCH(QString, heldLanguage);
+        QFETCH(double, zh);
+        QFETCH(bool, before);
+        held = std::make_shared<HeldTextRecognizer>(heldLanguage);
+        held->set("zh-Hans", {readLine(QString::fromUtf8("中國中國中國"), 5, zh)});
+        held->set("fr-FR", {readLine(QStringLiteral("la maison bleue"), 5, 52)});
+        OcrStage::install(std::make_shared<OcrPasses>(held, capture));
+        auto probe = std::make_shared<FakeScreenCaptureProbe>();
+        HoverServices::update([probe](HoverServices &s) {
+            s.captureProbe = probe;
+            s.firstScreenHeight = [] { return std::optional(kScreenHeight); };
+        });
+        Snapshot s;
+        s.zh = s.ja = s.fr = true;
+        QObject receiver;
+        std::optional<QString> key;
+        bool heldEndedFirst = false;
+        HoverLookup::lookup(QPointF(kPoint.x(), kScreenHeight - kPoint.y()), f.dict, 1.0, s, QStringLiteral("a"), 1,
+                            &receiver, [&](quint64, std::optional<HoverResult> r) {
+                                key = r ? r->key() : QString();
+                                heldEndedFirst = held->ended;
+                            });
+        QVERIFY(held->started.tryAcquire(1, 10000));
+        if (!before)
+            held->proceed.release();
+        QTRY_VERIFY_WITH_TIMEOUT(key.has_value(), 10000);
+        QCOMPARE(*key, QString::fromUtf8("zh:中國"));
+        QCOMPARE(heldEndedFirst, !before);
+        held->proceed.release();
+        // The held pass's lines are cached once it ends.
+        QTRY_VERIFY_WITH_TIMEOUT(held->ended, 10000);
+    }
+
+    // Whether the word chosen so far stands whatever the passes still being
+    // read find, in the order zh, th, ja, ru, latin.
+    void aWordStandsWhenNoPassStillReadCanChangeIt_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<double>("confidence");
+        QTest::addColumn<QStringList>("pending");
+        QTest::addColumn<bool>("stands");
+        QTest::addRow("every pass read") << -1 << -1.0 << QStringList{} << true;
+        QTest::addRow("no word yet") << -1 << -1.0 << QStringList{"latin"} << false;
+        QTest::addRow("a sure word, a later pass read") << 0 << 95.0 << QStringList{"latin"} << true;
+        QTest::addRow("at the margin") << 0 << 92.0 << QStringList{"ru", "latin"} << true;
+        QTest::addRow("within the margin") << 0 << 91.5 << QStringList{"latin"} << false;
+        QTest::addRow("untold confidence") << 0 << -1.0 << QStringList{"latin"} << true;
+        QTest::addRow("an earlier pass still read") << 2 << 97.0 << QStringList{"th"} << false;
+        QTest::addRow("the Japanese pass still read") << 0 << 97.0 << QStringList{"ja"} << false;
+        QTest::addRow("the Chinese pass still read") << 4 << 97.0 << QStringList{"zh"} << false;
+    }
+    void aWordStandsWhenNoPassStillReadCanChangeIt()
+    {
+        QFETCH(int, chosen);
+        QFETCH(double, confidence);
+        QFETCH(QStringList, pending);
+        QFETCH(bool, stands);
+        const std::vector<QString> order{"zh", "th", "ja", "ru", "latin"};
+        QCOMPARE(OcrPasses::settles(order, chosen, confidence, pending), stands);
     }
 
     // A later pass replaces an earlier one only when clearly surer: the
