@@ -201,6 +201,12 @@ QHash<QString, QList<OcrHitTest::Hit>> OcrPasses::ocrHits(const QStringList &pas
         return hits;
     if (seen)
         *seen = Seen{image, rect};
+    // Flat pixels around the point (the desktop's background beside a
+    // window): no line there can hold the point, and no pass loads a model.
+    const QPointF focus((point.x() - rect.left()) * image.width() / rect.width(),
+                        (point.y() - rect.top()) * image.height() / rect.height());
+    if (!m_recognizer->holdsLineAt(image, focus))
+        return hits;
 
     OcrRecognition::Reader reader = this->reader();
     reader.latin = latin;
@@ -575,6 +581,9 @@ OcrStage::Outcome OcrPasses::lookupOCR(const QStringList &passes, QPointF point,
             break;
         }
     }
+    // The models are kept for the next rests while they read words.
+    if (m_recognizer)
+        m_recognizer->noteOutcome(chosen.has_value());
     if (!chosen) {
         QString trace;
         for (const QString &step : steps)
