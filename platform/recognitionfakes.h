@@ -27,8 +27,24 @@ public:
     QSet<QString> languages() const override { return m_supported; }
     void setSupported(QSet<QString> supported) { m_supported = std::move(supported); }
     int calls() const { return m_calls; }
+    // Whether the lines scripted could hold any point: false as over a
+    // desktop's flat background.
+    std::atomic<bool> lineAtPoint{true};
+    bool holdsLineAt(const QImage &, QPointF) const override { return lineAtPoint; }
+    void noteOutcome(bool foundWord) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_outcomes << foundWord;
+    }
+    // What it was told of the reads, in order.
+    QList<bool> outcomes() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_outcomes;
+    }
 
 private:
+    mutable QList<bool> m_outcomes;
     mutable QMutex m_mutex;
     QHash<QString, QList<Line>> m_lines;
     QSet<QString> m_supported;

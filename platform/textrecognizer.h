@@ -50,6 +50,19 @@ public:
     // language's read beside the first): the surer reading's lines come
     // first, and each line tells its language.
     virtual QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const = 0;
+    // Whether a read of the line at `focus` could find one holding the point.
+    // False where the pixels around it are flat beside any line (a desktop's
+    // background next to a window, a margin past a line's end): such a read
+    // finds nothing under the point, and is not made, so that it loads no
+    // model. True when the recogniser cannot tell. Any thread.
+    virtual bool holdsLineAt(const QImage & /*image*/, QPointF /*focus*/) const { return true; }
+    // Tells the recogniser whether the reads made for a rest of the pointer
+    // found the word they were for. Models that read a word lately are kept
+    // for the rests that follow (the user reads text that is only pixels);
+    // those that read nothing since (an icon, a picture) are given back soon
+    // after. A recogniser never told keeps its models as it always does.
+    // Any thread.
+    virtual void noteOutcome(bool /*foundWord*/) const {}
     // The recognition languages whose models are installed.
     virtual QSet<QString> languages() const = 0;
 

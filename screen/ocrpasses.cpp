@@ -216,6 +216,14 @@ OcrPasses::Reads OcrPasses::startReads(const QStringList &passes, QPointF point,
     }
     if (seen)
         *seen = Seen{reads.image, reads.rect};
+    // Flat pixels around the point (the desktop's background beside a
+    // window): no line there can hold the point, and no pass loads a model.
+    const QPointF focus((point.x() - reads.rect.left()) * reads.image.width() / reads.rect.width(),
+                        (point.y() - reads.rect.top()) * reads.image.height() / reads.rect.height());
+    if (!m_recognizer->holdsLineAt(reads.image, focus)) {
+        reads.pending.clear();
+        return reads;
+    }
 
     OcrRecognition::Reader reader = this->reader();
     reader.latin = latin;
@@ -649,6 +657,9 @@ OcrPasses::Choice OcrPasses::choose(const QHash<QString, QList<OcrHitTest::Hit>>
 OcrStage::Outcome OcrPasses::outcomeOf(Choice choice, double scale, const Seen &seen)
 {
     std::optional<Candidate> &chosen = choice.chosen;
+    // The models are kept for the next rests while they read words.
+    if (m_recognizer)
+        m_recognizer->noteOutcome(chosen.has_value());
     if (!chosen) {
         QString trace;
         for (const QString &step : std::as_const(choice.steps))

@@ -18,6 +18,11 @@ constexpr int kReach = 8;
 // below it.
 constexpr int kGroundHalfWidth = 120;
 constexpr int kGroundHalfHeight = 30;
+// Around a point read with the whole capture, half the width and height of
+// the part that must hold ink for a line there to hold the point: a couple of
+// characters and the gap above or below a line.
+constexpr int kPointHalfWidth = 48;
+constexpr int kPointHalfHeight = 24;
 // Greys this close to the ground are still the page: its own shading and the
 // faintest edges of its glyphs, never another window's ground.
 constexpr int kSurfaceShade = kInkContrast / 3;
@@ -336,6 +341,29 @@ std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int
     }
     band.prepared = padded;
     return band;
+}
+
+bool LineBand::reachesPoint(const QImage &capture, QPointF focus)
+{
+    const std::optional<LineBand> band = find(capture, focus);
+    if (!band)
+        return false;
+    const int fx = int(std::floor(focus.x()));
+    if (!band->wholeCapture) {
+        // A read line's boxes stay within its padded band: the hit test asks
+        // for the point within a few pixels of them.
+        const int reach = band->pad + kReach;
+        return fx >= band->ink.left() - reach && fx <= band->ink.right() + reach;
+    }
+    const int fy = int(std::floor(focus.y()));
+    const QRect around = QRect(fx - kPointHalfWidth, fy - kPointHalfHeight, 2 * kPointHalfWidth + 1,
+                               2 * kPointHalfHeight + 1)
+                             .intersected(band->luma.rect());
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (band->isInk(x, y))
+                return true;
+    return false;
 }
 
 std::optional<LineBand> LineBand::whole(const QImage &capture, int smallText)

@@ -36,6 +36,14 @@ struct LineBand
                                         bool closeGaps = false);
     bool wholeCapture = false;
 
+    // Whether a line read at `focus` could hold the point: the band found
+    // there reaches it across (its ink, padded, spans the point's column),
+    // or, where the capture is read whole, ink lies around the point. False
+    // over flat pixels beside a line (a desktop's background next to a
+    // window, a margin past a line's end): a read there finds no line under
+    // the point, whatever the models.
+    static bool reachesPoint(const QImage &capture, QPointF focus);
+
     // The whole capture as one block of lines (`wholeCapture` set), enlarged
     // twice when its typical line is less than `smallText` pixels high. None
     // when it holds no ink.

@@ -47,8 +47,9 @@ TesseractEngines::Lease::~Lease()
     }
 }
 
-TesseractEngines::TesseractEngines(QString modelDir, std::chrono::milliseconds keptIdle)
-    : m_modelDir(std::move(modelDir)), m_keptIdle(keptIdle)
+TesseractEngines::TesseractEngines(QString modelDir, std::chrono::milliseconds keptIdle,
+                                   std::chrono::milliseconds keptAfterNothing)
+    : m_modelDir(std::move(modelDir)), m_keptIdle(keptIdle), m_keptAfterNothing(std::min(keptAfterNothing, keptIdle))
 {
     // Started here, once, rather than by a read: it sleeps until an engine
     // is idle, and a read starts no thread.
@@ -173,6 +174,25 @@ std::vector<TesseractEngines::Api> TesseractEngines::takeIdle()
     return idle;
 }
 
+void TesseractEngines::noteOutcome(bool foundWord)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        (foundWord ? m_lastFound : m_lastNothing) = std::chrono::steady_clock::now();
+    }
+    m_releaseWake.notify_all();
+}
+
+std::chrono::steady_clock::time_point TesseractEngines::idleDue() const
+{
+    // A word found within the pause before the last read that found
+    // nothing: the user reads pixels, and the next rest reads with these.
+    const bool readingNothing = m_lastNothing && (!m_lastFound || *m_lastFound + m_keptIdle <= *m_lastNothing);
+    if (readingNothing)
+        return std::max(m_lastGiveBack, *m_lastNothing) + m_keptAfterNothing;
+    return m_lastGiveBack + m_keptIdle;
+}
+
 void TesseractEngines::releaseWhenIdle()
 {
     std::unique_lock lock(m_mutex);
@@ -183,7 +203,7 @@ void TesseractEngines::releaseWhenIdle()
             m_releaseWake.wait(lock);
             continue;
         }
-        const auto due = m_lastGiveBack + m_keptIdle;
+        const auto due = idleDue();
         if (std::chrono::steady_clock::now() < due) {
             m_releaseWake.wait_until(lock, due);
             continue;

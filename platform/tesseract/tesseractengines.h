@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <QString>
 #include <memory>
 #include <thread>
@@ -25,14 +26,22 @@ class TessBaseAPI;
 // - once no read has used any engine for `keptIdle` (a pause in reading
 //   pixels), every idle engine is ended; the next read loads its model
 //   again;
+// - once the owner tells that reads found nothing (`noteOutcome`: a rest on
+//   an icon or a picture) and none found a word in the `keptIdle` before,
+//   the idle engines are ended `keptAfterNothing` after the last read
+//   rather than `keptIdle`: nobody is reading pixels, and a rest each minute
+//   on what holds no word would otherwise keep them for good. An owner that
+//   never tells keeps them `keptIdle`;
 // - `endIdle` ends the idle engines at once, when their owner knows that
 //   no read will follow soon (a region capture read, the band put away).
 class TesseractEngines
 {
 public:
     static constexpr std::chrono::milliseconds kKeptIdle{60000};
+    static constexpr std::chrono::milliseconds kKeptAfterNothing{10000};
 
-    explicit TesseractEngines(QString modelDir, std::chrono::milliseconds keptIdle = kKeptIdle);
+    explicit TesseractEngines(QString modelDir, std::chrono::milliseconds keptIdle = kKeptIdle,
+                              std::chrono::milliseconds keptAfterNothing = kKeptAfterNothing);
     ~TesseractEngines();
 
     struct Deleter
@@ -67,6 +76,8 @@ public:
     // Ends every idle engine now rather than after the pause; engines lent
     // out are kept to the rules above once given back. Any thread.
     void endIdle();
+    // Whether the reads just made found the word they were for. Any thread.
+    void noteOutcome(bool foundWord);
     // Loads and warms one engine of each model, so that reads pay for none.
     void warmUp(const QStringList &models);
     bool hasModel(const QString &model) const;
@@ -90,16 +101,21 @@ private:
     // The thread that ends idle engines after the pause; it sleeps while
     // none is idle.
     void releaseWhenIdle();
+    // When the idle engines are due to end; under m_mutex.
+    std::chrono::steady_clock::time_point idleDue() const;
 
     QString m_modelDir;
     const std::chrono::milliseconds m_keptIdle;
-    std::mutex m_mutex; // the idle engines, the time of the last give-back, the releaser's state
+    const std::chrono::milliseconds m_keptAfterNothing;
+    std::mutex m_mutex; // the idle engines, the times of the last give-back and outcomes, the releaser's state
     std::map<QString, std::vector<Api>> m_idle;
     std::atomic<bool> m_stopped{false};
     mutable std::atomic<int> m_loadedCount{0};
     mutable std::atomic<int> m_loadingCount{0};
     std::condition_variable m_releaseWake;
     std::chrono::steady_clock::time_point m_lastGiveBack;
+    std::optional<std::chrono::steady_clock::time_point> m_lastFound;
+    std::optional<std::chrono::steady_clock::time_point> m_lastNothing;
     bool m_ending = false;
     std::thread m_releaser;
 };

@@ -335,6 +335,11 @@ QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, 
     return out;
 }
 
+bool TesseractRecognizer::holdsLineAt(const QImage &image, QPointF focus) const
+{
+    return LineBand::reachesPoint(image, focus);
+}
+
 TextRecognizer::Block TesseractRecognizer::recognizeBlock(const QImage &image, const QStringList &languages) const
 {
     const std::optional<LineBand> band = LineBand::whole(image);

@@ -28,6 +28,8 @@ public:
     QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override;
     QSet<QString> languages() const override;
     Block recognizeBlock(const QImage &image, const QStringList &languages) const override;
+    bool holdsLineAt(const QImage &image, QPointF focus) const override;
+    void noteOutcome(bool foundWord) const override { m_engines.noteOutcome(foundWord); }
     void stop() override;
 
     // Loads and warms the models of these languages (start-up, off the main

@@ -397,6 +397,34 @@ private slots:
         QCOMPARE(OcrPasses::settles(order, chosen, confidence, pending), stands);
     }
 
+    // A rest where the recogniser sees no line that could hold the point
+    // (flat pixels beside a window) reads nothing and asks no pass; each
+    // rest tells the recogniser whether it found its word, so that models
+    // that read nothing are not kept for later rests.
+    void aRestTellsTheRecognizerWhatItFound_data()
+    {
+        QTest::addColumn<bool>("lineAtPoint");
+        QTest::addColumn<QString>("latin"); // what the Latin pass reads ("" nothing)
+        QTest::addColumn<QString>("key");   // "" no result
+        QTest::addColumn<int>("reads");     // of the recogniser's passes
+        QTest::addRow("a word") << true << "la maison bleue" << "fr:maison" << 2;
+        QTest::addRow("no dictionary word") << true << "la xqzwk bleue" << "" << 2;
+        QTest::addRow("no line at the point") << false << "la maison bleue" << "" << 0;
+    }
+    void aRestTellsTheRecognizerWhatItFound()
+    {
+        QFETCH(bool, lineAtPoint);
+        QFETCH(QString, latin);
+        QFETCH(QString, key);
+        QFETCH(int, reads);
+        recognizer->lineAtPoint = lineAtPoint;
+        recognizer->set("fr-FR", {readLine(latin, 5)});
+        const OcrStage::Outcome out = read(snapshotWith({"zh", "fr"}));
+        QCOMPARE(out.result ? out.result->key() : QString(), key);
+        QCOMPARE(recognizer->calls(), reads);
+        QCOMPARE(recognizer->outcomes(), QList<bool>{!key.isEmpty()});
+    }
+
     // A later pass replaces an earlier one only when clearly surer: the
     // Chinese model reads Han characters into a Latin line, unsure.
     void weighsTheirConfidence_data()

@@ -140,6 +140,56 @@ private slots:
         QCOMPARE(band->prepared.size(), image.size());
     }
 
+    // Whether a line read at the point could hold it. A light page whose
+    // line is a bar of 8-pixel blocks 2 apart, 14 pixels high, from x 100 to
+    // 500 at rows 58 to 71, on the dark desktop or filling the capture; the
+    // point on its line, past its end, or on the desktop beside the page,
+    // where the capture holds more desktop than page. Or a picture, read
+    // whole: slanted stripes from x 200 to 506 on white.
+    void aLineReachesThePointOrNot_data()
+    {
+        QTest::addColumn<QRect>("page"); // null: the picture
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("reaches");
+        const QRect filling(0, 0, 900, 130);
+        const QRect low(80, 40, 440, 50);
+        const QRect tall(80, 20, 440, 110);
+        QTest::addRow("on a word") << filling << QPointF(300, 65) << true;
+        QTest::addRow("between two blocks") << filling << QPointF(109, 65) << true;
+        QTest::addRow("just below the line") << filling << QPointF(300, 78) << true;
+        QTest::addRow("just past the line's end") << filling << QPointF(506, 65) << true;
+        QTest::addRow("far past the line's end, the same rows") << filling << QPointF(800, 65) << false;
+        QTest::addRow("far before the line's start") << filling << QPointF(40, 65) << false;
+        QTest::addRow("no line in the rows") << filling << QPointF(300, 15) << false;
+        QTest::addRow("on the line of a low page") << low << QPointF(300, 65) << true;
+        QTest::addRow("on the desktop beside a low page") << low << QPointF(750, 65) << false;
+        QTest::addRow("on the line of a tall page") << tall << QPointF(300, 65) << true;
+        QTest::addRow("on the desktop beside a tall page") << tall << QPointF(750, 65) << false;
+        QTest::addRow("on a picture") << QRect() << QPointF(300, 65) << true;
+        QTest::addRow("by a picture's edge") << QRect() << QPointF(540, 65) << true;
+        QTest::addRow("on the white beside a picture") << QRect() << QPointF(800, 65) << false;
+    }
+    void aLineReachesThePointOrNot()
+    {
+        QFETCH(QRect, page);
+        QFETCH(QPointF, point);
+        QFETCH(bool, reaches);
+        QImage image(900, 130, QImage::Format_RGB32);
+        image.fill(page.isNull() ? QColor(Qt::white) : QColor(30, 30, 30));
+        {
+            QPainter p(&image);
+            if (page.isNull()) {
+                for (int y = 0; y < 130; y += 2)
+                    p.fillRect(QRect(200 + (y % 7), y, 300, 1), Qt::black);
+            } else {
+                p.fillRect(page, QColor(250, 250, 250));
+                for (int x = 100; x < 500; x += 10)
+                    p.fillRect(QRect(x, 58, 8, 14), QColor(20, 20, 20));
+            }
+        }
+        QCOMPARE(LineBand::reachesPoint(image, point), reaches);
+    }
+
     // Glyphs 20 pixels high, each with an inner gap of 6 (two strokes), set
     // `pitch` apart: a terminal's double cells leave 26 blank columns
     // between them, which are narrowed; a proportional line is kept as it is.

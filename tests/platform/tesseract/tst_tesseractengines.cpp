@@ -106,6 +106,43 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
     }
 
+    // An engine given back after a read, and what its owner told of the
+    // reads since (in order): engines that read a word lately are kept for
+    // the pause, as are those of an owner that tells nothing (a region
+    // capture, the band); those of reads that found nothing since are ended
+    // soon after.
+    void whatTheReadsFoundDecidesTheKeep_data()
+    {
+        QTest::addColumn<QList<bool>>("found");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("nothing told") << QList<bool>{} << true;
+        QTest::addRow("a word found") << QList<bool>{true} << true;
+        QTest::addRow("nothing found") << QList<bool>{false} << false;
+        QTest::addRow("a word, then nothing") << QList<bool>{true, false} << true;
+        QTest::addRow("nothing, then a word") << QList<bool>{false, true} << true;
+        QTest::addRow("nothing, again and again") << QList<bool>{false, false, false} << false;
+    }
+    void whatTheReadsFoundDecidesTheKeep()
+    {
+        using namespace std::chrono_literals;
+        QFETCH(QList<bool>, found);
+        QFETCH(bool, kept);
+        constexpr auto kSoon = 200ms;
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 kSoon);
+        QVERIFY(engines.lend(QStringLiteral("eng")));
+        for (bool word : std::as_const(found))
+            engines.noteOutcome(word);
+        if (!kept) {
+            QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
+            return;
+        }
+        // Nothing to wait on for what does not happen: several times the
+        // short pause.
+        QTest::qWait(int(kSoon.count()) * 8);
+        QCOMPARE(engines.loadedCount(), 1);
+    }
+
     // Ending the idle engines at once (an explicit read is over) ends those
     // given back, not a minute later, and leaves an engine still lent to its
     // read; a read after it loads its model again.

@@ -1,0 +1,153 @@
+#include "orlynsession.h"
+#include "processmemory.h"
+#include "tesseractengines.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+// What the recognition models of the rests' passes hold (both Chinese
+// scripts' and English, about 110 MiB), as a lower bound, and how much the
+// program may grow by without them in a few seconds of a session.
+constexpr double kModelsMiB = 50;
+constexpr double kMarginMiB = 25;
+
+} // namespace
+
+// Rests of the pointer on what holds no word, with the real program, beside
+// a GTK label with no accessibility (its text is only pixels): a rest on the
+// desktop's flat background beside a window loads no recognition model;
+// models loaded by a rest on ink that forms no word are given back soon
+// after, not after the minute they are kept for rests on text; models that
+// just read a word are kept for the next rest.
+class OrlynRestModelsTest : public QObject
+{
+    Q_OBJECT
+
+    // The desktop, the label of `line` in `size` px characters at `at`,
+    // `width` wide, and the program with the languages it turns on by itself
+    // (Chinese and English), its start-up's preparations over; the label's
+    // characters, none when a step failed (said in `missing`).
+    static QList<QRectF> start(OrlynSession &s, const QString &line, int size, QPoint at, int width, QString &missing)
+    {
+        missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我")},
+                                 {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                                  {QStringLiteral("welcome181"), true}});
+        if (!missing.isEmpty())
+            return {};
+        // Off the accessibility bus: its text is only pixels.
+        QProcessEnvironment offTheBus = s.desktop.environment();
+        offTheBus.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        QStringList label{QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py"), line};
+        for (const int n : {size, at.x(), at.y(), width})
+            label << QString::number(n);
+        const AtspiSession::Window shown = s.atspi.openWindow(QStringLiteral("/usr/bin/python3"), label, offTheBus);
+        if (!shown.process || shown.chars.size() != line.size()) {
+            missing = QStringLiteral("the label did not show (python3-gi is needed)");
+            return {};
+        }
+        missing = s.startProgram();
+        if (missing.isEmpty() && !QTest::qWaitFor([&] { return s.log().contains("lecture préparée"); }, kWaitMs))
+            missing = QStringLiteral("the languages were not prepared: ") + QString::fromUtf8(s.log());
+        return missing.isEmpty() ? shown.chars : QList<QRectF>();
+    }
+
+    // Rests on `at` (arriving from a pixel to its left) again until the log
+    // holds one more read that ends with `read`; whether it does.
+    static bool restUntilRead(const OrlynSession &s, QPointF at, const QByteArray &read)
+    {
+        const QByteArray ending = " \xe2\x86\x92 " + read;
+        const qsizetype before = s.log().count(ending);
+        const QDeadlineTimer limit(2 * kWaitMs);
+        while (s.log().count(ending) <= before && !limit.hasExpired()) {
+            s.moveTo(at - QPointF(1, 0));
+            s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                       QStringLiteral("0")});
+            (void)QTest::qWaitFor([&] { return s.log().count(ending) > before; }, 15000);
+        }
+        return s.log().count(ending) > before;
+    }
+
+    static QString figures(double before, double read, double now, qint64 pid)
+    {
+        return QStringLiteral("%1 MiB before the rest, %2 once read, %3 now (%4)")
+            .arg(before, 0, 'f', 1)
+            .arg(read, 0, 'f', 1)
+            .arg(now, 0, 'f', 1)
+            .arg(ProcessMemory::largestMappings(pid));
+    }
+
+private slots:
+    // The subtitle-sized line of the cycle of use near the bottom of the
+    // screen, the pointer on the dark desktop right of its window, in the
+    // line's rows: the capture around the pointer holds the window's page.
+    void aRestOnTheFlatDesktopLoadsNoModel()
+    {
+        OrlynSession s;
+        QString missing;
+        const QList<QRectF> chars =
+            start(s, QStringLiteral("Bonjour Marie, où vas-tu ce soir ?"), 32, QPoint(420, 684), 600, missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const qint64 pid = s.orlyn.processId();
+        const QPointF beside(qMax(1200.0, chars.last().right() + 160), chars.last().center().y());
+        QVERIFY2(beside.x() < 1275, "the line reaches the screen's edge");
+        const double before = ProcessMemory::settledMiB(pid);
+        QVERIFY2(restUntilRead(s, beside, "rien"), s.log().constData());
+        const double after = ProcessMemory::settledMiB(pid);
+        QVERIFY2(after <= before + kMarginMiB, qPrintable(figures(before, after, after, pid)));
+        QVERIFY(s.stopProgram());
+    }
+
+    // A line of letters that form no word, then a Chinese line: the rest on
+    // the first loads the models and reads nothing, and they go back within
+    // seconds; the rest on 图书馆 reads its word with them, and they are held
+    // past that short pause, for the next rest on the line.
+    void modelsAreKeptWhileTheyReadWords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("at");        // the character rested on
+        QTest::addColumn<QByteArray>("read"); // how the read ends
+        QTest::addRow("letters that form no word") << QStringLiteral("qxzv wkjq bvrx") << 5 << QByteArray("rien");
+        QTest::addRow("a Chinese word") << QStringLiteral("我在图书馆看书。") << 2 << QByteArray("zh:图书馆");
+    }
+    void modelsAreKeptWhileTheyReadWords()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, at);
+        QFETCH(QByteArray, read);
+        const bool word = read != "rien";
+        OrlynSession s;
+        QString missing;
+        const QList<QRectF> chars = start(s, line, 28, QPoint(100, 300), 420, missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const qint64 pid = s.orlyn.processId();
+        const double before = ProcessMemory::settledMiB(pid);
+        QVERIFY2(restUntilRead(s, chars.at(at).center(), read), s.log().constData());
+        const double loaded = ProcessMemory::settledMiB(pid);
+        // The rest read the pixels with the models: else this proves nothing.
+        QVERIFY2(loaded >= before + kModelsMiB, qPrintable(figures(before, loaded, loaded, pid)));
+        if (!word) {
+            // Well before the minute models that read words are kept for;
+            // what the read built for the line's language stays.
+            const int soon = int(TesseractEngines::kKeptAfterNothing.count()) + 20000;
+            QVERIFY(soon < TesseractEngines::kKeptIdle.count());
+            const bool back =
+                QTest::qWaitFor([&] { return ProcessMemory::residentMiB(pid) <= loaded - kModelsMiB; }, soon);
+            QVERIFY2(back, qPrintable(figures(before, loaded, ProcessMemory::residentMiB(pid), pid)));
+        } else {
+            // Nothing the program tells to wait on: past the short pause.
+            QTest::qWait(int(TesseractEngines::kKeptAfterNothing.count()) + 5000);
+            const double held = ProcessMemory::residentMiB(pid);
+            QVERIFY2(held >= loaded - kMarginMiB, qPrintable(figures(before, loaded, held, pid)));
+            // Away from the bubble, then on the next character of the word.
+            QVERIFY(s.moveTo(QPointF(1200, 700)));
+            QVERIFY2(restUntilRead(s, chars.at(at + 1).center(), read), s.log().constData());
+        }
+        QVERIFY(s.stopProgram());
+    }
+};
+
+QTEST_GUILESS_MAIN(OrlynRestModelsTest)
+
+#include "tst_orlynrestmodels.moc"
