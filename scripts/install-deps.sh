@@ -110,4 +110,8 @@ if [ -z "$(find "$stamp" -mmin -60 2>/dev/null)" ]; then
   $sudo apt-get update
   touch "$stamp"
 fi
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+# dpkg syncs each file it unpacks to the disk, some 18,000 files for the
+# compile part alone; a machine that stops halfway through an install has to
+# install again anyway, so they are unpacked without it.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends \
+  -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
