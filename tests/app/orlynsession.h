@@ -7,6 +7,7 @@
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
+#include "xdotoolsession.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,12 +21,7 @@
 class OrlynSession
 {
 public:
-    struct Shown
-    {
-        QByteArray id;
-        QRect frame;
-        QString title;
-    };
+    using Shown = VisibleWindow;
 
     ~OrlynSession() { stop(); }
 
@@ -156,33 +152,7 @@ public:
     // The program's windows on screen.
     QList<Shown> windows() const
     {
-        QList<Shown> found;
-        const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                 QString::number(orlyn.processId())};
-        // Asked again when the search fails: a window that goes while it
-        // searches (a tooltip, a bubble closing) may end it with an error,
-        // as finding nothing does.
-        std::optional<QByteArray> ids;
-        for (int attempt = 0; attempt < 3 && !ids; ++attempt)
-            ids = run(QStringLiteral("xdotool"), search);
-        for (const QByteArray &line : ids.value_or(QByteArray()).split('\n')) {
-            const QByteArray id = line.trimmed();
-            if (id.isEmpty())
-                continue;
-            const QByteArray shape = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
-                                                                     QStringLiteral("--shell"), QString::fromLatin1(id)})
-                                         .value_or(QByteArray());
-            QHash<QByteArray, int> v;
-            for (const QByteArray &l : shape.split('\n'))
-                if (const qsizetype eq = l.indexOf('='); eq > 0)
-                    v.insert(l.left(eq), l.mid(eq + 1).toInt());
-            const QByteArray name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"),
-                                                                    QString::fromLatin1(id)})
-                                        .value_or(QByteArray());
-            found << Shown{id, QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT")),
-                           QString::fromUtf8(name).trimmed()};
-        }
-        return found;
+        return visibleWindows(desktop, orlyn.processId());
     }
 
     // What a screen reader calls each object the program shows, and where.
