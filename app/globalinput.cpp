@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -247,6 +248,11 @@ void GlobalInput::onInput(const InputEvent &e)
             d->hooks().applicationActivated(e.pid);
         break;
     case InputEvent::Kind::PointerMoved:
+        // The user moves the pointer to a word before resting on it: the
+        // first move of the session starts what a first read would wait for.
+        if (!std::exchange(m_pointerMoved, true))
+            callHook(&ShellHooks::pointerFirstMoved);
+        break;
     case InputEvent::Kind::ButtonUp: break;
     }
 }

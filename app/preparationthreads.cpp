@@ -31,25 +31,43 @@ PreparationThreads::PreparationThreads()
     // The preparation done, its threads end within the start rather than
     // wake the idle program 30 s later to end.
     m_pool.setExpiryTimeout(kExpiryMs);
+    m_now.setMaxThreadCount(1);
+    m_now.setExpiryTimeout(kExpiryMs);
 }
 
 void PreparationThreads::start(std::function<void()> job)
 {
-    if (!job || m_ended)
-        return;
-    m_pool.start([this, job = std::move(job)] {
+    if (job && !m_ended)
+        m_pool.start(guarded(std::move(job), true));
+}
+
+void PreparationThreads::startNow(std::function<void()> job)
+{
+    if (job && !m_ended)
+        m_now.start(guarded(std::move(job), false));
+}
+
+std::function<void()> PreparationThreads::guarded(std::function<void()> job, bool lowered)
+{
+    return [this, job = std::move(job), lowered] {
         if (m_ended)
             return;
         // Linux schedules each thread on its own niceness.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+        if (lowered)
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
         job();
-    });
+    };
 }
 
 bool PreparationThreads::end(QDeadlineTimer deadline)
 {
     m_ended = true;
     m_pool.clear();
-    const qint64 left = deadline.remainingTime();
-    return m_pool.waitForDone(left < 0 ? -1 : int(std::min<qint64>(left, INT_MAX)));
+    m_now.clear();
+    const auto waitFor = [&deadline](QThreadPool &pool) {
+        const qint64 left = deadline.remainingTime();
+        return pool.waitForDone(left < 0 ? -1 : int(std::min<qint64>(left, INT_MAX)));
+    };
+    const bool prepared = waitFor(m_pool);
+    return waitFor(m_now) && prepared;
 }

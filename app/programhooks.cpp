@@ -134,6 +134,14 @@ std::shared_ptr<ModuleLanguageRecognizer> languageRecognizer()
     return recognizer;
 }
 
+// The recognisers that read the screen, the rests' first; stopped as the
+// program ends.
+QList<std::shared_ptr<TesseractRecognizer>> &screenRecognizers()
+{
+    static QList<std::shared_ptr<TesseractRecognizer>> recognizers;
+    return recognizers;
+}
+
 // The subtitle band's reader, made with the hover read's recogniser and
 // capture before the band exists.
 std::shared_ptr<BandReader> &bandReader()
@@ -523,6 +531,17 @@ ShellHooks programHooks()
     ListenShortcut::install(std::make_shared<HotKeyListenShortcut>());
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
+    // The recognition library takes a first read of pixels 100 to 150 ms to
+    // open, before any model loads: opened once the pointer first moves, in
+    // the background, it is ready by the time the pointer rests on the word
+    // it moved to. It costs some 12 MiB; the models (tens of megabytes
+    // each) still wait for a read.
+    h.pointerFirstMoved = [] {
+        if (screenRecognizers().isEmpty())
+            return;
+        PreparationThreads::shared().startNow(
+            [recognizer = screenRecognizers().first()] { recognizer->openLibrary(); });
+    };
     // The settings window; the tabs whose subsystems are not built show a
     // placeholder until their factories are set here. The welcome at the
     // first start, the guide and its invitations.
@@ -640,17 +659,6 @@ void installTextServices()
         s.captureProbe = std::make_shared<X11ScreenCaptureProbe>();
     });
 }
-
-namespace {
-
-// The recognisers that read the screen; stopped as the program ends.
-QList<std::shared_ptr<TesseractRecognizer>> &screenRecognizers()
-{
-    static QList<std::shared_ptr<TesseractRecognizer>> recognizers;
-    return recognizers;
-}
-
-} // namespace
 
 bool endScreenReading(QDeadlineTimer deadline)
 {

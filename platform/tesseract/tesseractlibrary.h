@@ -2,12 +2,12 @@
 
 #include <tesseract/capi.h>
 
-// The recognition library, opened at the first engine's load rather than
-// with the program: it and what it needs (its image, network and archive
-// libraries) are several hundred pages the dynamic loader would map and
-// relocate at every start, before the tray icon shows, for users whose reads
-// all succeed through Accessibility. Its C interface, resolved once; any
-// thread.
+// The recognition library, opened at the first engine's load (or ahead of
+// it, at the pointer's first move of the session) rather than with the
+// program: it and what it needs (its image, network and archive libraries)
+// are several hundred pages the dynamic loader would map and relocate at
+// every start, before the tray icon shows, for users whose reads all succeed
+// through Accessibility. Its C interface, resolved once; any thread.
 struct TesseractLibrary
 {
     decltype(&TessBaseAPICreate) create;

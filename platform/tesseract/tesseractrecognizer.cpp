@@ -92,6 +92,12 @@ void TesseractRecognizer::warmUp(const QStringList &languages) const
     m_engines.warmUp(wanted);
 }
 
+void TesseractRecognizer::openLibrary() const
+{
+    if (!m_languages.isEmpty())
+        TesseractLibrary::get();
+}
+
 void TesseractRecognizer::limitMathThreads()
 {
     // With no active level allowed, every parallel region runs on the

@@ -37,6 +37,11 @@ public:
     void warmUp(const QStringList &languages) const;
     void prepare(const QStringList &languages) const override { warmUp(languages); }
     void release() const override { m_engines.endIdle(); }
+    // Opens the recognition library ahead of the first read, loading no
+    // model: that read then pays for its models only. Nothing when no model
+    // is installed, as no read would use it. Blocking; any thread, never the
+    // main one.
+    void openLibrary() const;
 
     // The model file name of a recognition language; empty when unknown.
     static QString modelOf(const QString &language);

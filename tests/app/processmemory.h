@@ -81,4 +81,12 @@ inline QString largestMappings(qint64 pid)
     return parts.join(u' ');
 }
 
+// Whether the process has a file whose name holds `name` mapped: a shared
+// library it opened.
+inline bool mapsFile(qint64 pid, const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 } // namespace ProcessMemory

@@ -99,6 +99,31 @@ private slots:
         QVERIFY(s.stopProgram());
     }
 
+    // The pointer's first move opens the recognition library, so that the
+    // first rest on pixels waits for its models only; the move loads no
+    // model, and until it the library stays out of the program.
+    void theFirstMoveOpensTheLibraryAndLoadsNoModel()
+    {
+        OrlynSession s;
+        QString missing;
+        const QList<QRectF> chars = start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const qint64 pid = s.orlyn.processId();
+        const QByteArray library("libtesseract.so");
+        QVERIFY(!ProcessMemory::mapsFile(pid, library));
+        const double before = ProcessMemory::settledMiB(pid);
+        // On the dark desktop, far from the label: a rest there reads no pixels.
+        QVERIFY(s.moveTo(QPointF(1200, 700)));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        QVERIFY2(QTest::qWaitFor([&] { return ProcessMemory::mapsFile(pid, library); }, kWaitMs), s.log().constData());
+        const double after = ProcessMemory::settledMiB(pid);
+        QVERIFY2(after <= before + kMarginMiB, qPrintable(figures(before, after, after, pid)));
+        // The first rest on the label's word reads it with the library open.
+        QVERIFY2(restUntilRead(s, chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        QVERIFY(s.stopProgram());
+    }
+
     // A line of letters that form no word, then a Chinese line: the rest on
     // the first loads the models and reads nothing, and they go back within
     // seconds; the rest on 图书馆 reads its word with them, and they are held

@@ -31,6 +31,35 @@ private slots:
         QCOMPARE(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), ownNiceness);
     }
 
+    // A job a rest waits for runs at once while every thread is busy, ahead
+    // of the jobs queued before it and not below the program's priority.
+    void aJobStartedNowRunsWhileEveryThreadIsBusy()
+    {
+        const int threads = std::max(1, QThread::idealThreadCount() / 2);
+        QSemaphore running, release, now, nowRelease;
+        std::atomic<int> queued{0};
+        for (int i = 0; i < threads; ++i)
+            PreparationThreads::shared().start([&] {
+                running.release();
+                release.acquire();
+            });
+        QVERIFY(running.tryAcquire(threads, 10000));
+        PreparationThreads::shared().start([&] { ++queued; });
+        std::atomic<int> niceness{-100};
+        PreparationThreads::shared().startNow([&] {
+            niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+            now.release();
+            nowRelease.acquire();
+        });
+        QVERIFY(now.tryAcquire(1, 10000));
+        QCOMPARE(queued.load(), 0);
+        // At the program's own priority: a rest waits for it.
+        QCOMPARE(niceness.load(), getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())));
+        release.release(threads);
+        QTRY_COMPARE(queued.load(), 1);
+        nowRelease.release();
+    }
+
     void theEndDropsWhatHasNotBegunAndWaitsForWhatRuns()
     {
         const int threads = std::max(1, QThread::idealThreadCount() / 2);
