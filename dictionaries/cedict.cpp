@@ -59,6 +59,15 @@ bool CEDict::Map::contains(QStringView word) const { return m_tables && m_tables
 
 EntryList CEDict::Map::value(QStringView word) const { return m_tables ? m_tables->value(word) : EntryList{}; }
 
+EntryList CEDict::Map::filedUnder(QStringView word) const
+{
+    QVarLengthArray<char, 64> key;
+    if (!m_tables || word.isEmpty() || !CEDictBytes::toUtf8(word, key))
+        return {};
+    const Tables::Slot *s = m_tables->find(QByteArrayView(key.constData(), key.size()));
+    return s ? m_tables->entriesOf(*s) : EntryList{};
+}
+
 void CEDict::Map::forEach(const std::function<bool(const QString &, const EntryList &)> &fn) const
 {
     if (!m_tables)
@@ -117,6 +126,12 @@ CEDict &CEDict::shared()
 
 std::shared_ptr<const CEDict::Tables> CEDict::tables() const { return m_tables.load(std::memory_order_acquire); }
 
+bool CEDict::isMapped() const
+{
+    const std::shared_ptr<const Tables> t = tables();
+    return t && t->dictFile && (t->chars.isEmpty() || t->charsFile);
+}
+
 int CEDict::maxLen() const
 {
     const auto t = tables();
@@ -142,7 +157,7 @@ void CEDict::load(const QString &path, const QString &unihanPath, const QString 
     QElapsedTimer timer;
     timer.start();
     QString why;
-    std::optional<QByteArray> dict = CEDictBuilder::readUtf8File(path, &why);
+    std::optional<CEDictBuilder::FileText> dict = CEDictBuilder::readUtf8File(path, &why);
     if (!dict) {
         m_state.store(State::Failed, std::memory_order_release);
         DebugLog::log(QStringLiteral("Dictionnaire chinois non chargé (%1) : %2")
@@ -153,19 +168,28 @@ void CEDict::load(const QString &path, const QString &unihanPath, const QString 
     }
 
     auto built = std::make_shared<Tables>();
-    built->dict = std::move(*dict);
+    built->dict = dict->bytes;
     QString ignored;
-    std::optional<QByteArray> chars = CEDictBuilder::readUtf8File(unihanPath, &ignored);
+    std::optional<CEDictBuilder::FileText> chars = CEDictBuilder::readUtf8File(unihanPath, &ignored);
     if (chars)
-        built->chars = std::move(*chars);
-    std::optional<QByteArray> counts;
+        built->chars = chars->bytes;
+    std::optional<CEDictBuilder::FileText> counts;
     if (!wordCountPath.isEmpty()) {
         // Without counts, word finding falls back to the fewest words.
         counts = CEDictBuilder::readUtf8File(wordCountPath, &ignored);
         if (!counts)
             DebugLog::log(QStringLiteral("Fréquences des mots chinois absentes (%1) : %2").arg(wordCountPath, ignored));
     }
-    CEDictBuilder::build(*built, chars.has_value(), counts ? &*counts : nullptr);
+    CEDictBuilder::build(*built, chars.has_value(), counts ? &counts->bytes : nullptr);
+    counts.reset();
+    // The tables point into the texts by offset: the files' mappings serve
+    // them as well as the copies read, which are then given back.
+    CEDictBuilder::mapInPlace(*dict, built->dict, built->dictFile);
+    dict.reset();
+    if (chars) {
+        CEDictBuilder::mapInPlace(*chars, built->chars, built->charsFile);
+        chars.reset();
+    }
 
     const qsizetype headwords = built->keyCount;
     // Published whole: a reader sees no tables or the finished ones.

@@ -69,6 +69,9 @@ public:
         bool contains(QStringView word) const;
         EntryList value(QStringView word) const; // empty when absent
         EntryList operator[](QStringView word) const { return value(word); }
+        // The entries of the headword written exactly as `word`, which is not
+        // composed first as `value` composes it: those `forEach` gives it.
+        EntryList filedUnder(QStringView word) const;
         // Visits every headword with its entries; stops when fn returns false.
         void forEach(const std::function<bool(const QString &word, const EntryList &entries)> &fn) const;
         // Visits every headword only (cheaper when entries are not needed).
@@ -153,6 +156,10 @@ public:
 
     // A gloss that only points elsewhere ("variant of", "see ", "CL:"…).
     static bool isMeaninglessGloss(QStringView gloss);
+
+    // True when the published tables read the dictionary's own file mapped
+    // (a data folder's, only ever replaced whole), not a copy in memory.
+    bool isMapped() const;
 
     // The published snapshot, or null before loading.
     std::shared_ptr<const Tables> tables() const;

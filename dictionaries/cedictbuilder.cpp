@@ -1,6 +1,7 @@
 #include "cedictbuilder.h"
 
 #include "cedicttables.h"
+#include "datafiles.h"
 #include "graphemes.h"
 #include "nfckey.h"
 
@@ -339,27 +340,46 @@ private:
 } // namespace
 
 // The whole file, or nothing when it cannot be read or is not UTF-8.
-std::optional<QByteArray> CEDictBuilder::readUtf8File(const QString &path, QString *why)
+std::optional<CEDictBuilder::FileText> CEDictBuilder::readUtf8File(const QString &path, QString *why)
 {
     if (path.isEmpty()) {
         *why = QStringLiteral("fichier absent");
         return std::nullopt;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *why = f.errorString();
+    auto f = std::make_unique<QFile>(path);
+    if (!f->open(QIODevice::ReadOnly)) {
+        *why = f->errorString();
         return std::nullopt;
     }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *why = f.errorString();
+    QByteArray bytes = f->readAll();
+    if (f->error() != QFileDevice::NoError) {
+        *why = f->errorString();
         return std::nullopt;
     }
     if (!isValidUtf8(bytes.constData(), bytes.size())) {
         *why = QStringLiteral("pas en UTF-8");
         return std::nullopt;
     }
-    return bytes;
+    // A file rewritten in place under a mapping would pull its pages from
+    // under a lookup: only those that are only ever replaced whole are kept.
+    if (!DataFiles::replacedWhole(path))
+        f.reset();
+    return FileText{std::move(bytes), std::move(f)};
+}
+
+void CEDictBuilder::mapInPlace(FileText &text, QByteArray &bytes, std::unique_ptr<QFile> &mapping)
+{
+    if (!text.file || bytes.isEmpty())
+        return;
+    // The same open file, whose bytes were read: a replaced file is another
+    // one, so its size alone tells a truncated one apart.
+    if (text.file->size() != bytes.size())
+        return;
+    const uchar *mapped = text.file->map(0, bytes.size());
+    if (!mapped)
+        return;
+    bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), bytes.size());
+    mapping = std::move(text.file);
 }
 
 void CEDictBuilder::build(CEDict::Tables &tables, bool withCharacters, const QByteArray *wordCounts)

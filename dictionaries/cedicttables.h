@@ -5,9 +5,11 @@
 #include "nfckey.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QVarLengthArray>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,8 +47,10 @@ public:
     static constexpr quint32 kIndexMask = 0x3FFFFFFFu;
     static constexpr quint32 kEmpty = 0xFFFFFFFFu;
 
-    QByteArray dict;  // the dictionary file
-    QByteArray chars; // the character table
+    QByteArray dict;  // the dictionary file: its mapping, else its bytes
+    QByteArray chars; // the character table, the same way
+    // The mapped files: a mapping lasts as long as its file is open.
+    std::unique_ptr<QFile> dictFile, charsFile;
     std::vector<Raw> entries;
     std::vector<std::vector<quint32>> lists;
     std::vector<Slot> buckets;

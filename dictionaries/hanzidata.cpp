@@ -9,7 +9,6 @@
 #include "loc.h"
 #include "pinyin.h"
 #include "trim.h"
-#include "utf8file.h"
 
 #include <algorithm>
 
@@ -310,46 +309,37 @@ QString HanziData::localized(const QString &fr, const QString &en, const QString
     return fr;
 }
 
+namespace {
+
+// A row's character: the first field of a line of all the fields a row has.
+std::optional<QByteArrayView> rowKey(QByteArrayView line)
+{
+    if (line.count('\t') + 1 < HanziData::kMinFields)
+        return std::nullopt;
+    return line.first(line.indexOf('\t'));
+}
+
+} // namespace
+
 void HanziData::load()
 {
     QMutexLocker lock(&m_lock);
     if (m_loaded)
         return;
     m_loaded = true; // a failed read is not tried again
-    std::optional<QByteArray> bytes
-        = Utf8File::readBytes(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("hanzi.tsv")) : m_filePath);
-    if (!bytes)
-        return;
-
-    QHash<QString, std::pair<quint32, quint32>> rows;
-    const char *d = bytes->constData();
-    const qsizetype n = bytes->size();
-    for (qsizetype i = 0; i < n;) {
-        qsizetype j = i;
-        int tabs = 0;
-        qsizetype firstTab = -1;
-        while (j < n && d[j] != '\n' && d[j] != '\r') {
-            if (d[j] == '\t') {
-                if (firstTab < 0)
-                    firstTab = j;
-                ++tabs;
-            }
-            ++j;
-        }
-        if (tabs + 1 >= kMinFields)
-            rows.insert(QString::fromUtf8(d + i, firstTab - i), {quint32(i), quint32(j - i)});
-        i = (j < n && d[j] == '\r' && j + 1 < n && d[j + 1] == '\n') ? j + 2 : j + 1;
-    }
-    m_text = std::move(*bytes);
-    m_rows = std::move(rows);
+    // Its lines by character, a few bytes each, over the file's mapping:
+    // one string and one table node a row cost three times the file.
+    m_rows.load(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("hanzi.tsv")) : m_filePath, rowKey);
 }
 
 QStringList HanziData::row(const QString &character) const
 {
-    const auto it = m_rows.constFind(character);
-    if (it == m_rows.constEnd())
+    std::optional<QByteArrayView> line = m_rows.last(character.toUtf8());
+    if (!line)
         return {};
-    return parseLine(QString::fromUtf8(m_text.constData() + it->first, it->second));
+    if (line->endsWith('\r'))
+        line->chop(1);
+    return parseLine(QString::fromUtf8(*line));
 }
 
 QSet<QString> HanziData::components(const QStringList &row) const
@@ -565,15 +555,18 @@ QStringList HanziData::lookAlikes(const QString &character, int limit)
     load();
     QMutexLocker lock(&m_lock);
     if (m_byPart.isEmpty()) {
-        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
-            if (!Graphemes::isSingle(it.key()))
-                continue;
-            const QStringList r = row(it.key());
+        m_rows.forEachLast([this](QByteArrayView key, QByteArrayView line) {
+            const QString character = QString::fromUtf8(key);
+            if (!Graphemes::isSingle(character))
+                return;
+            if (line.endsWith('\r'))
+                line.chop(1);
+            const QStringList r = parseLine(QString::fromUtf8(line));
             if (field(r, Decomposition).isEmpty())
-                continue;
+                return;
             for (const QString &part : components(r))
-                m_byPart[part].append(it.key());
-        }
+                m_byPart[part].append(character);
+        });
     }
     const QStringList own = row(character);
     if (own.isEmpty() || limit <= 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry.h"
+#include "keyedlines.h"
 #include "rootinfo.h"
 
 #include <QByteArray>
@@ -84,7 +85,6 @@ private:
     CFDict &m_french;
     QMutex m_lock;
     bool m_loaded = false;
-    QByteArray m_text;                                   // the table's bytes
-    QHash<QString, std::pair<quint32, quint32>> m_rows; // key -> line (offset, length)
+    KeyedLines m_rows; // a character's line
     QHash<QString, QStringList> m_byPart;
 };

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,8 +16,8 @@
 // replaced whole (`DataFiles::replacedWhole`), so that only the pages a
 // lookup reads stay in memory; read whole from any other folder, where a
 // file rewritten in place would pull pages from under a lookup. Either way
-// the file is gone through once by a buffer of whole lines, never through
-// the mapping. Not thread-safe: its owner locks.
+// the file is gone through by a buffer of whole lines (a second time when a
+// mapped file's lines are to be sorted), never through the mapping. Not thread-safe: its owner locks.
 class KeyedLines
 {
 public:
@@ -32,6 +33,9 @@ public:
     // The last line of `key` (a later line replaces an earlier one), without
     // its line feed; none when no line has it.
     std::optional<QByteArrayView> last(QByteArrayView key) const;
+    // Calls `fn` once for each key, in the order of its bytes, with its last
+    // line (without its line feed).
+    void forEachLast(const std::function<void(QByteArrayView key, QByteArrayView line)> &fn) const;
     // The lines with a key.
     size_t count() const { return m_lines.size(); }
     bool isMapped() const { return m_file != nullptr; }

@@ -4,14 +4,12 @@
 #include "textcuts.h"
 #include "hoverservices.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <memory>
 #include <mutex>
 
 namespace {
-
-using CharSet = QSet<QString>;
 
 bool isTransliterationGloss(const QString &def)
 {
@@ -19,37 +17,40 @@ bool isTransliterationGloss(const QString &def)
     return d.contains(u"translit") || d.contains(u"phonetic");
 }
 
-// The single characters that the dictionary marks as transliteration
-// characters or surnames. Walking the whole map is costly: the set is built
-// once per loaded dictionary and kept. A dictionary still loading gives an
-// empty set that is not kept, so the set is built once the dictionary is there.
-std::shared_ptr<const CharSet> nameChars(const CEDict &dict)
+// Whether the dictionary marks the character as a transliteration
+// character or a surname, by the entries filed under it. Each character is
+// decided once per loaded dictionary, when a text first holds it: a walk of
+// the whole map decoded every entry and brought every page of the
+// dictionary's file into memory, at every start. A dictionary still loading
+// knows no such character, and nothing is kept from it.
+bool isNameChar(const CEDict &dict, QStringView character)
 {
     static std::mutex lock;
-    static std::shared_ptr<const void> builtFrom;
-    static std::shared_ptr<const CharSet> built;
+    static std::shared_ptr<const CEDict::Tables> decidedFor;
+    static QHash<QString, bool> decided;
 
     if (!dict.loaded())
-        return std::make_shared<const CharSet>();
+        return false;
     const std::shared_ptr<const CEDict::Tables> tables = dict.tables();
-    std::lock_guard guard(lock);
-    if (built && builtFrom == tables)
-        return built;
-    auto set = std::make_shared<CharSet>();
-    dict.map().forEach([&](const QString &word, const EntryList &entries) {
-        if (TextCuts::count(word) != 1)
-            return true;
-        for (const Entry &e : entries)
+    const QString c = character.toString();
+    {
+        std::lock_guard guard(lock);
+        if (decidedFor != tables) {
+            decided.clear();
+            decidedFor = tables;
+        }
+        if (const auto it = decided.constFind(c); it != decided.constEnd())
+            return *it;
+    }
+    bool named = false;
+    if (TextCuts::count(c) == 1)
+        for (const Entry &e : CEDict::Map(tables).filedUnder(c))
             for (const QString &def : e.defs)
-                if (isTransliterationGloss(def) || def.toLower().startsWith(u"surname")) {
-                    set->insert(word);
-                    return true;
-                }
-        return true;
-    });
-    built = std::move(set);
-    builtFrom = tables;
-    return built;
+                named = named || isTransliterationGloss(def) || def.toLower().startsWith(u"surname");
+    std::lock_guard guard(lock);
+    if (decidedFor == tables)
+        decided.insert(c, named);
+    return named;
 }
 
 bool hasTransliterationGloss(const CEDict &dict, QStringView character)
@@ -88,7 +89,6 @@ std::optional<QString> NameGuess::guess(const QString &text, qsizetype index, co
         }
     }
 
-    const std::shared_ptr<const CharSet> names = nameChars(dict);
     const QList<QStringView> chars = TextCuts::characters(text);
     const qsizetype i = TextCuts::count(QStringView(text).left(TextCuts::floor(text, index)));
     if (i >= chars.size())
@@ -96,7 +96,7 @@ std::optional<QString> NameGuess::guess(const QString &text, qsizetype index, co
 
     const auto candidate = [&](qsizetype k) {
         const QStringView c = chars[k];
-        return CEDict::isHan(c) && names->contains(c.toString()) && !commonChars().contains(c);
+        return CEDict::isHan(c) && isNameChar(dict, c) && !commonChars().contains(c);
     };
     // Whether a dictionary word of two or more characters starts at character k.
     const auto wordStarts = [&](qsizetype k) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QByteArray>
+#include "keyedlines.h"
+
 #include <QString>
 #include <QStringView>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 // The part of speech of each Chinese word, from a tagged lexicon
 // ("zh-class.tsv" among the data files: word TAB classes, one a line, in the
@@ -45,8 +45,7 @@ public:
 private:
     struct Table
     {
-        QByteArray bytes;            // the file
-        std::vector<quint32> lines;  // where each line starts, in its word's order
+        KeyedLines lines; // the file's lines by word, mapped from the data folders
     };
     void load();
 

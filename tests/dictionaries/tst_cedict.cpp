@@ -3,7 +3,10 @@
 #include "testplatform.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -178,6 +181,45 @@ private slots:
         QCOMPARE(dict.lookup(u"好").size(), 1);
     }
 
+    // A character table may write a character in its compatibility form,
+    // which a lookup composes to the ordinary one: the walk of the headwords
+    // meets it as written, and so does `filedUnder`.
+    void filedUnderTakesTheHeadwordAsWritten_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("filed");
+        QTest::addColumn<QStringList>("lookedUp");
+        const QString compatibility = QString(QChar(0xF9B3)), ordinary = QString(QChar(0x9748));
+        const QStringList dictionary{ordinary + u" 灵 [ling2] quick/spirit"_qs};
+        QTest::addRow("the compatibility form")
+            << compatibility << QStringList{compatibility + u' ' + compatibility + u" [ling2] spirit, soul"_qs}
+            << dictionary;
+        QTest::addRow("the ordinary form") << ordinary << dictionary << dictionary;
+        QTest::addRow("the simplified form") << u"灵"_qs << dictionary << dictionary;
+        QTest::addRow("a character neither file has") << u"龘"_qs << QStringList{} << QStringList{};
+        QTest::addRow("a headword's first character alone") << u"图"_qs << QStringList{} << QStringList{};
+        QTest::addRow("nothing") << QString() << QStringList{} << QStringList{};
+        QTest::addRow("a lone surrogate") << QString(QChar(0xD842)) << QStringList{} << QStringList{};
+    }
+    void filedUnderTakesTheHeadwordAsWritten()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, filed);
+        QFETCH(QStringList, lookedUp);
+        QTemporaryDir dir;
+        const auto write = [&dir](const QString &name, const QString &text) {
+            QFile f(dir.filePath(name));
+            return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
+        };
+        QVERIFY(write(u"cedict.txt"_qs, u"靈 灵 [ling2] /quick/spirit/\n圖書館 图书馆 [tu2 shu1 guan3] /library/\n"_qs));
+        QVERIFY(write(u"unihan.tsv"_qs, QChar(0xF9B3) + u"\tling2\tspirit, soul\n"_qs));
+        CEDict dict;
+        dict.load(dir.filePath(u"cedict.txt"_qs), dir.filePath(u"unihan.tsv"_qs));
+        QVERIFY(dict.loaded());
+        QCOMPARE(describe(dict.map().filedUnder(word)), filed);
+        QCOMPARE(describe(dict.lookup(word)), lookedUp);
+    }
+
     // ---- script maps ----
 
     void convertScript_data()
@@ -331,6 +373,48 @@ private slots:
     }
 
     // ---- the real data, when it has been built ----
+
+    // From the build's data folder the tables read the files' mappings;
+    // from a copy elsewhere, the bytes read into memory: every headword has
+    // the same entries either way, and both scripts convert the same.
+    void builtDataMappedAnswersAsRead()
+    {
+        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
+        const QStringList files{u"cedict.txt"_qs, u"unihan.tsv"_qs, u"wordfreq.tsv"_qs};
+        QTemporaryDir elsewhere;
+        for (const QString &f : files) {
+            if (!QFile::exists(QDir(built).filePath(f)))
+                QSKIP("data/generated not built (scripts/build-data.sh)");
+            QVERIFY(QFile::copy(QDir(built).filePath(f), elsewhere.filePath(f)));
+        }
+        CEDict mapped, read;
+        mapped.load(QDir(built).filePath(files[0]), QDir(built).filePath(files[1]), QDir(built).filePath(files[2]));
+        read.load(elsewhere.filePath(files[0]), elsewhere.filePath(files[1]), elsewhere.filePath(files[2]));
+        QVERIFY(mapped.loaded());
+        QVERIFY(read.loaded());
+        QVERIFY(mapped.isMapped());
+        QVERIFY(!read.isMapped());
+        QCOMPARE(mapped.map().size(), read.map().size());
+        QCOMPARE(mapped.maxLen(), read.maxLen());
+        // Every headword in table order with its entries, both ways (a
+        // lookup composes its key, so it never reaches a headword written
+        // with a compatibility character).
+        const auto digest = [](const CEDict &dict) {
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            dict.map().forEach([&hash](const QString &word, const EntryList &entries) {
+                hash.addData((word + u'\n' + describe(entries).join(u'\n') + u'\n').toUtf8());
+                return true;
+            });
+            return hash.result();
+        };
+        QCOMPARE(digest(mapped), digest(read));
+        for (const QString &word : {u"你好"_qs, u"圖書館"_qs, u"灵"_qs, u"靈"_qs, u"𠮷"_qs, u"一丝不挂"_qs})
+            QCOMPARE(describe(mapped.lookup(word)), describe(read.lookup(word)));
+        const QString text = u"我在圖書館看書，他们说中国人喜欢喝茶。"_qs;
+        QCOMPARE(mapped.segment(text), read.segment(text));
+        for (CEDict::Script towards : {CEDict::Script::Simplified, CEDict::Script::Traditional})
+            QCOMPARE(mapped.convertScript(text, towards), read.convertScript(text, towards));
+    }
 
     void builtData()
     {

@@ -3,6 +3,8 @@
 #include "hanzidata.h"
 #include "testplatform.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -129,6 +131,50 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, rank);
         const std::optional<HanziData::ReadingUse> use = m_data->readingUse(character, reading);
+        QCOMPARE(use.has_value(), known);
+        if (!use)
+            return;
+        QCOMPARE(use->count.value_or(-1), count);
+        QCOMPARE(use->rank, rank);
+    }
+
+    // The rows of a table as a text editor may leave it: out of order,
+    // lines ending "\r\n", a character written twice (its later row
+    // counts), lines too short to be rows.
+    void rowsOfAnEditedTable_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rank");
+        QTest::addRow("a row ending in a carriage return") << "行" << "hang2" << true << -1 << 1;
+        QTest::addRow("the later of two rows") << "好" << "hao3" << true << 1 << 1;
+        QTest::addRow("the earlier row's first reading") << "好" << "hao4" << true << 9 << 0;
+        QTest::addRow("a line too short to be a row") << "你" << "ni3" << false << -1 << 0;
+        QTest::addRow("the last line, without a line feed") << "了" << "le5" << true << 4 << 0;
+    }
+    void rowsOfAnEditedTable()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, reading);
+        QFETCH(bool, known);
+        QFETCH(int, count);
+        QFETCH(int, rank);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hanzi.tsv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Up to its readings, or its readings' counts too.
+        const auto row = [](const char *character, const char *readings, const char *counts = nullptr) {
+            const QByteArray upToReadings = QByteArray(character) + QByteArray(8, '\t') + '\t' + readings;
+            return counts ? upToReadings + '\t' + counts : upToReadings;
+        };
+        file.write(row("好", "hao3 hao4", "5 6") + "\r\n" + row("行", "xing2 hang2") + "\r\n"
+                   + "你\tyou\tx\r\n" + row("好", "hao4 hao3", "9 1") + "\n" + row("了", "le5", "4"));
+        file.close();
+        HanziData data(path, *m_french);
+        const std::optional<HanziData::ReadingUse> use = data.readingUse(character, reading);
         QCOMPARE(use.has_value(), known);
         if (!use)
             return;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -72,6 +73,23 @@ private:
     QStringList m_files;
 };
 
+// The same file read from a folder of the test's own and mapped from the
+// installed folder.
+struct BothWays
+{
+    QTemporaryDir dir;
+    InstalledFolder installed;
+    KeyedLines read, mapped;
+
+    bool load(const QByteArray &file)
+    {
+        const QString readPath = dir.filePath(u"list.tsv"_qs), mappedPath = installed.file(u"list.tsv"_qs);
+        write(readPath, file);
+        write(mappedPath, file);
+        return read.load(readPath, wordOf) && mapped.load(mappedPath, wordOf) && !read.isMapped() && mapped.isMapped();
+    }
+};
+
 } // namespace
 
 class KeyedLinesTest : public QObject
@@ -94,6 +112,8 @@ private slots:
             QTest::addRow("%s, a prefix", name) << file << QByteArray("app") << QByteArray("-");
             QTest::addRow("%s, empty", name) << file << QByteArray() << QByteArray("-");
         }
+        QTest::addRow("unsorted, equal keys apart") << QByteArray("banana\t2\napple\t1\nbanana\t3\napple\t0\n")
+                                                    << QByteArray("apple") << QByteArray("apple\t0");
         QTest::addRow("a line without a key") << QByteArray("a\t1\nlonely\nb\t2\n") << QByteArray("lonely")
                                               << QByteArray("-");
         QTest::addRow("after a line without a key") << QByteArray("a\t1\nlonely\nb\t2\n") << QByteArray("b")
@@ -101,17 +121,48 @@ private slots:
         QTest::addRow("bytes above ASCII") << QByteArray("zoo\t1\n\xc3\xa9t\xc3\xa9\t2\n") << QByteArray("\xc3\xa9t\xc3\xa9")
                                            << QByteArray("\xc3\xa9t\xc3\xa9\t2");
     }
+    // Read into memory, and mapped: an unsorted mapped file is sorted on
+    // keys read through the buffer, not through its mapping.
     void lastLineOfAKey()
     {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, line);
-        QTemporaryDir dir;
-        write(dir.filePath(u"list.tsv"_qs), file);
-        KeyedLines lines;
-        QVERIFY(lines.load(dir.filePath(u"list.tsv"_qs), wordOf));
-        const std::optional<QByteArrayView> got = lines.last(key);
-        QCOMPARE(got ? got->toByteArray() : QByteArray("-"), line);
+        BothWays both;
+        QVERIFY(both.load(file));
+        for (const KeyedLines *lines : {&both.read, &both.mapped}) {
+            const std::optional<QByteArrayView> got = lines->last(key);
+            QCOMPARE(got ? got->toByteArray() : QByteArray("-"), line);
+        }
+    }
+
+    // Each key once, with its last line, in the order of the keys' bytes.
+    void everyKeyWithItsLastLine_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("visited"); // "key=line|…"
+        QTest::addRow("sorted") << QByteArray("apple\t1\nbanana\t2\nbanana\t3\ncherry\t4\n")
+                                << QByteArray("apple=apple\t1|banana=banana\t3|cherry=cherry\t4|");
+        QTest::addRow("unsorted, no final line feed") << QByteArray("cherry\t4\nbanana\t2\napple\t1\nbanana\t3")
+                                                      << QByteArray("apple=apple\t1|banana=banana\t3|cherry=cherry\t4|");
+        QTest::addRow("a key's three lines last") << QByteArray("b\t1\nlonely\na\t1\nb\t2\nb\t3\n")
+                                                  << QByteArray("a=a\t1|b=b\t3|");
+        QTest::addRow("bytes above ASCII after ASCII") << QByteArray("\xc3\xa9\t2\nz\t1\n")
+                                                       << QByteArray("z=z\t1|\xc3\xa9=\xc3\xa9\t2|");
+    }
+    void everyKeyWithItsLastLine()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, visited);
+        BothWays both;
+        QVERIFY(both.load(file));
+        for (const KeyedLines *lines : {&both.read, &both.mapped}) {
+            QByteArray got;
+            lines->forEachLast([&got](QByteArrayView key, QByteArrayView line) {
+                got += key.toByteArray() + '=' + line.toByteArray() + '|';
+            });
+            QCOMPARE(got, visited);
+        }
     }
 
     void unusableFiles_data()
@@ -139,17 +190,27 @@ private slots:
     void mappedAnswersAsRead_data()
     {
         QTest::addColumn<bool>("finalNewline");
-        QTest::addRow("final line feed") << true;
-        QTest::addRow("no final line feed") << false;
+        QTest::addColumn<bool>("reversed"); // its lines last first: to be sorted
+        QTest::addRow("final line feed") << true << false;
+        QTest::addRow("no final line feed") << false << false;
+        QTest::addRow("reversed") << true << true;
     }
     void mappedAnswersAsRead()
     {
         QFETCH(bool, finalNewline);
+        QFETCH(bool, reversed);
+        QByteArray list = bigList("v", finalNewline);
+        if (reversed) {
+            QList<QByteArray> lines = list.split('\n');
+            lines.removeLast(); // after the final line feed
+            std::reverse(lines.begin(), lines.end());
+            list = lines.join('\n') + '\n';
+        }
         InstalledFolder installed;
         const QString mappedPath = installed.file(u"mapped.tsv"_qs);
-        write(mappedPath, bigList("v", finalNewline));
+        write(mappedPath, list);
         QTemporaryDir dir;
-        write(dir.filePath(u"read.tsv"_qs), bigList("v", finalNewline));
+        write(dir.filePath(u"read.tsv"_qs), list);
         KeyedLines mapped, read;
         QVERIFY(mapped.load(mappedPath, wordOf));
         QVERIFY(read.load(dir.filePath(u"read.tsv"_qs), wordOf));
