@@ -4,6 +4,7 @@
 // diagnostic log on and the small dictionary of the accessibility fixtures,
 // beside GTK text windows; and the desktop's tools the tests drive it with.
 
+#include "accessiblelooks.h"
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
@@ -156,25 +157,20 @@ public:
     }
 
     // What a screen reader calls each object the program shows, and where.
-    struct Place
+    using Place = AccessibleLooks::Place;
+    QList<Place> places() const { return AccessibleLooks::places(desktop.environment(), orlyn.processId()); }
+    // The names and texts the program shows, one a line.
+    QString shownTexts() const { return AccessibleLooks::texts(desktop.environment(), orlyn.processId()); }
+    // Where the program shows its control of `role` and `name`, when it shows
+    // it with a size.
+    std::optional<QRect> controlRect(const QString &role, const QString &name) const
     {
-        QString name;
-        QRect frame;
-    };
-    QList<Place> places() const
+        return AccessibleLooks::controlRect(desktop.environment(), orlyn.processId(), role, name);
+    }
+    // What the look `which` of accessiblelooks.py prints of the program.
+    QByteArray look(const QString &which, const QStringList &args) const
     {
-        QList<Place> out;
-        const QByteArray listed = run(QStringLiteral("/usr/bin/python3"),
-                                      {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"),
-                                       QString::number(orlyn.processId())})
-                                      .value_or(QByteArray());
-        for (const QByteArray &line : listed.split('\n')) {
-            const QList<QByteArray> f = line.split('\t');
-            if (f.size() == 5)
-                out << Place{QString::fromUtf8(f.at(0)),
-                             QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
-        }
-        return out;
+        return AccessibleLooks::look(desktop.environment(), which, orlyn.processId(), args);
     }
     // Where the program shows what a screen reader calls `name`, when it
     // shows it with a width.

@@ -134,15 +134,6 @@ private:
     QString m_base;
 };
 
-// Every text the program shows, as a screen reader reads it.
-QString shownTexts(const OrlynSession &s)
-{
-    return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
-                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
-                                    QString::number(s.orlyn.processId())})
-                                 .value_or(QByteArray()));
-}
-
 // The kinds of window the line read is in: a GTK window's text on the
 // accessibility bus, a page of Chromium on it too, a terminal's pixels.
 enum class Window { Gtk, Chromium, Terminal };
@@ -718,10 +709,10 @@ private slots:
                 if (!frame || frame->topLeft() == QPoint(0, 0))
                     QFAIL(qPrintable(fail(round, QStringLiteral("the panel left its sentence %1 ms after the click")
                                                      .arg(watched.elapsed()))));
-                if (answeredAt < 0 && shownTexts(s).contains(QStringLiteral("la pluie qui tombe")))
+                if (answeredAt < 0 && s.shownTexts().contains(QStringLiteral("la pluie qui tombe")))
                     answeredAt = watched.elapsed();
                 if (answeredAt < 0 && watched.elapsed() > 60000)
-                    QFAIL(qPrintable(fail(round, QStringLiteral("no answer: ") + shownTexts(s))));
+                    QFAIL(qPrintable(fail(round, QStringLiteral("no answer: ") + s.shownTexts())));
                 QTest::qWait(100);
             }
             // Closed with the close-all hot key before the next opening.

@@ -1,3 +1,4 @@
+#include "accessiblelooks.h"
 #include "ai/fakeaiserver.h"
 #include "atspisession.h"
 #include "headlessdesktop.h"
@@ -20,23 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-QByteArray python(const HeadlessDesktop &desktop, const QStringList &args)
-{
-    QProcess p;
-    p.setProcessEnvironment(desktop.environment());
-    p.start(QStringLiteral("/usr/bin/python3"), args);
-    if (!p.waitForStarted(30000) || !p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
-}
-
-// The names and texts the program's windows show, as Accessibility reads them.
-QString shownTexts(const HeadlessDesktop &desktop, qint64 pid)
-{
-    return QString::fromUtf8(
-        python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"), QString::number(pid)}));
-}
 
 // Moves the pointer onto `point`, then a pixel aside, so the program sees
 // motion and a rest.
@@ -110,26 +94,7 @@ private:
     int m_mostAtOnce = 0;
 };
 
-struct Place
-{
-    QString name;
-    QRect frame;
-};
-
-// Where the program's named parts are on screen, as Accessibility sees them.
-QList<Place> placesOf(const HeadlessDesktop &desktop, qint64 pid)
-{
-    QList<Place> out;
-    const QByteArray listed =
-        python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleplaces.py"), QString::number(pid)});
-    for (const QByteArray &line : listed.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 5)
-            out << Place{QString::fromUtf8(f.at(0)),
-                         QRect(f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt())};
-    }
-    return out;
-}
+using Place = AccessibleLooks::Place;
 
 QStringList filesUnder(const QString &folder)
 {
@@ -303,7 +268,7 @@ private slots:
             // The local server answers from this event loop.
             QTest::qWait(2000);
             err += orlyn.readAllStandardError();
-            texts = shownTexts(desktop, orlyn.processId());
+            texts = AccessibleLooks::texts(desktop.environment(), orlyn.processId());
             if (texts.contains(shown))
                 break;
         }
@@ -328,12 +293,12 @@ private slots:
         // A click on the button opens its popover (the bubble may still be
         // growing, so the button is looked for again before each click).
         const auto showsAll = [&] {
-            texts = shownTexts(desktop, orlyn.processId());
+            texts = AccessibleLooks::texts(desktop.environment(), orlyn.processId());
             return std::all_of(opened.cbegin(), opened.cend(), [&](const QString &t) { return texts.contains(t); });
         };
         const QDeadlineTimer openLimit(120000);
         while (!showsAll() && !openLimit.hasExpired()) {
-            const QList<Place> all = placesOf(desktop, orlyn.processId());
+            const QList<Place> all = AccessibleLooks::places(desktop.environment(), orlyn.processId());
             const auto button = std::find_if(all.cbegin(), all.cend(),
                                              [&](const Place &p) { return p.name == shown && p.frame.width() > 0; });
             if (button != all.cend()) {
@@ -363,7 +328,7 @@ private slots:
         // new view are asked for.
         const int start = zoomsAndColumns(tiles.paths()).value(0).x();
         const auto clickNamed = [&](const QString &name) {
-            const QList<Place> all = placesOf(desktop, orlyn.processId());
+            const QList<Place> all = AccessibleLooks::places(desktop.environment(), orlyn.processId());
             const auto it = std::find_if(all.cbegin(), all.cend(),
                                          [&](const Place &p) { return p.name == name && p.frame.width() > 0; });
             if (it == all.cend())
@@ -390,7 +355,7 @@ private slots:
         QVERIFY2(zoomWith(QStringLiteral("缩小地图"), start - 1), log(desktop).right(3000).constData());
         QTRY_VERIFY_WITH_TIMEOUT(askedAtZoom(tiles, start - 1) >= 2, 60000);
         // Over the map, beside the buttons.
-        const QList<Place> all = placesOf(desktop, orlyn.processId());
+        const QList<Place> all = AccessibleLooks::places(desktop.environment(), orlyn.processId());
         const auto plus =
             std::find_if(all.cbegin(), all.cend(), [](const Place &p) { return p.name == QStringLiteral("放大地图"); });
         QVERIFY(plus != all.cend());

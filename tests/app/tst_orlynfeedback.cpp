@@ -50,20 +50,6 @@ QList<quint32> dockedWindows(const QString &display, qint64 pid)
     return found;
 }
 
-// Where a control of the program shows on screen, read through Accessibility.
-std::optional<QRect> controlRect(const OrlynSession &s, const QString &role, const QString &name)
-{
-    const QList<QByteArray> v = s.run(QStringLiteral("/usr/bin/python3"),
-                                      {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
-                                       QString::number(s.orlyn.processId()), role, name})
-                                    .value_or(QByteArray())
-                                    .simplified()
-                                    .split(' ');
-    if (v.size() != 4 || v.at(2).toInt() <= 0 || v.at(3).toInt() <= 0)
-        return std::nullopt;
-    return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
-}
-
 QByteArray firstLine(const std::optional<QByteArray> &out)
 {
     return out.value_or(QByteArray()).split('\n').value(0).trimmed();
@@ -121,7 +107,7 @@ private slots:
         // sent before it.
         std::optional<QRect> yes;
         const QDeadlineTimer consentLimit(kWaitMs);
-        while (!(yes = controlRect(s, QStringLiteral("push button"), QStringLiteral("Oui, j'aide")))
+        while (!(yes = s.controlRect(QStringLiteral("push button"), QStringLiteral("Oui, j'aide")))
                && !consentLimit.hasExpired()) {
             QVERIFY(reports().isEmpty());
             QTest::qWait(500);
@@ -159,7 +145,7 @@ private slots:
                                  kWaitMs);
         std::optional<QRect> editor;
         const QDeadlineTimer opened(kWaitMs);
-        while (!(editor = controlRect(s, QStringLiteral("text"), QStringLiteral("Ton message")))
+        while (!(editor = s.controlRect(QStringLiteral("text"), QStringLiteral("Ton message")))
                && !opened.hasExpired()) {
             QVERIFY(s.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icons.first()),
                                QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("click"), QStringLiteral("3")}));
@@ -169,7 +155,7 @@ private slots:
                                                        QString::number(s.orlyn.processId()),
                                                        QStringLiteral("Signaler un problème")});
             const QDeadlineTimer shown(10000);
-            while (!(editor = controlRect(s, QStringLiteral("text"), QStringLiteral("Ton message")))
+            while (!(editor = s.controlRect(QStringLiteral("text"), QStringLiteral("Ton message")))
                    && !shown.hasExpired())
                 QTest::qWait(300);
             if (editor)
@@ -187,7 +173,7 @@ private slots:
         QVERIFY(s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
                            QStringLiteral("Le bouton plante")}));
         std::optional<QRect> send;
-        QTRY_VERIFY_WITH_TIMEOUT((send = controlRect(s, QStringLiteral("push button"), QStringLiteral("Envoyer"))),
+        QTRY_VERIFY_WITH_TIMEOUT((send = s.controlRect(QStringLiteral("push button"), QStringLiteral("Envoyer"))),
                                  kWaitMs);
         QVERIFY(s.moveTo(send->center()));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
@@ -201,10 +187,10 @@ private slots:
         QCOMPARE(feedback.value(u"platform").toString(), QStringLiteral("linux"));
 
         // The thanks line, then the window closes by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(controlRect(s, QStringLiteral("label"), QStringLiteral("✅ Envoyé, merci ! On lit tout."))
-                                     || !controlRect(s, QStringLiteral("text"), QStringLiteral("Ton message")),
+        QTRY_VERIFY_WITH_TIMEOUT(s.controlRect(QStringLiteral("label"), QStringLiteral("✅ Envoyé, merci ! On lit tout."))
+                                     || !s.controlRect(QStringLiteral("text"), QStringLiteral("Ton message")),
                                  kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!controlRect(s, QStringLiteral("text"), QStringLiteral("Ton message")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.controlRect(QStringLiteral("text"), QStringLiteral("Ton message")), kWaitMs);
         // Still one report of each: nothing sent twice.
         QCOMPARE(server.requestsTo("/v1/ping").size(), 1);
         QCOMPARE(server.requestsTo("/v1/feedback").size(), 1);

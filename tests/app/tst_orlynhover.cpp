@@ -1,3 +1,4 @@
+#include "accessiblelooks.h"
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
@@ -49,14 +50,6 @@ std::optional<QByteArray> clipboard(const HeadlessDesktop &desktop)
 {
     return run(desktop, QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                                    QStringLiteral("-o")});
-}
-
-// The names and texts the program's windows show, as Accessibility reads them.
-QString shownTexts(const HeadlessDesktop &desktop, qint64 pid)
-{
-    return QString::fromUtf8(run(desktop, QStringLiteral("/usr/bin/python3"),
-                                 {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"), QString::number(pid)})
-                                 .value_or(QByteArray()));
 }
 
 } // namespace
@@ -169,11 +162,10 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(nearWord(), 30000);
+        const auto shownTexts = [&] { return AccessibleLooks::texts(desktop.environment(), orlyn.processId()); };
         for (const QString &text : std::as_const(shown))
-            QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(desktop, orlyn.processId()).contains(text),
-                                      qPrintable(text + QStringLiteral(" not in: ")
-                                                 + shownTexts(desktop, orlyn.processId())),
-                                      30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(text),
+                                      qPrintable(text + QStringLiteral(" not in: ") + shownTexts()), 30000);
 
         // Away from the word and the bubble, it closes.
         QVERIFY(restPointerAt(desktop, QPointF(900, 600)));
@@ -330,13 +322,13 @@ private slots:
             return session.log().contains(expected);
         };
         QVERIFY2(readAt(2, "图书馆"), session.log().constData());
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(session.desktop, pid).contains(QStringLiteral("library")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.shownTexts().contains(QStringLiteral("library")), 30000);
 
         // Three characters on along the same line, well within the bubble's width.
         QVERIFY2(readAt(5, "看书"), session.log().constData());
-        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(session.desktop, pid).contains(QStringLiteral("to read")),
-                                  qPrintable(shownTexts(session.desktop, pid)), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!shownTexts(session.desktop, pid).contains(QStringLiteral("library")), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(session.shownTexts().contains(QStringLiteral("to read")),
+                                  qPrintable(session.shownTexts()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!session.shownTexts().contains(QStringLiteral("library")), 30000);
         QCOMPARE(visibleWindowsOf(session.desktop, pid).size(), 1);
         QVERIFY(session.stopProgram());
     }

@@ -49,29 +49,15 @@ QList<quint32> dockedWindows(const QString &display, qint64 pid)
     return found;
 }
 
-// Where a control of the program shows on screen, read through Accessibility.
-std::optional<QRect> controlRect(const OrlynSession &s, const QString &role, const QString &name)
-{
-    const QList<QByteArray> v = s.run(QStringLiteral("/usr/bin/python3"),
-                                      {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
-                                       QString::number(s.orlyn.processId()), role, name})
-                                    .value_or(QByteArray())
-                                    .simplified()
-                                    .split(' ');
-    if (v.size() != 4 || v.at(2).toInt() <= 0 || v.at(3).toInt() <= 0)
-        return std::nullopt;
-    return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
-}
-
 std::optional<QRect> waitForButton(const OrlynSession &s, const QString &name, int ms)
 {
     const QDeadlineTimer deadline(ms);
     std::optional<QRect> r;
     // A checkable button (the guide's segments) is told as a toggle button or
     // a check box.
-    while (!(r = controlRect(s, QStringLiteral("push button"), name))
-           && !(r = controlRect(s, QStringLiteral("toggle button"), name))
-           && !(r = controlRect(s, QStringLiteral("check box"), name)) && !deadline.hasExpired())
+    while (!(r = s.controlRect(QStringLiteral("push button"), name))
+           && !(r = s.controlRect(QStringLiteral("toggle button"), name))
+           && !(r = s.controlRect(QStringLiteral("check box"), name)) && !deadline.hasExpired())
         QTest::qWait(200);
     return r;
 }
@@ -81,14 +67,6 @@ bool clickAt(const OrlynSession &s, QPoint p)
     return s.moveTo(p) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
         && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                       QStringLiteral("0")});
-}
-
-QString shownTexts(const OrlynSession &s)
-{
-    return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
-                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
-                                    QString::number(s.orlyn.processId())})
-                                 .value_or(QByteArray()));
 }
 
 // Whether the program plays into the session's sound server now.
@@ -192,7 +170,7 @@ private slots:
         }
         QVERIFY2(s.log().contains("→ fr:chat"), (s.log() + s.err).constData());
         const std::optional<QRect> sound = waitForButton(s, QStringLiteral("ʃ"), kWaitMs);
-        QVERIFY2(sound, qPrintable(shownTexts(s)));
+        QVERIFY2(sound, qPrintable(s.shownTexts()));
 
         // Its card with the mouth drawing; the card is a popup, outside the
         // accessible tree, so the program's log tells what it shows.
@@ -241,14 +219,14 @@ private slots:
         }
         QVERIFY2(guideShown(), (s.log() + s.err).constData());
         const std::optional<QRect> english = waitForButton(s, QStringLiteral("English"), kWaitMs);
-        QVERIFY2(english, qPrintable(shownTexts(s)));
+        QVERIFY2(english, qPrintable(s.shownTexts()));
         const QString defaults = s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json");
         QVERIFY(!JsonUserDefaults::peek(defaults).value_or(QVariantMap()).contains(QStringLiteral("guideLang")));
         QVERIFY(clickAt(s, english->center()));
         QTRY_COMPARE_WITH_TIMEOUT(
             JsonUserDefaults::peek(defaults).value_or(QVariantMap()).value(QStringLiteral("guideLang")),
             QVariant(QStringLiteral("en")), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(s).contains(QStringLiteral("I watch TV.")), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(s.shownTexts().contains(QStringLiteral("I watch TV.")), kWaitMs);
         if (const QString shots = qEnvironmentVariable("ORLYN_SHOTS"); !shots.isEmpty())
             s.run(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral(ORLYN_TEST_DATA "/app/screenshot.py"), shots + QStringLiteral("/guide.png")});
@@ -301,7 +279,7 @@ private slots:
         // The capture button of the bubble on screen: the rubber band covers the screen.
         const std::optional<QRect> capture =
             waitForButton(s, QStringLiteral("Traduire une zone de l'écran (image, vidéo…)"), kWaitMs);
-        QVERIFY2(capture, qPrintable(shownTexts(s)));
+        QVERIFY2(capture, qPrintable(s.shownTexts()));
         const auto bandShown = [&s] {
             for (const OrlynSession::Shown &w : s.windows())
                 if (w.frame.width() >= 1280 && w.frame.height() >= 800)

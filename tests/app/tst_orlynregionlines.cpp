@@ -120,11 +120,7 @@ bool holdsLine(const QStringList &texts, const QString &line)
 // Every text the program shows, as a screen reader reads it.
 QStringList shownTexts(const OrlynSession &s)
 {
-    return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
-                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
-                                    QString::number(s.orlyn.processId())})
-                                 .value_or(QByteArray()))
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return s.shownTexts().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // The program's windows large enough to be a bubble or a panel, the

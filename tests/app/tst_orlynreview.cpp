@@ -1,3 +1,4 @@
+#include "accessiblelooks.h"
 #include "atspisession.h"
 #include "fakechatserver.h"
 #include "headlessdesktop.h"
@@ -130,10 +131,7 @@ class OrlynReviewTest : public QObject
     // Every name and text the program shows, one a line.
     QString shownTexts()
     {
-        return QString::fromUtf8(run(QStringLiteral("/usr/bin/python3"),
-                                     {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
-                                      QString::number(orlyn.processId())})
-                                     .value_or(QByteArray()));
+        return AccessibleLooks::texts(atspi.environment(), orlyn.processId());
     }
 
     // The texts shown once one of them holds `part`, or the last texts read

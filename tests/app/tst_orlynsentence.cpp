@@ -140,10 +140,7 @@ class OrlynSentenceTest : public QObject
 
     QString shown() const
     {
-        return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
-                                       {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
-                                        QString::number(s.orlyn.processId())})
-                                     .value_or(QByteArray()));
+        return s.shownTexts();
     }
     // Waits until the program shows every text; what it showed last, for
     // the failure message, in `last`.
@@ -183,12 +180,8 @@ class OrlynSentenceTest : public QObject
         std::optional<QRect> at;
         (void)QTest::qWaitFor(
             [&] {
-                const QList<QByteArray> f = s.run(QStringLiteral("/usr/bin/python3"),
-                                                  {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletextrange.py"),
-                                                   QString::number(s.orlyn.processId()), text})
-                                                .value_or(QByteArray())
-                                                .simplified()
-                                                .split(' ');
+                const QList<QByteArray> f =
+                    s.look(QStringLiteral("textrange"), {text}).simplified().split(' ');
                 if (f.size() == 4 && f[2].toInt() > 0)
                     at = QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
                 return at.has_value();
@@ -450,11 +443,8 @@ private slots:
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          const QList<QByteArray> f =
-                             s.run(QStringLiteral("/usr/bin/python3"),
-                                   {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletextrange.py"),
-                                    QString::number(s.orlyn.processId()), link + QStringLiteral(" ☆"),
-                                    QString::number(link.size())})
-                                 .value_or(QByteArray())
+                             s.look(QStringLiteral("textrange"),
+                                    {link + QStringLiteral(" ☆"), QString::number(link.size())})
                                  .simplified()
                                  .split(' ');
                          if (f.size() == 4)

@@ -10,27 +10,13 @@ namespace {
 constexpr int kWaitMs = 60000;
 
 
-// Where a control of the program shows on screen, read through Accessibility.
-std::optional<QRect> controlRect(const OrlynSession &s, const QString &role, const QString &name)
-{
-    const QList<QByteArray> v = s.run(QStringLiteral("/usr/bin/python3"),
-                                      {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
-                                       QString::number(s.orlyn.processId()), role, name})
-                                    .value_or(QByteArray())
-                                    .simplified()
-                                    .split(' ');
-    if (v.size() != 4 || v.at(2).toInt() <= 0 || v.at(3).toInt() <= 0)
-        return std::nullopt;
-    return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
-}
-
-// controlRect(), asked again until it is there or `ms` have passed: each
+// OrlynSession::controlRect(), asked again until it is there or `ms` have passed: each
 // question takes a while, so the wait is timed by the clock.
 std::optional<QRect> waitForControl(const OrlynSession &s, const QString &role, const QString &name, int ms)
 {
     const QDeadlineTimer deadline(ms);
     std::optional<QRect> r;
-    while (!(r = controlRect(s, role, name)) && !deadline.hasExpired())
+    while (!(r = s.controlRect(role, name)) && !deadline.hasExpired())
         QTest::qWait(200);
     return r;
 }
@@ -77,7 +63,7 @@ std::optional<QRect> scrolledTo(const OrlynSession &s, const QRect &tab, const Q
     };
     std::optional<QRect> found;
     const QDeadlineTimer scrollLimit(kWaitMs);
-    while (!inView(found = controlRect(s, role, name)) && !scrollLimit.hasExpired())
+    while (!inView(found = s.controlRect(role, name)) && !scrollLimit.hasExpired())
         if (!s.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("5")}))
             return std::nullopt;
     return inView(found) ? found : std::nullopt;
@@ -258,11 +244,7 @@ private slots:
         // The automatic sound's letter, C, becomes J. Accessibility names a
         // letter box by the letter it shows, the only C of the card.
         const std::optional<QRect> letter = waitForControl(s, QStringLiteral("combo box"), QStringLiteral("C"), kWaitMs);
-        QVERIFY2(letter, s.run(QStringLiteral("/usr/bin/python3"),
-                               {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
-                                QString::number(s.orlyn.processId())})
-                             .value_or(QByteArray())
-                             .constData());
+        QVERIFY2(letter, s.shownTexts().toUtf8().constData());
         QVERIFY(clickAt(s, letter->center()));
         QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("j")}));
         QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
@@ -376,14 +358,14 @@ private slots:
             bubble = waitForControl(s, QStringLiteral("frame"), QString(), 3000);
         }
         QVERIFY2(bubble, "the demo word's bubble did not open");
-        const std::optional<QRect> go = controlRect(s, QStringLiteral("push button"), QStringLiteral("C'est parti"));
+        const std::optional<QRect> go = s.controlRect(QStringLiteral("push button"), QStringLiteral("C'est parti"));
         QVERIFY(go);
         // The button's lower edge, which the small bubble above never covers.
         const QPoint onButton(go->center().x(), go->bottom() - 3);
         QVERIFY2(!bubble->contains(onButton), "the small bubble covers the button");
         QVERIFY(clickAt(s, onButton));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
-        QVERIFY(!controlRect(s, QStringLiteral("frame"), QString()));
+        QVERIFY(!s.controlRect(QStringLiteral("frame"), QString()));
         QVERIFY(s.stopProgram());
     }
 

@@ -1,3 +1,4 @@
+#include "accessiblelooks.h"
 #include "atspisession.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
@@ -30,30 +31,13 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray python(const HeadlessDesktop &desktop, const QStringList &args)
-{
-    QProcess p;
-    p.setProcessEnvironment(desktop.environment());
-    p.start(QStringLiteral("/usr/bin/python3"), args);
-    if (!p.waitForStarted(30000) || !p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
-}
-
-// The names and texts the program's windows show, as Accessibility reads them.
-QString shownTexts(const HeadlessDesktop &desktop, qint64 pid)
-{
-    return QString::fromUtf8(
-        python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"), QString::number(pid)}));
-}
-
 // Waits until Accessibility reads `text` among what the program shows. Each
 // read takes a second or more on a busy machine: the limit is real time, not
 // a count of pauses between reads.
 bool waitShown(const HeadlessDesktop &desktop, qint64 pid, const QString &text, int ms = 60000)
 {
     const QDeadlineTimer limit(ms);
-    while (!shownTexts(desktop, pid).contains(text)) {
+    while (!AccessibleLooks::texts(desktop.environment(), pid).contains(text)) {
         if (limit.hasExpired())
             return false;
         QTest::qWait(250);
@@ -67,8 +51,7 @@ std::optional<QPoint> buttonCentre(const HeadlessDesktop &desktop, qint64 pid, c
 {
     for (const QString &role : {QStringLiteral("push button"), QStringLiteral("toggle button"), QStringLiteral("check box")}) {
         const QStringList f =
-            QString::fromUtf8(python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
-                                               QString::number(pid), role, name}))
+            QString::fromUtf8(AccessibleLooks::look(desktop.environment(), QStringLiteral("extents"), pid, {role, name}))
                 .split(u' ', Qt::SkipEmptyParts);
         if (f.size() == 4)
             return QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()).center();
@@ -86,8 +69,8 @@ bool clickButton(const HeadlessDesktop &desktop, qint64 pid, const QString &name
 // A user's click on a text of the bubble (a label: a tappable word).
 bool clickLabel(const HeadlessDesktop &desktop, qint64 pid, const QString &name)
 {
-    const QStringList f = QString::fromUtf8(python(desktop, {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibleextents.py"),
-                                                             QString::number(pid), QStringLiteral("label"), name}))
+    const QStringList f = QString::fromUtf8(AccessibleLooks::look(desktop.environment(), QStringLiteral("extents"), pid,
+                                                                  {QStringLiteral("label"), name}))
                               .split(u' ', Qt::SkipEmptyParts);
     if (f.size() != 4)
         return false;
@@ -221,11 +204,11 @@ private slots:
         QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());
         for (const QString &t : std::as_const(shown))
             QVERIFY2(waitShown(desktop, orlyn.processId(), t),
-                     qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+                     qPrintable(t + QStringLiteral(" not in: ") + AccessibleLooks::texts(desktop.environment(), orlyn.processId())));
         if (!order.isEmpty()) {
             QVERIFY2(waitShown(desktop, orlyn.processId(), order.last()),
-                     qPrintable(order.last() + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
-            const QString texts = shownTexts(desktop, orlyn.processId());
+                     qPrintable(order.last() + QStringLiteral(" not in: ") + AccessibleLooks::texts(desktop.environment(), orlyn.processId())));
+            const QString texts = AccessibleLooks::texts(desktop.environment(), orlyn.processId());
             qsizetype at = 0;
             for (const QString &t : std::as_const(order)) {
                 at = texts.indexOf(t, at);
@@ -237,17 +220,17 @@ private slots:
         // is read like the program's other windows.
         for (const auto &[button, texts] : std::as_const(clicks)) {
             QVERIFY2(clickButton(desktop, orlyn.processId(), button),
-                     qPrintable(button + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+                     qPrintable(button + QStringLiteral(" not in: ") + AccessibleLooks::texts(desktop.environment(), orlyn.processId())));
             for (const QString &t : texts)
                 QVERIFY2(waitShown(desktop, orlyn.processId(), t),
-                         qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+                         qPrintable(t + QStringLiteral(" not in: ") + AccessibleLooks::texts(desktop.environment(), orlyn.processId())));
         }
         if (tapped.isEmpty())
             return;
         // The word of the bubble's row, clicked: its mini card in place of
         // the small card, since the dictionary gives it definition lines. The
         // panel opened above may take the first click as it closes.
-        QVERIFY(!shownTexts(desktop, orlyn.processId()).contains(cardShown.first()));
+        QVERIFY(!AccessibleLooks::texts(desktop.environment(), orlyn.processId()).contains(cardShown.first()));
         const QDeadlineTimer tapLimit(60000);
         while (!readAll(log).contains(cardLog.toUtf8()) && !tapLimit.hasExpired()) {
             // On a busy machine a read of the bubble's Accessibility may
@@ -262,12 +245,12 @@ private slots:
         }
         QVERIFY2(readAll(log).contains(cardLog.toUtf8()),
                  qPrintable(QString::fromUtf8(readAll(log).right(3000)) + QStringLiteral("\nshown: ")
-                            + shownTexts(desktop, orlyn.processId())));
+                            + AccessibleLooks::texts(desktop.environment(), orlyn.processId())));
         QVERIFY(xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                   QStringLiteral("0")}));
         for (const QString &t : std::as_const(cardShown))
             QVERIFY2(waitShown(desktop, orlyn.processId(), t),
-                     qPrintable(t + QStringLiteral(" not in: ") + shownTexts(desktop, orlyn.processId())));
+                     qPrintable(t + QStringLiteral(" not in: ") + AccessibleLooks::texts(desktop.environment(), orlyn.processId())));
     }
 
     // Words read on the data the build makes. French: the badge of a noun
@@ -345,7 +328,7 @@ private slots:
         }
         QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
         QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
-                 qPrintable(badge + QStringLiteral(" not in: ") + shownTexts(s.desktop, s.orlyn.processId())));
+                 qPrintable(badge + QStringLiteral(" not in: ") + s.shownTexts()));
 
         if (!nextRead.isEmpty()) {
             // Along the line, as a reader's hand goes, to the word's next
@@ -362,10 +345,10 @@ private slots:
                 QVERIFY(restPointerAt(s.desktop, nextAt));
             QVERIFY2(readThere(), (s.log().mid(readSoFar) + s.err).constData());
             QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), nextBadge),
-                     qPrintable(nextBadge + QStringLiteral(" not in: ") + shownTexts(s.desktop, s.orlyn.processId())));
+                     qPrintable(nextBadge + QStringLiteral(" not in: ") + s.shownTexts()));
             // The first word's badge is gone with its bubble: no line of
             // what the program shows begins with it.
-            const QStringList shownLines = shownTexts(s.desktop, s.orlyn.processId()).split(u'\n');
+            const QStringList shownLines = s.shownTexts().split(u'\n');
             QVERIFY2(std::none_of(shownLines.cbegin(), shownLines.cend(),
                                   [&](const QString &l) { return l.startsWith(badge); }),
                      qPrintable(shownLines.join(u'\n')));
@@ -427,7 +410,7 @@ private slots:
         // The bubble's sense lines in their order: the first one is the
         // reader's sense, the other word's after it.
         const auto senseLines = [&] {
-            QStringList out = shownTexts(s.desktop, s.orlyn.processId()).split(u'\n');
+            QStringList out = s.shownTexts().split(u'\n');
             out.removeIf([](const QString &l) { return !l.contains(QStringLiteral(" — ")); });
             return out;
         };
@@ -437,7 +420,7 @@ private slots:
                 senses = senseLines();
                 return std::any_of(senses.cbegin(), senses.cend(), [&](const QString &l) { return l.contains(later); });
             }(),
-            qPrintable(shownTexts(s.desktop, s.orlyn.processId())), 30000);
+            qPrintable(s.shownTexts()), 30000);
         QVERIFY2(senses.first().startsWith(first), qPrintable(senses.join(u'\n')));
         QVERIFY(s.stopProgram());
     }

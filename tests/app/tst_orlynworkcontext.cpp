@@ -75,10 +75,7 @@ class OrlynWorkContextTest : public QObject
     }
     QString shown() const
     {
-        return QString::fromUtf8(s.run(QStringLiteral("/usr/bin/python3"),
-                                       {QStringLiteral(ORLYN_TEST_DATA "/atspi/accessibletexts.py"),
-                                        QString::number(s.orlyn.processId())})
-                                     .value_or(QByteArray()));
+        return s.shownTexts();
     }
     bool showsAll(const QStringList &texts, QString *last, int ms = 60000) const
     {
