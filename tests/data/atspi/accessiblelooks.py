@@ -43,21 +43,16 @@ def applications(pid):
             continue
 
 
-def texts(pid):
-    out = []
+def each_object(pid, visit):
+    """Calls `visit` on every object of the applications of `pid`, depth
+    first; an object the bus fails to answer for is left with what lies
+    under it."""
 
     def walk(node, depth):
         if node is None or depth > MAX_DEPTH:
             return
         try:
-            name = node.get_name()
-            if name:
-                out.append(name)
-            text = node.get_text_iface()
-            if text is not None:
-                content = Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
-                if content:
-                    out.append(content)
+            visit(node)
             for i in range(node.get_child_count()):
                 walk(node.get_child_at_index(i), depth + 1)
         except GLib.Error:
@@ -65,29 +60,37 @@ def texts(pid):
 
     for app in applications(pid):
         walk(app, 0)
+
+
+def texts(pid):
+    out = []
+
+    def visit(node):
+        name = node.get_name()
+        if name:
+            out.append(name)
+        text = node.get_text_iface()
+        if text is not None:
+            content = Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+            if content:
+                out.append(content)
+
+    each_object(pid, visit)
     return ["\n".join(out)]
 
 
 def places(pid):
     out = []
 
-    def walk(node, depth):
-        if node is None or depth > MAX_DEPTH:
-            return
-        try:
-            name = node.get_name()
-            if name and node.get_state_set().contains(Atspi.StateType.SHOWING):
-                box = node.get_component_iface()
-                if box is not None:
-                    e = Atspi.Component.get_extents(box, Atspi.CoordType.SCREEN)
-                    out.append("%s\t%d\t%d\t%d\t%d" % (name.replace("\n", " "), e.x, e.y, e.width, e.height))
-            for i in range(node.get_child_count()):
-                walk(node.get_child_at_index(i), depth + 1)
-        except GLib.Error:
-            pass
+    def visit(node):
+        name = node.get_name()
+        if name and node.get_state_set().contains(Atspi.StateType.SHOWING):
+            box = node.get_component_iface()
+            if box is not None:
+                e = Atspi.Component.get_extents(box, Atspi.CoordType.SCREEN)
+                out.append("%s\t%d\t%d\t%d\t%d" % (name.replace("\n", " "), e.x, e.y, e.width, e.height))
 
-    for app in applications(pid):
-        walk(app, 0)
+    each_object(pid, visit)
     return ["\n".join(out)]
 
 
