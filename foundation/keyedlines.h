@@ -17,7 +17,8 @@
 // lookup reads stay in memory; read whole from any other folder, where a
 // file rewritten in place would pull pages from under a lookup. Either way
 // the file is gone through by a buffer of whole lines (a second time when a
-// mapped file's lines are to be sorted), never through the mapping. Not thread-safe: its owner locks.
+// mapped file's lines are to be sorted), never through the mapping. Not
+// thread-safe: its owner locks.
 class KeyedLines
 {
 public:
