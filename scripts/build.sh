@@ -16,3 +16,5 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   -DORLYN_UNITY=ON "${compiler[@]}"
 cmake --build build --parallel
+# The test command builds the benchmarks itself, while its tests run.
+[ -n "${ORLYN_BENCHMARKS_LATER:-}" ] || cmake --build build --parallel --target benchmarks

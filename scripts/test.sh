@@ -12,12 +12,29 @@ t1=$(date +%s)
 echo "set-up $((t1 - t0))s" > "$phases"
 # The data's and the tests' own packages (browsers, a desktop's services)
 # install while the program compiles.
-./scripts/build-all.sh tests
+ORLYN_BENCHMARKS_LATER=1 ./scripts/build-all.sh tests
 t2=$(date +%s)
-cd build
+# No test runs a benchmark: they compile beside the tests, at the idle
+# priority, on the processors the tests leave free while they wait on the
+# programs they drive.
+benchlog=$(mktemp)
+trap 'rm -f "$phases" "$benchlog"' EXIT
+(
+  brc=0
+  chrt --idle 0 cmake --build build --target benchmarks > "$benchlog" 2>&1 || brc=$?
+  echo "benchmarks $(($(date +%s) - t2))s" >> "$phases"
+  exit "$brc"
+) &
+bench_pid=$!
 rc=0
-ctest --output-on-failure --parallel "$(nproc)" || rc=$?
+(cd build && ctest --output-on-failure --parallel "$(nproc)") || rc=$?
 t3=$(date +%s)
 echo "tests $((t3 - t2))s" >> "$phases"
-echo "phases: $(paste -sd ' ' "$phases") (the build beside the data and the packages), total $((t3 - t0))s"
+if ! wait "$bench_pid"; then
+  cat "$benchlog"
+  echo "the benchmarks did not build" >&2
+  rc=1
+fi
+t3=$(date +%s)
+echo "phases: $(paste -sd ' ' "$phases") (the build beside the data and the packages, the benchmarks beside the tests), total $((t3 - t0))s"
 exit "$rc"
