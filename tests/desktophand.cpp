@@ -1,5 +1,6 @@
 #include "desktophand.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,14 @@ Reply<T> own(T *reply)
 
 // xdotool's pause between a button's press and its release in a click.
 constexpr unsigned long kClickHoldUs = 12000;
+
+// The least time from the end of a line of the hand to the next. The program
+// hears a button through a raw event, which carries no place, and reads where
+// the pointer is when it handles the event; it samples the pointer every
+// 30 ms besides. A press and the moves of a drag, or a warp and the click
+// after it, sent back to back would all be one place and one instant to it,
+// as no hand does and as the xdotool process each line started never allowed.
+constexpr qint64 kHandGapMs = 60;
 
 // One connection to a session's X server, for one call: a display that
 // went away fails the call, and a new server on the same number is simply
@@ -169,6 +178,18 @@ bool run(const Connection &x, const Step &step)
         return true;
     }
     return false;
+}
+
+// Runs `steps` on `display`, up to the first that fails: whether all succeeded.
+bool runAll(const QString &display, const std::vector<Step> &steps)
+{
+    const Connection x(display);
+    if (!x.ok() || !xcb_get_extension_data(x.c(), &xcb_test_id)->present)
+        return false;
+    for (const Step &step : steps)
+        if (!run(x, step))
+            return false;
+    return true;
 }
 
 // A property's bytes, up to its first zero as xdotool prints them; empty
@@ -343,13 +364,12 @@ std::optional<bool> perform(const QString &display, const QStringList &args)
     const std::optional<std::vector<Step>> steps = parse(args);
     if (!steps)
         return std::nullopt;
-    const Connection x(display);
-    if (!x.ok() || !xcb_get_extension_data(x.c(), &xcb_test_id)->present)
-        return false;
-    for (const Step &step : *steps)
-        if (!run(x, step))
-            return false;
-    return true;
+    static QElapsedTimer last;
+    if (last.isValid() && last.elapsed() < kHandGapMs)
+        QThread::msleep(static_cast<unsigned long>(kHandGapMs - last.elapsed()));
+    const bool done = runAll(display, *steps);
+    last.start();
+    return done;
 }
 
 QList<VisibleWindow> windowsOf(const QString &display, qint64 pid)

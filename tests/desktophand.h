@@ -9,7 +9,9 @@
 //
 // Each call connects anew and waits until the server has handled what it
 // sent before it returns, as the ended xdotool process did: a session that
-// ends and a new one on the same display number need nothing more.
+// ends and a new one on the same display number need nothing more. A line of
+// moves and clicks starts at least 60 ms after the previous one ended, as a
+// hand's do.
 
 #include <QByteArray>
 #include <QList>
