@@ -23,13 +23,22 @@ Reply<T> own(T *reply)
 // xdotool's pause between a button's press and its release in a click.
 constexpr unsigned long kClickHoldUs = 12000;
 
-// The least time from the end of a line of the hand to the next. The program
-// hears a button through a raw event, which carries no place, and reads where
-// the pointer is when it handles the event; it samples the pointer every
-// 30 ms besides. A press and the moves of a drag, or a warp and the click
-// after it, sent back to back would all be one place and one instant to it,
-// as no hand does and as the xdotool process each line started never allowed.
-constexpr qint64 kHandGapMs = 60;
+// The least time from the end of a look or a line of the hand to the next
+// line of the hand. The program hears a button through a raw event, which
+// carries no place, and reads where the pointer is when it handles the
+// event; it samples the pointer every 30 ms; a window it has just shown
+// takes a moment to take the pointer. A press and the moves of a drag, or a
+// window seen and a click on it, sent back to back would be one place and
+// one instant to it, as no hand does and as the xdotool process each look
+// and each line started never allowed.
+constexpr qint64 kHandGapMs = 100;
+
+// When the last look or line of the hand ended.
+QElapsedTimer &lastDone()
+{
+    static QElapsedTimer last;
+    return last;
+}
 
 // One connection to a session's X server, for one call: a display that
 // went away fails the call, and a new server on the same number is simply
@@ -352,6 +361,7 @@ QList<VisibleWindow> look(const QString &display, std::optional<qint64> pid)
         if (complete || !x.ok())
             break;
     }
+    lastDone().start();
     return found;
 }
 
@@ -364,7 +374,7 @@ std::optional<bool> perform(const QString &display, const QStringList &args)
     const std::optional<std::vector<Step>> steps = parse(args);
     if (!steps)
         return std::nullopt;
-    static QElapsedTimer last;
+    QElapsedTimer &last = lastDone();
     if (last.isValid() && last.elapsed() < kHandGapMs)
         QThread::msleep(static_cast<unsigned long>(kHandGapMs - last.elapsed()));
     const bool done = runAll(display, *steps);

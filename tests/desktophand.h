@@ -10,8 +10,8 @@
 // Each call connects anew and waits until the server has handled what it
 // sent before it returns, as the ended xdotool process did: a session that
 // ends and a new one on the same display number need nothing more. A line of
-// moves and clicks starts at least 60 ms after the previous one ended, as a
-// hand's do.
+// moves and clicks starts at least 100 ms after the previous line or look
+// ended, as a hand's do.
 
 #include <QByteArray>
 #include <QList>
