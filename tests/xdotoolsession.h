@@ -1,20 +1,24 @@
 #pragma once
 
-// Drives a private X session with xdotool as a user would, and finds the
-// windows a program shows there.
+// Drives a private X session as a user would, with what xdotool does, and
+// finds the windows a program shows there.
 
+#include "desktophand.h"
 #include "headlessdesktop.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QProcess>
 #include <QRect>
 #include <QTest>
 #include <optional>
 
-// Runs xdotool in the session; its standard output, or none when it failed.
+// Runs the xdotool command line `args` in the session; its standard output,
+// or none when it failed. The pointer's moves and buttons are done in this
+// process (desktophand.h), which prints nothing; the rest by xdotool.
 inline std::optional<QByteArray> xdotool(const HeadlessDesktop &desktop, const QStringList &args)
 {
+    if (const std::optional<bool> done = DesktopHand::perform(desktop.display(), args))
+        return *done ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
     QProcess p;
     p.setProcessEnvironment(desktop.environment());
     p.start(QStringLiteral("xdotool"), args);
@@ -23,18 +27,10 @@ inline std::optional<QByteArray> xdotool(const HeadlessDesktop &desktop, const Q
     return p.readAllStandardOutput();
 }
 
-// A window a process shows: its id, its place on screen and its title.
-struct VisibleWindow
-{
-    QByteArray id;
-    QRect frame;
-    QString title;
-};
-
 // Looks at the screen are spaced at least `kLookGapMs` apart. A wait polls
-// its look back to back, and each look starts a process and walks the
-// server's window tree: unspaced, the waits of a few sessions side by side
-// take the processors that the programs they watch need.
+// its look back to back, and each look walks the server's window tree:
+// unspaced, the waits of a few sessions side by side keep the X servers
+// busy on the processors that the programs they watch need.
 inline constexpr int kLookGapMs = 60;
 
 // Waits, handling events, until `kLookGapMs` have passed since the last
@@ -47,50 +43,12 @@ inline void paceLook()
     last.start();
 }
 
-// The visible windows of the process `pid`, found in one run of xdotool:
-// its search, then the geometry and the title of each window found.
+// The visible windows of the process `pid`, in the order xdotool's search
+// lists them, with their places and titles.
 inline QList<VisibleWindow> visibleWindows(const HeadlessDesktop &desktop, qint64 pid)
 {
     paceLook();
-    // The search takes a pattern when other commands follow it: the empty
-    // class name, which every window a toolkit makes has, so that the
-    // process's windows are found as by its id alone.
-    const QStringList look{QStringLiteral("search"),
-                           QStringLiteral("--all"),
-                           QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--pid"),
-                           QString::number(pid),
-                           QStringLiteral("--classname"),
-                           QString(),
-                           QStringLiteral("getwindowgeometry"),
-                           QStringLiteral("--shell"),
-                           QStringLiteral("%@"),
-                           QStringLiteral("getwindowname"),
-                           QStringLiteral("%@")};
-    // Asked again when the look fails: a window that goes while it looks (a
-    // tooltip, a bubble closing) may end it with an error, as finding
-    // nothing does.
-    std::optional<QByteArray> out;
-    for (int attempt = 0; attempt < 3 && !out; ++attempt)
-        out = xdotool(desktop, look);
-    // The geometries come first, six lines a window from "WINDOW=" to
-    // "SCREEN=", then a title a line, in the same order.
-    QList<VisibleWindow> found;
-    const QList<QByteArray> lines = out.value_or(QByteArray()).split('\n');
-    qsizetype at = 0;
-    while (at + 6 <= lines.size() && lines.at(at).startsWith("WINDOW=")) {
-        QHash<QByteArray, int> v;
-        for (qsizetype i = at + 1; i < at + 6; ++i)
-            if (const qsizetype eq = lines.at(i).indexOf('='); eq > 0)
-                v.insert(lines.at(i).left(eq), lines.at(i).mid(eq + 1).toInt());
-        found << VisibleWindow{lines.at(at).mid(7), QRect(v.value("X"), v.value("Y"), v.value("WIDTH"), v.value("HEIGHT")),
-                               {}};
-        at += 6;
-    }
-    for (VisibleWindow &w : found)
-        if (at < lines.size())
-            w.title = QString::fromUtf8(lines.at(at++)).trimmed();
-    return found;
+    return DesktopHand::windowsOf(desktop.display(), pid);
 }
 
 // The rectangles of the visible windows of the process `pid`.

@@ -55,21 +55,12 @@ struct TitleReport
 
 inline std::optional<TitleReport> titleReport(const HeadlessDesktop &desktop, const QString &prefix, int count)
 {
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QLatin1Char('^') + prefix + QLatin1Char(' ')};
     const QRegularExpression number(QStringLiteral("-?\\d+"));
-    for (const QByteArray &line : xdotool(desktop, search).value_or(QByteArray()).split('\n')) {
-        const QByteArray id = line.trimmed();
-        if (id.isEmpty())
+    for (const VisibleWindow &window : DesktopHand::viewableWindows(desktop.display())) {
+        if (!window.title.startsWith(prefix + QLatin1Char(' ')))
             continue;
-        const QString name =
-            QString::fromUtf8(xdotool(desktop, {QStringLiteral("getwindowname"), QString::fromLatin1(id)})
-                                  .value_or(QByteArray()))
-                .trimmed();
-        if (!name.startsWith(prefix + QLatin1Char(' ')))
-            continue;
-        TitleReport report{id, {}};
-        for (const QRegularExpressionMatch &m : number.globalMatch(name.mid(prefix.size())))
+        TitleReport report{window.id, {}};
+        for (const QRegularExpressionMatch &m : number.globalMatch(window.title.mid(prefix.size())))
             report.numbers << m.captured().toInt();
         if (report.numbers.size() == count)
             return report;

@@ -108,27 +108,14 @@ public:
             return std::nullopt;
         return p.readAllStandardOutput();
     }
-    bool xdotool(const QStringList &args) const { return run(QStringLiteral("xdotool"), args).has_value(); }
+    bool xdotool(const QStringList &args) const { return ::xdotool(desktop, args).has_value(); }
     bool moveTo(QPointF p) const
     {
         return xdotool({QStringLiteral("mousemove"), QString::number(qRound(p.x())), QString::number(qRound(p.y()))});
     }
 
     // Where the pointer is now.
-    QPoint pointer() const
-    {
-        QPoint at;
-        const QByteArray shell =
-            run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
-                .value_or(QByteArray());
-        for (const QByteArray &line : shell.split('\n')) {
-            if (line.startsWith("X="))
-                at.setX(line.mid(2).toInt());
-            else if (line.startsWith("Y="))
-                at.setY(line.mid(2).toInt());
-        }
-        return at;
-    }
+    QPoint pointer() const { return DesktopHand::pointer(desktop.display()).value_or(QPoint()); }
     // Moves the pointer from `from` to `to` as a hand does: a path of small
     // steps a few milliseconds apart, each a motion the program hears of,
     // never a jump. Steps of at most 3 pixels stay below the server's

@@ -268,14 +268,16 @@ private slots:
         QVERIFY2(err.contains("Orlyn: started"), err.constData());
 
         // Resting on the word reads it: the read ends in nothing, never in
-        // an English word.
+        // an English word. The rest from the start is given its time before
+        // the pointer is put on the word again: that move is the program's
+        // first, which opens the recognition library checked for below.
         const auto readDone = [&] { return readAll(log).contains("→ rien") || readAll(log).contains("→ en:"); };
         const QDeadlineTimer readLimit(60000);
-        while (!readDone() && !readLimit.hasExpired()) {
-            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
-            orlyn.waitForReadyRead(2000);
+        while (!QTest::qWaitFor(readDone, 2000) && !readLimit.hasExpired()) {
             err += orlyn.readAllStandardError();
+            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
         }
+        err += orlyn.readAllStandardError();
         QVERIFY2(readDone(), (readAll(log) + err).constData());
         // A bubble would open at once with the read; give it time all the same.
         QTest::qWait(2000);
