@@ -159,6 +159,7 @@ public:
     Miss lastMiss() const override { return m_miss; }
     bool lastWasFirstContact() const override { return m_first; }
     QString frontmostApplicationName() override { return frontmost; }
+    void prepare() override { ++prepared; }
 
     std::optional<FakeTextElement::Script> element;
     // The application there answers its first requests with no element at
@@ -171,6 +172,7 @@ public:
     int barrenRequests = 0;
     QString frontmost;
     int requests = 0;
+    int prepared = 0;
     // The window under every point is the program's own.
     bool ownWindow = false;
 

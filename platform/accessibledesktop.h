@@ -41,4 +41,8 @@ public:
     // The name of the active window's application for the trace; empty when
     // no window is active.
     virtual QString frontmostApplicationName() = 0;
+    // What a first read asks of the desktop whatever the point (the
+    // applications there and their processes), asked ahead of it, so that
+    // the first rest does not wait for it. Asks no application itself.
+    virtual void prepare() {}
 };

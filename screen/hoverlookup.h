@@ -165,10 +165,11 @@ public:
     // when there is none): the desktop's accessibility library serves one
     // thread only.
     static void onReadingThread(std::function<void(AccessibleDesktop *desktop)> job);
-    // Makes the reading thread's accessibility reader and reads a Chinese
-    // sample with `dict` there, so that what the first read builds (the
-    // reader's connections, the character cuts, the tables behind a Chinese
-    // result) is built before the user's first rest. Any thread, once `dict`
+    // Makes and prepares the reading thread's accessibility reader and reads
+    // a Chinese sample with `dict` there, so that what the first read builds
+    // or asks (the reader's connections, the desktop's applications, the
+    // character cuts, the tables behind a Chinese result) is there before
+    // the user's first rest. Any thread, once `dict`
     // is loaded; `dict` must outlive the warm-up.
     static void warmUp(const CEDict &dict);
     // Ends the threads that reads run on, as the program ends: reads not

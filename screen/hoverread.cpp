@@ -215,7 +215,9 @@ void HoverLookup::onReadingThread(std::function<void(AccessibleDesktop *desktop)
 
 void HoverLookup::warmUp(const CEDict &dict)
 {
-    onReadingThread([&dict](AccessibleDesktop *) {
+    onReadingThread([&dict](AccessibleDesktop *desktop) {
+        if (desktop)
+            desktop->prepare();
         if (!dict.loaded())
             return;
         Snapshot chinese;

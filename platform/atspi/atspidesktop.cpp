@@ -400,6 +400,19 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
     return std::make_unique<AtspiTextElement>(std::move(text), *scale, Private::isBrowser(app.p));
 }
 
+void AtspiDesktop::prepare()
+{
+    if (!d->started)
+        start();
+    if (!d->ready)
+        return;
+    while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
+    }
+    // No process is -1: every application registered is walked, and the bus
+    // tells each one's process, which reads then find known.
+    d->application(-1);
+}
+
 AccessibleDesktop::Miss AtspiDesktop::lastMiss() const
 {
     return d->lastMiss;

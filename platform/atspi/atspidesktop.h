@@ -26,6 +26,7 @@ public:
     Miss lastMiss() const override;
     bool lastWasFirstContact() const override;
     QString frontmostApplicationName() override;
+    void prepare() override;
 
 private:
     void start();

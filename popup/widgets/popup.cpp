@@ -10,7 +10,9 @@
 #include "settings.h"
 #include "theme.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
@@ -70,16 +72,58 @@ BubbleWindow *panelAround(QWidget *content, double strip)
     return panel;
 }
 
+// The size a panel takes when it first shows its content, before the room
+// beside its word shortens it: placed for the height the window will take,
+// never under its own least.
+QSizeF firstSize(const BubbleWindow &panel, double strip, const PanelGeometry::HeightLimits &limits)
+{
+    const QSizeF fitting = panel.fittingSize();
+    const double height = std::max(PanelGeometry::initialHeight(fitting.height(), strip, limits), panel.leastHeight());
+    return QSizeF(fitting.width() + panel.scrollerAllowance(), height);
+}
+
+// The memory the window's pixels are painted into, made at the panel's size
+// and written once. It is otherwise made at the first bubble's first paint,
+// whose every page then faults in (shared with the X server) while the
+// user waits; a later bubble of up to that size, or not under half of it,
+// paints into the same memory. It only grows: a smaller sample's panel
+// leaves it to the larger bubbles.
+void prepareBackingStore(BubbleWindow *panel)
+{
+    QBackingStore *store = panel->backingStore();
+    if (!store)
+        return;
+    const QRect all(QPoint(), store->size().expandedTo(panel->size()));
+    if (all.size() == store->size())
+        return;
+    store->resize(all.size());
+    store->beginPaint(all);
+    if (QPaintDevice *device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(all, Qt::transparent);
+    }
+    store->endPaint();
+}
+
 } // namespace
 
 void warmUp(QWidget *content)
 {
     // What the first bubble would otherwise make on the rest's path: the
-    // panel's window on this visual, its style, fonts and first painting.
-    // The panel is then kept, emptied, for that bubble.
-    BubbleWindow *panel = panelAround(content, ScreenZoom::margin());
-    panel->resize(panel->fittingSize().toSize().expandedTo(QSize(1, 1)));
+    // panel's window on this visual, its style, fonts, first painting and
+    // the memory its pixels go to, at the size a bubble of this content
+    // takes. The panel is then kept, emptied, for that bubble.
+    const double strip = ScreenZoom::margin();
+    BubbleWindow *panel = panelAround(content, strip);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const Settings &settings = Settings::shared();
+    const PanelGeometry::HeightLimits limits =
+        PanelGeometry::heightLimits(screen ? screen->availableGeometry().height() : 800,
+                                    settings.minHeightPct.get(), settings.maxHeightPct.get());
+    panel->resize(firstSize(*panel, strip, limits).toSize().expandedTo(QSize(1, 1)));
     panel->grab();
+    prepareBackingStore(panel);
     panel->close();
 }
 
@@ -101,12 +145,11 @@ BubbleWindow *show(QWidget *content, QPointF anchor, double gap)
     BubbleWindow *panel = panelAround(content, strip);
     if (const std::shared_ptr<FloatingWindows> windows = floating())
         windows->showOnAllDesktops(panel->windowHandle());
-    const QSizeF fitting = panel->fittingSize();
     const PanelGeometry::HeightLimits limits =
         PanelGeometry::heightLimits(visible.height(), settings.minHeightPct.get(), settings.maxHeightPct.get());
-    // Placed for the height the window will take: never under its own least.
-    const double h0 = std::max(PanelGeometry::initialHeight(fitting.height(), strip, limits), panel->leastHeight());
-    const double w = fitting.width() + panel->scrollerAllowance();
+    const QSizeF first = firstSize(*panel, strip, limits);
+    const double h0 = first.height();
+    const double w = first.width();
     panel->maxHeight = limits.maxHeight;
     panel->minHeight = std::min(limits.minHeight, limits.maxHeight);
 

@@ -575,6 +575,37 @@ private slots:
         HoverServices::update([](HoverServices &services) { services.accessibleDesktop.reset(); });
     }
 
+    // The reading thread's accessibility reader is made and prepared before
+    // the first rest, asking no application for an element.
+    void warmUpPreparesTheReadersDesktop()
+    {
+        HoverServices::update([](HoverServices &services) {
+            services.accessibleDesktop = std::make_shared<const HoverServices::DesktopFactory>(
+                [] { return std::make_unique<FakeAccessibleDesktop>(); });
+        });
+        // What the reading thread's reader was asked so far: prepared, and
+        // for an element.
+        const auto asked = [] {
+            std::atomic<bool> done{false};
+            std::pair<int, int> counts{-1, -1};
+            HoverLookup::onReadingThread([&](AccessibleDesktop *desktop) {
+                if (const auto *fake = dynamic_cast<FakeAccessibleDesktop *>(desktop))
+                    counts = {fake->prepared, fake->requests};
+                done = true;
+            });
+            while (!done)
+                QThread::msleep(1);
+            return counts;
+        };
+        const std::pair<int, int> before = asked();
+        QVERIFY(before.first >= 0);
+        HoverLookup::warmUp(f.dict);
+        const std::pair<int, int> after = asked();
+        QCOMPARE(after.first, before.first + 1);
+        QCOMPARE(after.second, before.second);
+        HoverServices::update([](HoverServices &services) { services.accessibleDesktop.reset(); });
+    }
+
     // The bubble, its cards, the chip: a rest there reads neither their
     // text nor their pixels.
     void aReadOverTheProgramsOwnWindowReadsNothing()

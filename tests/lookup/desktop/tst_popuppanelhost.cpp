@@ -11,6 +11,7 @@
 #include "translationmodel.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -144,9 +145,13 @@ private slots:
         QVERIFY(model.expired());
 
         // The first bubble shows in the panel painted unseen: its window
-        // is not made on the rest's path.
+        // is not made on the rest's path, nor the memory its pixels are
+        // painted into, which is the panel's size.
         QVERIFY(seen.window);
         QVERIFY(!seen.window->isVisible());
+        QVERIFY(seen.window->backingStore());
+        QVERIFY(!seen.window->size().isEmpty());
+        QCOMPARE(seen.window->backingStore()->size(), seen.window->size());
         const auto id = host.showWord(TranslationModel::create(),
                                       HoverResult::word(QStringLiteral("vite"), QStringLiteral("fr"), std::nullopt,
                                                         std::nullopt, std::nullopt, QString()),
