@@ -7,7 +7,10 @@
 #include "textrecognizer.h"
 
 #include <QMutex>
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <vector>
 
 class ScriptedTextRecognizer : public TextRecognizer
 {
@@ -42,8 +45,30 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_outcomes;
     }
+    std::shared_ptr<const void> loadFirst(const QStringList &languages) const override
+    {
+        auto hold = std::make_shared<const int>(0);
+        QMutexLocker lock(&m_mutex);
+        m_firstLoads << languages;
+        m_holds.push_back(hold);
+        return hold;
+    }
+    // The languages of each hold asked, in order.
+    QList<QStringList> firstLoads() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_firstLoads;
+    }
+    // Holds asked that are still alive.
+    int livingHolds() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return int(std::count_if(m_holds.cbegin(), m_holds.cend(), [](const auto &h) { return !h.expired(); }));
+    }
 
 private:
+    mutable QList<QStringList> m_firstLoads;
+    mutable std::vector<std::weak_ptr<const void>> m_holds;
     mutable QList<bool> m_outcomes;
     mutable QMutex m_mutex;
     QHash<QString, QList<Line>> m_lines;

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // Text recognition of a captured screen image. The recogniser reads the line
 // under a point of the image; everything it reports is in the image's own
@@ -76,6 +77,13 @@ public:
         double confidence = 0;
     };
     virtual Block recognizeBlock(const QImage & /*image*/, const QStringList & /*languages*/) const { return {}; }
+
+    // The reads of `languages` about to start are the ones an answer waits
+    // for: while the returned hold lives, the models of other languages wait
+    // to load, so that theirs load without sharing the cores and the heaps
+    // with them. Models loaded already are read at once. Empty when the
+    // recogniser loads nothing. Any thread.
+    virtual std::shared_ptr<const void> loadFirst(const QStringList & /*languages*/) const { return {}; }
 
     // Loads the models of `languages` ahead of a read, so that the read
     // pays for none. Blocking; any thread, never the main one.

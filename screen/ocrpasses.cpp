@@ -227,11 +227,25 @@ OcrPasses::Reads OcrPasses::startReads(const QStringList &passes, QPointF point,
 
     OcrRecognition::Reader reader = this->reader();
     reader.latin = latin;
+    // No answer comes before the Chinese and Japanese readings (settles):
+    // while they are read, the models of the other passes wait to load.
+    const auto first = [](const QString &pass) { return pass == u"zh" || pass == u"ja"; };
+    QStringList firstLanguages;
+    for (const QString &pass : std::as_const(reads.pending))
+        if (first(pass))
+            firstLanguages << OcrRecognition::languagesOf(pass, m_recognizer->languages(), reader);
+    const bool others = !std::all_of(reads.pending.cbegin(), reads.pending.cend(), first);
+    const std::shared_ptr<const void> hold =
+        !firstLanguages.isEmpty() && others ? m_recognizer->loadFirst(firstLanguages) : nullptr;
     // One worker per pass on the one image; each fills its own slot.
     for (const QString &pass : std::as_const(reads.pending))
         reads.lines.insert(pass, std::async(std::launch::async, [recognizer = m_recognizer, image = reads.image, reader,
-                                                                 pass, rect = reads.rect, point] {
-            return OcrRecognition::recognize(*recognizer, image, pass, rect, point, reader);
+                                                                 pass, rect = reads.rect, point,
+                                                                 hold = first(pass) ? hold : nullptr]() mutable {
+            QList<OCRLine> lines = OcrRecognition::recognize(*recognizer, image, pass, rect, point, reader);
+            // Ended with the read, not with the worker's future.
+            hold.reset();
+            return lines;
         }).share());
     return reads;
 }

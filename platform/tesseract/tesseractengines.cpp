@@ -73,6 +73,8 @@ void TesseractEngines::stop()
     m_stopped.store(true);
     // The releaser ends no engine any more: what they use goes with the program.
     m_releaseWake.notify_all();
+    // Nor does a load waiting for its turn start.
+    m_firstLoads->wake();
 }
 
 bool TesseractEngines::hasModel(const QString &model) const
@@ -84,6 +86,9 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
 {
     const TesseractLibrary *library = TesseractLibrary::get();
     if (!library || !hasModel(model))
+        return {};
+    m_firstLoads->awaitTurn(model, m_stopped);
+    if (stopped())
         return {};
     Api api(library->create());
     if (!api)

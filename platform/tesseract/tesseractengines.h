@@ -1,5 +1,7 @@
 #pragma once
 
+#include "firstloads.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -73,6 +75,11 @@ public:
     int loadedCount() const { return m_loadedCount.load(); }
     // The engines being set up now: several models load side by side.
     int loadingCount() const { return m_loadingCount.load(); }
+    // While the hold lives, a model outside every living hold waits to load
+    // (FirstLoads); an engine already loaded is lent at once. Any thread.
+    FirstLoads::Hold loadFirst(const QStringList &models) { return FirstLoads::hold(m_firstLoads, models); }
+    // The loads waiting for a hold's end now.
+    int waitingCount() const { return m_firstLoads->waitingCount(); }
     // Ends every idle engine now rather than after the pause; engines lent
     // out are kept to the rules above once given back. Any thread.
     void endIdle();
@@ -110,6 +117,7 @@ private:
     std::mutex m_mutex; // the idle engines, the times of the last give-back and outcomes, the releaser's state
     std::map<QString, std::vector<Api>> m_idle;
     std::atomic<bool> m_stopped{false};
+    const std::shared_ptr<FirstLoads> m_firstLoads = std::make_shared<FirstLoads>();
     mutable std::atomic<int> m_loadedCount{0};
     mutable std::atomic<int> m_loadingCount{0};
     std::condition_variable m_releaseWake;

@@ -92,6 +92,15 @@ void TesseractRecognizer::warmUp(const QStringList &languages) const
     m_engines.warmUp(wanted);
 }
 
+std::shared_ptr<const void> TesseractRecognizer::loadFirst(const QStringList &languages) const
+{
+    QStringList held;
+    for (const QString &l : languages)
+        if (!modelOf(l).isEmpty())
+            held << modelOf(l);
+    return m_engines.loadFirst(held);
+}
+
 void TesseractRecognizer::openLibrary() const
 {
     if (!m_languages.isEmpty())

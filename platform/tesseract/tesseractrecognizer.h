@@ -36,6 +36,7 @@ public:
     // thread).
     void warmUp(const QStringList &languages) const;
     void prepare(const QStringList &languages) const override { warmUp(languages); }
+    std::shared_ptr<const void> loadFirst(const QStringList &languages) const override;
     void release() const override { m_engines.endIdle(); }
     // Opens the recognition library ahead of the first read, loading no
     // model: that read then pays for its models only. Nothing when no model

@@ -8,6 +8,7 @@
 
 #include <QSemaphore>
 #include <QTest>
+#include <future>
 
 namespace {
 
@@ -423,6 +424,56 @@ private slots:
         QCOMPARE(out.result ? out.result->key() : QString(), key);
         QCOMPARE(recognizer->calls(), reads);
         QCOMPARE(recognizer->outcomes(), QList<bool>{!key.isEmpty()});
+    }
+
+    // No answer comes before the Chinese and Japanese readings: while they
+    // are read, their models load first and the other passes' wait. Nothing
+    // waits when no other pass is read.
+    void theChineseAndJapaneseModelsLoadFirst_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QList<QStringList>>("held");
+        QTest::addRow("Chinese, Japanese and Latin")
+            << QStringList{"zh", "ja", "fr", "en"} << QList<QStringList>{{"zh-Hans", "zh-Hant", "ja-JP"}};
+        QTest::addRow("Chinese and Thai") << QStringList{"zh", "th"} << QList<QStringList>{{"zh-Hans", "zh-Hant"}};
+        QTest::addRow("Japanese and Russian") << QStringList{"ja", "ru"} << QList<QStringList>{{"ja-JP"}};
+        QTest::addRow("Chinese and Japanese alone") << QStringList{"zh", "ja"} << QList<QStringList>{};
+        QTest::addRow("Latin alone") << QStringList{"fr"} << QList<QStringList>{};
+    }
+    void theChineseAndJapaneseModelsLoadFirst()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QList<QStringList>, held);
+        Snapshot s;
+        s.zh = languages.contains("zh");
+        s.ja = languages.contains("ja");
+        s.th = languages.contains("th");
+        s.ru = languages.contains("ru");
+        s.fr = languages.contains("fr");
+        s.en = languages.contains("en");
+        read(s);
+        QCOMPARE(recognizer->firstLoads(), held);
+        QCOMPARE(recognizer->livingHolds(), 0);
+    }
+
+    // The other passes' models wait only for the Chinese and Japanese
+    // reads: the hold ends with them, while the Latin read goes on.
+    void theHoldEndsWithTheChineseAndJapaneseReads()
+    {
+        held = std::make_shared<HeldTextRecognizer>("fr-FR");
+        held->set("zh-Hans", {readLine(QString::fromUtf8("中國中國中國"), 5, 85)});
+        OcrPasses stage(held, capture);
+        Snapshot s;
+        s.zh = s.ja = s.fr = true;
+        std::future<OcrStage::Outcome> out = std::async(std::launch::async, [&] {
+            return stage.lookupOCR({"zh", "ja", "latin"}, kPoint, 1.0, f.dict, s);
+        });
+        QVERIFY(held->started.tryAcquire(1, 10000));
+        QCOMPARE(held->firstLoads().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(held->livingHolds(), 0, 10000);
+        QVERIFY(!held->ended);
+        held->proceed.release();
+        out.get();
     }
 
     // A later pass replaces an earlier one only when clearly surer: the

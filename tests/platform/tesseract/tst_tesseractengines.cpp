@@ -87,6 +87,47 @@ private slots:
 
     // After a pause with no read, no engine is left loaded; a read after it
     // loads its model again.
+    // While a hold on some models lives, a load of another model waits for
+    // its end; the held models load at once, and so is an engine of another
+    // model lent when one is loaded already.
+    void heldModelsLoadBeforeTheOthers()
+    {
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        if (!engines.hasModel(QStringLiteral("fra")))
+            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        engines.lend(QStringLiteral("eng")); // loaded, then idle
+        FirstLoads::Hold hold = engines.loadFirst({QStringLiteral("fra")});
+        QVERIFY(engines.lend(QStringLiteral("eng")));
+        QCOMPARE(engines.waitingCount(), 0);
+        engines.endIdle();
+        std::atomic<bool> lent{false};
+        std::thread other([&] { lent = bool(engines.lend(QStringLiteral("eng"))); });
+        QTRY_COMPARE_WITH_TIMEOUT(engines.waitingCount(), 1, 10000);
+        QCOMPARE(engines.loadingCount(), 0);
+        QVERIFY(engines.lend(QStringLiteral("fra")));
+        QCOMPARE(engines.loadedCount(), 1);
+        QCOMPARE(engines.waitingCount(), 1);
+        hold.reset();
+        other.join();
+        QVERIFY(lent);
+        QCOMPARE(engines.waitingCount(), 0);
+        QCOMPARE(engines.loadedCount(), 2);
+    }
+
+    // A load waiting for its turn gives up as the program ends.
+    void aWaitingLoadEndsWhenStopped()
+    {
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        const FirstLoads::Hold hold = engines.loadFirst({QStringLiteral("fra")});
+        std::atomic<bool> lent{true};
+        std::thread other([&] { lent = bool(engines.lend(QStringLiteral("eng"))); });
+        QTRY_COMPARE_WITH_TIMEOUT(engines.waitingCount(), 1, 10000);
+        engines.stop();
+        other.join();
+        QVERIFY(!lent);
+        QCOMPARE(engines.loadedCount(), 0);
+    }
+
     void aPauseEndsTheEngines()
     {
         using namespace std::chrono_literals;
