@@ -173,14 +173,22 @@ private slots:
         QVERIFY2(m_orlyn.state() == QProcess::Running, qPrintable(m_session.ended()));
         QVERIFY2(readAll(m_log).mid(logBefore.size()).contains(read),
                  readAll(m_log).mid(logBefore.size()).right(1500).constData());
-        // One bubble, beside where the capture began.
+        // One bubble, beside where the capture began, showing what was read.
+        // The row before left its pinned bubble at the same place, which this
+        // one replaces: a wait on the place alone could end on the old one.
         const auto besideStart = [&] {
             const QList<QRect> shownNow = bubbles();
-            return shownNow.size() == 1 && shownNow.first().adjusted(-150, -150, 150, 150).contains(start);
+            return shownNow.size() == 1 && shownNow.first().adjusted(-150, -150, 150, 150).contains(start)
+                && bubbleText().contains(inBubble);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(besideStart(), 60000);
-        // What the bubble shows, read off the screen.
-        QTRY_VERIFY2_WITH_TIMEOUT(bubbleText().contains(inBubble), qPrintable(bubbleText()), 30000);
+        const auto shownNow = [&] {
+            QString seen;
+            for (const QRect &r : bubbles())
+                seen += QStringLiteral("%1x%2+%3+%4 ").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+            return seen + bubbleText() + QLatin1Char('\n')
+                + QString::fromUtf8(readAll(m_log).mid(logBefore.size()).right(1500));
+        };
+        QVERIFY2(QTest::qWaitFor(besideStart, 60000), qPrintable(shownNow()));
         if (shown == 0) {
             // The entry's bubble stays long enough to count the word as seen.
             QTRY_VERIFY_WITH_TIMEOUT(readAll(m_journal).toLower().contains("bonjour"), 30000);
