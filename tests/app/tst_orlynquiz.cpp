@@ -270,7 +270,9 @@ private Q_SLOTS:
         const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
         const QString answered = answerTheFirstQuestion(s, keptWords(true));
         QVERIFY2(answered.isEmpty(), qPrintable(answered));
-        QTRY_VERIFY_WITH_TIMEOUT(askedToTranslate(), 30000);
+        // A wait on a condition: a loaded machine has taken more than 30 s
+        // from the answer to the AI's request.
+        QTRY_VERIFY_WITH_TIMEOUT(askedToTranslate(), 60000);
         // The AI's translation is kept with the word, as the card keeps it.
         QString kept;
         QTRY_VERIFY_WITH_TIMEOUT(
