@@ -27,9 +27,7 @@ trap 'rm -f "$phases" "$benchlog"' EXIT
 ) &
 bench_pid=$!
 rc=0
-# Two slots a processor: each test takes the slots of the processor time it
-# keeps busy (tests/CMakeLists.txt, orlyn_test_schedule).
-(cd build && ctest --output-on-failure --parallel "$((2 * $(nproc)))") || rc=$?
+(cd build && ctest --output-on-failure --parallel "$(nproc)") || rc=$?
 t3=$(date +%s)
 echo "tests $((t3 - t2))s" >> "$phases"
 if ! wait "$bench_pid"; then
