@@ -27,7 +27,9 @@ trap 'rm -f "$phases" "$benchlog"' EXIT
 ) &
 bench_pid=$!
 rc=0
-(cd build && ctest --output-on-failure --parallel "$(nproc)") || rc=$?
+# Two slots a processor: a test takes two unless it keeps less than one
+# processor busy (tests/CMakeLists.txt, orlyn_test_schedule).
+(cd build && ctest --output-on-failure --parallel "$((2 * $(nproc)))") || rc=$?
 t3=$(date +%s)
 echo "tests $((t3 - t2))s" >> "$phases"
 if ! wait "$bench_pid"; then
