@@ -57,8 +57,13 @@ int main(int argc, char *argv[])
     // each) are loaded and ended on short-lived reading threads, and with a
     // heap per thread their freed pages stayed split over dozens of heaps,
     // which the next models, loaded on other threads, did not reuse: the
-    // program grew by a tenth a cycle of use.
-    mallopt(M_ARENA_MAX, 2);
+    // program grew by a tenth a cycle of use. But not two: a first read's
+    // Chinese and Japanese models load side by side, each making millions of
+    // small allocations, and three loads on two heaps waited on each other's
+    // locks (a first read of pixels took 150 ms longer). New threads take
+    // the heaps in turn, so those three loads each have one of their own;
+    // six or eight heaps grew a cycle of use by a tenth again.
+    mallopt(M_ARENA_MAX, 4);
 #endif
     // The command line first: --help and --version answer without a display
     // and without starting anything.

@@ -669,7 +669,12 @@ bool endScreenReading(QDeadlineTimer deadline)
     const bool prepared = PreparationThreads::shared().end(deadline);
     // The subtitle band's reads share the recogniser: stopped, they end too.
     const bool bandRead = SubtitleBand::endReads(deadline);
-    return HoverLookup::endReads(deadline) && prepared && bandRead;
+    const bool read = HoverLookup::endReads(deadline);
+    // Models loading ahead of a read end their load.
+    bool modelsLoaded = true;
+    for (const std::shared_ptr<TesseractRecognizer> &recognizer : std::as_const(screenRecognizers()))
+        modelsLoaded = recognizer->endPreparations(std::chrono::milliseconds(deadline.remainingTime())) && modelsLoaded;
+    return read && prepared && bandRead && modelsLoaded;
 }
 
 void installScreenRecognition()

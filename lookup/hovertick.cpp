@@ -136,6 +136,12 @@ void HoverTick::pass(const QDateTime &now)
         if (s.anchor && distance(p, *s.anchor) > kKeepRadius && !pointerInBubble(p, *s.anchor)
             && !pointerInLineBand(p, *s.anchor))
             m_lookup.closeBubble(false);
+        // On its way to a word: what the read there will wait for may start
+        // now (recognition models, for a window that is only pixels).
+        if (svc.reader && (!m_lastPrepare.isValid() || m_lastPrepare.msecsTo(now) >= kPrepareEveryMs)) {
+            m_lastPrepare = now;
+            svc.reader->prepare(p, settings.snapshot(holdDown));
+        }
         // A move already a rest delay old is read at once.
         if (const qint64 dueInMs = qint64(delay * 1000) - ago; delay > 0.02 && dueInMs > 0) {
             passWhenRestIsDue(now, dueInMs);

@@ -47,6 +47,9 @@ public:
     // after the pass before, so that moves too small to count do not put it
     // off for long.
     static constexpr qint64 kRestCheckMs = 250;
+    // A pointer in motion has the reader prepare for a read where it is at
+    // most this often.
+    static constexpr qint64 kPrepareEveryMs = 250;
 
     explicit HoverTick(Lookup &lookup) : m_lookup(lookup) {}
 
@@ -107,6 +110,7 @@ private:
     bool m_restTimed = false;
     bool m_movesTimed = false;    // the latest pass's pointer came with its move's time
     QDateTime m_previousPass;     // when the latest pass ran
+    QDateTime m_lastPrepare;      // when the reader last prepared for a read
     QPointF m_readPoint;          // where the read out was taken
     std::shared_ptr<std::atomic<bool>> m_readSuperseded; // the read out's flag
     std::function<bool()> m_passWaker;

@@ -95,6 +95,9 @@ class ScreenReader
 public:
     virtual ~ScreenReader() = default;
     virtual void read(const ReadRequest &request, std::function<void(ReadAnswer)> done) = 0;
+    // The pointer is on its way through `point`: what a read there would
+    // wait for may start now. Returns at once.
+    virtual void prepare(QPointF /*point*/, const Snapshot & /*snapshot*/) {}
 };
 
 // Background work: `job` runs off the main thread and returns the step that

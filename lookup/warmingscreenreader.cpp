@@ -21,3 +21,8 @@ void WarmingScreenReader::read(const ReadRequest &request, std::function<void(Re
             std::exchange(*warmUp, {})();
     });
 }
+
+void WarmingScreenReader::prepare(QPointF point, const Snapshot &snapshot)
+{
+    m_reader->prepare(point, snapshot);
+}

@@ -18,6 +18,7 @@ public:
     WarmingScreenReader(std::shared_ptr<ScreenReader> reader, std::function<void()> warmUp);
 
     void read(const ReadRequest &request, std::function<void(ReadAnswer)> done) override;
+    void prepare(QPointF point, const Snapshot &snapshot) override;
 
 private:
     std::shared_ptr<ScreenReader> m_reader;

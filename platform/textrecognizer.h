@@ -88,6 +88,12 @@ public:
     // Loads the models of `languages` ahead of a read, so that the read
     // pays for none. Blocking; any thread, never the main one.
     virtual void prepare(const QStringList & /*languages*/) const {}
+    // The same without waiting: the models not loaded yet start loading side
+    // by side, and a read that needs one meanwhile waits for its load rather
+    // than loading it again. Any thread.
+    virtual void prepareAhead(const QStringList & /*languages*/) const {}
+    // Whether the models of `languages` are loaded or loading.
+    virtual bool prepared(const QStringList & /*languages*/) const { return true; }
 
     // Gives back now what is held for later reads (the loaded models) and
     // no read uses: the reads it was held for are over, and a later one

@@ -172,6 +172,13 @@ public:
     // the user's first rest. Any thread, once `dict`
     // is loaded; `dict` must outlive the warm-up.
     static void warmUp(const CEDict &dict);
+    // The pointer moves at `point` (in the accessibility screen space, y
+    // downwards, as the lookup's rests): when the window there
+    // gives no accessible text, the recognition models a read of its pixels
+    // waits for start loading on their own threads, so that the rest that
+    // follows waits less for them. Asks no application; nothing when they
+    // are loaded or loading already. Main thread.
+    static void prepareRead(QPointF point, const Snapshot &snapshot);
     // Ends the threads that reads run on, as the program ends: reads not
     // begun are dropped, the running ones end (a recogniser stopped first
     // makes that quick). True when both threads ended before the deadline;

@@ -2,6 +2,7 @@
 // the recognition stage, and one trace line per read.
 
 #include "cedict.h"
+#include "debuglog.h"
 #include "hoverlookup.h"
 #include "hoverservices.h"
 #include "ocrstage.h"
@@ -224,6 +225,20 @@ void HoverLookup::warmUp(const CEDict &dict)
         chinese.zh = true;
         const QString sample = QStringLiteral("我在图书馆看书。");
         result(sample, sample.indexOf(u'图'), dict, chinese);
+    });
+}
+
+void HoverLookup::prepareRead(QPointF point, const Snapshot &snapshot)
+{
+    const std::shared_ptr<OcrStage> ocr = OcrStage::installed();
+    if (!ocr || !snapshot.anyLanguageOn() || !screenCaptureAllowed())
+        return;
+    onReadingThread([ocr, passes = recognitionPasses(snapshot), point](AccessibleDesktop *desktop) {
+        if (ocr->readPrepared(passes) || !desktop || !desktop->pixelsOnlyAt(point))
+            return;
+        if (const QStringList languages = ocr->prepareRead(passes); !languages.isEmpty())
+            DebugLog::log(QStringLiteral("pixels en vue : modèles en chargement (") + languages.join(QStringLiteral(", ")) +
+                          u')');
     });
 }
 

@@ -250,6 +250,39 @@ OcrPasses::Reads OcrPasses::startReads(const QStringList &passes, QPointF point,
     return reads;
 }
 
+QStringList OcrPasses::answerLanguages(const QStringList &passes) const
+{
+    if (!m_recognizer)
+        return {};
+    const OcrRecognition::Reader reader = this->reader();
+    const QSet<QString> supported = m_recognizer->languages();
+    QStringList first, others;
+    for (const QString &pass : passes) {
+        const QStringList languages = OcrRecognition::languagesOf(pass, supported, reader);
+        if (pass == u"ja")
+            first << languages;
+        else if (pass == u"zh")
+            first << (reader.chineseScriptKnown ? languages.mid(0, 1) : languages);
+        else
+            others << languages.mid(0, 1);
+    }
+    return first.isEmpty() ? others : first;
+}
+
+bool OcrPasses::readPrepared(const QStringList &passes) const
+{
+    return !m_recognizer || m_recognizer->prepared(answerLanguages(passes));
+}
+
+QStringList OcrPasses::prepareRead(const QStringList &passes)
+{
+    if (!m_recognizer || !m_capture || !m_capture->captureAllowed())
+        return {};
+    const QStringList languages = answerLanguages(passes);
+    m_recognizer->prepareAhead(languages);
+    return languages;
+}
+
 void OcrPasses::collectNext(Reads &reads)
 {
     const QString pass = reads.pending.takeFirst();

@@ -24,3 +24,8 @@ void HoverScreenReader::read(const ReadRequest &request, std::function<void(Read
                         },
                         request.superseded);
 }
+
+void HoverScreenReader::prepare(QPointF point, const Snapshot &snapshot)
+{
+    HoverLookup::prepareRead(point, snapshot);
+}

@@ -14,6 +14,7 @@ class HoverScreenReader : public ScreenReader
 public:
     explicit HoverScreenReader(const CEDict &dict);
     void read(const ReadRequest &request, std::function<void(ReadAnswer)> done) override;
+    void prepare(QPointF point, const Snapshot &snapshot) override;
 
 private:
     const CEDict &m_dict;

@@ -400,6 +400,21 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
     return std::make_unique<AtspiTextElement>(std::move(text), *scale, Private::isBrowser(app.p));
 }
 
+bool AtspiDesktop::pixelsOnlyAt(QPointF point)
+{
+    const auto pid = d->windows.processAt(point.toPoint());
+    if (!pid || *pid == qint64(::getpid()))
+        return false;
+    if (!d->started)
+        start();
+    if (!d->ready)
+        return true;
+    while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
+    }
+    // The registry and the bus only, as the reads' own first step.
+    return !d->application(*pid);
+}
+
 void AtspiDesktop::prepare()
 {
     if (!d->started)

@@ -23,6 +23,7 @@ public:
     ~AtspiDesktop() override;
 
     std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) override;
+    bool pixelsOnlyAt(QPointF point) override;
     Miss lastMiss() const override;
     bool lastWasFirstContact() const override;
     QString frontmostApplicationName() override;

@@ -59,10 +59,15 @@ TesseractEngines::TesseractEngines(QString modelDir, std::chrono::milliseconds k
 
 TesseractEngines::~TesseractEngines()
 {
+    std::vector<Preparer> preparers;
     {
         const std::lock_guard lock(m_mutex);
         m_ending = true;
+        preparers = std::move(m_preparers);
     }
+    // A load cannot be stopped half-way: the preparers end with theirs.
+    for (Preparer &p : preparers)
+        p.thread.join();
     m_releaseWake.notify_all();
     if (m_releaser.joinable())
         m_releaser.join();
@@ -73,8 +78,14 @@ void TesseractEngines::stop()
     m_stopped.store(true);
     // The releaser ends no engine any more: what they use goes with the program.
     m_releaseWake.notify_all();
-    // Nor does a load waiting for its turn start.
+    // Nor does a load waiting for its turn start, nor a read wait for one
+    // being prepared.
     m_firstLoads->wake();
+    {
+        // Taken once, so that a read about to wait sees the flag or the wake.
+        const std::lock_guard lock(m_mutex);
+    }
+    m_prepared.notify_all();
 }
 
 bool TesseractEngines::hasModel(const QString &model) const
@@ -113,16 +124,30 @@ TesseractEngines::Lease TesseractEngines::lend(const QString &model)
     if (stopped())
         return Lease(this, model, {});
     {
-        const std::lock_guard lock(m_mutex);
-        auto it = m_idle.find(model);
-        if (it != m_idle.end() && !it->second.empty()) {
-            Api api = std::move(it->second.back());
-            it->second.pop_back();
+        std::unique_lock lock(m_mutex);
+        auto idleOne = [this, &model] {
+            const auto it = m_idle.find(model);
+            return it != m_idle.end() && !it->second.empty();
+        };
+        // A load started ahead of this read is waited for, not repeated.
+        m_prepared.wait(lock, [&] { return stopped() || idleOne() || !m_preparing.count(model); });
+        if (stopped())
+            return Lease(this, model, {});
+        ++m_lent[model];
+        if (idleOne()) {
+            std::vector<Api> &idle = m_idle[model];
+            Api api = std::move(idle.back());
+            idle.pop_back();
             return Lease(this, model, std::move(api));
         }
     }
     // Loading takes long: never under the lock.
-    return Lease(this, model, load(model));
+    Api api = load(model);
+    if (!api) {
+        const std::lock_guard lock(m_mutex);
+        --m_lent[model];
+    }
+    return Lease(this, model, std::move(api));
 }
 
 void TesseractEngines::giveBack(const QString &model, Api api)
@@ -130,6 +155,7 @@ void TesseractEngines::giveBack(const QString &model, Api api)
     std::vector<Api> surplus;
     {
         const std::lock_guard lock(m_mutex);
+        --m_lent[model];
         std::vector<Api> &idle = m_idle[model];
         // Once the program ends, nothing is ended any more.
         if (!idle.empty() && !stopped())
@@ -220,23 +246,110 @@ void TesseractEngines::releaseWhenIdle()
     }
 }
 
+void TesseractEngines::warm(tesseract::TessBaseAPI *api)
+{
+    // One small read of a few strokes.
+    constexpr int w = 48, h = 24;
+    std::vector<unsigned char> pixels(w * h, 255);
+    for (int y = 8; y < 16; ++y)
+        for (int x = 8; x < 40; x += 6)
+            pixels[y * w + x] = pixels[y * w + x + 1] = 0;
+    const TesseractLibrary *library = TesseractLibrary::get();
+    library->setPageSegMode(api, tesseract::PSM_SINGLE_LINE);
+    library->setImage(api, pixels.data(), w, h, 1, w);
+    library->setSourceResolution(api, 96);
+    library->recognize(api, nullptr);
+    library->clear(api);
+}
+
 void TesseractEngines::warmUp(const QStringList &models)
 {
+    for (const QString &model : models)
+        if (Lease lease = lend(model))
+            warm(lease.get());
+}
+
+void TesseractEngines::prepare(const QStringList &models)
+{
+    const std::lock_guard lock(m_mutex);
+    joinPreparersOver();
+    if (stopped() || m_ending)
+        return;
     for (const QString &model : models) {
-        Lease lease = lend(model);
-        if (!lease)
+        if (engineFor(model) || !hasModel(model))
             continue;
-        // One small read: the first read of an engine sets up what later
-        // reads reuse.
-        constexpr int w = 48, h = 24;
-        std::vector<unsigned char> pixels(w * h, 255);
-        for (int y = 8; y < 16; ++y)
-            for (int x = 8; x < 40; x += 6)
-                pixels[y * w + x] = pixels[y * w + x + 1] = 0;
-        const TesseractLibrary *library = TesseractLibrary::get();
-        library->setPageSegMode(lease.get(), tesseract::PSM_SINGLE_LINE);
-        library->setImage(lease.get(), pixels.data(), w, h, 1, w);
-        library->setSourceResolution(lease.get(), 96);
-        library->recognize(lease.get(), nullptr);
+        m_preparing.insert(model);
+        auto over = std::make_shared<std::atomic<bool>>(false);
+        m_preparers.push_back(Preparer{std::thread([this, model, over] {
+                                           Api api = load(model);
+                                           if (api && !stopped())
+                                               warm(api.get());
+                                           std::vector<Api> surplus;
+                                           {
+                                               // Idle and no longer being prepared at once: a
+                                               // read waiting for it finds it.
+                                               const std::lock_guard lock(m_mutex);
+                                               m_preparing.erase(model);
+                                               if (api) {
+                                                   std::vector<Api> &idle = m_idle[model];
+                                                   (idle.empty() || stopped() ? idle : surplus).push_back(std::move(api));
+                                                   m_lastGiveBack = std::chrono::steady_clock::now();
+                                               }
+                                           }
+                                           m_prepared.notify_all();
+                                           m_releaseWake.notify_all();
+                                           if (!surplus.empty())
+                                               end(std::move(surplus));
+                                           over->store(true);
+                                       }),
+                                       over});
+    }
+}
+
+bool TesseractEngines::prepared(const QStringList &models)
+{
+    const std::lock_guard lock(m_mutex);
+    return std::all_of(models.cbegin(), models.cend(), [this](const QString &model) { return engineFor(model); });
+}
+
+bool TesseractEngines::endPreparations(std::chrono::milliseconds within)
+{
+    std::vector<Preparer> ending;
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_prepared.wait_for(lock, within, [this] { return m_preparing.empty(); }))
+            return false;
+        ending = std::move(m_preparers);
+        m_preparers.clear();
+    }
+    // Past their loads: each ends at once.
+    for (Preparer &p : ending)
+        p.thread.join();
+    return true;
+}
+
+int TesseractEngines::preparingCount()
+{
+    const std::lock_guard lock(m_mutex);
+    return int(m_preparing.size());
+}
+
+bool TesseractEngines::engineFor(const QString &model) const
+{
+    const auto idle = m_idle.find(model);
+    const auto lent = m_lent.find(model);
+    return m_preparing.count(model) || (idle != m_idle.end() && !idle->second.empty()) ||
+           (lent != m_lent.end() && lent->second > 0);
+}
+
+void TesseractEngines::joinPreparersOver()
+{
+    for (auto it = m_preparers.begin(); it != m_preparers.end();) {
+        if (it->over->load()) {
+            it->thread.join();
+            it = m_preparers.erase(it);
+        } else {
+            ++it;
+        }
     }
 }

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <optional>
 #include <QString>
+#include <QStringList>
+#include <set>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -87,6 +89,18 @@ public:
     void noteOutcome(bool foundWord);
     // Loads and warms one engine of each model, so that reads pay for none.
     void warmUp(const QStringList &models);
+    // The same without waiting: the models that have no engine loaded or
+    // loading load side by side, each on a thread of its own, and a read
+    // that needs one of them meanwhile waits for that load instead of
+    // loading the model a second time. Any thread.
+    void prepare(const QStringList &models);
+    // Whether each model has an engine idle, lent or being prepared.
+    bool prepared(const QStringList &models);
+    // The models being prepared now.
+    int preparingCount();
+    // Waits up to `within` for the preparations under way to end (a load
+    // cannot be stopped half-way); whether they all did. Any thread.
+    bool endPreparations(std::chrono::milliseconds within);
     bool hasModel(const QString &model) const;
 
     // No engine is lent or loaded any more, and reads on lent engines give
@@ -100,6 +114,19 @@ public:
 
 private:
     Api load(const QString &model) const;
+    // The first read of an engine sets up what later reads reuse.
+    static void warm(tesseract::TessBaseAPI *api);
+    // A thread of prepare and whether it is over, to be joined.
+    struct Preparer
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> over;
+    };
+    // Joins the preparers that are over; under m_mutex.
+    void joinPreparersOver();
+    // Whether an engine of the model is idle, lent or being prepared; under
+    // m_mutex.
+    bool engineFor(const QString &model) const;
     void giveBack(const QString &model, Api api);
     // Every idle engine, taken out of the pool; under m_mutex.
     std::vector<Api> takeIdle();
@@ -126,4 +153,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_lastNothing;
     bool m_ending = false;
     std::thread m_releaser;
+    std::map<QString, int> m_lent; // engines lent out or loading for a read, by model; under m_mutex
+    std::set<QString> m_preparing; // the models prepare loads now; under m_mutex
+    std::condition_variable m_prepared;
+    std::vector<Preparer> m_preparers; // under m_mutex
 };

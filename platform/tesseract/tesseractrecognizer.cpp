@@ -92,6 +92,24 @@ void TesseractRecognizer::warmUp(const QStringList &languages) const
     m_engines.warmUp(wanted);
 }
 
+void TesseractRecognizer::prepareAhead(const QStringList &languages) const
+{
+    QStringList wanted;
+    for (const QString &l : languages)
+        if (m_languages.contains(l) && !wanted.contains(modelOf(l)))
+            wanted << modelOf(l);
+    m_engines.prepare(wanted);
+}
+
+bool TesseractRecognizer::prepared(const QStringList &languages) const
+{
+    QStringList wanted;
+    for (const QString &l : languages)
+        if (m_languages.contains(l))
+            wanted << modelOf(l);
+    return m_engines.prepared(wanted);
+}
+
 std::shared_ptr<const void> TesseractRecognizer::loadFirst(const QStringList &languages) const
 {
     QStringList held;

@@ -36,6 +36,10 @@ public:
     // thread).
     void warmUp(const QStringList &languages) const;
     void prepare(const QStringList &languages) const override { warmUp(languages); }
+    void prepareAhead(const QStringList &languages) const override;
+    bool prepared(const QStringList &languages) const override;
+    // Waits up to `within` for the models being prepared to end loading.
+    bool endPreparations(std::chrono::milliseconds within) { return m_engines.endPreparations(within); }
     std::shared_ptr<const void> loadFirst(const QStringList &languages) const override;
     void release() const override { m_engines.endIdle(); }
     // Opens the recognition library ahead of the first read, loading no

@@ -124,6 +124,28 @@ private slots:
         QVERIFY(s.stopProgram());
     }
 
+    // The pointer on its way onto a window that is only pixels has the
+    // recognition models start loading before it rests there; on its way
+    // to a window with accessible text, or to the desktop's background,
+    // nothing loads.
+    void aMoveOntoPixelTextPreparesItsModels()
+    {
+        OrlynSession s;
+        QString missing;
+        const QList<QRectF> chars = start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QByteArray prepared("pixels en vue");
+        QVERIFY2(restUntilRead(s, s.text.centreOf(0), "zh:我"), s.log().constData());
+        QVERIFY2(restUntilRead(s, QPointF(1200, 700), "rien"), s.log().constData());
+        QVERIFY2(!s.log().contains(prepared), s.log().constData());
+        QVERIFY2(restUntilRead(s, chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        const QByteArray log = s.log();
+        const qsizetype preparedAt = log.indexOf(prepared);
+        QVERIFY2(preparedAt >= 0, log.constData());
+        QVERIFY2(preparedAt < log.indexOf("zh:图书馆"), log.constData());
+        QVERIFY(s.stopProgram());
+    }
+
     // A line of letters that form no word, then a Chinese line: the rest on
     // the first loads the models and reads nothing, and they go back within
     // seconds; the rest on 图书馆 reads its word with them, and they are held

@@ -86,6 +86,9 @@ struct ScriptedReader : ScreenReader
         else
             done(a);
     }
+    // Where the reader was told to prepare for a read.
+    QList<QPointF> prepared;
+    void prepare(QPointF point, const Snapshot & /*snapshot*/) override { prepared.append(point); }
     void releaseOldest()
     {
         auto [answer, done] = std::move(held.front());

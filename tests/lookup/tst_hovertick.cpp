@@ -100,6 +100,34 @@ private slots:
         QCOMPARE(rig.reader->requests.size(), 1);
     }
 
+    // A pointer in motion has the reader prepare for a read where it is, at
+    // its first move and then at most every kPrepareEveryMs while it moves
+    // on; at rest, it prepares nothing more.
+    void aMovingPointerHasTheReaderPrepare()
+    {
+        LookupRig rig; // delay 0.1 s
+        placeWord(rig, QRectF(80, 80, 200, 40), frWord(QStringLiteral("pleut")));
+        QList<QPointF> path;
+        for (int step = 0; step < 20; ++step) { // 600 ms on the move
+            path << QPointF(100 + 5 * step, 100);
+            rig.moveTo(path.last());
+            rig.run(HoverTick::kIntervalMs);
+        }
+        QCOMPARE(rig.reader->requests.size(), 0);
+        const QList<QPointF> prepared = rig.reader->prepared;
+        QCOMPARE(prepared.size(), 3);
+        QCOMPARE(prepared.first(), path.first());
+        for (qsizetype i = 1; i < prepared.size(); ++i)
+            QVERIFY2(path.indexOf(prepared[i]) - path.indexOf(prepared[i - 1]) >=
+                         HoverTick::kPrepareEveryMs / HoverTick::kIntervalMs,
+                     qPrintable(QStringLiteral("prepared at step %1, then %2")
+                                    .arg(path.indexOf(prepared[i - 1]))
+                                    .arg(path.indexOf(prepared[i]))));
+        rig.run(1000);
+        QCOMPARE(rig.reader->requests.size(), 1);
+        QCOMPARE(rig.reader->prepared.size(), prepared.size());
+    }
+
     // While the pointer moves over nothing shown and the monitor times its
     // moves, the regular passes may stop: the rest timer wakes them.
     void restTimedOnlyWithTheRestAlonePending_data()

@@ -145,6 +145,36 @@ private slots:
         capture = std::make_shared<MemoryScreenCapture>();
     }
 
+    // What a read's answer waits for, prepared while the pointer moves onto
+    // pixel text: the Chinese and Japanese readings (the second Chinese
+    // script only while the user's is a guess, else read only when the
+    // first is unsure); without them, the first language of each pass.
+    void theLanguagesPreparedAreThoseTheAnswerWaitsFor_data()
+    {
+        QTest::addColumn<QStringList>("passes");
+        QTest::addColumn<bool>("scriptKnown");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addRow("Chinese, the script chosen") << QStringList{"zh", "latin"} << true << QStringList{"zh-Hans"};
+        QTest::addRow("Chinese, the script a guess")
+            << QStringList{"zh", "latin"} << false << QStringList{"zh-Hans", "zh-Hant"};
+        QTest::addRow("Chinese and Japanese")
+            << QStringList{"zh", "ja", "latin"} << true << QStringList{"zh-Hans", "ja-JP"};
+        QTest::addRow("Latin languages and Russian")
+            << QStringList{"ru", "latin"} << true << QStringList{"ru-RU", "fr-FR"};
+    }
+    void theLanguagesPreparedAreThoseTheAnswerWaitsFor()
+    {
+        QFETCH(QStringList, passes);
+        QFETCH(bool, scriptKnown);
+        QFETCH(QStringList, languages);
+        OcrPasses stage(recognizer, capture, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); },
+                        [scriptKnown] { return scriptKnown; });
+        QCOMPARE(stage.answerLanguages(passes), languages);
+        QCOMPARE(stage.prepareRead(passes), languages);
+        capture->allowed = false;
+        QCOMPARE(stage.prepareRead(passes), QStringList());
+    }
+
     // A Chinese line may come back in two readings, the user's script's
     // model first, the other's after it when the first was unsure. A
     // reading counts only when the characters of its word were each read

@@ -155,6 +155,8 @@ private slots:
                                            .arg(slowest.load())));
     }
 
+    // A program off the accessibility bus gives nothing, at once, and its
+    // window is told apart as only pixels.
     void aProgramWithoutAccessibilityGivesNothingAtOnce()
     {
         QProcessEnvironment env = m_session.environment();
@@ -166,6 +168,14 @@ private slots:
         QVERIFY(!HoverLookup::axText(silent.centreOf(1), *m_reader));
         // Far below the 15 s a request waits without the reader's time-out.
         QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        // Its window is only pixels; those of the applications on the bus,
+        // and the desktop's background where no window is, are not.
+        QVERIFY(m_reader->pixelsOnlyAt(silent.centreOf(1)));
+        QVERIFY(readWhenRegistered(m_gtk.centreOf(10)));
+        QVERIFY(readWhenRegistered(m_qt.centreOf(10)));
+        QVERIFY(!m_reader->pixelsOnlyAt(m_gtk.centreOf(10)));
+        QVERIFY(!m_reader->pixelsOnlyAt(m_qt.centreOf(10)));
+        QVERIFY(!m_reader->pixelsOnlyAt(QPointF(1270, 790)));
     }
 
     void aFrozenApplicationCostsOnlyTheTimeout()

@@ -114,6 +114,64 @@ private slots:
         QCOMPARE(engines.loadedCount(), 2);
     }
 
+    // Models prepared ahead of a read load on threads of their own, and the
+    // call returns before they are loaded; a read of one of them meanwhile
+    // waits for that load and is lent its engine, never loading the model a
+    // second time. A model with an engine idle or lent is not prepared again.
+    void aPreparedModelIsLoadedOnce_data()
+    {
+        QTest::addColumn<QString>("before"); // what is done with the model before prepare
+        QTest::addRow("nothing") << QString();
+        QTest::addRow("an engine idle") << QStringLiteral("idle");
+        QTest::addRow("an engine lent") << QStringLiteral("lent");
+    }
+
+    void aPreparedModelIsLoadedOnce()
+    {
+        QFETCH(QString, before);
+        const QStringList models{QStringLiteral("eng"), QStringLiteral("fra")};
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        if (!engines.hasModel(models.last()))
+            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        std::optional<TesseractEngines::Lease> held;
+        if (!before.isEmpty()) {
+            held.emplace(engines.lend(QStringLiteral("eng")));
+            QVERIFY(*held);
+            if (before == u"idle")
+                held.reset();
+        }
+        QVERIFY(!engines.prepared(models));
+        engines.prepare(models);
+        QVERIFY(engines.prepared(models));
+        if (before.isEmpty()) {
+            // Asked for at once: each read waits for its model's load.
+            QVERIFY2(engines.preparingCount() > 0, "prepare waited for the loads");
+            const TesseractEngines::Lease english = engines.lend(QStringLiteral("eng"));
+            const TesseractEngines::Lease french = engines.lend(QStringLiteral("fra"));
+            QVERIFY(english && french);
+            QTRY_COMPARE_WITH_TIMEOUT(engines.preparingCount(), 0, 20000);
+            QCOMPARE(engines.loadedCount(), 2);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(engines.preparingCount(), 0, 20000);
+        // One engine of each model, the one there was before included.
+        QCOMPARE(engines.loadedCount(), 2);
+        QVERIFY(engines.lend(QStringLiteral("fra")));
+        QCOMPARE(engines.loadedCount(), 2);
+        held.reset();
+        QVERIFY(engines.prepared(models));
+    }
+
+    // Once the program ends, nothing is lent, even while a model is being
+    // prepared; the engines end with the preparation still loading.
+    void aReadWaitingForAPreparedLoadEndsWhenStopped()
+    {
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        engines.prepare({QStringLiteral("eng")});
+        engines.stop();
+        QVERIFY(!engines.lend(QStringLiteral("eng")));
+        QVERIFY(!engines.lend(QStringLiteral("fra")));
+    }
+
     // A load waiting for its turn gives up as the program ends.
     void aWaitingLoadEndsWhenStopped()
     {
@@ -136,6 +194,8 @@ private slots:
             const TesseractEngines::Lease english = engines.lend(QStringLiteral("eng"));
             const TesseractEngines::Lease french = engines.lend(QStringLiteral("fra"));
             QVERIFY(english && french);
+            QTRY_COMPARE_WITH_TIMEOUT(engines.preparingCount(), 0, 20000);
+            QCOMPARE(engines.loadedCount(), 2);
         }
         QCOMPARE(engines.loadedCount(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
