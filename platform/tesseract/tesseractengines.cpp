@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <omp.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -281,6 +282,8 @@ void TesseractEngines::prepare(const QStringList &models)
         m_preparing.insert(model);
         auto over = std::make_shared<std::atomic<bool>>(false);
         m_preparers.push_back(Preparer{std::thread([this, model, over] {
+                                           // Its warming read starts no maths thread pool.
+                                           omp_set_max_active_levels(0);
                                            Api api = load(model);
                                            if (api && !stopped())
                                                warm(api.get());

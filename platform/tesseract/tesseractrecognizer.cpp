@@ -82,32 +82,29 @@ void TesseractRecognizer::stop()
     m_engines.stop();
 }
 
+QStringList TesseractRecognizer::installedModels(const QStringList &languages) const
+{
+    QStringList models;
+    for (const QString &l : languages)
+        if (m_languages.contains(l) && !models.contains(modelOf(l)))
+            models << modelOf(l);
+    return models;
+}
+
 void TesseractRecognizer::warmUp(const QStringList &languages) const
 {
     limitMathThreads();
-    QStringList wanted;
-    for (const QString &l : languages)
-        if (m_languages.contains(l) && !wanted.contains(modelOf(l)))
-            wanted << modelOf(l);
-    m_engines.warmUp(wanted);
+    m_engines.warmUp(installedModels(languages));
 }
 
 void TesseractRecognizer::prepareAhead(const QStringList &languages) const
 {
-    QStringList wanted;
-    for (const QString &l : languages)
-        if (m_languages.contains(l) && !wanted.contains(modelOf(l)))
-            wanted << modelOf(l);
-    m_engines.prepare(wanted);
+    m_engines.prepare(installedModels(languages));
 }
 
 bool TesseractRecognizer::prepared(const QStringList &languages) const
 {
-    QStringList wanted;
-    for (const QString &l : languages)
-        if (m_languages.contains(l))
-            wanted << modelOf(l);
-    return m_engines.prepared(wanted);
+    return m_engines.prepared(installedModels(languages));
 }
 
 std::shared_ptr<const void> TesseractRecognizer::loadFirst(const QStringList &languages) const

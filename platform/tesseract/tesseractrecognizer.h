@@ -78,6 +78,9 @@ private:
     // The reading's boxes in capture pixels.
     static QList<Line> placed(Reading reading, const LineBand &band);
 
+    // The models of those of `languages` installed, each once.
+    QStringList installedModels(const QStringList &languages) const;
+
     mutable TesseractEngines m_engines;
     QSet<QString> m_languages;
 };
