@@ -233,6 +233,8 @@ void HoverTick::startRead(QPointF p, bool holdDown, const QDateTime &now)
     LookupState &s = m_lookup.state();
     const LookupServices &svc = m_lookup.services();
 
+    // The next movement, wherever it goes, is prepared for at its start.
+    m_lastPrepare = QDateTime();
     ReadRequest request;
     request.point = p;
     request.scale = scaleAt(p);

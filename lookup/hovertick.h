@@ -48,7 +48,7 @@ public:
     // off for long.
     static constexpr qint64 kRestCheckMs = 250;
     // A pointer in motion has the reader prepare for a read where it is at
-    // most this often.
+    // most this often, and at the first move after each rest read.
     static constexpr qint64 kPrepareEveryMs = 250;
 
     explicit HoverTick(Lookup &lookup) : m_lookup(lookup) {}

@@ -141,8 +141,8 @@ private slots:
         QVERIFY2(restUntilRead(s, chars.at(2).center(), "zh:图书馆"), s.log().constData());
         const QByteArray log = s.log();
         const qsizetype preparedAt = log.indexOf(prepared);
-        QVERIFY2(preparedAt >= 0, log.constData());
-        QVERIFY2(preparedAt < log.indexOf("zh:图书馆"), log.constData());
+        QVERIFY2(preparedAt >= 0, log.right(700).constData());
+        QVERIFY2(preparedAt < log.indexOf("zh:图书馆"), log.right(700).constData());
         QVERIFY(s.stopProgram());
     }
 

@@ -102,7 +102,8 @@ private slots:
 
     // A pointer in motion has the reader prepare for a read where it is, at
     // its first move and then at most every kPrepareEveryMs while it moves
-    // on; at rest, it prepares nothing more.
+    // on; at rest, it prepares nothing more. A move after a rest's read is
+    // prepared for at once.
     void aMovingPointerHasTheReaderPrepare()
     {
         LookupRig rig; // delay 0.1 s
@@ -126,6 +127,15 @@ private slots:
         rig.run(1000);
         QCOMPARE(rig.reader->requests.size(), 1);
         QCOMPARE(rig.reader->prepared.size(), prepared.size());
+        // Read once the rest was due; the move that follows is prepared for
+        // at once, however soon after the last one.
+        rig.moveTo({400, 100});
+        rig.run(HoverTick::kIntervalMs);
+        rig.run(150);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        rig.moveTo({600, 100});
+        rig.run(HoverTick::kIntervalMs);
+        QCOMPARE(rig.reader->prepared.mid(prepared.size()), (QList<QPointF>{{400, 100}, {600, 100}}));
     }
 
     // While the pointer moves over nothing shown and the monitor times its
