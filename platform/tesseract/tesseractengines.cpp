@@ -280,6 +280,10 @@ void TesseractEngines::prepare(const QStringList &models)
         if (engineFor(model) || !hasModel(model))
             continue;
         m_preparing.insert(model);
+        // Until a read finds a word with it, a model loaded ahead is kept as
+        // after reads that found nothing: the pointer may only have crossed
+        // the window.
+        m_lastNothing = std::chrono::steady_clock::now();
         auto over = std::make_shared<std::atomic<bool>>(false);
         m_preparers.push_back(Preparer{std::thread([this, model, over] {
                                            // Its warming read starts no maths thread pool.
