@@ -365,14 +365,8 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
         d->lastMiss = Miss::OwnWindow;
         return nullptr;
     }
-    if (!d->started)
-        start();
-    if (!d->ready)
+    if (!busReady())
         return nullptr;
-    // What the bus told since the last read (applications that came or
-    // went, changed children) waits on this thread's context.
-    while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
-    }
     if (!pid)
         return nullptr;
     Ref<AtspiAccessible> app = d->application(*pid);
@@ -400,29 +394,34 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
     return std::make_unique<AtspiTextElement>(std::move(text), *scale, Private::isBrowser(app.p));
 }
 
+bool AtspiDesktop::busReady()
+{
+    if (!d->started)
+        start();
+    if (!d->ready)
+        return false;
+    // What the bus told since the last request (applications that came or
+    // went, changed children) waits on this thread's context.
+    while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
+    }
+    return true;
+}
+
 bool AtspiDesktop::pixelsOnlyAt(QPointF point)
 {
     const auto pid = d->windows.processAt(point.toPoint());
     if (!pid || *pid == qint64(::getpid()))
         return false;
-    if (!d->started)
-        start();
-    if (!d->ready)
+    if (!busReady())
         return true;
-    while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
-    }
     // The registry and the bus only, as the reads' own first step.
     return !d->application(*pid);
 }
 
 void AtspiDesktop::prepare()
 {
-    if (!d->started)
-        start();
-    if (!d->ready)
+    if (!busReady())
         return;
-    while (g_main_context_iteration(AtspiReaderContext::context(), FALSE)) {
-    }
     // No process is -1: every application registered is walked, and the bus
     // tells each one's process, which reads then find known.
     d->application(-1);

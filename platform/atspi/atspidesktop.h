@@ -31,6 +31,9 @@ public:
 
 private:
     void start();
+    // The library started and what the bus told since taken in; false
+    // when there is no accessibility bus.
+    bool busReady();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -157,17 +157,22 @@ void TesseractEngines::giveBack(const QString &model, Api api)
     {
         const std::lock_guard lock(m_mutex);
         --m_lent[model];
-        std::vector<Api> &idle = m_idle[model];
-        // Once the program ends, nothing is ended any more.
-        if (!idle.empty() && !stopped())
-            surplus.push_back(std::move(api));
-        else
-            idle.push_back(std::move(api));
-        m_lastGiveBack = std::chrono::steady_clock::now();
+        keepIdle(model, std::move(api), surplus);
     }
     m_releaseWake.notify_all();
     if (!surplus.empty())
         end(std::move(surplus));
+}
+
+void TesseractEngines::keepIdle(const QString &model, Api api, std::vector<Api> &surplus)
+{
+    std::vector<Api> &idle = m_idle[model];
+    // Once the program ends, nothing is ended any more.
+    if (!idle.empty() && !stopped())
+        surplus.push_back(std::move(api));
+    else
+        idle.push_back(std::move(api));
+    m_lastGiveBack = std::chrono::steady_clock::now();
 }
 
 void TesseractEngines::end(std::vector<Api> engines)
@@ -297,11 +302,8 @@ void TesseractEngines::prepare(const QStringList &models)
                                                // read waiting for it finds it.
                                                const std::lock_guard lock(m_mutex);
                                                m_preparing.erase(model);
-                                               if (api) {
-                                                   std::vector<Api> &idle = m_idle[model];
-                                                   (idle.empty() || stopped() ? idle : surplus).push_back(std::move(api));
-                                                   m_lastGiveBack = std::chrono::steady_clock::now();
-                                               }
+                                               if (api)
+                                                   keepIdle(model, std::move(api), surplus);
                                            }
                                            m_prepared.notify_all();
                                            m_releaseWake.notify_all();

@@ -128,6 +128,9 @@ private:
     // m_mutex.
     bool engineFor(const QString &model) const;
     void giveBack(const QString &model, Api api);
+    // `api` idle, or in `surplus` to be ended when one of its model is idle
+    // already; under m_mutex.
+    void keepIdle(const QString &model, Api api, std::vector<Api> &surplus);
     // Every idle engine, taken out of the pool; under m_mutex.
     std::vector<Api> takeIdle();
     // Ends `engines` and gives their memory back to the system.
