@@ -45,6 +45,15 @@ QRectF wordRect(const OrlynSession &s, const Word &word)
     return r;
 }
 
+// The end of the program's log, written whole as a warning, for a failure's
+// message: QtTest cuts a message at about 1 KB, which kept only the start of
+// what led to the failure.
+QString logEnd(const OrlynSession &s)
+{
+    qWarning("the program's log ends:\n%s", s.log().right(4000).constData());
+    return QStringLiteral("(the program's log: the warning above)");
+}
+
 QString describe(const OrlynSession &s)
 {
     QString out;
@@ -403,7 +412,7 @@ private slots:
                                            .arg(rect.y())
                                            .arg(rect.width())
                                            .arg(rect.height())
-                                           .arg(describe(s), QString::fromUtf8(s.log().right(3000)))));
+                                           .arg(describe(s), logEnd(s))));
             // It stays beside the word while the pointer rests there.
             QElapsedTimer watched;
             watched.start();
@@ -412,7 +421,7 @@ private slots:
                 QVERIFY2(still, qPrintable(QStringLiteral("round %1: the bubble left the word's side after %2 ms: %3\n%4")
                                                .arg(round)
                                                .arg(watched.elapsed())
-                                               .arg(describe(s), QString::fromUtf8(s.log().right(3000)))));
+                                               .arg(describe(s), logEnd(s))));
                 frame = still;
                 QTest::qWait(100);
             }
@@ -558,7 +567,7 @@ private slots:
                 .arg(wordRect.y())
                 .arg(wordRect.width())
                 .arg(wordRect.height())
-                .arg(describe(s), QString::fromUtf8(s.log().right(3000)));
+                .arg(describe(s), logEnd(s));
         };
         // The bubbles by the word (the start's notice shows by the screen's
         // top for some seconds).
@@ -651,7 +660,7 @@ private slots:
         const auto fail = [&](int round, const QString &what) {
             return QStringLiteral("opening %1: %2: %3\n%4")
                 .arg(round)
-                .arg(what, describe(s), QString::fromUtf8(s.log().right(3000)));
+                .arg(what, describe(s), logEnd(s));
         };
         for (int round = 0; round < 5; ++round) {
             // The sentence selected by a drag along it, then its chip clicked.
