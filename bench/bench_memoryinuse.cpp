@@ -31,6 +31,8 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <numeric>
+
 namespace {
 
 using Line = ReadingLine;
@@ -311,6 +313,22 @@ void BM_CyclesOfUse(benchmark::State &state)
         for (size_t i = 1; i < after.size(); ++i)
             worst = std::max(worst, (after[i] / after[i - 1] - 1) * 100);
         state.counters["growth_max_pct"] = worst;
+        // The trend from the second cycle on: the least-squares slope of the
+        // cycles' figures, a share of their mean. A single cycle's figure
+        // swings by up to a tenth either way with what the program happens
+        // to hold at that instant; a leak shows as a slope.
+        if (after.size() > 2) {
+            const std::vector<double> later(after.begin() + 1, after.end());
+            const double n = double(later.size());
+            const double meanX = (n - 1) / 2;
+            const double meanY = std::accumulate(later.begin(), later.end(), 0.0) / n;
+            double num = 0, den = 0;
+            for (size_t i = 0; i < later.size(); ++i) {
+                num += (double(i) - meanX) * (later[i] - meanY);
+                den += (double(i) - meanX) * (double(i) - meanX);
+            }
+            state.counters["growth_trend_pct"] = num / den / meanY * 100;
+        }
         state.counters["end_MiB"] = after.empty() ? 0 : after.back();
         // And once the program has rested past the recognisers' pause: the
         // models the last region capture loaded are given back.
