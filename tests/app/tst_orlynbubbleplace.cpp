@@ -385,6 +385,10 @@ private slots:
         // the next rest opens it again.
         QPointF at = s.text.centreOf(0) + QPointF(-40, 1);
         QVERIFY(s.moveTo(at));
+        // The last word's bubble, while it is open: the next word's read is
+        // logged before its bubble takes that one's place, and the last one,
+        // close by, may meanwhile pass for it.
+        std::optional<QRect> lastOpen;
         for (int round = 0; round < 8; ++round) {
             const Word &word = kWords.at(round % kWords.size());
             const QRectF rect = wordRect(s, word);
@@ -402,31 +406,49 @@ private slots:
                 }
                 QTest::qWaitFor(
                     [&] {
-                        return s.log().count(word.read) > readsBefore && (frame = besideTheWord(s, rect)).has_value();
+                        if (s.log().count(word.read) == readsBefore)
+                            return false;
+                        frame = besideTheWord(s, rect);
+                        if (frame && frame == lastOpen)
+                            frame.reset();
+                        return frame.has_value();
                     },
                     20000);
             }
-            QVERIFY2(frame, qPrintable(QStringLiteral("round %1: no bubble beside %2,%3 %4x%5 alone: %6\n%7")
-                                           .arg(round)
-                                           .arg(rect.x())
-                                           .arg(rect.y())
-                                           .arg(rect.width())
-                                           .arg(rect.height())
-                                           .arg(describe(s), logEnd(s))));
+            if (!frame)
+                QFAIL(qPrintable(QStringLiteral("round %1: no bubble beside %2,%3 %4x%5 alone: %6\n%7")
+                                     .arg(round)
+                                     .arg(rect.x())
+                                     .arg(rect.y())
+                                     .arg(rect.width())
+                                     .arg(rect.height())
+                                     .arg(describe(s), logEnd(s))));
             // It stays beside the word while the pointer rests there.
             QElapsedTimer watched;
             watched.start();
             while (watched.elapsed() < kWatchMs) {
                 const std::optional<QRect> still = besideTheWord(s, rect);
-                QVERIFY2(still, qPrintable(QStringLiteral("round %1: the bubble left the word's side after %2 ms: %3\n%4")
-                                               .arg(round)
-                                               .arg(watched.elapsed())
-                                               .arg(describe(s), logEnd(s))));
+                if (!still)
+                    QFAIL(qPrintable(QStringLiteral("round %1: the bubble beside %2,%3 %4x%5 at %6,%7 %8x%9 left the "
+                                                    "word's side after %10 ms: %11\n%12")
+                                         .arg(round)
+                                         .arg(rect.x())
+                                         .arg(rect.y())
+                                         .arg(rect.width())
+                                         .arg(rect.height())
+                                         .arg(frame->x())
+                                         .arg(frame->y())
+                                         .arg(frame->width())
+                                         .arg(frame->height())
+                                         .arg(watched.elapsed())
+                                         .arg(describe(s), logEnd(s))));
                 frame = still;
                 QTest::qWait(100);
             }
+            lastOpen = frame;
             if (round % 2 == 0)
                 continue;
+            lastOpen.reset();
             // A click elsewhere on the screen, as a hand gives it there.
             const QPoint away = awayFrom(*frame, rect);
             QVERIFY(!away.isNull());
@@ -598,7 +620,8 @@ private slots:
             if (!shown)
                 QVERIFY(s.glide(target + QPointF(attempt % 3, 0), from));
         }
-        QVERIFY2(shown, qPrintable(fail(QStringLiteral("no bubble for %1").arg(word))));
+        if (!shown)
+            QFAIL(qPrintable(fail(QStringLiteral("no bubble for %1").arg(word))));
         // From its first showing to past its last late refit (6 s).
         QElapsedTimer watched;
         watched.start();
