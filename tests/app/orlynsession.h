@@ -175,6 +175,25 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The end of the program's log, written whole as a warning, for a
+    // failure: QtTest cuts a failure's message at about 1 KB, which keeps
+    // only the start of what led to it.
+    void warnLogEnd() const { qWarning("the program's log ends:\n%s", log().right(4000).constData()); }
+
+    // The program's windows on screen, where and titled, for a failure.
+    QString describeWindows() const
+    {
+        QString out;
+        for (const Shown &w : windows())
+            out += QStringLiteral("%1,%2 %3x%4 «%5»; ")
+                       .arg(w.frame.x())
+                       .arg(w.frame.y())
+                       .arg(w.frame.width())
+                       .arg(w.frame.height())
+                       .arg(w.title);
+        return out;
+    }
+
     // Rests on `at` (arriving from a pixel to its left, as a hand does)
     // again until the log holds `read`, for at most `limitMs`. Whether it
     // does.

@@ -45,27 +45,13 @@ QRectF wordRect(const OrlynSession &s, const Word &word)
     return r;
 }
 
-// The end of the program's log, written whole as a warning, for a failure's
-// message: QtTest cuts a message at about 1 KB, which kept only the start of
-// what led to the failure.
+// For a failure's message: the program's log, whole, in a warning above it.
 QString logEnd(const OrlynSession &s)
 {
-    qWarning("the program's log ends:\n%s", s.log().right(4000).constData());
+    s.warnLogEnd();
     return QStringLiteral("(the program's log: the warning above)");
 }
 
-QString describe(const OrlynSession &s)
-{
-    QString out;
-    for (const OrlynSession::Shown &w : s.windows())
-        out += QStringLiteral("%1,%2 %3x%4 «%5»; ")
-                   .arg(w.frame.x())
-                   .arg(w.frame.y())
-                   .arg(w.frame.width())
-                   .arg(w.frame.height())
-                   .arg(w.title);
-    return out;
-}
 
 // The program's windows large enough to be a bubble.
 QList<QRect> bubbles(const OrlynSession &s)
@@ -422,7 +408,7 @@ private slots:
                                      .arg(rect.y())
                                      .arg(rect.width())
                                      .arg(rect.height())
-                                     .arg(describe(s), logEnd(s))));
+                                     .arg(s.describeWindows(), logEnd(s))));
             // It stays beside the word while the pointer rests there.
             QElapsedTimer watched;
             watched.start();
@@ -441,7 +427,7 @@ private slots:
                                          .arg(frame->width())
                                          .arg(frame->height())
                                          .arg(watched.elapsed())
-                                         .arg(describe(s), logEnd(s))));
+                                         .arg(s.describeWindows(), logEnd(s))));
                 frame = still;
                 QTest::qWait(100);
             }
@@ -459,7 +445,7 @@ private slots:
                                     .arg(round)
                                     .arg(away.x())
                                     .arg(away.y())
-                                    .arg(describe(s))));
+                                    .arg(s.describeWindows())));
             at = away;
         }
     }
@@ -589,7 +575,7 @@ private slots:
                 .arg(wordRect.y())
                 .arg(wordRect.width())
                 .arg(wordRect.height())
-                .arg(describe(s), logEnd(s));
+                .arg(s.describeWindows(), logEnd(s));
         };
         // The bubbles by the word (the start's notice shows by the screen's
         // top for some seconds).
@@ -683,7 +669,7 @@ private slots:
         const auto fail = [&](int round, const QString &what) {
             return QStringLiteral("opening %1: %2: %3\n%4")
                 .arg(round)
-                .arg(what, describe(s), logEnd(s));
+                .arg(what, s.describeWindows(), logEnd(s));
         };
         for (int round = 0; round < 5; ++round) {
             // The sentence selected by a drag along it, then its chip clicked.

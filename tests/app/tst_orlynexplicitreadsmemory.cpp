@@ -58,15 +58,19 @@ class OrlynExplicitReadsMemoryTest : public QObject
     }
 
     // The close-all hot key, again while a bubble shows (one may open just
-    // after the key, as a read ends).
-    static bool closeBubbles(const OrlynSession &s)
+    // after the key, as a read ends). What still shows when it fails, with
+    // the program's log written above.
+    static QString bubblesLeft(const OrlynSession &s)
     {
         s.xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("300")});
         const QDeadlineTimer limit(kWaitMs / 2);
         do {
             s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")});
         } while (!QTest::qWaitFor([&] { return !anyBubble(s); }, 3000) && !limit.hasExpired());
-        return !anyBubble(s);
+        if (!anyBubble(s))
+            return {};
+        s.warnLogEnd();
+        return QStringLiteral("the close-all key left: ") + s.describeWindows();
     }
 
 private slots:
@@ -100,7 +104,10 @@ private slots:
 
         // A word read first: the tables of the languages read are in.
         QVERIFY2(s.restUntilLogged(s.text.centreOf(3), "→ zh:", kWaitMs), s.log().constData());
-        QVERIFY(closeBubbles(s));
+        {
+            const QString left = bubblesLeft(s);
+            QVERIFY2(left.isEmpty(), qPrintable(left));
+        }
 
         if (band) {
             QVERIFY(toggleBand(s, true));
@@ -123,7 +130,10 @@ private slots:
             // Its bubble.
             (void)QTest::qWaitFor([&] { return anyBubble(s); }, 10000);
         }
-        QVERIFY(closeBubbles(s));
+        {
+            const QString left = bubblesLeft(s);
+            QVERIFY2(left.isEmpty(), qPrintable(left));
+        }
         const double over = ProcessMemory::settledMiB(pid);
         // Past the pause after which idle models are ended whoever loaded
         // them: a time, with nothing the program tells to wait on.

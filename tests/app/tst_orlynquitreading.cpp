@@ -87,13 +87,14 @@ class OrlynQuitReadingTest : public QObject
             QList<QRect> before;
             for (const OrlynSession::Shown &w : s.windows())
                 before << w.frame;
-            // The menu opens; its last entry, « Quitter Orlyn », is the one
-            // the arrow up reaches first.
+            // The menu opens at the pointer; its last entry, « Quitter
+            // Orlyn », is the one the arrow up reaches first. A bubble the
+            // read shows just then is new too, but beside its word.
             const auto menuShown = [&] {
                 const QList<OrlynSession::Shown> shown = s.windows();
                 return std::any_of(shown.cbegin(), shown.cend(), [&](const OrlynSession::Shown &w) {
                     return w.frame.height() > 100 && w.frame.width() > 100 && w.frame.width() < 1280
-                        && !before.contains(w.frame);
+                        && !before.contains(w.frame) && w.frame.adjusted(-8, -8, 8, 8).contains(centre);
                 });
             };
             // A bubble that the read shows just then takes the click that
@@ -109,7 +110,10 @@ class OrlynQuitReadingTest : public QObject
             quitting.start();
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         }
-        QVERIFY2(s.orlyn.waitForFinished(30000), "the program did not end");
+        if (!s.orlyn.waitForFinished(30000)) {
+            s.warnLogEnd();
+            QFAIL(qPrintable(QStringLiteral("the program did not end; on screen: ") + s.describeWindows()));
+        }
         s.err += s.orlyn.readAllStandardError();
         qInfo("ended %lld ms after the quit", quitting.elapsed());
         QVERIFY2(s.orlyn.exitStatus() == QProcess::NormalExit, s.err.right(2000).constData());
