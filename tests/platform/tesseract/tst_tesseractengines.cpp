@@ -214,24 +214,34 @@ private slots:
     // soon after.
     void whatTheReadsFoundDecidesTheKeep_data()
     {
+        QTest::addColumn<bool>("ahead"); // the model loaded ahead of any read, not lent
         QTest::addColumn<QList<bool>>("found");
         QTest::addColumn<bool>("kept");
-        QTest::addRow("nothing told") << QList<bool>{} << true;
-        QTest::addRow("a word found") << QList<bool>{true} << true;
-        QTest::addRow("nothing found") << QList<bool>{false} << false;
-        QTest::addRow("a word, then nothing") << QList<bool>{true, false} << true;
-        QTest::addRow("nothing, then a word") << QList<bool>{false, true} << true;
-        QTest::addRow("nothing, again and again") << QList<bool>{false, false, false} << false;
+        QTest::addRow("nothing told") << false << QList<bool>{} << true;
+        QTest::addRow("a word found") << false << QList<bool>{true} << true;
+        QTest::addRow("nothing found") << false << QList<bool>{false} << false;
+        QTest::addRow("a word, then nothing") << false << QList<bool>{true, false} << true;
+        QTest::addRow("nothing, then a word") << false << QList<bool>{false, true} << true;
+        QTest::addRow("nothing, again and again") << false << QList<bool>{false, false, false} << false;
+        // The pointer may only have crossed a window of pixels.
+        QTest::addRow("loaded ahead, nothing read") << true << QList<bool>{} << false;
+        QTest::addRow("loaded ahead, then a word") << true << QList<bool>{true} << true;
     }
     void whatTheReadsFoundDecidesTheKeep()
     {
         using namespace std::chrono_literals;
+        QFETCH(bool, ahead);
         QFETCH(QList<bool>, found);
         QFETCH(bool, kept);
         constexpr auto kSoon = 200ms;
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
                                  kSoon);
-        QVERIFY(engines.lend(QStringLiteral("eng")));
+        if (ahead) {
+            engines.prepare({QStringLiteral("eng")});
+            QTRY_COMPARE_WITH_TIMEOUT(engines.preparingCount(), 0, 20000);
+        } else {
+            QVERIFY(engines.lend(QStringLiteral("eng")));
+        }
         for (bool word : std::as_const(found))
             engines.noteOutcome(word);
         if (!kept) {
