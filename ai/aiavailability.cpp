@@ -44,6 +44,15 @@ bool aiReady()
     return readyFor(AI::effectiveProvider());
 }
 
+void whenAIKnown(std::function<void(bool ready)> done)
+{
+    if (AI::effectiveProvider() != AIProvider::apple || appleModelAvailable()) {
+        done(aiReady());
+        return;
+    }
+    probeLocalModel([done = std::move(done)](bool) { done(aiReady()); });
+}
+
 bool canUseAI()
 {
     return aiReady();

@@ -73,10 +73,16 @@ void CardTranslator::autoTranslateSentence(const SavedWord &w, int k, const std:
                                if (alive.expired())
                                    return;
                                if (!result || result->trimmed().isEmpty() || result->startsWith(QStringLiteral("⬇"))) {
-                                   if (m_ai.ready())
-                                       askAI(key, w, k, sentence, hint, *target, false);
-                                   else
-                                       deliver(key, std::nullopt, true);
+                                   // The server may fail before the AI is known: just after start, a
+                                   // local model has not yet said whether it runs.
+                                   m_ai.whenKnown([this, alive, key, w, k, sentence, hint, target](bool ready) {
+                                       if (alive.expired())
+                                           return;
+                                       if (ready)
+                                           askAI(key, w, k, sentence, hint, *target, false);
+                                       else
+                                           deliver(key, std::nullopt, true);
+                                   });
                                    return;
                                }
                                const bool second = !hint.isEmpty() && m_ai.ready() && !meaningInTranslation(*result, hint);

@@ -26,6 +26,10 @@ public:
     virtual ~ReviewAI() = default;
     // A provider is set up and can answer now.
     virtual bool ready() const = 0;
+    // `ready`, once it can be told: a provider still being found out (a
+    // local model not yet asked whether it runs) is waited for. `done` runs
+    // once, on the main thread, at once or later.
+    virtual void whenKnown(std::function<void(bool ready)> done) { done(ready()); }
     // The sentence translated into `target`, the word keeping `meaning`.
     virtual void translateSentence(const QString &sentence, const QString &word, const QString &meaning,
                                    const QString &target, TextAnswer done) = 0;

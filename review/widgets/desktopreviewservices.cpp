@@ -14,6 +14,11 @@ bool GrammarReviewAI::ready() const
     return Grammar::canUseAI();
 }
 
+void GrammarReviewAI::whenKnown(std::function<void(bool ready)> done)
+{
+    Grammar::whenAIKnown(std::move(done));
+}
+
 void GrammarReviewAI::translateSentence(const QString &sentence, const QString &word, const QString &meaning,
                                         const QString &target, TextAnswer done)
 {

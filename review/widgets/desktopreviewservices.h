@@ -14,6 +14,7 @@ class GrammarReviewAI : public ReviewAI
 {
 public:
     bool ready() const override;
+    void whenKnown(std::function<void(bool ready)> done) override;
     void translateSentence(const QString &sentence, const QString &word, const QString &meaning, const QString &target,
                            TextAnswer done) override;
     void meaningInSentence(const QString &word, const QString &sentence, const QString &lang,

@@ -169,6 +169,55 @@ private slots:
         QVERIFY(Grammar::appleModelAvailable());
         AIServices::install(before);
     }
+
+    // What can wait for its answer (a review card whose translation server
+    // failed) is told the AI is ready only after the local model, found not
+    // running at the last probe, has been asked once more: on a busy machine
+    // the probe at start may not have its answer in time. A model found
+    // running is told at once, with nothing asked.
+    void whatCanWaitAsksTheLocalModelAgain_data()
+    {
+        QTest::addColumn<bool>("upBefore"); // the last probe found the server
+        QTest::addColumn<bool>("upNow");
+        QTest::addRow("found before") << true << true;
+        QTest::addRow("missed before, running now") << false << true;
+        QTest::addRow("not running") << false << false;
+    }
+    void whatCanWaitAsksTheLocalModelAgain()
+    {
+        QFETCH(bool, upBefore);
+        QFETCH(bool, upNow);
+        env.reset({{"aiProvider", 0}});
+        env.pause({QStringLiteral("orlyn")});
+        quint16 port = 0;
+        {
+            QTcpServer reserve;
+            QVERIFY(reserve.listen(QHostAddress::LocalHost, 0));
+            port = reserve.serverPort();
+        }
+        AIServices services = *AIServices::get();
+        const AIServices before = services;
+        services.localModelBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        AIServices::install(services);
+        FakeChatServer server;
+        if (upBefore)
+            QVERIFY2(server.listen(port), qPrintable(server.errorString()));
+        std::optional<bool> probed;
+        Grammar::probeLocalModel([&probed](bool available) { probed = available; });
+        QTRY_VERIFY_WITH_TIMEOUT(probed.has_value(), 10000);
+        QCOMPARE(*probed, upBefore);
+        if (upNow && !upBefore)
+            QVERIFY2(server.listen(port), qPrintable(server.errorString()));
+        const qsizetype asked = server.modelLists().size();
+        std::optional<bool> told;
+        Grammar::whenAIKnown([&told](bool ready) { told = ready; });
+        if (upBefore)
+            QCOMPARE(told, std::optional<bool>(true));
+        QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
+        QCOMPARE(*told, upNow);
+        QCOMPARE(server.modelLists().size(), asked + (upNow && !upBefore ? 1 : 0));
+        AIServices::install(before);
+    }
 };
 
 QTEST_GUILESS_MAIN(AIAvailabilityTest)

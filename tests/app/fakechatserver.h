@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTime>
 #include <functional>
 
 class FakeChatServer : public QObject
@@ -25,6 +26,8 @@ public:
     QString errorString() const { return m_server.errorString(); }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QStringList prompts() const { return m_prompts; }
+    // When the model list was asked for (hh:mm:ss.zzz), for a failure.
+    QStringList modelLists() const { return m_modelLists; }
 
     FakeChatServer()
     {
@@ -57,6 +60,7 @@ private:
         m_buffers.remove(socket);
         QJsonObject reply;
         if (path.startsWith("/v1/models")) {
+            m_modelLists << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
             reply = {{"data", QJsonArray{QJsonObject{{"id", "modele-local"}}}}};
         } else {
             QString prompt;
@@ -76,4 +80,5 @@ private:
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QStringList m_prompts;
+    QStringList m_modelLists;
 };

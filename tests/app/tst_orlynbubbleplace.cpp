@@ -588,8 +588,12 @@ private slots:
         };
         // One bubble by the word, off the line.
         const QRect inner = lineRect.adjusted(2, 2, -2, -2).toAlignedRect();
+        QString seen; // the bubbles by the word at the last check, for a failure
         const auto offTheLine = [&] {
             const QList<QRect> shown = byTheWord();
+            seen.clear();
+            for (const QRect &r : shown)
+                seen += QStringLiteral("%1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
             return shown.size() == 1 && !shown.first().intersects(inner);
         };
 
@@ -614,8 +618,9 @@ private slots:
         while (watched.elapsed() < 6800) {
             if (!offTheLine())
                 QFAIL(qPrintable(fail(QStringLiteral("%1 ms after it showed, the bubble is not beside the word "
-                                                     "off its line")
-                                          .arg(watched.elapsed()))));
+                                                     "off its line (by the word then: %2)")
+                                          .arg(watched.elapsed())
+                                          .arg(seen.isEmpty() ? QStringLiteral("none") : seen))));
             QTest::qWait(100);
         }
         QVERIFY(s.ended().isEmpty());

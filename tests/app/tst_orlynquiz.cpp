@@ -252,9 +252,15 @@ private Q_SLOTS:
             servers.wait();
             delete serverSide;
         });
+        QStringList modelLists;
         const auto askedToTranslate = [&] {
             QMetaObject::invokeMethod(
-                serverSide, [&] { prompts = chat->prompts(); }, Qt::BlockingQueuedConnection);
+                serverSide,
+                [&] {
+                    prompts = chat->prompts();
+                    modelLists = chat->modelLists();
+                },
+                Qt::BlockingQueuedConnection);
             for (const QString &p : std::as_const(prompts))
                 if (p.startsWith(QStringLiteral("Traduis en français cette phrase : « 我们看")))
                     return true;
@@ -272,7 +278,12 @@ private Q_SLOTS:
         QVERIFY2(answered.isEmpty(), qPrintable(answered));
         // A wait on a condition: a loaded machine has taken more than 30 s
         // from the answer to the AI's request.
-        QTRY_VERIFY_WITH_TIMEOUT(askedToTranslate(), 60000);
+        if (!QTest::qWaitFor(askedToTranslate, 60000)) {
+            s.warnLogEnd();
+            QFAIL(qPrintable(QStringLiteral("the AI was not asked to translate the sentence; it was asked: %1; "
+                                            "its models listed at: %2")
+                                 .arg(prompts.join(QStringLiteral(" | ")), modelLists.join(QStringLiteral(", ")))));
+        }
         // The AI's translation is kept with the word, as the card keeps it.
         QString kept;
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -60,7 +60,17 @@ public:
     QList<TextAnswer> translations;
     QStringList translationSentences;
     QList<PairAnswer> checks;
+    // Whether `whenKnown` answers at once; else each call waits here.
+    bool known = true;
+    QList<std::function<void(bool)>> readinessAsked;
     bool ready() const override { return isReady; }
+    void whenKnown(std::function<void(bool)> done) override
+    {
+        if (known)
+            done(isReady);
+        else
+            readinessAsked.append(std::move(done));
+    }
     void translateSentence(const QString &sentence, const QString &, const QString &, const QString &,
                            TextAnswer done) override
     {

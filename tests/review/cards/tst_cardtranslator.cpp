@@ -107,6 +107,56 @@ private slots:
         QCOMPARE(t.requestsInFlight(), 0);
     }
 
+    // The server fails before the AI is known (a local model just after
+    // start): the card waits for the answer, then asks the AI or gives up;
+    // a card translator gone meanwhile is not called back.
+    void theAIIsWaitedForUntilKnown_data()
+    {
+        QTest::addColumn<bool>("readyOnceKnown");
+        QTest::addColumn<bool>("goneBefore");
+        QTest::addRow("ready once known") << true << false;
+        QTest::addRow("not ready once known") << false << false;
+        QTest::addRow("translator gone before it is known") << true << true;
+    }
+    void theAIIsWaitedForUntilKnown()
+    {
+        QFETCH(bool, readyOnceKnown);
+        QFETCH(bool, goneBefore);
+        ReviewSetup s;
+        const SavedWord w = withSentence();
+        WordStore &store = s.with({w});
+        FakeSentenceTranslator server;
+        FakeReviewAI ai;
+        ai.known = false;
+        ai.isReady = false;
+        auto t = std::make_unique<CardTranslator>(store, server, ai);
+        Got got;
+        t->autoTranslateSentence(w, 0, std::nullopt, got.sink());
+        server.requests.first().done(std::nullopt);
+        QCOMPARE(ai.readinessAsked.size(), 1);
+        QVERIFY(got.answers.isEmpty());
+        QVERIFY(ai.translations.isEmpty());
+        if (goneBefore)
+            t.reset();
+        ai.isReady = readyOnceKnown;
+        ai.readinessAsked.first()(readyOnceKnown);
+        if (goneBefore) {
+            QVERIFY(ai.translations.isEmpty());
+            QVERIFY(got.answers.isEmpty());
+            return;
+        }
+        if (readyOnceKnown) {
+            QCOMPARE(ai.translations.size(), 1);
+            ai.translations.first()(QStringLiteral("Le chat dort."));
+            QCOMPARE(got.answers, (QList<std::optional<QString>>{QStringLiteral("Le chat dort.")}));
+            QCOMPARE(s.onDisk().first().sentenceAuto, std::optional<QString>(QStringLiteral("Le chat dort.")));
+        } else {
+            QVERIFY(ai.translations.isEmpty());
+            QCOMPARE(got.answers, (QList<std::optional<QString>>{std::nullopt}));
+        }
+        QCOMPARE(t->requestsInFlight(), 0);
+    }
+
     void oneRequestPerSense()
     {
         ReviewSetup s;
