@@ -6,6 +6,7 @@
 
 #include "privatebus.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <xcb/xcb.h>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -163,9 +165,44 @@ public:
             }
         }
         m_processes.clear();
+        endStrays();
     }
 
 private:
+    // Daemons that the session's programs started and that left them, as a
+    // speech-dispatcher started on demand in the session's runtime folder
+    // does: found by their command line, which names the session's folder,
+    // and ended, so that none outlives the test.
+    void endStrays() const
+    {
+        if (!m_home.isValid())
+            return;
+        const QByteArray folder = m_home.path().toLocal8Bit() + '/';
+        const auto alive = [](const QString &pid) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            // "pid (name) state ...": the name may hold spaces; a zombie is gone.
+            return stat.open(QIODevice::ReadOnly) && !stat.readAll().split(')').value(1).trimmed().startsWith('Z');
+        };
+        QStringList strays;
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (pid == self || !pid.front().isDigit())
+                continue;
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(folder) && alive(pid))
+                strays << pid;
+        }
+        for (const QString &pid : strays)
+            ::kill(pid.toInt(), SIGTERM);
+        const QDeadlineTimer limit(5000);
+        for (const QString &pid : strays) {
+            while (alive(pid) && !limit.hasExpired())
+                QThread::msleep(20);
+            if (alive(pid))
+                ::kill(pid.toInt(), SIGKILL);
+        }
+    }
+
     QProcess *launch(const QString &program, const QStringList &args, const QProcessEnvironment &env)
     {
         const QString path = QStandardPaths::findExecutable(program);

@@ -390,7 +390,7 @@ private slots:
                     QVERIFY(s.glide(at, at + QPointF(0, 60)));
                     QVERIFY(s.glide(at + QPointF(0, 60), at));
                 }
-                QTest::qWaitFor(
+                (void)QTest::qWaitFor(
                     [&] {
                         if (s.log().count(word.read) == readsBefore)
                             return false;
