@@ -224,8 +224,15 @@ private Q_SLOTS:
             QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
             QVERIFY2(QTest::qWaitFor([&] { return s.log().count("orlyn épinglée (clic)") > pins; }, 30000),
                      s.log().right(3000).constData());
-            QVERIFY(s.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                               QStringLiteral("^Bouton$"), QStringLiteral("windowraise")}));
+            // xdotool's search ends at the first window that goes while it
+            // walks the tree (a tooltip, a bubble closing): it is run again.
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return s.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("^Bouton$"),
+                                      QStringLiteral("windowraise")});
+                },
+                15000));
             QVERIFY(s.glide(s.pointer(), button));
             QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
             const bool closed = QTest::qWaitFor(

@@ -1,4 +1,5 @@
 #include "orlynsession.h"
+#include "sessionshard.h"
 #include "x11mapwatch.h"
 #include "x11testclient.h"
 
@@ -106,17 +107,22 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QStringList>("later");
+        std::function<bool()> taken = shardRows();
+        const auto add = [&](const char *name, const QString &line, const QString &first, const QStringList &later) {
+            if (taken())
+                QTest::newRow(name) << line << first << later;
+        };
         // Words other than those the program may read as samples of its own.
-        QTest::addRow("French") << QStringLiteral("Les enfants mangent des pommes.") << QStringLiteral("mangent")
-                                << QStringList{QStringLiteral("enfants"), QStringLiteral("pommes")};
-        QTest::addRow("English") << QStringLiteral("The children were reading books.") << QStringLiteral("reading")
-                                 << QStringList{QStringLiteral("children"), QStringLiteral("books")};
-        QTest::addRow("Japanese") << QStringLiteral("駅の前で友達を待っています。") << QStringLiteral("友達")
-                                  << QStringList{QStringLiteral("駅"), QStringLiteral("待って")};
-        QTest::addRow("Russian") << QStringLiteral("Дети читают новые книги.") << QStringLiteral("читают")
-                                 << QStringList{QStringLiteral("новые"), QStringLiteral("книги")};
-        QTest::addRow("Polish") << QStringLiteral("Dzieci czytają książkę, a kot śpi.") << QStringLiteral("czytają")
-                                << QStringList{QStringLiteral("książkę"), QStringLiteral("kot")};
+        add("French", QStringLiteral("Les enfants mangent des pommes."), QStringLiteral("mangent"),
+            QStringList{QStringLiteral("enfants"), QStringLiteral("pommes")});
+        add("English", QStringLiteral("The children were reading books."), QStringLiteral("reading"),
+            QStringList{QStringLiteral("children"), QStringLiteral("books")});
+        add("Japanese", QStringLiteral("駅の前で友達を待っています。"), QStringLiteral("友達"),
+            QStringList{QStringLiteral("駅"), QStringLiteral("待って")});
+        add("Russian", QStringLiteral("Дети читают новые книги."), QStringLiteral("читают"),
+            QStringList{QStringLiteral("новые"), QStringLiteral("книги")});
+        add("Polish", QStringLiteral("Dzieci czytają książkę, a kot śpi."), QStringLiteral("czytają"),
+            QStringList{QStringLiteral("książkę"), QStringLiteral("kot")});
     }
 
     void theFirstWordOfALanguageIsAsFastAsALaterOne()
