@@ -3,6 +3,33 @@
 #include "app/fakechatserver.h"
 #include "localmodel.h"
 
+namespace {
+
+// Points the local model at 127.0.0.1:`port` while it lives.
+struct LocalModelAt
+{
+    explicit LocalModelAt(quint16 port)
+        : before(*AIServices::get())
+    {
+        AIServices services = before;
+        services.localModelBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        AIServices::install(services);
+    }
+    ~LocalModelAt() { AIServices::install(before); }
+    LocalModelAt(const LocalModelAt &) = delete;
+    LocalModelAt &operator=(const LocalModelAt &) = delete;
+    const AIServices before;
+};
+
+// A port on 127.0.0.1 where nothing listens yet; 0 when none could be had.
+quint16 freePort()
+{
+    QTcpServer reserve;
+    return reserve.listen(QHostAddress::LocalHost, 0) ? reserve.serverPort() : 0;
+}
+
+} // namespace
+
 class AIAvailabilityTest : public QObject
 {
     Q_OBJECT
@@ -93,17 +120,9 @@ private slots:
     {
         QFETCH(bool, waiterGoes);
         env.reset();
-        // A port where nothing listens yet.
-        quint16 port = 0;
-        {
-            QTcpServer reserve;
-            QVERIFY(reserve.listen(QHostAddress::LocalHost, 0));
-            port = reserve.serverPort();
-        }
-        AIServices services = *AIServices::get();
-        const AIServices before = services;
-        services.localModelBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        AIServices::install(services);
+        const quint16 port = freePort();
+        QVERIFY(port != 0);
+        const LocalModelAt local(port);
         const int timers = env.platform.clock->pendingTimers();
         auto panel = std::make_unique<QObject>();
         QList<bool> told;
@@ -128,7 +147,6 @@ private slots:
             QVERIFY(Grammar::appleModelAvailable());
             QCOMPARE(env.platform.clock->pendingTimers(), timers);
         }
-        AIServices::install(before);
     }
 
     // A server that answered and then stopped: the first request it does
@@ -141,10 +159,7 @@ private slots:
         FakeChatServer server;
         QVERIFY2(server.listen(0), qPrintable(server.errorString()));
         const quint16 port = server.port();
-        AIServices services = *AIServices::get();
-        const AIServices before = services;
-        services.localModelBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        AIServices::install(services);
+        const LocalModelAt local(port);
         auto panel = std::make_unique<QObject>();
         QList<bool> told;
         Grammar::watchLocalModel(panel.get(), [&told](bool available) { told << available; });
@@ -167,7 +182,6 @@ private slots:
         env.platform.clock->advance(4000);
         QTRY_COMPARE_WITH_TIMEOUT(told, (QList<bool>{true, false, true}), 10000);
         QVERIFY(Grammar::appleModelAvailable());
-        AIServices::install(before);
     }
 
     // What can wait for its answer (a review card whose translation server
@@ -189,16 +203,9 @@ private slots:
         QFETCH(bool, upNow);
         env.reset({{"aiProvider", 0}});
         env.pause({QStringLiteral("orlyn")});
-        quint16 port = 0;
-        {
-            QTcpServer reserve;
-            QVERIFY(reserve.listen(QHostAddress::LocalHost, 0));
-            port = reserve.serverPort();
-        }
-        AIServices services = *AIServices::get();
-        const AIServices before = services;
-        services.localModelBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        AIServices::install(services);
+        const quint16 port = freePort();
+        QVERIFY(port != 0);
+        const LocalModelAt local(port);
         FakeChatServer server;
         if (upBefore)
             QVERIFY2(server.listen(port), qPrintable(server.errorString()));
@@ -216,7 +223,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
         QCOMPARE(*told, upNow);
         QCOMPARE(server.modelLists().size(), asked + (upNow && !upBefore ? 1 : 0));
-        AIServices::install(before);
     }
 };
 

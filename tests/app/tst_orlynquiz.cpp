@@ -274,7 +274,8 @@ private Q_SLOTS:
                                                 {QStringLiteral("aiProvider"), qint64(0)}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QString path = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
-        const QString answered = answerTheFirstQuestion(s, keptWords(true));
+        // On the data the build makes, as a learner's program starts.
+        const QString answered = answerTheFirstQuestion(s, keptWords(true), 2, QStringLiteral(ORLYN_BUILT_DATA));
         QVERIFY2(answered.isEmpty(), qPrintable(answered));
         // A wait on a condition: a loaded machine has taken more than 30 s
         // from the answer to the AI's request.
