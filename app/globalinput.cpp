@@ -146,6 +146,7 @@ void GlobalInput::fillHooks(ShellHooks &hooks)
 void GlobalInput::registerHotKeys()
 {
     m_hotKeys.registerAll();
+    emit hotKeysRegistered();
 }
 
 void GlobalInput::showHotKeyIntro()

@@ -65,6 +65,11 @@ public:
     void onHold();
     void onThreeFingerTap();
 
+signals:
+    // The hot keys were registered again: a letter or an on/off choice
+    // changed, and with it their labels.
+    void hotKeysRegistered();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

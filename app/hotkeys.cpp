@@ -140,7 +140,13 @@ void HotKeys::handle(HotKey id)
     const ShellCommand *command = ShellCommands::forHotKey(id);
     if (!d || !command)
         return;
-    if (!command->whileOff && !Settings::shared().enabled.get())
+    // Each press is in the log: a report of a key that seemed to do nothing
+    // then tells whether it reached the program at all.
+    const bool off = !command->whileOff && !Settings::shared().enabled.get();
+    DebugLog::log(QStringLiteral("raccourci %1 : %2%3")
+                      .arg(HotKeyPrefs::label(id), QLatin1String(command->name),
+                           off ? QStringLiteral(" (lecture désactivée : ignoré)") : QString()));
+    if (off)
         return;
     command->run(*d);
 }

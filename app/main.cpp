@@ -7,6 +7,7 @@
 #include "desktopselection.h"
 #include "desktopurlopener.h"
 #include "durablefile.h"
+#include "heaptrim.h"
 #include "messageboxalertsink.h"
 #include "platform.h"
 #include "platformsetup.h"
@@ -37,9 +38,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -52,7 +50,6 @@ constexpr int kReadsEndMs = 300;
 
 int main(int argc, char *argv[])
 {
-#if defined(__GLIBC__)
     // Few heaps for every thread: the recognition models (10 to 50 MiB
     // each) are loaded and ended on short-lived reading threads, and with a
     // heap per thread their freed pages stayed split over dozens of heaps,
@@ -62,9 +59,9 @@ int main(int argc, char *argv[])
     // small allocations, and three loads on two heaps waited on each other's
     // locks (a first read of pixels took 150 ms longer). New threads take
     // the heaps in turn, so those three loads each have one of their own;
-    // six or eight heaps grew a cycle of use by a tenth again.
-    mallopt(M_ARENA_MAX, 4);
-#endif
+    // six or eight heaps grew a cycle of use by a tenth again. A user who
+    // chose the number of heaps keeps it.
+    HeapTrim::limitHeaps(4);
     // The command line first: --help and --version answer without a display
     // and without starting anything.
     CommandLine command;
@@ -190,6 +187,13 @@ int main(int argc, char *argv[])
     DebugLog::shutdown();
     instance.release(); // a relaunched instance must find the place free
     delegate.finishRelaunch();
+    // What the standard streams still buffer (the diagnostics on stderr's
+    // pipe or file, a redirected stdout) is not flushed by `_Exit`. Only
+    // those two: flushing every stream takes each one's lock, and a thread
+    // blocked reading a pipe of its own (a sound capture's) holds that lock
+    // for good, so the quit hung.
+    std::fflush(stdout);
+    std::fflush(stderr);
     // Everything kept is written: the process ends without destroying what
     // it holds. A read still running would use what that destroys (the
     // library, its locks, the tables), and the tables of every language read

@@ -31,8 +31,8 @@ PreparationThreads::PreparationThreads()
     // The preparation done, its threads end within the start rather than
     // wake the idle program 30 s later to end.
     m_pool.setExpiryTimeout(kExpiryMs);
-    m_now.setMaxThreadCount(1);
-    m_now.setExpiryTimeout(kExpiryMs);
+    m_awaitedJobs.setMaxThreadCount(1);
+    m_awaitedJobs.setExpiryTimeout(kExpiryMs);
 }
 
 void PreparationThreads::start(std::function<void()> job)
@@ -44,7 +44,7 @@ void PreparationThreads::start(std::function<void()> job)
 void PreparationThreads::startNow(std::function<void()> job)
 {
     if (job && !m_ended)
-        m_now.start(guarded(std::move(job), false));
+        m_awaitedJobs.start(guarded(std::move(job), false));
 }
 
 std::function<void()> PreparationThreads::guarded(std::function<void()> job, bool lowered)
@@ -63,11 +63,11 @@ bool PreparationThreads::end(QDeadlineTimer deadline)
 {
     m_ended = true;
     m_pool.clear();
-    m_now.clear();
+    m_awaitedJobs.clear();
     const auto waitFor = [&deadline](QThreadPool &pool) {
         const qint64 left = deadline.remainingTime();
         return pool.waitForDone(left < 0 ? -1 : int(std::min<qint64>(left, INT_MAX)));
     };
     const bool prepared = waitFor(m_pool);
-    return waitFor(m_now) && prepared;
+    return waitFor(m_awaitedJobs) && prepared;
 }

@@ -35,6 +35,6 @@ private:
     std::function<void()> guarded(std::function<void()> job, bool lowered);
 
     QThreadPool m_pool;
-    QThreadPool m_now; // the jobs started now
+    QThreadPool m_awaitedJobs; // the jobs a rest is soon to wait for (`startNow`)
     std::atomic<bool> m_ended{false};
 };

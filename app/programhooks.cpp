@@ -2,6 +2,7 @@
 
 #include "aiservices.h"
 #include "aiprovider.h"
+#include "heaptrim.h"
 #include "keychain.h"
 #include "localmodel.h"
 #include "appdelegate.h"
@@ -26,7 +27,9 @@
 #include "keptwords.h"
 #include "keptwordswiring.h"
 #include "hotkeyprefs.h"
+#include "linemodels.h"
 #include "listenshortcut.h"
+#include "loc.h"
 #include "ocrcache.h"
 #include "openplugs.h"
 #include "storekeptwords.h"
@@ -119,7 +122,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThreadPool>
-#include <malloc.h>
 
 namespace {
 
@@ -151,30 +153,11 @@ std::shared_ptr<BandReader> &bandReader()
 }
 
 // The recognition languages of the languages read (switched off ones left
-// out), the user's Chinese script first.
+// out), the user's Chinese script first: the models the pointer's passes read
+// with, decided in one place for every reader.
 QStringList languagesRead()
 {
-    const Snapshot s = Settings::shared().snapshot(true);
-    QStringList languages;
-    if (s.zh) {
-        const bool hant = Settings::shared().chineseScript() == u"zh-Hant";
-        languages << QStringLiteral("zh-Hans") << QStringLiteral("zh-Hant");
-        if (hant)
-            languages.swapItemsAt(0, 1);
-    }
-    if (s.th)
-        languages << QStringLiteral("th-TH");
-    if (s.ja)
-        languages << QStringLiteral("ja-JP");
-    if (s.ru)
-        languages << QStringLiteral("ru-RU");
-    if (s.fr)
-        languages << QStringLiteral("fr-FR");
-    if (s.en)
-        languages << QStringLiteral("en-US");
-    if (s.pl)
-        languages << QStringLiteral("pl-PL");
-    return languages;
+    return LineModels::ofLanguagesRead(Settings::shared().snapshot(true), Settings::shared().chineseScript());
 }
 
 // The bubble's listen buttons name the hot key that speaks the shown word.
@@ -214,13 +197,23 @@ ShellHooks programHooks()
         // data here.
         HoverLookup::warmUp(CEDict::shared());
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
+        // Chinese words kept before the bubble's first entry was kept get it,
+        // on the main thread, where the store lives.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                if (CEDict::shared().loaded())
+                    WordStore::shared().mendKeptEntries(
+                        [](const QString &word) { return CEDict::shared().lookup(word); });
+            },
+            Qt::QueuedConnection);
         // A Chinese word's senses are recognised as English before they are
         // translated: the recogniser's module is loaded here, not by the
         // first bubble.
         languageRecognizer()->hypotheses(QStringLiteral("library; CL:家"), {QStringLiteral("en")}, 1);
         // Not the quiz's tables: about 120 MiB for as long as the program
         // runs, for every user; the first series builds them (a second or so).
-        malloc_trim(0);
+        HeapTrim::shared().request();
     };
     h.preloadDictionaries = [] {
         AppleDict::preload();
@@ -368,7 +361,7 @@ ShellHooks programHooks()
             [samples, outcome] {
                 // The files read and parsed are gone again: their pages go
                 // back to the system rather than stay with the pool's heaps.
-                malloc_trim(0);
+                HeapTrim::shared().request();
                 QStringList ready;
                 const QMutexLocker locked(&outcome->lock);
                 for (qsizetype i = 0; i < samples.size(); ++i)
@@ -392,9 +385,10 @@ ShellHooks programHooks()
                                      [] { return ExtrasServices::get()->encyclopediaTemplate; });
     OnlineServices::setAddressReader(OnlineService::Geocoder, [] { return ExtrasServices::get()->geocoderBase; });
     OnlineServices::setAddressReader(OnlineService::MapTiles, [] { return ExtrasServices::get()->tileTemplate; });
+    // The summaries come in the interface language: its edition is shown.
     OnlineServices::setAddressReader(OnlineService::WorkSummaries, [] {
-        const QString chosen = Platform::get().defaults->string(SourceContext::kSummaryServerKey).trimmed();
-        return chosen.isEmpty() ? SourceContext::kDefaultSummaryServer : chosen;
+        return SourceContext::summaryServer(Platform::get().defaults->string(SourceContext::kSummaryServerKey),
+                                            Loc::lang());
     });
     OnlineServices::setAddressReader(OnlineService::Translation, [] { return Translator::shared().serverBase(); });
     OnlineServices::setAddressReader(OnlineService::LocalModel, [] { return AIServices::get()->localModelBase; });
@@ -520,6 +514,7 @@ ShellHooks programHooks()
     };
     OpenPlugs::note(QStringLiteral("band"), SubtitleBandServicesPlugs::empty(bandServices));
     auto *band = new SubtitleBand(bandServices);
+    QObject::connect(input, &GlobalInput::hotKeysRegistered, band, &SubtitleBand::shortcutChanged);
     h.armSubtitleBand = [band] { band->armMouseButton(); };
     h.toggleSubtitleBand = [band] { band->toggle(); };
     h.subtitleBandShown = [band] { return band->isShown(); };
@@ -589,12 +584,17 @@ ShellHooks programHooks()
 
 void installTextServices()
 {
-    HantCache::setConverter([](const QString &simplified) -> std::optional<QString> {
-        const CEDict &dict = CEDict::shared();
-        if (!dict.loaded())
-            return std::nullopt;
-        return dict.convertScript(simplified, CEDict::Script::Traditional);
-    });
+    // Both scripts from the Chinese dictionary's pairs, once it is in.
+    const auto towards = [](CEDict::Script script) {
+        return [script](const QString &text) -> std::optional<QString> {
+            const CEDict &dict = CEDict::shared();
+            if (!dict.loaded())
+                return std::nullopt;
+            return dict.convertScript(text, script);
+        };
+    };
+    HantCache::setConverter(towards(CEDict::Script::Traditional));
+    HantCache::setSimplifier(towards(CEDict::Script::Simplified));
 
     HoverServices services;
     services.recognizer = languageRecognizer();
@@ -633,6 +633,9 @@ void installTextServices()
         return screens.first()->geometry().height();
     };
     HoverServices::install(std::move(services));
+    // Made here, at the program's priority: their first use may come from a
+    // preparation's thread.
+    HoverLookup::startThreads();
 
     // AI requests: the user's keys in the desktop's secret store, the
     // answer-language test on the same recogniser.
@@ -679,13 +682,16 @@ bool endScreenReading(QDeadlineTimer deadline)
 
 void installScreenRecognition()
 {
-    // Three recognisers, each with its own models: the rests of the pointer
-    // keep theirs for the pause between rests, while a region capture and
-    // the subtitle band, explicit acts, give theirs back as soon as they are
-    // over, and neither ends the models the other reads with.
-    auto recognizer = std::make_shared<TesseractRecognizer>();
-    auto regionRecognizer = std::make_shared<TesseractRecognizer>();
-    auto bandRecognizer = std::make_shared<TesseractRecognizer>();
+    // Three readers of one pool of engines, so that each model is loaded
+    // once for them all: the rests of the pointer keep theirs for the pause
+    // between rests, while a region capture and the subtitle band, explicit
+    // acts, release theirs as soon as they are over, which ends none that
+    // another reader keeps.
+    const auto engines =
+        std::make_shared<TesseractEngines>(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+    auto recognizer = std::make_shared<TesseractRecognizer>(engines);
+    auto regionRecognizer = std::make_shared<TesseractRecognizer>(engines);
+    auto bandRecognizer = std::make_shared<TesseractRecognizer>(engines);
     screenRecognizers() = {recognizer, regionRecognizer, bandRecognizer};
     // Follows the screens on the main thread; captures on the read's thread.
     auto capture = std::make_shared<X11ScreenCapture>();

@@ -46,8 +46,25 @@ Use useOf(qint64 pid)
     return u;
 }
 
+// The use of the process's threads read every 100 ms for `ms`: a thread that
+// ends meanwhile (a pool's thread whose idle time ran out) keeps what it used
+// up to the last reading that saw it, so its last wake-ups count.
+Use useThrough(qint64 pid, qint64 ms)
+{
+    Use seen = useOf(pid);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        QThread::msleep(100);
+        const Use now = useOf(pid);
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            seen.insert(it.key(), it.value());
+    }
+    return seen;
+}
+
 // What the process used between two readings: threads that began meanwhile
-// count whole; what a thread that ended meanwhile used after `before` is lost.
+// count whole; what a thread that ended meanwhile used after the last
+// reading that saw it is lost.
 struct Spent
 {
     double cpuSeconds = 0;
@@ -172,8 +189,7 @@ void BM_IdleFromFifteenSeconds(benchmark::State &state)
         for (int window = 0; window < 3; ++window) {
             const Use before = useOf(pid);
             const qint64 startNs = nowNs();
-            QThread::msleep(20000);
-            const Spent spent = spentBetween(before, useOf(pid));
+            const Spent spent = spentBetween(before, useThrough(pid, 20000));
             const double wall = double(nowNs() - startNs) / 1e9;
             const double wakeups = double(spent.runs) / wall;
             const double cpu = 100.0 * spent.cpuSeconds / wall;

@@ -8,7 +8,12 @@
 //   one kept, the words window on its quiz with a question answered, the
 //   settings window, a region capture, the subtitle band shown, a line read
 //   under it and the band put away (targets: from the second cycle on, no
-//   growth beyond 5 % a cycle; at most 300 MiB at the end).
+//   growth beyond 5 % a cycle; at most 300 MiB at the end);
+// - with the seven languages read, the pointer resting every 15 s on a line
+//   that only its pixels tell, a region capture every other rest and the
+//   subtitle band read every fourth: sampled each second while in use
+//   (targets: median at most 300 MiB, peak at most 350 MiB, the band's reads
+//   included), and two minutes after the last read (at most 200 MiB).
 // The first twice: with the data folder of the build, and laid out as a
 // package installs it (word lists mapped from both, their files being only
 // ever replaced whole). Each run is a fresh start of the
@@ -31,7 +36,12 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -199,7 +209,8 @@ void report(benchmark::State &state, const std::string &name, const std::vector<
 
 // With `installed` set, the program laid out in `tree` as a package installs
 // it, else as the build leaves it.
-QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {}, QTemporaryDir *tree = nullptr)
+QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {}, QTemporaryDir *tree = nullptr,
+                      const QVariantMap &preferences = fourLanguages())
 {
     QString dataDir = QStringLiteral(ORLYN_BUILT_DATA);
     if (tree) {
@@ -211,7 +222,7 @@ QString startWithTray(OrlynSession &s, const QList<SavedWord> &kept = {}, QTempo
     QStringList texts;
     for (const Line &l : lines())
         texts << l.text;
-    QString error = s.startDesktop(QPoint(40, 40), texts, fourLanguages(), true);
+    QString error = s.startDesktop(QPoint(40, 40), texts, preferences, true);
     if (error.isEmpty()
         && !s.atspi.openGtkWindow(kSubtitleAt, {QStringLiteral("Bonjour Marie, où vas-tu ce soir ?")}, {QStringLiteral("--px=32")}).process)
         error = QStringLiteral("the subtitle window did not show");
@@ -342,6 +353,106 @@ void BM_CyclesOfUse(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CyclesOfUse)->ArgName("cycles")->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Every language read.
+QVariantMap sevenLanguages()
+{
+    QVariantMap preferences = fourLanguages();
+    for (const char *on : {"plMode", "ruMode", "thMode"})
+        preferences.insert(QLatin1String(on), qint64(0));
+    return preferences;
+}
+
+// The `nth` rest on `at` until the program has read a word of `lang` there
+// (a pixel aside each time: the very point read before is not read again).
+// Whether it did.
+bool restOnPixels(OrlynSession &s, QPointF at, const QByteArray &lang, int nth)
+{
+    const QByteArray read = QByteArray("→ ") + lang + ':';
+    const int before = logged(s, read);
+    const QDeadlineTimer limit(30000);
+    for (int attempt = nth * 2; logged(s, read) == before && !limit.hasExpired(); ++attempt) {
+        s.moveTo(at + QPointF(attempt % 5 - 2, attempt % 3 - 1));
+        s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"), QStringLiteral("0")});
+        (void)QTest::qWaitFor([&] { return logged(s, read) > before; }, 8000);
+    }
+    return logged(s, read) > before;
+}
+
+void BM_PixelReadersSevenLanguages(benchmark::State &state)
+{
+    using namespace std::chrono_literals;
+    const int rests = int(state.range(0));
+    constexpr int kEveryMs = 15000;
+    for (auto _ : state) {
+        OrlynSession s;
+        if (const QString error = startWithTray(s, {}, nullptr, sevenLanguages()); !error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        // A GTK label whose application is off the accessibility bus: only
+        // its pixels tell its words.
+        const QString text = QStringLiteral("他见多识广，我们今天去公园散步。 Le chat dort sur le canapé.");
+        QProcessEnvironment env = s.desktop.environment();
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        const AtspiSession::Window label = s.atspi.openWindow(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py"), text, QStringLiteral("28"),
+             QStringLiteral("40"), QStringLiteral("420"), QStringLiteral("1100")},
+            env);
+        if (!label.process || label.chars.size() != text.size()) {
+            state.SkipWithError("the label did not show (python3-gi is needed)");
+            return;
+        }
+        const QList<std::pair<QPointF, QByteArray>> words{
+            {label.centreOf(int(text.indexOf(u"公园"))), "zh"}, {label.centreOf(int(text.indexOf(u"canapé")) + 2), "fr"}};
+        const qint64 pid = s.orlyn.processId();
+        // Past the start-up's deferred work.
+        QTest::qWait(30000);
+        std::mutex mutex;
+        std::vector<double> samples;
+        std::atomic<bool> sampling{true};
+        std::thread sampler([&] {
+            while (sampling) {
+                const double mib = ProcessMemory::residentMiB(pid);
+                {
+                    const std::lock_guard lock(mutex);
+                    samples.push_back(mib);
+                }
+                std::this_thread::sleep_for(1s);
+            }
+        });
+        int failed = 0;
+        for (int rest = 0; rest < rests; ++rest) {
+            QElapsedTimer cycle;
+            cycle.start();
+            const auto &[at, lang] = words[rest % words.size()];
+            if (!restOnPixels(s, at, lang, rest / int(words.size())))
+                ++failed;
+            away(s);
+            if (rest % 2 == 1 && !regionRound(s))
+                ++failed;
+            if (rest % 4 == 3 && !bandRound(s))
+                ++failed;
+            QTest::qWait(int(std::max<qint64>(0, kEveryMs - cycle.elapsed())));
+        }
+        sampling = false;
+        sampler.join();
+        std::vector<double> sorted = samples;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["use_median_MiB"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        state.counters["use_peak_MiB"] = sorted.empty() ? 0 : sorted.back();
+        // Two minutes after the last read, the pointer away.
+        QTest::qWait(120000);
+        state.counters["after_2min_MiB"] = ProcessMemory::settledMiB(pid);
+        state.counters["steps_failed"] = failed;
+        state.SetLabel(ProcessMemory::largestMappings(pid).toStdString());
+        if (failed)
+            qWarning("%s", s.log().right(4000).constData());
+        s.stop();
+    }
+}
+BENCHMARK(BM_PixelReadersSevenLanguages)->ArgName("rests")->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -50,13 +50,13 @@ long residentKb()
 NatureSources frenchSources()
 {
     NatureSources s;
-    s.wikiNote = [](const QString &, const QString &, const QString &, const QString &) -> std::optional<QString> {
+    s.wikiNote = [](const WordInSentence &, const QString &, const QString &) -> std::optional<QString> {
         return QStringLiteral("verbe");
     };
-    s.wordClass = [](const QString &, const QString &, const QString &) -> std::optional<WordTagger::LexicalClass> {
+    s.wordClass = [](const WordInSentence &, const QString &) -> std::optional<WordTagger::LexicalClass> {
         return WordTagger::LexicalClass::Verb;
     };
-    s.frenchInfinitive = [](const QString &, const QString &) -> std::optional<QString> { return QStringLiteral("aller"); };
+    s.frenchInfinitive = [](const WordInSentence &) -> std::optional<QString> { return QStringLiteral("aller"); };
     s.frenchForms = [](const QString &, const QString &) { return QStringList{QStringLiteral("imparfait, il")}; };
     return s;
 }
@@ -189,12 +189,12 @@ const NatureSources &installedSources()
         FrenchConjugator::shared().load(QStringLiteral(ORLYN_BUILT_DATA "/conj-fr.json"));
         HoverServices s;
         s.tagger = tagger;
-        s.frenchInfinitive = [tagger](const QString &w, const QString &sentence) {
-            return FrenchConjugator::shared().infinitive(w, sentence, tagger.get());
+        s.frenchInfinitive = [tagger](const WordInSentence &w) {
+            return FrenchConjugator::shared().infinitive(w, tagger.get());
         };
         s.frenchConjugate = [](const QString &inf) { return FrenchConjugator::shared().conjugate(inf); };
-        s.englishInfinitive = [tagger](const QString &w, const QString &sentence) {
-            return EnglishConjugator::infinitive(w, sentence, tagger.get());
+        s.englishInfinitive = [tagger](const WordInSentence &w) {
+            return EnglishConjugator::infinitive(w, tagger.get());
         };
         s.englishForms = [](const QString &base) -> std::optional<Conjugation> { return EnglishConjugator::forms(base); };
         HoverServices::install(std::move(s));

@@ -878,20 +878,21 @@ QString SourceContext::sentenceContextPromptNow(const QString &text)
     return sentencePrompt(w, promptTermsOf(w, text), promptRefusalsOf(w, text), summary, title, meaningPromptOf(w));
 }
 
+QString SourceContext::summaryServer(const QString &chosen, const QString &lang)
+{
+    QString base = chosen.trimmed().isEmpty() ? kDefaultSummaryServer : chosen.trimmed();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base.replace(QLatin1String("%1"), lang);
+}
+
 std::optional<QString> SourceContext::summaryUrl(const QString &title) const
 {
     if (m_services.defaults && !OnlineServices::isOn(OnlineService::WorkSummaries, *m_services.defaults))
         return std::nullopt;
     const QString lang = m_services.lang ? m_services.lang() : QStringLiteral("fr");
-    QString base = kDefaultSummaryServer;
-    if (m_services.defaults) {
-        const QString pref = m_services.defaults->string(kSummaryServerKey).trimmed();
-        if (!pref.isEmpty())
-            base = pref;
-    }
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    base = base.replace(QLatin1String("%1"), lang);
+    const QString base =
+        summaryServer(m_services.defaults ? m_services.defaults->string(kSummaryServerKey) : QString(), lang);
     const QUrl baseUrl(base);
     const bool https = baseUrl.scheme() == u"https";
     const bool loopback = baseUrl.scheme() == u"http" && baseUrl.host() == u"127.0.0.1";

@@ -69,6 +69,9 @@ public:
     // or http to 127.0.0.1).
     static inline const QString kSummaryServerKey = QStringLiteral("workSummaryServer");
     static inline const QString kDefaultSummaryServer = QStringLiteral("https://%1.wikipedia.org");
+    // The summaries' address for `lang`: the preference `chosen`, else the
+    // default edition's, with the language put in and no trailing "/".
+    static QString summaryServer(const QString &chosen, const QString &lang);
 
     // What readers on other threads see: the chosen work and its terms.
     struct Snapshot

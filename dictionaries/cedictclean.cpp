@@ -27,13 +27,6 @@ const QStringList &variantWordings()
     return p;
 }
 
-const QStringList &referencePrefixes()
-{
-    static const QStringList p = variantWordings()
-        + QStringList{QStringLiteral("surname "), QStringLiteral("see "), QStringLiteral("used in")};
-    return p;
-}
-
 const QStringList &meaningfulTestPrefixes()
 {
     static const QStringList p = variantWordings() + QStringList{QStringLiteral("see "), QStringLiteral("used in")};
@@ -54,6 +47,18 @@ bool startsWithCapital(const QString &s) { return !s.isEmpty() && s.front().isUp
 
 } // namespace
 
+const QStringList &CEDictClean::referencePrefixes()
+{
+    static const QStringList p = variantWordings()
+        + QStringList{QStringLiteral("surname "), QStringLiteral("see "), QStringLiteral("used in")};
+    return p;
+}
+
+bool CEDictClean::isPointer(const QString &gloss)
+{
+    return startsWithAny(gloss, referencePrefixes()) || gloss.startsWith(QLatin1String("abbr. for"));
+}
+
 bool CEDictClean::isVariantOnly(const Entry &entry)
 {
     return !entry.defs.isEmpty() && std::all_of(entry.defs.cbegin(), entry.defs.cend(), [](const QString &gloss) {
@@ -69,7 +74,14 @@ QString CEDictClean::cleanGloss(const QString &gloss)
     static const QRegularExpression pair(QStringLiteral("[\\p{Han}]+\\|([\\p{Han}]+)"));
     static const QRegularExpression bound(QStringLiteral("\\(bound form\\)"));
     static const QRegularExpression taiwan(QStringLiteral("Taiwan pr\\.[^;]*"));
+    // A classifier note inside a gloss ("river (CL:條|条[tiao2],道[dao4])"):
+    // the bubble names classifiers on the word's class line.
+    static const QRegularExpression innerClassifiers(QStringLiteral("\\s*\\(CL:[^)]*\\)"));
+    // Likewise a Taiwanese pronunciation in brackets ("with (Taiwan pr. [han4])").
+    static const QRegularExpression innerTaiwan(QStringLiteral("\\s*\\(Taiwan pr\\.[^)]*\\)"));
     QString s = gloss;
+    s.remove(innerClassifiers);
+    s.remove(innerTaiwan);
     s.remove(reading);
     s.replace(pair, QStringLiteral("\\1"));
     s.remove(bound);

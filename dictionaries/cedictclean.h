@@ -31,6 +31,13 @@ public:
     // Every gloss of the entry names it a variant of another form ("variant
     // of 館"): a rare form, not the one to show for its headword.
     static bool isVariantOnly(const Entry &entry);
+    // The wordings that open a gloss naming no meaning of its own: the
+    // variants' ("variant of", "old variant of" …), "surname ", "see ",
+    // "used in". Matched case-sensitively at the gloss's start.
+    static const QStringList &referencePrefixes();
+    // A gloss that points to another word rather than giving a meaning: a
+    // reference as above, or an abbreviation of another word ("abbr. for 書經").
+    static bool isPointer(const QString &gloss);
     // A translation candidate without bracketed notes.
     static QString stripBrackets(const QString &candidate);
 };

@@ -1,32 +1,23 @@
 #include "chinesesplitrules.h"
 
+#include "closedwordclasses.h"
+
 #include <cmath>
 
 namespace {
 
-// The demonstratives a classifier follows as it follows a numeral (这种,
-// 那本, 每个): a closed class of the grammar.
-bool isDemonstrative(QStringView c)
-{
-    return c.size() == 1 && QStringView(u"这這那哪每某各").contains(c.front());
-}
+using ClosedWordClasses::isChineseDemonstrative;
+using ClosedWordClasses::isChineseDirection;
+using ClosedWordClasses::isChineseTowards;
 
 // The coverbs that put the object (把) or the doer (被) before the verb:
 // what follows them up to the verb is a noun phrase, never part of them.
-bool isObjectCoverb(QChar c)
+// 被 is one only after the subject it makes the verb's object (他被…); at a
+// clause's start, after 的 or after 把 it begins a noun (被子 "quilt", 被单
+// "sheet"), whose object-verb reading would cut it.
+bool isObjectCoverb(QChar c, QChar classBefore)
 {
-    return c == u'把' || c == u'被';
-}
-
-// The prepositions of a direction (往, 向, 朝 "towards") and the place words
-// that name one (前, 后, 上, 东 …): 往前走 is "go towards the front".
-bool isTowards(QChar c)
-{
-    return QStringView(u"往向朝").contains(c);
-}
-bool isDirection(QChar c)
-{
-    return QStringView(u"前后後左右上下里裡外东東南西北").contains(c);
+    return c == u'把' || (c == u'被' && (classBefore == u'n' || classBefore == u'r'));
 }
 
 // A numeral and its classifier are two words, as the counts of running text
@@ -46,9 +37,10 @@ CEDict::Segmentation ChineseSplitRules::apply(const CEDict::Segmentation &split,
     const auto classesOf = [&](const CEDict::Segment &s) {
         return run.classes(run.text(s.start, s.length)).value_or(QString());
     };
-    // The usual class, and whether a word may be of a class.
-    const auto usual = [](const QString &classes) { return classes.isEmpty() ? QChar() : classes.front(); };
-    const auto may = [](const QString &classes, char16_t c) { return classes.contains(QChar(c)); };
+    // The class the lexicon gives a word first, and whether it gives it a
+    // class at all.
+    const auto usualClass = [](const QString &classes) { return classes.isEmpty() ? QChar() : classes.front(); };
+    const auto hasClass = [](const QString &classes, char16_t c) { return classes.contains(QChar(c)); };
 
     CEDict::Segmentation out;
     out.reserve(split.size() + 4);
@@ -60,7 +52,7 @@ CEDict::Segmentation ChineseSplitRules::apply(const CEDict::Segmentation &split,
         }
         const CEDict::Segment first{s.start, 1}, second{s.start + 1, 1};
         const QString word = run.text(s.start, 2);
-        const QChar a = word.front(), b = word.back();
+        const QChar a = word.front();
         // The word before, as now cut, and the word after, as the split cut it.
         const std::optional<CEDict::Segment> before =
             out.isEmpty() ? std::nullopt : std::optional<CEDict::Segment>(out.back());
@@ -71,29 +63,31 @@ CEDict::Segmentation ChineseSplitRules::apply(const CEDict::Segmentation &split,
         const QString aClasses = classesOf(first), bClasses = classesOf(second);
 
         bool phrase = false;
-        if ((usual(aClasses) == u'm' || isDemonstrative(word.first(1))) && run.classifier(second.start)) {
+        if ((usualClass(aClasses) == u'm' || isChineseDemonstrative(word.first(1))) && run.classifier(second.start)) {
             // A numeral or demonstrative and a classifier, one that counts
             // things (块, 种, 遍; not 天 "day"): before a noun, after a
             // demonstrative (这一行), or counting a verb's times at the
             // clause's end (说一遍). The word weighs what the counts give it.
-            const bool counted = (after && usual(afterClasses) == u'n')
-                                 || (before && isDemonstrative(run.text(before->start, before->length)))
-                                 || (before && !after && usual(beforeClasses) == u'v');
+            const bool counted = (after && usualClass(afterClasses) == u'n')
+                                 || (before && isChineseDemonstrative(run.text(before->start, before->length)))
+                                 || (before && !after && usualClass(beforeClasses) == u'v');
             const auto one = run.score(first.start, 1), other = run.score(second.start, 1);
             phrase = counted && one && other && *one + *other + kPhraseOdds >= run.countedScore(s.start, 2);
-        } else if (isObjectCoverb(a) && usual(bClasses) == u'n' && after && may(afterClasses, u'v')) {
+        } else if (isObjectCoverb(a, usualClass(beforeClasses)) && usualClass(bClasses) == u'n' && after
+                   && hasClass(afterClasses, u'v')) {
             // 把门关上: the coverb, its object, the verb.
             phrase = true;
-        } else if (isTowards(a) && isDirection(b) && after && may(afterClasses, u'v')) {
+        } else if (isChineseTowards(word.first(1)) && isChineseDirection(word.last(1)) && after
+                   && hasClass(afterClasses, u'v')) {
             // 往前走: towards the front, then the verb.
             phrase = true;
-        } else if (usual(aClasses) == u'd' && may(bClasses, u'v')) {
+        } else if (usualClass(aClasses) == u'd' && hasClass(bClasses, u'v')) {
             // 再说一遍: an adverb and a verb that a count or an aspect
             // particle follows, where the word of both characters is no
             // verb (再说 "moreover").
-            const QChar whole = usual(classesOf(s));
+            const QChar whole = usualClass(classesOf(s));
             phrase = whole != u'v' && whole != u'd' && whole != u'a' && after
-                     && (usual(afterClasses) == u'm' || usual(afterClasses) == u'u');
+                     && (usualClass(afterClasses) == u'm' || usualClass(afterClasses) == u'u');
         }
         if (phrase) {
             out.append(first);

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Stands where a line began with a sense number, while the text is read
+// (a private-use character, found in no dictionary text).
+constexpr QChar kLineSense(u'\uE000');
+
 bool isBlankOrBreak(QChar c)
 {
     const char16_t u = c.unicode();
@@ -121,6 +125,12 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
     // it, the cut at its colon would leave its label at the sense's end.
     static const QRegularExpression wordList(QStringLiteral(R"((?:^|\n)[ \t]*(?:synonyms|antonyms|see also): [^\n]*)"));
     text.remove(wordList);
+    // A number that begins a line is a sense's, whatever ends the line
+    // before it (an entry's list writes no stop after a sense): a mark the
+    // number check below takes for a boundary, dropped from every piece.
+    static const QRegularExpression lineSense(
+        QStringLiteral(R"(\n(?=[ \t]*(?:[IVX]{1,4}\.?\s+)?\d{1,2}[\.\)]?\s))"));
+    text.replace(lineSense, QStringLiteral(" ") + kLineSense + u' ');
     text.replace(u'\n', u' ');
     for (const QString &marker : sectionMarkers()) {
         const qsizetype at = text.indexOf(marker);
@@ -149,7 +159,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
     if (!senseNumber.isValid())
         return {text, {}};
 
-    static const QString boundaryMarks = QStringLiteral(".;:)]»|!?");
+    static const QString boundaryMarks = QStringLiteral(".;:)]»|!?") + kLineSense;
     QList<Accepted> accepted;
     int expected = 1;
     auto it = senseNumber.globalMatch(text);
@@ -183,6 +193,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
     }
 
     if (accepted.isEmpty()) {
+        text = Trim::blanks(text.remove(kLineSense));
         QStringList pieces;
         for (const QString &p : text.split(QStringLiteral(" • "))) {
             const QString t = Trim::blanks(p);
@@ -195,7 +206,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
     }
 
     ParsedDef out;
-    const QString headPart = Trim::blanks(text.left(accepted.first().start));
+    const QString headPart = Trim::blanks(text.left(accepted.first().start).remove(kLineSense));
     const QString head = prefix.isEmpty() ? headPart
         : headPart.isEmpty()              ? prefix
                                           : prefix + u' ' + headPart;
@@ -211,7 +222,7 @@ ParsedDef DefFormat::parse(const QString &input, const QString &word)
         const qsizetype from = accepted[i].end;
         const qsizetype to = i + 1 < accepted.size() ? accepted[i + 1].start : text.size();
         QString item = to > from ? text.mid(from, to - from) : QString();
-        item = Trim::blanks(item);
+        item = Trim::blanks(item.remove(kLineSense));
         item.replace(QStringLiteral(" • "), QStringLiteral("\n• "));
         item.replace(QStringLiteral(" ▸ "), QStringLiteral("\n▸ "));
         item.replace(QStringLiteral(" ▶"), QStringLiteral("\n▶"));
@@ -411,6 +422,44 @@ std::optional<QString> DefFormat::completeForm(const QString &headword, const QS
     return std::nullopt;
 }
 
+namespace {
+
+// The full stop of ". " that ends a sense's first sentence: not one inside
+// brackets ("water (esp. cool, fresh water, e.g. drinking water)") nor one
+// of an abbreviation ("approx. 3 km", "i.e. the"). -1 when none.
+qsizetype sentenceEnd(const QString &s)
+{
+    static const QSet<QString> abbreviations{
+        QStringLiteral("esp"),  QStringLiteral("e.g"),  QStringLiteral("i.e"),    QStringLiteral("etc"),
+        QStringLiteral("lit"),  QStringLiteral("fig"),  QStringLiteral("cf"),     QStringLiteral("approx"),
+        QStringLiteral("abbr"), QStringLiteral("usu"),  QStringLiteral("sb"),     QStringLiteral("sth"),
+        QStringLiteral("vs"),   QStringLiteral("incl"), QStringLiteral("a.k.a"),  QStringLiteral("orig"),
+        QStringLiteral("mr"),   QStringLiteral("mrs"),  QStringLiteral("dr"),     QStringLiteral("st"),
+        QStringLiteral("no"),   QStringLiteral("ca"),   QStringLiteral("colloq"), QStringLiteral("pl")};
+    int depth = 0;
+    for (qsizetype i = 0; i + 1 < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == u'(' || c == u'[' || c == u'（')
+            ++depth;
+        else if ((c == u')' || c == u']' || c == u'）') && depth > 0)
+            --depth;
+        if (c != u'.' || s.at(i + 1) != u' ' || depth > 0)
+            continue;
+        qsizetype from = i;
+        while (from > 0 && (s.at(from - 1).isLetter() || s.at(from - 1) == u'.'))
+            --from;
+        const QString word = s.mid(from, i - from).toLower();
+        // "etc." often ends its sentence: a quotation or a capital after it
+        // starts the next one ("lakes, seas, etc. \"We will drink water.\"").
+        const QChar next = i + 2 < s.size() ? s.at(i + 2) : QChar();
+        if (!abbreviations.contains(word) || (word == u"etc" && !next.isLower()))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 QString DefFormat::clean(const QString &item)
 {
     QString s = Trim::by(item, isBlankOrBreak);
@@ -422,7 +471,7 @@ QString DefFormat::clean(const QString &item)
         if (at >= 0 && chars(s.left(at)) >= 9)
             s = s.left(at);
     }
-    const qsizetype stop = s.indexOf(QStringLiteral(". "));
+    const qsizetype stop = sentenceEnd(s);
     if (stop >= 0 && chars(s.left(stop)) >= 16)
         s = s.left(stop + 1);
     s = Trim::by(s, [](QChar c) { return c == u' ' || c == u';' || c == u','; });

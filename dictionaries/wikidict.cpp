@@ -2,6 +2,7 @@
 
 #include "datafiles.h"
 #include "graphemes.h"
+#include "heaptrim.h"
 #include "sensecolumn.h"
 
 #include <QFile>
@@ -15,9 +16,6 @@
 #include <cstring>
 #include <limits>
 #include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <vector>
 
 // One list's bytes and the offset of every line start. Immutable once built,
@@ -451,10 +449,8 @@ QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
         std::sort(index.begin(), index.end());
         index.shrink_to_fit();
         m_byReading = std::move(index);
-#if defined(__GLIBC__)
         // What building freed on this thread goes back to the system.
-        malloc_trim(0);
-#endif
+        HeapTrim::shared().request();
     }
 
     const QString q = readingKey(reading);

@@ -4,6 +4,7 @@
 #include "lookupports.h"
 #include "money.h"
 #include "placedetect.h"
+#include "sentencecapital.h"
 #include "sentenceneighbours.h"
 #include "units.h"
 #include "wikilookup.h"
@@ -25,9 +26,9 @@ public:
         return PlaceDetect::isPlace(word, lang, gloss, entries, sentence);
     }
     bool isSummaryCandidate(const QString &word, const QString &lang, const QString &gloss,
-                            const EntryList &entries) const override
+                            const EntryList &entries, const QString &sentence, qsizetype at) const override
     {
-        return WikiLookup::isCandidate(word, lang, entries, gloss);
+        return WikiLookup::isCandidate(word, lang, entries, gloss, SentenceCapital::marksName(sentence, at));
     }
     void fetchSummary(const QString &title, const QString &lang,
                       std::function<void(std::optional<WikiInfo>)> done) override

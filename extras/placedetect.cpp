@@ -37,6 +37,15 @@ const QStringList &personHints()
     return l;
 }
 
+// What a proper name's gloss calls it when it names no place: a language
+// ("French (language)", "Japanese language") or a people, though the name is
+// written with its capital as a country's is.
+const QStringList &notPlaceHints()
+{
+    static const QStringList l = QString::fromUtf8("language|dialect|ethnic group|langue|dialecte|ethnie").split(u'|');
+    return l;
+}
+
 bool isUpper(QChar c)
 {
     return c.isUpper() || (c.toUpper() == c && c.toLower() != c);
@@ -65,6 +74,20 @@ bool anyWholeWord(const QString &text, const QStringList &words)
             if ((at == 0 || !text.at(at - 1).isLetter()) && (end >= text.size() || !text.at(end).isLetter()))
                 return true;
         }
+    return false;
+}
+
+// Whether a gloss holds a word written with its capital, past the part of
+// speech the bubble's gloss opens with ("nom — Tokyo").
+bool namesWithCapital(const QString &gloss)
+{
+    const qsizetype dash = gloss.indexOf(QChar(0x2014));
+    const QString meaning = dash >= 0 ? gloss.mid(dash + 1) : gloss;
+    for (qsizetype i = 0; i < meaning.size(); ++i) {
+        const QChar c = meaning.at(i);
+        if (wordLetter(c) && isUpper(c) && (i == 0 || !meaning.at(i - 1).isLetter()))
+            return true;
+    }
     return false;
 }
 
@@ -101,7 +124,7 @@ bool PlaceDetect::isPlace(const QString &word, const QString &lang, const QStrin
             if (e.pinyin.isEmpty() || !isUpper(e.pinyin.front()))
                 continue;
             const QString text = e.defs.join(QStringLiteral(" ; ")).toLower();
-            if (anyOf(text, personHints()))
+            if (anyOf(text, personHints()) || anyOf(text, notPlaceHints()))
                 return false;
             if (anyOf(text, placeHints()) || anyWholeWord(text, landmarkHints()))
                 return true;
@@ -117,8 +140,13 @@ bool PlaceDetect::isPlace(const QString &word, const QString &lang, const QStrin
     const QChar first = word.front();
     if (!isUpper(first) && first.isLetter() && lang != u"th" && lang != u"ja")
         return false;
+    // A script without capitals: the gloss's own capitals tell a name
+    // ("Chugoku region") from a common noun ("foreign country", "one's
+    // homeland").
+    if ((lang == u"th" || lang == u"ja") && !namesWithCapital(gloss.left(400)))
+        return false;
     const QString text = gloss.left(400).toLower();
-    if (anyOf(text, personHints()))
+    if (anyOf(text, personHints()) || anyOf(text, notPlaceHints()))
         return false;
     return anyOf(text, placeHints());
 }

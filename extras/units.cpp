@@ -247,6 +247,13 @@ QString fahrenheitLine(double v)
         + Units::formatNumber((v - 32) * 5 / 9) + QStringLiteral(" °C");
 }
 
+// «两斤半», «三公里半»: a half said after the unit adds to the whole
+// amount before it (2.5 斤); a unit's name that ends at `end` of `text`.
+double halfAfter(const QString &text, qsizetype end)
+{
+    return end < text.size() && text.at(end) == u'半' ? 0.5 : 0.0;
+}
+
 } // namespace
 
 std::optional<double> Units::parseNumber(const QString &input)
@@ -601,7 +608,9 @@ QStringList Units::conversions(const QString &word, const QString &lang, const Q
                 return lines;
             }
     }
-    const std::optional<Number> number = numberBefore(word, sentence);
+    std::optional<Number> number = numberBefore(word, sentence);
+    if (number)
+        number->value += halfAfter(sentence, sentence.indexOf(word, 0, Qt::CaseInsensitive) + word.size());
     if (!number && def->needsNumber && !isPerUnit(word, sentence))
         return {};
     Usage::bump(QStringLiteral("unités"));
@@ -673,9 +682,10 @@ QStringList Units::scan(const QString &text, const QString &lang)
                 before.chop(1);
                 approximate = true;
             }
-            const std::optional<double> v = parseAmount(before);
+            std::optional<double> v = parseAmount(before);
             if (!v)
                 continue;
+            *v += halfAfter(lower, end);
             claimed.append({at, end});
             if (isPoundMoney(entry.name, text))
                 continue;

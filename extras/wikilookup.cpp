@@ -38,7 +38,8 @@ void store(const QString &key, const std::optional<WikiInfo> &value)
 
 } // namespace
 
-bool WikiLookup::isCandidate(const QString &word, const QString &lang, const EntryList &entries, const QString &gloss)
+bool WikiLookup::isCandidate(const QString &word, const QString &lang, const EntryList &entries, const QString &gloss,
+                             bool ownCapital)
 {
     const int n = Graphemes::count(word);
     if (n < 2 || n > 40)
@@ -59,7 +60,7 @@ bool WikiLookup::isCandidate(const QString &word, const QString &lang, const Ent
                 return true;
         return false;
     }
-    if (n >= 4 && isUpperLetter(word.front()))
+    if (n >= 4 && isUpperLetter(word.front()) && ownCapital)
         return true;
     const QString text = gloss.toLower();
     for (const QString &k : {QStringLiteral("plat "), QStringLiteral("spécialité culinaire"), QStringLiteral("dish"),

@@ -15,7 +15,10 @@
 namespace WikiLookup {
 
 // Capitalised names, Chinese words with capitalised pinyin, and dishes.
-bool isCandidate(const QString &word, const QString &lang, const EntryList &entries, const QString &gloss);
+// `ownCapital`: the word's capital is its own, not its sentence's
+// (SentenceCapital); a sentence's first word is no name for its capital.
+bool isCandidate(const QString &word, const QString &lang, const EntryList &entries, const QString &gloss,
+                 bool ownCapital = true);
 // `done` runs once on the main thread, with the summary or none. Answers
 // without an HTTP status are not cached: a dropped connection is asked again.
 void fetch(const QString &title, const QString &lang, std::function<void(std::optional<WikiInfo>)> done);

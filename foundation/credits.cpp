@@ -4,8 +4,6 @@ const QList<CreditRow> &creditRows()
 {
     static const QList<CreditRow> rows{
         {QStringLiteral("CC-CEDICT"), QStringLiteral("CC BY-SA 4.0"), QStringLiteral("https://cc-cedict.org/wiki/")},
-        {QStringLiteral("CFDICT"), QStringLiteral("CC BY-SA 3.0"),
-         QStringLiteral("https://chine.in/mandarin/dictionnaire/CFDICT/")},
         {QStringLiteral("ECDICT"), QStringLiteral("MIT"), QStringLiteral("https://github.com/skywind3000/ECDICT")},
         {QStringLiteral("Wiktionnaire / Wiktionary (via Wiktextract / Kaikki)"), QStringLiteral("CC BY-SA 4.0"),
          QStringLiteral("https://kaikki.org/")},

@@ -1,54 +1,88 @@
 #include "hantcache.h"
 
+#include "loc.h"
+
 #include <QHash>
 #include <QMutex>
 
 namespace {
+
+// One direction: its converter and what it gave.
+struct Direction
+{
+    HantCache::Converter converter;
+    QHash<QString, QString> memo;
+};
+
 QMutex &lock()
 {
     static QMutex m;
     return m;
 }
-QHash<QString, QString> &memo()
+Direction &traditional()
 {
-    static QHash<QString, QString> m;
-    return m;
+    static Direction d;
+    return d;
 }
-HantCache::Converter &converter()
+Direction &simplified()
 {
-    static HantCache::Converter c;
-    return c;
+    static Direction d;
+    return d;
 }
+
+QString converted(Direction &d, const QString &text)
+{
+    HantCache::Converter convert;
+    {
+        QMutexLocker l(&lock());
+        const auto it = d.memo.constFind(text);
+        if (it != d.memo.cend())
+            return it.value();
+        convert = d.converter;
+    }
+    // The lock is not held while converting: a conversion can be slow.
+    const std::optional<QString> out = convert ? convert(text) : std::nullopt;
+    if (!out)
+        return text;
+    QMutexLocker l(&lock());
+    d.memo.insert(text, *out);
+    return *out;
 }
+
+} // namespace
 
 void HantCache::setConverter(Converter c)
 {
     QMutexLocker l(&lock());
-    converter() = std::move(c);
+    traditional().converter = std::move(c);
 }
 
-QString HantCache::convert(const QString &simplified)
+void HantCache::setSimplifier(Converter c)
 {
-    Converter convert;
-    {
-        QMutexLocker l(&lock());
-        const auto it = memo().constFind(simplified);
-        if (it != memo().cend())
-            return it.value();
-        convert = converter();
-    }
-    // The lock is not held while converting: a conversion can be slow.
-    const std::optional<QString> traditional = convert ? convert(simplified) : std::nullopt;
-    if (!traditional)
-        return simplified;
     QMutexLocker l(&lock());
-    memo().insert(simplified, *traditional);
-    return *traditional;
+    simplified().converter = std::move(c);
+}
+
+QString HantCache::convert(const QString &text)
+{
+    return converted(traditional(), text);
+}
+
+QString HantCache::toSimplified(const QString &text)
+{
+    return converted(simplified(), text);
+}
+
+QString HantCache::inInterfaceScript(const QString &text)
+{
+    return Loc::isTraditional() ? toTraditional(text) : toSimplified(text);
 }
 
 void HantCache::resetForTesting()
 {
     QMutexLocker l(&lock());
-    memo().clear();
-    converter() = nullptr;
+    for (Direction *d : {&traditional(), &simplified()}) {
+        d->memo.clear();
+        d->converter = nullptr;
+    }
 }

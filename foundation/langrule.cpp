@@ -1,5 +1,6 @@
 #include "langrule.h"
 
+#include "hantcache.h"
 #include "loc.h"
 #include "settings.h"
 
@@ -81,9 +82,16 @@ std::optional<QString> LangRule::targetLang(const QString &textLang)
     return std::nullopt;
 }
 
+QString LangRule::shownTranslation(const QString &key, const QString &text)
+{
+    // Word lists give some Chinese words in traditional forms under either
+    // script (teacher: 師): shown in the script the interface writes.
+    return key.startsWith(QLatin1String("zh")) ? HantCache::inInterfaceScript(text) : text;
+}
+
 QString LangRule::pickTranslation(const QHash<QString, QString> &d, const QString &fallback)
 {
-    auto at = [&d](const QString &key) { return d.value(key); };
+    auto at = [&d](const QString &key) { return shownTranslation(key, d.value(key)); };
     for (const QString &key : {myContentLang(), Loc::lang(), QStringLiteral("choisie")})
         if (const QString v = at(key); !v.isEmpty())
             return v;

@@ -10,6 +10,7 @@
 #include "hoverlookup.h"
 #include "idiomjournal.h"
 #include "keepactions.h"
+#include "taggedsenses.h"
 #include "loc.h"
 #include "pinyin.h"
 #include "lookup.h"
@@ -17,6 +18,7 @@
 #include "sentencemodel.h"
 #include "sensematching.h"
 #include "settings.h"
+#include "shownentry.h"
 #include "textrouter.h"
 #include "translationmodel.h"
 #include "usage.h"
@@ -165,7 +167,7 @@ std::shared_ptr<TranslationModel> BubblePresenter::makeModel(const HoverResult &
     const WordContent content = WordContent::of(result, 1.0);
     const QStringList definitionExamples = content.rich ? DictHTML::exampleCandidates(*content.rich) : QStringList();
     const QStringList &essentials = content.essentials;
-    setClosures(model, result, essentials, definitionExamples);
+    setClosures(model, result, essentials, content.header, definitionExamples);
 
     // The translation lines of the user's languages, filled while the bubble is open.
     if (svc.lineTranslator) {
@@ -300,7 +302,8 @@ void BubblePresenter::applyPinNext()
 }
 
 void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
-                                  const QStringList &essentials, const QStringList &definitionExamples)
+                                  const QStringList &essentials, const QString &header,
+                                  const QStringList &definitionExamples)
 {
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     const std::weak_ptr<TranslationModel> weakModel = model;
@@ -337,15 +340,17 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
         // The entry shown first is the one kept: its reading and both forms.
         reading.simp = word;
         reading.trad = word;
-        if (!result.entries.isEmpty()) {
-            const Entry &shown = result.entries.first();
-            definition = shown.defs.mid(0, 4).join(QStringLiteral("; "));
-            reading.pinyin = Pinyin::marked(shown.pinyin);
-            reading.simp = shown.simp;
-            reading.trad = shown.trad;
+        if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, result.entries)) {
+            definition = ShownEntry::keptDefinition(*shown);
+            reading.pinyin = Pinyin::marked(shown->entry.pinyin);
+            reading.simp = shown->entry.simp;
+            reading.trad = shown->entry.trad;
         }
     } else {
-        definition = essentials.mid(0, 3).join(QStringLiteral(" / "));
+        // The senses keep their part of speech as data, not the label of
+        // today's interface language.
+        reading.senses = TaggedSenses::fromLines(essentials.mid(0, 3), header);
+        definition = TaggedSenses::text(reading.senses);
         if (const auto r = HoverLookup::readings(word, lang)) {
             QStringList parts;
             for (const QString &p : {r->first, r->second})
@@ -600,7 +605,10 @@ void BubblePresenter::fillExtras(const std::shared_ptr<TranslationModel> &model,
     model->units = extras.conversions(result.written.isEmpty() ? result.text : result.written, lang, result.context);
     if (extras.isPlace(result.text, lang, gloss, entries, result.context))
         model->place = TranslationModel::Place{result.text, lang};
-    if (!model->place && !unseen && extras.isSummaryCandidate(result.text, lang, gloss, entries)) {
+    // Where the word stands in its sentence: a capital the sentence gives it names nothing.
+    const QString written = result.written.isEmpty() ? result.text : result.written;
+    const qsizetype at = result.at >= 0 ? result.at : result.context.indexOf(written);
+    if (!model->place && !unseen && extras.isSummaryCandidate(result.text, lang, gloss, entries, result.context, at)) {
         const std::weak_ptr<TranslationModel> weak = model;
         extras.fetchSummary(result.text, lang, [weak](std::optional<WikiInfo> info) {
             if (const auto m = weak.lock(); m && info)

@@ -68,7 +68,7 @@ private:
     // the summary is fetched only for a bubble the user sees.
     void fillExtras(const std::shared_ptr<TranslationModel> &model, const HoverResult &result, bool unseen);
     void setClosures(const std::shared_ptr<TranslationModel> &model, const HoverResult &result,
-                     const QStringList &essentials, const QStringList &definitionExamples);
+                     const QStringList &essentials, const QString &header, const QStringList &definitionExamples);
     void applyPinNext();
     // The lines of a Chinese text: French (and Thai) as the settings say, the
     // user's own language first and labelled as theirs.

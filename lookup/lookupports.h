@@ -340,8 +340,9 @@ public:
     // `sentence`: the text the word was read in.
     virtual bool isPlace(const QString &word, const QString &lang, const QString &gloss, const EntryList &entries,
                          const QString &sentence) const = 0;
+    // `at`: where the word stands in `sentence` (UTF-16 offset), -1 when unknown.
     virtual bool isSummaryCandidate(const QString &word, const QString &lang, const QString &gloss,
-                                    const EntryList &entries) const = 0;
+                                    const EntryList &entries, const QString &sentence, qsizetype at) const = 0;
     // `done` runs once, on the main thread, with the summary or none.
     virtual void fetchSummary(const QString &title, const QString &lang,
                               std::function<void(std::optional<WikiInfo>)> done) = 0;

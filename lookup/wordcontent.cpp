@@ -2,6 +2,7 @@
 
 #include "defformat.h"
 #include "dicthtml.h"
+#include "poslabel.h"
 
 WordContent WordContent::of(const HoverResult &result, double scale)
 {
@@ -11,7 +12,13 @@ WordContent WordContent::of(const HoverResult &result, double scale)
     if (result.html) {
         std::unique_ptr<QTextDocument> doc = DictHTML::render(*result.html, scale);
         if (doc && !doc->isEmpty()) {
-            c.parsed = DefFormat::parse(DictHTML::plainText(*doc), result.text);
+            // The entry as it reads, its list numbers written: the rendered
+            // text has lost them, and with them every sense but one.
+            c.parsed = DefFormat::parse(DictHTML::numberedText(*result.html), result.text);
+            // The header's part of speech in the interface language, as
+            // the rendered entry shows it.
+            if (const std::optional<QString> label = PosLabel::localized(c.parsed->header))
+                c.parsed->header = *label;
             c.rich = std::move(doc);
         }
     }

@@ -50,7 +50,7 @@ QString TranslationPick::text(const SavedWord &w) const
         for (const QString &key : m_keys) {
             const auto it = w.translations.constFind(key);
             if (it != w.translations.cend() && !it->isEmpty())
-                return ShownWord::sense(w.lang, *it);
+                return ShownWord::sense(w.lang, LangRule::shownTranslation(key, *it));
         }
     }
     return ShownWord::definition(w);

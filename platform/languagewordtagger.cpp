@@ -6,15 +6,14 @@ void LanguageWordTagger::set(const QStringList &languages, std::shared_ptr<const
         m_taggers.insert(lang, tagger);
 }
 
-std::optional<WordTagger::LexicalClass> LanguageWordTagger::lexicalClass(const QString &word, const QString &text,
-                                                                         const QString &lang) const
+std::optional<WordTagger::LexicalClass> LanguageWordTagger::lexicalClass(const WordInSentence &word, const QString &lang) const
 {
     const auto t = m_taggers.value(lang);
-    return t ? t->lexicalClass(word, text, lang) : std::nullopt;
+    return t ? t->lexicalClass(word, lang) : std::nullopt;
 }
 
-std::optional<QString> LanguageWordTagger::lemma(const QString &word, const QString &text, const QString &lang) const
+std::optional<QString> LanguageWordTagger::lemma(const WordInSentence &word, const QString &lang) const
 {
     const auto t = m_taggers.value(lang);
-    return t ? t->lemma(word, text, lang) : std::nullopt;
+    return t ? t->lemma(word, lang) : std::nullopt;
 }

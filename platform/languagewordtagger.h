@@ -13,9 +13,10 @@ class LanguageWordTagger : public WordTagger
 public:
     void set(const QStringList &languages, std::shared_ptr<const WordTagger> tagger);
 
-    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
-                                             const QString &lang) const override;
-    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+    std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
+    std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    using WordTagger::lemma;
+    using WordTagger::lexicalClass;
 
 private:
     QHash<QString, std::shared_ptr<const WordTagger>> m_taggers;

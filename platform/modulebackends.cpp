@@ -51,17 +51,16 @@ std::shared_ptr<ModuleWordTagger> ModuleWordTagger::hunspell()
     return std::shared_ptr<ModuleWordTagger>(new ModuleWordTagger("hunspell", "orlyn_make_word_tagger"));
 }
 
-std::optional<WordTagger::LexicalClass> ModuleWordTagger::lexicalClass(const QString &word, const QString &text,
-                                                                       const QString &lang) const
+std::optional<WordTagger::LexicalClass> ModuleWordTagger::lexicalClass(const WordInSentence &word, const QString &lang) const
 {
     const WordTagger *backend = m_backend.get();
-    return backend ? backend->lexicalClass(word, text, lang) : std::nullopt;
+    return backend ? backend->lexicalClass(word, lang) : std::nullopt;
 }
 
-std::optional<QString> ModuleWordTagger::lemma(const QString &word, const QString &text, const QString &lang) const
+std::optional<QString> ModuleWordTagger::lemma(const WordInSentence &word, const QString &lang) const
 {
     const WordTagger *backend = m_backend.get();
-    return backend ? backend->lemma(word, text, lang) : std::nullopt;
+    return backend ? backend->lemma(word, lang) : std::nullopt;
 }
 
 bool ModuleWordTagger::knows(const QString &word, const QString &lang) const

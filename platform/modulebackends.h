@@ -62,9 +62,10 @@ public:
     static std::shared_ptr<ModuleWordTagger> mecab();
     static std::shared_ptr<ModuleWordTagger> hunspell();
 
-    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
-                                             const QString &lang) const override;
-    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+    std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
+    std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    using WordTagger::lemma;
+    using WordTagger::lexicalClass;
     // Whether the language's word list holds the word as written; false
     // without the module or when its tagger keeps no word list.
     bool knows(const QString &word, const QString &lang) const;

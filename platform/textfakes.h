@@ -109,16 +109,18 @@ public:
         m_classes.clear();
         m_lemmas.clear();
     }
-    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &, const QString &lang) const override
+    using WordTagger::lemma;
+    using WordTagger::lexicalClass;
+    std::optional<LexicalClass> lexicalClass(const WordInSentence &w, const QString &lang) const override
     {
         QMutexLocker lock(&m_mutex);
-        const auto it = m_classes.constFind({word, lang});
+        const auto it = m_classes.constFind({w.word, lang});
         return it == m_classes.cend() ? std::nullopt : std::optional<LexicalClass>(*it);
     }
-    std::optional<QString> lemma(const QString &word, const QString &, const QString &lang) const override
+    std::optional<QString> lemma(const WordInSentence &w, const QString &lang) const override
     {
         QMutexLocker lock(&m_mutex);
-        const auto it = m_lemmas.constFind({word, lang});
+        const auto it = m_lemmas.constFind({w.word, lang});
         return it == m_lemmas.cend() ? std::nullopt : std::optional<QString>(*it);
     }
 

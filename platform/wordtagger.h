@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordinsentence.h"
+
 #include <QString>
 #include <optional>
 
@@ -23,9 +25,20 @@ public:
     };
 
     virtual ~WordTagger() = default;
-    // The word is looked for, case and accents counting, at its first
-    // occurrence in `text`; `lang` is "fr", "en", "ru", "ja" or "pl".
-    virtual std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
-                                                     const QString &lang) const = 0;
-    virtual std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const = 0;
+    // The word judged where it stands in its sentence (`word.at`), its
+    // neighbours read around that place; `lang` is "fr", "en", "ru", "ja"
+    // or "pl".
+    virtual std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const = 0;
+    virtual std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const = 0;
+
+    // The same for a word at its first occurrence in `text`, for callers
+    // that know no place.
+    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text, const QString &lang) const
+    {
+        return lexicalClass(WordInSentence::first(word, text), lang);
+    }
+    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const
+    {
+        return lemma(WordInSentence::first(word, text), lang);
+    }
 };

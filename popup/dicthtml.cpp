@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <algorithm>
 #include <limits>
 
@@ -176,6 +177,23 @@ QString plainText(const QTextDocument &doc)
             c = u'\n';
     }
     return t;
+}
+
+QString numberedText(const QString &html)
+{
+    SafeTextDocument doc;
+    doc.setHtml(cutAtTagBoundary(html));
+    QStringList lines;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString line = b.text();
+        // A line inside a paragraph (an example, a list of synonyms) belongs
+        // to it, set apart as the flat text of a system dictionary sets it.
+        line.replace(QChar::LineSeparator, QStringLiteral(" • "));
+        if (const QTextList *list = b.textList())
+            line = list->itemText(b) + u' ' + line;
+        lines << line;
+    }
+    return lines.join(u'\n');
 }
 
 QSet<QString> letterWords(const QString &text)

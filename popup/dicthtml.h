@@ -37,6 +37,11 @@ bool shorten(QTextDocument &doc, int limit = kShortLimit);
 // The document's text with every line or paragraph break as "\n", one
 // character per document position.
 QString plainText(const QTextDocument &doc);
+// The entry's text as it reads, for the definition parser: a paragraph or a
+// list item a line, its inner line breaks as " • ", each numbered list item
+// after its number ("2. ") as the list shows it, in the dictionary's own
+// words (no label translated).
+QString numberedText(const QString &html);
 // The lowercased words of a text made of letters only.
 QSet<QString> letterWords(const QString &text);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "taggedsenses.h"
+
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -14,12 +17,14 @@
 
 // The written forms and reading of the entry a bubble showed, kept with the
 // word: for Chinese the entry's pinyin (tone marks), simplified and
-// traditional forms; for other languages the reading alone, when there is one.
+// traditional forms; for other languages the reading alone, when there is one;
+// and the senses the kept definition joins, with their parts of speech.
 struct KeptReading
 {
     QString pinyin;
     QString simp;
     QString trad;
+    QList<TaggedSense> senses; // empty when the definition was not cut into senses
 };
 
 class KeptWords

@@ -13,7 +13,7 @@ const QList<Theme> &Theme::all()
         {QStringLiteral("Sombre"), QColor::fromRgbF(0.12, 0.12, 0.12, 1.0), Appearance::Dark, false},
         {QStringLiteral("Bleu nuit"), QColor::fromRgbF(0.08, 0.12, 0.22, 1.0), Appearance::Dark, false},
         {QStringLiteral("Papier"), QColor::fromRgbF(0.98, 0.95, 0.89, 1.0), Appearance::Light, false},
-        {QStringLiteral("Verre (clair / sombre, comme le Mac)"), std::nullopt, std::nullopt, true},
+        {QStringLiteral("Verre (translucide, clair ou sombre comme le bureau)"), std::nullopt, std::nullopt, true},
     };
     return themes;
 }

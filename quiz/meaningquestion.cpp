@@ -8,6 +8,7 @@
 #include "pinyin.h"
 #include "quizengine.h"
 #include "quizgloss.h"
+#include "shownword.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QString meaningOf(const SavedWord &w, int max)
     // A question asks the meaning: the mark of an English gloss kept for want
     // of a translation is the bubble's business, not the prompt's.
     return QuizGloss::shortGloss(
-        EnglishFallback::unmarked(LangRule::pickTranslation(hashOf(w.translations), w.definition)), max);
+        EnglishFallback::unmarked(LangRule::pickTranslation(hashOf(w.translations), ShownWord::definition(w))), max);
 }
 
 struct Distractors

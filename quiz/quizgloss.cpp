@@ -3,6 +3,7 @@
 #include "cedict.h"
 #include "cedictclean.h"
 #include "graphemes.h"
+#include "shownentry.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -24,8 +25,15 @@ const QStringList &QuizGloss::excludedWords()
 
 const QStringList &QuizGloss::referencePrefixes()
 {
-    static const QStringList l{QStringLiteral("variant of"), QStringLiteral("old variant"), QStringLiteral("surname"),
-                               QStringLiteral("see "),       QStringLiteral("used in"),     QStringLiteral("cl:")};
+    // The dictionary's own conventions, lower-cased as they are matched
+    // here, and classifier notes, which a tile never shows either.
+    static const QStringList l = [] {
+        QStringList out;
+        for (const QString &p : CEDictClean::referencePrefixes())
+            out << p.toLower();
+        out << QStringLiteral("cl:");
+        return out;
+    }();
     return l;
 }
 
@@ -251,54 +259,13 @@ QByteArray QuizGloss::senseGlossUtf8(QByteArrayView definition, int max)
     return senseGloss(QString::fromUtf8(definition), max).toUtf8();
 }
 
-namespace {
-
-// The definition of one entry that a tile shows, or none when the entry has
-// nothing but notes: variants, measure words and surnames are never a
-// meaning, and a pointer to another word ("used in", "see ", "abbr. for")
-// only when the entry has nothing else.
-std::optional<QString> entryGloss(const Entry &entry, bool pointersToo)
-{
-    QStringList defs;
-    for (const QString &d : entry.defs) {
-        if (d.startsWith(u"variant") || d.startsWith(u"old variant") || d.startsWith(u"CL:")
-            || d.startsWith(u"surname"))
-            continue;
-        defs << d;
-    }
-    for (const QString &d : defs)
-        if (!d.startsWith(u"used in") && !d.startsWith(u"see ") && !d.startsWith(u"abbr. for"))
-            return d;
-    if (pointersToo && !defs.isEmpty())
-        return defs.first();
-    return std::nullopt;
-}
-
-// A reading written with a capital names a person, a place or a book.
-bool isName(const Entry &entry)
-{
-    return !entry.pinyin.isEmpty() && entry.pinyin.front().isUpper();
-}
-
-} // namespace
-
 QString QuizGloss::cleanGloss(const QString &word, const CEDict &dict)
 {
-    const EntryList entries = dict.lookup(word);
-    if (entries.isEmpty())
-        return {};
-    // The first everyday meaning: the dictionary lists 书's book title
-    // before "book" and 和's old variant before "and", and a learner hears
-    // the character of the common word. Names come after common words;
-    // a word that is only a name or a pointer keeps its first entry's.
-    for (const bool names : {false, true})
-        for (const Entry &entry : entries)
-            if (isName(entry) == names)
-                if (const std::optional<QString> choice = entryGloss(entry, false))
-                    return senseGloss(*choice, 28);
-    if (const std::optional<QString> choice = entryGloss(entries.first(), true))
-        return senseGloss(*choice, 28);
-    return {};
+    // The meaning the word's bubble shows first: the dictionary lists 书's
+    // book title before "book" and 和's old variant before "and", and a
+    // learner hears the character of the common word.
+    const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, dict.lookup(word));
+    return shown ? senseGloss(ShownEntry::meaning(*shown), 28) : QString();
 }
 
 bool QuizGloss::allHan(const QString &text)

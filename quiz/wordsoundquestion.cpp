@@ -6,6 +6,7 @@
 #include "pinyinsounds.h"
 #include "quizengine.h"
 #include "quizgloss.h"
+#include "shownentry.h"
 
 #include <algorithm>
 
@@ -37,10 +38,11 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     const QStringList chars = Graphemes::characters(w);
     if (chars.size() < 2 || chars.size() > 4 || !QuizGloss::allHan(w) || used.contains(w))
         return std::nullopt;
-    const EntryList entries = dict.lookup(w);
-    if (entries.isEmpty())
+    // The reading and meaning the word's bubble shows first.
+    const std::optional<ShownEntry::Shown> shown = ShownEntry::of(w, dict.lookup(w));
+    if (!shown)
         return std::nullopt;
-    const Entry e = entries.first();
+    const Entry &e = shown->entry;
     const QStringList syls = PinyinSounds::syllables(e.pinyin);
     if (syls.size() != chars.size())
         return std::nullopt;
@@ -125,13 +127,7 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     used.insert(w);
 
     const QString pinyin = Pinyin::marked(e.pinyin);
-    QString meaning;
-    for (const QString &d : e.defs) {
-        if (!QuizGloss::isReference(d)) {
-            meaning = QuizGloss::senseGloss(d, 28);
-            break;
-        }
-    }
+    const QString meaning = QuizGloss::senseGloss(ShownEntry::meaning(*shown), 28);
     const auto withMeaning = [](const QString &reading, const QString &m) {
         return m.isEmpty() ? reading : reading + QStringLiteral(" · ") + m;
     };

@@ -29,8 +29,10 @@ RegionRecognizer::Reading DesktopRegionRecognizer::recognize(const QImage &image
     Reading reading;
     reading.confidence = block.confidence;
     for (const TextRecognizer::Line &line : block.lines) {
-        if (const auto built = OcrLineBuilder::build(line, image.size()))
+        if (const auto built = OcrLineBuilder::build(line, image.size())) {
             reading.pieces << built->text;
+            reading.boxes << built->boxes;
+        }
     }
     return reading;
 }

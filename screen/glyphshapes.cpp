@@ -1,5 +1,7 @@
 #include "glyphshapes.h"
 
+#include "cedict.h"
+
 #include <QFont>
 #include <QHash>
 #include <QMutex>
@@ -114,4 +116,23 @@ std::optional<bool> GlyphShapes::looksLikeFirst(const QImage &image, const QRect
     if (toFirst == toSecond)
         return std::nullopt;
     return toFirst < toSecond;
+}
+
+int GlyphShapes::votes(const QImage &image, const Reading &first, const Reading &second)
+{
+    int votes = 0;
+    for (qsizetype i = 0; i < first.characters.size() && i < first.boxes.size(); ++i) {
+        const QPointF centre = first.boxes[i].center();
+        for (qsizetype j = 0; j < second.characters.size() && j < second.boxes.size(); ++j) {
+            if (!second.boxes[j].contains(centre))
+                continue;
+            const QStringView mine = first.characters[i];
+            const QStringView theirs = second.characters[j];
+            if (mine != theirs && CEDict::isHan(mine) && CEDict::isHan(theirs))
+                if (const std::optional<bool> looks = looksLikeFirst(image, first.boxes[i], mine, theirs))
+                    votes += *looks ? 1 : -1;
+            break;
+        }
+    }
+    return votes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QStringView>
 #include <optional>
@@ -17,4 +18,19 @@ public:
     // no ink or neither character looks nearer.
     static std::optional<bool> looksLikeFirst(const QImage &image, const QRectF &box, QStringView first,
                                               QStringView second);
+
+    // One reading of a line: its characters and the box of each (image
+    // pixels), in the same order.
+    struct Reading
+    {
+        QList<QStringView> characters;
+        QList<QRectF> boxes;
+    };
+    // Where two readings of one line hold other Han characters at the same
+    // place (the second's box holds the middle of the first's), how many
+    // more of the glyphs there look like the first reading's characters
+    // than like the second's (negative: fewer). Each Chinese model reads the
+    // other script's glyphs as its own: only this tells which script a line
+    // is drawn in.
+    static int votes(const QImage &image, const Reading &first, const Reading &second);
 };

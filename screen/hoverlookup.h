@@ -161,6 +161,12 @@ public:
                        std::optional<QString> app, quint64 generation, QObject *receiver, LookupDone done,
                        std::shared_ptr<const std::atomic<bool>> superseded = {});
 
+    // Starts the threads that reads run on (the reading thread and the
+    // pixels'). Main thread, at the start: a thread takes the scheduling
+    // priority of the thread that makes it, and made on a first use from a
+    // preparation (which runs below the program) it would run every later
+    // read below the program too.
+    static void startThreads();
     // Runs `job` on the reading thread with its accessibility reader (null
     // when there is none): the desktop's accessibility library serves one
     // thread only.

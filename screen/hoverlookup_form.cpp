@@ -61,15 +61,14 @@ bool isFunctionWordClass(std::optional<WordTagger::LexicalClass> c)
     return c && (*c == C::Preposition || *c == C::Determiner || *c == C::Conjunction || *c == C::Pronoun);
 }
 
-std::optional<Conjugation> conjugationOf(const HoverServices &s, const QString &lang, const QString &word,
-                                         const QString &text)
+std::optional<Conjugation> conjugationOf(const HoverServices &s, const QString &lang, const WordInSentence &word)
 {
     if (lang == u"fr") {
-        const auto inf = s.frenchInfinitive ? s.frenchInfinitive(word, text) : std::nullopt;
+        const auto inf = s.frenchInfinitive ? s.frenchInfinitive(word) : std::nullopt;
         return inf && s.frenchConjugate ? s.frenchConjugate(*inf) : std::nullopt;
     }
     if (lang == u"en") {
-        const auto base = s.englishInfinitive ? s.englishInfinitive(word, text) : std::nullopt;
+        const auto base = s.englishInfinitive ? s.englishInfinitive(word) : std::nullopt;
         return base && s.englishForms ? s.englishForms(*base) : std::nullopt;
     }
     return std::nullopt;
@@ -348,7 +347,7 @@ std::optional<HoverResult> HoverLookup::wordListResult(const QString &word, cons
         return std::nullopt;
     const auto services = HoverServices::get();
     const std::optional<Conjugation> conj =
-        snapshot.conj ? conjugationOf(*services, lang, shown, text) : std::nullopt;
+        snapshot.conj ? conjugationOf(*services, lang, WordInSentence::placed(shown, text, index)) : std::nullopt;
     return HoverResult::word(shown, lang, ParsedDef{QString(), senseLines(entry->senses)}, std::nullopt, conj,
                              sentenceRange(text, index));
 }
@@ -399,27 +398,27 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     const auto services = HoverServices::get();
     QString form = split && split->onPrefix ? split->full : word;
     const bool clitic = split ? followsClitic(*split) : false;
-    // The taggers judge the word at its first occurrence in the text they
-    // are given: the text as they read it leaves an earlier one out.
-    const auto judged = [&](const QString &within) {
+    // The taggers judge the word where it was read, all of `within` (the
+    // text or its sentence) around it.
+    const auto placedIn = [&](const QString &within) {
         const qsizetype withinStart = text.lastIndexOf(within, index);
         if (withinStart < 0)
-            return within;
+            return WordInSentence::first(word, within);
         const qsizetype local = index - withinStart;
         const qsizetype at = within.lastIndexOf(word, local);
-        return at >= 0 && at + word.size() > local ? HoverResult::judgedText(within, at, word.size()) : within;
+        return WordInSentence::placed(word, within, at >= 0 && at + word.size() > local ? at : -1);
     };
-    const QString judgedText = judged(text);
+    const WordInSentence inText = placedIn(text);
 
     // Finding the form: the infinitive behind a French verb form.
     std::optional<QString> infinitive;
     std::optional<WordTagger::LexicalClass> wordClass;
     if (lang == u"fr") {
-        const QString frenchSentence = judged(sentence.isEmpty() ? text : sentence);
+        const WordInSentence inSentence = placedIn(sentence.isEmpty() ? text : sentence);
         if (services->frenchInfinitive)
-            infinitive = services->frenchInfinitive(word, frenchSentence);
+            infinitive = services->frenchInfinitive(inSentence);
         if (services->tagger)
-            wordClass = services->tagger->lexicalClass(word, frenchSentence, QStringLiteral("fr"));
+            wordClass = services->tagger->lexicalClass(inSentence, QStringLiteral("fr"));
         if (infinitive && *infinitive != word.toLower() && !followsArticle(text, index)) {
             if (wordClass == WordTagger::LexicalClass::Verb || clitic)
                 form = *infinitive;
@@ -443,7 +442,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     // element, the letter); the word shows no entry, as "the" does.
     if (lang == u"en" && html && services->tagger && onlyNounSenses(*html)) {
         using C = WordTagger::LexicalClass;
-        const auto c = services->tagger->lexicalClass(word, judged(sentence.isEmpty() ? text : sentence), lang);
+        const auto c = services->tagger->lexicalClass(placedIn(sentence.isEmpty() ? text : sentence), lang);
         if (c == C::Determiner || c == C::Pronoun)
             html.reset();
     }
@@ -457,12 +456,12 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     } else if (lang == u"fr" && AppleDict::frenchFunctionWords().contains(word.toLower())) {
         toWordList = true;
     } else {
-        lemma = services->tagger ? services->tagger->lemma(word, judgedText, lang) : std::nullopt;
+        lemma = services->tagger ? services->tagger->lemma(inText, lang) : std::nullopt;
         if (!lemma || lemma->toLower() == word.toLower()) {
             toWordList = true;
         } else if ((html = AppleDict::lookup(*lemma, choice, lang))) {
             if (services->tagger)
-                html = classGroupFirst(*html, services->tagger->lexicalClass(word, judgedText, lang));
+                html = classGroupFirst(*html, services->tagger->lexicalClass(inText, lang));
         } else if (const auto d = AppleDict::definitionParts(*lemma, choice, lang)) {
             def = DefFormat::parse(*d, form);
         } else {
@@ -487,7 +486,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             if (table)
                 conj = services->frenchConjugate(*infinitive);
         } else if (lang == u"en") {
-            conj = conjugationOf(*services, lang, word, judgedText);
+            conj = conjugationOf(*services, lang, inText);
         }
     }
     return asWritten(HoverResult::word(word, lang, def, html, conj, sentence));

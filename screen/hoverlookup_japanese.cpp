@@ -4,6 +4,7 @@
 
 #include "cedict.h"
 #include "charscripts.h"
+#include "closedwordclasses.h"
 #include "hoverservices.h"
 #include "japanesedeinflection.h"
 #include "textcuts.h"
@@ -106,6 +107,73 @@ bool glossesMarkDerivedForm(const WikiDict::Entry &entry)
     return false;
 }
 
+// The English words of an entry's glosses that carry meaning, lower case.
+QStringList glossWords(const WikiDict::Sense &sense)
+{
+    static const QRegularExpression letters(QStringLiteral("[a-z]+"));
+    static const QSet<QString> empty{"the", "and", "for", "one", "one's", "someone", "something", "etc", "with",
+                                     "from", "into", "way"};
+    QStringList out;
+    for (auto it = letters.globalMatch(sense.glosses.toLower()); it.hasNext();) {
+        const QString w = it.next().captured(0);
+        if (w.size() >= 3 && !empty.contains(w))
+            out << w;
+    }
+    return out;
+}
+
+// Whether two English words are forms of one (known, know; nicely, nice;
+// newly, new): they share their first four letters, or the whole of the
+// shorter one.
+bool sameWord(const QString &a, const QString &b)
+{
+    const qsizetype shorter = std::min(a.size(), b.size());
+    const qsizetype need = std::min<qsizetype>(4, shorter);
+    return a.left(need) == b.left(need) && (need == 4 || a.startsWith(b) || b.startsWith(a));
+}
+
+// Whether every sense of a derived form's entry only says again what its
+// base says ("to be known": 知る "to know"; 早く "quickly": 早い "quick"): a
+// sense with nothing of the base's is a meaning of its own (良く "often",
+// 生まれる "to be born" beside 生む "to bear").
+bool echoesBase(const WikiDict::Entry &form, const WikiDict::Entry &base)
+{
+    QStringList baseWords;
+    for (const WikiDict::Sense &s : base.senses)
+        baseWords << glossWords(s);
+    if (form.senses.isEmpty() || baseWords.isEmpty())
+        return false;
+    return std::all_of(form.senses.cbegin(), form.senses.cend(), [&baseWords](const WikiDict::Sense &s) {
+        const QStringList words = glossWords(s);
+        return std::any_of(words.cbegin(), words.cend(), [&baseWords](const QString &w) {
+            return std::any_of(baseWords.cbegin(), baseWords.cend(), [&w](const QString &b) { return sameWord(w, b); });
+        });
+    });
+}
+
+// A passive's ending: a godan verb's a-row kana and れる (知られる, 追われる),
+// or られる.
+bool looksPassive(const QString &form)
+{
+    static const QString aRow = QStringLiteral("かがさたなばまらわ");
+    return form.endsWith(QStringLiteral("られる"))
+           || (form.size() >= 3 && form.endsWith(QStringLiteral("れる")) && aRow.contains(form.at(form.size() - 3)));
+}
+
+// Whether the clause before `start` names an agent with に (犬に追われた,
+// 秘密を友達に知られた), a passive's mark.
+bool agentMarkedBefore(const QString &text, qsizetype start)
+{
+    static const QString clauseEnds = QStringLiteral("。、！？!?,.\n");
+    for (qsizetype i = std::min(start, text.size()) - 1; i > 0; --i) {
+        if (clauseEnds.contains(text.at(i)))
+            return false;
+        if (text.at(i) == u'に' && !isKana(QStringView(text).mid(i - 1, 1)))
+            return true;
+    }
+    return false;
+}
+
 bool isVerb(const WikiDict::Entry &entry)
 {
     return std::any_of(entry.senses.cbegin(), entry.senses.cend(),
@@ -169,7 +237,8 @@ bool isOnlyAdverb(const WikiDict::Entry &entry)
     });
 }
 
-std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::Entry &entry, WikiDict &dict)
+std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::Entry &entry, WikiDict &dict,
+                                           bool agentMarked)
 {
     const QList<QStringView> characters = TextCuts::characters(form);
     const bool hasHan = std::any_of(characters.cbegin(), characters.cend(), [](QStringView c) { return CEDict::isHan(c); });
@@ -181,8 +250,9 @@ std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::
     // An adverb the list holds that is only an adjective's く-form: the
     // adjective (大きく育った: 大きい). One that is also a noun (近く "the
     // vicinity") stays.
+    // 良く "often" says more than 良い does: it stays.
     if (const auto adjective = adverbialOf(form); adjective && isOnlyAdverb(entry))
-        if (const auto base = dict.lookup(*adjective); base && isAdjective(*base))
+        if (const auto base = dict.lookup(*adjective); base && isAdjective(*base) && echoesBase(entry, *base))
             return WikiDict::Match{*adjective, *base};
     // する and 来る before the rarer verbs their forms also undo to
     // (される: する before さる); a causative's own verb before the verbs
@@ -200,6 +270,10 @@ std::optional<WikiDict::Match> derivedFrom(const QString &form, const WikiDict::
         if (!base || !isVerb(*base))
             continue;
         if (marked)
+            return WikiDict::Match{c, *base};
+        // 母に知られた: a passive with its agent, whose entry says only
+        // the passive of its verb ("to be known").
+        if (agentMarked && looksPassive(form) && echoesBase(entry, *base))
             return WikiDict::Match{c, *base};
         if (!HoverLookup::isVerbOrAdjective(entry) && glossCount(*base) > glossCount(entry))
             return WikiDict::Match{c, *base};
@@ -463,14 +537,13 @@ std::optional<QSet<qsizetype>> wordEdges(const QString &text, qsizetype index, W
     }
     // The tokenizer takes some set phrases whole (そうですね): a final
     // particle after the copula or ます, at a clause's end, is cut off again.
-    static const QString finals = QStringLiteral("ねよかなわぞさ");
     static const QStringList predicateEnds{QStringLiteral("です"), QStringLiteral("ます"), QStringLiteral("でした"),
                                            QStringLiteral("ました"), QStringLiteral("だ")};
     for (const auto &[first, last] : std::as_const(tokens)) {
         const QStringView token = QStringView(stretch).mid(first, last - first);
         const bool atClauseEnd =
             last < stretch.size() ? !stretch.at(last).isLetterOrNumber() : from + last >= text.size();
-        if (token.size() > 2 && atClauseEnd && finals.contains(token.back())
+        if (token.size() > 2 && atClauseEnd && ClosedWordClasses::isJapaneseFinalParticle(token.back())
             && std::any_of(predicateEnds.cbegin(), predicateEnds.cend(),
                            [&](const QString &e) { return token.chopped(1).endsWith(e); }))
             edges << from + last - 1;
@@ -484,14 +557,14 @@ std::optional<QSet<qsizetype>> wordEdges(const QString &text, qsizetype index, W
 // the list (そうですね is そう, です and ね; ですか, ますよ).
 bool endsOnFinalParticle(const QString &text, qsizetype start, const QString &word, const QSet<qsizetype> &edges)
 {
-    static const QString finals = QStringLiteral("ねよかなわぞさ");
-    if (word.size() < 2 || !finals.contains(word.back()))
+    if (word.size() < 2 || !ClosedWordClasses::isJapaneseFinalParticle(word.back()))
         return false;
     const qsizetype particle = start + word.size() - 1;
     if (!edges.contains(particle))
         return false;
     const qsizetype after = particle + 1;
-    return after >= text.size() || !text.at(after).isLetterOrNumber() || finals.contains(text.at(after));
+    return after >= text.size() || !text.at(after).isLetterOrNumber()
+           || ClosedWordClasses::isJapaneseFinalParticle(text.at(after));
 }
 
 // The longest stretch around the index that the word list knows; with
@@ -555,7 +628,7 @@ std::optional<HoverLookup::JapaneseHit> japaneseWordWithin(const QString &text, 
                     }
                 }
                 if (auto e = dict->lookup(expanded)) {
-                    if (auto base = derivedFrom(expanded, *e, *dict))
+                    if (auto base = derivedFrom(expanded, *e, *dict, agentMarkedBefore(text, start)))
                         hit = JapaneseHit{candidate, base->first, base->first, base->second};
                     else
                         hit = JapaneseHit{candidate, expanded, expanded, *e};
@@ -579,7 +652,7 @@ std::optional<HoverLookup::JapaneseHit> japaneseWordWithin(const QString &text, 
                             const auto e = dict->lookup(list[k]);
                             if (!e || !HoverLookup::isVerbOrAdjective(*e))
                                 continue;
-                            if (auto base = derivedFrom(list[k], *e, *dict)) {
+                            if (auto base = derivedFrom(list[k], *e, *dict, agentMarkedBefore(text, start))) {
                                 hit = JapaneseHit{candidate, base->first, base->first, base->second};
                                 return;
                             }

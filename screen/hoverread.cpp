@@ -209,6 +209,12 @@ std::optional<HoverResult> HoverLookup::read(QPointF rest, const CEDict &dict, d
     return found;
 }
 
+void HoverLookup::startThreads()
+{
+    ReadingThread::shared();
+    pixelThread();
+}
+
 void HoverLookup::onReadingThread(std::function<void(AccessibleDesktop *desktop)> job)
 {
     ReadingThread::shared().post([job = std::move(job)] { job(ReadingThread::shared().desktop()); });

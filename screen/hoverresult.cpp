@@ -1,7 +1,5 @@
 #include "hoverresult.h"
 
-#include <algorithm>
-
 HoverResult HoverResult::chinese(QString text, EntryList entries, QString context)
 {
     HoverResult r;
@@ -49,31 +47,7 @@ HoverResult HoverResult::withContext(const QString &context) const
     return r;
 }
 
-QString HoverResult::judgedContext() const
+WordInSentence HoverResult::placed() const
 {
-    return judgedText(context, at, (written.isEmpty() ? text : written).size());
-}
-
-QString HoverResult::judgedText(const QString &text, qsizetype at, qsizetype size)
-{
-    if (at <= 0 || size <= 0 || at + size > text.size())
-        return text;
-    const QString word = text.mid(at, size);
-    // Any case and inside another word too: the judges' searches differ.
-    const qsizetype earlier = text.lastIndexOf(word, at - 1, Qt::CaseInsensitive);
-    if (earlier < 0)
-        return text;
-    qsizetype from = std::min(earlier + size, at);
-    // From a word's beginning, never from the middle of one, in the
-    // scripts that space their words.
-    const auto inSpacedWord = [](QChar c) {
-        const QChar::Script script = c.script();
-        return (c.isLetterOrNumber() || c.isMark()) && script != QChar::Script_Han && script != QChar::Script_Hiragana
-               && script != QChar::Script_Katakana && script != QChar::Script_Thai;
-    };
-    while (from < at && inSpacedWord(text.at(from)))
-        ++from;
-    while (from < at && text.at(from).isSpace())
-        ++from;
-    return text.mid(from);
+    return WordInSentence::placed(written.isEmpty() ? text : written, context, at);
 }

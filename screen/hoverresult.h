@@ -3,6 +3,7 @@
 #include "conjugation.h"
 #include "entry.h"
 #include "parseddef.h"
+#include "wordinsentence.h"
 
 #include <QString>
 #include <optional>
@@ -46,14 +47,10 @@ struct HoverResult
     // A copy whose sentence is the given text, trimmed; unchanged when the
     // trimmed text is empty.
     HoverResult withContext(const QString &context) const;
-    // The sentence as the word's judges (taggers, the part of speech, the
-    // grammar) read it: they find the word at its first occurrence, so an
-    // earlier occurrence is left out, the text running from the word after
-    // it. The sentence itself when the word stands there once or its place
-    // is unknown.
-    QString judgedContext() const;
-    // The same for a word of `size` UTF-16 units at `at` in `text`.
-    static QString judgedText(const QString &text, qsizetype at, qsizetype size);
+    // The word as written where it stands in the sentence, as the word's
+    // judges (taggers, the part of speech, the grammar) read it; at its
+    // first occurrence where its place is unknown.
+    WordInSentence placed() const;
 
     bool operator==(const HoverResult &) const = default;
 };

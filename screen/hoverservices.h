@@ -35,9 +35,9 @@ struct HoverServices
 
     // Conjugators: the infinitive or base form behind a word as it stands in
     // its sentence, and the table of an infinitive.
-    std::function<std::optional<QString>(const QString &word, const QString &sentence)> frenchInfinitive;
+    std::function<std::optional<QString>(const WordInSentence &word)> frenchInfinitive;
     std::function<std::optional<Conjugation>(const QString &infinitive)> frenchConjugate;
-    std::function<std::optional<QString>(const QString &word, const QString &sentence)> englishInfinitive;
+    std::function<std::optional<QString>(const WordInSentence &word)> englishInfinitive;
     std::function<std::optional<Conjugation>(const QString &base)> englishForms;
 
     // Pronunciation lexicons: whether the English or the French one has a

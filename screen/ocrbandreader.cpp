@@ -53,6 +53,52 @@ bool OcrBandReader::plausible(const OCRLine &line)
     return shapedAsWords(line.text) && (line.confidence < 0 || line.confidence >= kLeastConfidence);
 }
 
+void OcrBandReader::inDrawnScript(QList<OCRLine> &readings, const QImage &image, const QRectF &area, QPointF point,
+                                  const QStringList &languages) const
+{
+    const QString hans = QStringLiteral("zh-Hans");
+    const QString hant = QStringLiteral("zh-Hant");
+    const auto read = [&](const QString &language) {
+        QList<OCRLine> lines;
+        for (const OCRLine &l : std::as_const(readings))
+            if (l.language == language)
+                lines << l;
+        return lines;
+    };
+    QList<OCRLine> simplified = read(hans);
+    QList<OCRLine> traditional = read(hant);
+    if (!languages.contains(hans) || !languages.contains(hant) || (simplified.isEmpty() && traditional.isEmpty()))
+        return;
+    // The script read behind the first is read only when the first was
+    // unsure; a sure reading may still be the other script's glyphs.
+    if (simplified.isEmpty())
+        readings << (simplified = OcrRecognition::recognizeIn(*m_recognizer, image, {hans}, area, point));
+    else if (traditional.isEmpty())
+        readings << (traditional = OcrRecognition::recognizeIn(*m_recognizer, image, {hant}, area, point));
+    // The point looked from may lie above or below the line it found.
+    const OCRLine &found = simplified.isEmpty() ? traditional.first() : simplified.first();
+    const QPointF middle(point.x(), found.rect.center().y());
+    const int votes = OcrRecognition::glyphVotes(image, area, middle, simplified, traditional);
+    if (votes == 0)
+        return;
+    const QString drawn = votes > 0 ? hans : hant;
+    const QString other = votes > 0 ? hant : hans;
+    // Among the places the Chinese readings hold, the drawn script's come
+    // first: the first reading of a line is the one that stands. Other
+    // languages' readings keep their places.
+    QList<qsizetype> places;
+    QList<OCRLine> chinese;
+    for (const QString &language : {drawn, other})
+        for (qsizetype i = 0; i < readings.size(); ++i)
+            if (readings[i].language == language) {
+                places << i;
+                chinese << readings[i];
+            }
+    std::sort(places.begin(), places.end());
+    for (qsizetype k = 0; k < places.size(); ++k)
+        readings[places[k]] = chinese[k];
+}
+
 QStringList OcrBandReader::readLines(const QRect &rect)
 {
     if (!m_recognizer || !m_capture || rect.isEmpty() || !m_capture->captureAllowed())
@@ -77,8 +123,9 @@ QStringList OcrBandReader::readLines(const QRect &rect)
         double next = y + kStep;
         // Of several readings of a line the first found stands: the Latin
         // one whose words its language knows best.
-        QList<OCRLine> readings =
-            OcrRecognition::recognizeIn(*m_recognizer, image, languages, area, QPointF(area.center().x(), y));
+        const QPointF point(area.center().x(), y);
+        QList<OCRLine> readings = OcrRecognition::recognizeIn(*m_recognizer, image, languages, area, point);
+        inDrawnScript(readings, image, area, point, languages);
         LatinReadings::order(readings);
         for (const OCRLine &line : std::as_const(readings)) {
             next = std::max(next, line.rect.bottom() + kStep);

@@ -47,6 +47,14 @@ public:
     static bool shapedAsWords(const QString &text);
 
 private:
+    // Each Chinese model reads the other script's glyphs as its own, as
+    // surely: where a Chinese line was read, both scripts' readings of it
+    // are weighed by the glyphs' shapes, and the drawn script's comes first
+    // (`point`: where the line was looked for, in `area`, the screen
+    // rectangle `image` shows).
+    void inDrawnScript(QList<OCRLine> &readings, const QImage &image, const QRectF &area, QPointF point,
+                       const QStringList &languages) const;
+
     std::shared_ptr<const TextRecognizer> m_recognizer;
     std::shared_ptr<ScreenCapture> m_capture;
     std::function<QStringList()> m_languages;

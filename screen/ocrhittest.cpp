@@ -16,10 +16,15 @@ std::optional<OcrHitTest::Hit> characterAt(const OCRLine &line, QPointF point)
 {
     if (line.charRects.isEmpty())
         return std::nullopt;
+    // A box's edge is shared with the next one: the first of the two holds
+    // it, unless it is a blank between words (a rest on a word's first ink
+    // column is on the word).
+    const QList<QStringView> chars = TextCuts::characters(line.text);
+    const auto blank = [&](qsizetype i) { return i < chars.size() && chars[i].trimmed().isEmpty(); };
     qsizetype hit = -1;
-    for (qsizetype i = 0; i < line.charRects.size() && hit < 0; ++i) {
+    for (qsizetype i = 0; i < line.charRects.size() && (hit < 0 || blank(hit)); ++i) {
         const QRectF &r = line.charRects[i];
-        if (r.left() <= point.x() && point.x() <= r.right())
+        if (r.left() <= point.x() && point.x() <= r.right() && (hit < 0 || !blank(i)))
             hit = i;
     }
     if (hit < 0) {

@@ -66,7 +66,7 @@ QRectF OcrLineBuilder::normalised(const QRectF &p, QSize size)
 }
 
 QList<double> OcrLineBuilder::cuts(double left, double right, const QList<double> &widths,
-                                   const QList<std::pair<double, double>> &inkRuns)
+                                   const QList<std::pair<double, double>> &inkRuns, const QList<double> &inked)
 {
     const int k = int(widths.size());
     if (k <= 1)
@@ -103,7 +103,7 @@ QList<double> OcrLineBuilder::cuts(double left, double right, const QList<double
     QList<QList<int>> back(k + 1, QList<int>(m + 1, -1));
     cost[0][0] = 0;
     for (int j = 0; j < k; ++j) {
-        const double expected = std::max(std::abs(widths[j]) * unit, 1e-9);
+        const double expected = std::max(std::abs(widths[j]) * unit * (j < inked.size() ? inked[j] : 1.0), 1e-9);
         const bool blank = widths[j] < 0;
         for (int r = 0; r <= m; ++r) {
             if (cost[j][r] == inf)
@@ -343,8 +343,11 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         // The ink's columns matched in order to the characters' usual widths.
         built.boxes.clear();
         QList<double> widths;
-        for (QStringView c : chars)
+        QList<double> inked;
+        for (QStringView c : chars) {
             widths.append(c.trimmed().isEmpty() ? -0.3 : usualWidth(c));
+            inked.append(isCjk(c) && isPunctuation(c) ? kCjkPunctuationInk : 1.0);
+        }
         const double left = words.first().box.left();
         double right = left;
         for (const Piece &w : words)
@@ -357,7 +360,7 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
                 total += std::abs(w);
             right = std::max(right, left + (right - left) * total / (total - widths.last() * 0.5));
         }
-        const QList<double> cut = cuts(left, right, widths, line.inkRuns);
+        const QList<double> cut = cuts(left, right, widths, line.inkRuns, inked);
         for (qsizetype c = 0; c < chars.size(); ++c) {
             const double from = c == 0 ? left : cut[c - 1];
             const double to = c + 1 == chars.size() ? right : cut[c];

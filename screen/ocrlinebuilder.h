@@ -40,8 +40,13 @@ public:
     // one word of a spaced script, whose box already fixes both ends).
     static QList<double> gapCuts(double left, double right, const QList<double> &widths,
                                  const QList<std::pair<double, double>> &inkRuns);
+    // `inked`: the share of each character's width that its ink fills (1
+    // for all when empty or short).
     static QList<double> cuts(double left, double right, const QList<double> &widths,
-                              const QList<std::pair<double, double>> &inkRuns);
+                              const QList<std::pair<double, double>> &inkRuns, const QList<double> &inked = {});
+    // CJK punctuation inks about this share of its cell (a full stop, a
+    // comma in its corner).
+    static constexpr double kCjkPunctuationInk = 0.35;
 
     // Usual relative width of a character (an em is 1).
     static double usualWidth(QStringView character);

@@ -121,11 +121,21 @@ public:
     // The Japanese model's reading is weighed by its Chinese words in
     // either script.
     static int chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict);
+    // Where the result's word stands on screen: the boxes of its characters in
+    // the hit's line (the character under the pointer for a word the line does
+    // not hold as such); the line's rectangle when the recogniser told no box
+    // per character. The bubble goes beside it, not beside the whole line.
+    static QRectF wordPlace(const OcrHitTest::Hit &hit, const HoverResult &result);
     // The UTF-16 range [first, second) of `word` in the hit's text that
     // holds the hit's character.
     static std::optional<std::pair<qsizetype, qsizetype>> wordSpan(const OcrHitTest::Hit &hit, const QString &word);
-    // Kana at the hit's character or within kKanaReach characters of it.
+    // Kana at the hit's character or within kKanaReach characters of it,
+    // in its clause (no punctuation or blank between).
     static bool kanaNear(const OcrHitTest::Hit &hit);
+    // How sure the recogniser was of the characters near the hit's (as
+    // kanaNear takes them): their mean told confidence; the line's when it
+    // told none per character.
+    static double nearConfidence(const OcrHitTest::Hit &hit);
     static constexpr qsizetype kKanaReach = 2;
     // How much surer (0 to 100) a later pass must be to replace an earlier one.
     static constexpr double kClearlySurer = 8;

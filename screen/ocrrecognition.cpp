@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "glyphshapes.h"
+#include "linemodels.h"
 #include "ocrboxes.h"
 #include "ocrlinebuilder.h"
 #include "textcuts.h"
@@ -18,23 +19,7 @@ constexpr double kEdge = 2;
 
 QStringList OcrRecognition::languagesOf(const QString &pass, const QSet<QString> &supported, const Reader &reader)
 {
-    QStringList all;
-    if (pass == u"th")
-        all = {QStringLiteral("th-TH"), QStringLiteral("en-US")};
-    else if (pass == u"latin")
-        all = {QStringLiteral("fr-FR"), QStringLiteral("en-US"), QStringLiteral("pl-PL")};
-    else if (pass == u"ja")
-        all = {QStringLiteral("ja-JP")};
-    else if (pass == u"ru")
-        all = {QStringLiteral("ru-RU"), QStringLiteral("en-US")};
-    else
-        all = {QStringLiteral("zh-Hant"), QStringLiteral("zh-Hans")};
-    if (pass == u"latin" && !reader.latin.isEmpty())
-        all.removeIf([&](const QString &l) { return !reader.latin.contains(l.left(2)); });
-    // Each Chinese model reads the other script as its own, confidently: the
-    // user's script has the first word.
-    if (all.size() == 2 && all.first() == u"zh-Hant" && reader.chineseScript != u"zh-Hant")
-        std::swap(all[0], all[1]);
+    const QStringList all = LineModels::ofPass(pass, reader);
     if (supported.isEmpty())
         return all;
     QStringList kept;
@@ -89,26 +74,14 @@ int OcrRecognition::glyphVotes(const QImage &image, const QRectF &rect, QPointF 
         return 0;
     const double sx = image.width() / rect.width();
     const double sy = image.height() / rect.height();
-    const auto inImage = [&](const QRectF &r) {
-        return QRectF((r.left() - rect.left()) * sx, (r.top() - rect.top()) * sy, r.width() * sx, r.height() * sy);
+    const auto inImage = [&](const OCRLine &line) {
+        GlyphShapes::Reading reading{TextCuts::characters(line.text), {}};
+        for (const QRectF &r : line.charRects)
+            reading.boxes << QRectF((r.left() - rect.left()) * sx, (r.top() - rect.top()) * sy, r.width() * sx,
+                                    r.height() * sy);
+        return reading;
     };
-    const QList<QStringView> mine = TextCuts::characters(a->text);
-    const QList<QStringView> theirs = TextCuts::characters(b->text);
-    int votes = 0;
-    for (qsizetype i = 0; i < mine.size() && i < a->charRects.size(); ++i) {
-        // The other reading's character drawn where this one stands.
-        const QPointF centre = a->charRects[i].center();
-        for (qsizetype j = 0; j < theirs.size() && j < b->charRects.size(); ++j) {
-            if (!b->charRects[j].contains(centre))
-                continue;
-            if (mine[i] != theirs[j] && CEDict::isHan(mine[i]) && CEDict::isHan(theirs[j]))
-                if (const std::optional<bool> looks = GlyphShapes::looksLikeFirst(image, inImage(a->charRects[i]),
-                                                                                   mine[i], theirs[j]))
-                    votes += *looks ? 1 : -1;
-            break;
-        }
-    }
-    return votes;
+    return GlyphShapes::votes(image, inImage(*a), inImage(*b));
 }
 
 QList<OCRLine> OcrRecognition::recognizeIn(const TextRecognizer &recognizer, const QImage &image,

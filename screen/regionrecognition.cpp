@@ -2,8 +2,12 @@
 
 #include "capturewait.h"
 #include "cedict.h"
+#include "charscripts.h"
+#include "glyphshapes.h"
 #include "graphemes.h"
+#include "linemodels.h"
 #include "settings.h"
+#include "textcuts.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -17,6 +21,28 @@ bool anyHan(QStringView text)
             return true;
     }
     return false;
+}
+
+bool anyKana(QStringView text)
+{
+    const QList<QStringView> characters = TextCuts::characters(text);
+    return std::any_of(characters.cbegin(), characters.cend(), [](QStringView c) { return isKana(c); });
+}
+
+// A region's reading as its characters and their boxes, for the glyphs'
+// vote; without boxes when the recogniser told none for some piece.
+GlyphShapes::Reading glyphReading(const RegionRecognizer::Reading &reading)
+{
+    GlyphShapes::Reading out;
+    for (qsizetype i = 0; i < reading.pieces.size(); ++i) {
+        const QList<QStringView> characters = TextCuts::characters(reading.pieces[i]);
+        const QList<QRectF> boxes = reading.boxes.value(i);
+        if (boxes.size() != characters.size())
+            return {};
+        out.characters << characters;
+        out.boxes << boxes;
+    }
+    return out;
 }
 
 bool isPunctuationSymbolOrBlank(const QString &character)
@@ -129,33 +155,40 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
 {
     // Tesseract does not detect the language itself: the region is read once
     // per language (the two Chinese scripts together) and the surest wins.
-    QList<QStringList> passes;
-    QStringList chinese;
-    for (const QString &language : languages) {
-        if (language.startsWith(QLatin1String("zh-")))
-            chinese << language;
-        else
-            passes << QStringList{language};
-    }
-    if (!chinese.isEmpty())
-        passes.prepend(chinese);
+    const QList<QStringList> passes = LineModels::regionGroups(languages);
 
     QString first;
     double confidence = -1.0;
-    for (const RegionRecognizer::Reading &reading : recognizer.recognizeEach(image, passes, true)) {
-        const QString text = joinPieces(reading.pieces);
-        if (!text.isEmpty() && reading.confidence > confidence) {
+    bool readAsChinese = false;
+    const QList<RegionRecognizer::Reading> readings = recognizer.recognizeEach(image, passes, true);
+    for (qsizetype i = 0; i < readings.size() && i < passes.size(); ++i) {
+        const QString text = joinPieces(readings[i].pieces);
+        if (!text.isEmpty() && readings[i].confidence > confidence) {
             first = text;
-            confidence = reading.confidence;
+            confidence = readings[i].confidence;
+            readAsChinese = passes[i].first().startsWith(QLatin1String("zh-"));
         }
     }
-    if (!anyHan(first))
+    // Confidence tells Japanese from Chinese: a Japanese line is read far
+    // more surely by its own model, which writes its kana. Chinese words
+    // can always be found in a Chinese model's misreading of it.
+    if (!anyHan(first) || (!readAsChinese && anyKana(first)))
         return first;
 
+    // Each Chinese model reads the other script's glyphs as its own, as
+    // surely, and the dictionary holds the words of both: where the two
+    // scripts' readings differ, the glyphs' shapes tell which is drawn.
+    const QList<QStringList> scripts{{QStringLiteral("zh-Hant")}, {QStringLiteral("zh-Hans")}};
+    const QList<RegionRecognizer::Reading> alone = recognizer.recognizeEach(image, scripts, false);
+    if (alone.size() == scripts.size()) {
+        const int votes = GlyphShapes::votes(image, glyphReading(alone[0]), glyphReading(alone[1]));
+        const QString drawn = votes == 0 ? QString() : joinPieces(alone[votes > 0 ? 0 : 1].pieces);
+        if (!drawn.isEmpty())
+            return drawn;
+    }
     QString best = first;
     int score = chineseScore(first, dict);
-    const QList<QStringList> scripts{{QStringLiteral("zh-Hant")}, {QStringLiteral("zh-Hans")}};
-    for (const RegionRecognizer::Reading &reading : recognizer.recognizeEach(image, scripts, false)) {
+    for (const RegionRecognizer::Reading &reading : alone) {
         const QString text = joinPieces(reading.pieces);
         const int s = chineseScore(text, dict);
         if (s > score) {

@@ -32,9 +32,11 @@ public:
     static QString joinPieces(const QStringList &pieces);
 
     // One pass per region language (both Chinese scripts in one pass); the
-    // surest reading wins. Han text is read again with each Chinese script
-    // alone and the reading the dictionary likes best is kept (the first on
-    // a tie).
+    // surest reading wins. A Japanese reading with kana that wins stands.
+    // Other Han text is read again with each Chinese script alone: the
+    // script whose characters the glyphs look like where the two readings
+    // differ is kept; when the glyphs tell nothing, the reading the
+    // dictionary likes best (the first on a tie).
     static QString recognizeRegion(const QImage &image, RegionRecognizer &recognizer, const CEDict &dict,
                                    const QStringList &languages);
 

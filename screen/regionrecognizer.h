@@ -37,6 +37,9 @@ public:
     {
         QStringList pieces;
         double confidence = 0.0;
+        // Per piece, the box of each of its characters in the image's
+        // pixels; empty when the recogniser tells none.
+        QList<QList<QRectF>> boxes;
     };
 
     virtual ~RegionRecognizer() = default;

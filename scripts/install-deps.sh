@@ -104,14 +104,24 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# The lists fetched for an earlier part (an hour ago at most) serve the next.
-stamp=/tmp/orlyn-apt-lists.stamp
-if [ -z "$(find "$stamp" -mmin -60 2>/dev/null)" ]; then
-  $sudo apt-get update
-  touch "$stamp"
+# Another apt (an upgrade in the background, another part's install) holds the
+# package manager's lock for a while: wait for it rather than fail at once.
+apt_get=(apt-get -o DPkg::Lock::Timeout=600)
+[ -z "$sudo" ] || apt_get=("$sudo" "${apt_get[@]}")
+# The package lists fetched within the hour serve: the lists' own folder says
+# when an update last wrote there, whoever ran it (a stamp of our own in the
+# shared /tmp could be another user's, or outlive lists since removed). An
+# update that found nothing new leaves the folder's time, and the next install
+# asks again: a few seconds.
+lists=/var/lib/apt/lists
+if [ -z "$(find "$lists" "$lists/partial" -maxdepth 0 -mmin -60 2>/dev/null)" ]; then
+  "${apt_get[@]}" update
 fi
-# dpkg syncs each file it unpacks to the disk, some 18,000 files for the
-# compile part alone; a machine that stops halfway through an install has to
-# install again anyway, so they are unpacked without it.
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends \
-  -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
+# dpkg syncs each file it unpacks to the disk. The tests' own packages (a
+# private desktop, browsers) are unpacked without: a machine that stops
+# halfway through installs them again. Not the other parts: on a user's
+# machine they may bring libc or Qt up to date, whose files a stop halfway
+# must not leave empty.
+unsafe=()
+[ "$what" != tests ] || unsafe=(-o Dpkg::Options::=--force-unsafe-io)
+DEBIAN_FRONTEND=noninteractive "${apt_get[@]}" install -y --no-install-recommends "${unsafe[@]}" "${missing[@]}"

@@ -25,18 +25,18 @@ import time
 PR_SET_CHILD_SUBREAPER = 36
 
 
-def keep(spec):
+def keep(test):
     """Runs one test as the subreaper of its tree; prints its costs as JSON."""
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     env = dict(os.environ)
-    env.update(spec["env"])
+    env.update(test["env"])
     start = time.monotonic()
     with open(os.devnull, "rb") as devnull:
-        child = subprocess.Popen(spec["command"], cwd=spec["cwd"], env=env, stdin=devnull,
+        child = subprocess.Popen(test["command"], cwd=test["cwd"], env=env, stdin=devnull,
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     output = []
-    deadline = start + spec["timeout"]
+    deadline = start + test["timeout"]
     import threading
     reader = threading.Thread(target=lambda: output.append(child.stdout.read()), daemon=True)
     reader.start()
@@ -79,7 +79,7 @@ def keep(spec):
     reader.join(timeout=5)
     use = resource.getrusage(resource.RUSAGE_CHILDREN)
     code = os.waitstatus_to_exitcode(status)
-    json.dump({"name": spec["name"], "cpu": use.ru_utime + use.ru_stime, "user": use.ru_utime,
+    json.dump({"name": test["name"], "cpu": use.ru_utime + use.ru_stime, "user": use.ru_utime,
                "sys": use.ru_stime, "wall": wall, "exit": code, "timed_out": timed_out,
                "leftovers": sorted(leftovers),
                "tail": (output[0] if output else b"")[-3000:].decode("utf-8", "replace")}, sys.stdout)
@@ -94,7 +94,7 @@ def tests_of(build, regex):
             parts = line.split()
             if len(parts) == 3:
                 costs[parts[0]] = float(parts[2])
-    specs = []
+    tests = []
     for test in listing["tests"]:
         if regex and not re.search(regex, test["name"]):
             continue
@@ -105,13 +105,13 @@ def tests_of(build, regex):
         for item in props.get("ENVIRONMENT", []):
             key, _, value = item.partition("=")
             env[key] = value
-        specs.append({"name": test["name"], "command": test["command"],
+        tests.append({"name": test["name"], "command": test["command"],
                       "cwd": props.get("WORKING_DIRECTORY", build), "env": env,
                       "timeout": float(props.get("TIMEOUT", 1500)),
                       "processors": int(props.get("PROCESSORS", 1)),
                       "cost": max(float(props.get("COST", 0)), costs.get(test["name"], 0))})
-    specs.sort(key=lambda s: -s["cost"])
-    return specs
+    tests.sort(key=lambda s: -s["cost"])
+    return tests
 
 
 def main():
@@ -125,8 +125,8 @@ def main():
     if args.keep:
         keep(json.loads(args.keep))
         return
-    specs = tests_of(os.path.abspath(args.build), args.R)
-    pending = list(specs)
+    tests = tests_of(os.path.abspath(args.build), args.R)
+    pending = list(tests)
     running = {}
     results = []
     free = args.j
@@ -144,16 +144,16 @@ def main():
         pid, _ = os.wait()[:2]
         if pid not in running:
             continue
-        proc, spec = running.pop(pid)
-        free += min(spec["processors"], args.j)
+        proc, test = running.pop(pid)
+        free += min(test["processors"], args.j)
         out = proc.stdout.read()
         try:
             result = json.loads(out)
         except ValueError:
-            result = {"name": spec["name"], "cpu": 0, "wall": 0, "exit": -1, "tail": out.decode()}
+            result = {"name": test["name"], "cpu": 0, "wall": 0, "exit": -1, "tail": out.decode()}
         results.append(result)
         mark = "ok" if result["exit"] == 0 else "FAILED"
-        print(f"{len(results):4}/{len(specs)} {spec['name']:50} {result['cpu']:8.1f} cpu-s "
+        print(f"{len(results):4}/{len(tests)} {test['name']:50} {result['cpu']:8.1f} cpu-s "
               f"{result['wall']:7.1f} s {mark}", flush=True)
     total_wall = time.monotonic() - start
     if args.o:

@@ -1,10 +1,12 @@
 #include "sentencemodel.h"
 
+#include "ai.h"
 #include "aiprompts.h"
 #include "graphemes.h"
 #include "loc.h"
 #include "savedword.h"
 #include "sentenceprompts.h"
+#include "sentencecapital.h"
 #include "sentencereply.h"
 #include "wordstore.h"
 
@@ -95,22 +97,19 @@ void SentenceModel::findChengyusAndWikis()
             at += std::max(n, 1);
         }
     } else {
-        QStringList words;
-        QString word;
-        for (const QChar c : text) {
-            if (c.isLetter() || c.isMark() || c == u'-') {
-                word += c;
-            } else {
-                if (!word.isEmpty())
-                    words << word;
-                word.clear();
-            }
+        // Each word with its place: a capital the sentence gives it names nothing.
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            const bool inWord = i < text.size() && (text.at(i).isLetter() || text.at(i).isMark() || text.at(i) == u'-');
+            if (inWord && start < 0)
+                start = i;
+            if (inWord || start < 0)
+                continue;
+            const QString word = text.mid(start, i - start);
+            if (Graphemes::count(word) >= 4 && SentenceCapital::marksName(text, start))
+                candidates << word;
+            start = -1;
         }
-        if (!word.isEmpty())
-            words << word;
-        for (qsizetype i = 1; i < words.size(); ++i)
-            if (Graphemes::count(words.at(i)) >= 4 && words.at(i).at(0).isUpper())
-                candidates << words.at(i);
     }
     candidates.removeDuplicates();
     if (!s.extras)
@@ -280,10 +279,16 @@ void SentenceModel::analyze(const QString &note)
     withWorkContext([self = shared_from_this(), prompt, note](const QString &context) {
         self->m_services->ask({prompt + context + note, AI::teacherInstructions(), 700, !note.isEmpty()},
                               [self](QString answer) {
-                                  if (self->m_services->work)
-                                      self->m_services->work->learnTerms(answer, self->text);
                                   self->analysisLoading = false;
-                                  self->analysis = answer.trimmed();
+                                  // A failure is said, never kept as the answer.
+                                  if (AI::isUnusableAnswer(answer)) {
+                                      self->analysisFailure = answer.trimmed();
+                                  } else {
+                                      if (self->m_services->work)
+                                          self->m_services->work->learnTerms(answer, self->text);
+                                      self->analysis = answer.trimmed();
+                                      self->analysisFailure.clear();
+                                  }
                                   self->publish();
                               });
     });
@@ -312,7 +317,12 @@ void SentenceModel::correct()
     m_services->ask({prompt, SentencePrompts::correctionSystem(), 300, false},
                     [self = shared_from_this()](QString answer) {
                         self->correctionLoading = false;
-                        self->correction = answer.trimmed();
+                        if (AI::isUnusableAnswer(answer)) {
+                            self->correctionFailure = answer.trimmed();
+                        } else {
+                            self->correction = answer.trimmed();
+                            self->correctionFailure.clear();
+                        }
                         self->publish();
                     });
 }
@@ -331,9 +341,22 @@ void SentenceModel::explainConcept()
     m_services->explainConcept(text, fullLine, dictionaryLanguage(), paragraph,
                                [self = shared_from_this()](std::optional<QString> answer) {
                                    self->conceptLoading = false;
-                                   self->conceptText = answer.value_or(Loc::t(QStringLiteral("L'IA n'a pas pu répondre.")));
+                                   if (AI::isUnusableAnswer(answer)) {
+                                       self->conceptFailure =
+                                           answer && !answer->trimmed().isEmpty()
+                                               ? answer->trimmed()
+                                               : Loc::t(QStringLiteral("L'IA n'a pas pu répondre."));
+                                   } else {
+                                       self->conceptText = answer;
+                                       self->conceptFailure.clear();
+                                   }
                                    self->publish();
                                });
+}
+
+void SentenceModel::aiChanged()
+{
+    selectTab(tab);
 }
 
 void SentenceModel::selectTab(int value)

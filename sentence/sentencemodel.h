@@ -55,6 +55,12 @@ public:
     bool analysisLoading = false;
     std::optional<QString> conceptText;
     bool conceptLoading = false;
+    // Why the last request of a tab got no answer, shown in its place; the
+    // tab asks again when chosen again or when the AI comes back. Empty
+    // once it has an answer.
+    QString correctionFailure;
+    QString analysisFailure;
+    QString conceptFailure;
     QStringList chengyus;
     QList<WikiInfo> wikis;
 
@@ -82,6 +88,9 @@ public:
     void correct();
     void explainConcept();
     void selectTab(int value);
+    // The AI became ready or went away: the tab shown asks its question
+    // again when it has no answer yet.
+    void aiChanged();
 
     // Keeping the highlighted text.
     void savePhrase();

@@ -22,7 +22,7 @@ QList<Row> rows(const QStringList &dictionaries, bool cloudAI)
                        "local, à l'adresse choisie dans les réglages.")},
         {Kind::Step, (cloudAI ? kDone : kNotDone) + t("IA (C'est quoi, Grammaire, Synonymes, Corriger)")},
         {Kind::Hint, t("Ajoute une clé dans l'onglet IA. Facultatif.")},
-        {Kind::Credits, QStringLiteral("📖 ECDICT (MIT) · CFDICT (CC BY-SA, chine-informations.com) · CC-CEDICT · "
+        {Kind::Credits, QStringLiteral("📖 ECDICT (MIT) · CC-CEDICT · "
                                        "Wiktionary (CC BY-SA)")},
     };
 }

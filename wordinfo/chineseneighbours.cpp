@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "cedictclean.h"
+#include "closedwordclasses.h"
 #include "loc.h"
 #include "natureglosses.h"
 
@@ -11,6 +12,7 @@
 namespace {
 
 using Nature = NatureInfo::Nature;
+using NatureInfo::className;
 
 // A word of the sentence next to the one read: the longest the tagged
 // lexicon knows (four characters at most), else one character; empty at the
@@ -22,7 +24,7 @@ struct Neighbour
     qsizetype start = 0;
     qsizetype end = 0;
 
-    QChar usual() const { return classes.isEmpty() ? QChar() : classes.front(); }
+    QChar usualClass() const { return classes.isEmpty() ? QChar() : classes.front(); }
 };
 
 bool isHanAt(const QString &text, qsizetype at)
@@ -87,6 +89,28 @@ QString withoutLeadingNotes(QString gloss)
     return gloss;
 }
 
+// A gloss of a free use of a word and its reading, the commonest reading
+// first: a use only in compounds or in the classics is none here, nor a
+// name's, a variant's or a pointer elsewhere.
+struct FreeGloss
+{
+    QString pinyin;
+    QString gloss;
+};
+QList<FreeGloss> freeGlosses(const EntryList &entries)
+{
+    QList<FreeGloss> out;
+    for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
+        if (CEDictClean::isVariantOnly(e) || NatureInfo::isCrossReferenceOnly(e.defs) || e.pinyin.isEmpty()
+            || e.pinyin.front().isUpper())
+            continue;
+        for (const QString &raw : e.defs)
+            if (!raw.startsWith(u"(bound form)") && !raw.startsWith(u"(literary)"))
+                out.append({e.pinyin, raw});
+    }
+    return out;
+}
+
 Uses usesOf(const EntryList &entries)
 {
     static const QStringList prepositions = {"to", "towards", "toward", "from", "at", "for", "with", "by",
@@ -97,69 +121,84 @@ Uses usesOf(const EntryList &entries)
         if (!u.reading.contains(use))
             u.reading.insert(use, pinyin);
     };
-    for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
-        if (CEDictClean::isVariantOnly(e) || NatureInfo::isCrossReferenceOnly(e.defs) || e.pinyin.isEmpty()
-            || e.pinyin.front().isUpper())
-            continue;
-        for (const QString &raw : e.defs) {
-            // A use only in compounds or in the classics is none here.
-            if (raw.startsWith(u"(bound form)") || raw.startsWith(u"(literary)"))
-                continue;
-            if (raw.startsWith(u"(negative"))
-                add(u'd', e.pinyin);
-            for (const QString &piece : withoutLeadingNotes(raw).split(u';', Qt::SkipEmptyParts)) {
-                const QString p = piece.trimmed();
-                if (prepositions.contains(p))
-                    add(u'p', e.pinyin);
-                else if (p == u"not")
-                    add(u'd', e.pinyin);
-                else if (modals.contains(p)) {
-                    if (u.modal.isEmpty())
-                        u.modal = e.pinyin;
-                } else if (p.startsWith(u"to ")) {
-                    add(u'v', e.pinyin);
-                }
+    for (const auto &[pinyin, raw] : freeGlosses(entries)) {
+        if (raw.startsWith(u"(negative"))
+            add(u'd', pinyin);
+        for (const QString &piece : withoutLeadingNotes(raw).split(u';', Qt::SkipEmptyParts)) {
+            const QString p = piece.trimmed();
+            if (prepositions.contains(p))
+                add(u'p', pinyin);
+            else if (p == u"not")
+                add(u'd', pinyin);
+            else if (modals.contains(p)) {
+                if (u.modal.isEmpty())
+                    u.modal = pinyin;
+            } else if (p.startsWith(u"to ")) {
+                add(u'v', pinyin);
             }
         }
     }
     return u;
 }
 
-std::optional<QString> t(const char *french)
-{
-    return Loc::t(QString::fromUtf8(french));
-}
-
 // Words before which a word describes: the degree a complement or an
 // adverb gives (说得对, 很近).
 bool gradesWhatFollows(const QString &word)
 {
-    static const QStringList words = {"得", "很", "太", "挺", "真", "最", "更", "非常", "特别", "比较", "十分"};
-    return words.contains(word);
+    return word == u"得" || ClosedWordClasses::isChineseDegreeAdverb(word);
 }
 
-// Places a preposition points to without a noun: 往前走, 向左拐.
-bool isDirection(const QString &word)
+// Where a noun phrase ends: at the sentence's end or a final particle, or
+// where its predicate begins (a verb, an adverb, a preposition).
+bool endsNounPhrase(const Neighbour &after)
 {
-    static const QString directions = QStringLiteral("前后左右上下里外东西南北");
-    return word.size() == 1 && directions.contains(word.front());
+    if (after.text.isEmpty() || ClosedWordClasses::isChineseFinalParticle(after.text))
+        return true;
+    const QChar c = after.usualClass();
+    return c == u'v' || c == u'd' || c == u'p';
+}
+
+// The classifier that a numeral or a demonstrative puts right before `at`
+// (一棵树, 这张纸, 3个人); empty where none does.
+QString countedBy(const QString &sentence, qsizetype at, const NatureSources &src)
+{
+    if (at < 2 || !isHanAt(sentence, at - 1) || sentence.at(at - 1).isSurrogate())
+        return {};
+    const QString classifier = sentence.mid(at - 1, 1);
+    if (!classesOf(classifier, src).contains(u'q'))
+        return {};
+    const QString counter = sentence.mid(at - 2, 1);
+    const bool counts = ClosedWordClasses::isChineseNumeral(counter)
+                        || ClosedWordClasses::isChineseDemonstrative(counter) || counter.front().isDigit();
+    return counts ? classifier : QString();
+}
+
+// An aspect particle on the word before `after`: 着, 过, or 了 where the
+// sentence goes on (学会了游泳; 我有一个想法了。 ends on the final 了).
+bool isAspectAt(const QString &sentence, const Neighbour &after)
+{
+    if (after.text == u"着" || after.text == u"过" || after.text == u"過")
+        return true;
+    return after.text == u"了" && after.end < sentence.size() && isHanAt(sentence, after.end);
 }
 
 bool nounLike(const Neighbour &n)
 {
-    return n.usual() == u'n' || n.usual() == u'r' || isDirection(n.text);
+    return n.usualClass() == u'n' || n.usualClass() == u'r' || ClosedWordClasses::isChineseDirection(n.text);
 }
 
 } // namespace
 
-std::optional<NatureInfo::Nature> ChineseNeighbours::decide(const QString &word, const QString &sentence,
-                                                            const EntryList &entries, const NatureSources &src)
+std::optional<NatureInfo::Nature> ChineseNeighbours::decide(const WordInSentence &placed, const EntryList &entries,
+                                                            const NatureSources &src)
 {
-    const qsizetype at = sentence.indexOf(word);
+    const QString &word = placed.word;
+    const QString &sentence = placed.sentence;
+    const qsizetype at = placed.at;
     if (at < 0 || word.isEmpty())
         return std::nullopt;
     const QString table = classesOf(word, src);
-    const QChar usual = table.isEmpty() ? QChar() : table.front();
+    const QChar usualClass = table.isEmpty() ? QChar() : table.front();
     const Uses uses = usesOf(entries);
     const Neighbour before = neighbourAt(sentence, at, false, src);
     const Neighbour after = neighbourAt(sentence, at + word.size(), true, src);
@@ -167,38 +206,70 @@ std::optional<NatureInfo::Nature> ChineseNeighbours::decide(const QString &word,
     // 得: after a verb or an adjective the particle of degree (跑得快);
     // elsewhere the verb it also is, "must" before a verb (我得走了),
     // "obtain" before 了 or what is obtained (他得了第一名).
-    if (usual == u'u') {
-        if (before.usual() == u'v' || before.usual() == u'a')
+    if (usualClass == u'u') {
+        if (before.usualClass() == u'v' || before.usualClass() == u'a')
             return std::nullopt;
-        if ((after.text == u"了" || after.usual() == u'n' || after.usual() == u'm') && uses.has(u'v'))
-            return Nature{t("verbe"), std::nullopt, uses.reading.value(u'v')};
-        if (after.usual() == u'v' && !uses.modal.isEmpty())
-            return Nature{t("verbe"), std::nullopt, uses.modal};
+        if ((after.text == u"了" || after.usualClass() == u'n' || after.usualClass() == u'm') && uses.has(u'v'))
+            return Nature{className("verbe"), std::nullopt, uses.reading.value(u'v')};
+        if (after.usualClass() == u'v' && !uses.modal.isEmpty())
+            return Nature{className("verbe"), std::nullopt, uses.modal};
         return std::nullopt;
     }
+    // 谢谢你的帮助, 他的决定是对的: after 的, where the noun phrase ends, the
+    // word is its head, a noun where one of its senses is one, though the
+    // lexicon has the verb or the adjective first (他的成功).
+    if (before.text == u"的" && (usualClass == u'v' || usualClass == u'a') && endsNounPhrase(after))
+        if (const std::optional<QString> reading = ChineseNeighbours::nounSenseReading(entries, src))
+            return Nature{className("nom"), std::nullopt, reading};
+    // 一棵树, 这张桌子: what a numeral and its classifier count is a noun,
+    // where the word has a noun's sense and takes neither an object nor an
+    // aspect (三天学会了游泳); the classifier is shown with it.
+    if (usualClass == u'v' && after.usualClass() != u'n' && after.usualClass() != u'r'
+        && !isAspectAt(sentence, after)) {
+        const QString classifier = countedBy(sentence, at, src);
+        if (!classifier.isEmpty())
+            if (const std::optional<QString> reading = ChineseNeighbours::nounSenseReading(entries, src))
+                return Nature{className("nom"), QStringLiteral("cl. ") + classifier, reading};
+    }
+    // 看一看, 问一问: a verb said again after 一 is tried a little; the verb,
+    // whatever else the word is.
+    if (const QString doubled = word + u'一' + word; uses.has(u'v') && sentence.mid(at, doubled.size()) == doubled)
+        return Nature{className("verbe"), std::nullopt, uses.reading.value(u'v')};
     // 说得对, 很对: what a degree grades describes; a word the lexicon has
     // as a preposition, a classifier or a conjunction, which no degree
     // grades, is there the adjective it also is, where nothing but a particle
-    // follows (跑得比我快: 比 still compares).
-    const bool closesClause = after.text.isEmpty() || after.usual() == u'u' || after.usual() == u'y';
-    if ((usual == u'p' || usual == u'q' || usual == u'c') && gradesWhatFollows(before.text) && closesClause)
-        return Nature{t("adjectif"), std::nullopt, std::nullopt};
+    // follows (跑得比我快: 比 still compares). Speech writes 的 for that 得
+    // (你说的对).
+    const bool closesClause = after.text.isEmpty() || after.usualClass() == u'u' || after.usualClass() == u'y';
+    if ((usualClass == u'p' || usualClass == u'q' || usualClass == u'c')
+        && (gradesWhatFollows(before.text) || before.text == u"的") && closesClause)
+        return Nature{className("adjectif"), std::nullopt, std::nullopt};
     // 没去: before a verb, the adverb that negates or qualifies it.
-    if (uses.has(u'd') && usual != u'd' && after.usual() == u'v')
-        return Nature{t("adverbe"), std::nullopt, uses.reading.value(u'd')};
+    if (uses.has(u'd') && usualClass != u'd' && after.usualClass() == u'v')
+        return Nature{className("adverbe"), std::nullopt, uses.reading.value(u'd')};
     // 离学校很近, 往前走: before a noun or a place that its predicate
     // follows, the preposition.
-    if (uses.has(u'p') && usual != u'p' && nounLike(after)) {
+    if (uses.has(u'p') && usualClass != u'p' && nounLike(after)) {
         const Neighbour next = neighbourAt(sentence, after.end, true, src);
-        if (next.usual() == u'v' || next.usual() == u'a' || next.usual() == u'd')
-            return Nature{t("préposition"), std::nullopt, uses.reading.value(u'p')};
+        if (next.usualClass() == u'v' || next.usualClass() == u'a' || next.usualClass() == u'd')
+            return Nature{className("préposition"), std::nullopt, uses.reading.value(u'p')};
     }
     // 还你钱, 还书: an adverb takes no object; before the person or the thing,
     // the verb.
-    if (uses.has(u'v') && usual == u'd' && (after.usual() == u'r' || after.usual() == u'n')) {
+    if (uses.has(u'v') && usualClass == u'd' && (after.usualClass() == u'r' || after.usualClass() == u'n')) {
         const Neighbour next = neighbourAt(sentence, after.end, true, src);
-        if (next.text.isEmpty() || next.usual() == u'n')
-            return Nature{t("verbe"), std::nullopt, uses.reading.value(u'v')};
+        if (next.text.isEmpty() || next.usualClass() == u'n')
+            return Nature{className("verbe"), std::nullopt, uses.reading.value(u'v')};
     }
+    return std::nullopt;
+}
+
+std::optional<QString> ChineseNeighbours::nounSenseReading(const EntryList &entries, const NatureSources &src)
+{
+    const std::optional<QString> noun = className("nom");
+    for (const auto &[pinyin, raw] : freeGlosses(entries))
+        for (const QString &piece : raw.split(u';', Qt::SkipEmptyParts))
+            if (NatureInfo::fromDictionaryGloss({piece}, src.wordClass) == noun)
+                return pinyin;
     return std::nullopt;
 }

@@ -17,7 +17,12 @@
 namespace ChineseNeighbours {
 
 // None where the neighbours decide nothing: the word's usual class stands.
-std::optional<NatureInfo::Nature> decide(const QString &word, const QString &sentence, const EntryList &entries,
+std::optional<NatureInfo::Nature> decide(const WordInSentence &word, const EntryList &entries,
                                          const NatureSources &sources);
+
+// The reading of the word's first free sense that reads as a noun by itself
+// ("decision", "assistance; aid", "tree"); none where no sense is one (是
+// "to be; correct; right", 问 "to ask").
+std::optional<QString> nounSenseReading(const EntryList &entries, const NatureSources &sources);
 
 } // namespace ChineseNeighbours

@@ -126,94 +126,73 @@ bool isVerbFormEnding(const QString &w)
     return w.endsWith(u"ing") || w.endsWith(u"ed");
 }
 
-// The whole word just before the first occurrence of `word` standing whole
-// in `lowerText`, lower case, apostrophes ASCII; empty at the start.
-QString wordBefore(const QString &word, const QString &lowerText, qsizetype *beforeAt = nullptr)
+bool isEnglishWordChar(QChar c)
 {
-    const auto isWordChar = [](QChar c) { return c.isLetter() || c == u'\''; };
-    qsizetype at = -1;
-    for (qsizetype from = 0;;) {
-        const qsizetype i = lowerText.indexOf(word, from);
-        if (i < 0)
-            break;
-        const qsizetype end = i + word.size();
-        if ((i == 0 || !isWordChar(lowerText.at(i - 1))) && (end >= lowerText.size() || !isWordChar(lowerText.at(end)))) {
-            at = i;
-            break;
-        }
-        from = i + 1;
-    }
-    if (at <= 0)
+    return c.isLetter() || c == u'\'';
+}
+
+// The whole word just before the place `at` in `lowerText`, lower case,
+// apostrophes ASCII; empty at the start or past a sentence boundary.
+QString wordBefore(const QString &lowerText, qsizetype at, qsizetype *beforeAt = nullptr)
+{
+    if (at <= 0 || at > lowerText.size())
         return {};
     qsizetype end = at;
-    while (end > 0 && !isWordChar(lowerText.at(end - 1))) {
+    while (end > 0 && !isEnglishWordChar(lowerText.at(end - 1))) {
         // A sentence boundary cuts the neighbours apart.
         if (QStringView(u".!?;:").contains(lowerText.at(end - 1)))
             return {};
         --end;
     }
     qsizetype start = end;
-    while (start > 0 && isWordChar(lowerText.at(start - 1)))
+    while (start > 0 && isEnglishWordChar(lowerText.at(start - 1)))
         --start;
     if (beforeAt)
         *beforeAt = start;
     return lowerText.mid(start, end - start);
 }
 
-// The whole word just after the first occurrence of `word` standing whole
-// in `lowerText`; empty at the end or past a sentence boundary.
-QString wordAfter(const QString &word, const QString &lowerText)
+// The whole word just after the place `end` in `lowerText`; empty at the
+// end or past a sentence boundary.
+QString wordAfter(const QString &lowerText, qsizetype end)
 {
-    const auto isWordChar = [](QChar c) { return c.isLetter() || c == u'\''; };
-    for (qsizetype from = 0;;) {
-        const qsizetype i = lowerText.indexOf(word, from);
-        if (i < 0)
+    if (end < 0)
+        return {};
+    while (end < lowerText.size() && !isEnglishWordChar(lowerText.at(end))) {
+        if (QStringView(u".!?;:").contains(lowerText.at(end)))
             return {};
-        qsizetype end = i + word.size();
-        if ((i == 0 || !isWordChar(lowerText.at(i - 1))) && (end >= lowerText.size() || !isWordChar(lowerText.at(end)))) {
-            while (end < lowerText.size() && !isWordChar(lowerText.at(end))) {
-                if (QStringView(u".!?;:").contains(lowerText.at(end)))
-                    return {};
-                ++end;
-            }
-            qsizetype stop = end;
-            while (stop < lowerText.size() && isWordChar(lowerText.at(stop)))
-                ++stop;
-            return lowerText.mid(end, stop - end);
-        }
-        from = i + 1;
+        ++end;
     }
+    qsizetype stop = end;
+    while (stop < lowerText.size() && isEnglishWordChar(lowerText.at(stop)))
+        ++stop;
+    return lowerText.mid(end, stop - end);
 }
 
-// Up to `count` whole words before the first occurrence of `word` standing
-// whole in `lowerText`, the nearest first; a comma or a sentence boundary
-// ends them ("Yes, stop": "yes" is no neighbour of "stop").
-QStringList wordsBefore(const QString &word, const QString &lowerText, int count)
+// Up to `count` whole words before the place `at` in `lowerText`, the
+// nearest first; a comma or a sentence boundary ends them ("Yes, stop":
+// "yes" is no neighbour of "stop").
+QStringList wordsBefore(const QString &lowerText, qsizetype at, int count)
 {
     QStringList out;
-    qsizetype at = -1;
-    QString current = word;
-    QString text = lowerText;
     while (out.size() < count) {
-        const QString before = wordBefore(current, text, &at);
-        if (before.isEmpty() || at < 0)
+        qsizetype beforeAt = -1;
+        const QString before = wordBefore(lowerText, at, &beforeAt);
+        if (before.isEmpty() || beforeAt < 0)
             break;
         // wordBefore skips what lies between; a comma there cuts the phrase.
-        const qsizetype end = at + before.size();
-        const qsizetype next = text.indexOf(current, end);
-        if (next < 0 || QStringView(text).sliced(end, next - end).contains(u','))
+        const qsizetype end = beforeAt + before.size();
+        if (QStringView(lowerText).sliced(end, at - end).contains(u','))
             break;
         out << before;
-        text = text.left(end);
-        current = before;
+        at = beforeAt;
     }
     return out;
 }
 
-// Whether a capitalised `word` stands where a sentence begins in `text`.
-bool opensSentence(const QString &word, const QString &text)
+// Whether the word at `at` stands where a sentence begins in `text`.
+bool opensSentence(const QString &text, qsizetype at)
 {
-    const qsizetype at = text.indexOf(word);
     for (qsizetype i = at - 1; i >= 0; --i) {
         const QChar c = text.at(i);
         if (c == u'.' || c == u'!' || c == u'?')
@@ -369,12 +348,27 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classOf(const QStrin
 
 std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QString &input, const QString &text) const
 {
+    return classIn(WordInSentence::first(input.trimmed(), text));
+}
+
+std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordInSentence &placed) const
+{
+    const QString &input = placed.word;
     const QString word = input.trimmed().toLower().replace(QChar(0x2019), QLatin1Char('\''));
     if (word.isEmpty())
         return std::nullopt;
+    const QString &text = placed.sentence;
     const QString lowerText = text.toLower().replace(QChar(0x2019), QLatin1Char('\''));
+    // Where the word stands in the lowered text: its place, past any blank
+    // the word was given with, where lowering kept the text's length.
+    qsizetype at = placed.at;
+    if (at >= 0)
+        at += input.indexOf(input.trimmed());
+    if (lowerText.size() != text.size())
+        at = WordInSentence::first(word, lowerText).at;
+    const qsizetype end = at < 0 ? -1 : at + word.size();
     qsizetype beforeAt = -1;
-    const QString before = wordBefore(word, lowerText, &beforeAt);
+    const QString before = wordBefore(lowerText, at, &beforeAt);
     const bool afterDeterminer = isDeterminerBefore(before);
     // "in March", "on Monday", "March is cold": a month or a day written with
     // its capital is the date's noun, not "to march"; opening a question it
@@ -382,8 +376,8 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
     const QString written = input.trimmed();
     if (!written.isEmpty() && written.front().isUpper() && CalendarNames::isMonthOrDay(word, QStringLiteral("en"))) {
         const auto closed = closedClasses().constFind(word);
-        const bool question = closed != closedClasses().cend() && opensSentence(written, text)
-                              && closedClasses().value(wordAfter(word, lowerText)) == C::Pronoun;
+        const bool question = closed != closedClasses().cend() && opensSentence(text, at)
+                              && closedClasses().value(wordAfter(lowerText, end)) == C::Pronoun;
         if (!question)
             return C::Noun;
     }
@@ -395,7 +389,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
     QList<C> classes = candidates(word);
     if (classes.isEmpty())
         return std::nullopt;
-    const QString after = wordAfter(word, lowerText);
+    const QString after = wordAfter(lowerText, end);
     // "is broken", "looks tired": after a linking verb a participle that is
     // also an adjective describes the subject.
     if (isLinkingVerb(before) && !word.endsWith(u"ing") && classes.contains(C::Adjective)
@@ -420,11 +414,19 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         }
         return classes.first();
     }
+    // "a bowl of tears", "made of lead", "in use": right after a
+    // preposition, the noun it governs. "to" opens infinitives too, and a
+    // gerund ("before leaving") is the verb's own form.
+    if (closedClasses().value(before) == C::Preposition && before != u"to" && !word.endsWith(u"ing")
+        && classes.contains(C::Noun) && classes.size() > 1) {
+        classes.removeAll(C::Verb);
+        return classes.first();
+    }
     // "a red rose", "the bus stop", "the old dog barks": inside a noun
     // phrase its determiner opened, past the adjectives and nouns that
     // describe its noun.
     if (classes.contains(C::Verb) && classes.size() > 1) {
-        if (const std::optional<bool> verb = verbInNounPhrase(word, lowerText)) {
+        if (const std::optional<bool> verb = verbInNounPhrase(word, lowerText, at)) {
             if (*verb)
                 return C::Verb;
             classes.removeAll(C::Verb);
@@ -443,7 +445,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         const bool verbBefore = m_verbForms.contains(before)
                                 || (previous.contains(C::Verb)
                                     && (previous.first() == C::Verb
-                                        || callsForVerb(wordBefore(before, lowerText.left(beforeAt + before.size())))));
+                                        || callsForVerb(wordBefore(lowerText, beforeAt))));
         if (verbBefore)
             return C::Adverb;
     }
@@ -454,7 +456,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         // "I want to book a table", "Close the door.": an infinitive, or an
         // imperative opening its sentence, before its object.
         if (before == u"to" && beforeAt >= 0
-            && (opensObject(after) || takesInfinitive(wordBefore(before, lowerText.left(beforeAt + before.size())))))
+            && (opensObject(after) || takesInfinitive(wordBefore(lowerText, beforeAt))))
             return C::Verb;
         if (before.isEmpty() && opensObject(after))
             return C::Verb;
@@ -468,18 +470,19 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const QStrin
         if (conjugated && !before.isEmpty() && !closedClasses().contains(before) && beforeAt > 0) {
             const QList<C> previous = candidates(before);
             if (!previous.isEmpty() && previous.first() == C::Noun
-                && isDeterminerBefore(wordBefore(before, lowerText.left(beforeAt + before.size()))))
+                && isDeterminerBefore(wordBefore(lowerText, beforeAt)))
                 return C::Verb;
         }
     }
     return classes.first();
 }
 
-std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, const QString &lowerText) const
+std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, const QString &lowerText,
+                                                         qsizetype at) const
 {
     // The describing words back to the determiner: adjectives and nouns,
     // and the adverbs that grade an adjective ("a very old house").
-    const QStringList before = wordsBefore(word, lowerText, 4);
+    const QStringList before = wordsBefore(lowerText, at, 4);
     qsizetype opener = -1;
     for (qsizetype i = 0; i < before.size() && opener < 0; ++i) {
         const QString &w = before.at(i);
@@ -519,19 +522,21 @@ std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, co
     return conjugated || plural;
 }
 
-std::optional<WordTagger::LexicalClass> EnglishClassTagger::lexicalClass(const QString &word, const QString &text,
+std::optional<WordTagger::LexicalClass> EnglishClassTagger::lexicalClass(const WordInSentence &word,
                                                                          const QString &lang) const
 {
     if (lang == u"en") {
-        if (const std::optional<LexicalClass> c = classIn(word, text.isEmpty() ? word : text))
+        const WordInSentence alone = word.sentence.isEmpty() ? WordInSentence::first(word.word, word.word) : word;
+        if (const std::optional<LexicalClass> c = classIn(alone))
             return c;
     }
-    return m_base ? m_base->lexicalClass(word, text, lang) : std::nullopt;
+    return m_base ? m_base->lexicalClass(word, lang) : std::nullopt;
 }
 
-std::optional<QString> EnglishClassTagger::lemma(const QString &word, const QString &text, const QString &lang) const
+std::optional<QString> EnglishClassTagger::lemma(const WordInSentence &placed, const QString &lang) const
 {
-    std::optional<QString> base = m_base ? m_base->lemma(word, text, lang) : std::nullopt;
+    const QString &word = placed.word;
+    std::optional<QString> base = m_base ? m_base->lemma(placed, lang) : std::nullopt;
     const QString lower = word.trimmed().toLower();
     if (lang != u"en" || (base && !base->isEmpty() && base->toLower() != lower))
         return base;

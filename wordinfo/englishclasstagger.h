@@ -33,13 +33,16 @@ public:
     EnglishClassTagger(std::shared_ptr<const WordTagger> base, const QString &filePath,
                        const QString &wordnetFolder = QStringLiteral("/usr/share/wordnet"));
 
-    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
-                                             const QString &lang) const override;
-    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+    std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
+    std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    using WordTagger::lemma;
+    using WordTagger::lexicalClass;
 
     // The class of an English word alone.
     std::optional<LexicalClass> classOf(const QString &word) const;
-    // The class of an English word where it first stands whole in `text`.
+    // The class of an English word where it stands in its sentence.
+    std::optional<LexicalClass> classIn(const WordInSentence &word) const;
+    // The same where it first stands whole in `text`.
     std::optional<LexicalClass> classIn(const QString &word, const QString &text) const;
     // How many times the file was read (0 or 1).
     int loads() const;
@@ -52,7 +55,7 @@ private:
     // Inside a noun phrase opened by a determiner and followed by words
     // that describe its noun: whether the word is the phrase's verb (true)
     // or still part of the phrase (false); none outside such a phrase.
-    std::optional<bool> verbInNounPhrase(const QString &lowerWord, const QString &lowerText) const;
+    std::optional<bool> verbInNounPhrase(const QString &lowerWord, const QString &lowerText, qsizetype at) const;
 
     std::shared_ptr<const WordTagger> m_base;
     QString m_path;

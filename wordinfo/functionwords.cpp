@@ -1,5 +1,6 @@
 #include "functionwords.h"
 
+#include "frenchnumbers.h"
 #include "loc.h"
 
 #include <QHash>
@@ -110,37 +111,14 @@ QString NatureInfo::label(const QString &french, const QString &english)
     return english;
 }
 
-namespace {
-
-// Where the first occurrence of `word` that stands whole in `lower` begins
-// ("le" in « elle le mange » is the second one, not the end of "elle"); -1
-// for none. An edge that is no letter (« l' ») needs no gap.
-qsizetype wholeOccurrence(const QString &word, const QString &lower)
+std::optional<WordInSentence> NatureInfo::nextWord(const WordInSentence &word)
 {
-    for (qsizetype from = 0;;) {
-        const qsizetype i = lower.indexOf(word, from);
-        if (i < 0)
-            return -1;
-        const qsizetype end = i + word.size();
-        const bool letterBefore = word.front().isLetter() && i > 0 && lower.at(i - 1).isLetter();
-        const bool letterAfter = word.back().isLetter() && end < lower.size() && lower.at(end).isLetter();
-        if (!letterBefore && !letterAfter)
-            return i;
-        from = i + 1;
-    }
-}
-
-} // namespace
-
-std::optional<QString> NatureInfo::nextWord(const QString &word, const QString &sentence)
-{
-    if (word.isEmpty())
+    if (word.word.isEmpty() || !word.isPlaced())
         return std::nullopt;
-    const QString lower = sentence.toLower();
-    const qsizetype found = wholeOccurrence(word, lower);
-    if (found < 0)
+    const QString lower = word.sentence.toLower();
+    if (lower.size() != word.sentence.size())
         return std::nullopt;
-    qsizetype i = found + word.size();
+    qsizetype i = word.end();
     while (i < lower.size() && !isWordChar(lower.at(i)))
         ++i;
     qsizetype j = i;
@@ -148,17 +126,17 @@ std::optional<QString> NatureInfo::nextWord(const QString &word, const QString &
         ++j;
     if (j == i)
         return std::nullopt;
-    return lower.mid(i, j - i);
+    return WordInSentence{lower.mid(i, j - i), word.sentence, i};
 }
 
-std::optional<QString> NatureInfo::previousWord(const QString &word, const QString &sentence)
+std::optional<WordInSentence> NatureInfo::previousWord(const WordInSentence &word)
 {
-    if (word.isEmpty())
+    if (word.word.isEmpty())
         return std::nullopt;
-    QString lower = sentence.toLower();
+    QString lower = word.sentence.toLower();
     lower.replace(u'\u2019', u'\'');
-    const qsizetype at = wholeOccurrence(word, lower);
-    if (at <= 0)
+    const qsizetype at = word.at;
+    if (at <= 0 || lower.size() != word.sentence.size())
         return std::nullopt;
     qsizetype end = at;
     // « l'été »: the elided word keeps its apostrophe.
@@ -167,11 +145,12 @@ std::optional<QString> NatureInfo::previousWord(const QString &word, const QStri
         while (end > 0 && lower.at(end - 1).isSpace())
             --end;
     qsizetype start = elided ? end - 1 : end;
-    while (start > 0 && lower.at(start - 1).isLetter())
+    // « 3 livres »: an amount in figures is a word before the next too.
+    while (start > 0 && (lower.at(start - 1).isLetter() || lower.at(start - 1).isDigit()))
         --start;
     if (start == (elided ? end - 1 : end))
         return std::nullopt;
-    return lower.mid(start, end - start);
+    return WordInSentence{lower.mid(start, end - start), word.sentence, start};
 }
 
 bool NatureInfo::isFrenchDeterminer(const QString &w)
@@ -181,12 +160,13 @@ bool NatureInfo::isFrenchDeterminer(const QString &w)
                   u"nos", u"votre", u"vos", u"leurs", u"chaque", u"quelques", u"plusieurs"});
 }
 
-std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QString &w, const QString &sentence,
+std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const WordInSentence &word,
                                                                        const WordClass &wordClass)
 {
-    const std::optional<QString> next = nextWord(w, sentence);
-    const bool nextIsVerb = next && wordClass
-                            && wordClass(*next, sentence, QStringLiteral("fr")) == Class::Verb;
+    const QString &w = word.word;
+    const QString &sentence = word.sentence;
+    const std::optional<WordInSentence> next = nextWord(word);
+    const bool nextIsVerb = next && wordClass && wordClass(*next, QStringLiteral("fr")) == Class::Verb;
     const bool question = sentence.contains(u'?');
     const auto L = [](const char *fr, const char *en) { return label(QString::fromUtf8(fr), QString::fromUtf8(en)); };
 
@@ -194,19 +174,24 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
                u"celui-là"}))
         return fw("pronom", L("démonstratif", "demonstrative"));
     if (in(w, {u"ce", u"c'", u"c’"})) {
-        const bool pronoun = nextIsVerb || (next && (*next == u"qui" || *next == u"que"));
+        const bool pronoun = nextIsVerb || (next && (next->word == u"qui" || next->word == u"que"));
         return fw(pronoun ? "pronom" : "déterminant", L("démonstratif", "demonstrative"));
     }
     if (in(w, {u"cet", u"cette", u"ces"}))
         return fw("déterminant", L("démonstratif", "demonstrative"));
     if (in(w, {u"je", u"j'", u"j’", u"tu", u"il", u"elle", u"on", u"ils", u"elles"}))
         return fw("pronom", L("personnel sujet", "subject"));
-    if (in(w, {u"nous", u"vous"}))
+    if (in(w, {u"nous", u"vous"})) {
+        // « Nous nous levons »: right after its own subject, the object of
+        // a reflexive verb.
+        if (const std::optional<WordInSentence> before = previousWord(word); before && before->word == w)
+            return fw("pronom", L("réfléchi", "reflexive"));
         return fw("pronom", L("personnel", "personal"));
+    }
     if (in(w, {u"me", u"te", u"m'", u"t'", u"m’", u"t’"}))
         return fw("pronom", L("complément", "object"));
     // « s'il », « s'ils »: the elided si.
-    if (in(w, {u"s'", u"s’"}) && next && (*next == u"il" || *next == u"ils"))
+    if (in(w, {u"s'", u"s’"}) && next && (next->word == u"il" || next->word == u"ils"))
         return fw("conjonction", L("subordination", "subordinating"));
     if (in(w, {u"se", u"s'", u"s’"}))
         return fw("pronom", L("réfléchi", "reflexive"));
@@ -236,7 +221,7 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
     if (in(w, {u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son", u"sa", u"ses", u"notre", u"nos", u"votre",
                u"vos", u"leurs"})) {
         // « le son », « un ton »: after a determiner it is the noun.
-        if (const std::optional<QString> before = previousWord(w, sentence); before && isFrenchDeterminer(*before))
+        if (const std::optional<WordInSentence> before = previousWord(word); before && isFrenchDeterminer(before->word))
             return fw("nom", QString());
         return fw("déterminant", L("possessif", "possessive"));
     }
@@ -253,7 +238,7 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
         return fw("pronom", question ? L("interrogatif", "interrogative") : L("relatif", "relative"));
     if (in(w, {u"que", u"qu'", u"qu’"})) {
         // « Que veux-tu ? », « Qu'est-ce que c'est ? »: opening a question.
-        if (question && !previousWord(w, sentence))
+        if (question && !previousWord(word))
             return fw("pronom", L("interrogatif", "interrogative"));
         if (nextIsVerb && !question)
             return fw("pronom", L("relatif", "relative"));
@@ -265,14 +250,11 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
     if (in(w, {u"ne", u"n'", u"n’"}))
         return fw("adverbe", L("négation", "negation"));
     if (w == u"pas") {
-        const std::optional<QString> before = previousWord(w, sentence);
-        if (!before || !isFrenchDeterminer(*before))
+        const std::optional<WordInSentence> before = previousWord(word);
+        if (!before || !isFrenchDeterminer(before->word))
             return fw("adverbe", L("négation", "negation"));
     }
-    // Cardinal numbers (not « neuf », also "new").
-    if (in(w, {u"deux", u"trois", u"quatre", u"cinq", u"six", u"sept", u"huit", u"dix", u"onze", u"douze",
-               u"treize", u"quatorze", u"quinze", u"seize", u"vingt", u"trente", u"quarante", u"cinquante",
-               u"soixante", u"cent", u"mille"}))
+    if (FrenchNumbers::isCardinal(w) && !FrenchNumbers::isFigures(w))
         return fw("nombre", QString());
     if (in(w, {u"bonjour", u"bonsoir", u"salut", u"coucou", u"merci", u"adieu", u"bravo", u"allô", u"hélas",
                u"oups", u"chut", u"pardon", u"ciao"}))
@@ -284,13 +266,15 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const QSt
     return std::nullopt;
 }
 
-std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const QString &w, const QString &sentence,
+std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const WordInSentence &word,
                                                                         const WordClass &wordClass)
 {
-    const std::optional<QString> next = nextWord(w, sentence);
+    const QString &w = word.word;
+    const QString &sentence = word.sentence;
+    const std::optional<WordInSentence> next = nextWord(word);
     std::optional<Class> nextClass;
     if (next && wordClass)
-        nextClass = wordClass(*next, sentence, QStringLiteral("en"));
+        nextClass = wordClass(*next, QStringLiteral("en"));
     const bool nextNounOrAdjective = nextClass == Class::Noun || nextClass == Class::Adjective;
     const auto L = [](const char *fr, const char *en) { return label(QString::fromUtf8(fr), QString::fromUtf8(en)); };
 

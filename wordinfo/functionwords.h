@@ -20,28 +20,26 @@ struct FunctionWord
     bool operator==(const FunctionWord &) const = default;
 };
 
-// The lexical class of a word where it stands in a text, or none.
-using WordClass = std::function<std::optional<WordTagger::LexicalClass>(const QString &word, const QString &text,
+// The lexical class of a word where it stands in its sentence, or none.
+using WordClass = std::function<std::optional<WordTagger::LexicalClass>(const WordInSentence &word,
                                                                         const QString &lang)>;
 
-// `word` lowercased, `sentence` the text around it.
-std::optional<FunctionWord> frenchFunctionWord(const QString &word, const QString &sentence,
-                                               const WordClass &wordClass);
-std::optional<FunctionWord> englishFunctionWord(const QString &word, const QString &sentence,
-                                                const WordClass &wordClass);
+// `word.word` lowercased, where it stands in its sentence.
+std::optional<FunctionWord> frenchFunctionWord(const WordInSentence &word, const WordClass &wordClass);
+std::optional<FunctionWord> englishFunctionWord(const WordInSentence &word, const WordClass &wordClass);
 
 // The qualifier for the interface language: the French text under a French
 // interface, the Chinese one under a Chinese interface, else the English.
 QString label(const QString &french, const QString &english);
 
-// The word after the first occurrence of `word` that stands whole in the
-// lowercased sentence (no letter right before or after it), or none.
-std::optional<QString> nextWord(const QString &word, const QString &sentence);
+// The word after `word` where it stands, lowercased, at its own place; none
+// at the end or where the word is not placed.
+std::optional<WordInSentence> nextWord(const WordInSentence &word);
 
-// The word just before the first occurrence of `word` that stands whole in
-// the lowercased sentence, an elided one with its apostrophe (« l' »); none
-// at the start or after punctuation.
-std::optional<QString> previousWord(const QString &word, const QString &sentence);
+// The word just before `word` where it stands, lowercased, at its own
+// place: an elided one with its apostrophe (« l' ») or an amount in figures
+// (« 3 »); none at the start or after punctuation.
+std::optional<WordInSentence> previousWord(const WordInSentence &word);
 // An article, demonstrative, possessive or indefinite determiner, lowercase.
 bool isFrenchDeterminer(const QString &word);
 

@@ -133,7 +133,7 @@ std::optional<QString> NatureInfo::fromDictionaryGloss(const QStringList &glosse
                 const QString bare = QString(w).remove(edge);
                 if (bare.isEmpty())
                     continue;
-                if (const std::optional<Class> c = wordClass(bare, phrase, QStringLiteral("en")))
+                if (const std::optional<Class> c = wordClass(WordInSentence::first(bare, phrase), QStringLiteral("en")))
                     tags << *c;
                 else
                     tags << Class::Other;

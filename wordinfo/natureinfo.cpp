@@ -3,7 +3,9 @@
 #include "cedict.h"
 #include "cedictclean.h"
 #include "chineseneighbours.h"
+#include "closedwordclasses.h"
 #include "frenchgender.h"
+#include "frenchnumbers.h"
 #include "loc.h"
 #include "natureglosses.h"
 
@@ -42,82 +44,91 @@ const QHash<QString, Particle> &particles()
 }
 
 using Nature = NatureInfo::Nature;
+using NatureInfo::className;
 
-std::optional<QString> t(const char *french)
+// « la porte », « les avions », « l'été », « 3 livres »: no conjugated verb
+// follows a determiner or a number.
+bool afterDeterminer(const WordInSentence &lower)
 {
-    return Loc::t(QString::fromUtf8(french));
-}
-
-// « la porte », « les avions », « l'été »: no conjugated verb follows a
-// determiner.
-bool afterDeterminer(const QString &lw, const QString &sentence)
-{
-    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
-    if (!before || !NatureInfo::isFrenchDeterminer(*before))
+    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
+    if (!before || !(NatureInfo::isFrenchDeterminer(before->word) || FrenchNumbers::isCardinal(before->word)))
         return false;
     // « je la porte »: after a subject or a negation it is an object pronoun.
-    const std::optional<QString> earlier = NatureInfo::previousWord(*before, sentence);
+    const std::optional<WordInSentence> earlier = NatureInfo::previousWord(*before);
     static const QStringList subjects = {"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles",
                                          "ne", "n'"};
-    return !earlier || !subjects.contains(*earlier);
+    return !earlier || !subjects.contains(earlier->word);
 }
 
 // « j'ai vu », « nous avons mangé »: after a form of avoir a participle
 // is the verb's, whatever else the word may be (vu, a preposition too).
-bool afterAvoir(const QString &lw, const QString &sentence)
+bool afterAvoir(const WordInSentence &lower)
 {
     static const QStringList forms = {"ai", "as", "a", "avons", "avez", "ont", "avais", "avait", "avions", "aviez",
                                       "avaient", "aurai", "auras", "aura", "aurons", "aurez", "auront"};
-    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
-    return before && forms.contains(*before);
+    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
+    return before && forms.contains(before->word);
 }
 
 // « j'ai vu », « il est parti »: the word follows a form of avoir or être.
-bool afterAuxiliary(const QString &lw, const QString &sentence)
+bool afterAuxiliary(const WordInSentence &lower)
 {
     static const QStringList etre = {"suis", "es", "est", "sommes", "êtes", "sont", "étais", "était", "étions",
                                      "étiez", "étaient"};
-    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
-    return afterAvoir(lw, sentence) || (before && etre.contains(*before));
+    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
+    return afterAvoir(lower) || (before && etre.contains(before->word));
 }
 
 // « c'est intéressant », « il est souriant »: a present participle after
 // être describes the subject.
-bool participleAfterEtre(const QString &lw, const QString &sentence, const std::optional<QString> &note)
+bool participleAfterEtre(const WordInSentence &lower, const std::optional<QString> &note)
 {
+    const QString &lw = lower.word;
     static const QStringList forms = {"suis", "es", "est", "sommes", "êtes", "sont", "étais", "était", "étions",
                                       "étiez", "étaient", "sera", "seront", "être"};
     if (!lw.endsWith(u"ant") || (note && *note != Loc::t(QStringLiteral("verbe"))))
         return false;
-    const std::optional<QString> before = NatureInfo::previousWord(lw, sentence);
-    return before && forms.contains(*before);
+    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
+    return before && forms.contains(before->word);
 }
 
-Nature french(const QString &word, const QString &lw, const QString &sentence, const std::optional<QString> &note,
+// « les yeux », « les livres »: a noun written in its plural, whose
+// dictionary form ends otherwise (not « le bras », « le fils »).
+bool isFrenchPlural(const WordInSentence &word, const QString &lw, const NatureSources &src)
+{
+    static const QString endings = QStringLiteral("sxz");
+    if (lw.isEmpty() || !endings.contains(lw.back()) || !src.lemma)
+        return false;
+    const std::optional<QString> lemma = src.lemma(word, QStringLiteral("fr"));
+    return lemma && !lemma->isEmpty() && lemma->toLower() != lw && !endings.contains(lemma->back());
+}
+
+Nature french(const WordInSentence &word, const WordInSentence &lower, const std::optional<QString> &note,
               const NatureSources &src, const QString &definition)
 {
+    const QString &lw = lower.word;
     Nature r;
-    if (const auto f = NatureInfo::frenchFunctionWord(lw, sentence, src.wordClass)) {
+    if (const auto f = NatureInfo::frenchFunctionWord(lower, src.wordClass)) {
         r = {Loc::t(f->key), f->detail};
-    } else if (participleAfterEtre(lw, sentence, note)) {
-        r = {t("adjectif"), std::nullopt};
-    } else if (!afterDeterminer(lw, sentence)
+    } else if (participleAfterEtre(lower, note)) {
+        r = {className("adjectif"), std::nullopt};
+    } else if (!afterDeterminer(lower)
                && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))
                    || *note == Loc::t(QStringLiteral("nom masculin"))
-                   || *note == Loc::t(QStringLiteral("nom féminin")) || afterAvoir(lw, sentence))) {
-        const std::optional<QString> inf = src.frenchInfinitive ? src.frenchInfinitive(word, sentence) : std::nullopt;
+                   || *note == Loc::t(QStringLiteral("nom féminin")) || afterAvoir(lower))) {
+        const std::optional<QString> inf = src.frenchInfinitive ? src.frenchInfinitive(word) : std::nullopt;
         if (!inf || *inf == lw) {
             r = {note, std::nullopt};
         } else {
-            const QStringList forms = src.frenchForms ? src.frenchForms(word, *inf) : QStringList();
+            const QStringList forms = src.frenchForms ? src.frenchForms(word.word, *inf) : QStringList();
             QString tense = forms.isEmpty() ? QString() : forms.first().section(u',', 0, 0);
             // « j'ai fait », « il est parti »: after its auxiliary the form
             // is the compound past's, not the present's it is also written as.
             static const QString compound = QStringLiteral("Passé composé");
-            if (afterAuxiliary(lw, sentence)
+            if (afterAuxiliary(lower)
                 && std::any_of(forms.cbegin(), forms.cend(), [](const QString &f) { return f.startsWith(compound); }))
                 tense = compound;
-            r = {t("verbe"), tense.isEmpty() ? *inf : *inf + QStringLiteral(", ") + tense};
+            r = {className("verbe"), tense.isEmpty() ? *inf : *inf + QStringLiteral(", ") + tense};
         }
     } else {
         r = {note, std::nullopt};
@@ -126,9 +137,20 @@ Nature french(const QString &word, const QString &lw, const QString &sentence, c
         && FrenchGender::of(definition.left(250)) == FrenchGender::Gender::Both)
         r.detail = NatureInfo::label(QStringLiteral("masculin ou féminin"), QStringLiteral("masculine or feminine"));
     if (r.nature && *r.nature == Loc::t(QStringLiteral("nom masculin")))
-        r = {t("nom"), NatureInfo::label(QStringLiteral("masculin"), QStringLiteral("masculine"))};
+        r = {className("nom"), NatureInfo::label(QStringLiteral("masculin"), QStringLiteral("masculine"))};
     if (r.nature && *r.nature == Loc::t(QStringLiteral("nom féminin")))
-        r = {t("nom"), NatureInfo::label(QStringLiteral("féminin"), QStringLiteral("feminine"))};
+        r = {className("nom"), NatureInfo::label(QStringLiteral("féminin"), QStringLiteral("feminine"))};
+    if (r.nature && *r.nature == Loc::t(QStringLiteral("nom")) && isFrenchPlural(word, lw, src)) {
+        const auto L = [](const char *fr, const char *en) {
+            return NatureInfo::label(QString::fromUtf8(fr), QString::fromUtf8(en));
+        };
+        if (!r.detail)
+            r.detail = L("pluriel", "plural");
+        else if (*r.detail == L("masculin", "masculine"))
+            r.detail = L("masculin pluriel", "masculine plural");
+        else if (*r.detail == L("féminin", "feminine"))
+            r.detail = L("féminin pluriel", "feminine plural");
+    }
     return r;
 }
 
@@ -178,12 +200,13 @@ bool isPluralOf(const QString &word, const QString &singular)
     return !word.endsWith(u's') && singular.size() >= 2 && word.size() >= 2 && word.front() == singular.front();
 }
 
-Nature english(const QString &word, const QString &lw, const QString &sentence, const std::optional<QString> &note,
+Nature english(const WordInSentence &word, const WordInSentence &lower, const std::optional<QString> &note,
                const NatureSources &src)
 {
-    if (const auto f = NatureInfo::englishFunctionWord(lw, sentence, src.wordClass))
+    const QString &lw = lower.word;
+    if (const auto f = NatureInfo::englishFunctionWord(lower, src.wordClass))
         return {Loc::t(f->key), f->detail};
-    const std::optional<QString> inf = src.englishInfinitive ? src.englishInfinitive(word, sentence) : std::nullopt;
+    const std::optional<QString> inf = src.englishInfinitive ? src.englishInfinitive(word) : std::nullopt;
     if (inf && *inf != lw) {
         QString form;
         if (lw.endsWith(u"ing"))
@@ -196,7 +219,7 @@ Nature english(const QString &word, const QString &lw, const QString &sentence, 
             form = NatureInfo::label(QStringLiteral("présent"), QStringLiteral("present"));
         else
             form = NatureInfo::label(QStringLiteral("passé"), QStringLiteral("past"));
-        return {t("verbe"), *inf + QStringLiteral(", ") + form};
+        return {className("verbe"), *inf + QStringLiteral(", ") + form};
     }
     if (!note)
         return {};
@@ -204,12 +227,12 @@ Nature english(const QString &word, const QString &lw, const QString &sentence, 
         return {note, std::nullopt};
     // "pluriel" only where the lemma is the word's singular: "is" is no
     // plural of "i", nor "news" of anything.
-    const std::optional<QString> lemma = src.lemma ? src.lemma(word, sentence, QStringLiteral("en")) : std::nullopt;
+    const std::optional<QString> lemma = src.lemma ? src.lemma(word, QStringLiteral("en")) : std::nullopt;
     if (!lemma || lemma->toLower() == lw || !isPluralOf(lw, lemma->toLower()))
         return {note, std::nullopt};
     // A singular is a noun: "is" is no plural of the pronoun "i".
     if (src.wordClass) {
-        const std::optional<WordTagger::LexicalClass> c = src.wordClass(*lemma, *lemma, QStringLiteral("en"));
+        const std::optional<WordTagger::LexicalClass> c = src.wordClass(WordInSentence::first(*lemma, *lemma), QStringLiteral("en"));
         if (c && *c != WordTagger::LexicalClass::Noun)
             return {note, std::nullopt};
     }
@@ -286,14 +309,15 @@ std::optional<QString> nounClassifiers(const QString &joined)
 Nature noun(const QString &joined)
 {
     const std::optional<QString> classifiers = nounClassifiers(joined);
-    return {t("nom"), classifiers && !classifiers->isEmpty() ? classifiers : std::nullopt};
+    return {className("nom"), classifiers && !classifiers->isEmpty() ? classifiers : std::nullopt};
 }
 
-// The character just before the first occurrence of the word in its
-// sentence, blanks skipped; none at the sentence's start.
-std::optional<char32_t> characterBefore(const QString &word, const QString &sentence)
+// The character just before the word where it stands, blanks skipped;
+// none at the sentence's start.
+std::optional<char32_t> characterBefore(const WordInSentence &word)
 {
-    qsizetype at = sentence.indexOf(word);
+    const QString &sentence = word.sentence;
+    qsizetype at = word.at;
     while (at > 0 && sentence.at(at - 1).isSpace())
         --at;
     if (at <= 0)
@@ -304,28 +328,34 @@ std::optional<char32_t> characterBefore(const QString &word, const QString &sent
     return char32_t(c.unicode());
 }
 
-// A numeral, a demonstrative or a quantifier: what a classifier follows
-// (一只猫, 这本书, 几个人, 每天, 各位).
-bool countsAfter(char32_t c)
+// One character as text, as the closed classes' tables take it.
+QString characterText(char32_t c)
 {
-    static const QString words = QStringLiteral("一二三四五六七八九十百千万亿两零〇半几多这那哪每某各第萬億兩幾這");
-    return (c < 0x10000 && words.contains(QChar(char16_t(c)))) || QChar::isDigit(c);
+    return QString::fromUcs4(&c, 1);
 }
 
 // A numeral: what a classifier follows whatever else the word after it is
 // (两行字, 这一行, 说一遍).
 bool isNumeral(char32_t c)
 {
-    static const QString words = QStringLiteral("一二三四五六七八九十百千万亿两零〇半几萬億兩幾");
-    return (c < 0x10000 && words.contains(QChar(char16_t(c)))) || QChar::isDigit(c);
+    return ClosedWordClasses::isChineseNumeral(characterText(c)) || QChar::isDigit(c);
 }
 
-// What makes a verb that also serves as a noun the noun: a possessive or a
-// counting word before it (我的工作, 这个工作).
+// A numeral, a demonstrative or a quantifier: what a classifier follows
+// (一只猫, 这本书, 几个人, 每天, 各位), 第 of an ordinal (第三个) and 多 of a
+// count about a number (十多个) among them.
+bool countsAfter(char32_t c)
+{
+    return isNumeral(c) || ClosedWordClasses::isChineseDemonstrative(characterText(c)) || c == U'第' || c == U'多';
+}
+
+// What makes a verb that also serves as a noun the noun: a possessive, a
+// counting word or a demonstrative before it (我的工作, 这个工作, 该项工作).
 bool nounAfter(char32_t c)
 {
-    static const QString words = QStringLiteral("的个種种项項份这這那此该該每");
-    return c < 0x10000 && words.contains(QChar(char16_t(c)));
+    static const QString words = QStringLiteral("的个種种项項份");
+    return (c < 0x10000 && words.contains(QChar(char16_t(c))))
+           || ClosedWordClasses::isChineseDemonstrative(characterText(c));
 }
 
 // What makes a noun that also serves as a verb the verb: a subject or an
@@ -351,7 +381,7 @@ QString firstMeaningfulGloss(const QStringList &glosses)
 // reading of that sense (只 in «一只猫» is zhī, not zhǐ "only").
 Nature classifier(const QStringList &glosses, const EntryList &entries)
 {
-    Nature r{t("classificateur"), countedThings(glosses.join(QStringLiteral(" ; "))), std::nullopt};
+    Nature r{className("classificateur"), countedThings(glosses.join(QStringLiteral(" ; "))), std::nullopt};
     for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
         if (CEDictClean::isVariantOnly(e))
             continue;
@@ -378,13 +408,13 @@ std::optional<QString> neutralReading(const EntryList &entries)
 
 // The class a tagged lexicon gives a Chinese word, its neighbours choosing
 // where it may be of several; none where the lexicon decides nothing.
-std::optional<Nature> fromClassTable(const QString &word, const QString &sentence, const QString &classes,
+std::optional<Nature> fromClassTable(const WordInSentence &placed, const QString &classes,
                                      const QStringList &glosses, const EntryList &entries,
                                      const NatureSources &src)
 {
     const QChar usual = classes.front();
     const QStringView others = QStringView(classes).mid(1);
-    const std::optional<char32_t> before = characterBefore(word, sentence);
+    const std::optional<char32_t> before = characterBefore(placed);
     const QString joined = glosses.join(QStringLiteral(" ; "));
     if ((usual == u'q' || others.contains(u'q')) && before && countsAfter(*before))
         return classifier(glosses, entries);
@@ -403,74 +433,95 @@ std::optional<Nature> fromClassTable(const QString &word, const QString &sentenc
     }
     case u'n':
         if (others.contains(u'v') && before && verbAfter(*before))
-            return Nature{t("verbe"), std::nullopt, std::nullopt};
-        // 很, 太, 挺 take no noun: what follows them describes.
-        if (before && (*before == U'很' || *before == U'太' || *before == U'挺'))
-            return Nature{t("adjectif"), std::nullopt, std::nullopt};
+            return Nature{className("verbe"), std::nullopt, std::nullopt};
+        // 问 "to ask", 种花 "to grow flowers": the lexicon lists the noun
+        // first, but no sense of the word is one.
+        if (others.contains(u'v') && !entries.isEmpty() && !ChineseNeighbours::nounSenseReading(entries, src))
+            return Nature{className("verbe"), std::nullopt, std::nullopt};
+        // An adverb of degree (很, 太, 挺) takes no noun: what follows it
+        // describes.
+        if (before && ClosedWordClasses::isChineseDegreeAdverb(characterText(*before)))
+            return Nature{className("adjectif"), std::nullopt, std::nullopt};
         return noun(joined);
     case u'v':
         if (others.contains(u'n') && before && nounAfter(*before))
             return noun(joined);
-        return Nature{t("verbe"), std::nullopt, std::nullopt};
+        return Nature{className("verbe"), std::nullopt, std::nullopt};
     case u'a':
-        return Nature{t("adjectif"), std::nullopt, std::nullopt};
+        return Nature{className("adjectif"), std::nullopt, std::nullopt};
     case u'd':
-        return Nature{t("adverbe"), std::nullopt, std::nullopt};
+        return Nature{className("adverbe"), std::nullopt, std::nullopt};
     case u'r':
-        return Nature{t("pronom"), std::nullopt, std::nullopt};
+        return Nature{className("pronom"), std::nullopt, std::nullopt};
     case u'p':
-        return Nature{t("préposition"), std::nullopt, std::nullopt};
+        return Nature{className("préposition"), std::nullopt, std::nullopt};
     case u'c':
-        return Nature{t("conjonction"), std::nullopt, std::nullopt};
+        return Nature{className("conjonction"), std::nullopt, std::nullopt};
     case u'u':
-        return Nature{t("particule"), std::nullopt, neutralReading(entries)};
+        return Nature{className("particule"), std::nullopt, neutralReading(entries)};
     case u'm':
-        return Nature{t("nombre"), std::nullopt, std::nullopt};
+        return Nature{className("nombre"), std::nullopt, std::nullopt};
     case u'e':
-        return Nature{t("interjection"), std::nullopt, std::nullopt};
+        return Nature{className("interjection"), std::nullopt, std::nullopt};
     case u'i':
-        return Nature{t("expression"), std::nullopt, std::nullopt};
+        return Nature{className("expression"), std::nullopt, std::nullopt};
     case u'w':
-        return Nature{t("élément de mot"), std::nullopt, std::nullopt};
+        return Nature{className("élément de mot"), std::nullopt, std::nullopt};
     default:
         return std::nullopt;
     }
 }
 
+// The class a reading's leading gloss reads as: the first that says
+// something of its own, a form bound in compounds or a use of the classics
+// aside (教 jiào "(bound form) to teach; a religion" leads with the noun);
+// none where that gloss decides nothing (少 shǎo "few; less").
+std::optional<QString> leadingClass(const QStringList &glosses, const NatureSources &src)
+{
+    for (const QString &g : glosses)
+        if (!g.startsWith(u"(bound form)") && !g.startsWith(u"(literary)"))
+            if (const QString meaningful = firstMeaningfulGloss({g}); !meaningful.isEmpty())
+                return NatureInfo::fromDictionaryGloss({meaningful}, src.wordClass);
+    return std::nullopt;
+}
+
 // The reading a class the lexicon gave belongs to: the one shown, unless
-// its glosses read as another class and a later reading's as this one
-// (长 after 很 is the adjective cháng "long", though zhǎng "chief; to grow"
-// is the commoner reading).
+// its leading gloss reads as another class and a later reading's as this
+// one (长 after 很 is the adjective cháng "long", though zhǎng "chief; to
+// grow" is the commoner reading; 教 with its object the verb jiāo). A
+// reading whose leading gloss decides nothing keeps its place: 少 shǎo
+// "few" is graded in 太少了, not shào "young".
 QString readingOfClass(const QString &nature, const QStringList &glosses, const EntryList &entries,
                        const QString &shown, const NatureSources &src)
 {
-    const std::optional<QString> own = NatureInfo::fromDictionaryGloss(glosses, src.wordClass);
+    const std::optional<QString> own = leadingClass(glosses, src);
     if (!own || *own == nature)
         return shown;
     for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
         if (e.pinyin == shown || CEDictClean::isVariantOnly(e) || NatureInfo::isCrossReferenceOnly(e.defs))
             continue;
-        if (NatureInfo::fromDictionaryGloss(e.defs, src.wordClass) == std::optional(nature))
+        if (leadingClass(e.defs, src) == std::optional(nature))
             return e.pinyin;
     }
     return shown;
 }
 
 // `shown`: the numbered pinyin of the reading whose glosses are given.
-Nature chinese(const QString &word, const QString &sentence, const QStringList &glosses, const EntryList &entries,
+Nature chinese(const WordInSentence &placed, const QStringList &glosses, const EntryList &entries,
                const QString &shown, const std::optional<QString> &note, const NatureSources &src, bool properName)
 {
+    const QString &word = placed.word;
     // The sentence first: 得 before a verb is děi "must", 对 after 得 "right".
     if (!properName)
-        if (std::optional<Nature> decided = ChineseNeighbours::decide(word, sentence, entries, src))
+        if (std::optional<Nature> decided = ChineseNeighbours::decide(placed, entries, src))
             return *decided;
     const auto p = particles().constFind(word);
     if (p != particles().cend())
-        return {t("particule"), QString::fromUtf8(Loc::baseLang() == u"fr" ? p->fr : p->en),
+        return {className("particule"), QString::fromUtf8(Loc::baseLang() == u"fr" ? p->fr : p->en),
                 QString::fromLatin1(p->pinyin)};
     // 中国, 北京: a capitalised reading names a person or a place.
     if (properName)
-        return {t("nom propre"), std::nullopt};
+        return {className("nom propre"), std::nullopt};
     if (word.size() == 1 || (word.size() == 2 && word.front().isHighSurrogate())) {
         const auto usedIn = std::find_if(glosses.cbegin(), glosses.cend(),
                                          [](const QString &g) { return g.startsWith(u"used in "); });
@@ -480,20 +531,20 @@ Nature chinese(const QString &word, const QString &sentence, const QStringList &
             const QStringList pieces = usedIn->mid(8).split(cuts, Qt::SkipEmptyParts);
             if (!pieces.isEmpty())
                 detail = pieces.first();
-            return {t("élément de mot"), detail};
+            return {className("élément de mot"), detail};
         }
     }
     // After a numeral, a word one of whose readings counts things is that
     // classifier, with that reading, whatever the tagged lexicon makes of it
     // (行 háng "row; line" in 两行字, not xíng "to walk").
-    if (const std::optional<char32_t> before = characterBefore(word, sentence); before && isNumeral(*before))
+    if (const std::optional<char32_t> before = characterBefore(placed); before && isNumeral(*before))
         for (const Entry &e : entries)
             if (e.defs.join(QStringLiteral(" ; ")).contains(QStringLiteral("classifier for ")))
                 return classifier(glosses, entries);
     // The tagged lexicon knows most words; the glosses decide the others.
     if (const std::optional<QString> classes = src.chineseClasses ? src.chineseClasses(word) : std::nullopt;
         classes && !classes->isEmpty())
-        if (std::optional<Nature> known = fromClassTable(word, sentence, *classes, glosses, entries, src)) {
+        if (std::optional<Nature> known = fromClassTable(placed, *classes, glosses, entries, src)) {
             // 只 the adverb is zhǐ, the reading of the glosses read here,
             // though the bubble would list the classifier's zhī first.
             if (!known->reading && !shown.isEmpty())
@@ -503,10 +554,10 @@ Nature chinese(const QString &word, const QString &sentence, const QStringList &
         }
     const QString joined = glosses.join(QStringLiteral(" ; "));
     if (const std::optional<QString> counted = countedThings(joined))
-        return {t("classificateur"), counted};
+        return {className("classificateur"), counted};
     if (const std::optional<QString> classifiers = nounClassifiers(joined)) {
         if (!classifiers->isEmpty())
-            return {t("nom"), classifiers};
+            return {className("nom"), classifiers};
         return {note, std::nullopt};
     }
     if (const std::optional<QString> g = NatureInfo::fromDictionaryGloss(glosses, src.wordClass))
@@ -515,12 +566,12 @@ Nature chinese(const QString &word, const QString &sentence, const QStringList &
 }
 
 // A Russian form's dictionary form as the tagger gives it (книги: книга).
-Nature withRussianLemma(const QString &word, const QString &lw, const QString &sentence, const QString &lang,
-                        const Nature &found, const NatureSources &src)
+Nature withRussianLemma(const WordInSentence &word, const QString &lw, const QString &lang, const Nature &found,
+                        const NatureSources &src)
 {
     if (found.detail || lang != u"ru" || !src.lemma)
         return found;
-    const std::optional<QString> lemma = src.lemma(word, sentence.isEmpty() ? word : sentence, lang);
+    const std::optional<QString> lemma = src.lemma(word, lang);
     if (!lemma || lemma->isEmpty() || lemma->toLower() == lw)
         return found;
     return {found.nature, *lemma};
@@ -529,15 +580,15 @@ Nature withRussianLemma(const QString &word, const QString &lw, const QString &s
 // A Polish word the word list has no entry of its own for (most inflected
 // forms: domu, czytam, idę) takes the class of its dictionary form, which
 // the detail then names.
-Nature withPolishLemma(const QString &word, const QString &lw, const QString &sentence, const QString &lang,
-                       const Nature &found, const NatureSources &src)
+Nature withPolishLemma(const WordInSentence &word, const QString &lw, const QString &lang, const Nature &found,
+                       const NatureSources &src)
 {
     if (found.nature || lang != u"pl" || !src.lemma || !src.wikiNote)
         return found;
-    const std::optional<QString> lemma = src.lemma(word, sentence.isEmpty() ? word : sentence, lang);
+    const std::optional<QString> lemma = src.lemma(word, lang);
     if (!lemma || lemma->isEmpty() || lemma->toLower() == lw)
         return found;
-    const std::optional<QString> note = src.wikiNote(*lemma, sentence, lang, QString());
+    const std::optional<QString> note = src.wikiNote(WordInSentence::first(*lemma, word.sentence), lang, QString());
     if (!note)
         return found;
     return {note, found.detail ? found.detail : std::optional<QString>(*lemma)};
@@ -574,23 +625,34 @@ Nature inflected(const QString &word, const QString &lw, const QString &lang, co
 
 } // namespace
 
+std::optional<QString> NatureInfo::className(const char *french)
+{
+    return Loc::t(QString::fromUtf8(french));
+}
+
 NatureInfo::Nature NatureInfo::detect(const QString &word, const QString &sentence, const QString &lang,
                                       const NatureSources &sources, const QString &definition,
                                       const QStringList &glosses)
 {
-    const std::optional<QString> note =
-        sources.wikiNote ? sources.wikiNote(word, sentence, lang, definition) : std::nullopt;
-    const QString lw = word.toLower();
+    return detect(WordInSentence::first(word, sentence), lang, sources, definition, glosses);
+}
+
+NatureInfo::Nature NatureInfo::detect(const WordInSentence &word, const QString &lang, const NatureSources &sources,
+                                      const QString &definition, const QStringList &glosses)
+{
+    const std::optional<QString> note = sources.wikiNote ? sources.wikiNote(word, lang, definition) : std::nullopt;
+    const QString lw = word.word.toLower();
+    const WordInSentence lower = word.withWord(lw);
     Nature r;
     if (lang == u"fr")
-        r = french(word, lw, sentence, note, sources, definition);
+        r = french(word, lower, note, sources, definition);
     else if (lang == u"en")
-        r = english(word, lw, sentence, note, sources);
+        r = english(word, lower, note, sources);
     else if (lang == u"zh")
-        r = chinese(word, sentence, glosses, {}, QString(), note, sources, false);
+        r = chinese(word, glosses, {}, QString(), note, sources, false);
     else if (lang == u"ru" || lang == u"ja" || lang == u"pl")
-        r = withPolishLemma(word, lw, sentence, lang,
-                            withRussianLemma(word, lw, sentence, lang, inflected(word, lw, lang, note, sources), sources),
+        r = withPolishLemma(word, lw, lang,
+                            withRussianLemma(word, lw, lang, inflected(word.word, lw, lang, note, sources), sources),
                             sources);
     else
         r = {note, std::nullopt};
@@ -623,10 +685,16 @@ NatureInfo::ShownReading NatureInfo::shownReading(const EntryList &entries)
 NatureInfo::Nature NatureInfo::detectChinese(const QString &word, const QString &sentence, const EntryList &entries,
                                              const NatureSources &sources)
 {
+    return detectChinese(WordInSentence::first(word, sentence), entries, sources);
+}
+
+NatureInfo::Nature NatureInfo::detectChinese(const WordInSentence &word, const EntryList &entries,
+                                             const NatureSources &sources)
+{
     const ShownReading shown = shownReading(entries);
     const std::optional<QString> note =
-        sources.wikiNote ? sources.wikiNote(word, sentence, QStringLiteral("zh"), QString()) : std::nullopt;
-    Nature r = chinese(word, sentence, shown.glosses, entries, shown.pinyin, note, sources, shown.properName);
+        sources.wikiNote ? sources.wikiNote(word, QStringLiteral("zh"), QString()) : std::nullopt;
+    Nature r = chinese(word, shown.glosses, entries, shown.pinyin, note, sources, shown.properName);
     if (r.detail && r.detail->isEmpty())
         r.detail.reset();
     return r;

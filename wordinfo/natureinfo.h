@@ -16,15 +16,14 @@ struct NatureSources
 {
     // A localised part-of-speech name of the word from the dictionaries or the
     // tagger (French nouns: "nom masculin" / "nom féminin").
-    std::function<std::optional<QString>(const QString &word, const QString &sentence, const QString &lang,
-                                         const QString &definition)>
+    std::function<std::optional<QString>(const WordInSentence &word, const QString &lang, const QString &definition)>
         wikiNote;
     NatureInfo::WordClass wordClass;
-    std::function<std::optional<QString>(const QString &word, const QString &sentence, const QString &lang)> lemma;
-    std::function<std::optional<QString>(const QString &word, const QString &sentence)> frenchInfinitive;
+    std::function<std::optional<QString>(const WordInSentence &word, const QString &lang)> lemma;
+    std::function<std::optional<QString>(const WordInSentence &word)> frenchInfinitive;
     // The labels of a French form, each a tense, ", " and a person.
     std::function<QStringList(const QString &word, const QString &infinitive)> frenchForms;
-    std::function<std::optional<QString>(const QString &word, const QString &sentence)> englishInfinitive;
+    std::function<std::optional<QString>(const WordInSentence &word)> englishInfinitive;
     // The conjugation table of an English base form.
     std::function<std::optional<Conjugation>(const QString &base)> englishForms;
     // The word-list entry of a headword in "ja", "ru" or "pl".
@@ -47,8 +46,15 @@ struct Nature
     bool operator==(const Nature &) const = default;
 };
 
-// The part of speech of a word in its sentence and a short detail. `glosses`
-// are the English glosses of all the entries of a Chinese word, in order.
+// A class named by its French name ("verbe"), in the interface language.
+std::optional<QString> className(const char *french);
+
+// The part of speech of a word where it stands in its sentence and a short
+// detail. `glosses` are the English glosses of all the entries of a Chinese
+// word, in order.
+Nature detect(const WordInSentence &word, const QString &lang, const NatureSources &sources,
+              const QString &definition = {}, const QStringList &glosses = {});
+// The same for a word at its first occurrence in `sentence`.
 Nature detect(const QString &word, const QString &sentence, const QString &lang, const NatureSources &sources,
               const QString &definition = {}, const QStringList &glosses = {});
 
@@ -64,6 +70,8 @@ ShownReading shownReading(const EntryList &entries);
 
 // `detect` for a Chinese word from its dictionary entries: the reading shown
 // decides (和 in «我和你» is he2's "and", not huo4's classifier).
+Nature detectChinese(const WordInSentence &word, const EntryList &entries, const NatureSources &sources);
+// The same for a word at its first occurrence in `sentence`.
 Nature detectChinese(const QString &word, const QString &sentence, const EntryList &entries,
                      const NatureSources &sources);
 

@@ -7,26 +7,26 @@
 NatureSources NatureSourcesInstalled::make()
 {
     NatureSources s;
-    s.wikiNote = [](const QString &word, const QString &sentence, const QString &lang, const QString &definition) {
+    s.wikiNote = [](const WordInSentence &word, const QString &lang, const QString &definition) {
         const auto services = HoverServices::get();
-        return WordNote::note(word, sentence, lang, definition, services->tagger.get());
+        return WordNote::note(word, lang, definition, services->tagger.get());
     };
-    s.wordClass = [](const QString &word, const QString &text,
-                     const QString &lang) -> std::optional<WordTagger::LexicalClass> {
+    s.wordClass = [](const WordInSentence &word, const QString &lang) -> std::optional<WordTagger::LexicalClass> {
         const auto services = HoverServices::get();
         if (!services->tagger)
             return std::nullopt;
-        return services->tagger->lexicalClass(word, text, lang);
+        return services->tagger->lexicalClass(word, lang);
     };
-    s.lemma = [](const QString &word, const QString &sentence, const QString &lang) -> std::optional<QString> {
+    s.lemma = [](const WordInSentence &word, const QString &lang) -> std::optional<QString> {
         const auto services = HoverServices::get();
         if (!services->tagger)
             return std::nullopt;
-        return services->tagger->lemma(word, sentence.isEmpty() ? word : sentence, lang);
+        // A word given alone is its own sentence.
+        return services->tagger->lemma(word.sentence.isEmpty() ? WordInSentence{word.word, word.word, 0} : word, lang);
     };
-    s.frenchInfinitive = [](const QString &word, const QString &sentence) -> std::optional<QString> {
+    s.frenchInfinitive = [](const WordInSentence &word) -> std::optional<QString> {
         const auto services = HoverServices::get();
-        return services->frenchInfinitive ? services->frenchInfinitive(word, sentence) : std::nullopt;
+        return services->frenchInfinitive ? services->frenchInfinitive(word) : std::nullopt;
     };
     s.frenchForms = [](const QString &word, const QString &infinitive) {
         // The labels of the tenses whose lines hold the form.
@@ -41,9 +41,9 @@ NatureSources NatureSourcesInstalled::make()
                         labels << tense + QStringLiteral(", ") + line.section(u' ', 0, 0);
         return labels;
     };
-    s.englishInfinitive = [](const QString &word, const QString &sentence) -> std::optional<QString> {
+    s.englishInfinitive = [](const WordInSentence &word) -> std::optional<QString> {
         const auto services = HoverServices::get();
-        return services->englishInfinitive ? services->englishInfinitive(word, sentence) : std::nullopt;
+        return services->englishInfinitive ? services->englishInfinitive(word) : std::nullopt;
     };
     s.englishForms = [](const QString &base) -> std::optional<Conjugation> {
         const auto services = HoverServices::get();

@@ -313,9 +313,16 @@ QStringList Phonetics::englishReadings(const QString &word, const QStringList &r
     }
     QStringList byClass, all;
     for (const Homograph &h : kHomographs) {
-        if (lower != QStringView(h.word))
-            continue;
-        const QString r = reading(QString::fromUtf16(h.ipa));
+        // The -s form says the same sound with its ending ("tears": the
+        // noun's /tɪɹz/, the verb's /tɛɹz/).
+        const QString base = QString::fromUtf16(h.word);
+        QString r;
+        if (lower == base)
+            r = reading(QString::fromUtf16(h.ipa));
+        else if (lower == base + u's')
+            for (const QChar ending : {u'z', u's'})
+                if (r.isEmpty())
+                    r = reading(QString::fromUtf16(h.ipa) + ending);
         if (r.isEmpty())
             continue;
         all << r;
@@ -450,4 +457,17 @@ std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QStri
     }
     line.ipa = looksLikeIPA(text);
     return finish(line);
+}
+
+std::optional<Phonetics::Line> Phonetics::linesAsRead(const QString &word, const QString &written, const QString &lang,
+                                                      const QString &text, const Sources &src, const QString &sentence)
+{
+    if (!written.isEmpty() && written.compare(word, Qt::CaseInsensitive) != 0) {
+        // The entry's text holds the entry's transcription, not the form's.
+        const bool known = (lang == u"en" && src.englishReadings && !src.englishReadings(written).isEmpty())
+                           || (lang == u"fr" && src.frenchIPA && src.frenchIPA(written));
+        if (known)
+            return lines(written, lang, QString(), src, sentence);
+    }
+    return lines(word, lang, text, src, sentence);
 }

@@ -50,6 +50,11 @@ struct Sources
 // decide shows them all.
 std::optional<Line> lines(const QString &word, const QString &lang, const QString &text, const Sources &sources,
                           const QString &sentence = QString());
+// The line of the word as the sentence writes it (`written`, "yeux") where
+// the lexicon of `lang` knows that form, else that of the entry shown
+// (`word`, "œil"): the reader hears what they read. `written` may be empty.
+std::optional<Line> linesAsRead(const QString &word, const QString &written, const QString &lang, const QString &text,
+                                const Sources &sources, const QString &sentence);
 // The readings of an English word to show, its lexicon's readings given, its
 // class in the sentence, the word before it and the sentence: the first
 // reading of a word that is no homograph, else those its class, the word

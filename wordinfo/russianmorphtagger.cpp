@@ -240,19 +240,18 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
     return firstReading;
 }
 
-std::optional<WordTagger::LexicalClass> RussianMorphTagger::lexicalClass(const QString &word, const QString &text,
-                                                                         const QString &lang) const
+std::optional<WordTagger::LexicalClass> RussianMorphTagger::lexicalClass(const WordInSentence &word, const QString &lang) const
 {
     if (lang == u"ru")
-        if (const std::optional<Reading> r = reading(word))
+        if (const std::optional<Reading> r = reading(word.word))
             return r->lexicalClass;
-    return m_base ? m_base->lexicalClass(word, text, lang) : std::nullopt;
+    return m_base ? m_base->lexicalClass(word, lang) : std::nullopt;
 }
 
-std::optional<QString> RussianMorphTagger::lemma(const QString &word, const QString &text, const QString &lang) const
+std::optional<QString> RussianMorphTagger::lemma(const WordInSentence &word, const QString &lang) const
 {
     if (lang == u"ru")
-        if (const std::optional<Reading> r = reading(word))
+        if (const std::optional<Reading> r = reading(word.word))
             return r->lemma;
-    return m_base ? m_base->lemma(word, text, lang) : std::nullopt;
+    return m_base ? m_base->lemma(word, lang) : std::nullopt;
 }

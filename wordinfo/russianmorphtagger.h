@@ -25,9 +25,10 @@ public:
     explicit RussianMorphTagger(std::shared_ptr<const WordTagger> base, const QString &folder = QString());
     ~RussianMorphTagger() override;
 
-    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
-                                             const QString &lang) const override;
-    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+    std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
+    std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    using WordTagger::lemma;
+    using WordTagger::lexicalClass;
 
     struct Reading
     {

@@ -13,11 +13,13 @@ namespace {
 // The gender the French word list gives a noun, of the word as written or
 // of its dictionary form ("maisons": maison's f); the definition text of
 // most entries names none.
-FrenchGender::Gender listedGender(const QString &word, const QString &sentence, const WordTagger *tagger)
+FrenchGender::Gender listedGender(const WordInSentence &placed, const WordTagger *tagger)
 {
+    const QString &word = placed.word;
     QStringList keys{word, word.toLower()};
     if (tagger)
-        if (const auto lemma = tagger->lemma(word, sentence.isEmpty() ? word : sentence, QStringLiteral("fr"));
+        if (const auto lemma = tagger->lemma(placed.sentence.isEmpty() ? WordInSentence{word, word, 0} : placed,
+                                             QStringLiteral("fr"));
             lemma && !lemma->isEmpty())
             keys << *lemma;
     for (const QString &key : std::as_const(keys)) {
@@ -74,9 +76,11 @@ std::optional<QString> WordNote::frenchName(WordTagger::LexicalClass c)
     return std::nullopt;
 }
 
-std::optional<QString> WordNote::note(const QString &word, const QString &sentence, const QString &lang,
-                                      const QString &definition, const WordTagger *tagger)
+std::optional<QString> WordNote::note(const WordInSentence &placed, const QString &lang, const QString &definition,
+                                      const WordTagger *tagger)
 {
+    const QString &word = placed.word;
+    const QString &sentence = placed.sentence;
     std::optional<QString> name;
     if (lang == u"th") {
         if (const auto e = ThaiDict::shared().lookup(word); e && !e->senses.isEmpty())
@@ -102,7 +106,7 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
                 const QString &firstPos = e->senses.first().pos;
                 if (lang == u"ja" && tagger && !sentence.isEmpty() && !firstPos.startsWith(u"verb")
                     && !firstPos.startsWith(u"auxiliary")
-                    && tagger->lexicalClass(word, sentence, lang) == WordTagger::LexicalClass::Particle)
+                    && tagger->lexicalClass(placed, lang) == WordTagger::LexicalClass::Particle)
                     name = frenchName(WordTagger::LexicalClass::Particle);
             }
         }
@@ -110,7 +114,7 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
     if (!name && tagger) {
         std::optional<WordTagger::LexicalClass> c;
         if (!sentence.isEmpty())
-            c = tagger->lexicalClass(word, sentence, lang);
+            c = tagger->lexicalClass(placed, lang);
         if (!c || *c == WordTagger::LexicalClass::Other)
             c = tagger->lexicalClass(word, word, lang);
         if (c)
@@ -134,7 +138,7 @@ std::optional<QString> WordNote::note(const QString &word, const QString &senten
         // A definition that names no gender leaves it to the word list.
         FrenchGender::Gender gender = FrenchGender::of(definition.left(250));
         if (gender == FrenchGender::Gender::None)
-            gender = listedGender(word, sentence, tagger);
+            gender = listedGender(placed, tagger);
         switch (gender) {
         case FrenchGender::Gender::Feminine: return Loc::t(QStringLiteral("nom féminin"));
         case FrenchGender::Gender::Masculine: return Loc::t(QStringLiteral("nom masculin"));

@@ -15,7 +15,8 @@ std::optional<QString> frenchName(const QString &englishPos);
 // The French name of a lexical class; none for "other".
 std::optional<QString> frenchName(WordTagger::LexicalClass lexicalClass);
 
-std::optional<QString> note(const QString &word, const QString &sentence, const QString &lang,
-                            const QString &definition, const WordTagger *tagger);
+// The part of speech of a word where it stands in its sentence.
+std::optional<QString> note(const WordInSentence &word, const QString &lang, const QString &definition,
+                            const WordTagger *tagger);
 
 } // namespace WordNote

@@ -134,6 +134,23 @@ bool readSenses(const QJsonValue &v, QList<Sense> &out)
     return true;
 }
 
+// Lenient: a sense list written by a later version with a part of speech
+// this one does not know keeps its text without a part of speech.
+std::optional<QList<TaggedSense>> readTaggedSenses(const QJsonValue &v)
+{
+    if (!v.isArray())
+        return std::nullopt;
+    QList<TaggedSense> out;
+    for (const QJsonValue &e : v.toArray()) {
+        const QJsonObject o = e.toObject();
+        if (!e.isObject() || !o.value(QStringLiteral("text")).isString())
+            return std::nullopt;
+        out.append({PartsOfSpeech::fromKey(o.value(QStringLiteral("pos")).toString()),
+                    o.value(QStringLiteral("text")).toString()});
+    }
+    return out;
+}
+
 // --- Writing ---------------------------------------------------------------
 
 void appendEscaped(QByteArray &out, const char *p, const char *end)
@@ -418,6 +435,7 @@ std::optional<SavedWord> SavedWord::fromJson(const QJsonObject &o)
                     && readOptional(o, "meaningOK", w.meaningOK, readInteger);
     if (!ok)
         return std::nullopt;
+    w.taggedSenses = readTaggedSenses(o.value(QStringLiteral("taggedSenses")));
     return w;
 }
 
@@ -474,6 +492,24 @@ void SavedWord::appendJson(QByteArray &out, int indent) const
     if (triaged)
         w.key("triaged") += *triaged ? "true" : "false";
     w.integer("meaningOK", meaningOK);
+    if (taggedSenses) {
+        QByteArray &o = w.key("taggedSenses");
+        o += '[';
+        for (qsizetype i = 0; i < taggedSenses->size(); ++i) {
+            const TaggedSense &s = taggedSenses->at(i);
+            o += i ? ",\n" : "\n";
+            appendIndent(o, w.inner() + 2);
+            ObjectWriter sense(o, w.inner() + 2);
+            if (s.pos)
+                sense.text("pos", PartsOfSpeech::key(*s.pos));
+            sense.text("text", s.text);
+        }
+        if (!taggedSenses->isEmpty()) {
+            o += '\n';
+            appendIndent(o, w.inner());
+        }
+        o += ']';
+    }
 }
 
 std::optional<QList<SavedWord>> SavedWordFile::decode(const QByteArray &bytes)

@@ -2,6 +2,7 @@
 
 #include "gradetexts.h"
 #include "mastery.h"
+#include "taggedsenses.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -57,6 +58,10 @@ struct SavedWord
     std::optional<qint64> reviews;
     std::optional<bool> triaged;
     std::optional<qint64> meaningOK;
+    // The senses `definition` joins, each with its part of speech as data,
+    // shown with the labels of the interface language. Absent from records
+    // kept before; a value that cannot be read is left out, the record kept.
+    std::optional<QList<TaggedSense>> taggedSenses;
 
     bool operator==(const SavedWord &) const = default;
 

@@ -3,6 +3,7 @@
 #include "cedictclean.h"
 #include "phonetics.h"
 #include "savedword.h"
+#include "taggedsenses.h"
 
 #include <QStringList>
 
@@ -26,7 +27,16 @@ QString sense(const QString &lang, const QString &text)
 
 QString definition(const SavedWord &w)
 {
-    return sense(w.lang, w.definition);
+    // Tagged senses speak for the definition only while it is the text they
+    // were kept with: an edited definition is the user's.
+    if (w.taggedSenses && !w.taggedSenses->isEmpty() && TaggedSenses::text(*w.taggedSenses) == w.definition)
+        return sense(w.lang, TaggedSenses::labelled(*w.taggedSenses));
+    return sense(w.lang, TaggedSenses::relabelled(w.definition));
+}
+
+QString meaning(const SavedWord &w, const QString &text)
+{
+    return text == w.definition ? definition(w) : sense(w.lang, TaggedSenses::relabelled(text));
 }
 
 QString reading(const SavedWord &w)

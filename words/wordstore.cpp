@@ -3,6 +3,7 @@
 #include "datasafety.h"
 #include "debuglog.h"
 #include "durablefile.h"
+#include "keptentrymend.h"
 #include "platform.h"
 #include "refdate.h"
 #include "usage.h"
@@ -329,6 +330,20 @@ void WordStore::setTranslation(const QString &word, const QString &lang, const Q
         m_words[i].definition = text;
     changed();
     save();
+}
+
+int WordStore::mendKeptEntries(const std::function<EntryList(const QString &word)> &entries)
+{
+    int mended = 0;
+    for (SavedWord &w : m_words)
+        if (w.lang == QLatin1String("zh") && KeptEntryMend::mend(w, entries(w.word)))
+            ++mended;
+    if (mended) {
+        DebugLog::log(QStringLiteral("mots : %1 entrée(s) chinoise(s) remise(s) à celle que la bulle montre").arg(mended));
+        changed();
+        save();
+    }
+    return mended;
 }
 
 void WordStore::countMeaningOK(const QUuid &id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activewindow.h"
+#include "entry.h"
 #include "retrytimer.h"
 #include "savedword.h"
 #include "storeneighbours.h"
@@ -75,6 +76,10 @@ public:
     std::optional<qint64> noteSeen(const QString &word, const QString &lang);
     void setPinyin(const QString &word, const QString &lang, const QString &reading);
     void setTranslation(const QString &word, const QString &lang, const QString &target, const QString &text);
+    // Chinese records kept before the shown entry was kept get it (see
+    // KeptEntryMend), `entries` giving the dictionary's entries of a word;
+    // written when one changed. The number of records mended.
+    int mendKeptEntries(const std::function<EntryList(const QString &word)> &entries);
     void countMeaningOK(const QUuid &id);
     void applyThemes(const QHash<QUuid, QString> &themes);
     std::optional<QString> currentSourceTitle() const;

@@ -4187,8 +4187,8 @@
         <translation>Other translations</translation>
     </message>
     <message>
-        <source>Verre (clair / sombre, comme le Mac)</source>
-        <translation>Glass (light / dark, like the Mac)</translation>
+        <source>Verre (translucide, clair ou sombre comme le bureau)</source>
+        <translation>Glass (see-through, light or dark like the desktop)</translation>
     </message>
     <message>
         <source>Rouvre la phrase pour garder ce mot</source>

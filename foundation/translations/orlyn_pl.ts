@@ -4187,8 +4187,8 @@
         <translation>Inne tłumaczenia</translation>
     </message>
     <message>
-        <source>Verre (clair / sombre, comme le Mac)</source>
-        <translation>Szkło (jasne / ciemne, jak Mac)</translation>
+        <source>Verre (translucide, clair ou sombre comme le bureau)</source>
+        <translation>Szkło (półprzezroczyste, jasne lub ciemne jak pulpit)</translation>
     </message>
     <message>
         <source>Rouvre la phrase pour garder ce mot</source>

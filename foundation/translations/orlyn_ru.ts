@@ -4187,8 +4187,8 @@
         <translation>Другие переводы</translation>
     </message>
     <message>
-        <source>Verre (clair / sombre, comme le Mac)</source>
-        <translation>Стекло (светлое / тёмное, как на Mac)</translation>
+        <source>Verre (translucide, clair ou sombre comme le bureau)</source>
+        <translation>Стекло (полупрозрачное, светлое или тёмное, как рабочий стол)</translation>
     </message>
     <message>
         <source>Rouvre la phrase pour garder ce mot</source>

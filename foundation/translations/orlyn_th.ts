@@ -4187,8 +4187,8 @@
         <translation>คำแปลอื่นๆ</translation>
     </message>
     <message>
-        <source>Verre (clair / sombre, comme le Mac)</source>
-        <translation>กระจก (สว่าง / มืด ตาม Mac)</translation>
+        <source>Verre (translucide, clair ou sombre comme le bureau)</source>
+        <translation>กระจก (โปร่งแสง สว่างหรือมืดตามเดสก์ท็อป)</translation>
     </message>
     <message>
         <source>Rouvre la phrase pour garder ce mot</source>

@@ -4187,8 +4187,8 @@
         <translation>其他翻译</translation>
     </message>
     <message>
-        <source>Verre (clair / sombre, comme le Mac)</source>
-        <translation>玻璃（浅色 / 深色，跟随 Mac）</translation>
+        <source>Verre (translucide, clair ou sombre comme le bureau)</source>
+        <translation>玻璃（半透明，浅色或深色随桌面）</translation>
     </message>
     <message>
         <source>Rouvre la phrase pour garder ce mot</source>

@@ -4187,8 +4187,8 @@
         <translation>其他翻譯</translation>
     </message>
     <message>
-        <source>Verre (clair / sombre, comme le Mac)</source>
-        <translation>玻璃（淺色 / 深色，跟隨 Mac）</translation>
+        <source>Verre (translucide, clair ou sombre comme le bureau)</source>
+        <translation>玻璃（半透明，淺色或深色隨桌面）</translation>
     </message>
     <message>
         <source>Rouvre la phrase pour garder ce mot</source>

@@ -59,9 +59,10 @@ std::shared_ptr<const SentenceServices> make(std::function<void()> pinForAnalysi
     s->ask = [](const SentenceServices::AIRequest &r, std::function<void(QString)> done) {
         const AIProvider provider = AI::effectiveProvider();
         if (provider == AIProvider::apple) {
-            // No answer: the panel's own words for a model that is not there.
+            // No answer: the panel's own words for a model that is not there,
+            // marked as a failure as every AI failure is.
             Grammar::askAppleModel(r.prompt, [done](std::optional<QString> answer) {
-                done(answer.value_or(Grammar::aiUnavailableMessage()));
+                done(answer.value_or(QStringLiteral("⚠️ ") + Grammar::aiUnavailableMessage()));
             });
             return;
         }

@@ -29,6 +29,8 @@ bool StoreKeptWords::keep(const QString &word, const QString &lang, const QStrin
     SavedWord w = SavedWord::make(word, lang, definition, HoverLookup::context(word, context), reading.pinyin);
     w.simp = reading.simp;
     w.trad = reading.trad;
+    if (!reading.senses.isEmpty())
+        w.taggedSenses = reading.senses;
     if (!kind.isEmpty())
         w.kind = kind;
     for (auto it = translations.cbegin(); it != translations.cend(); ++it)

@@ -109,7 +109,12 @@ QWidget *termRow(const std::shared_ptr<WorkGlossary> &g, const QString &term, co
     p->addStretch();
     proposal->hide();
     column->addWidget(proposal);
-    QObject::connect(add, &QToolButton::clicked, proposal, [proposal] { proposal->setVisible(!proposal->isVisible()); });
+    // Opened, the field takes the keys at once.
+    QObject::connect(add, &QToolButton::clicked, proposal, [proposal, text] {
+        proposal->setVisible(!proposal->isVisible());
+        if (proposal->isVisible())
+            text->setFocus(Qt::OtherFocusReason);
+    });
     QObject::connect(text, &QLineEdit::textChanged, ok, [ok](const QString &t) {
         QString trimmed = t;
         while (!trimmed.isEmpty() && (trimmed.front() == u' ' || trimmed.front() == u'\t'))
@@ -137,7 +142,9 @@ bool GlossarySection::hasWorks(const WorkGlossary &glossary)
     return !WorkGlossary::listedWorks(glossary.glossary(), glossary.recent()).isEmpty();
 }
 
-GlossarySection::GlossarySection(std::shared_ptr<WorkGlossary> g, std::function<void()> changed, QWidget *parent) : QWidget(parent)
+GlossarySection::GlossarySection(std::shared_ptr<WorkGlossary> g, std::function<void()> changed,
+                                 std::shared_ptr<QSet<QString>> unfolded, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("glossarySection"));
     const auto glossary = g->glossary();
@@ -173,11 +180,19 @@ GlossarySection::GlossarySection(std::shared_ptr<WorkGlossary> g, std::function<
             auto *list = new QVBoxLayout(content);
             for (const QString &term : WorkGlossary::terms(terms))
                 list->addWidget(termRow(g, term, work, changed, content));
-            content->hide(); // each work starts folded
+            // Folded until the user opens it; open again after each build.
+            const bool open = unfolded->contains(work);
+            content->setVisible(open);
+            toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
             group->addWidget(content);
-            connect(toggle, &QToolButton::clicked, content, [toggle, content] {
-                content->setVisible(!content->isVisible());
-                toggle->setArrowType(content->isVisible() ? Qt::DownArrow : Qt::RightArrow);
+            connect(toggle, &QToolButton::clicked, content, [toggle, content, unfolded, work] {
+                const bool show = !unfolded->contains(work);
+                if (show)
+                    unfolded->insert(work);
+                else
+                    unfolded->remove(work);
+                content->setVisible(show);
+                toggle->setArrowType(show ? Qt::DownArrow : Qt::RightArrow);
             });
             row->addLayout(group, 1);
         } else {

@@ -5,6 +5,7 @@
 #include "loc.h"
 #include "mastery.h"
 #include "refdate.h"
+#include "shownword.h"
 #include "wordplace.h"
 
 #include <QHBoxLayout>
@@ -137,7 +138,7 @@ void WordDetailCard::show(const SavedWord &w)
     QHash<QString, QString> translations;
     for (auto it = w.translations.cbegin(); it != w.translations.cend(); ++it)
         translations.insert(it.key(), it.value());
-    auto *translation = label(LangRule::pickTranslation(translations, w.definition), 15, m_body);
+    auto *translation = label(LangRule::pickTranslation(translations, ShownWord::definition(w)), 15, m_body);
     translation->setWordWrap(true);
     header->addWidget(translation, 1);
     header->addSpacing(8);

@@ -14,6 +14,7 @@
 #include "userdefaults.h"
 #include "wordchoice.h"
 #include "worddeletion.h"
+#include "shownword.h"
 #include "wordlog.h"
 #include "wordssegments.h"
 #include "wordstore.h"
@@ -224,7 +225,7 @@ void WordsView::rebuild()
             QHash<QString, QString> translations;
             for (auto it = w.translations.cbegin(); it != w.translations.cend(); ++it)
                 translations.insert(it.key(), it.value());
-            row->addWidget(secondary(LangRule::pickTranslation(translations, w.definition), kept), 1);
+            row->addWidget(secondary(LangRule::pickTranslation(translations, ShownWord::definition(w)), kept), 1);
             row->addWidget(secondary(WordLog::dateText(RefDate::toDateTime(w.date)), kept));
             keptColumn->addLayout(row);
         }
@@ -234,7 +235,8 @@ void WordsView::rebuild()
     // 3. Progress, 4. the works' terms (left out while no work is known).
     form->addWidget(WordsSegments::makeProgressSection(m_store, m_body));
     if (GlossarySection::hasWorks(*WorkGlossary::installed()))
-        form->addWidget(new GlossarySection(WorkGlossary::installed(), [this] { scheduleRebuild(); }, m_body));
+        form->addWidget(
+            new GlossarySection(WorkGlossary::installed(), [this] { scheduleRebuild(); }, m_openWorks, m_body));
 
     // 5. Export and deletion.
     auto *exportBox = new QGroupBox(QStringLiteral("⇪ ") + Loc::t(QStringLiteral("Exporter")) + QStringLiteral(" · ")

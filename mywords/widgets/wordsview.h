@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QSet>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -45,6 +47,8 @@ private:
     void rebuild();
 
     WordStore &m_store;
+    // The works whose terms the user opened, kept across builds.
+    std::shared_ptr<QSet<QString>> m_openWorks = std::make_shared<QSet<QString>>();
     QWidget *m_body = nullptr;
     QVBoxLayout *m_column;
     QPushButton *m_export = nullptr;

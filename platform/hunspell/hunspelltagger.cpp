@@ -1,5 +1,7 @@
 #include "hunspelltagger.h"
 
+#include "frenchnumbers.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,23 +22,26 @@ QStringList namesOf(const QString &lang)
     return names.value(lang);
 }
 
-// The word just before the first occurrence of `word` in `text`, lower
-// case, an elided "j'" with its apostrophe; empty at the start.
-QString wordBefore(const QString &word, const QString &text)
+// The word just before the one at `at` in `text`, lower case, an elided
+// "j'" with its apostrophe; empty at the start. `start`, where given, gets
+// where it begins.
+QString wordBefore(const QString &text, qsizetype at, qsizetype *start = nullptr)
 {
-    const qsizetype at = text.indexOf(word);
-    if (at <= 0)
+    if (at <= 0 || at > text.size())
         return {};
     qsizetype end = at;
     while (end > 0 && text[end - 1].isSpace())
         --end;
-    qsizetype start = end;
+    qsizetype from = end;
     const auto isApostrophe = [](QChar c) { return c == u'\'' || c == u'\u2019'; };
-    if (start > 0 && isApostrophe(text[start - 1]) && start == at)
-        --start; // "j'avais": the apostrophe belongs to the word before
-    while (start > 0 && text[start - 1].isLetter())
-        --start;
-    QString before = text.mid(start, end - start).toLower();
+    if (from > 0 && isApostrophe(text[from - 1]) && from == at)
+        --from; // "j'avais": the apostrophe belongs to the word before
+    // « 3 livres »: an amount in figures is the word before too.
+    while (from > 0 && (text[from - 1].isLetter() || text[from - 1].isDigit()))
+        --from;
+    if (start)
+        *start = from;
+    QString before = text.mid(from, end - from).toLower();
     before.replace(u'\u2019', u'\'');
     return before;
 }
@@ -216,8 +221,9 @@ HunspellTagger::Dictionary *HunspellTagger::dictionary(const QString &lang) cons
     return loaded->dictionary.get(); // entries are kept as long as the tagger
 }
 
-std::optional<QString> HunspellTagger::lemma(const QString &word, const QString &text, const QString &lang) const
+std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const QString &lang) const
 {
+    const QString &word = placed.word;
     if (word.trimmed().isEmpty())
         return std::nullopt;
     Dictionary *d = dictionary(lang);
@@ -226,7 +232,7 @@ std::optional<QString> HunspellTagger::lemma(const QString &word, const QString 
     const QString lower = word.toLower();
     if (const auto s = m_irregular.suppletive(lang, lower))
         return s;
-    const QString before = wordBefore(word, text);
+    const QString before = wordBefore(placed.sentence, placed.at);
     if (lang == u"en")
         return englishLemma(*d, word, lower, before);
     QStringList stems;
@@ -304,9 +310,10 @@ bool HunspellTagger::knows(const QString &word, const QString &lang) const
     return d && d->spell(word);
 }
 
-std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const QString &word, const QString &text,
+std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const WordInSentence &placed,
                                                                      const QString &lang) const
 {
+    const QString &word = placed.word;
     // Only the French dictionary writes word classes.
     if (lang != u"fr" || word.trimmed().isEmpty())
         return std::nullopt;
@@ -317,7 +324,7 @@ std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const QStri
     if (analyses.isEmpty())
         return std::nullopt;
     const QString lower = word.toLower();
-    const FrenchContext context = frenchContext(word, text);
+    const FrenchContext context = frenchContext(placed);
     const auto any = [&](LexicalClass c) {
         return std::any_of(analyses.cbegin(), analyses.cend(), [c](const FrenchAnalysis &a) { return a.classes.contains(c); });
     };
@@ -396,10 +403,12 @@ QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(Dictionary 
     return out;
 }
 
-HunspellTagger::FrenchContext HunspellTagger::frenchContext(const QString &word, const QString &text) const
+HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence &word) const
 {
     FrenchContext c;
-    const QString before = wordBefore(word, text);
+    const QString &text = word.sentence;
+    qsizetype beforeAt = -1;
+    const QString before = wordBefore(text, word.at, &beforeAt);
     if (before.isEmpty())
         return c;
     // « je la porte », « il ne le voit »: an object pronoun after a subject
@@ -412,19 +421,18 @@ HunspellTagger::FrenchContext HunspellTagger::frenchContext(const QString &word,
         return c;
     }
     if (objects.contains(before)) {
-        const qsizetype at = text.indexOf(word);
-        const QString earlier = at > 0 ? wordBefore(before, text.left(at)) : QString();
+        const QString earlier = wordBefore(text, beforeAt);
         if (isFrenchSubjectPronoun(earlier) || negation.contains(earlier) || objects.contains(earlier)) {
             c.wantVerb = true;
             return c;
         }
     }
-    if (isFrenchDeterminer(before)) {
+    // « 3 livres », « deux portes »: after a number, the noun it counts.
+    if (isFrenchDeterminer(before) || FrenchNumbers::isCardinal(before)) {
         c.wantNominal = true;
         // The next word a noun only: « une belle maison ».
-        const qsizetype at = text.indexOf(word);
-        if (at >= 0) {
-            qsizetype i = at + word.size();
+        if (word.isPlaced()) {
+            qsizetype i = word.end();
             while (i < text.size() && !text.at(i).isLetter())
                 ++i;
             qsizetype j = i;

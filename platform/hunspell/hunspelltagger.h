@@ -24,8 +24,7 @@ public:
                             const QString &wordnetFolder = QStringLiteral("/usr/share/wordnet"));
     ~HunspellTagger() override;
 
-    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
-                                             const QString &lang) const override;
+    std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
     // A suppletive form's dictionary form; else the stem whose word class
     // fits the word before it in `text` (French), être and avoir before other
     // verbs, the first stem that differs from the word; else the word itself
@@ -33,7 +32,9 @@ public:
     // form's or plural's base (WordNet's exception lists), else the word
     // itself when it is a headword, else the base of an inflectional suffix
     // (-s, -ed, -ing, -er, -est); a prefix never makes another word of it.
-    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+    std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    using WordTagger::lemma;
+    using WordTagger::lexicalClass;
     // Whether the language's word list holds the word as written (capitals
     // at a sentence start, inflected forms included); false without a
     // dictionary for that language.
@@ -54,7 +55,7 @@ private:
         bool nextIsNoun = false;  // and the next word only a noun
     };
     QList<FrenchAnalysis> frenchAnalyses(Dictionary &d, const QString &word) const;
-    FrenchContext frenchContext(const QString &word, const QString &text) const;
+    FrenchContext frenchContext(const WordInSentence &word) const;
     std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
 

@@ -4,15 +4,15 @@
 
 namespace {
 
-// The features of the token that starts at the word's first occurrence.
-std::optional<QStringList> featuresOf(const QString &word, const QString &text, const QString &lang)
+// The features of the token that starts where the word stands.
+std::optional<QStringList> featuresOf(const WordInSentence &word, const QString &lang)
 {
-    if (lang != u"ja" || word.isEmpty())
+    if (lang != u"ja" || word.word.isEmpty())
         return std::nullopt;
-    const qsizetype at = text.indexOf(word);
+    const qsizetype at = word.at;
     if (at < 0)
         return std::nullopt;
-    const auto tokens = MecabModel::parse(text);
+    const auto tokens = MecabModel::parse(word.sentence);
     if (!tokens)
         return std::nullopt;
     for (const MecabModel::Token &t : *tokens)
@@ -23,10 +23,9 @@ std::optional<QStringList> featuresOf(const QString &word, const QString &text, 
 
 } // namespace
 
-std::optional<WordTagger::LexicalClass> MecabTagger::lexicalClass(const QString &word, const QString &text,
-                                                                  const QString &lang) const
+std::optional<WordTagger::LexicalClass> MecabTagger::lexicalClass(const WordInSentence &word, const QString &lang) const
 {
-    const auto f = featuresOf(word, text, lang);
+    const auto f = featuresOf(word, lang);
     if (!f || f->isEmpty())
         return std::nullopt;
     const QString &c = f->at(0);
@@ -48,9 +47,9 @@ std::optional<WordTagger::LexicalClass> MecabTagger::lexicalClass(const QString 
     return LexicalClass::Other;
 }
 
-std::optional<QString> MecabTagger::lemma(const QString &word, const QString &text, const QString &lang) const
+std::optional<QString> MecabTagger::lemma(const WordInSentence &word, const QString &lang) const
 {
-    const auto f = featuresOf(word, text, lang);
+    const auto f = featuresOf(word, lang);
     if (!f || f->size() <= 6 || f->at(6) == u"*" || f->at(6).isEmpty())
         return std::nullopt;
     return f->at(6);

@@ -7,7 +7,8 @@
 class MecabTagger : public WordTagger
 {
 public:
-    std::optional<LexicalClass> lexicalClass(const QString &word, const QString &text,
-                                             const QString &lang) const override;
-    std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const override;
+    std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
+    std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    using WordTagger::lemma;
+    using WordTagger::lexicalClass;
 };

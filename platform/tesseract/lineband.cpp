@@ -75,7 +75,7 @@ QList<Run> mergeMarks(QList<Run> runs)
 
 bool LineBand::isInk(int x, int y) const
 {
-    return !rule[x] && luma.constScanLine(y)[x] + kInkContrast < background;
+    return !rule[x] && !ruleRows[y] && luma.constScanLine(y)[x] + kInkContrast < background;
 }
 
 QPointF LineBand::toCapture(QPointF p) const
@@ -219,8 +219,28 @@ QList<Run> measure(const QImage &capture, LineBand &band, std::optional<QPointF>
             columnInk[x] += row[x] + kInkContrast < band.background;
     }
     band.rule.resize(w);
-    for (int x = 0; x < w; ++x)
+    int textColumns = 0;
+    for (int x = 0; x < w; ++x) {
         band.rule[x] = columnInk[x] * 10 > h * 6;
+        textColumns += !band.rule[x];
+    }
+    // A row inked without a break across nearly the whole width is a
+    // window's edge or a frame line (a terminal's border at the screen's
+    // top, just above its first line), never a line of text: the strokes of
+    // a line of glyphs, however dense (上很 side by side), break between
+    // the glyphs.
+    band.ruleRows = QList<bool>(h, false);
+    for (int y = 0; y < h; ++y) {
+        const uchar *row = band.luma.constScanLine(y);
+        int unbroken = 0, longest = 0;
+        for (int x = 0; x < w; ++x) {
+            if (band.rule[x])
+                continue;
+            unbroken = row[x] + kInkContrast < band.background ? unbroken + 1 : 0;
+            longest = std::max(longest, unbroken);
+        }
+        band.ruleRows[y] = textColumns > 0 && longest * 10 >= textColumns * 9;
+    }
 
     QList<Run> runs;
     int start = -1;

@@ -56,4 +56,7 @@ struct LineBand
     // Columns inked over most of the capture's height: frames and dividers,
     // not text; they are left out of the band.
     QList<bool> rule;
+    // Rows inked across nearly the whole width: edges and frame lines, left
+    // out likewise.
+    QList<bool> ruleRows;
 };

@@ -1,13 +1,13 @@
 #include "tesseractengines.h"
 
+#include "heaptrim.h"
 #include "tesseractlibrary.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <omp.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include <utility>
 
 namespace {
 
@@ -35,22 +35,23 @@ void TesseractEngines::Deleter::operator()(tesseract::TessBaseAPI *api) const
     library->destroy(api);
 }
 
-TesseractEngines::Lease::Lease(TesseractEngines *owner, QString model, Api api)
-    : m_owner(owner), m_model(std::move(model)), m_api(std::move(api))
+TesseractEngines::Lease::Lease(TesseractEngines *engines, QString model, Owner owner, Api api)
+    : m_engines(engines), m_model(std::move(model)), m_owner(owner), m_api(std::move(api))
 {
 }
 
 TesseractEngines::Lease::~Lease()
 {
-    if (m_api && m_owner) {
+    if (m_api && m_engines) {
         TesseractLibrary::get()->clear(m_api.get());
-        m_owner->giveBack(m_model, std::move(m_api));
+        m_engines->giveBack(m_model, m_owner, std::move(m_api));
     }
 }
 
 TesseractEngines::TesseractEngines(QString modelDir, std::chrono::milliseconds keptIdle,
-                                   std::chrono::milliseconds keptAfterNothing)
-    : m_modelDir(std::move(modelDir)), m_keptIdle(keptIdle), m_keptAfterNothing(std::min(keptAfterNothing, keptIdle))
+                                   std::chrono::milliseconds keptAfterNothing, int budgetMiB)
+    : m_modelDir(std::move(modelDir)), m_keptIdle(keptIdle), m_keptAfterNothing(std::min(keptAfterNothing, keptIdle)),
+      m_budgetMiB(budgetMiB)
 {
     // Started here, once, rather than by a read: it sleeps until an engine
     // is idle, and a read starts no thread.
@@ -66,7 +67,11 @@ TesseractEngines::~TesseractEngines()
         m_ending = true;
         preparers = std::move(m_preparers);
     }
-    // A load cannot be stopped half-way: the preparers end with theirs.
+    // A preparer waiting for its turn (another reader's hold, which may
+    // outlive the engines) would never load: it gives up, as when the
+    // program ends. A load cannot be stopped half-way: the preparers past
+    // their turn end with theirs.
+    stop();
     for (Preparer &p : preparers)
         p.thread.join();
     m_releaseWake.notify_all();
@@ -94,6 +99,25 @@ bool TesseractEngines::hasModel(const QString &model) const
     return QFileInfo::exists(m_modelDir + QLatin1Char('/') + model + QStringLiteral(".traineddata"));
 }
 
+int TesseractEngines::costMiB(const QString &model)
+{
+    // Measured on Debian's models, alone in a process: the heap an engine
+    // holds once it has read a line. A model not measured counts as the
+    // largest.
+    static const QHash<QString, int> measured{
+        {QStringLiteral("chi_sim"), 47}, {QStringLiteral("chi_tra"), 52}, {QStringLiteral("jpn"), 36},
+        {QStringLiteral("tha"), 8},      {QStringLiteral("rus"), 8},      {QStringLiteral("eng"), 16},
+        {QStringLiteral("fra"), 13},     {QStringLiteral("pol"), 16},
+    };
+    return measured.value(model, 52);
+}
+
+int TesseractEngines::loadedMiB()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_loadedMiB;
+}
+
 TesseractEngines::Api TesseractEngines::load(const QString &model) const
 {
     const TesseractLibrary *library = TesseractLibrary::get();
@@ -110,6 +134,8 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
     if (stopped())
         return {};
     ++m_loadingCount;
+    if (m_loadObserver)
+        m_loadObserver(model);
     const bool loaded = library->init(api.get(), m_modelDir.toLocal8Bit().constData(), model.toLatin1().constData(),
                                       tesseract::OEM_LSTM_ONLY)
                         == 0;
@@ -120,59 +146,94 @@ TesseractEngines::Api TesseractEngines::load(const QString &model) const
     return api;
 }
 
-TesseractEngines::Lease TesseractEngines::lend(const QString &model)
+bool TesseractEngines::mayLend(const QString &model) const
+{
+    const auto idle = m_idle.find(model);
+    if (idle != m_idle.end() && !idle->second.empty())
+        return true;
+    // A load started ahead of this read is waited for, not repeated.
+    if (m_preparing.count(model))
+        return false;
+    const auto lent = m_lent.find(model);
+    const bool first = lent == m_lent.end() || lent->second == 0;
+    // A second engine only within the budget: past it, the one lent comes
+    // back sooner than another loads (a read takes tens of milliseconds, a
+    // load as long and tens of megabytes).
+    return first || m_loadedMiB + costMiB(model) <= m_budgetMiB;
+}
+
+TesseractEngines::Lease TesseractEngines::lend(const QString &model, Owner owner)
 {
     if (stopped())
-        return Lease(this, model, {});
+        return Lease(this, model, owner, {});
+    std::vector<Api> evicted;
     {
         std::unique_lock lock(m_mutex);
-        auto idleOne = [this, &model] {
-            const auto it = m_idle.find(model);
-            return it != m_idle.end() && !it->second.empty();
-        };
-        // A load started ahead of this read is waited for, not repeated.
-        m_prepared.wait(lock, [&] { return stopped() || idleOne() || !m_preparing.count(model); });
+        m_prepared.wait(lock, [&] { return stopped() || mayLend(model); });
         if (stopped())
-            return Lease(this, model, {});
+            return Lease(this, model, owner, {});
         ++m_lent[model];
-        if (idleOne()) {
-            std::vector<Api> &idle = m_idle[model];
+        m_keepers[owner].read.insert(model);
+        if (std::vector<Api> &idle = m_idle[model]; !idle.empty()) {
             Api api = std::move(idle.back());
             idle.pop_back();
-            return Lease(this, model, std::move(api));
+            return Lease(this, model, owner, std::move(api));
         }
+        evicted = takeToFit(model);
+        m_loadedMiB += costMiB(model);
     }
+    if (!evicted.empty())
+        end(std::move(evicted));
     // Loading takes long: never under the lock.
     Api api = load(model);
     if (!api) {
-        const std::lock_guard lock(m_mutex);
-        --m_lent[model];
+        {
+            const std::lock_guard lock(m_mutex);
+            --m_lent[model];
+            m_loadedMiB -= costMiB(model);
+        }
+        m_prepared.notify_all();
     }
-    return Lease(this, model, std::move(api));
+    return Lease(this, model, owner, std::move(api));
 }
 
-void TesseractEngines::giveBack(const QString &model, Api api)
+void TesseractEngines::giveBack(const QString &model, Owner owner, Api api)
 {
     std::vector<Api> surplus;
+    bool noneLent;
     {
         const std::lock_guard lock(m_mutex);
         --m_lent[model];
-        keepIdle(model, std::move(api), surplus);
+        keepIdle(model, owner, std::move(api), surplus);
+        noneLent = std::all_of(m_lent.cbegin(), m_lent.cend(), [](const auto &lent) { return lent.second == 0; });
     }
+    // A read waiting for this engine takes it.
+    m_prepared.notify_all();
     m_releaseWake.notify_all();
     if (!surplus.empty())
         end(std::move(surplus));
+    // The reads are over: what they worked in (the images, the network's
+    // outputs, megabytes a line on each reading thread's heap) goes back to
+    // the system, not only to the allocator, even when every engine is kept.
+    else if (noneLent && !stopped())
+        HeapTrim::shared().request();
 }
 
-void TesseractEngines::keepIdle(const QString &model, Api api, std::vector<Api> &surplus)
+void TesseractEngines::keepIdle(const QString &model, Owner owner, Api api, std::vector<Api> &surplus)
 {
     std::vector<Api> &idle = m_idle[model];
     // Once the program ends, nothing is ended any more.
-    if (!idle.empty() && !stopped())
+    if (!idle.empty() && !stopped()) {
         surplus.push_back(std::move(api));
-    else
+        m_loadedMiB -= costMiB(model);
+    } else {
         idle.push_back(std::move(api));
-    m_lastGiveBack = std::chrono::steady_clock::now();
+    }
+    const auto now = std::chrono::steady_clock::now();
+    m_lastUse[model] = now;
+    Keeper &keeper = m_keepers[owner];
+    keeper.models.insert(model);
+    keeper.lastGiveBack = now;
 }
 
 void TesseractEngines::end(std::vector<Api> engines)
@@ -180,14 +241,14 @@ void TesseractEngines::end(std::vector<Api> engines)
     const int count = int(engines.size());
     engines.clear();
     m_loadedCount -= count;
-#if defined(__GLIBC__)
-    // The engines' memory was spread over the reading threads' arenas:
-    // given back to the system, not only to the allocator.
-    malloc_trim(0);
-#endif
+    // Their budget was freed as they were taken: a read waiting to load may.
+    m_prepared.notify_all();
+    // The engines' memory was spread over the reading threads' heaps: given
+    // back to the system, not only to the allocator.
+    HeapTrim::shared().request();
 }
 
-void TesseractEngines::endIdle()
+void TesseractEngines::endIdle(Owner owner)
 {
     std::vector<Api> idle;
     {
@@ -195,60 +256,121 @@ void TesseractEngines::endIdle()
         // Once the program ends, nothing is ended any more.
         if (stopped())
             return;
-        idle = takeIdle();
+        Keeper &keeper = m_keepers[owner];
+        keeper.models.clear();
+        // What the engines it read with grew to for its reads (a band's
+        // whole width, a region) stays with them while they live: they end
+        // too, though another reader keeps their model, which its next read
+        // loads again.
+        for (const QString &model : std::exchange(keeper.read, {})) {
+            std::vector<Api> &engines = m_idle[model];
+            m_loadedMiB -= costMiB(model) * int(engines.size());
+            for (Api &api : engines)
+                idle.push_back(std::move(api));
+            engines.clear();
+            m_lastUse.erase(model);
+        }
+        for (Api &api : takeUnkept())
+            idle.push_back(std::move(api));
     }
     if (!idle.empty())
         end(std::move(idle));
 }
 
-std::vector<TesseractEngines::Api> TesseractEngines::takeIdle()
+std::vector<TesseractEngines::Api> TesseractEngines::takeUnkept()
 {
-    std::vector<Api> idle;
-    for (auto &[model, engines] : m_idle)
+    std::vector<Api> taken;
+    for (auto &[model, engines] : m_idle) {
+        const bool kept = std::any_of(m_keepers.cbegin(), m_keepers.cend(),
+                                      [&model = model](const auto &k) { return k.second.models.count(model) > 0; });
+        if (kept || engines.empty())
+            continue;
+        m_loadedMiB -= costMiB(model) * int(engines.size());
         for (Api &api : engines)
-            idle.push_back(std::move(api));
-    m_idle.clear();
-    return idle;
+            taken.push_back(std::move(api));
+        engines.clear();
+        m_lastUse.erase(model);
+    }
+    return taken;
 }
 
-void TesseractEngines::noteOutcome(bool foundWord)
+std::vector<TesseractEngines::Api> TesseractEngines::takeToFit(const QString &model)
+{
+    std::vector<Api> taken;
+    while (m_loadedMiB + costMiB(model) > m_budgetMiB) {
+        const QString *oldest = nullptr;
+        for (const auto &[other, engines] : m_idle)
+            if (other != model && !engines.empty()
+                && (!oldest || m_lastUse[other] < m_lastUse[*oldest]))
+                oldest = &other;
+        if (!oldest)
+            break;
+        std::vector<Api> &engines = m_idle[*oldest];
+        m_loadedMiB -= costMiB(*oldest) * int(engines.size());
+        for (Api &api : engines)
+            taken.push_back(std::move(api));
+        engines.clear();
+        m_lastUse.erase(*oldest);
+    }
+    return taken;
+}
+
+void TesseractEngines::noteOutcome(bool foundWord, Owner owner)
 {
     {
         const std::lock_guard lock(m_mutex);
-        (foundWord ? m_lastFound : m_lastNothing) = std::chrono::steady_clock::now();
+        Keeper &keeper = m_keepers[owner];
+        (foundWord ? keeper.lastFound : keeper.lastNothing) = std::chrono::steady_clock::now();
     }
     m_releaseWake.notify_all();
 }
 
-std::chrono::steady_clock::time_point TesseractEngines::idleDue() const
+std::chrono::steady_clock::time_point TesseractEngines::keptUntil(const Keeper &keeper) const
 {
     // A word found within the pause before the last read that found
     // nothing: the user reads pixels, and the next rest reads with these.
-    const bool readingNothing = m_lastNothing && (!m_lastFound || *m_lastFound + m_keptIdle <= *m_lastNothing);
+    const bool readingNothing =
+        keeper.lastNothing && (!keeper.lastFound || *keeper.lastFound + m_keptIdle <= *keeper.lastNothing);
     if (readingNothing)
-        return std::max(m_lastGiveBack, *m_lastNothing) + m_keptAfterNothing;
-    return m_lastGiveBack + m_keptIdle;
+        return std::max(keeper.lastGiveBack, *keeper.lastNothing) + m_keptAfterNothing;
+    return keeper.lastGiveBack + m_keptIdle;
+}
+
+std::optional<std::chrono::steady_clock::time_point> TesseractEngines::endKeepsOver()
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> next;
+    for (auto &[owner, keeper] : m_keepers) {
+        if (keeper.models.empty())
+            continue;
+        const auto until = keptUntil(keeper);
+        if (until <= now)
+            keeper.models.clear();
+        else if (!next || until < *next)
+            next = until;
+    }
+    return next;
 }
 
 void TesseractEngines::releaseWhenIdle()
 {
     std::unique_lock lock(m_mutex);
     while (!m_ending) {
-        const bool anyIdle =
-            std::any_of(m_idle.cbegin(), m_idle.cend(), [](const auto &entry) { return !entry.second.empty(); });
-        if (!anyIdle || stopped()) {
+        if (stopped()) {
             m_releaseWake.wait(lock);
             continue;
         }
-        const auto due = idleDue();
-        if (std::chrono::steady_clock::now() < due) {
-            m_releaseWake.wait_until(lock, due);
+        const auto next = endKeepsOver();
+        if (std::vector<Api> idle = takeUnkept(); !idle.empty()) {
+            lock.unlock();
+            end(std::move(idle));
+            lock.lock();
             continue;
         }
-        std::vector<Api> idle = takeIdle();
-        lock.unlock();
-        end(std::move(idle));
-        lock.lock();
+        if (next)
+            m_releaseWake.wait_until(lock, *next);
+        else
+            m_releaseWake.wait(lock);
     }
 }
 
@@ -268,51 +390,61 @@ void TesseractEngines::warm(tesseract::TessBaseAPI *api)
     library->clear(api);
 }
 
-void TesseractEngines::warmUp(const QStringList &models)
+void TesseractEngines::warmUp(const QStringList &models, Owner owner)
 {
     for (const QString &model : models)
-        if (Lease lease = lend(model))
+        if (Lease lease = lend(model, owner))
             warm(lease.get());
 }
 
-void TesseractEngines::prepare(const QStringList &models)
+void TesseractEngines::prepare(const QStringList &models, Owner owner)
 {
-    const std::lock_guard lock(m_mutex);
-    joinPreparersOver();
-    if (stopped() || m_ending)
-        return;
-    for (const QString &model : models) {
-        if (engineFor(model) || !hasModel(model))
-            continue;
-        m_preparing.insert(model);
-        // Until a read finds a word with it, a model loaded ahead is kept as
-        // after reads that found nothing: the pointer may only have crossed
-        // the window.
-        m_lastNothing = std::chrono::steady_clock::now();
-        auto over = std::make_shared<std::atomic<bool>>(false);
-        m_preparers.push_back(Preparer{std::thread([this, model, over] {
-                                           // Its warming read starts no maths thread pool.
-                                           omp_set_max_active_levels(0);
-                                           Api api = load(model);
-                                           if (api && !stopped())
-                                               warm(api.get());
-                                           std::vector<Api> surplus;
-                                           {
-                                               // Idle and no longer being prepared at once: a
-                                               // read waiting for it finds it.
-                                               const std::lock_guard lock(m_mutex);
-                                               m_preparing.erase(model);
-                                               if (api)
-                                                   keepIdle(model, std::move(api), surplus);
-                                           }
-                                           m_prepared.notify_all();
-                                           m_releaseWake.notify_all();
-                                           if (!surplus.empty())
-                                               end(std::move(surplus));
-                                           over->store(true);
-                                       }),
-                                       over});
+    std::vector<Api> evicted;
+    {
+        const std::lock_guard lock(m_mutex);
+        joinPreparersOver();
+        if (stopped() || m_ending)
+            return;
+        for (const QString &model : models) {
+            if (engineFor(model) || !hasModel(model))
+                continue;
+            m_preparing.insert(model);
+            // Until a read finds a word with it, a model loaded ahead is kept
+            // as after reads that found nothing: the pointer may only have
+            // crossed the window.
+            m_keepers[owner].lastNothing = std::chrono::steady_clock::now();
+            for (Api &api : takeToFit(model))
+                evicted.push_back(std::move(api));
+            m_loadedMiB += costMiB(model);
+            auto over = std::make_shared<std::atomic<bool>>(false);
+            m_preparers.push_back(Preparer{std::thread([this, model, owner, over] {
+                                               // Its warming read starts no maths thread pool.
+                                               omp_set_max_active_levels(0);
+                                               Api api = load(model);
+                                               if (api && !stopped())
+                                                   warm(api.get());
+                                               std::vector<Api> surplus;
+                                               {
+                                                   // Idle and no longer being prepared at once: a
+                                                   // read waiting for it finds it.
+                                                   const std::lock_guard lock(m_mutex);
+                                                   m_preparing.erase(model);
+                                                   if (api)
+                                                       keepIdle(model, owner, std::move(api), surplus);
+                                                   else
+                                                       m_loadedMiB -= costMiB(model);
+                                               }
+                                               m_prepared.notify_all();
+                                               m_releaseWake.notify_all();
+                                               if (!surplus.empty())
+                                                   end(std::move(surplus));
+                                               over->store(true);
+                                           }),
+                                           over});
+        }
     }
+    if (!evicted.empty())
+        end(std::move(evicted));
 }
 
 bool TesseractEngines::prepared(const QStringList &models)

@@ -59,11 +59,17 @@ bool readsOutsideItsScript(const QString &language, const QList<QList<TextRecogn
 
 } // namespace
 
-TesseractRecognizer::TesseractRecognizer(QString modelDir) : m_engines(std::move(modelDir))
+TesseractRecognizer::TesseractRecognizer(QString modelDir)
+    : TesseractRecognizer(std::make_shared<TesseractEngines>(std::move(modelDir)))
+{
+}
+
+TesseractRecognizer::TesseractRecognizer(std::shared_ptr<TesseractEngines> engines)
+    : m_engines(std::move(engines)), m_owner(m_engines->newOwner())
 {
     limitMathThreads();
     for (auto it = models().cbegin(); it != models().cend(); ++it)
-        if (m_engines.hasModel(it.value()))
+        if (m_engines->hasModel(it.value()))
             m_languages.insert(it.key());
 }
 
@@ -79,7 +85,7 @@ QSet<QString> TesseractRecognizer::languages() const
 
 void TesseractRecognizer::stop()
 {
-    m_engines.stop();
+    m_engines->stop();
 }
 
 QStringList TesseractRecognizer::installedModels(const QStringList &languages) const
@@ -94,17 +100,17 @@ QStringList TesseractRecognizer::installedModels(const QStringList &languages) c
 void TesseractRecognizer::warmUp(const QStringList &languages) const
 {
     limitMathThreads();
-    m_engines.warmUp(installedModels(languages));
+    m_engines->warmUp(installedModels(languages), m_owner);
 }
 
 void TesseractRecognizer::prepareAhead(const QStringList &languages) const
 {
-    m_engines.prepare(installedModels(languages));
+    m_engines->prepare(installedModels(languages), m_owner);
 }
 
 bool TesseractRecognizer::prepared(const QStringList &languages) const
 {
-    return m_engines.prepared(installedModels(languages));
+    return m_engines->prepared(installedModels(languages));
 }
 
 std::shared_ptr<const void> TesseractRecognizer::loadFirst(const QStringList &languages) const
@@ -113,7 +119,7 @@ std::shared_ptr<const void> TesseractRecognizer::loadFirst(const QStringList &la
     for (const QString &l : languages)
         if (!modelOf(l).isEmpty())
             held << modelOf(l);
-    return m_engines.loadFirst(held);
+    return m_engines->loadFirst(held);
 }
 
 void TesseractRecognizer::openLibrary() const
@@ -136,9 +142,9 @@ TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, con
 {
     Reading out;
     limitMathThreads();
-    TesseractEngines::Lease api = m_engines.lend(model);
+    TesseractEngines::Lease api = m_engines->lend(model, m_owner);
     // Stopped while the model loaded: the read is not wanted any more.
-    if (!api || m_engines.stopped())
+    if (!api || m_engines->stopped())
         return out;
     const TesseractLibrary &library = *TesseractLibrary::get(); // open: an engine was lent
     library.setPageSegMode(api.get(), wholeCapture ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_SINGLE_LINE);
@@ -153,9 +159,9 @@ TesseractRecognizer::Reading TesseractRecognizer::read(const QString &model, con
         library.setCancelFunc(monitor.get(), [](void *stopped, int) {
             return static_cast<const std::atomic<bool> *>(stopped)->load();
         });
-        library.setCancelThis(monitor.get(), const_cast<std::atomic<bool> *>(m_engines.stopFlag()));
+        library.setCancelThis(monitor.get(), const_cast<std::atomic<bool> *>(m_engines->stopFlag()));
     }
-    if (library.recognize(api.get(), monitor.get()) != 0 || m_engines.stopped())
+    if (library.recognize(api.get(), monitor.get()) != 0 || m_engines->stopped())
         return out;
     const std::unique_ptr<TessResultIterator, decltype(library.deleteIterator)> it(library.iterator(api.get()),
                                                                                   library.deleteIterator);

@@ -4,6 +4,7 @@
 #include "textrecognizer.h"
 
 #include <QSet>
+#include <memory>
 
 struct LineBand;
 
@@ -13,7 +14,10 @@ struct LineBand;
 // side by side and the first one's reading stands unless another is clearly
 // surer; English behind another language, and the second Chinese script
 // behind the first, are read only when the first reading is unsure. A model
-// is loaded at its first read.
+// is loaded at its first read. Several recognisers may read with one pool
+// of engines (`TesseractEngines`): each model is then loaded once for them
+// all, and each recogniser keeps and releases what it read with as a reader
+// of its own.
 //
 // The library's OpenMP pool is kept to the calling thread: reads of several
 // passes run in parallel already, and nested pools only fight over the cores
@@ -23,13 +27,16 @@ class TesseractRecognizer : public TextRecognizer
 public:
     static constexpr const char *kDebianModels = "/usr/share/tesseract-ocr/5/tessdata";
 
+    // With engines of its own.
     explicit TesseractRecognizer(QString modelDir = QString::fromLatin1(kDebianModels));
+    // Reading with `engines`, which other recognisers share.
+    explicit TesseractRecognizer(std::shared_ptr<TesseractEngines> engines);
 
     QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override;
     QSet<QString> languages() const override;
     Block recognizeBlock(const QImage &image, const QStringList &languages) const override;
     bool holdsLineAt(const QImage &image, QPointF focus) const override;
-    void noteOutcome(bool foundWord) const override { m_engines.noteOutcome(foundWord); }
+    void noteOutcome(bool foundWord) const override { m_engines->noteOutcome(foundWord, m_owner); }
     void stop() override;
 
     // Loads and warms the models of these languages (start-up, off the main
@@ -39,9 +46,9 @@ public:
     void prepareAhead(const QStringList &languages) const override;
     bool prepared(const QStringList &languages) const override;
     // Waits up to `within` for the models being prepared to end loading.
-    bool endPreparations(std::chrono::milliseconds within) { return m_engines.endPreparations(within); }
+    bool endPreparations(std::chrono::milliseconds within) { return m_engines->endPreparations(within); }
     std::shared_ptr<const void> loadFirst(const QStringList &languages) const override;
-    void release() const override { m_engines.endIdle(); }
+    void release() const override { m_engines->endIdle(m_owner); }
     // Opens the recognition library ahead of the first read, loading no
     // model: that read then pays for its models only. Nothing when no model
     // is installed, as no read would use it. Blocking; any thread, never the
@@ -81,6 +88,7 @@ private:
     // The models of those of `languages` installed, each once.
     QStringList installedModels(const QStringList &languages) const;
 
-    mutable TesseractEngines m_engines;
+    const std::shared_ptr<TesseractEngines> m_engines;
+    const TesseractEngines::Owner m_owner;
     QSet<QString> m_languages;
 };

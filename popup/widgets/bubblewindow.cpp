@@ -19,6 +19,13 @@
 #include <QWindow>
 
 namespace {
+// How long a bubble shown may go unpainted before it counts as painted. A
+// window the display never exposes (on another desktop, under a full-screen
+// one, unmapped by the window manager) is never painted, and the work put
+// off until the bubble is seen would wait for ever; a bubble exposed paints
+// within some tens of milliseconds, a few hundred on a loaded machine.
+constexpr qint64 kPaintPatienceMs = 1500;
+
 double firstScreenHeight()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -107,6 +114,7 @@ void BubbleWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_painted = false;
+    m_shownAt.start();
     // The widget hears of its showing before its window is on screen; those
     // who follow the bubble need the window visible, so they hear it from
     // the window itself, each time it comes back on screen.
@@ -167,6 +175,11 @@ std::function<void()> BubbleWindow::refitter(BubbleWindow *panel)
         if (weak && weak->isVisible())
             weak->fitToContent();
     };
+}
+
+bool BubbleWindow::awaitsPaint() const
+{
+    return isVisible() && !m_painted && !m_shownAt.hasExpired(kPaintPatienceMs);
 }
 
 void BubbleWindow::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include "panellook.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -61,8 +62,10 @@ public:
     // does nothing once the panel is closed or gone.
     static std::function<void()> refitter(BubbleWindow *panel);
 
-    // Shown and not yet painted: its window is on screen, still empty.
-    bool awaitsPaint() const { return isVisible() && !m_painted; }
+    // Shown and not yet painted: its window is on screen, still empty. One
+    // still unpainted some time after its showing (its window never
+    // exposed) counts as painted.
+    bool awaitsPaint() const;
 
 signals:
     // Escape was pressed: the panel is about to close.
@@ -87,4 +90,5 @@ private:
     bool m_reportPending = false;
     bool m_followsWindow = false;
     bool m_painted = false;
+    QElapsedTimer m_shownAt; // since its last showing
 };

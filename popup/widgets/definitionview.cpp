@@ -115,6 +115,7 @@ BubbleSlots::Context DefinitionView::slotContext() const
     BubbleSlots::Context c;
     c.model = m_model;
     c.word = m_in.word;
+    c.written = m_in.written;
     c.lang = m_in.lang;
     if (m_in.rich)
         c.text = m_in.rich->toPlainText();
@@ -184,10 +185,20 @@ void DefinitionView::addItems()
         return;
     const double s = ScreenZoom::scale();
     QVBoxLayout *items = BubbleParts::column(int(std::lround(4 * s)));
-    for (const TranslationModel::Item &item : m_model->items()) {
+    // One column for the labels, as wide as the widest: "ФРАНЦУЗСКИЙ" is
+    // wider than the 70 points that hold "ANGLAIS".
+    const QList<TranslationModel::Item> shown = m_model->items();
+    QList<ItemLabel *> labels;
+    int column = int(std::lround(70 * s));
+    for (const TranslationModel::Item &item : shown) {
+        labels << new ItemLabel(item.label, s);
+        column = std::max(column, labels.constLast()->sizeHint().width());
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const TranslationModel::Item &item = shown.at(i);
         QHBoxLayout *line = BubbleParts::row(8);
-        auto *label = new ItemLabel(item.label, s);
-        label->setFixedWidth(int(std::lround(70 * s)));
+        ItemLabel *label = labels.at(i);
+        label->setFixedWidth(column);
         label->setContentsMargins(0, BubbleParts::baselineGap(BubbleParts::font(17 * s, QFont::DemiBold), label->font()),
                                   0, 0);
         line->addWidget(label, 0, Qt::AlignTop);

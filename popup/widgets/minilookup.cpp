@@ -8,6 +8,7 @@
 #include "hanzidata.h"
 #include "loc.h"
 #include "pinyin.h"
+#include "shownentry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,8 +41,10 @@ MiniLookup::MiniLookup(const QString &word, std::function<void()> open, QWidget 
     QHBoxLayout *header = BubbleParts::row(8);
     header->addWidget(BubbleParts::label(word, BubbleParts::font(30, QFont::Medium), colors.label,
                                          QStringLiteral("word")));
-    if (!entries.isEmpty()) {
-        const QString pinyin = entries.first().pinyin;
+    // The entry and glosses the word's own bubble shows first.
+    const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, entries);
+    if (shown) {
+        const QString pinyin = shown->entry.pinyin;
         const QList<int> tones = Pinyin::tones(pinyin);
         header->addWidget(BubbleParts::label(Pinyin::marked(pinyin), BubbleParts::font(16, QFont::DemiBold),
                                              Pinyin::toneColor(tones.isEmpty() ? 0 : tones.first()),
@@ -55,10 +58,8 @@ MiniLookup::MiniLookup(const QString &word, std::function<void()> open, QWidget 
     header->addWidget(new CopyButton(word, 13));
     v->addLayout(header);
 
-    if (!entries.isEmpty()) {
-        QStringList defs = entries.first().defs;
-        defs.removeIf([](const QString &d) { return d.startsWith(QStringLiteral("CL:")); });
-        v->addWidget(wrapped(BubbleParts::label(defs.mid(0, 3).join(QStringLiteral(" ; ")), BubbleParts::font(13),
+    if (shown && !shown->glosses.isEmpty()) {
+        v->addWidget(wrapped(BubbleParts::label(shown->glosses.mid(0, 3).join(QStringLiteral(" ; ")), BubbleParts::font(13),
                                                 colors.label, QStringLiteral("gloss"))));
     } else if (!roots.isEmpty() && !roots.first().meaning.isEmpty()) {
         v->addWidget(wrapped(BubbleParts::label(roots.first().meaning, BubbleParts::font(13), colors.label,

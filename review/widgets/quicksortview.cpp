@@ -114,8 +114,9 @@ void QuickSortView::rebuild()
     top->setSpacing(12);
     top->addWidget(ReviewParts::label(w.word, 40, ReviewParts::text(this), QFont::DemiBold, QStringLiteral("sortWord")),
                    0, Qt::AlignBaseline);
-    if (!w.pinyin.isEmpty())
-        top->addWidget(ReviewParts::label(w.pinyin, 18, secondary, QFont::Medium), 0, Qt::AlignBaseline);
+    if (const QString reading = ShownWord::reading(w); !reading.isEmpty())
+        top->addWidget(ReviewParts::label(reading, 18, secondary, QFont::Medium, QStringLiteral("sortReading")), 0,
+                       Qt::AlignBaseline);
     if (w.hitCount() >= 2)
         top->addWidget(ReviewParts::label(QStringLiteral("★ × ") + QString::number(w.hitCount()), 13,
                                           QColor(0xe8, 0x89, 0x0c), QFont::DemiBold, QStringLiteral("stars")),
@@ -134,8 +135,8 @@ void QuickSortView::rebuild()
     cardColumn->addLayout(top);
     if (!w.definition.isEmpty())
         cardColumn->addWidget(ReviewParts::wrapped(
-            ShownWord::sense(w.lang, CardTranslator::cardMeaning(w, 0, w.definition,
-                                                                 CardTranslator::frenchChineseDictionary())),
+            ShownWord::meaning(w, CardTranslator::cardMeaning(w, 0, w.definition,
+                                                              CardTranslator::frenchChineseDictionary())),
             16,
             ReviewParts::text(this), QFont::Normal, QStringLiteral("sortMeaning")));
     if (!w.context.isEmpty() && w.context != w.word)

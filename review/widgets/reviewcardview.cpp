@@ -101,14 +101,14 @@ ReviewCardView::ReviewCardView(const SavedWord &w, const CardReveal::Flags &flag
         column->addWidget(translationLine());
     column->addWidget(wordRow());
     if (flags.meaning && !m_meaning.isEmpty()) {
-        const QString shown = ShownWord::sense(
-            w.lang, CardTranslator::cardMeaning(w, m_k, m_meaning, CardTranslator::frenchChineseDictionary()));
+        const QString shown = ShownWord::meaning(
+            w, CardTranslator::cardMeaning(w, m_k, m_meaning, CardTranslator::frenchChineseDictionary()));
         column->addWidget(ReviewParts::wrapped(shown, 14, ReviewParts::secondary(this), QFont::Normal,
                                                QStringLiteral("meaning")));
         QStringList others;
         for (int i = 0; i < pairs.size(); ++i)
             if (i != m_k && !pairs.at(i).meaning.isEmpty())
-                others << ShownWord::sense(w.lang, pairs.at(i).meaning);
+                others << ShownWord::meaning(w, pairs.at(i).meaning);
         if (pairs.size() >= 2 && !others.isEmpty())
             column->addWidget(ReviewParts::wrapped(Loc::t(QStringLiteral("Autres sens")) + QStringLiteral(" : ")
                                                        + others.join(QStringLiteral(" · ")),
@@ -209,8 +209,10 @@ QWidget *ReviewCardView::wordRow()
         });
         row->addWidget(word);
     }
-    if (m_flags.pinyin && !m_w.pinyin.isEmpty())
-        row->addWidget(ReviewParts::label(m_w.pinyin, 14, ReviewParts::secondary(this), QFont::DemiBold,
+    // The reading the words table and the export show: the kept pinyin or
+    // kana, else a French or English word's IPA.
+    if (const QString reading = m_flags.pinyin ? ShownWord::reading(m_w) : QString(); !reading.isEmpty())
+        row->addWidget(ReviewParts::label(reading, 14, ReviewParts::secondary(this), QFont::DemiBold,
                                           QStringLiteral("pinyin")));
     QToolButton *listen = speakerButton(Loc::t(QStringLiteral("Écouter le mot")), 14, QStringLiteral("listenWord"));
     connect(listen, &QToolButton::clicked, this, [this] { speak(m_w.word); });

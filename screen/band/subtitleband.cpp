@@ -34,6 +34,20 @@ QThreadPool &bandWork()
     return pool;
 }
 
+// Loading the band's models and giving them back, one after the other: a
+// band put away while its models still load gives them back once loaded.
+// Given back first, what loaded after would stay for the engines' pause.
+QThreadPool &bandModelWork()
+{
+    static QThreadPool pool;
+    static const bool serial = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(serial);
+    return pool;
+}
+
 QString frameKeyOf(const QScreen *screen)
 {
     return BandGeometry::frameKey(screen->name(), screen->geometry().size());
@@ -87,7 +101,9 @@ SubtitleBand::~SubtitleBand()
 
 bool SubtitleBand::endReads(QDeadlineTimer deadline)
 {
-    return bandWork().waitForDone(int(std::min<qint64>(deadline.remainingTime(), INT_MAX)));
+    const auto left = [&deadline] { return int(std::min<qint64>(deadline.remainingTime(), INT_MAX)); };
+    const bool read = bandWork().waitForDone(left());
+    return bandModelWork().waitForDone(left()) && read;
 }
 
 QString SubtitleBand::shortcutLabel() const
@@ -138,7 +154,7 @@ void SubtitleBand::show()
     // The models of the languages read load while the band waits for its
     // click (a second or two for every language), not after it.
     if (std::shared_ptr<BandReader> reader = m_s.reader)
-        bandWork().start([reader] { reader->prepare(); });
+        bandModelWork().start([reader] { reader->prepare(); });
     const QRect g = m_view->geometry();
     DebugLog::log(QStringLiteral("bande sous-titres affichée (%1, %2, %3, %4)")
                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
@@ -170,10 +186,11 @@ void SubtitleBand::hide()
     saveFrame();
     m_view->hide();
     // The models the band's reads used are given back: the band is an
-    // explicit act, and showing it again loads them while it waits. On the
-    // band's own pool, which the program's end waits for.
+    // explicit act, and showing it again loads them while it waits. After
+    // the loading the showing started, which the program's end waits for
+    // too.
     if (std::shared_ptr<BandReader> reader = m_s.reader)
-        bandWork().start([reader] { reader->release(); });
+        bandModelWork().start([reader] { reader->release(); });
 }
 
 bool SubtitleBand::hiding() const

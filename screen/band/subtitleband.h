@@ -123,6 +123,9 @@ public:
 signals:
     // The look changed (the settings section follows it).
     void lookChanged();
+    // The hot key's label may have changed (switched off, another letter):
+    // the settings section's description follows it.
+    void shortcutChanged();
 
 private:
     void build();

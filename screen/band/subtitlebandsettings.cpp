@@ -69,6 +69,9 @@ SubtitleBandSettings::SubtitleBandSettings(SubtitleBand *band, QWidget *parent) 
     connect(m_toggle, &QPushButton::clicked, this, [this] { m_band->toggle(); });
     // The band's own menu changes the same keys.
     connect(band, &SubtitleBand::lookChanged, this, &SubtitleBandSettings::load);
+    // A hot key switched off or given another letter while the section is open.
+    connect(band, &SubtitleBand::shortcutChanged, this,
+            [this] { m_description->setText(descriptionText(m_band->shortcutLabel())); });
 }
 
 QString SubtitleBandSettings::descriptionText(const QString &shortcut)

@@ -70,6 +70,14 @@ HoverTextView *plainText(const QString &text, double size, const QColor &color, 
     return view;
 }
 
+// Why a tab got no answer, in the answer's place: plain text.
+HoverTextView *failureLine(const QString &text, double k)
+{
+    HoverTextView *line = plainText(text, 14 * k, BubbleColors::current().secondaryLabel);
+    line->setObjectName(QStringLiteral("failure"));
+    return line;
+}
+
 // The language of the concept tab's picture and words: one Chinese.
 QString pictureLanguage(const QString &src)
 {
@@ -99,7 +107,10 @@ SentenceView::SentenceView(std::shared_ptr<SentenceModel> model, Speak speak, st
     // The first look may come before the local model server has answered:
     // its answer redraws the AI's hint and buttons.
     if (const auto &watch = m_model->services().watchAI)
-        watch(this, [this] { scheduleRebuild(); });
+        watch(this, [this] {
+            m_model->aiChanged();
+            scheduleRebuild();
+        });
     rebuild();
 }
 
@@ -563,8 +574,11 @@ void SentenceView::addGrammarTab(QVBoxLayout *to)
         to->addWidget(spinner());
         return;
     }
-    if (!m.analysis)
+    if (!m.analysis) {
+        if (!m.analysisFailure.isEmpty())
+            to->addWidget(failureLine(m.analysisFailure, k));
         return;
+    }
     const SentenceReply::Breakdown b = SentenceReply::sortBreakdown(*m.analysis);
     const QString reply = hashKey(m.analysis);
     WordStore *store = s.store;
@@ -623,8 +637,11 @@ void SentenceView::addConceptTab(QVBoxLayout *to)
         to->addWidget(spinner());
         return;
     }
-    if (!m.conceptText)
+    if (!m.conceptText) {
+        if (!m.conceptFailure.isEmpty())
+            to->addWidget(failureLine(m.conceptFailure, k));
         return;
+    }
     // The encyclopedia's picture of a short text that is no acronym.
     if (Graphemes::count(WikiPic::lettersOnly(m.text)) <= 12 && !Grammar::isAcronym(m.text)) {
         QWidget *shown = picture();
@@ -678,8 +695,11 @@ void SentenceView::addCorrectionTab(QVBoxLayout *to)
         to->addWidget(spinner());
         return;
     }
-    if (!m.correction)
+    if (!m.correction) {
+        if (!m.correctionFailure.isEmpty())
+            to->addWidget(failureLine(m.correctionFailure, k));
         return;
+    }
     const SentenceReply::Correction c = SentenceReply::splitCorrection(*m.correction);
     if (c.sentence) {
         QHBoxLayout *row = BubbleParts::row(6);

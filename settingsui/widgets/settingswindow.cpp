@@ -1,6 +1,7 @@
 #include "settingswindow.h"
 
 #include "aitab.h"
+#include "heaptrim.h"
 #include "languagestab.h"
 #include "loc.h"
 #include "placeholdertab.h"
@@ -23,9 +24,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -266,12 +264,10 @@ void SettingsWindow::showEvent(QShowEvent *event)
 void SettingsWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-#if defined(__GLIBC__)
     // Each tab was drawn once off screen and the window's own drawing freed
     // with it: images of a few megabytes each, which the allocator keeps
     // for itself. Once the window has gone, they go back to the system.
-    QTimer::singleShot(0, this, [] { malloc_trim(0); });
-#endif
+    HeapTrim::shared().request();
 }
 
 void SettingsWindow::prebuildNext()

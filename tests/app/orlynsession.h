@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QtMath>
 #include <csignal>
+#include <functional>
 
 class OrlynSession
 {
@@ -142,6 +143,76 @@ public:
     {
         return visibleWindows(desktop, orlyn.processId());
     }
+
+    // The place of the program's window `id` once it has stopped moving: the
+    // same place and size in two looks some 200 ms apart. A window that
+    // slides in, fades in, re-fits to what it shows or is placed by the
+    // window manager after it maps already answers on the accessibility bus
+    // while it moves, and a rectangle read inside it then is where the
+    // window was, not where it ends: read or click inside a window only
+    // after this. Nothing when the window is not on screen, or still moves
+    // after `limitMs`.
+    std::optional<QRect> stillWindow(const QByteArray &id, int limitMs = kStillLimitMs) const
+    {
+        const auto place = [this, &id]() -> std::optional<QRect> {
+            for (const Shown &w : windows())
+                if (w.id == id)
+                    return w.frame;
+            return std::nullopt;
+        };
+        const QDeadlineTimer limit(limitMs);
+        std::optional<QRect> last = place();
+        while (last && !limit.hasExpired()) {
+            QTest::qWait(kStillLookGapMs);
+            const std::optional<QRect> now = place();
+            if (now == last)
+                return now;
+            last = now;
+        }
+        return std::nullopt;
+    }
+
+    // The rectangle that `find` reads of something the program shows (a
+    // control's, say), read again once the window that holds it has stopped
+    // moving (stillWindow()); waited for until `find` has one, for at most
+    // `limitMs`.
+    std::optional<QRect> stillRect(const std::function<std::optional<QRect>()> &find,
+                                   int limitMs = kStillLimitMs) const
+    {
+        const QDeadlineTimer limit(limitMs);
+        do {
+            // While its window moves, the rectangle may lie outside where
+            // the window is by the time that is looked for: read again.
+            if (const std::optional<QRect> first = find())
+                for (const Shown &w : windows())
+                    if (w.frame.contains(first->center())) {
+                        const std::optional<QRect> still = stillWindow(w.id, int(limit.remainingTime()));
+                        const std::optional<QRect> r = still ? find() : std::nullopt;
+                        if (r && still->contains(r->center()))
+                            return r;
+                        break;
+                    }
+            QTest::qWait(kStillLookGapMs);
+        } while (!limit.hasExpired());
+        return std::nullopt;
+    }
+
+    // Where the program shows what a screen reader calls `name` (placeNamed()),
+    // read once the window that holds it has stopped moving (stillRect()).
+    std::optional<QRect> stillPlaceNamed(const QString &name, int limitMs = kStillLimitMs) const
+    {
+        return stillRect(
+            [&]() -> std::optional<QRect> {
+                const std::optional<Place> p = placeNamed(name);
+                return p ? std::optional<QRect>(p->frame) : std::nullopt;
+            },
+            limitMs);
+    }
+
+    // The gap between the looks of stillWindow(), longer than a frame of any
+    // animation, and its limit, long enough for a loaded machine.
+    static constexpr int kStillLookGapMs = 200;
+    static constexpr int kStillLimitMs = 60000;
 
     // What a screen reader calls each object the program shows, and where.
     using Place = AccessibleLooks::Place;

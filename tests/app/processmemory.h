@@ -32,16 +32,17 @@ inline double residentMiB(qint64 pid)
 // readings in a row lie within 1 MiB of each other, or `limitMs` have
 // passed (then the last reading). The work a step leaves behind (frees
 // queued for the event loop, a thread's last job) ends within that time.
-inline double settledMiB(qint64 pid, int limitMs = 20000)
+inline double settledMiB(qint64 pid, int limitMs = 20000, int stableMs = 750)
 {
     const QDeadlineTimer limit(limitMs);
+    const int looks = stableMs / 250 + 1;
     QList<double> recent{residentMiB(pid)};
     while (!limit.hasExpired()) {
         QTest::qWait(250);
         recent << residentMiB(pid);
-        if (recent.size() > 4)
+        if (recent.size() > looks)
             recent.removeFirst();
-        if (recent.size() == 4
+        if (recent.size() == looks
             && *std::max_element(recent.cbegin(), recent.cend()) - *std::min_element(recent.cbegin(), recent.cend())
                    < 1.0)
             break;

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 // Whether the program shows its rubber band (a window over the whole screen).
 inline bool regionBandShown(const HeadlessDesktop &desktop, const QProcess &program)
@@ -41,15 +42,20 @@ inline bool startRegionCapture(const HeadlessDesktop &desktop, const QProcess &p
 }
 
 // A drag from a little above and left of `over` to a little below and right
-// of it, through its middle.
-inline bool dragOver(const HeadlessDesktop &desktop, const QRect &over)
+// of it, through its middle. With `thenAt`, the pointer goes there as soon
+// as the button is up, before it can rest where the drag ended, beside
+// what it read.
+inline bool dragOver(const HeadlessDesktop &desktop, const QRect &over, std::optional<QPoint> thenAt = std::nullopt)
 {
     const QRect r = over.adjusted(-12, -10, 12, 10);
     const auto n = [](int v) { return QString::number(v); };
+    QStringList end{QStringLiteral("mousemove"), QStringLiteral("--sync"), n(r.right()), n(r.bottom()),
+                    QStringLiteral("mouseup"), QStringLiteral("1")};
+    if (thenAt)
+        end << QStringLiteral("mousemove") << n(thenAt->x()) << n(thenAt->y());
     return xdotool(desktop, {QStringLiteral("mousemove"), QStringLiteral("--sync"), n(r.left()), n(r.top()),
                              QStringLiteral("mousedown"), QStringLiteral("1")})
         && xdotool(desktop, {QStringLiteral("mousemove"), QStringLiteral("--sync"), n(r.center().x()),
                              n(r.center().y())})
-        && xdotool(desktop, {QStringLiteral("mousemove"), QStringLiteral("--sync"), n(r.right()), n(r.bottom()),
-                             QStringLiteral("mouseup"), QStringLiteral("1")});
+        && xdotool(desktop, end);
 }

@@ -65,16 +65,18 @@ inline const QString &settingsTitle()
     return title;
 }
 
-// The settings window opened by a click on the tray icon. Right after another
-// of the program's windows closes, on a loaded machine, the tray may not take
+// The settings window opened by a click on the tray icon, and stopped where
+// it goes (a window manager places it after it maps). Right after another of
+// the program's windows closes, on a loaded machine, the tray may not take
 // the first click: a user would click again, and so does this.
-inline bool openSettings(const OrlynSession &s)
+// `title`: the window's in the interface language of the session.
+inline bool openSettings(const OrlynSession &s, const QString &title = settingsTitle())
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!click(s))
             return false;
-        if (QTest::qWaitFor([&s] { return shown(s, settingsTitle()); }, kWaitMs / 3))
-            return true;
+        if (QTest::qWaitFor([&s, &title] { return shown(s, title); }, kWaitMs / 3))
+            return s.stillWindow(windowTitled(s, title)).has_value();
     }
     return false;
 }

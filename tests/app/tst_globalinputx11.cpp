@@ -173,6 +173,8 @@ private slots:
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+x")}));
         QTRY_VERIFY_WITH_TIMEOUT(s.enabled.get(), 15000);
         QCOMPARE(m_platform.toasts->shown().last().text, QStringLiteral("🫧  Orlyn activée"));
+        // Each press is in the log, for a key that seemed to do nothing.
+        QCOMPARE(DebugLog::recent(3600).count(QStringLiteral("raccourci Ctrl+Alt+X : toggle")), 2);
     }
 
     void altTap_data()

@@ -75,15 +75,16 @@ private:
         return restOnTheWord(s, why);
     }
 
-    // The bubble opened beside the word by a rest on it.
+    // The bubble opened beside the word by a rest on it, once it has
+    // stopped moving: it re-fits to its content after it shows.
     static QRect restOnTheWord(OrlynSession &s, QString &why)
     {
         const QPointF word = s.text.centreOf(kWord);
-        const auto beside = [&]() -> std::optional<QRect> {
+        const auto beside = [&]() -> std::optional<QByteArray> {
             for (const OrlynSession::Shown &w : s.windows())
                 if (w.frame.adjusted(-150, -150, 150, 150).contains(word.toPoint())
                     && !w.frame.contains(word.toPoint()) && w.frame.width() > 60)
-                    return w.frame;
+                    return w.id;
             return std::nullopt;
         };
         // A rest on the word, away and back again until it is read: the
@@ -91,9 +92,10 @@ private:
         for (int attempt = 0; attempt < 6; ++attempt) {
             restAt(s, QPoint(900, 600));
             restAt(s, (word + QPointF(3 + attempt, 1)).toPoint());
-            std::optional<QRect> found;
+            std::optional<QByteArray> found;
             if (QTest::qWaitFor([&] { return (found = beside()).has_value(); }, 15000))
-                return *found;
+                if (const std::optional<QRect> still = s.stillWindow(*found))
+                    return *still;
         }
         why = QStringLiteral("no bubble beside the word: ") + QString::fromUtf8(s.log());
         return {};

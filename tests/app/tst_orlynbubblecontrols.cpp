@@ -80,7 +80,10 @@ private Q_SLOTS:
             (void)QTest::qWaitFor(beside, 15000);
         }
         QVERIFY2(bubble, s.log().constData());
-        const QRect frame = bubble->frame;
+        // Where it stands once it has stopped re-fitting to its content.
+        const std::optional<QRect> still = s.stillWindow(bubble->id);
+        QVERIFY2(still, qPrintable(s.describeWindows()));
+        const QRect frame = *still;
 
         // The controls as a screen reader finds them, moved by the bubble
         // window's own offset: under a window manager the toolkit may not

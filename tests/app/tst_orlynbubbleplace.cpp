@@ -1,4 +1,5 @@
 #include "browserwindow.h"
+#include "builtdata.h"
 #include "fakechatserver.h"
 #include "orlynsession.h"
 #include "sessionshard.h"
@@ -525,9 +526,8 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, word);
         QFETCH(QByteArray, read);
-        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
-        if (!QFileInfo::exists(built + QStringLiteral("/fr-dict.tsv")))
-            QSKIP("the built data is needed (scripts/build-data.sh)");
+        const QString built = BuiltData::folder();
+        REQUIRE_BUILT_DATA(QStringLiteral("fr-dict.tsv"));
         OrlynSession s;
         s.windowManager = windowManager;
         const QStringList lines = QStringList(linesBefore, QStringLiteral("Une ligne avant.")) << line;
@@ -703,7 +703,11 @@ private slots:
                 QFAIL(qPrintable(fail(round, QStringLiteral("no panel beside the sentence"))));
 
             // Its tab clicked where a screen reader places it, as a hand
-            // clicks it: inside the panel the window system shows.
+            // clicks it: inside the panel the window system shows, once the
+            // panel has stopped re-fitting to its content.
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.frame == *frame)
+                    (void)s.stillWindow(w.id);
             std::optional<QRect> tab;
             if (!QTest::qWaitFor(
                     [&] {

@@ -1,18 +1,26 @@
 #include "orlynsession.h"
+#include "heaptrim.h"
 #include "processmemory.h"
 #include "regiongestures.h"
 #include "tesseractengines.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
 // How much more the program may hold right after a read than once the
-// recognisers' pause is over, in MiB. The explicit read's models hold 110 to
-// 160; a rest of the pointer on pixels meanwhile (where the drag ended, say)
-// may load the Latin models for the pause, about 25, which are the rests'.
-constexpr double kHeldMiB = 40;
+// recognisers' pause is over, in MiB: a model holds 10 to 50, and the
+// explicit read's models together 110 to 160. The pointer never rests on
+// pixels during the act (see kParkAt): a rest there would load the Latin
+// models, about 25, which are the rests' and kept for the pause.
+constexpr double kHeldMiB = 15;
 constexpr int kWaitMs = 60000;
+
+// Where the pointer waits between the steps: the desktop's background, far
+// from every window. A rest there finds flat pixels around it, and no
+// recognition pass runs for it.
+const QPoint kParkAt(1200, 300);
 
 // The band's frame when it first shows on this 1280 × 800 screen, and a
 // subtitle line under it, across its middle.
@@ -43,12 +51,23 @@ class OrlynExplicitReadsMemoryTest : public QObject
     {
         const QDeadlineTimer limit(kWaitMs);
         while (bandShown(s) != shown && !limit.hasExpired()) {
-            s.xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("300"),
+            s.xdotool({QStringLiteral("mousemove"), QString::number(kParkAt.x()), QString::number(kParkAt.y()),
                        QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("click"), QStringLiteral("2"),
                        QStringLiteral("keyup"), QStringLiteral("alt")});
             (void)QTest::qWaitFor([&] { return bandShown(s) == shown; }, 2000);
         }
         return bandShown(s) == shown;
+    }
+
+    // Whether the program's log tells of models loaded for the pointer's
+    // rests: loaded ahead as it went onto pixels, or read with (a pass that
+    // read text). Those are the rests' and kept for the pause, whatever the
+    // explicit read gives back.
+    static bool restsHeldModels(const OrlynSession &s)
+    {
+        const QString log = QString::fromUtf8(s.log());
+        return log.contains(QStringLiteral("pixels en vue"))
+            || log.contains(QRegularExpression(QStringLiteral("OCR-\\w+ «")));
     }
 
     static bool anyBubble(const OrlynSession &s)
@@ -62,7 +81,7 @@ class OrlynExplicitReadsMemoryTest : public QObject
     // the program's log written above.
     static QString bubblesLeft(const OrlynSession &s)
     {
-        s.xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("300")});
+        s.xdotool({QStringLiteral("mousemove"), QString::number(kParkAt.x()), QString::number(kParkAt.y())});
         const QDeadlineTimer limit(kWaitMs / 2);
         do {
             s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")});
@@ -108,10 +127,17 @@ private slots:
             const QString left = bubblesLeft(s);
             QVERIFY2(left.isEmpty(), qPrintable(left));
         }
+        // A first rest that came before the text window answered on the
+        // accessibility bus read its pixels: the act starts once the models
+        // of that rest have gone.
+        if (restsHeldModels(s))
+            QTest::qWait(int(TesseractEngines::kKeptIdle.count()) + 5000);
 
         if (band) {
             QVERIFY(toggleBand(s, true));
             const int read = logged(s, "bande sous-titres : « Bonjour");
+            // The pointer rests on the band, the program's own window,
+            // where a rest reads nothing.
             QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(kBandFirstFrame.center().x()),
                                QString::number(kBandFirstFrame.center().y()), QStringLiteral("click"),
                                QStringLiteral("1")}));
@@ -124,7 +150,8 @@ private slots:
                 drawn |= s.text.chars.value(i);
             const int read = logged(s, "zone : lu");
             QVERIFY(startRegionCapture(s.desktop, s.orlyn, kWaitMs));
-            QVERIFY(dragOver(s.desktop, drawn.toAlignedRect()));
+            // The drag ends beside the text it read, in the text's window.
+            QVERIFY(dragOver(s.desktop, drawn.toAlignedRect(), kParkAt));
             QVERIFY2(QTest::qWaitFor([&] { return logged(s, "zone : lu") > read; }, 2 * kWaitMs),
                      s.log().right(3000).constData());
             // Its bubble.
@@ -134,11 +161,18 @@ private slots:
             const QString left = bubblesLeft(s);
             QVERIFY2(left.isEmpty(), qPrintable(left));
         }
-        const double over = ProcessMemory::settledMiB(pid);
+        // Settled over longer than the program's spacing of heap trims: the
+        // pages of the models a read gave back go to the system with the
+        // next trim, which may come that long after.
+        const int trimSpacingMs = int(HeapTrim::kSpacing.count());
+        const double over = ProcessMemory::settledMiB(pid, 20000 + trimSpacingMs, trimSpacingMs + 1000);
         // Past the pause after which idle models are ended whoever loaded
         // them: a time, with nothing the program tells to wait on.
         QTest::qWait(int(TesseractEngines::kKeptIdle.count()) + 5000);
         const double rested = ProcessMemory::settledMiB(pid);
+        // What the program did meanwhile, for a failure.
+        if (over > rested + kHeldMiB)
+            s.warnLogEnd();
         QVERIFY2(over <= rested + kHeldMiB, qPrintable(QStringLiteral("%1 MiB once over, %2 MiB after the pause (%3)")
                                                            .arg(over, 0, 'f', 1)
                                                            .arg(rested, 0, 'f', 1)

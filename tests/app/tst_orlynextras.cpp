@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -163,6 +164,70 @@ class OrlynExtrasTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A capital that the sentence gives its first word is no name: resting
+    // on it asks the encyclopedia nothing, where a capitalised word inside
+    // the sentence is asked for; in the French and the Russian interfaces.
+    void aSentencesFirstWordIsNoName_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("first"); // the sentence's first word
+        QTest::addColumn<QString>("name");  // a capitalised word inside it
+        QTest::addColumn<QByteArray>("edition");
+        QTest::addRow("French text, French interface") << "fr" << u"Nous fêtons Noël ensemble."_qs << "Nous"
+                                                       << u"Noël"_qs << QByteArray("fr");
+        QTest::addRow("French text, Russian interface") << "ru" << u"Nous fêtons Noël ensemble."_qs << "Nous"
+                                                        << u"Noël"_qs << QByteArray("fr");
+        QTest::addRow("Russian text, Russian interface") << "ru" << u"Сегодня празднуем Рождество вместе."_qs
+                                                         << u"Сегодня"_qs << u"Рождество"_qs << QByteArray("ru");
+    }
+    void aSentencesFirstWordIsNoName()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, line);
+        QFETCH(QString, first);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, edition);
+        FakeAIServer server;
+        OrlynSession s;
+        QVariantMap preferences = OrlynSession::everyLanguageRead();
+        preferences.insert(QStringLiteral("uiLang"), ui);
+        preferences.insert(QStringLiteral("encyclopediaServer"), server.base() + QStringLiteral("/{edition}"));
+        const QString missing = s.startDesktop(QPoint(40, 40), {line}, preferences);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        const QByteArray summaries = "/" + edition + "/api/rest_v1/page/summary/";
+        const auto asked = [&server, &summaries](const QString &title) {
+            const QByteArray path = summaries + QUrl::toPercentEncoding(title);
+            for (const FakeAIServer::Request &r : server.requests())
+                if (r.path == path)
+                    return true;
+            return false;
+        };
+        const auto paths = [&server] {
+            QByteArrayList out;
+            for (const FakeAIServer::Request &r : server.requests())
+                out << r.path;
+            return out.join(' ');
+        };
+        // The sentence's first word read, then the name: the name's request
+        // comes after any the first word made.
+        const QString read = QStringLiteral("→ ") + QString::fromLatin1(edition) + u':' + first;
+        QVERIFY2(s.restUntilLogged(s.text.centreOf(1), read.toUtf8(), 120000), s.log().right(3000).constData());
+        const QPointF inside = s.text.centreOf(int(line.indexOf(name)) + 1);
+        const QDeadlineTimer limit(120000);
+        while (!asked(name) && !limit.hasExpired()) {
+            QVERIFY(s.moveTo(inside - QPointF(1, 0)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                               QStringLiteral("0")}));
+            (void)QTest::qWaitFor([&] { return asked(name); }, 2000);
+        }
+        QVERIFY2(asked(name), (paths() + '\n' + s.log().right(3000)).constData());
+        QVERIFY2(!asked(first), paths().constData());
+        QVERIFY(s.stopProgram());
+    }
+
     void restingOnAWordShowsItsExtras_data()
     {
         QTest::addColumn<QString>("line");

@@ -77,14 +77,18 @@ private slots:
         }
         QVERIFY2(s.err.contains("Orlyn: started"), s.err.constData());
 
-        // The welcome card stands open.
+        // The welcome card stands open, and still: it slides into place,
+        // and a rest while it passes over the label reads the card.
+        QByteArray card;
         const auto cardOpen = [&] {
-            const QList<OrlynSession::Shown> shown = s.windows();
-            return std::any_of(shown.cbegin(), shown.cend(),
-                               [](const OrlynSession::Shown &w) { return w.title == u"Bienvenue dans Orlyn"; });
+            for (const OrlynSession::Shown &w : s.windows())
+                if (w.title == u"Bienvenue dans Orlyn")
+                    card = w.id;
+            return !card.isEmpty();
         };
         // Waited for until first seen: Qt's own wait asks once more after.
         QVERIFY(QTest::qWaitFor(cardOpen, 60000));
+        QVERIFY2(s.stillWindow(card), qPrintable(s.describeWindows()));
 
         // Resting on 图 reads its word from the pixels, and its bubble shows
         // beside it.

@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "orlynsession.h"
 #include "sessionshard.h"
 #include "x11mapwatch.h"
@@ -130,9 +131,32 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, first);
         QFETCH(QStringList, later);
-        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
-        if (!QFileInfo::exists(built + QStringLiteral("/cedict.txt")))
-            QSKIP("the built data is needed (scripts/build-data.sh)");
+        // A second start when the first word was slow: on a busy machine
+        // one rest in five comes some tens of milliseconds late, whichever
+        // it is. A first word that still pays for its language's tables or
+        // its bubble's fonts is slow at every start.
+        bool fast = false;
+        QString figures;
+        for (int start = 0; start < 2 && !fast; ++start) {
+            if (start > 0)
+                qInfo("the first word was slow, started again: %s", qPrintable(figures.section(u'\n', 0, 0)));
+            measure(line, first, later, fast, figures);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(fast, qPrintable(figures));
+        qInfo("%s", qPrintable(figures));
+    }
+
+private:
+    // One start of the program: the first rest on a word of the line's
+    // language, then four on others; whether the first came within 50 ms of
+    // the later ones' median, and the figures.
+    static void measure(const QString &line, const QString &first, const QStringList &later, bool &fast,
+                        QString &figures)
+    {
+        const QString built = BuiltData::folder();
+        REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"));
         OrlynSession s;
         QVariantMap preferences = OrlynSession::everyLanguageRead();
         preferences.insert(QStringLiteral("welcome181"), true);
@@ -140,8 +164,7 @@ private slots:
         // first read, is on a Chinese word, as for most learners.
         const QStringList lines{QStringLiteral("我在图书馆看书。"), line};
         const QString missing = s.startDesktop({40, 40}, lines, preferences);
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         Rests rests(s.desktop.display());
         QVERIFY(rests.ok());
         QVERIFY(rests.away());
@@ -191,12 +214,13 @@ private slots:
             const QRegularExpressionMatch m = it.next();
             reads << m.captured(1) + u' ' + m.captured(2);
         }
-        const QString figures = QStringLiteral("first %1 ms, later %2 ms (read: %3)")
-                                    .arg(*firstMs, 0, 'f', 0)
-                                    .arg(median, 0, 'f', 0)
-                                    .arg(reads.join(QStringLiteral(", ")));
-        QVERIFY2(*firstMs <= median + 50, qPrintable(figures + u'\n' + QString::fromUtf8(s.log())));
-        qInfo("%s", qPrintable(figures));
+        figures = QStringLiteral("first %1 ms, later %2 ms (read: %3)")
+                      .arg(*firstMs, 0, 'f', 0)
+                      .arg(median, 0, 'f', 0)
+                      .arg(reads.join(QStringLiteral(", ")));
+        fast = *firstMs <= median + 50;
+        if (!fast)
+            figures += u'\n' + QString::fromUtf8(s.log());
         QVERIFY(s.stopProgram());
         s.stop();
     }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -222,6 +223,49 @@ private slots:
         desktop.stop();
     }
 
+    // An English word of the desktop's WordNet, read in the French and the
+    // Russian interfaces: the bubble shows its first three senses and the
+    // first sense of its verbs, not one sense cut short.
+    void anEnglishWordShowsItsEssentialSenses_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addRow("French") << "fr";
+        QTest::addRow("Russian") << "ru";
+    }
+    void anEnglishWordShowsItsEssentialSenses()
+    {
+        QFETCH(QString, ui);
+        OrlynSession s;
+        const QString line = QStringLiteral("The water is cold today.");
+        QVariantMap preferences = OrlynSession::everyLanguageRead();
+        preferences.insert(QStringLiteral("uiLang"), ui);
+        const QString missing = s.startDesktop(QPoint(40, 40), {line}, preferences);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        QVERIFY2(s.restUntilLogged(s.text.centreOf(int(line.indexOf(QStringLiteral("water"))) + 2), "→ en:water",
+                                   60000),
+                 s.log().right(3000).constData());
+        const QStringList senses{QStringLiteral("binary compound that occurs at room temperature"),
+                                 QStringLiteral("the part of the earth's surface covered with water"),
+                                 QStringLiteral("once thought to be one of four elements"),
+                                 QStringLiteral("supply with water, as with channels or ditches or streams")};
+        QString texts;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         texts = s.shownTexts();
+                         return std::all_of(senses.cbegin(), senses.cend(),
+                                            [&texts](const QString &t) { return texts.contains(t); });
+                     },
+                     30000),
+                 qPrintable(texts));
+        // Each sense numbered on its own line, none cut short.
+        for (const char *number : {"1.", "2.", "3.", "4."})
+            QVERIFY2(texts.split(u'\n').contains(QString::fromLatin1(number)), qPrintable(texts));
+        QVERIFY(s.stopProgram());
+    }
+
     // French not read, English read: "Viens" is a French word the English
     // dictionary does not define, so no bubble opens for it (none naming
     // English with no definition).
@@ -268,14 +312,20 @@ private slots:
         QVERIFY2(err.contains("Orlyn: started"), err.constData());
 
         // Resting on the word reads it: the read ends in nothing, never in
-        // an English word. The rest from the start is given its time before
-        // the pointer is put on the word again: that move is the program's
-        // first, which opens the recognition library checked for below.
+        // an English word. The pointer makes no motion the program hears of:
+        // its first would open the recognition library checked for below,
+        // ahead of any read. When the rest from the start is not read (the
+        // program's pointer watch may have gone to sleep before it), the
+        // pointer is put on the word again by warps, which make no motion,
+        // and a key that changes nothing wakes the watch.
         const auto readDone = [&] { return readAll(log).contains("→ rien") || readAll(log).contains("→ en:"); };
+        const QPoint onWord = text.centreOf(index).toPoint();
         const QDeadlineTimer readLimit(60000);
         while (!QTest::qWaitFor(readDone, 2000) && !readLimit.hasExpired()) {
             err += orlyn.readAllStandardError();
-            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
+            for (const QPoint &at : {onWord - QPoint(1, 0), onWord})
+                QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                          QStringLiteral("key"), QStringLiteral("Escape")}));
         }
         err += orlyn.readAllStandardError();
         QVERIFY2(readDone(), (readAll(log) + err).constData());
@@ -284,11 +334,17 @@ private slots:
         QVERIFY2(!readAll(log).contains("→ en:"), readAll(log).constData());
         QVERIFY(visibleWindowsOf(desktop, orlyn.processId()).isEmpty());
         // The text Accessibility gave is the text: no pixel pass follows it,
-        // so no recognition model is loaded for it (only a pass loads one;
-        // the recognition library itself is opened by the pointer's first
-        // move, ahead of any read).
+        // so no recognition model is loaded for it. The program's log says
+        // so, and the process shows it: a model is read into memory and its
+        // file closed, so neither its mappings nor its open files name one,
+        // but loading one opens the recognition library, which nothing else
+        // of this session opens.
         QVERIFY2(readAll(log).contains("» sans résultat → rien"), readAll(log).constData());
         QVERIFY2(!readAll(log).contains("OCR-"), readAll(log).constData());
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(orlyn.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("libtesseract"), "the recognition library was opened: a model was loaded");
 
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));

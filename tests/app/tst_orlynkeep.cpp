@@ -1,9 +1,15 @@
+#include "builtdata.h"
 #include "orlynsession.h"
+#include "refdate.h"
 #include "savedword.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QUuid>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -52,6 +58,32 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Rests on the word of the session's line that starts at its fifth
+// character until the log tells it was read as `read`, then presses the
+// keep hot key until the words file holds `kept`, and ends the program.
+void readAndKeep(OrlynSession &s, const QByteArray &read, const QByteArray &kept, const QString &words)
+{
+    const QPointF word = s.text.centreOf(4);
+    const QDeadlineTimer readLimit(60000);
+    while (!s.log().contains(read) && !readLimit.hasExpired()) {
+        QVERIFY(s.moveTo(word - QPointF(1, 0)));
+        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0")}));
+        s.orlyn.waitForReadyRead(2000);
+        s.err += s.orlyn.readAllStandardError();
+    }
+    QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
+    const QDeadlineTimer keepLimit(60000);
+    while (!readAll(words).contains(kept) && !keepLimit.hasExpired()) {
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
+        // A press written late, on a busy machine, is waited for rather than
+        // pressed again, which would take the word back out.
+        (void)QTest::qWaitFor([&] { return readAll(words).contains(kept); }, 10000);
+    }
+    QVERIFY2(s.stopProgram(), "the program did not end");
 }
 
 } // namespace
@@ -131,6 +163,169 @@ private slots:
         QCOMPARE(w.trad, QStringLiteral("圖書館"));
         QCOMPARE(w.app.value_or(QStringLiteral("(none)")), programClass);
         QVERIFY(w.place && !w.place->isEmpty());
+    }
+
+    // On the data the build makes, in the French and the Russian interface:
+    // 水, read and kept with the keep hot key, is kept as the water its
+    // bubble shows first, not as the surname the dictionary lists first;
+    // and 王, kept by an earlier version as the surname, is mended once the
+    // dictionary is in, its review history kept.
+    void aChineseWordIsKeptAsItsBubbleShowsIt_data()
+    {
+        QTest::addColumn<QString>("interface");
+        QTest::addRow("French interface") << "fr";
+        QTest::addRow("Russian interface") << "ru";
+    }
+    void aChineseWordIsKeptAsItsBubbleShowsIt()
+    {
+        QFETCH(QString, interface);
+        const QString data = BuiltData::folder();
+        REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"));
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我每天喝水。")},
+                                               {{QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("uiLang"), interface}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        SavedWord former;
+        former.id = QUuid::createUuid();
+        former.word = former.simp = former.trad = QStringLiteral("王");
+        former.lang = QStringLiteral("zh");
+        former.pinyin = QStringLiteral("Wáng");
+        former.definition = QStringLiteral("surname Wang");
+        former.context = QStringLiteral("王先生是我的老师。");
+        former.date = 7.5e8;
+        former.reviewStep = 2;
+        QVERIFY(QDir().mkpath(QFileInfo(words).absolutePath()));
+        {
+            QFile f(words);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(SavedWordFile::encode({former}));
+        }
+        const QString started = s.startProgram({}, data);
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        readAndKeep(s, "→ zh:水", "\"水\"", words);
+        if (QTest::currentTestFailed())
+            return;
+        const auto kept = SavedWordFile::decode(readAll(words));
+        QVERIFY2(kept && kept->size() == 2, (readAll(words) + s.log()).constData());
+        const auto find = [&kept](const QString &w) {
+            return *std::find_if(kept->cbegin(), kept->cend(), [&w](const SavedWord &k) { return k.word == w; });
+        };
+        const SavedWord water = find(QStringLiteral("水"));
+        QCOMPARE(water.pinyin, QStringLiteral("shuǐ"));
+        QVERIFY2(water.definition.startsWith(QStringLiteral("water; ")), qPrintable(water.definition));
+        const SavedWord king = find(QStringLiteral("王"));
+        QCOMPARE(king.pinyin, QStringLiteral("wáng"));
+        QVERIFY2(king.definition.startsWith(QStringLiteral("king or monarch")), qPrintable(king.definition));
+        QCOMPARE(king.id, former.id);
+        QCOMPARE(king.reviewStep, former.reviewStep);
+    }
+
+    // "street", read and kept in the French interface, keeps its senses with
+    // their part of speech as data: the definition holds no French label,
+    // so that the Russian interface labels it in Russian.
+    void aWordKeptInFrenchKeepsItsPartOfSpeechAsData()
+    {
+        const QString data = BuiltData::folder();
+        REQUIRE_BUILT_DATA(QStringLiteral("en-ipa.tsv"));
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("The street is quiet.")},
+                                               {{QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("uiLang"), QStringLiteral("fr")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        const QString started = s.startProgram({}, data);
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        readAndKeep(s, "→ en:street", "\"street\"", words);
+        if (QTest::currentTestFailed())
+            return;
+        const auto kept = SavedWordFile::decode(readAll(words));
+        QVERIFY2(kept && kept->size() == 1, (readAll(words) + s.log()).constData());
+        const SavedWord &street = kept->first();
+        QVERIFY2(street.taggedSenses && !street.taggedSenses->isEmpty(), readAll(words).constData());
+        QCOMPARE(street.taggedSenses->first().pos, std::optional<PartOfSpeech>(PartOfSpeech::Noun));
+        QVERIFY2(!street.definition.startsWith(QStringLiteral("nom")), qPrintable(street.definition));
+    }
+
+    // A French word kept some days ago, due now, read again and pinned with
+    // the keep hot key: the bubble's header shows its review status whole,
+    // inside the bubble, in the French and the Russian interfaces.
+    void theKeptWordsStatusShowsWhole_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("due"); // the status's end: the word is due now
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("keptWord");
+        QTest::addColumn<QString>("lang");
+        const QString french = QStringLiteral("Nous lisons à la bibliothèque municipale.");
+        QTest::addRow("French word, French") << "fr" << u"à relire maintenant"_qs << french << u"bibliothèque"_qs
+                                             << "fr";
+        QTest::addRow("French word, Russian") << "ru" << u"повторить сейчас"_qs << french << u"bibliothèque"_qs
+                                              << "fr";
+    }
+    void theKeptWordsStatusShowsWhole()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, due);
+        QFETCH(QString, line);
+        QFETCH(QString, keptWord);
+        QFETCH(QString, lang);
+        OrlynSession s;
+        QVariantMap preferences = OrlynSession::everyLanguageRead();
+        preferences.insert(QStringLiteral("uiLang"), ui);
+        const QString missing = s.startDesktop(QPoint(40, 40), {line}, preferences);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        // This process runs no platform: the time is the system's.
+        SavedWord kept;
+        kept.id = QUuid::createUuid();
+        kept.word = keptWord;
+        kept.lang = lang;
+        kept.definition = QStringLiteral("library");
+        kept.context = line;
+        kept.date = RefDate::fromDateTime(QDateTime::currentDateTimeUtc()) - 5 * 86400;
+        QVERIFY(QDir().mkpath(QFileInfo(words).path()));
+        {
+            QFile f(words);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(SavedWordFile::encode({kept})) > 0);
+        }
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        const QPointF word = s.text.centreOf(int(line.indexOf(keptWord)) + 1);
+        QVERIFY2(s.restUntilLogged(word, (QStringLiteral("→ ") + lang + u':' + keptWord).toUtf8(), 60000),
+                 (s.log() + s.err).constData());
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
+        // The status, named by its text, and the bubble that shows it.
+        std::optional<OrlynSession::Place> status;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         for (const OrlynSession::Place &p : s.places())
+                             if (p.name.endsWith(due) && p.frame.width() > 0)
+                                 status = p;
+                         return status.has_value();
+                     },
+                     30000),
+                 qPrintable(s.shownTexts()));
+        std::optional<QRect> bubble;
+        for (const OrlynSession::Shown &w : s.windows())
+            if (w.frame.contains(status->frame.center()))
+                bubble = w.frame;
+        QVERIFY2(bubble, qPrintable(s.describeWindows()));
+        QVERIFY2(bubble->contains(status->frame),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6")
+                                .arg(status->name)
+                                .arg(status->frame.x())
+                                .arg(status->frame.y())
+                                .arg(status->frame.width())
+                                .arg(status->frame.height())
+                                .arg(s.describeWindows())));
+        QVERIFY(s.stopProgram());
     }
 };
 

@@ -214,6 +214,57 @@ private Q_SLOTS:
         s.stop();
     }
 
+    // A GTK label without accessibility, 我们今天去北京大学图书馆看书。 Il
+    // pleut., Chinese and French read: rests along it one after another, on
+    // 图书馆, on "pleut", then back on 看书, each read its own word (the
+    // later rest on 看书 once read nothing).
+    void laterRestsAlongAMixedLineReadTheirWords()
+    {
+        OrlynSession s;
+        const QString missing = s.startDesktop(
+            QPoint(1100, 740), {QStringLiteral("Bonjour")},
+            {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+             {QStringLiteral("zhMode"), qint64(0)},
+             {QStringLiteral("frMode"), qint64(0)}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString text = QStringLiteral("我们今天去北京大学图书馆看书。 Il pleut.");
+        const AtspiSession::Window label = s.atspi.openWindow(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py"), text, QStringLiteral("28"),
+             QStringLiteral("60"), QStringLiteral("300"), QStringLiteral("1100")},
+            withoutAccessibility(s));
+        QVERIFY2(label.process && label.chars.size() == text.size(), "the GTK window did not show");
+        qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+        const QPointF library = label.centreOf(int(text.indexOf(u'图')));
+        QVERIFY(QTest::qWaitFor([&] { return inkAt(library); }, 30000));
+        const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        const QList<std::pair<QString, QByteArray>> rests{
+            {QStringLiteral("图"), "→ zh:图书馆"}, {QStringLiteral("pleut"), "→ fr:"}, {QStringLiteral("看"), "→ zh:看书"}};
+        for (const auto &rest : rests) {
+            // Plain names, not bindings: clang 14 cannot capture a binding.
+            const QPointF at = label.centreOf(int(text.indexOf(rest.first)) + (rest.first.size() > 1 ? 1 : 0));
+            const QByteArray &read = rest.second;
+            const qsizetype before = s.log().size();
+            const auto answered = [&] { return s.log().mid(before).contains(read); };
+            // On a loaded machine a read can outlast a rest: rest again, a
+            // pixel aside each time, since the very point read before is not
+            // read again.
+            const QDeadlineTimer limit(120000);
+            for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
+                QVERIFY(s.moveTo(at + QPointF(attempt % 3 - 1, attempt % 2)));
+                QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                                   QStringLiteral("0")}));
+                (void)QTest::qWaitFor(answered, 15000);
+            }
+            s.err += s.orlyn.readAllStandardError();
+            QVERIFY2(answered(), (rest.first.toUtf8() + "\n" + s.log().mid(before).right(3000)).constData());
+        }
+        QVERIFY(s.stopProgram());
+        s.stop();
+    }
+
     // A line of English in a Qt window that is only pixels, the window's
     // right edge mid-screen: resting on a word opens its bubble beside that
     // word, off the line (the words before and after it stay readable), and

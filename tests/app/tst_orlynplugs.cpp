@@ -26,8 +26,7 @@ private slots:
     void initTestCase()
     {
         const QString missing = s.startDesktop({40, 40}, {QStringLiteral("Bonjour.")});
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QString output = s.startProgram();
         QVERIFY2(output.isEmpty(), qPrintable(output));
     }

@@ -49,17 +49,19 @@ QList<quint32> dockedWindows(const QString &display, qint64 pid)
     return found;
 }
 
+// The button named `name`, once the window that holds it has stopped moving
+// (a bubble re-fits to its content after it shows). A checkable button (the
+// guide's segments) is told as a toggle button or a check box.
 std::optional<QRect> waitForButton(const OrlynSession &s, const QString &name, int ms)
 {
-    const QDeadlineTimer deadline(ms);
-    std::optional<QRect> r;
-    // A checkable button (the guide's segments) is told as a toggle button or
-    // a check box.
-    while (!(r = s.controlRect(QStringLiteral("push button"), name))
-           && !(r = s.controlRect(QStringLiteral("toggle button"), name))
-           && !(r = s.controlRect(QStringLiteral("check box"), name)) && !deadline.hasExpired())
-        QTest::qWait(200);
-    return r;
+    return s.stillRect(
+        [&]() -> std::optional<QRect> {
+            for (const char *role : {"push button", "toggle button", "check box"})
+                if (const std::optional<QRect> r = s.controlRect(QLatin1String(role), name))
+                    return r;
+            return std::nullopt;
+        },
+        ms);
 }
 
 bool clickAt(const OrlynSession &s, QPoint p)

@@ -1,8 +1,11 @@
+#include "jsonuserdefaults.h"
 #include "orlynsession.h"
 #include "sessionshard.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <cstring>
 
@@ -181,6 +184,81 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitFor([&] { return !band(s); }, 10000));
         }
         quitAndEnd(s, quit, afterMs, icon);
+    }
+
+    // A word kept and a setting changed just before the quit, by the tray
+    // menu or by the end signal: both are on disk once the process has
+    // ended, as the program wrote them while it quit. Also when the
+    // settings file could not be written until just before the quit: the
+    // program tries it again as it quits, not only half a minute later.
+    void whatIsKeptJustBeforeTheQuitIsOnDisk_data()
+    {
+        QTest::addColumn<Quit>("quit");
+        QTest::addColumn<int>("afterMs"); // after both were taken
+        QTest::addColumn<bool>("settingsBlocked");
+        std::function<bool()> taken = shardRows();
+        for (int ms : {0, 150, 400}) {
+            if (taken())
+                QTest::addRow("end signal %d ms after", ms) << Quit::Signal << ms << false;
+            if (taken())
+                QTest::addRow("tray menu %d ms after", ms) << Quit::TrayMenu << ms << false;
+        }
+        for (const Quit quit : {Quit::Signal, Quit::TrayMenu})
+            if (taken())
+                QTest::addRow("%s, the settings file unwritable until then",
+                              quit == Quit::Signal ? "end signal" : "tray menu")
+                    << quit << 0 << true;
+    }
+    void whatIsKeptJustBeforeTheQuitIsOnDisk()
+    {
+        QFETCH(Quit, quit);
+        QFETCH(int, afterMs);
+        QFETCH(bool, settingsBlocked);
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我在图书馆看书。")},
+                                               {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}},
+                                               quit == Quit::TrayMenu);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
+        std::optional<QRect> icon;
+        if (quit == Quit::TrayMenu)
+            QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon(s)).has_value(), 30000);
+        const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        const QString defaults = s.desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json");
+
+        // A rest on 图 until its bubble shows 图书馆; the last step is a
+        // move, as a mouse makes.
+        QVERIFY2(s.restUntilLogged(s.text.centreOf(2), "→ zh:图书馆", 60000), s.log().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
+        // A folder where the settings file goes: no write of it can succeed,
+        // even as root.
+        if (settingsBlocked) {
+            QFile::remove(defaults);
+            QVERIFY(QDir().mkpath(defaults));
+        }
+
+        // The key that switches the automatic sound on, then the keep key:
+        // the program takes its keys in their order, and writes a word kept
+        // at once; a setting waits a moment, or for the quit.
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+c"), QStringLiteral("ctrl+alt+f")}));
+        const auto keptOnDisk = [&words] {
+            QFile f(words);
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("图书馆");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(keptOnDisk(), 20000);
+        if (settingsBlocked) {
+            // The setting's write failed and is kept in memory; the way is
+            // then clear again, long before the program's next try.
+            QTRY_VERIFY2_WITH_TIMEOUT(s.log().contains("réglages : écriture impossible de defaults.json"),
+                                      s.log().constData(), 20000);
+            QVERIFY(QDir(defaults).removeRecursively());
+        }
+        quitAndEnd(s, quit, afterMs, icon);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(keptOnDisk(), s.log().constData());
+        const QVariantMap settings = JsonUserDefaults::peek(defaults).value_or(QVariantMap());
+        QCOMPARE(settings.value(QStringLiteral("autoSpeak")), QVariant(true));
     }
 };
 

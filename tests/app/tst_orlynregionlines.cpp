@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <sched.h>
@@ -14,6 +15,13 @@ namespace {
 const QString kChinese = QStringLiteral("他见多识广，我们今天去北京大学图书馆看书。");
 const QString kFrench = QStringLiteral("Nous prenons le café près de la gare avec nos amis.");
 const QString kEnglish = QStringLiteral("The children walked to the library after school today.");
+const QString kJapanese = QStringLiteral("私は毎日図書館で本を読みます。");
+
+// Whether a text holds kana.
+bool hasKana(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x3040 && c.unicode() <= 0x30ff; });
+}
 
 // The first processor this process may run on.
 int firstProcessor()
@@ -194,6 +202,12 @@ private slots:
                         windowManager, 0, high ? 120 : 560, false);
                 }
         add(named("Chinese", false, false, "one core"), kChinese, false, false, 0, 200, true);
+        // Japanese with Chinese and Japanese read, the Chinese models misread it
+        // surely: it once came back as Chinese look-alikes.
+        add(QStringLiteral("Japanese, Chinese and Japanese read, openbox, 28 px"), kJapanese, false, true, 28, 120,
+            false);
+        add(QStringLiteral("Japanese, six languages, no window manager, 40 px"), kJapanese, true, false, 40, 560,
+            false);
     }
     void tenDragsReadTheLine()
     {
@@ -213,6 +227,12 @@ private slots:
             for (const char *code : {"zh", "fr", "en", "ja", "ru", "th"})
                 preferences.insert(QLatin1String(code) + QStringLiteral("Mode"), qint64(0));
             preferences.insert(QStringLiteral("plMode"), qint64(2));
+        } else if (hasKana(line)) {
+            // Chinese and Japanese, and nothing else.
+            for (const char *code : {"zh", "ja"})
+                preferences.insert(QLatin1String(code) + QStringLiteral("Mode"), qint64(0));
+            for (const char *code : {"fr", "en", "pl", "ru", "th"})
+                preferences.insert(QLatin1String(code) + QStringLiteral("Mode"), qint64(2));
         }
         // A margin as windows have: the drag begins and ends on the window's
         // background, as a user's does.

@@ -131,6 +131,17 @@ class OrlynSentenceTest : public QObject
                && QTest::qWaitFor([&] { return !shown().contains(QStringLiteral("Traduire")); }, 30000);
     }
 
+    // Starts the local model server again on its port; empty, or why not.
+    QString startChat()
+    {
+        QString failed;
+        QMetaObject::invokeMethod(
+            m_serverSide, [&] { failed = chat->listen(m_chatPort) ? QString() : chat->errorString(); },
+            Qt::BlockingQueuedConnection);
+        return failed;
+    }
+    void stopChat() { QMetaObject::invokeMethod(m_serverSide, [this] { chat->close(); }, Qt::BlockingQueuedConnection); }
+
     QStringList prompts() const
     {
         QStringList out;
@@ -157,14 +168,15 @@ class OrlynSentenceTest : public QObject
             *last = now;
         return all;
     }
-    // Clicks the middle of what Accessibility calls `name`, then moves by one
-    // pixel as a mouse does.
+    // Clicks the middle of what Accessibility calls `name`, once the window
+    // that holds it has stopped moving (a bubble re-fits as its lines come),
+    // then moves by one pixel as a mouse does.
     bool click(const QString &name)
     {
-        std::optional<OrlynSession::Place> p;
-        if (!QTest::qWaitFor([&] { return (p = s.placeNamed(name)).has_value(); }, 60000))
+        const std::optional<QRect> p = s.stillPlaceNamed(name, 60000);
+        if (!p)
             return false;
-        return s.moveTo(p->frame.center()) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
+        return s.moveTo(p->center()) && s.xdotool({QStringLiteral("click"), QStringLiteral("1")})
                && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                              QStringLiteral("0")});
     }
@@ -318,10 +330,7 @@ private slots:
     {
         const QString unavailable = QStringLiteral("Le modèle local n'est pas disponible");
         QVERIFY2(showsAll({unavailable}), qPrintable(shown()));
-        QString failed;
-        QMetaObject::invokeMethod(
-            m_serverSide, [&] { failed = chat->listen(m_chatPort) ? QString() : chat->errorString(); },
-            Qt::BlockingQueuedConnection);
+        const QString failed = startChat();
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
         QVERIFY2(s.placeNamed(QStringLiteral("✨ Traduction plus fine (Modèle local, hors ligne)")).has_value(),
@@ -634,17 +643,38 @@ private slots:
         QVERIFY(openPanelOn(0, int(kLine.size())));
         const QString unavailable = QStringLiteral("Le modèle local n'est pas disponible");
         QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
-        QMetaObject::invokeMethod(m_serverSide, [this] { chat->close(); }, Qt::BlockingQueuedConnection);
+        stopChat();
         QVERIFY(click(QStringLiteral("C'est quoi ?")));
         QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(unavailable), qPrintable(shown()), 30000);
         QVERIFY2(!shown().contains(QStringLiteral("L'IA d'Apple")), qPrintable(shown()));
-        QString failed;
-        QMetaObject::invokeMethod(
-            m_serverSide, [&] { failed = chat->listen(m_chatPort) ? QString() : chat->errorString(); },
-            Qt::BlockingQueuedConnection);
+        const QString failed = startChat();
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(click(QStringLiteral("Traduire")));
         QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
+    }
+
+    // Asked while the local model server is gone, the break-down and the
+    // correction say so; once it is back, the same panel asks again rather
+    // than keeping the failure as its answer.
+    void aFailureIsAskedAgainOnceTheModelIsBack()
+    {
+        QVERIFY(closeBubbles());
+        QVERIFY(openPanelOn(0, int(kLine.size())));
+        const QString unavailable = QStringLiteral("Le modèle local n'est pas disponible");
+        QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable), qPrintable(shown()), 30000);
+        stopChat();
+        QVERIFY(click(QStringLiteral("Grammaire")));
+        QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(unavailable), qPrintable(shown()), 30000);
+        QVERIFY(click(QStringLiteral("Corriger")));
+        QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(unavailable), qPrintable(shown()), 30000);
+        const QString failed = startChat();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        // The correction shown asks again as the model comes back.
+        QTRY_VERIFY2_WITH_TIMEOUT(!shown().contains(unavailable) && shown().contains(QStringLiteral("D'accord.")),
+                                  qPrintable(shown()), 30000);
+        QVERIFY(click(QStringLiteral("Grammaire")));
+        QVERIFY2(showsAll({QStringLiteral("l'impératif se dit sans sujet")}), qPrintable(shown()));
+        QVERIFY2(!shown().contains(unavailable), qPrintable(shown()));
     }
 };
 

@@ -21,6 +21,14 @@ std::optional<QRect> waitForControl(const OrlynSession &s, const QString &role, 
     return r;
 }
 
+// waitForControl() of a control read once the window that holds it has
+// stopped moving: the welcome card slides in from the tray icon and re-fits
+// to the page it shows.
+std::optional<QRect> stillControl(const OrlynSession &s, const QString &role, const QString &name)
+{
+    return s.stillRect([&] { return s.controlRect(role, name); }, kWaitMs);
+}
+
 // A left click at the centre of `r`, then a move as a mouse makes, since a
 // warp alone wakes nothing.
 bool clickAt(const OrlynSession &s, QPoint p)
@@ -218,6 +226,80 @@ private slots:
         QVERIFY(s.stopProgram());
     }
 
+    // The General tab says what is true on this desktop and now, in the
+    // French and the Russian interfaces: the work summaries' address with
+    // the interface language put in, the glass bubble named for what it
+    // shows here, and the subtitle band's shortcut, gone from its
+    // description as soon as its hot key is switched off in the shortcuts
+    // card.
+    void theGeneralTabSaysWhatIsTrueNow_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("settings");  // the window's title
+        QTest::addColumn<QString>("shortcuts"); // the shortcuts card's title
+        QTest::addColumn<QString>("band");      // the band's hot key in the card
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("glass");
+        QTest::addColumn<QString>("sentence"); // the band's shortcut sentence
+        QTest::addRow("French") << "fr" << "Réglages de Orlyn" << "Raccourcis clavier"
+                                << "Bande sous-titres (masquer / lire)" << "https://fr.wikipedia.org"
+                                << "Verre (translucide, clair ou sombre comme le bureau)"
+                                << "Raccourci : Ctrl+Alt+S.";
+        QTest::addRow("Russian") << "ru" << "Настройки Orlyn" << u"Сочетания клавиш"_qs
+                                 << u"Полоса субтитров (скрыть / прочитать)"_qs << "https://ru.wikipedia.org"
+                                 << u"Стекло (полупрозрачное, светлое или тёмное, как рабочий стол)"_qs
+                                 << u"Сочетание клавиш: Ctrl+Alt+S."_qs;
+    }
+    void theGeneralTabSaysWhatIsTrueNow()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, settings);
+        QFETCH(QString, shortcuts);
+        QFETCH(QString, band);
+        QFETCH(QString, address);
+        QFETCH(QString, glass);
+        QFETCH(QString, sentence);
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
+                                               {{QStringLiteral("uiLang"), ui},
+                                                // The summaries' own address: none chosen. Nothing
+                                                // asks for a summary while no work is chosen.
+                                                {QStringLiteral("workSummaryServer"), QVariant()},
+                                                {QStringLiteral("settingsTab"), qint64(0)},
+                                                {QStringLiteral("hkIntro143"), true}},
+                                               true);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram();
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+        QVERIFY(TrayIcon::openSettings(s, settings));
+        QString texts;
+        // The addresses shown, for a failure (QtTest cuts a long message).
+        const auto addresses = [&texts] {
+            return texts.split(u'\n').filter(QStringLiteral("://")).join(QStringLiteral(" | "));
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return (texts = s.shownTexts()).contains(address); }, kWaitMs),
+                 qPrintable(addresses()));
+        QVERIFY2(!texts.contains(QStringLiteral("%1.wikipedia")), qPrintable(addresses()));
+        QVERIFY2(texts.contains(glass), qPrintable(texts));
+        QVERIFY2(!texts.contains(QStringLiteral("Mac)")), qPrintable(texts));
+        QVERIFY2(texts.contains(sentence), qPrintable(texts));
+
+        // The band's hot key switched off in the shortcuts card, the
+        // settings window still open.
+        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+k")}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(s, shortcuts), kWaitMs);
+        const std::optional<QRect> on = waitForControl(s, QStringLiteral("check box"), band, kWaitMs);
+        QVERIFY2(on, qPrintable(s.shownTexts()));
+        QVERIFY(clickAt(s, on->center()));
+        QTRY_VERIFY_WITH_TIMEOUT(stored(s).value_or(QVariantMap()).keys().join(u' ').contains(QStringLiteral("hk.off")),
+                                 kWaitMs);
+        QVERIFY2(QTest::qWaitFor([&] { return !(texts = s.shownTexts()).contains(sentence); }, kWaitMs),
+                 qPrintable(texts));
+        QVERIFY2(shown(s, settings), qPrintable(s.describeWindows()));
+        QVERIFY(s.stopProgram());
+    }
+
     // A new letter chosen in the shortcuts card: the new key works at once.
     void shortcutLetterChangedInTheCard()
     {
@@ -282,17 +364,15 @@ private slots:
 
         // Accessibility is on in this session: the ready page comes with its guide button.
         const std::optional<QRect> guide =
-            waitForControl(s, QStringLiteral("push button"), QStringLiteral("Voir le guide"), kWaitMs);
+            stillControl(s, QStringLiteral("push button"), QStringLiteral("Voir le guide"));
         QVERIFY(guide);
         QVERIFY(clickAt(s, guide->center()));
         QTRY_VERIFY_WITH_TIMEOUT(shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Bienvenue dans Orlyn")), kWaitMs);
         // « Tes langues »: the seven boxes inside the guide, none over another.
         {
-            std::optional<QRect> guideFrame;
-            for (const OrlynSession::Shown &w : s.windows())
-                if (w.title == u"Guide et astuces")
-                    guideFrame = w.frame;
+            const std::optional<QRect> guideFrame =
+                s.stillWindow(TrayIcon::windowTitled(s, QStringLiteral("Guide et astuces")));
             QVERIFY(guideFrame);
             QList<QRect> boxes;
             for (const char *name : {"中文", "Français", "Anglais", "Thaï", "日本語", "Русский", "Polski"}) {
@@ -309,8 +389,7 @@ private slots:
                                   QVariant(true), kWaitMs);
 
         // The settings window opens on the highlights tab, placed by the kept passages.
-        const std::optional<QRect> go =
-            waitForControl(s, QStringLiteral("push button"), QStringLiteral("C'est parti"), kWaitMs);
+        const std::optional<QRect> go = stillControl(s, QStringLiteral("push button"), QStringLiteral("C'est parti"));
         QVERIFY(go);
         QVERIFY(clickAt(s, go->center()));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(s, QStringLiteral("Guide et astuces")), kWaitMs);
@@ -343,9 +422,9 @@ private slots:
         // The demo text stands right under the line that invites to try it
         // (its characters are about 30 pixels high); resting on its first
         // word opens the word's bubble.
-        const std::optional<QRect> invite = waitForControl(
-            s, QStringLiteral("label"), QStringLiteral("Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :"),
-            kWaitMs);
+        const std::optional<QRect> invite =
+            stillControl(s, QStringLiteral("label"),
+                         QStringLiteral("Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :"));
         QVERIFY(invite);
         const QPoint firstWord(invite->left() + 30, invite->bottom() + 12 + 20);
         const QDeadlineTimer deadline(kWaitMs);

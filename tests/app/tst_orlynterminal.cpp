@@ -110,6 +110,59 @@ private slots:
         term->kill();
         s.stop();
     }
+
+    // An xterm at the screen's top edge, the desktop beside it: a rest on
+    // its line's first letter, at the letter's first ink column, reads the
+    // word (the line finder once took the desktop for the page's ground).
+    void aTerminalAtTheScreensTopReadsItsFirstWord()
+    {
+        OrlynSession s;
+        const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")},
+                                               {{QStringLiteral("enMode"), qint64(0)},
+                                                {QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QPoint corner(100, 0);
+        QProcess *term = s.startTerminal(corner, 4, 16, QStringLiteral("hello school is shut"));
+        QVERIFY2(term, "xterm is needed (package xterm)");
+        qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+        X11ScreenCapture screen;
+        const QRect area(corner, QSize(400, 40));
+        // The first letter's first ink column, in the middle of the line's rows.
+        std::optional<QPoint> first;
+        const auto findFirst = [&] {
+            const QImage shot = screen.capture(QRectF(area), 1.0);
+            const QList<QPointF> glyphs = glyphCentres(shot);
+            if (glyphs.size() < 4)
+                return false;
+            const int y = int(glyphs.first().y());
+            for (int x = 0; x < shot.width(); ++x)
+                for (int dy = -4; dy <= 4; ++dy)
+                    if (qGray(shot.pixel(x, y + dy)) < 128) {
+                        first = QPoint(x, y) + area.topLeft();
+                        return true;
+                    }
+            return false;
+        };
+        QVERIFY2(QTest::qWaitFor(findFirst, 60000), "the terminal's line did not show");
+        QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
+        const QByteArray read = "→ en:hello";
+        const auto answered = [&] { return s.log().contains(read); };
+        const QDeadlineTimer limit(120000);
+        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
+            // On the first ink column, a row up or down each time: the very
+            // point read before is not read again.
+            QVERIFY(s.moveTo(QPointF(*first) + QPointF(0, attempt % 3 - 1)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("0"),
+                               QStringLiteral("1")}));
+            (void)QTest::qWaitFor(answered, 15000);
+        }
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(answered(), (s.log().right(3000) + s.err.right(1000)).constData());
+        QVERIFY(s.stopProgram());
+        term->kill();
+        s.stop();
+    }
 };
 
 QTEST_GUILESS_MAIN(OrlynTerminalTest)

@@ -1,5 +1,6 @@
 #include "accessiblelooks.h"
 #include "atspisession.h"
+#include "builtdata.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
 #include "orlynsession.h"
@@ -304,9 +305,8 @@ private slots:
         QFETCH(QString, badge);
         QFETCH(QString, nextRead);
         QFETCH(QString, nextBadge);
-        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
-        if (!QFileInfo::exists(built + QStringLiteral("/fr-dict.tsv")))
-            QSKIP("the built data is needed (scripts/build-data.sh)");
+        const QString built = BuiltData::folder();
+        REQUIRE_BUILT_DATA(QStringLiteral("fr-dict.tsv"));
         OrlynSession s;
         const QString missing = s.startDesktop(
             QPoint(40, 40), {line},
@@ -383,9 +383,8 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, first);
         QFETCH(QString, later);
-        const QString built = QStringLiteral(ORLYN_BUILT_DATA);
-        if (!QFileInfo::exists(built + QStringLiteral("/pl-dict.tsv")))
-            QSKIP("the built data is needed (scripts/build-data.sh)");
+        const QString built = BuiltData::folder();
+        REQUIRE_BUILT_DATA(QStringLiteral("pl-dict.tsv"));
         OrlynSession s;
         const QString missing = s.startDesktop(
             QPoint(40, 40), {line},

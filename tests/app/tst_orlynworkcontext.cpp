@@ -95,13 +95,14 @@ class OrlynWorkContextTest : public QObject
                && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                              QStringLiteral("0")});
     }
-    // Clicks what Accessibility calls `name` until `done` holds: the bubble
-    // grows while its lines arrive, so a click may find the part moved.
+    // Clicks what Accessibility calls `name` until `done` holds, each time
+    // once the window that holds it has stopped moving: the bubble grows
+    // while its lines arrive.
     bool press(const QString &name, const std::function<bool()> &done, int ms = 90000) const
     {
         const QDeadlineTimer limit(ms);
         while (!done() && !limit.hasExpired() && s.ended().isEmpty()) {
-            if (const std::optional<OrlynSession::Place> p = s.placeNamed(name); p && !clickAt(p->frame.center()))
+            if (const std::optional<QRect> p = s.stillPlaceNamed(name, 3000); p && !clickAt(p->center()))
                 return false;
             (void)QTest::qWaitFor(done, 3000);
         }
@@ -228,13 +229,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab2")).has_value(), 60000);
         // The explanation tab: the source bar shows over it. The bubble may
         // still grow or move once its tabs are placed (the characters' rows
-        // come in): the tab is found again at each try, where Accessibility
-        // sees it now.
+        // come in): the tab is found again at each try, once the bubble
+        // stands still.
         const auto barShown = [&] { return shown().contains(QStringLiteral("Contexte : général")); };
         const QDeadlineTimer opening(90000);
         while (!barShown() && !opening.hasExpired()) {
-            if (const std::optional<OrlynSession::Place> tab = s.placeNamed(QStringLiteral("Grammaire")))
-                QVERIFY(clickAt(tab->frame.center()));
+            if (const std::optional<QRect> tab = s.stillPlaceNamed(QStringLiteral("Grammaire"), 3000))
+                QVERIFY(clickAt(tab->center()));
             else if (const std::optional<QPoint> logged = placeOf(s.log(), QStringLiteral("toolTab2")))
                 QVERIFY(clickAt(*logged));
             (void)QTest::qWaitFor(barShown, 5000);
@@ -246,7 +247,7 @@ private slots:
         const auto fieldShown = [&] { return s.placeNamed(QStringLiteral("Annuler la saisie (Échap)")).has_value(); };
         const QDeadlineTimer typing(90000);
         while (!fieldShown() && !typing.hasExpired()) {
-            const std::optional<OrlynSession::Place> menu = s.placeNamed(QStringLiteral("Contexte : général"));
+            const std::optional<QRect> menu = s.stillPlaceNamed(QStringLiteral("Contexte : général"), 3000);
             if (!menu) {
                 QTest::qWait(500);
                 continue;
@@ -254,7 +255,7 @@ private slots:
             // The keys go to the menu once its window is up: under load it
             // takes a while to show.
             const qsizetype windowsBefore = s.windows().size();
-            QVERIFY(clickAt(menu->frame.center()));
+            QVERIFY(clickAt(menu->center()));
             if (!QTest::qWaitFor([&] { return s.windows().size() > windowsBefore; }, 15000))
                 continue;
             QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Down")}));
@@ -395,7 +396,7 @@ private slots:
         const QDeadlineTimer choosing(90000);
         while (official() != QStringLiteral("Calme") && !choosing.hasExpired()) {
             QVERIFY2(s.ended().isEmpty(), qPrintable(s.ended()));
-            const std::optional<OrlynSession::Place> menu = s.placeNamed(QStringLiteral("2 versions"));
+            const std::optional<QRect> menu = s.stillPlaceNamed(QStringLiteral("2 versions"), 3000);
             if (!menu) {
                 QTest::qWait(500);
                 continue;
@@ -406,7 +407,7 @@ private slots:
             // the second of its two items is clicked in its lower half.
             const QList<OrlynSession::Shown> before = s.windows();
             const qsizetype windowsBefore = before.size();
-            QVERIFY(clickAt(menu->frame.center()));
+            QVERIFY(clickAt(menu->center()));
             std::optional<QRect> popup;
             const auto popupShown = [&] {
                 for (const OrlynSession::Shown &w : s.windows())

@@ -37,11 +37,12 @@ private slots:
     {
         const int threads = std::max(1, QThread::idealThreadCount() / 2);
         QSemaphore running, release, now, nowRelease;
-        std::atomic<int> queued{0};
+        std::atomic<int> queued{0}, ended{0};
         for (int i = 0; i < threads; ++i)
             PreparationThreads::shared().start([&] {
                 running.release();
                 release.acquire();
+                ++ended;
             });
         QVERIFY(running.tryAcquire(threads, 10000));
         PreparationThreads::shared().start([&] { ++queued; });
@@ -50,6 +51,7 @@ private slots:
             niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
             now.release();
             nowRelease.acquire();
+            ++ended;
         });
         QVERIFY(now.tryAcquire(1, 10000));
         QCOMPARE(queued.load(), 0);
@@ -58,13 +60,17 @@ private slots:
         release.release(threads);
         QTRY_COMPARE(queued.load(), 1);
         nowRelease.release();
+        // The jobs use this function's semaphores: they end before it does.
+        QTRY_COMPARE(ended.load(), threads + 1);
     }
 
+    // The end drops what has not begun and waits for what runs, on the
+    // preparations' threads and on the thread of the job a rest waits for.
     void theEndDropsWhatHasNotBegunAndWaitsForWhatRuns()
     {
         const int threads = std::max(1, QThread::idealThreadCount() / 2);
-        QSemaphore running, release;
-        std::atomic<int> finished{0}, late{0};
+        QSemaphore running, release, awaitedRunning, awaitedRelease;
+        std::atomic<int> finished{0}, late{0}, awaitedFinished{0};
         // Every thread busy, and one more job queued behind them.
         for (int i = 0; i < threads; ++i)
             PreparationThreads::shared().start([&] {
@@ -73,15 +79,27 @@ private slots:
                 ++finished;
             });
         PreparationThreads::shared().start([&] { ++late; });
+        PreparationThreads::shared().startNow([&] {
+            awaitedRunning.release();
+            awaitedRelease.acquire();
+            ++awaitedFinished;
+        });
+        PreparationThreads::shared().startNow([&] { ++late; });
         QVERIFY(running.tryAcquire(threads, 10000));
+        QVERIFY(awaitedRunning.tryAcquire(1, 10000));
         // The jobs that run outlast a short deadline: the end says so.
         QVERIFY(!PreparationThreads::shared().end(QDeadlineTimer(50)));
+        // The preparations ended, the job a rest waits for still runs.
         release.release(threads);
+        QTRY_COMPARE(finished.load(), threads);
+        QVERIFY(!PreparationThreads::shared().end(QDeadlineTimer(50)));
+        awaitedRelease.release();
         QVERIFY(PreparationThreads::shared().end(QDeadlineTimer(10000)));
-        QCOMPARE(finished.load(), threads);
+        QCOMPARE(awaitedFinished.load(), 1);
         QCOMPARE(late.load(), 0);
         // Nothing starts once it has ended.
         PreparationThreads::shared().start([&] { ++late; });
+        PreparationThreads::shared().startNow([&] { ++late; });
         QVERIFY(PreparationThreads::shared().end(QDeadlineTimer(10000)));
         QCOMPARE(late.load(), 0);
     }

@@ -1,6 +1,8 @@
 #include "bubblepopover.h"
+#include "bubbleslots.h"
 #include "cedict.h"
 #include "consentwindow.h"
+#include "definitionview.h"
 #include "durablefile.h"
 #include "elidedlabel.h"
 #include "feedbackwiring.h"
@@ -8,10 +10,13 @@
 #include "interfacelanguagepicker.h"
 #include "ipacard.h"
 #include "ipainfo.h"
+#include "itemlabel.h"
 #include "knowledgestore.h"
 #include "knowledgeview.h"
+#include "langs.h"
 #include "learnermonth.h"
 #include "learnsetupcard.h"
+#include "masterydot.h"
 #include "loc.h"
 #include "lookupview.h"
 #include "minicardpopup.h"
@@ -74,6 +79,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QUuid>
 #include <cmath>
 
 namespace {
@@ -833,6 +839,82 @@ private slots:
         QVERIFY(panel);
         const QStringList found = check(panel, panel->size(), QStringLiteral("bubble-beijing"));
         delete panel;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The lines of translations under a French word, one per reading
+    // language: each language's name whole in its label column.
+    void bubbleTranslationLines()
+    {
+        auto model = TranslationModel::create();
+        model->headword = QStringLiteral("livre");
+        QList<TranslationModel::Item> items;
+        for (const char *code : {"en", "ru", "pl", "ja", "th", "zh", "fr"}) {
+            const QString lang = QString::fromLatin1(code);
+            items.append({lang, Loc::t(Langs::name(lang).value_or(lang)), QStringLiteral("…"), {}, {}, std::nullopt});
+        }
+        model->setItems(items);
+        DefinitionView::Input in;
+        in.word = QStringLiteral("livre");
+        in.lang = QStringLiteral("fr");
+        in.header = QStringLiteral("livre, nom masculin");
+        auto *view = new DefinitionView(in, model, {});
+        QPointer<BubbleWindow> panel = Popup::show(view, Popup::anchorFromWindow({200, 100}), 12);
+        QVERIFY(panel);
+        QStringList found = check(panel, panel->size(), QStringLiteral("bubble-translation-lines"));
+        for (ItemLabel *label : panel->findChildren<ItemLabel *>())
+            if (label->width() < label->sizeHint().width())
+                found << QStringLiteral("label cut: ") + label->text();
+        delete panel;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // A kept word's bubble, as a keeping pins it: its review status whole
+    // in the header, inside the bubble, beside a long word as a short one.
+    void keptWordsHeader_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addRow("a short word") << "livre";
+        QTest::addRow("a long word") << "bibliothèque";
+    }
+    void keptWordsHeader()
+    {
+        QFETCH(QString, word);
+        // A store of its own for each row: the word kept anew, due at once.
+        const QString dir = Platform::get().dataDir + QStringLiteral("/dot-") + QUuid::createUuid().toString(QUuid::Id128);
+        QVERIFY(QDir().mkpath(dir));
+        WordStore store(dir + QStringLiteral("/mots.json"));
+        store.add(SavedWord::make(word, QStringLiteral("fr"), QStringLiteral("book"), word));
+        BubbleSlots::setFactory(BubbleSlots::Slot::MasteryDot, [&store] { return new MasteryDot(store); });
+        auto model = TranslationModel::create();
+        model->headword = word;
+        model->setSaved(true);
+        DefinitionView::Input in;
+        in.word = word;
+        in.lang = QStringLiteral("fr");
+        in.header = QStringLiteral("nom masculin");
+        auto *view = new DefinitionView(in, model, {});
+        QPointer<BubbleWindow> panel = Popup::show(view, Popup::anchorFromWindow({200, 100}), 12);
+        QVERIFY(panel);
+        panel->setProperty("orlynPinned", true);
+        QStringList found = check(panel, panel->size(), QStringLiteral("bubble-kept-") + word);
+        auto *dot = panel->findChild<MasteryDot *>();
+        QVERIFY(dot && dot->isVisible());
+        QVERIFY(!dot->text().isEmpty());
+        const QRect shown(dot->mapTo(panel, QPoint(0, 0)), dot->size());
+        if (!panel->rect().contains(shown))
+            found << QStringLiteral("status outside the bubble: %1 in %2x%3")
+                         .arg(QString::number(shown.x()) + u',' + QString::number(shown.width()))
+                         .arg(panel->width())
+                         .arg(panel->height());
+        const QRect room(dot->parentWidget()->mapTo(panel, QPoint(0, 0)), dot->parentWidget()->size());
+        if (!room.contains(shown))
+            found << QStringLiteral("status outside its row: ") + dot->text();
+        if (dot->heightForWidth(dot->width()) > dot->height()
+            || (!dot->wordWrap() && dot->width() < dot->sizeHint().width()))
+            found << QStringLiteral("status cut: ") + dot->text();
+        delete panel;
+        BubbleSlots::setFactory(BubbleSlots::Slot::MasteryDot, {});
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 

@@ -131,6 +131,27 @@ private slots:
                  QStringLiteral("https://fr.wikipedia.org/api/rest_v1/page/summary/Frieren"));
     }
 
+    // The address the settings show and the requests use: never the
+    // placeholder, the language put in.
+    void theAddressHasTheLanguagePutIn_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("address");
+        QTest::addRow("default, French") << "" << "fr" << "https://fr.wikipedia.org";
+        QTest::addRow("default, Russian") << "" << "ru" << "https://ru.wikipedia.org";
+        QTest::addRow("blank preference: the default") << "  " << "pl" << "https://pl.wikipedia.org";
+        QTest::addRow("own address with the language") << "https://%1.example.org/" << "ru"
+                                                       << "https://ru.example.org";
+        QTest::addRow("own address without it") << "http://127.0.0.1:9//" << "fr" << "http://127.0.0.1:9";
+    }
+    void theAddressHasTheLanguagePutIn()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, lang);
+        QTEST(SourceContext::summaryServer(chosen, lang), "address");
+    }
+
 private:
     std::unique_ptr<FakeSummaryServer> m_server;
     std::unique_ptr<ContextFixture> m_fixture;

@@ -3,6 +3,7 @@
 // install. Skipped only when the data was not built.
 
 #include "appledict.h"
+#include "builtdata.h"
 #include "defformat.h"
 #include "dictddictionaries.h"
 #include "wikidict.h"
@@ -37,6 +38,8 @@ private slots:
     void russianListInBuiltData_data();
     void russianListInBuiltData();
     void installedDictdDatabases();
+    void englishToChineseCommonFirst_data();
+    void englishToChineseCommonFirst();
 };
 
 void BuiltWordListsTest::lookupInBuiltData_data()
@@ -59,9 +62,8 @@ void BuiltWordListsTest::lookupInBuiltData()
     QFETCH(QString, word);
     QFETCH(QString, pos);
     QFETCH(QString, gloss);
+    REQUIRE_BUILT_DATA(file + u".tsv"_qs);
     const QString path = built(file + u".tsv"_qs);
-    if (!QFileInfo::exists(path))
-        QSKIP("data/generated was not built (scripts/build-data.sh)");
     WikiDict dict(file, path);
     const auto entry = dict.lookup(word);
     QVERIFY2(entry, qPrintable(word));
@@ -93,8 +95,7 @@ void BuiltWordListsTest::russianListInBuiltData()
 {
     QFETCH(QString, word);
     QFETCH(QString, first);
-    if (!QFileInfo::exists(built(u"ja-dict.tsv"_qs)))
-        QSKIP("data/generated was not built (scripts/build-data.sh)");
+    REQUIRE_BUILT_DATA(u"ja-dict.tsv"_qs);
     // The data build makes the Russian list with the others.
     const QString path = built(u"ru-dict.tsv"_qs);
     QVERIFY2(QFileInfo::exists(path), qPrintable(path));
@@ -107,9 +108,8 @@ void BuiltWordListsTest::russianListInBuiltData()
 
 void BuiltWordListsTest::japaneseReadingAndLongestMatchInBuiltData()
 {
+    REQUIRE_BUILT_DATA(u"ja-dict.tsv"_qs);
     const QString path = built(u"ja-dict.tsv"_qs);
-    if (!QFileInfo::exists(path))
-        QSKIP("data/generated was not built (scripts/build-data.sh)");
     WikiDict ja(u"ja-dict"_qs, path);
     QStringList heads;
     for (const auto &m : ja.prepare(u"TABERU"_qs))
@@ -123,6 +123,34 @@ void BuiltWordListsTest::japaneseReadingAndLongestMatchInBuiltData()
     const auto match = ja.longestMatch(u"食べ物を買う"_qs);
     QVERIFY(match);
     QCOMPARE(match->first, u"食べ物"_qs);
+}
+
+// An English word's Chinese words, commonest first: the everyday word a
+// learner would say, not an archaic character whose first gloss it is.
+void BuiltWordListsTest::englishToChineseCommonFirst_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("first");
+    QTest::addRow("school") << "school" << u"学校"_qs;
+    QTest::addRow("music") << "music" << u"音乐"_qs;
+    QTest::addRow("children") << "children" << u"孩子们"_qs;
+    QTest::addRow("city") << "city" << u"城市"_qs;
+    QTest::addRow("morning") << "morning" << u"上午"_qs;
+    QTest::addRow("teacher") << "teacher" << u"老师"_qs;
+    QTest::addRow("friend") << "friend" << u"朋友"_qs;
+    QTest::addRow("water") << "water" << u"水"_qs;
+}
+
+void BuiltWordListsTest::englishToChineseCommonFirst()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, first);
+    const QString path = built(u"en-zh.tsv"_qs);
+    QVERIFY2(QFileInfo::exists(path), "the built data is missing: run ./scripts/build-data.sh first");
+    WikiDict dict(u"en-zh"_qs, path);
+    const auto entry = dict.lookup(word);
+    QVERIFY2(entry && !entry->senses.isEmpty(), qPrintable(word));
+    QCOMPARE(entry->senses.first().glosses.split(u", "_qs).first(), first);
 }
 
 void BuiltWordListsTest::installedDictdDatabases()

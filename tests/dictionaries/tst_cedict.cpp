@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "cedict.h"
 #include "debuglog.h"
 #include "testplatform.h"
@@ -382,9 +383,8 @@ private slots:
         const QString built = QStringLiteral(ORLYN_BUILT_DATA);
         const QStringList files{u"cedict.txt"_qs, u"unihan.tsv"_qs, u"wordfreq.tsv"_qs};
         QTemporaryDir elsewhere;
+        REQUIRE_BUILT_DATA(files);
         for (const QString &f : files) {
-            if (!QFile::exists(QDir(built).filePath(f)))
-                QSKIP("data/generated not built (scripts/build-data.sh)");
             QVERIFY(QFile::copy(QDir(built).filePath(f), elsewhere.filePath(f)));
         }
         CEDict mapped, read;
@@ -420,8 +420,7 @@ private slots:
     {
         const QString cedict = QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt");
         const QString unihan = QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv");
-        if (!QFile::exists(cedict) || !QFile::exists(unihan))
-            QSKIP("data/generated not built (scripts/build-data.sh)");
+        REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"), QStringLiteral("unihan.tsv"));
         CEDict dict;
         dict.load(cedict, unihan);
         QVERIFY(dict.loaded());

@@ -32,6 +32,12 @@ private slots:
         QTest::addRow("two blanks once, three become two") << "a  b   c" << "a b  c";
         QTest::addRow("ends trimmed of blanks, semicolons, commas") << " ;, good ,; " << "good";
         QTest::addRow("ordinary") << "hello" << "hello";
+        QTest::addRow("classifier note inside a gloss")
+            << "river (CL:條|条[tiao2],道[dao4])" << "river";
+        QTest::addRow("classifier note amid a gloss")
+            << "light; ray (CL:道[dao4]) of hope" << "light; ray of hope";
+        QTest::addRow("Taiwan pronunciation in brackets")
+            << "(joining two nouns) and; with (Taiwan pr. [han4])" << "(joining two nouns) and; with";
     }
 
     // What the bubble shows of a gloss: classifiers as "cl. …", no markup.
@@ -45,6 +51,7 @@ private slots:
         QTest::addRow("no classifier named") << "CL:[ben3]" << "";
         QTest::addRow("a reference") << "see 鐘|钟[zhong1]" << "see 钟";
         QTest::addRow("ordinary") << "library" << "library";
+        QTest::addRow("classifier note inside") << "apartment building (CL:套[tao4])" << "apartment building";
     }
     void shownGloss()
     {

@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "cedict.h"
 
 #include <QFile>
@@ -28,8 +29,7 @@ private slots:
     void initTestCase()
     {
         const QString dir = QStringLiteral(ORLYN_BUILT_DATA);
-        if (!QFile::exists(dir + QStringLiteral("/cedict.txt")) || !QFile::exists(dir + QStringLiteral("/wordfreq.tsv")))
-            QSKIP("data/generated not built (scripts/build-data.sh)");
+        REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"), QStringLiteral("unihan.tsv"), QStringLiteral("wordfreq.tsv"));
         m_dict.load(dir + QStringLiteral("/cedict.txt"), dir + QStringLiteral("/unihan.tsv"), dir + QStringLiteral("/wordfreq.tsv"));
         QVERIFY(m_dict.loaded());
     }

@@ -42,7 +42,8 @@ const QHash<QString, QString> &classes()
         {"往", "p"},    {"前", "n"},    {"往前", "n"}, {"走", "v"},   {"再", "d"},    {"说", "v"},
         {"再说", "c"},  {"一遍", "m"},  {"遍", "v"},   {"一些", "m"}, {"些", "q"},    {"去", "v"},
         {"再见", "v"},  {"见", "v"},   {"请", "v"},    {"了", "u"},   {"我", "r"},   {"吃", "v"},    {"天", "q"},
-        {"每", "r"},    {"每天", "r"},  {"早上", "n"},
+        {"每", "r"},    {"每天", "r"},  {"早上", "n"},  {"他", "r"},    {"被", "pv"},  {"狗", "n"},   {"被狗", "n"},
+        {"咬", "v"},    {"被子", "n"},  {"子", "n"},    {"叠", "v"},    {"我们", "r"}, {"坐", "v"},   {"吧", "y"},
     };
     return table;
 }
@@ -94,6 +95,10 @@ private slots:
         add("demonstrative and classifier before a noun", "这种 水果", "这 种 水果");
         add("a verb's count at the clause's end", "请 再说 一遍", "请 再 说 一 遍");
         add("coverb and its object before the verb", "请 把门 关上", "请 把 门 关上");
+        add("passive coverb after its subject, the doer, the verb", "他 被狗 咬 了", "他 被 狗 咬 了");
+        add("a noun of the passive coverb's character after 把", "我 把 被子 叠 了", "我 把 被子 叠 了");
+        add("a noun of the passive coverb's character at the start", "被子 叠 了", "被子 叠 了");
+        add("a numeral's word after a verb before more of the clause", "我们 坐 一块 吧", "我们 坐 一块 吧");
         add("towards a direction before the verb", "往前 走", "往 前 走");
         add("a word of its own before a noun", "一些 水果", "一些 水果");
         add("a time word is no classifier", "每天 早上", "每天 早上");

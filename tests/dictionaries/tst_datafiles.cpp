@@ -2,10 +2,14 @@
 // returns or empty lines, the expected number of fields per line and, for the
 // lists the program searches by bisection, keys in byte order.
 //
-// One row per built file in kRules below; a file that was not built is skipped.
+// One row per data file in kRules below; a file the data build makes fails
+// its row when missing, one it does not make is checked when present.
+
+#include "builtdata.h"
 
 #include <QByteArrayList>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -25,6 +29,7 @@ struct DataFileRule
     bool sortedKeys = false; // first field non-decreasing in byte order
     bool uniqueKeys = false;
     int minLines = 1; // a release far smaller than this is a broken build
+    bool made = true; // false: no package supplies it, the data build does not make it
 };
 
 const QList<DataFileRule> kRules{
@@ -40,9 +45,10 @@ const QList<DataFileRule> kRules{
     {"pl-dict.tsv", Format::Tsv, 5, 5, true, true, 20000},
     {"en-zh.tsv", Format::Tsv, 5, 5, true, true, 20000},
     {"ru-dict.tsv", Format::Tsv, 5, 5, true, true, 1},
-    {"fr-zh.tsv", Format::Tsv, 5, 5, true, true, 1},
-    {"th-dict.tsv", Format::Tsv, 5, 5, false, false, 1},
-    {"cfdict.txt", Format::Cedict, 0, 0, false, false, 1},
+    // Read when a user puts them among the data files (see README.md).
+    {"fr-zh.tsv", Format::Tsv, 5, 5, true, true, 1, false},
+    {"th-dict.tsv", Format::Tsv, 5, 5, false, false, 1, false},
+    {"cfdict.txt", Format::Cedict, 0, 0, false, false, 1, false},
 };
 
 bool cedictLineOk(const QByteArray &line)
@@ -171,9 +177,10 @@ private slots:
     {
         QFETCH(int, rule);
         const DataFileRule &r = kRules[rule];
-        const QString path = QStringLiteral(ORLYN_BUILT_DATA "/") + QString::fromLatin1(r.file);
-        if (!QFile::exists(path))
-            QSKIP("not built (scripts/build-data.sh)");
+        if (!r.made && !QFileInfo::exists(BuiltData::path(QString::fromLatin1(r.file))))
+            QSKIP("the data build does not make it; checked when present");
+        REQUIRE_BUILT_DATA(QString::fromLatin1(r.file));
+        const QString path = BuiltData::path(QString::fromLatin1(r.file));
         const QStringList problems = check(read(path), r);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
     }

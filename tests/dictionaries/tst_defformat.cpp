@@ -46,6 +46,14 @@ void DefFormatTest::parse_data()
         << "beau" << u"beau, belle · adj."_qs
         << QStringList{u"Qui fait éprouver une émotion esthétique."_qs, "Qui a de la noblesse.",
                        u"Agréable à voir."_qs};
+    QTest::addRow("numbers beginning lines, no stop before them")
+        << u"water\nnoun\n1. binary compound\nsynonyms: H2O\n2. the part of the earth • \"an example\"\nverb\n1. supply "
+           "with water"_qs
+        << "water" << "noun"
+        << QStringList{"binary compound", u"the part of the earth\n• \"an example\""_qs, "[verb] supply with water"};
+    QTest::addRow("a number inside a line is still judged by what stands before it")
+        << u"water noun\n1. as in page 3 of the book\n2. a lake"_qs << "water" << "noun"
+        << QStringList{"as in page 3 of the book", "a lake"};
     QTest::addRow("bullets without numbers")
         << u"hello exclamation used as a greeting • used to attract attention • expressing surprise"_qs << "hello"
         << "exclamation" << QStringList{"used as a greeting", "used to attract attention", "expressing surprise"};
@@ -304,6 +312,18 @@ void DefFormatTest::clean_data()
     QTest::addRow("first sentence") << "Move at a speed faster than a walk. Also used of vehicles."
                                     << "Move at a speed faster than a walk.";
     QTest::addRow("short first sentence kept whole") << "Go fast. Also x." << "Go fast. Also x.";
+    QTest::addRow("abbreviations inside brackets do not end it")
+        << "[noun] water (esp. cool, fresh water, e.g. drinking water)"
+        << "[noun] water (esp. cool, fresh water, e.g. drinking water)";
+    QTest::addRow("bracket closed, then a sentence") << "mine (e.g. coal mine). Also a heap of things."
+                                                     << "mine (e.g. coal mine).";
+    QTest::addRow("an abbreviation outside brackets") << "a distance of approx. three miles. Also x."
+                                                      << "a distance of approx. three miles.";
+    QTest::addRow("etc. before a quotation ends it")
+        << "which forms rivers, lakes, seas, etc. \"We will drink water.\" --Shak."
+        << "which forms rivers, lakes, seas, etc.";
+    QTest::addRow("etc. before a lower-case word does not")
+        << "rivers, lakes, etc. are fed by rain. Also x." << "rivers, lakes, etc. are fed by rain.";
     QTest::addRow("first line only") << "first line here\nsecond" << "first line here";
     QTest::addRow("ends trimmed") << " ; word, " << "word";
     QTest::addRow("150 characters kept") << QString(150, u'a') << QString(150, u'a');

@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "cedict.h"
 #include "cfdict.h"
 #include "hanzidata.h"
@@ -336,8 +337,7 @@ private slots:
     {
         const QString hanzi = QStringLiteral(ORLYN_BUILT_DATA "/hanzi.tsv");
         const QString cedict = QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt");
-        if (!QFile::exists(hanzi) || !QFile::exists(cedict))
-            QSKIP("data/generated not built (scripts/build-data.sh)");
+        REQUIRE_BUILT_DATA(QStringLiteral("hanzi.tsv"), QStringLiteral("cedict.txt"));
         CEDict dict;
         dict.load(cedict, QString());
         HanziData data(hanzi, *m_french);

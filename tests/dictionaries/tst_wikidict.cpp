@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "datafiles.h"
 #include "wikidict.h"
 
@@ -392,9 +393,8 @@ void WikiDictTest::listsMappedWhereReplacedWhole_data()
 void WikiDictTest::listsMappedWhereReplacedWhole()
 {
     QFETCH(QString, list);
-    const QString built = QDir(QStringLiteral(ORLYN_BUILT_DATA)).filePath(list + u".tsv"_qs);
-    if (!QFileInfo::exists(built))
-        QSKIP("data/generated was not built (scripts/build-data.sh)");
+    REQUIRE_BUILT_DATA(list + u".tsv"_qs);
+    const QString built = BuiltData::path(list + u".tsv"_qs);
     {
         WikiDict dict(list, built);
         QVERIFY(dict.lineCount() > 0);

@@ -71,6 +71,9 @@ private slots:
         QTest::addRow("roubles") << "EUR" << "fr" << "Билет стоит 500 рублей." << "рублей"
                                  << "💱 500 RUB · Pas de taux pour RUB";
         QTest::addRow("5 feet") << "EUR" << "fr" << "He is 5 feet tall." << "feet" << "📏 5 ft ≈ 1,52 m";
+        // A half after the unit adds to the amount.
+        QTest::addRow("两斤半") << "EUR" << "fr" << "我买了两斤半苹果。" << "斤" << "📏 2,5 斤 ≈ 1,25 kg";
+        QTest::addRow("三英尺半") << "EUR" << "fr" << "他跳了三英尺半。" << "英尺" << "📏 3,5 ft ≈ 1,07 m";
         QTest::addRow("euros, home RUB") << "RUB" << "ru" << "It costs 30 euros." << "euros"
                                          << "💱 30 EUR · Нет курса для RUB";
     }

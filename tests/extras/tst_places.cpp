@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "extrastestenv.h"
 #include "places.h"
 #include "placedetect.h"
@@ -139,6 +140,7 @@ private slots:
     void builtPlaces()
     {
         QFETCH(QString, text);
+        REQUIRE_BUILT_DATA(QStringLiteral("places.tsv"));
         static const QHash<QByteArray, QByteArrayList> lines = [] {
             QHash<QByteArray, QByteArrayList> byKey;
             QFile f(QStringLiteral(ORLYN_BUILT_DATA "/places.tsv"));
@@ -148,8 +150,7 @@ private slots:
                         byKey.insert(fields.at(0), fields);
             return byKey;
         }();
-        if (lines.isEmpty())
-            QSKIP("data/generated was not built (scripts/build-data.sh)");
+        QVERIFY2(!lines.isEmpty(), "the built places list holds no line");
         static Places built(QStringLiteral(ORLYN_BUILT_DATA "/places.tsv"), QStringLiteral("/nonexistent"));
         const QByteArrayList fields = lines.value(text.toLower().toUtf8());
         QVERIFY2(!fields.isEmpty(), "a place every reader meets");

@@ -62,6 +62,10 @@ class TileLoaderTest : public QObject
         cache.reset();
         dir = std::make_unique<QTemporaryDir>();
         cache = std::make_shared<TileCache>(dir->path());
+        // Its first count removes files a write leaves aside for a moment:
+        // run late on a busy machine, it took the one another cache of the
+        // same folder was writing.
+        cache->waitForWrites();
         loader = std::make_unique<TileLoader>(cache);
     }
 

@@ -220,6 +220,16 @@ private slots:
                                           << QStringList{QString::fromUtf8("📏 5 ft 11 in = 1,8 m")};
         QTest::addRow("55-inch") << "fr" << 0 << "inch" << "en" << "a 55-inch screen"
                                  << QStringList{QString::fromUtf8("📏 55 in ≈ 1,4 m")};
+        // A half after the unit adds to the amount before it.
+        QTest::addRow("两斤半") << "fr" << 0 << QString::fromUtf8("斤") << "zh"
+                             << QString::fromUtf8("我买了两斤半苹果。")
+                             << QStringList{QString::fromUtf8("📏 2,5 斤 ≈ 1,25 kg")};
+        QTest::addRow("两斤") << "fr" << 0 << QString::fromUtf8("斤") << "zh" << QString::fromUtf8("我买了两斤苹果。")
+                            << QStringList{QString::fromUtf8("📏 2 斤 ≈ 1 kg")};
+        QTest::addRow("半斤") << "fr" << 0 << QString::fromUtf8("斤") << "zh" << QString::fromUtf8("我买了半斤苹果。")
+                            << QStringList{QString::fromUtf8("📏 0,5 斤 ≈ 250 g")};
+        QTest::addRow("三英尺半") << "fr" << 0 << QString::fromUtf8("英尺") << "zh" << QString::fromUtf8("他跳了三英尺半。")
+                              << QStringList{QString::fromUtf8("📏 3,5 ft ≈ 1,07 m")};
     }
     void conversions()
     {
@@ -254,6 +264,12 @@ private slots:
         QTest::addRow("a whole word") << "5 aft" << "en" << QStringList{};
         QTest::addRow("a hyphen between number and unit") << "a 55-inch screen" << "en"
                                                           << QStringList{QString::fromUtf8("📏 55 in = 1,4 m")};
+        QTest::addRow("a half after the unit") << QString::fromUtf8("他跳了三英尺半。") << "zh"
+                                               << QStringList{QString::fromUtf8("📏 3,5 ft = 1,07 m")};
+        QTest::addRow("two and a half 斤") << QString::fromUtf8("两斤半") << "zh"
+                                          << QStringList{QString::fromUtf8("📏 2,5 斤 = 1,25 kg")};
+        QTest::addRow("a half before the unit") << QString::fromUtf8("半斤") << "zh"
+                                                << QStringList{QString::fromUtf8("📏 0,5 斤 = 250 g")};
         QTest::addRow("approximate") << QString::fromUtf8("十多英尺") << "zh"
                                      << QStringList{QString::fromUtf8("📏 10+ ft ≈ 3,05 m")};
         QTest::addRow("four lines at most")

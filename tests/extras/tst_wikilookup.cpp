@@ -296,26 +296,31 @@ private slots:
         QTest::addColumn<QString>("gloss");
         QTest::addColumn<EntryList>("entries");
         QTest::addColumn<bool>("expected");
+        // The word's capital is its own (true) or its sentence's.
+        QTest::addColumn<bool>("ownCapital");
         auto e = [](const QString &pinyin, const QStringList &defs) {
             Entry x;
             x.pinyin = pinyin;
             x.defs = defs;
             return x;
         };
-        QTest::addRow("Paris") << "Paris" << "fr" << "" << EntryList{} << true;
-        QTest::addRow("Rome") << "Rome" << "fr" << "" << EntryList{} << true;
-        QTest::addRow("Léa") << QString::fromUtf8("Léa") << "fr" << "" << EntryList{} << false;
-        QTest::addRow("paris") << "paris" << "fr" << "" << EntryList{} << false;
-        QTest::addRow("Plat ") << "tajine" << "fr" << "Plat marocain" << EntryList{} << true;
-        QTest::addRow("plat at the end") << "tajine" << "fr" << "un plat" << EntryList{} << false;
-        QTest::addRow("one character") << "A" << "fr" << "dish" << EntryList{} << false;
-        QTest::addRow("41 characters") << QString(41, u'A') << "fr" << "dish" << EntryList{} << false;
-        QTest::addRow("北京") << QString::fromUtf8("北京") << "zh" << "" << EntryList{e("Bei3 jing1", {"Beijing"})} << true;
-        QTest::addRow("饺子") << QString::fromUtf8("饺子") << "zh" << "" << EntryList{e("jiao3 zi5", {"dumpling"})} << true;
-        QTest::addRow("no entries") << QString::fromUtf8("某某") << "zh" << "" << EntryList{} << false;
+        QTest::addRow("a sentence's first word") << "Nous" << "fr" << "" << EntryList{} << false << false;
+        QTest::addRow("a sentence's first word, a dish") << "Tajine" << "fr" << "Plat marocain" << EntryList{} << true
+                                                         << false;
+        QTest::addRow("Paris") << "Paris" << "fr" << "" << EntryList{} << true << true;
+        QTest::addRow("Rome") << "Rome" << "fr" << "" << EntryList{} << true << true;
+        QTest::addRow("Léa") << QString::fromUtf8("Léa") << "fr" << "" << EntryList{} << false << true;
+        QTest::addRow("paris") << "paris" << "fr" << "" << EntryList{} << false << true;
+        QTest::addRow("Plat ") << "tajine" << "fr" << "Plat marocain" << EntryList{} << true << true;
+        QTest::addRow("plat at the end") << "tajine" << "fr" << "un plat" << EntryList{} << false << true;
+        QTest::addRow("one character") << "A" << "fr" << "dish" << EntryList{} << false << true;
+        QTest::addRow("41 characters") << QString(41, u'A') << "fr" << "dish" << EntryList{} << false << true;
+        QTest::addRow("北京") << QString::fromUtf8("北京") << "zh" << "" << EntryList{e("Bei3 jing1", {"Beijing"})} << true << true;
+        QTest::addRow("饺子") << QString::fromUtf8("饺子") << "zh" << "" << EntryList{e("jiao3 zi5", {"dumpling"})} << true << true;
+        QTest::addRow("no entries") << QString::fromUtf8("某某") << "zh" << "" << EntryList{} << false << true;
         QTest::addRow("food in the fourth entry")
             << QString::fromUtf8("某某") << "zh" << ""
-            << EntryList{e("a1", {"x"}), e("b1", {"y"}), e("c1", {"z"}), e("d1", {"food"})} << false;
+            << EntryList{e("a1", {"x"}), e("b1", {"y"}), e("c1", {"z"}), e("d1", {"food"})} << false << true;
     }
     void candidates()
     {
@@ -324,7 +329,8 @@ private slots:
         QFETCH(QString, gloss);
         QFETCH(EntryList, entries);
         QFETCH(bool, expected);
-        QCOMPARE(WikiLookup::isCandidate(word, lang, entries, gloss), expected);
+        QFETCH(bool, ownCapital);
+        QCOMPARE(WikiLookup::isCandidate(word, lang, entries, gloss, ownCapital), expected);
     }
 };
 

@@ -13,7 +13,6 @@ private slots:
     {
         const QList<CreditRow> &rows = creditRows();
         const QStringList sources{"CC-CEDICT",
-                                  "CFDICT",
                                   "ECDICT",
                                   "Wiktionnaire / Wiktionary (via Wiktextract / Kaikki)",
                                   "Lexique",
@@ -33,17 +32,17 @@ private slots:
         QStringList licences;
         for (const CreditRow &r : rows)
             licences << r.licence;
-        QCOMPARE(licences, (QStringList{"CC BY-SA 4.0", "CC BY-SA 3.0", "MIT", "CC BY-SA 4.0", "CC BY-SA 4.0", "BSD",
+        QCOMPARE(licences, (QStringList{"CC BY-SA 4.0", "MIT", "CC BY-SA 4.0", "CC BY-SA 4.0", "BSD",
                                         "CC BY 2.0 FR", "CC BY 4.0", "CC BY-SA / domaine public", "CC BY-SA 4.0"}));
-        QCOMPARE(rows.at(4).link, rows.at(9).link);
+        QCOMPARE(rows.at(3).link, rows.at(8).link);
         // Every other row has a page of its own.
         QSet<QString> links;
         for (const CreditRow &r : rows)
             links.insert(r.link);
         QCOMPARE(links.size(), rows.size() - 1);
-        QVERIFY(!rows.at(9).source.contains(QChar(0x00A0)));
-        QVERIFY(rows.at(9).source.contains(QStringLiteral("française : ")));
-        QVERIFY(rows.at(8).source.contains(u'\''));
+        QVERIFY(!rows.at(8).source.contains(QChar(0x00A0)));
+        QVERIFY(rows.at(8).source.contains(QStringLiteral("française : ")));
+        QVERIFY(rows.at(7).source.contains(u'\''));
         // The same list each time, whoever asks.
         const QList<CreditRow> first = rows;
         QCOMPARE(creditRows().size(), first.size());

@@ -3,6 +3,7 @@
 // the read buffer's edges; mapped from the installed data folder and the
 // build's, read from any other, answering the same either way, and a mapped
 // file replaced by a new one renamed over it still answering from the old.
+#include "builtdata.h"
 #include "datafiles.h"
 #include "keyedlines.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,16 @@ std::optional<QByteArrayView> wordOf(QByteArrayView line)
     if (tab <= 0)
         return std::nullopt;
     return line.first(tab);
+}
+
+// What befalls the file as its first line is read, once.
+std::function<void()> whileRead;
+
+std::optional<QByteArrayView> wordOfWhileChanged(QByteArrayView line)
+{
+    if (whileRead)
+        std::exchange(whileRead, nullptr)();
+    return wordOf(line);
 }
 
 void write(const QString &path, const QByteArray &bytes)
@@ -185,6 +198,48 @@ private slots:
         QVERIFY(!lines.last("a"));
     }
 
+    // A list rewritten in place while it is read (a data step or an editor
+    // writing over it) is refused whole, mapped or read: the lines indexed
+    // would not be those of the file held.
+    void aFileChangedWhileReadIsRefused_data()
+    {
+        QTest::addColumn<bool>("mapped");
+        QTest::addColumn<bool>("grown"); // else cut short
+        QTest::addRow("read, grown") << false << true;
+        QTest::addRow("read, cut short") << false << false;
+        QTest::addRow("mapped, grown") << true << true;
+    }
+    void aFileChangedWhileReadIsRefused()
+    {
+        QFETCH(bool, mapped);
+        QFETCH(bool, grown);
+        QTemporaryDir dir;
+        InstalledFolder installed;
+        const QString path = mapped ? installed.file(u"changing.tsv"_qs) : dir.filePath(u"changing.tsv"_qs);
+        // Cut short past the first read of the buffer, it must be longer
+        // than one.
+        write(path, grown ? QByteArray("a\t1\nb\t2\n") : bigList("v"));
+        whileRead = [&] {
+            QFile f(path);
+            if (grown) {
+                if (!f.open(QIODevice::Append) || f.write("c\t3\n") != 4)
+                    qFatal("cannot append to %s", qPrintable(path));
+            } else if (!f.resize(100)) {
+                qFatal("cannot cut %s", qPrintable(path));
+            }
+        };
+        KeyedLines lines;
+        const bool loaded = lines.load(path, wordOfWhileChanged);
+        QVERIFY2(!whileRead, "the file was not changed during the read");
+        QVERIFY(!loaded);
+        QCOMPARE(lines.count(), size_t(0));
+        QVERIFY(!lines.last("a"));
+        QVERIFY(!lines.last("w00000"));
+        // Read again once it is still, it is taken.
+        QVERIFY(lines.load(path, wordOf));
+        QCOMPARE(lines.isMapped(), mapped);
+    }
+
     // Mapped in the installed folder and read elsewhere, a list crossing
     // the read buffer's edges answers the same.
     void mappedAnswersAsRead_data()
@@ -232,9 +287,8 @@ private slots:
     // The build's data folder is one whose files are only replaced whole.
     void theBuildsFolderIsMapped()
     {
-        const QString built = QDir(QStringLiteral(ORLYN_BUILT_DATA)).filePath(u"places.tsv"_qs);
-        if (!QFileInfo::exists(built))
-            QSKIP("data/generated was not built (scripts/build-data.sh)");
+        REQUIRE_BUILT_DATA(u"places.tsv"_qs);
+        const QString built = BuiltData::path(u"places.tsv"_qs);
         KeyedLines lines;
         QVERIFY(lines.load(built, wordOf));
         QVERIFY(lines.isMapped());

@@ -36,7 +36,8 @@ public:
         glosses << gloss;
         return place;
     }
-    bool isSummaryCandidate(const QString &, const QString &, const QString &, const EntryList &) const override
+    bool isSummaryCandidate(const QString &, const QString &, const QString &, const EntryList &, const QString &,
+                            qsizetype) const override
     {
         return candidate;
     }
@@ -345,8 +346,8 @@ private slots:
         LookupRig rig;
         const EntryList entries{{QStringLiteral("頭髮"), QStringLiteral("头发"), QStringLiteral("tou2 fa5"),
                                  {QStringLiteral("hair (on the head)")}},
-                                {QStringLiteral("頭發"), QStringLiteral("头发"), QStringLiteral("tou2 fa1"),
-                                 {QStringLiteral("other")}}};
+                                {QStringLiteral("頭發"), QStringLiteral("头发"), QStringLiteral("tou2 fa5"),
+                                 {QStringLiteral("old variant of 頭髮")}}};
         rig.lookup->bubbles().showResult(HoverResult::chinese(QStringLiteral("头发"), entries, QString()), false,
                                          {10, 10});
         shownModel(rig)->save();
@@ -355,6 +356,22 @@ private slots:
         QCOMPARE(rig.kept->keptReading.simp, QStringLiteral("头发"));
         QCOMPARE(rig.kept->keptReading.trad, QStringLiteral("頭髮"));
         QCOMPARE(rig.kept->keptDefinition, QStringLiteral("hair (on the head)"));
+    }
+
+    // The entry shown first is the common word, not a name the dictionary
+    // lists before it: that one is kept, with its glosses as shown.
+    void chineseWordKeptWithTheCommonEntryBeforeAName()
+    {
+        LookupRig rig;
+        const EntryList entries{{QStringLiteral("水"), QStringLiteral("水"), QStringLiteral("Shui3"),
+                                 {QStringLiteral("surname Shui"), QStringLiteral("Shui ethnic group")}},
+                                {QStringLiteral("水"), QStringLiteral("水"), QStringLiteral("shui3"),
+                                 {QStringLiteral("water"), QStringLiteral("river (CL:條|条[tiao2])")}}};
+        rig.lookup->bubbles().showResult(HoverResult::chinese(QStringLiteral("水"), entries, QString()), false,
+                                         {10, 10});
+        shownModel(rig)->save();
+        QCOMPARE(rig.kept->keptReading.pinyin, QStringLiteral("shuǐ"));
+        QCOMPARE(rig.kept->keptDefinition, QStringLiteral("water; river"));
     }
 
     void anIdiomIsNotedAndItsCountShown_data()

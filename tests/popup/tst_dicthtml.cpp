@@ -66,6 +66,27 @@ private slots:
         QTest::addRow("trailing breaks go") << "a<br><br>" << "a";
     }
 
+    // The entry's text for the parser: a list item after its number, the
+    // lines inside a paragraph set apart, no label translated.
+    void numberedText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("numbered lists restart") << "<p><b>water</b></p><p><i>noun</i></p><ol><li>a liquid</li><li>a sea</li>"
+                                                   "</ol><p><i>verb</i></p><ol><li>supply with water</li></ol>"
+                                                << "water\nnoun\n1. a liquid\n2. a sea\nverb\n1. supply with water";
+        QTest::addRow("an example under a sense") << "<ol><li>a liquid<br>&quot;<i>drink it</i>&quot;</li></ol>"
+                                                  << u"1. a liquid • \"drink it\""_qs;
+        QTest::addRow("numbers written in the text stay as they are") << "<p>1. chat</p><p>2. jeu</p>"
+                                                                      << "1. chat\n2. jeu";
+    }
+    void numberedText()
+    {
+        QFETCH(QString, html);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        QTEST(DictHTML::numberedText(html), "text");
+    }
+
     void lineBreaks()
     {
         QFETCH(QString, html);

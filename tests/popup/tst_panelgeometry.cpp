@@ -186,6 +186,37 @@ private slots:
         QCOMPARE(r.value_or(QRectF()), fitted);
     }
 
+    // Less room on the panel's side of its word than the window's own least
+    // height: shortened to that room, the window system would lengthen it
+    // again over the word; it keeps its height and the screen alone places
+    // it.
+    void aPanelNeverShorterThanItsLeastHeight_data()
+    {
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QRectF>("fitted");
+        // The word from y 80 to 100 (points up from the screen's bottom),
+        // the screen from 0 to 200: 80 points under the word, 100 over it.
+        QTest::addRow("under the word") << QRectF(100, 0, 300, 80) << QRectF(100, 0, 300, 122);
+        QTest::addRow("over the word") << QRectF(100, 108, 300, 80) << QRectF(100, 78, 300, 122);
+    }
+    void aPanelNeverShorterThanItsLeastHeight()
+    {
+        QFETCH(QRectF, frame);
+        QFETCH(QRectF, fitted);
+        PanelGeometry::FitInput in;
+        in.frame = frame;
+        in.fitting = QSizeF(300, 100);
+        in.strip = 22;
+        in.limits = {0, 1200};
+        in.least = 120;
+        in.visible = QRectF(0, 0, 1440, 200);
+        in.word = QRectF(150, 80, 60, 20);
+        const std::optional<QRectF> r = PanelGeometry::fitToContent(in);
+        QVERIFY(r);
+        QVERIFY(r->height() >= in.least);
+        QCOMPARE(*r, fitted);
+    }
+
     // A bubble placed by its word whose content then changes height: the
     // definition lays out after the first showing, its view empty for a
     // moment. The window is never shorter than its own least height (its

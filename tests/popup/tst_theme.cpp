@@ -1,3 +1,4 @@
+#include "loc.h"
 #include "panellook.h"
 #include "settings.h"
 #include "testplatform.h"
@@ -16,7 +17,7 @@ private slots:
     {
         QTest::addColumn<qint64>("stored");
         QTest::addColumn<QString>("name");
-        QTest::addRow("9: the last, glass") << qint64(9) << "Verre (clair / sombre, comme le Mac)";
+        QTest::addRow("9: the last, glass") << qint64(9) << "Verre (translucide, clair ou sombre comme le bureau)";
         QTest::addRow("-1: the first, system") << qint64(-1) << "Système";
         QTest::addRow("3: dark") << qint64(3) << "Sombre";
     }
@@ -27,6 +28,32 @@ private slots:
         QFETCH(QString, name);
         Settings::shared().popupTheme.set(stored);
         QCOMPARE(Theme::current().name, name);
+    }
+
+    // The glass theme is named for what it shows on this desktop, in every
+    // interface language: see-through, light or dark as the desktop is.
+    void glassNamedForThisDesktop_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("seeThrough");
+        QTest::addRow("French") << "fr" << "translucide";
+        QTest::addRow("English") << "en" << "see-through";
+        QTest::addRow("Polish") << "pl" << u"półprzezroczyste"_qs;
+        QTest::addRow("Russian") << "ru" << u"полупрозрачное"_qs;
+        QTest::addRow("Thai") << "th" << u"โปร่งแสง"_qs;
+        QTest::addRow("simplified Chinese") << "zh" << u"半透明"_qs;
+        QTest::addRow("traditional Chinese") << "zh-Hant" << u"半透明"_qs;
+    }
+    void glassNamedForThisDesktop()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, seeThrough);
+        Settings::shared().uiLang.set(ui);
+        for (const Theme &theme : Theme::all())
+            QVERIFY2(!Loc::t(theme.name).contains(QStringLiteral("Mac")), qPrintable(Loc::t(theme.name)));
+        const QString glass = Loc::t(Theme::all().at(6).name);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        QVERIFY2(glass.contains(seeThrough), qPrintable(glass));
     }
 
     void table()

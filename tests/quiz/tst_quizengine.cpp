@@ -387,7 +387,9 @@ private slots:
         QTest::addRow("王, after the surname") << "王" << "king or monarch";
         QTest::addRow("水, after the surname") << "水" << "water";
         QTest::addRow("人, one entry") << "人" << "person";
-        QTest::addRow("长, its first reading") << "长" << "long";
+        // The reading the bubble lists first, by how common the character
+        // table counts it.
+        QTest::addRow("长, the bubble's first reading") << "长" << "chief";
         QTest::addRow("日, a bound form") << "日" << "sun";
         QTest::addRow("北京, only a name") << "北京" << "Beijing municipality, capita…";
     }

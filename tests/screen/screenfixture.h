@@ -53,13 +53,13 @@ struct ScreenFixture
         s.englishLexiconHas = [this](const QString &w) { return englishLexicon.contains(w); };
         s.frenchLexiconHas = [this](const QString &w) { return frenchLexicon.contains(w); };
         s.polishLexiconHas = [this](const QString &w) { return polishLexicon.contains(w); };
-        s.frenchInfinitive = [this](const QString &w, const QString &) -> std::optional<QString> {
-            const auto it = frenchInfinitives.constFind(w.toLower());
+        s.frenchInfinitive = [this](const WordInSentence &w) -> std::optional<QString> {
+            const auto it = frenchInfinitives.constFind(w.word.toLower());
             return it == frenchInfinitives.cend() ? std::nullopt : std::optional<QString>(*it);
         };
         s.frenchConjugate = [](const QString &inf) -> std::optional<Conjugation> { return table(inf); };
-        s.englishInfinitive = [this](const QString &w, const QString &) -> std::optional<QString> {
-            const auto it = englishBases.constFind(w);
+        s.englishInfinitive = [this](const WordInSentence &w) -> std::optional<QString> {
+            const auto it = englishBases.constFind(w.word);
             return it == englishBases.cend() ? std::nullopt : std::optional<QString>(*it);
         };
         s.englishForms = [](const QString &base) -> std::optional<Conjugation> { return table(base); };

@@ -51,6 +51,18 @@ private:
     mutable QList<const uchar *> m_pixels;
 };
 
+// The dictionary the build makes, loaded once; empty when it is missing.
+const CEDict &builtDictionary()
+{
+    static CEDict dict;
+    static const bool loaded = [] {
+        dict.load(QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt"), QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv"));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+    return dict;
+}
+
 } // namespace
 
 // A region read on this desktop's recogniser: the region's own text in
@@ -108,6 +120,49 @@ private slots:
         const QString text = RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(
             image, *m_recognizer, m_dict, RegionRecognition::regionLanguages(0, 0, 0, 0)));
         QCOMPARE(text, expected);
+    }
+
+    // A line of each CJK script reads in its own script, with the languages
+    // of a Chinese and Japanese reader and with every language on, judged
+    // by the dictionary the build makes: a Japanese line is no Chinese
+    // misreading, and neither Chinese script turns into the other.
+    void readsEachScript_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("seven");
+        const QString japanese = QString::fromUtf8("私は毎日図書館で本を読みます。");
+        const QString simplified = QString::fromUtf8("他见多识广，我们今天去公园散步。");
+        const QString traditional = QString::fromUtf8("他見多識廣，我們今天去公園散步。");
+        for (const int pixels : {18, 22, 28, 40})
+            for (const bool seven : {false, true}) {
+                const char *langs = seven ? "seven" : "two";
+                QTest::addRow("japanese, %d px, %s", pixels, langs) << japanese << "Noto Sans CJK JP" << pixels << seven;
+                QTest::addRow("simplified, %d px, %s", pixels, langs)
+                    << simplified << "Noto Sans CJK SC" << pixels << seven;
+                QTest::addRow("traditional, %d px, %s", pixels, langs)
+                    << traditional << "Noto Sans CJK TC" << pixels << seven;
+            }
+    }
+    void readsEachScript()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, seven);
+        const CEDict &dict = builtDictionary();
+        QVERIFY2(!dict.map().isEmpty(), "the built data is missing (scripts/build-data.sh)");
+        QFont font(family);
+        font.setPixelSize(pixels);
+        const QSize region(QFontMetrics(font).horizontalAdvance(shown) + 24, QFontMetrics(font).height() + 20);
+        const QImage image = RegionRecognition::padSmallImage(drawn(region, {shown}, family, pixels));
+        // Two languages: Chinese (both scripts, always read) and Japanese.
+        const QStringList languages = seven ? RegionRecognition::regionLanguages(0, 0, 0, 0)
+                                            : RegionRecognition::regionLanguages(0, 2, 2, 2);
+        const QString text = RegionRecognition::cleanRegionText(
+            RegionRecognition::recognizeRegion(image, *m_recognizer, dict, languages));
+        QCOMPARE(text, shown.chopped(1));
     }
 
     // Each pass is handed pixels of its own: none shares its image's data

@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "hoverlookup.h"
 
 #include <QFile>
@@ -16,8 +17,7 @@ private slots:
     void initTestCase()
     {
         const QString path = QStringLiteral(ORLYN_BUILT_DATA "/ja-dict.tsv");
-        if (!QFileInfo::exists(path))
-            QSKIP("the data folder has not been built (scripts/build-data.sh)");
+        REQUIRE_BUILT_DATA(QStringLiteral("ja-dict.tsv"));
         m_dict = std::make_unique<WikiDict>(QStringLiteral("ja-dict"), path);
         QVERIFY(m_dict->lineCount() > 1000);
     }

@@ -1,8 +1,10 @@
 #include "ocrbandreader.h"
 #include "pixeltextwindow.h"
+#include "recognitionfakes.h"
 #include "tesseractrecognizer.h"
 #include "x11screencapture.h"
 
+#include <QPainter>
 #include <QTest>
 
 // Lines that are only pixels in another program's window, read under a band
@@ -58,6 +60,96 @@ private slots:
                          QPoint(kPixelWindowAt.x() + 500, int(where.value(to).y()) + 30));
         OcrBandReader reader(recognizer, capture, [languages] { return languages; });
         QCOMPARE(reader.readLines(band), expected);
+    }
+
+    // A Chinese line under the band keeps the script it is drawn in, with
+    // every language read: each Chinese model reads the other script's
+    // glyphs as its own, as surely (里 came back 裡).
+    void aChineseLineKeepsItsScript_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        const QString simplified = QString::fromUtf8("我们在公园里散步，他见多识广。");
+        const QString traditional = QString::fromUtf8("我們在公園裡散步，他見多識廣。");
+        const QString simplifiedWhere = QString::fromUtf8("你今天晚上去哪里，这里的东西很便宜。");
+        const QString traditionalWhere = QString::fromUtf8("你今天晚上去哪裡，這裡的東西很便宜。");
+        for (const int pixels : {16, 22, 28}) {
+            QTest::addRow("simplified, %d px", pixels) << simplified << "Noto Sans CJK SC" << pixels;
+            QTest::addRow("traditional, %d px", pixels) << traditional << "Noto Sans CJK TC" << pixels;
+            QTest::addRow("simplified where, %d px", pixels) << simplifiedWhere << "Noto Sans CJK SC" << pixels;
+            QTest::addRow("traditional where, %d px", pixels) << traditionalWhere << "Noto Sans CJK TC" << pixels;
+        }
+    }
+    void aChineseLineKeepsItsScript()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        auto screen = std::make_shared<MemoryScreenCapture>();
+        screen->image = QImage(700, 80, QImage::Format_RGB32);
+        screen->image.fill(QColor(0x10, 0x10, 0x10));
+        {
+            QPainter p(&screen->image);
+            QFont font(family);
+            font.setPixelSize(pixels);
+            p.setFont(font);
+            p.setPen(QColor(0xf0, 0xf0, 0xf0));
+            p.drawText(QPointF(20, 40 + pixels / 3.0), shown);
+        }
+        const QStringList seven{"zh-Hans", "zh-Hant", "th-TH", "ja-JP", "ru-RU", "fr-FR", "en-US", "pl-PL"};
+        OcrBandReader reader(recognizer, screen, [seven] { return seven; });
+        QCOMPARE(reader.readLines(QRect(0, 0, 700, 80)), QStringList{shown});
+    }
+
+    // A recogniser surer of the other script's reading of a line (as the
+    // traditional model read 里 as 裡): the glyphs' shapes decide, and the
+    // script drawn stands whichever reading comes first.
+    void theDrawnScriptStands_data()
+    {
+        QTest::addColumn<bool>("traditionalDrawn");
+        QTest::addRow("simplified drawn, traditional read surer") << false;
+        QTest::addRow("traditional drawn, simplified read surer") << true;
+    }
+    void theDrawnScriptStands()
+    {
+        QFETCH(bool, traditionalDrawn);
+        const QString simplified = QString::fromUtf8("这里的东西");
+        const QString traditional = QString::fromUtf8("這裡的東西");
+        auto screen = std::make_shared<MemoryScreenCapture>();
+        screen->image = QImage(400, 60, QImage::Format_RGB32);
+        screen->image.fill(Qt::white);
+        constexpr int kCell = 28;
+        {
+            QPainter p(&screen->image);
+            QFont font(QLatin1String(traditionalDrawn ? "Noto Sans CJK TC" : "Noto Sans CJK SC"));
+            font.setPixelSize(kCell);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            const QString shown = traditionalDrawn ? traditional : simplified;
+            for (qsizetype i = 0; i < shown.size(); ++i)
+                p.drawText(QRect(20 + int(i) * kCell, 16, kCell, kCell), Qt::AlignCenter, shown.mid(i, 1));
+        }
+        const auto line = [&](const QString &text, const QString &language, double confidence) {
+            TextRecognizer::Line l;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QRectF cell(20 + i * kCell, 16, kCell, kCell);
+                l.words << TextRecognizer::Word{text.mid(i, 1), cell, confidence, {confidence}};
+                l.inkRuns << std::pair(cell.left() + 2, cell.right() - 2);
+            }
+            l.box = QRectF(20, 16, text.size() * kCell, kCell);
+            l.confidence = confidence;
+            l.language = language;
+            return l;
+        };
+        // The other script's reading comes first, surer.
+        const TextRecognizer::Line wrong = traditionalDrawn ? line(simplified, "zh-Hans", 96) : line(traditional, "zh-Hant", 96);
+        const TextRecognizer::Line right = traditionalDrawn ? line(traditional, "zh-Hant", 91) : line(simplified, "zh-Hans", 91);
+        auto scripted = std::make_shared<ScriptedTextRecognizer>();
+        scripted->set(QStringLiteral("zh-Hans"), {wrong, right});
+        scripted->set(QStringLiteral("zh-Hant"), {wrong, right});
+        OcrBandReader reader(scripted, screen, [] { return QStringList{"zh-Hans", "zh-Hant", "fr-FR"}; });
+        QCOMPARE(reader.readLines(QRect(0, 0, 400, 60)), QStringList{traditionalDrawn ? traditional : simplified});
     }
 };
 

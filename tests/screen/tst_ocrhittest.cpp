@@ -50,6 +50,12 @@ private slots:
             << QList<OCRLine>{abc} << QPointF(99, 110) << "abcdef" << 0;
         QTest::addRow("shared edge: the first of the two")
             << QList<OCRLine>{abc} << QPointF(120, 110) << "abcdef" << 1;
+        QTest::addRow("edge shared by a blank and a letter: the letter")
+            << QList<OCRLine>{line("ab cd", 100, 100, 10, 20)} << QPointF(130, 110) << "ab cd" << 3;
+        QTest::addRow("edge shared by a letter and a blank: the letter")
+            << QList<OCRLine>{line("ab cd", 100, 100, 10, 20)} << QPointF(120, 110) << "ab cd" << 1;
+        QTest::addRow("inside a blank: the blank")
+            << QList<OCRLine>{line("ab cd", 100, 100, 10, 20)} << QPointF(125, 110) << "ab cd" << 2;
         QTest::addRow("two near lines: the first reported wins")
             << QList<OCRLine>{line("first", 0, 100, 10, 20), line("second", 0, 118, 10, 20)} << QPointF(5, 119)
             << "first" << 0;

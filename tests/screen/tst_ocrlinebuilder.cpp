@@ -83,6 +83,45 @@ private slots:
         }
     }
 
+    // 我们今天去北京大学图书馆看书。 Il pleut. at 28 px as the simplified
+    // model read it (its words and the band's ink runs): the full stop inks
+    // a third of its cell, and weighed as a whole character it pulled every
+    // box before it one character left (们 a sliver, 看 on 馆).
+    void aCjkFullStopBeforeLatinWordsKeepsTheBoxesOnTheirGlyphs()
+    {
+        TextRecognizer::Line line;
+        line.box = QRectF(41, 52, 522, 32);
+        const QList<std::pair<QString, QRectF>> words{
+            {"我", {41, 53, 40, 26}},   {"们", {84, 54, 10, 25}},  {"今天", {108, 53, 43, 26}},
+            {"去", {163, 53, 28, 26}},  {"北京", {196, 53, 56, 26}}, {"大", {251, 48, 26, 44}},
+            {"学", {276, 52, 14, 27}},  {"图", {303, 54, 15, 25}},  {"书馆", {331, 53, 43, 26}},
+            {"看", {389, 53, 13, 26}},  {"书", {416, 53, 14, 26}},  {"。ll", {469, 54, 12, 23}},
+            {"pleut.", {491, 54, 72, 30}}};
+        for (const auto &[text, box] : words) {
+            TextRecognizer::Word w;
+            w.text = text;
+            w.box = box;
+            line.words << w;
+        }
+        line.inkRuns = {{41, 67},   {69, 76},   {77, 94},   {97, 123},  {125, 151}, {153, 179}, {181, 191},
+                        {196, 207}, {210, 234}, {237, 263}, {265, 291}, {294, 318}, {321, 347}, {349, 374},
+                        {377, 403}, {405, 431}, {433, 442}, {469, 472}, {476, 481}, {490, 504}, {507, 512},
+                        {514, 527}, {531, 544}, {547, 556}, {559, 563}};
+        const auto built = OcrLineBuilder::build(line, QSize(840, 130));
+        QVERIFY(built);
+        QCOMPARE(built->text, QStringLiteral("我们今天去北京大学图书馆看书。ll pleut."));
+        // Each character's box on its glyph: 们 over both its runs, 看 and
+        // the full stop on theirs.
+        const QList<std::pair<qsizetype, std::pair<double, double>>> glyphs{
+            {1, {69, 94}}, {2, {97, 123}}, {12, {377, 403}}, {13, {405, 431}}, {14, {433, 442}}};
+        for (const auto &[at, ink] : glyphs) {
+            const QRectF &b = built->boxes[at];
+            QVERIFY2(b.left() <= ink.first && b.right() >= ink.second && b.left() > ink.first - 5 &&
+                         b.right() < ink.second + 30,
+                     qPrintable(QStringLiteral("%1: %2-%3").arg(at).arg(b.left()).arg(b.right())));
+        }
+    }
+
     void cutsFollowTheInk_data()
     {
         QTest::addColumn<QList<double>>("widths");

@@ -300,6 +300,48 @@ private slots:
         QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
     }
 
+    // A Chinese sentence before a Japanese one on the same line: the
+    // Japanese model reads the Chinese words as they stand and is surer of
+    // its line, which the Chinese models misread past the kana; and its
+    // kana stand two characters from the pointer, past the sentence's end.
+    // The characters near the pointer tell its script: the Chinese word.
+    void theCharactersNearThePointerTellItsScript_data()
+    {
+        QTest::addColumn<QString>("chinese");   // the pointer on character 2
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("key");
+        QTest::addRow("a Chinese word before a Japanese sentence")
+            << QString::fromUtf8("是中国。本将该") << QString::fromUtf8("是中國。お茶は") << QString::fromUtf8("zh:中国");
+        QTest::addRow("a Japanese word with its kana") << QString::fromUtf8("是中国将该") << QString::fromUtf8("是中國は茶")
+                                                      << QString::fromUtf8("ja:中國");
+    }
+    void theCharactersNearThePointerTellItsScript()
+    {
+        QFETCH(QString, chinese);
+        QFETCH(QString, japanese);
+        QFETCH(QString, key);
+        // Sure of the Chinese sentence, unsure of what the kana became.
+        TextRecognizer::Line zh = readLine(chinese, 2, 60);
+        zh.language = "zh-Hans";
+        QList<double> chineseSure;
+        for (qsizetype i = 0; i < TextCuts::count(chinese); ++i)
+            chineseSure << (i < 4 ? 99 : 30);
+        for (TextRecognizer::Word &w : zh.words) {
+            w.symbolConfidences = chineseSure.mid(0, TextCuts::count(w.text));
+            chineseSure = chineseSure.mid(TextCuts::count(w.text));
+        }
+        recognizer->set("zh-Hans", {zh});
+        TextRecognizer::Line ja = readLine(japanese, 2, 90);
+        ja.language = "ja-JP";
+        for (TextRecognizer::Word &w : ja.words)
+            w.symbolConfidences = QList<double>(TextCuts::count(w.text), 99);
+        recognizer->set("ja-JP", {ja});
+        Snapshot s;
+        s.zh = s.ja = true;
+        const OcrStage::Outcome out = read(s);
+        QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
+    }
+
     void weighsThePasses_data()
     {
         QTest::addColumn<QStringList>("langs");

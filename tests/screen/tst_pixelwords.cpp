@@ -1,4 +1,5 @@
 #include "bubblepresenter.h"
+#include "builtdata.h"
 #include "cedict.h"
 #include "lookupfakes.h"
 #include "ocrpasses.h"
@@ -73,7 +74,7 @@ private slots:
     {
         f.install();
         const QString built = QStringLiteral(ORLYN_BUILT_DATA "/");
-        QVERIFY2(QFile::exists(built + "cedict.txt"), "the built data is missing: run scripts/build-data.sh");
+        REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"), QStringLiteral("unihan.tsv"), QStringLiteral("wordfreq.tsv"));
         dict.load(built + "cedict.txt", built + "unihan.tsv", built + "wordfreq.tsv");
         QVERIFY(dict.loaded());
         recognizer = std::make_shared<TesseractRecognizer>();
@@ -131,6 +132,70 @@ private slots:
                                                            QPointF(window) + at, 1.0, dict, snapshot);
         QVERIFY2(outcome.result, qPrintable(outcome.step));
         QCOMPARE(outcome.result->key(), word);
+    }
+
+    // A terminal (xterm) beside the black desktop, at the screen's top edge
+    // and lower down: a rest on the line's first letter, on its first ink
+    // column, and on a later word's first ink column finds the line there,
+    // with the word under the pointer.
+    void aTerminalLineByTheDesktopIsReadAtThePointer_data()
+    {
+        QTest::addColumn<int>("screenY"); // where the saved capture's top stands
+        QTest::addColumn<QPointF>("at");  // in the saved capture
+        QTest::addColumn<QString>("word");
+        for (const int y : {0, 300})
+            QTest::addRow("first ink column of school's s, screen y %d", y) << y << QPointF(214, 19) << "school";
+    }
+    void aTerminalLineByTheDesktopIsReadAtThePointer()
+    {
+        QFETCH(int, screenY);
+        QFETCH(QPointF, at);
+        QFETCH(QString, word);
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(Qt::black);
+        QPainter(&screen->image)
+            .drawImage(QPoint(0, screenY), QImage(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/screen-top-xterm.png")));
+        OcrPasses passes(recognizer, screen, OCRCache::shared());
+        const QList<OcrHitTest::Hit> hits = passes.ocrHits({QStringLiteral("latin")}, at + QPointF(0, screenY), 1.0,
+                                                           {QStringLiteral("en")})
+                                                .value(QStringLiteral("latin"));
+        QVERIFY2(!hits.isEmpty(), "no line read under the pointer");
+        const OcrHitTest::Hit &hit = hits.first();
+        // The word that holds the hit's character.
+        const qsizetype from = hit.text.lastIndexOf(u' ', hit.index) + 1;
+        const qsizetype space = hit.text.indexOf(u' ', hit.index);
+        const QString read = hit.text.mid(from, space < 0 ? -1 : space - from);
+        QVERIFY2(read == word, qPrintable(hit.text + QStringLiteral(" at ") + QString::number(hit.index)));
+    }
+
+    // A GTK label without accessibility, 我们今天去北京大学图书馆看书。 Il
+    // pleut., read by a reader whose script is guessed: rests along it one
+    // after the other, each on the lines the one before cached. The
+    // simplified model's boxes put the pointer a character off (我们 touch,
+    // and the Latin words after them skew the widths), which laid its
+    // reading against the traditional one's at the wrong place: each
+    // contradicted the other at 看书, and nothing showed.
+    void laterRestsAlongAMixedLineReadTheirWords()
+    {
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(Qt::black);
+        const QPoint window(40, 300);
+        QPainter(&screen->image)
+            .drawImage(window, QImage(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtk28-pleut.png")));
+        OcrPasses passes(
+            recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hant"); }, [] { return false; });
+        Snapshot snapshot;
+        snapshot.zh = snapshot.fr = snapshot.en = true;
+        const QList<std::pair<double, QString>> rests{
+            {266, "zh:图书馆"}, {490, ""}, {350, "zh:看书"}, {378, "zh:看书"}, {266, "zh:图书馆"}};
+        for (const auto &[x, word] : rests) {
+            const OcrStage::Outcome out = passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")},
+                                                           QPointF(window) + QPointF(x, 40), 1.0, dict, snapshot);
+            if (!word.isEmpty())
+                QVERIFY2(out.result && out.result->key() == word,
+                         qPrintable(QString::number(x) + u' ' + (out.result ? out.result->key() : QString()) +
+                                    QStringLiteral(" after ") + out.step));
+        }
     }
 
     void aCharacterReadsItsWordOrNothing_data()
@@ -257,6 +322,11 @@ private slots:
             << "gtk28-latin" << QPointF(70, 40) << "zh-Hant" << false << "zh:图书馆";
         QTest::addRow("GTK line with Latin words, on 馆") << "gtk28-latin" << QPointF(126, 40) << "zh-Hans" << true
                                                           << "zh:图书馆";
+        // A line of French, English, Chinese and Japanese sentences: the
+        // kana of the Japanese one do not make the Chinese words Japanese.
+        for (const auto &[name, x] : {std::pair("图", 482), std::pair("书", 510), std::pair("馆", 538)})
+            QTest::addRow("GTK line of four languages, on %s", name)
+                << "gtk28-mixed" << QPointF(x, 42) << "zh-Hans" << true << "zh:图书馆";
         QTest::addRow("xterm, Japanese, on 大") << "xterm-japanese" << QPointF(91, 17) << "zh-Hans" << true << "";
         QTest::addRow("xterm, Japanese, on は") << "xterm-japanese" << QPointF(51, 17) << "zh-Hans" << true << "";
     }

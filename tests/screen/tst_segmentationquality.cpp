@@ -4,6 +4,7 @@
 // of running text and talk at the pointer. Each score has a floor that the
 // finder reaches today; the figures are printed for the record.
 
+#include "builtdata.h"
 #include "cedict.h"
 #include "hoverlookup.h"
 
@@ -52,11 +53,7 @@ class SegmentationQualityTest : public QObject
 private slots:
     void initTestCase()
     {
-        // CI builds the data before the tests: missing data is a fault here.
-        for (const char *name : {"cedict.txt", "unihan.tsv", "ja-dict.tsv"})
-            if (!QFileInfo::exists(QStringLiteral(ORLYN_BUILT_DATA "/") + QString::fromLatin1(name)))
-                QFAIL(qPrintable(QStringLiteral("the built data is missing (%1): run ./scripts/build-data.sh first")
-                                     .arg(QString::fromLatin1(name))));
+        REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"), QStringLiteral("unihan.tsv"), QStringLiteral("ja-dict.tsv"));
         CEDict::shared().load(QStringLiteral(ORLYN_BUILT_DATA "/cedict.txt"),
                               QStringLiteral(ORLYN_BUILT_DATA "/unihan.tsv"));
         QVERIFY(CEDict::shared().loaded());

@@ -222,13 +222,72 @@ private slots:
         m->selectTab(SentenceModel::Concept);
         m->selectTab(SentenceModel::Concept);
         QCOMPARE(f.concepts.size(), size_t(1));
-        f.concepts.front().second(std::nullopt);
-        QCOMPARE(*m->conceptText, QStringLiteral("L'IA n'a pas pu répondre."));
+        f.concepts.front().second(QStringLiteral("Une pluie."));
+        QCOMPARE(*m->conceptText, QStringLiteral("Une pluie."));
         QCOMPARE(f.pins, 4);
 
         m->selectTab(SentenceModel::Translate);
         QCOMPARE(m->tab, int(SentenceModel::Translate));
         QCOMPARE(f.asked.size(), size_t(3));
+    }
+
+    // A failed request is said in the tab, never kept as its answer: the
+    // tab asks again when chosen again and when the AI comes back, and the
+    // answer then replaces the failure.
+    void aFailureIsNoAnswer_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("failure"); // empty: no answer at all
+        QTest::addRow("break-down, model gone") << int(SentenceModel::Breakdown)
+                                                << u"⚠️ Le modèle local n'est pas disponible"_qs;
+        QTest::addRow("break-down, paused") << int(SentenceModel::Breakdown) << u"⏸ En pause"_qs;
+        QTest::addRow("correction, model gone") << int(SentenceModel::Correct)
+                                                << u"⚠️ Le modèle local n'est pas disponible"_qs;
+        QTest::addRow("concept, no answer") << int(SentenceModel::Concept) << QString();
+        QTest::addRow("concept, model gone") << int(SentenceModel::Concept) << u"⚠️ Pas de réponse"_qs;
+    }
+    void aFailureIsNoAnswer()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, failure);
+        SentenceFixture f;
+        auto m = f.model(QStringLiteral("Il pleut."), QStringLiteral("fr"), {"en"});
+        const auto requests = [&f, tab] { return tab == SentenceModel::Concept ? f.concepts.size() : f.asked.size(); };
+        const auto answer = [&f, tab](const QString &text, bool none) {
+            if (tab == SentenceModel::Concept)
+                f.concepts.back().second(none ? std::nullopt : std::optional<QString>(text));
+            else
+                f.asked.back().done(text);
+        };
+        const auto answered = [&m, tab]() -> std::optional<QString> {
+            return tab == SentenceModel::Breakdown ? m->analysis
+                   : tab == SentenceModel::Correct ? m->correction
+                                                   : m->conceptText;
+        };
+        const auto said = [&m, tab] {
+            return tab == SentenceModel::Breakdown ? m->analysisFailure
+                   : tab == SentenceModel::Correct ? m->correctionFailure
+                                                   : m->conceptFailure;
+        };
+        m->selectTab(tab);
+        QCOMPARE(requests(), size_t(1));
+        answer(failure, failure.isEmpty());
+        QVERIFY(!answered());
+        QCOMPARE(said(), failure.isEmpty() ? QStringLiteral("L'IA n'a pas pu répondre.") : failure);
+        // Chosen again: asked again.
+        m->selectTab(tab);
+        QCOMPARE(requests(), size_t(2));
+        answer(failure, failure.isEmpty());
+        // The AI comes back: the tab shown asks again by itself.
+        m->aiChanged();
+        QCOMPARE(requests(), size_t(3));
+        answer(QStringLiteral("Structure : Il + pleut"), false);
+        QCOMPARE(answered().value_or(QString()), QStringLiteral("Structure : Il + pleut"));
+        QVERIFY(said().isEmpty());
+        // Answered, it is asked no more.
+        m->aiChanged();
+        m->selectTab(tab);
+        QCOMPARE(requests(), size_t(3));
     }
 
     void noProviderOnlySwitchesTheTab()
@@ -346,6 +405,28 @@ private slots:
         QCOMPARE(f.extras->fetched, (QStringList{"Paris", "Rome"}));
         QCOMPARE(m->wikis.size(), 1);
         QVERIFY(m->chengyus.isEmpty());
+    }
+
+    // A capital that a sentence gives its first word, or a line in capitals
+    // gives every word, is no name.
+    void encyclopediaNamesLeaveTheSentencesCapitals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("fetched");
+        QTest::addRow("a second sentence's first word") << "Il pleut. Nous partons pour Marseille."
+                                                        << QStringList{"Marseille"};
+        QTest::addRow("after a quote") << u"Il dit : « Demain, Lyon. »"_qs << QStringList{"Lyon"};
+        QTest::addRow("a line in capitals") << u"AUJOURD’HUI NOUS FERMONS"_qs << QStringList{};
+    }
+    void encyclopediaNamesLeaveTheSentencesCapitals()
+    {
+        QFETCH(QString, text);
+        SentenceFixture f;
+        auto services = std::const_pointer_cast<SentenceServices>(f.services());
+        services->longestWord = [](const QString &t) { return t.left(1); };
+        auto m = std::make_shared<SentenceModel>(text, QStringLiteral("fr"), services);
+        m->findChengyusAndWikis();
+        QTEST(f.extras->fetched, "fetched");
     }
 
     void idiomsOfAChineseText()

@@ -53,8 +53,10 @@ private slots:
     {
         Settings::shared().uiLang.set(QStringLiteral("en"));
         const QString credits = GoingFurther::rows({}, false).constLast().text;
-        for (const char *source : {"ECDICT (MIT)", "CFDICT (CC BY-SA", "CC-CEDICT", "Wiktionary (CC BY-SA)"})
+        for (const char *source : {"ECDICT (MIT)", "CC-CEDICT", "Wiktionary (CC BY-SA)"})
             QVERIFY2(credits.contains(QString::fromUtf8(source)), source);
+        // No dictionary the user does not have.
+        QVERIFY2(!credits.contains(QStringLiteral("CFDICT")), qPrintable(credits));
         Settings::shared().uiLang.set(QStringLiteral("fr"));
     }
 };

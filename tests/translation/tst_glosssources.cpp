@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "cedict.h"
 #include "glosscandidates.h"
 #include "glosses.h"
@@ -229,8 +230,7 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, lang);
         QFETCH(QStringList, glosses);
-        if (!QFileInfo::exists(QStringLiteral(ORLYN_BUILT_DATA "/") + lang + QStringLiteral("-dict.tsv")))
-            QSKIP("data/generated was not built (scripts/build-data.sh)");
+        REQUIRE_BUILT_DATA(lang + QStringLiteral("-dict.tsv"));
         QCOMPARE(Glosses::wikiGlosses(word, base, lang, "en", std::nullopt, std::nullopt), glosses);
     }
 

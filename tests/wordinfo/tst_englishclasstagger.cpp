@@ -81,6 +81,33 @@ private slots:
         QTEST(tagger.lexicalClass(word, sentence, QStringLiteral("en")), "expected");
     }
 
+    // A word that stands twice is judged where it stands, with all the
+    // sentence before it, another class at each place.
+    void aWordAtItsPlace_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<std::optional<C>>("expected");
+        QTest::addRow("will: the modal") << "will" << "I will read the will." << 0 << std::optional(C::Verb);
+        QTest::addRow("will: the noun") << "will" << "I will read the will." << 1 << std::optional(C::Noun);
+        QTest::addRow("left: the verb") << "left" << "He left the left." << 0 << std::optional(C::Verb);
+        QTest::addRow("left: the noun") << "left" << "He left the left." << 1 << std::optional(C::Noun);
+    }
+    void aWordAtItsPlace()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(int, occurrence);
+        qsizetype at = sentence.indexOf(word);
+        for (int i = 0; i < occurrence; ++i)
+            at = sentence.indexOf(word, at + 1);
+        QVERIFY(at >= 0);
+        const EnglishClassTagger tagger(nullptr, QStringLiteral(ORLYN_TEST_DATA "/wordinfo/en-class.tsv"),
+                                        QStringLiteral(ORLYN_TEST_DATA "/wordinfo/wordnet"));
+        QTEST(tagger.lexicalClass(WordInSentence::placed(word, sentence, at), QStringLiteral("en")), "expected");
+    }
+
     void lemmasAreTheWrappedTaggers()
     {
         auto base = std::make_shared<FakeWordTagger>();

@@ -4,6 +4,7 @@
 // the kana shown.
 
 #include "bubblepath.h"
+#include "builtdata.h"
 #include "extras/extrastestenv.h"
 
 #include <QtTest>
@@ -21,8 +22,7 @@ private slots:
     void initTestCase()
     {
         env = std::make_unique<ExtrasTestEnv>();
-        if (!QFile::exists(kData + QStringLiteral("/ja-dict.tsv")))
-            QFAIL("the built data is missing: run ./scripts/build-data.sh before the tests");
+        REQUIRE_BUILT_DATA(QStringLiteral("ja-dict.tsv"));
         const QString missing = BubblePath::install(kData);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
@@ -64,6 +64,25 @@ private slots:
             {"道が二つに分かれる。", "分かれる", "分かれる"},
             {"箱に本を入れる。", "入れる", "入れる"},
             {"日本語ができる。", "できる", "できる"},
+            {"田舎に生まれた。", "生まれ", "生まれる"},
+            // A passive whose agent the sentence marks with に: the verb it
+            // comes from, though the list holds the passive as a verb.
+            {"母に知られた。", "知られ", "知る"},
+            {"犬に追われた。", "追われ", "追う"},
+            {"先生に叱られた。", "叱られ", "叱る"},
+            {"秘密を友達に知られた。", "知られ", "知る"},
+            // Verbs of their own that look derived keep their entry.
+            {"母に写真を見せる。", "見せる", "見せる"},
+            {"結果を先生に知らせる。", "知らせる", "知らせる"},
+            {"仕事を彼に任せる。", "任せる", "任せる"},
+            {"昼ご飯を早めに済ませる。", "済ませる", "済ませる"},
+            // An adverb with a meaning of its own is no adjective's form.
+            {"彼はよく笑う。", "よく", "よく"},
+            {"良く寝ました。", "良く", "良く"},
+            {"全く分からない。", "全く", "全く"},
+            {"多くの人が来た。", "多く", "多く"},
+            {"風が強く吹く。", "強く", "強い"},
+            {"遅く起きた。", "遅く", "遅い"},
             // The word a reader sees where the pointer rests: a word of the
             // list that would begin or end inside a word of the sentence is
             // not it (毎日本: 毎日 and 本, not 日本 "Japan").

@@ -584,6 +584,21 @@ private slots:
         twice("fr", "été", "Il a été malade pendant l'été.", "verbe", "être", "nom", "masculin");
         twice("fr", "leur", "Je leur donne leur livre.", "pronom", "", "déterminant", "possessif");
         twice("en", "saw", "I saw a saw in the shed.", "verbe", "see, passé", "nom", "");
+        // The second one keeps all the sentence before it: right after the
+        // same subject pronoun, nous and vous are the reflexive's object.
+        twice("fr", "nous", "Nous nous levons tôt.", "pronom", "personnel", "pronom", "réfléchi");
+        twice("fr", "vous", "Vous vous couchez tard.", "pronom", "personnel", "pronom", "réfléchi");
+        twice("fr", "porte", "La porte porte un numéro.", "nom", "féminin", "verbe", "porter");
+        twice("fr", "ferme", "Il ferme la ferme le soir.", "verbe", "fermer", "nom", "");
+        twice("en", "can", "I can open the can.", "verbe", "", "nom", "");
+        twice("en", "watch", "I watch my watch.", "verbe", "", "nom", "");
+        twice("en", "can", "They can can fruit.", "verbe", "", "verbe", "");
+        twice("en", "had", "I had had enough.", "verbe", "have", "verbe", "have");
+        twice("en", "ship", "The ship will ship today.", "nom", "", "verbe", "");
+        twice("en", "left", "She left the left door open.", "verbe", "leave", "adjectif", "");
+        // Negatives: another pronoun, or a comma between, is no reflexive.
+        twice("fr", "vous", "Vous, vous restez ici.", "pronom", "personnel", "pronom", "personnel");
+        twice("fr", "nous", "Nous vous voyons, et vous nous voyez.", "pronom", "personnel", "pronom", "personnel");
     }
     void aWordTwiceInItsSentence()
     {
@@ -596,6 +611,132 @@ private slots:
         const BubbleShown shown = BubblePath::rest(sentence, word, occurrence, BubblePath::reading(lang));
         QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
         checkNature(NatureInfo::Nature{shown.nature, shown.detail}, nature, detail);
+    }
+
+    // Right after a preposition a word of several classes is the noun the
+    // preposition governs, and says the noun's sound (a bowl of tears, a
+    // pipe of lead); an infinitive's "to" and a gerund keep their verb.
+    void englishAfterPreposition_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("line");
+        const char *rows[][3] = {
+            {"tears", "She filled a bowl of tears.", "/ˈtɪɹz/"},
+            {"tears", "The little boy was in tears.", "/ˈtɪɹz/"},
+            {"lead", "It is a pipe of lead.", "/ˈlɛd/"},
+            {"lead", "The old roof was made of lead.", "/ˈlɛd/"},
+            {"wind", "We walked home in wind and rain.", "/ˈwɪnd/"},
+            {"use", "The old lift is still in use.", "/ˈjus/"},
+            {"tears", "She wiped her face with tears.", "/ˈtɪɹz/"},
+            // Negatives: the verb after its subject, a modal or "to".
+            {"lead", "They lead the team.", "/ˈlid/"},
+            {"tears", "He tears the letter in two.", "/ˈtɛɹz/"},
+            {"use", "I use it every day.", "/ˈjuz/"},
+            {"wind", "Don't forget to wind the clock.", "/ˈwaɪnd/"},
+            {"tear", "Do not tear the paper.", "/ˈtɛɹ/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void englishAfterPreposition()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, line);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"en", qPrintable(shown.describe()));
+        QCOMPARE(shown.ipa(), line);
+    }
+
+    // Short everyday sentences whose every word both spell-checkers know
+    // are read in their own language, either way: function words vote.
+    void shortSentenceLanguage_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        const char *rows[][3] = {
+            {"I made a cake.", "made", "en"},      {"I made a cake.", "cake", "en"},
+            {"I have a dog.", "dog", "en"},        {"She is nice.", "nice", "en"},
+            {"We are late.", "late", "en"},        {"It is a rose.", "rose", "en"},
+            {"He sent a message.", "message", "en"}, {"The menu is long.", "menu", "en"},
+            {"They ate bananas.", "bananas", "en"}, {"This is my taxi.", "taxi", "en"},
+            {"Il a un chat.", "chat", "fr"},       {"Elle mange une pomme.", "pomme", "fr"},
+            {"Le menu est long.", "menu", "fr"},   {"Je prends le taxi.", "taxi", "fr"},
+            {"Une rose rouge.", "rose", "fr"},     {"Le message est court.", "message", "fr"},
+            {"Il est important.", "important", "fr"}, {"Nous avons faim.", "faim", "fr"},
+            {"Tu as un piano.", "piano", "fr"},    {"Elle adore le sport.", "sport", "fr"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void shortSentenceLanguage()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.result, qPrintable(sentence));
+        QTEST(shown.lang(), "lang");
+    }
+
+    // A form that opens its dictionary form keeps, as written, its own
+    // pronunciation and the note of its form (yeux: œil, /jø/, pluriel).
+    void formAsWritten_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("detail");
+        const char *rows[][4] = {
+            {"Elle a les yeux bleus.", "yeux", "/jø/", "masculin pluriel"},
+            {"J'ai mal aux yeux.", "yeux", "/jø/", "masculin pluriel"},
+            {"Les chevaux courent.", "chevaux", "/ʃəvo/", "masculin pluriel"},
+            {"Les journaux sont là.", "journaux", "/ʒuʁno/", "masculin pluriel"},
+            // Negatives: a singular says no plural.
+            {"Il ferme un œil.", "œil", "/œj/", "masculin"},
+            {"Le cheval court.", "cheval", "/ʃəval/", "masculin"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]) << QString::fromUtf8(r[3]);
+    }
+    void formAsWritten()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        QFETCH(QString, detail);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
+        QTEST(shown.ipa(), "line");
+        QCOMPARE(shown.detail.value_or(QString()), detail);
+    }
+
+    // After a numeral a word is the noun counted, though it is also written
+    // as a verb's form: «Il pèse 3 livres.» (the unit line stays).
+    void frenchAfterNumeral_data()
+    {
+        natureColumns();
+        row("livres", "Il pèse 3 livres.", "nom", "");
+        row("livres", "J'ai acheté deux livres.", "nom", "masculin");
+        row("marches", "Il y a 10 marches.", "nom", "féminin");
+        row("portes", "La maison a trois portes.", "nom", "féminin");
+        row("montres", "Il a 2 montres.", "nom", "féminin");
+        // Negatives: a verb after its subject stays one.
+        row("livres", "Tu livres les colis.", "verbe", "livrer");
+        row("marches", "Tu marches vite.", "verbe", "marcher");
+    }
+    void frenchAfterNumeral()
+    {
+        checkRow(QStringLiteral("fr"));
+    }
+    void poundsAfterNumeral()
+    {
+        const BubbleShown shown = BubblePath::rest(QStringLiteral("Il pèse 3 livres."), QStringLiteral("livres"));
+        QVERIFY2(!shown.conversions.isEmpty(), qPrintable(shown.describe()));
+        QCOMPARE(spaced(shown.conversions.first()), QStringLiteral("📏 3 lb ≈ 1,36 kg"));
     }
 
     void sounds_data()
@@ -912,6 +1053,22 @@ private slots:
         add("北京", "我们明天去北京。", true);
         add("Paris", "We met in Paris.", true);
         add("London", "She works in London.", true);
+        // A language is no place, though its name is a capitalised proper
+        // name; a common noun for a country is none either.
+        add("英语", "我会说英语。", false);
+        add("法语", "他在学法语。", false);
+        add("日语", "日语很难。", false);
+        add("德语", "她会说德语。", false);
+        add("異国", "異国の文化が好きです。", false);
+        add("母国", "母国に帰ります。", false);
+        add("外国", "外国に行きたい。", false);
+        add("祖国", "祖国を愛する。", false);
+        add("法国", "我想去法国。", true);
+        add("中国", "我住在中国。", true);
+        add("東京", "東京に行きます。", true);
+        add("京都", "京都は古い町です。", true);
+        add("日本", "日本に住んでいます。", true);
+        add("中国", "中国に行きました。", true);
     }
     void placesInSentences()
     {

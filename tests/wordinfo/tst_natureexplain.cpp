@@ -10,8 +10,8 @@ namespace {
 // Tags the words of a gloss phrase from a fixed list.
 NatureInfo::WordClass tags(const QHash<QString, WordTagger::LexicalClass> &table)
 {
-    return [table](const QString &w, const QString &, const QString &) -> std::optional<WordTagger::LexicalClass> {
-        const auto it = table.constFind(w.toLower());
+    return [table](const WordInSentence &w, const QString &) -> std::optional<WordTagger::LexicalClass> {
+        const auto it = table.constFind(w.word.toLower());
         return it == table.cend() ? std::nullopt : std::optional<WordTagger::LexicalClass>(*it);
     };
 }

@@ -21,15 +21,14 @@ struct FakeWorld
     NatureSources sources() const
     {
         NatureSources s;
-        s.wikiNote = [n = note](const QString &, const QString &, const QString &,
-                                const QString &) -> std::optional<QString> {
+        s.wikiNote = [n = note](const WordInSentence &, const QString &, const QString &) -> std::optional<QString> {
             if (n.isEmpty())
                 return std::nullopt;
             return Loc::t(n);
         };
-        s.wordClass = [c = classes](const QString &word, const QString &,
+        s.wordClass = [c = classes](const WordInSentence &word,
                                     const QString &) -> std::optional<WordTagger::LexicalClass> {
-            const QString k = c.value(word);
+            const QString k = c.value(word.word);
             if (k == u"verb")
                 return WordTagger::LexicalClass::Verb;
             if (k == u"noun")
@@ -44,8 +43,8 @@ struct FakeWorld
             const auto it = h.constFind(w);
             return it == h.cend() ? std::nullopt : std::optional<QString>(*it);
         };
-        s.lemma = [find, l = lemma](const QString &w, const QString &, const QString &) { return find(l, w); };
-        s.frenchInfinitive = [find, i = infinitive](const QString &w, const QString &) { return find(i, w); };
+        s.lemma = [find, l = lemma](const WordInSentence &w, const QString &) { return find(l, w.word); };
+        s.frenchInfinitive = [find, i = infinitive](const WordInSentence &w) { return find(i, w.word); };
         s.englishInfinitive = s.frenchInfinitive;
         s.frenchForms = [f = frenchForms](const QString &, const QString &) { return f; };
         s.englishForms = [p = pastForms, n = presentForms](const QString &base) -> std::optional<Conjugation> {
@@ -320,7 +319,8 @@ private slots:
         QFETCH(QString, nature);
         m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
         NatureSources s;
-        s.wordClass = [](const QString &w, const QString &, const QString &) -> std::optional<WordTagger::LexicalClass> {
+        s.wordClass = [](const WordInSentence &in, const QString &) -> std::optional<WordTagger::LexicalClass> {
+            const QString &w = in.word;
             if (w == u"and")
                 return WordTagger::LexicalClass::Conjunction;
             if (w == u"I" || w == u"me")
@@ -380,7 +380,11 @@ private slots:
         const EntryList huijia{e("回家", "hui2 jia1", {"to return home"})};
         QTest::addRow("a noun used as a verb after its subject") << "回家" << "我回家" << "nv" << huijia
                                                                  << "verbe · ∅ · hui2 jia1";
-        QTest::addRow("the same noun") << "回家" << "回家的路" << "nv" << huijia << "nom · ∅ · hui2 jia1";
+        QTest::addRow("the same noun, glossed only as a verb: the verb")
+            << "回家" << "回家的路" << "nv" << huijia << "verbe · ∅ · hui2 jia1";
+        const EntryList meng{e("梦", "meng4", {"dream", "to dream"})};
+        QTest::addRow("a noun with a noun's sense, no subject before it") << "梦" << "梦很美" << "nv" << meng
+                                                                           << "nom · ∅ · meng4";
         const EntryList re{e("热", "re4", {"to warm up", "hot"})};
         QTest::addRow("a noun after 很 describes") << "热" << "今天很热" << "n" << re << "adjectif · ∅ · re4";
         const EntryList me{e("么", "me5", {"suffix, used to form interrogative words"}),
@@ -406,8 +410,9 @@ private slots:
         QFETCH(QString, shown);
         m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
         NatureSources s;
-        s.wordClass = [](const QString &w, const QString &, const QString &) -> std::optional<WordTagger::LexicalClass> {
-            if (w == u"water" || w == u"home" || w == u"item")
+        s.wordClass = [](const WordInSentence &in, const QString &) -> std::optional<WordTagger::LexicalClass> {
+            const QString &w = in.word;
+            if (w == u"water" || w == u"home" || w == u"item" || w == u"dream")
                 return WordTagger::LexicalClass::Noun;
             return std::nullopt;
         };
@@ -438,7 +443,8 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, sentence);
         QFETCH(QString, next);
-        QCOMPARE(NatureInfo::nextWord(word, sentence).value_or(QString()), next);
+        const std::optional<WordInSentence> found = NatureInfo::nextWord(WordInSentence::first(word, sentence));
+        QCOMPARE(found ? found->word : QString(), next);
     }
 
 private:

@@ -89,6 +89,35 @@ private slots:
         QVERIFY(!words->first().kind);
     }
 
+    // The senses kept with their part of speech: written and read back; a
+    // value this version cannot read leaves the record and its definition.
+    void taggedSenses_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QList<TaggedSense>>("senses"); // empty: none read
+        QTest::addRow("two parts of speech")
+            << record(R"("word":"bread","date":1,"definition":"food / cover with bread",)"
+                      R"("taggedSenses":[{"pos":"noun","text":"food"},{"pos":"verb","text":"cover with bread"}])")
+            << QList<TaggedSense>{{PartOfSpeech::Noun, "food"}, {PartOfSpeech::Verb, "cover with bread"}};
+        QTest::addRow("a part this version does not know")
+            << record(R"("word":"bread","date":1,"taggedSenses":[{"pos":"gerund","text":"food"}])")
+            << QList<TaggedSense>{{std::nullopt, "food"}};
+        QTest::addRow("not a list") << record(R"("word":"bread","date":1,"taggedSenses":"food")")
+                                    << QList<TaggedSense>{};
+        QTest::addRow("a sense without text")
+            << record(R"("word":"bread","date":1,"taggedSenses":[{"pos":"noun"}])") << QList<TaggedSense>{};
+    }
+    void taggedSenses()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QList<TaggedSense>, senses);
+        const auto words = SavedWordFile::decode(json);
+        QVERIFY(words.has_value());
+        QCOMPARE(words->first().taggedSenses.value_or(QList<TaggedSense>{}), senses);
+        QCOMPARE(words->first().taggedSenses.has_value(), !senses.isEmpty());
+        QCOMPARE(SavedWordFile::decode(SavedWordFile::encode(*words)), words);
+    }
+
     void unreadableFiles_data()
     {
         QTest::addColumn<QByteArray>("json");

@@ -1,5 +1,6 @@
 #include "savedword.h"
 #include "shownword.h"
+#include "taggedsenses.h"
 #include "testplatform.h"
 
 #include <QTest>
@@ -38,6 +39,62 @@ private slots:
         QCOMPARE(ShownWord::sense(lang, text), shown);
         const SavedWord w = SavedWord::make(QStringLiteral("图书馆"), lang, text, QString());
         QCOMPARE(ShownWord::definition(w), shown);
+    }
+
+    // A word kept with its senses in one interface language shows their
+    // parts of speech in the language of the moment; a definition kept
+    // before, with a label written in, gets the label of today's language
+    // where it is one; a definition the user changed is shown as written.
+    void partsOfSpeechInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("keptIn");
+        QTest::addColumn<QStringList>("lines"); // as the bubble showed them
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("edited");    // empty: the definition as kept
+        QTest::addColumn<QString>("shownIn");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("French word list, shown in Russian")
+            << "fr" << QStringList{u"nom — street"_qs} << "" << "" << "ru" << u"существительное — street"_qs;
+        QTest::addRow("two parts of speech, shown in French")
+            << "ru" << QStringList{u"существительное — couch"_qs, u"глагол — lie down"_qs} << "" << "" << "fr"
+            << u"nom — couch · verbe — lie down"_qs;
+        QTest::addRow("system dictionary, part of speech in the header")
+            << "fr" << QStringList{u"informal terms for money"_qs, u"[verbe] cover with bread"_qs} << u"bread nom"_qs
+            << "" << "en" << u"noun — informal terms for money · verb — cover with bread"_qs;
+        QTest::addRow("no part of speech") << "fr" << QStringList{u"street"_qs, u"road"_qs} << "" << "" << "ru"
+                                           << u"street / road"_qs;
+        QTest::addRow("edited by the user") << "fr" << QStringList{u"nom — street"_qs} << "" << u"ma rue"_qs << "ru"
+                                            << u"ma rue"_qs;
+        QTest::addRow("kept before, in Russian") << "" << QStringList{} << "" << u"существительное — couch"_qs << "fr"
+                                                 << u"nom — couch"_qs;
+        QTest::addRow("kept before, in French") << "" << QStringList{} << "" << u"nom — street / verbe — pave"_qs
+                                                << "zh" << u"名词 — street / 动词 — pave"_qs;
+        QTest::addRow("kept before, a dash that is no label")
+            << "" << QStringList{} << "" << u"Structure — il faut que"_qs << "ru" << u"Structure — il faut que"_qs;
+    }
+    void partsOfSpeechInTheInterfaceLanguage()
+    {
+        QFETCH(QString, keptIn);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, header);
+        QFETCH(QString, edited);
+        QFETCH(QString, shownIn);
+        QFETCH(QString, shown);
+        m_platform.defaults->setString(u"uiLang"_qs, keptIn);
+        const QList<TaggedSense> senses = TaggedSenses::fromLines(lines, header);
+        SavedWord w = SavedWord::make(QStringLiteral("bread"), QStringLiteral("en"), TaggedSenses::text(senses),
+                                      QString());
+        if (!senses.isEmpty())
+            w.taggedSenses = senses;
+        if (!edited.isEmpty())
+            w.definition = edited;
+        // Through the file, as the next start reads it.
+        const auto read = SavedWordFile::decode(SavedWordFile::encode({w}));
+        QVERIFY(read && read->size() == 1);
+        m_platform.defaults->setString(u"uiLang"_qs, shownIn);
+        QCOMPARE(ShownWord::definition(read->first()), shown);
+        QCOMPARE(ShownWord::meaning(read->first(), read->first().definition), shown);
+        m_platform.defaults->setString(u"uiLang"_qs, u"fr"_qs);
     }
 
     // On the data the build makes: the reading a word was kept with, else

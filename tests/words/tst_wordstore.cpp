@@ -178,8 +178,19 @@ private slots:
                     ::_exit(3);
             });
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("anUnreadableFileThatStaysIsNeverOverwritten")});
+            // The ordinary user may not enter the folders of this program (a
+            // clone in root's home): it runs a copy in a folder of its own.
+            QTemporaryDir programDir;
+            const QString program = programDir.filePath(QStringLiteral("child"));
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+            const auto everyoneRuns = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther;
+            QVERIFY(QFile::setPermissions(program, everyoneRuns));
+            QVERIFY(QFile::setPermissions(programDir.path(), everyoneRuns));
+            child.setWorkingDirectory(programDir.path());
+            child.start(program, {QStringLiteral("anUnreadableFileThatStaysIsNeverOverwritten")});
+            QVERIFY2(child.waitForStarted(30000), qPrintable(child.errorString()));
             QVERIFY(child.waitForFinished(120000));
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
             QCOMPARE(child.exitCode(), 0);

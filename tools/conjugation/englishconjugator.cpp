@@ -152,12 +152,19 @@ std::optional<QString> EnglishConjugator::baseOf(const QString &form, const std:
 std::optional<QString> EnglishConjugator::infinitive(const QString &word, const QString &sentence,
                                                      const WordTagger *tagger)
 {
-    const QString w = word.normalized(QString::NormalizationForm_C);
-    const QString s = sentence.normalized(QString::NormalizationForm_C);
+    return infinitive(WordInSentence::first(word, sentence), tagger);
+}
+
+std::optional<QString> EnglishConjugator::infinitive(const WordInSentence &placed, const WordTagger *tagger)
+{
+    const QString w = placed.word.normalized(QString::NormalizationForm_C);
+    const QString s = placed.sentence.normalized(QString::NormalizationForm_C);
     if (w.isEmpty() || !s.contains(w))
         return std::nullopt;
+    // The word where it stands, unless composing moved it.
+    const WordInSentence at = w == placed.word && s == placed.sentence ? placed : WordInSentence::first(w, s);
     const QString en = QStringLiteral("en");
-    const std::optional<WordTagger::LexicalClass> cls = tagger ? tagger->lexicalClass(w, s, en) : std::nullopt;
+    const std::optional<WordTagger::LexicalClass> cls = tagger ? tagger->lexicalClass(at, en) : std::nullopt;
     if (cls == WordTagger::LexicalClass::Verb) {
         const QString lower = w.toLower();
         // The base the spelling rules give back first: "lives" is a form of
@@ -169,7 +176,7 @@ std::optional<QString> EnglishConjugator::infinitive(const QString &word, const 
         };
         if (const std::optional<QString> base = baseOf(lower, isVerb))
             return *base;
-        const std::optional<QString> lemma = tagger->lemma(w, s, en);
+        const std::optional<QString> lemma = tagger->lemma(at, en);
         if (lemma && !lemma->isEmpty())
             return lemma->toLower();
         return lower;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conjugation.h"
+#include "wordinsentence.h"
 
 #include <QHash>
 #include <QPair>
@@ -27,6 +28,8 @@ std::optional<QString> baseOf(const QString &form, const std::function<bool(cons
 // The base form of a word as it stands in its sentence, from the tagger's
 // class and lemma there, else from the form's spelling; an irregular base
 // stands for itself.
+std::optional<QString> infinitive(const WordInSentence &word, const WordTagger *tagger);
+// The same for a word at its first occurrence in `sentence`.
 std::optional<QString> infinitive(const QString &word, const QString &sentence, const WordTagger *tagger);
 Conjugation forms(const QString &base);
 // The interface text naming one of the tables' tenses ("Past": "Prétérit"),

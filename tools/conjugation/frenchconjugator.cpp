@@ -219,10 +219,16 @@ QString FrenchConjugator::stem(const QString &infinitive, const QString &templat
 std::optional<QString> FrenchConjugator::infinitive(const QString &word, const QString &sentence,
                                                     const WordTagger *tagger) const
 {
+    return infinitive(WordInSentence::first(word, sentence), tagger);
+}
+
+std::optional<QString> FrenchConjugator::infinitive(const WordInSentence &placed, const WordTagger *tagger) const
+{
+    const QString &word = placed.word;
     const QString lower = lowerKey(word);
     std::optional<QString> lemma;
     if (tagger)
-        if (const std::optional<QString> l = tagger->lemma(word, sentence, QStringLiteral("fr")); l && !l->isEmpty())
+        if (const std::optional<QString> l = tagger->lemma(placed, QStringLiteral("fr")); l && !l->isEmpty())
             lemma = lowerKey(*l);
     const std::shared_ptr<const Tables> t = tables();
     if (!t)
@@ -247,7 +253,7 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
                 tagger->lexicalClass(word, QStringLiteral("une ") + word, QStringLiteral("fr"));
             return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
         }();
-        candidates = byNeighbours(candidates, lower, sentence, mayBeNoun);
+        candidates = byNeighbours(candidates, lower, placed, mayBeNoun);
         if (candidates.isEmpty())
             return std::nullopt;
     }
@@ -271,13 +277,16 @@ std::optional<QString> FrenchConjugator::infinitive(const QString &word, const Q
 }
 
 QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const QString &form,
-                                           const QString &sentence, bool mayBeNoun) const
+                                           const WordInSentence &placed, bool mayBeNoun) const
 {
-    const QString lower = lowerKey(sentence);
+    const QString lower = lowerKey(placed.sentence);
     const QList<std::pair<QString, qsizetype>> words = wordsOf(lower);
+    // The form where it stands; where lowering changed the sentence's
+    // length, its first occurrence.
+    const bool wherePlaced = lower.size() == placed.sentence.size() && placed.isPlaced();
     qsizetype at = -1;
     for (qsizetype i = 0; i < words.size() && at < 0; ++i)
-        if (words.at(i).first == form)
+        if (words.at(i).first == form && (!wherePlaced || words.at(i).second >= placed.end()))
             at = i;
     if (at < 0)
         return candidates;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conjugation.h"
+#include "wordinsentence.h"
 
 #include <QHash>
 #include <QList>
@@ -54,6 +55,8 @@ public:
 
     // The infinitive of a form as it stands in its sentence; the tagger, when
     // given, offers its lemma of the word there.
+    std::optional<QString> infinitive(const WordInSentence &word, const WordTagger *tagger = nullptr) const;
+    // The same for a form at its first occurrence in `sentence`.
     std::optional<QString> infinitive(const QString &word, const QString &sentence,
                                       const WordTagger *tagger = nullptr) const;
     QStringList describeForm(const QString &form, const QString &infinitive) const;
@@ -78,11 +81,12 @@ private:
     std::shared_ptr<const Tables> tables() const;
     // The infinitives one form (composed, lowercased) belongs to.
     static QStringList infinitivesOf(const Tables &t, const QString &form);
-    // Those of `candidates` the form's neighbours in `sentence` allow: an
+    // Those of `candidates` the neighbours of the form (lowercased) where it
+    // stands in its sentence allow: an
     // imperative before a joined pronoun, an impersonal verb after "il",
     // after a preposition only an infinitive (or a participle after "en")
     // where the form `mayBeNoun`; none where the neighbours allow no verb.
-    QStringList byNeighbours(const QStringList &candidates, const QString &form, const QString &sentence,
+    QStringList byNeighbours(const QStringList &candidates, const QString &form, const WordInSentence &placed,
                              bool mayBeNoun) const;
 
     mutable QMutex m_lock; // guards the pointer only

@@ -6,7 +6,7 @@ WordNature::Answer LookupWordNature::detect(const HoverResult &result) const
 {
     NatureInfo::Nature n;
     if (result.isChinese()) {
-        n = NatureInfo::detectChinese(result.text, result.judgedContext(), result.entries, m_sources);
+        n = NatureInfo::detectChinese(result.placed(), result.entries, m_sources);
     } else {
         QString definition;
         if (result.def)
@@ -16,8 +16,7 @@ WordNature::Answer LookupWordNature::detect(const HoverResult &result) const
         // The word as it stands in its sentence: "suis", not the entry "être"
         // shown for it; its neighbours are found around that form too, at
         // the place it was read.
-        const QString &word = result.written.isEmpty() ? result.text : result.written;
-        n = NatureInfo::detect(word, result.judgedContext(), result.lang, m_sources, definition);
+        n = NatureInfo::detect(result.placed(), result.lang, m_sources, definition);
     }
     return {n.nature, n.detail, n.reading};
 }

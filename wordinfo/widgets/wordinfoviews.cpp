@@ -62,8 +62,9 @@ void WordInfoViews::install(Actions actions)
     BubbleSlots::setContextFactory(BubbleSlots::Slot::PronunciationLine,
                                    [](const BubbleSlots::Context &c) -> QWidget * {
                                        static const Phonetics::Sources sources = Phonetics::Sources::installed();
-                                       const auto line = Phonetics::lines(c.word, c.lang, c.text, sources,
-                                                                          c.model ? c.model->context : QString());
+                                       const auto line = Phonetics::linesAsRead(
+                                           c.word, c.written, c.lang, c.text, sources,
+                                           c.model ? c.model->context : QString());
                                        if (!line)
                                            return nullptr;
                                        return new PronunciationLine(*line, 13 * ScreenZoom::scale());

@@ -1,3 +1,4 @@
+#include "fakeworkglossary.h"
 #include "glossarysection.h"
 #include "showntext.h"
 #include "testplatform.h"
@@ -10,43 +11,6 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
-
-// A work context of the test's own, recording the operations asked of it.
-class FakeGlossary : public WorkGlossary
-{
-public:
-    QMap<QString, QMap<QString, QString>> terms;
-    QStringList recentWorks;
-    QHash<QString, QStringList> versions;
-    QStringList calls;
-
-    QMap<QString, QMap<QString, QString>> glossary() const override { return terms; }
-    QStringList recent() const override { return recentWorks; }
-    QStringList variants(const QString &term, const QString &work) const override
-    {
-        return versions.value(work + u'/' + term, {terms.value(work).value(term)});
-    }
-    void setTermTranslation(const QString &term, const QString &t, const QString &work) override
-    {
-        calls << QStringLiteral("set %1 %2 %3").arg(term, t, work);
-    }
-    void refuseVariant(const QString &term, const QString &t, const QString &work) override
-    {
-        calls << QStringLiteral("refuse %1 %2 %3").arg(term, t, work);
-    }
-    void forgetTerm(const QString &term, const QString &work) override
-    {
-        calls << QStringLiteral("forget %1 %2").arg(term, work);
-    }
-    QString emojiFor(const QString &) override { return QStringLiteral("🎬"); }
-    void setEmoji(const QString &text, const QString &work) override
-    {
-        calls << QStringLiteral("emoji %1 %2").arg(text, work);
-    }
-};
-
-} // namespace
 
 // The works' terms in the Words tab: which works, in which order, with
 // which counts, and the operations its controls ask of the work context.
@@ -124,6 +88,36 @@ private slots:
         QCOMPARE(g->calls, (QStringList{"set Arrakis Z Dune", "refuse Arrakis Y Dune", "forget Arrakis Dune",
                                         "set Arrakis   W Dune"}));
         QCOMPARE(changes, 4);
+    }
+
+    // A work the user opened stays open when the section is built again
+    // after an action; ⊕ opens its field with the keys in it.
+    void openWorksStayOpenAndTheProposalTakesTheKeys()
+    {
+        auto g = std::make_shared<FakeGlossary>();
+        g->terms[QStringLiteral("Dune")] = {{QStringLiteral("Arrakis"), QStringLiteral("阿拉吉斯")}};
+        g->terms[QStringLiteral("Alien")] = {{QStringLiteral("Ripley"), QStringLiteral("雷普利")}};
+        auto unfolded = std::make_shared<QSet<QString>>();
+        QWidget window;
+        auto section = std::make_unique<GlossarySection>(g, [] {}, unfolded, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto open = [&section](const QString &term) {
+            return section->findChild<QWidget *>(QStringLiteral("term-") + term)->isVisible();
+        };
+        QVERIFY(!open(QStringLiteral("Arrakis")));
+        for (QToolButton *w : section->findChildren<QToolButton *>(QStringLiteral("work")))
+            if (w->text().startsWith(QStringLiteral("Dune")))
+                w->click();
+        QVERIFY(open(QStringLiteral("Arrakis")));
+        auto *arrakis = section->findChild<QWidget *>(QStringLiteral("term-Arrakis"));
+        arrakis->findChild<QToolButton *>(QStringLiteral("propose"))->click();
+        QTRY_VERIFY(arrakis->findChild<QLineEdit *>()->hasFocus());
+        // Built again, as the tab does after an action.
+        section = std::make_unique<GlossarySection>(g, [] {}, unfolded, &window);
+        section->show();
+        QVERIFY(open(QStringLiteral("Arrakis")));
+        QVERIFY(!open(QStringLiteral("Ripley")));
     }
 
     // Terms, translations and titles come from the screen and the AI: they

@@ -1,4 +1,5 @@
 #include "exportdesktop.h"
+#include "fakeworkglossary.h"
 #include "refdate.h"
 #include "showntext.h"
 #include "testplatform.h"
@@ -11,8 +12,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -156,6 +162,46 @@ private slots:
         QCOMPARE(m_platform->alerts->shown().last().title, QStringLiteral("Supprimer ces mots ?"));
         QVERIFY(m_platform->alerts->shown().last().text.startsWith(QStringLiteral("2 mots seront retirés")));
         QTRY_VERIFY(!view.deleteButton()->isEnabled());
+    }
+
+    // An action in the works' terms builds the tab again: the work the
+    // user opened stays open and the view stays where it was.
+    void aTermsActionKeepsTheGroupOpenAndThePlace()
+    {
+        auto glossary = std::make_shared<FakeGlossary>();
+        for (int i = 0; i < 30; ++i)
+            glossary->terms[QStringLiteral("Dune")].insert(QStringLiteral("Terme%1").arg(i, 2, 10, QLatin1Char('0')),
+                                                            QStringLiteral("译名"));
+        glossary->terms[QStringLiteral("Alien")] = {{QStringLiteral("Ripley"), QStringLiteral("雷普利")}};
+        WorkGlossary::install(glossary);
+        const auto uninstall = qScopeGuard([] { WorkGlossary::install(nullptr); });
+        WordsView view;
+        view.resize(600, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto work = [&view](const QString &name) -> QToolButton * {
+            for (QToolButton *b : view.findChildren<QToolButton *>(QStringLiteral("work")))
+                if (b->isVisible() && b->text().startsWith(name))
+                    return b;
+            return nullptr;
+        };
+        QVERIFY(work(QStringLiteral("Dune")));
+        work(QStringLiteral("Dune"))->click();
+        const auto term = [&view](const QString &name) {
+            return view.findChild<QWidget *>(QStringLiteral("term-") + name);
+        };
+        QTRY_VERIFY(term(QStringLiteral("Terme20")) && term(QStringLiteral("Terme20"))->isVisible());
+        auto *bar = view.findChild<QScrollArea *>()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 300);
+        bar->setValue(300);
+        const QPointer<QWidget> before = term(QStringLiteral("Terme20"));
+        before->findChild<QToolButton *>(QStringLiteral("forget"))->click();
+        QCOMPARE(glossary->calls, (QStringList{"forget Terme20 Dune"}));
+        // Built again: the old rows are gone, new ones stand there.
+        QTRY_VERIFY(!before);
+        QTRY_VERIFY(term(QStringLiteral("Terme21")) && term(QStringLiteral("Terme21"))->isVisible());
+        QTRY_COMPARE(bar->value(), 300);
+        QVERIFY(!term(QStringLiteral("Ripley")) || !term(QStringLiteral("Ripley"))->isVisible());
     }
 
 private:

@@ -24,6 +24,7 @@ QImage capture(const QList<QPair<int, int>> &lines, bool dark, bool rule = false
 } // namespace
 
 using Lines = QList<QPair<int, int>>;
+using Rows = QPair<int, int>;
 
 class LineBandTest : public QObject
 {

@@ -1,9 +1,12 @@
+#include "heaptrim.h"
 #include "tesseractengines.h"
 #include "tesseractrecognizer.h"
 
-#include <QSemaphore>
+#include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -57,32 +60,33 @@ private slots:
 
     // The passes of a first read each load their model on their own thread,
     // side by side: the read waits for the slowest model, not for them all
-    // one after another.
+    // one after another. Each load, as it starts, waits for the others to
+    // start too: one after another, the first would wait in vain.
     void modelsLoadSideBySide()
     {
         const QStringList models{QStringLiteral("eng"), QStringLiteral("fra")};
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
         if (!engines.hasModel(models.last()))
             QSKIP("the French model is needed (package tesseract-ocr-fra)");
-        QSemaphore ready;
-        std::atomic<int> lent{0}, done{0};
+        std::mutex mutex;
+        std::condition_variable started;
+        // The fewest loads any load saw started while it waited.
+        int loading = 0, together = int(models.size());
+        engines.setLoadObserver([&](const QString &) {
+            std::unique_lock lock(mutex);
+            ++loading;
+            started.notify_all();
+            started.wait_for(lock, std::chrono::seconds(10), [&] { return loading == int(models.size()); });
+            together = std::min(together, loading);
+        });
+        std::atomic<int> lent{0};
         std::vector<std::thread> reads;
         for (const QString &model : models)
-            reads.emplace_back([&, model] {
-                ready.acquire();
-                lent += bool(engines.lend(model));
-                ++done;
-            });
-        ready.release(int(models.size()));
-        int most = 0;
-        while (done < models.size()) {
-            most = std::max(most, engines.loadingCount());
-            std::this_thread::yield();
-        }
+            reads.emplace_back([&, model] { lent += bool(engines.lend(model)); });
         for (std::thread &t : reads)
             t.join();
         QCOMPARE(lent.load(), int(models.size()));
-        QCOMPARE(most, int(models.size()));
+        QCOMPARE(together, int(models.size()));
     }
 
     // After a pause with no read, no engine is left loaded; a read after it
@@ -293,6 +297,169 @@ private slots:
         engines.endIdle();
         QCOMPARE(engines.loadedCount(), 2);
         QVERIFY(!engines.lend(QStringLiteral("eng")));
+    }
+
+    // The short keep after reads that found nothing counts from the later
+    // of the last engine given back and the last read that found nothing:
+    // a read after the outcome, or an outcome after the read, each
+    // restarts it.
+    void theShortKeepCountsFromTheLaterEvent_data()
+    {
+        QTest::addColumn<bool>("outcomeLast"); // nothing told after the engine came back, else before
+        QTest::addRow("an engine given back, then nothing found") << true;
+        QTest::addRow("nothing found, then an engine given back") << false;
+    }
+    void theShortKeepCountsFromTheLaterEvent()
+    {
+        using namespace std::chrono_literals;
+        QFETCH(bool, outcomeLast);
+        constexpr auto kSoon = 1500ms;
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 kSoon);
+        QVERIFY(engines.lend(QStringLiteral("eng")));
+        engines.noteOutcome(false);
+        // Far enough apart that a keep counted from the first event ends
+        // long before one counted from the second.
+        QTest::qWait(1000);
+        QElapsedTimer sinceLater;
+        sinceLater.start();
+        if (outcomeLast)
+            engines.noteOutcome(false);
+        else
+            QVERIFY(engines.lend(QStringLiteral("eng")));
+        QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
+        QVERIFY2(sinceLater.elapsed() >= kSoon.count(), qPrintable(QString::number(sinceLater.elapsed())));
+    }
+
+    // Readers share the engines: a model read by several is loaded once. A
+    // reader's short keep ends only what no other keeps; its release ends
+    // what it read with (grown to its reads), and what no other keeps, but
+    // not what only the other read with.
+    void eachReaderKeepsWhatItReadWith_data()
+    {
+        QTest::addColumn<QStringList>("regionModels"); // what the second reader reads with
+        QTest::addColumn<QString>("byRegion");         // what it does once it has read
+        QTest::addColumn<int>("kept");                 // engines loaded after it
+        const QStringList both{QStringLiteral("eng"), QStringLiteral("fra")};
+        QTest::addRow("releases, having read another model") << QStringList{QStringLiteral("fra")}
+                                                             << QStringLiteral("release") << 1;
+        QTest::addRow("releases, having read the same model too") << both << QStringLiteral("release") << 0;
+        QTest::addRow("found nothing") << both << QStringLiteral("nothing") << 1;
+        QTest::addRow("keeps") << both << QString() << 2;
+    }
+    void eachReaderKeepsWhatItReadWith()
+    {
+        using namespace std::chrono_literals;
+        QFETCH(QStringList, regionModels);
+        QFETCH(QString, byRegion);
+        QFETCH(int, kept);
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 200ms);
+        if (!engines.hasModel(QStringLiteral("fra")))
+            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        const TesseractEngines::Owner pointer = engines.newOwner(), region = engines.newOwner();
+        QVERIFY(engines.lend(QStringLiteral("eng"), pointer));
+        engines.noteOutcome(true, pointer);
+        for (const QString &model : std::as_const(regionModels))
+            QVERIFY(engines.lend(model, region));
+        QCOMPARE(engines.loadedCount(), 2);
+        if (byRegion == u"release") {
+            engines.endIdle(region);
+            QCOMPARE(engines.loadedCount(), kept);
+        } else if (byRegion == u"nothing") {
+            engines.noteOutcome(false, region);
+            QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), kept, 10000);
+        }
+        // Nothing to wait on for what does not happen: several times the
+        // short keep.
+        QTest::qWait(1600);
+        QCOMPARE(engines.loadedCount(), kept);
+        if (kept > 0) {
+            // The engine kept is the English one the pointer read with.
+            QVERIFY(engines.lend(QStringLiteral("eng"), pointer));
+            QCOMPARE(engines.loadedCount(), kept);
+        }
+    }
+
+    // A second engine of a model loads only within the budget; past it, the
+    // second read waits for the first's engine. A first engine of another
+    // model ends the idle engines it needs the room of.
+    void aSecondEngineLoadsWithinTheBudget_data()
+    {
+        QTest::addColumn<int>("budgetMiB");
+        QTest::addColumn<int>("together"); // English engines loaded while both read
+        QTest::addRow("room for two") << 2 * TesseractEngines::costMiB(QStringLiteral("eng")) << 2;
+        QTest::addRow("room for one") << TesseractEngines::costMiB(QStringLiteral("eng")) << 1;
+    }
+    void aSecondEngineLoadsWithinTheBudget()
+    {
+        QFETCH(int, budgetMiB);
+        QFETCH(int, together);
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 TesseractEngines::kKeptAfterNothing, budgetMiB);
+        if (!engines.hasModel(QStringLiteral("fra")))
+            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng")));
+        QVERIFY(*first);
+        std::atomic<bool> lent{false};
+        std::thread second([&] { lent = bool(engines.lend(QStringLiteral("eng"))); });
+        if (together == 2) {
+            second.join();
+            QVERIFY(lent);
+            QCOMPARE(engines.loadedCount(), 2);
+        } else {
+            // Nothing to wait on for what does not happen.
+            QTest::qWait(500);
+            QVERIFY(!lent);
+            QCOMPARE(engines.loadedCount(), 1);
+            first.reset();
+            second.join();
+            QVERIFY(lent);
+            QCOMPARE(engines.loadedCount(), 1);
+        }
+        first.reset();
+        QCOMPARE(engines.loadedCount(), 1);
+        QCOMPARE(engines.loadedMiB(), TesseractEngines::costMiB(QStringLiteral("eng")));
+        // The French engine needs the idle English one's room.
+        QVERIFY(engines.lend(QStringLiteral("fra")));
+        QCOMPARE(engines.loadedCount(), budgetMiB >= 2 * TesseractEngines::costMiB(QStringLiteral("eng")) ? 2 : 1);
+    }
+
+    // The engines go while a preparation waits for its turn behind a hold
+    // that outlives them: the preparation gives up, and the end does not
+    // wait for the hold.
+    void theEndDoesNotWaitForAPreparationsTurn()
+    {
+        auto engines = std::make_unique<TesseractEngines>(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        FirstLoads::Hold hold = engines->loadFirst({QStringLiteral("fra")});
+        engines->prepare({QStringLiteral("eng")});
+        QTRY_COMPARE_WITH_TIMEOUT(engines->waitingCount(), 1, 10000);
+        std::atomic<bool> ended{false};
+        std::thread end([&] {
+            engines.reset();
+            ended = true;
+        });
+        const bool endedFirst = QTest::qWaitFor([&] { return ended.load(); }, 10000);
+        // Else the preparation waits for the hold: let it go, so that the
+        // test ends.
+        hold.reset();
+        end.join();
+        QVERIFY(endedFirst);
+    }
+
+    // Once the last read gives its engine back, what the reads worked in
+    // goes back to the system, though the engine is kept for the next read.
+    void theReadsOverTheHeapIsTrimmed()
+    {
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        std::optional<TesseractEngines::Lease> lease(engines.lend(QStringLiteral("eng")));
+        QVERIFY(*lease);
+        // What earlier tests asked for is served first.
+        QTRY_VERIFY_WITH_TIMEOUT(!HeapTrim::shared().waiting(), 10000);
+        const int before = HeapTrim::shared().trims();
+        lease.reset();
+        QCOMPARE(engines.loadedCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(HeapTrim::shared().trims() > before, 10000);
     }
 };
 

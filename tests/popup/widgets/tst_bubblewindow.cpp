@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -263,6 +264,34 @@ private slots:
         QVERIFY(!panel->awaitsPaint());
         BubbleWindow *again = Popup::show(new SizedContent(QSize(200, 80)), Popup::anchorFromWindow({300, 100}), 12);
         QCOMPARE(again, panel);
+        BubbleWindows::shared().setCurrent(again);
+        again->show();
+        QVERIFY(BubbleWindows::shared().currentAwaitsPaint());
+        QTRY_VERIFY(!BubbleWindows::shared().currentAwaitsPaint());
+    }
+
+    // A bubble whose window the display never exposes (on another desktop,
+    // under a full-screen window) is never painted: after a while it counts
+    // as painted all the same, or the work put off until it is seen would
+    // wait for ever.
+    void aBubbleNeverExposedCountsAsPaintedAfterAWhile()
+    {
+        BubbleWindow *panel = Popup::show(new SizedContent(QSize(200, 80)), Popup::anchorFromWindow({200, 100}), 12);
+        BubbleWindows::shared().setCurrent(panel);
+        panel->setUpdatesEnabled(false); // no paint reaches it
+        // Kept for the next tests' bubbles: painted again whatever befalls.
+        const auto paintedAgain = qScopeGuard([kept = QPointer<BubbleWindow>(panel)] {
+            if (kept)
+                kept->setUpdatesEnabled(true);
+        });
+        panel->show();
+        QVERIFY(BubbleWindows::shared().currentAwaitsPaint());
+        QTRY_VERIFY_WITH_TIMEOUT(!BubbleWindows::shared().currentAwaitsPaint(), 10000);
+        QVERIFY(panel->isVisible());
+        panel->setUpdatesEnabled(true);
+        // Shown again, it waits for its new paint.
+        BubbleWindows::shared().closeCurrent();
+        BubbleWindow *again = Popup::show(new SizedContent(QSize(200, 80)), Popup::anchorFromWindow({300, 100}), 12);
         BubbleWindows::shared().setCurrent(again);
         again->show();
         QVERIFY(BubbleWindows::shared().currentAwaitsPaint());

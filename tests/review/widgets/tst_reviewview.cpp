@@ -148,6 +148,43 @@ private slots:
         QCOMPARE(labelText(view, QStringLiteral("meaning")), QStringLiteral("library; cl. 家 / 个"));
     }
 
+    // The card and the quick sort show the reading the words table shows:
+    // a French or English word's IPA on the data the build makes, a Chinese
+    // word's pinyin.
+    void readingAsInTheWordsTable_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("French") << "maison" << "fr" << "" << u"/mɛzɔ̃/"_qs;
+        QTest::addRow("English") << "library" << "en" << "" << u"/ˈlaɪbɹɛˌɹi/"_qs;
+        QTest::addRow("Chinese") << u"图书馆"_qs << "zh" << u"tú shū guǎn"_qs << u"tú shū guǎn"_qs;
+    }
+    void readingAsInTheWordsTable()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        Setup t;
+        SavedWord w = old(word, 1);
+        w.lang = lang;
+        w.pinyin = kept;
+        ReviewView &view = t.make({w});
+        view.session().advanceReveal();
+        view.rebuildNow();
+        QCOMPARE(labelText(view, QStringLiteral("pinyin")), shown);
+        // The quick sort sorts the words kept lately.
+        Setup sort;
+        SavedWord fresh = ReviewFixture::word(word, 2, lang);
+        fresh.pinyin = kept;
+        ReviewView &sortView = sort.make({fresh});
+        sortView.openQuickSort();
+        QVERIFY(sortView.quickSortShown());
+        QCOMPARE(labelText(sortView, QStringLiteral("sortReading")), shown);
+    }
+
     void cardShowsWhatTheRevealSays()
     {
         Setup t;

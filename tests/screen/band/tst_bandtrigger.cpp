@@ -208,6 +208,22 @@ private slots:
         QVERIFY(section.description()->text().contains(QStringLiteral("le clic du milieu colle la sélection")));
     }
 
+    // The hot key switched off, or given another letter, while the section
+    // is open: its description follows at once.
+    void descriptionFollowsTheShortcut()
+    {
+        m_shortcut = QStringLiteral("Ctrl+Alt+S");
+        SubtitleBandSettings section(m_band.get());
+        QVERIFY(section.description()->text().endsWith(QStringLiteral(" Raccourci : Ctrl+Alt+S.")));
+        m_shortcut.clear();
+        emit m_band->shortcutChanged();
+        QVERIFY2(!section.description()->text().contains(QStringLiteral("Raccourci")),
+                 qPrintable(section.description()->text()));
+        m_shortcut = QStringLiteral("Ctrl+Alt+J");
+        emit m_band->shortcutChanged();
+        QVERIFY(section.description()->text().endsWith(QStringLiteral(" Raccourci : Ctrl+Alt+J.")));
+    }
+
     void revealDisablesTheBlackToggle()
     {
         SubtitleBandSettings section(m_band.get());

@@ -495,6 +495,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_reader->prepared.load(), 2, 20000);
     }
 
+    // A band put away while its models still load gives them back once
+    // they are loaded, not before: given back first, the models loaded
+    // after would stay for the engines' pause.
+    void aBandHiddenWhileItsModelsLoadGivesThemBackAfter()
+    {
+        // The loading lasts until the models are given back, or 2 s: given
+        // back meanwhile is what must not happen, and has no moment to wait
+        // for.
+        auto loading = std::make_shared<QSemaphore>();
+        auto givenBack = std::make_shared<QSemaphore>();
+        m_reader->preparing = [loading, givenBack] {
+            loading->release();
+            (void)givenBack->tryAcquire(1, 2000);
+        };
+        m_reader->releasing = [givenBack] { givenBack->release(); };
+        QVERIFY(shownBand());
+        QVERIFY(loading->tryAcquire(1, 20000));
+        m_band->hide();
+        QTRY_COMPARE_WITH_TIMEOUT(m_reader->released.load(), 1, 20000);
+        QCOMPARE(m_reader->prepared.load(), 1);
+        QCOMPARE(m_reader->releasedWhilePreparing.load(), 0);
+    }
+
     // The hole is watched while the band is cut to its frame and holds
     // nothing: over the hole's very pixels, following the band, and not
     // while the band hides, is hidden or holds the pointer.

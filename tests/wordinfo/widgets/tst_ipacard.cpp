@@ -1,4 +1,5 @@
 #include "bubblepopover.h"
+#include "builtdata.h"
 #include "fakesoundplayer.h"
 #include "ipacard.h"
 #include "ipaguide.h"
@@ -238,8 +239,7 @@ private slots:
 
     void everyRecordingIsBuilt()
     {
-        if (!QDir(QStringLiteral(ORLYN_BUILT_DATA "/ipa-sounds")).exists())
-            QSKIP("the data is not built");
+        REQUIRE_BUILT_DATA(QStringLiteral("ipa-sounds"));
         for (auto it = IPAInfo::soundFiles().cbegin(); it != IPAInfo::soundFiles().cend(); ++it) {
             const QString path = IPASound::file(it.key());
             QVERIFY2(!path.isEmpty(), qPrintable(it.key()));

@@ -13,20 +13,20 @@
 
 namespace {
 
-std::optional<QString> frenchInfinitive(const QString &word, const QString &sentence)
+std::optional<QString> frenchInfinitive(const WordInSentence &word)
 {
     // The installed services stay alive while the call uses their tagger.
     // Loaded at the first French word rather than at start: that word waits
     // for the tables once instead of missing its infinitive.
     WordTools::warmUp();
     const auto services = HoverServices::get();
-    return FrenchConjugator::shared().infinitive(word, sentence, services->tagger.get());
+    return FrenchConjugator::shared().infinitive(word, services->tagger.get());
 }
 
-std::optional<QString> englishInfinitive(const QString &word, const QString &sentence)
+std::optional<QString> englishInfinitive(const WordInSentence &word)
 {
     const auto services = HoverServices::get();
-    return EnglishConjugator::infinitive(word, sentence, services->tagger.get());
+    return EnglishConjugator::infinitive(word, services->tagger.get());
 }
 
 } // namespace
@@ -45,8 +45,13 @@ void WordTools::install()
         };
     });
     BaseFormSources sources = BaseFormSources::installed();
-    sources.frenchInfinitive = frenchInfinitive;
-    sources.englishInfinitive = englishInfinitive;
+    // The base form's callers know no place: the form's first occurrence.
+    sources.frenchInfinitive = [](const QString &word, const QString &sentence) {
+        return frenchInfinitive(WordInSentence::first(word, sentence));
+    };
+    sources.englishInfinitive = [](const QString &word, const QString &sentence) {
+        return englishInfinitive(WordInSentence::first(word, sentence));
+    };
     BaseFormSources::install(std::move(sources));
     BubbleSlots::setFactory(BubbleSlots::Slot::ToolTabs, [] { return ToolTabsView::forCurrentBubble(); });
 }

@@ -42,4 +42,12 @@ size='620 80'
 shot xterm-university-library xterm -bw 0 -geometry 40x2+0+0 -fa 'Noto Sans Mono CJK SC' -fs 14 -e sh -c "printf '我们今天去北京大学图书馆看书。'; sleep 3600"
 shot qt28-university-library "$work/qtwindow" '北京大学图书馆看书。' 28
 shot gtk28-latin /usr/bin/python3 "$here/gtkwindow.py" '我在图书馆看书。 Reading in the library' 28
+shot gtk28-pleut /usr/bin/python3 "$here/gtkwindow.py" '我们今天去北京大学图书馆看书。 Il pleut.' 28
+size='1000 80'
+shot gtk28-mixed /usr/bin/python3 "$here/gtkwindow.py" 'Il pleut. Children went home. 我们去图书馆。本を読みます。' 28
+size=
+# The screen's top with a terminal at its edge and the desktop beside it: a
+# capture at the line's first letter is cut by the screen's edges.
+size='1024 160'
+shot screen-top-xterm xterm -u8 -fa 'DejaVu Sans Mono' -fs 21 -b 2 +sb -bg white -fg black -geometry 40x5+100+0 -e sh -c "printf 'hello school is shut\\nshe has the hat'; sleep 3600"
 size=

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "entry.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The entry of a Chinese word that its bubble shows first, and its glosses
+// as the bubble lists them: the commonest reading with a meaning, before
+// names of people and places and before forms that are only a variant of
+// another (苹果 the fruit before the company, 书 "book" before the book's
+// title, 和 "and" before its old variant). Keeping the word, the quiz's
+// tiles and the mend of records kept before all take this one choice.
+// Callable from any thread, as CEDictClean.
+namespace ShownEntry {
+
+struct Shown
+{
+    Entry entry;          // its reading (numbered pinyin) and both written forms
+    QStringList glosses;  // cleaned, meanings before pointers to other words
+};
+
+// None for no entries.
+std::optional<Shown> of(const QString &word, const EntryList &entries);
+// What a kept word stores as its definition: the first four glosses.
+QString keptDefinition(const Shown &shown);
+// What the program stored before it kept this choice: the dictionary's
+// first entry's first four glosses as written there.
+QString formerKeptDefinition(const EntryList &entries);
+// The first gloss that is a meaning, not a pointer to another word
+// ("see …", "used in …", "abbr. for …"); else the first gloss; empty when
+// none.
+QString meaning(const Shown &shown);
+
+} // namespace ShownEntry

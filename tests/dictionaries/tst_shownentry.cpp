@@ -1,0 +1,88 @@
+#include "cedict.h"
+#include "pinyin.h"
+#include "shownentry.h"
+
+#include <QFile>
+#include <QTest>
+
+// The entry of a Chinese word that its bubble shows first, on the
+// dictionary and character data the build makes (data/generated): the
+// entry a kept word stores and the meaning every tile of the word shows.
+class ShownEntryTest : public QObject
+{
+    Q_OBJECT
+
+    CEDict m_dict;
+
+private slots:
+    void initTestCase()
+    {
+        const QString dir = QStringLiteral(ORLYN_BUILT_DATA);
+        for (const char *name : {"cedict.txt", "unihan.tsv", "wordfreq.tsv", "hanzi.tsv"})
+            QVERIFY2(QFile::exists(dir + u'/' + QString::fromLatin1(name)),
+                     "the built data is missing: run ./scripts/build-data.sh first");
+        m_dict.load(dir + QStringLiteral("/cedict.txt"), dir + QStringLiteral("/unihan.tsv"),
+                    dir + QStringLiteral("/wordfreq.tsv"));
+        QVERIFY(m_dict.loaded());
+    }
+
+    // Everyday words whose dictionary lists a name, a book title or a
+    // variant first.
+    void theCommonEntryFirst_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("pinyin"); // with tone marks, as kept
+        QTest::addColumn<QString>("trad");
+        QTest::addColumn<QString>("definition"); // as kept
+        QTest::addColumn<QString>("meaning");    // as a tile shows it, before its cut
+        QTest::addRow("苹果, after the company") << "苹果" << "píng guǒ" << "蘋果" << "apple" << "apple";
+        QTest::addRow("书, after the book's title")
+            << "书" << "shū" << "書" << "book; letter; document; to write" << "book";
+        QTest::addRow("水, after the surname") << "水" << "shuǐ" << "水"
+                                               << "water; (after a name) ... River; to swim (used mostly in 会水 and "
+                                                  "水性); (coll.) lacking in substance; shoddy"
+                                               << "water";
+        QTest::addRow("王, after the surname")
+            << "王" << "wáng" << "王" << "king or monarch; best or strongest of its type; grand; great"
+            << "king or monarch";
+        QTest::addRow("法, after France") << "法" << "fǎ" << "法" << "law; method; way; to emulate" << "law";
+        QTest::addRow("图书馆, one entry") << "图书馆" << "tú shū guǎn" << "圖書館" << "library" << "library";
+        QTest::addRow("北京, only a name") << "北京" << "Běi jīng" << "北京"
+                                           << "Beijing municipality, capital of the People's Republic of China "
+                                              "(short name 京)"
+                                           << "Beijing municipality, capital of the People's Republic of China "
+                                              "(short name 京)";
+    }
+    void theCommonEntryFirst()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, pinyin);
+        QFETCH(QString, trad);
+        QFETCH(QString, definition);
+        QFETCH(QString, meaning);
+        const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, m_dict.lookup(word));
+        QVERIFY(shown);
+        QCOMPARE(Pinyin::marked(shown->entry.pinyin), pinyin);
+        QCOMPARE(shown->entry.simp, word);
+        QCOMPARE(shown->entry.trad, trad);
+        QCOMPARE(ShownEntry::keptDefinition(*shown), definition);
+        QCOMPARE(ShownEntry::meaning(*shown), meaning);
+    }
+
+    // 和: the conjunction, not the old variant listed before it.
+    void aVariantIsNotShownFirst()
+    {
+        const std::optional<ShownEntry::Shown> shown = ShownEntry::of(QStringLiteral("和"), m_dict.lookup(QStringLiteral("和")));
+        QVERIFY(shown);
+        QCOMPARE(shown->entry.trad, QStringLiteral("和"));
+        QCOMPARE(shown->entry.pinyin, QStringLiteral("he2"));
+        QVERIFY2(!ShownEntry::keptDefinition(*shown).contains(QStringLiteral("variant")),
+                 qPrintable(ShownEntry::keptDefinition(*shown)));
+        QVERIFY(ShownEntry::meaning(*shown).startsWith(QStringLiteral("(joining two nouns) and")));
+    }
+
+    void noEntries() { QVERIFY(!ShownEntry::of(QStringLiteral("字"), {})); }
+};
+
+QTEST_GUILESS_MAIN(ShownEntryTest)
+#include "tst_shownentry.moc"
