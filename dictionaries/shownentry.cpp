@@ -2,9 +2,11 @@
 
 #include "cedictclean.h"
 
+#include <algorithm>
+
 namespace ShownEntry {
 
-std::optional<Shown> of(const QString &word, const EntryList &entries)
+std::optional<Shown> of(const QString &word, const EntryList &entries, const std::optional<QString> &reading)
 {
     if (entries.isEmpty())
         return std::nullopt;
@@ -13,7 +15,10 @@ std::optional<Shown> of(const QString &word, const EntryList &entries)
         // Nothing but variants: the dictionary's own first entry.
         return Shown{entries.first(), {}};
     }
-    const CleanEntry &first = readings.first();
+    const auto wanted = std::find_if(readings.cbegin(), readings.cend(), [&reading](const CleanEntry &r) {
+        return reading && r.pinyin.compare(*reading, Qt::CaseInsensitive) == 0;
+    });
+    const CleanEntry &first = wanted != readings.cend() ? *wanted : readings.first();
     // Of the entries of that reading, the one written as the word and not
     // only a variant of another form.
     const Entry *chosen = nullptr;

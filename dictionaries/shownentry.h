@@ -21,8 +21,12 @@ struct Shown
     QStringList glosses;  // cleaned, meanings before pointers to other words
 };
 
-// None for no entries.
-std::optional<Shown> of(const QString &word, const EntryList &entries);
+// None for no entries. `reading` (numbered pinyin): the reading the bubble
+// shows first where the sentence or the word's class chose one (长 in
+// 我的头发很长。 is cháng); without it, or when no entry has it, the
+// commonest.
+std::optional<Shown> of(const QString &word, const EntryList &entries,
+                        const std::optional<QString> &reading = std::nullopt);
 // What a kept word stores as its definition: the first four glosses.
 QString keptDefinition(const Shown &shown);
 // What the program stored before it kept this choice: the dictionary's

@@ -22,6 +22,7 @@
 #include "textrouter.h"
 #include "translationmodel.h"
 #include "usage.h"
+#include "wordrowlogic.h"
 #include "wordcontent.h"
 #include "langrule.h"
 
@@ -46,6 +47,26 @@ std::pair<QString, QString> spoken(const HoverResult &result)
     return {result.text, result.lang};
 }
 
+// What keeping a Chinese word stores: the entry its bubble's row shows
+// first, as the row stands when the word is kept (the sentence, the word's
+// class or a translation the user chose may have put another reading first
+// since the bubble opened).
+void keptChinese(const QString &word, const EntryList &entries, const TranslationModel &model, QString &definition,
+                 KeptReading &reading)
+{
+    reading.simp = word;
+    reading.trad = word;
+    const WordRowLogic::Shown row = WordRowLogic::shown(word, entries, false, &model);
+    std::optional<QString> first;
+    if (!row.order.isEmpty())
+        first = row.readings.at(row.order.first()).pinyin;
+    if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, entries, first)) {
+        definition = ShownEntry::keptDefinition(*shown);
+        reading.pinyin = Pinyin::marked(shown->entry.pinyin);
+        reading.simp = shown->entry.simp;
+        reading.trad = shown->entry.trad;
+    }
+}
 
 } // namespace
 
@@ -336,17 +357,11 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
     };
     QString definition;
     KeptReading reading;
-    if (result.isChinese()) {
-        // The entry shown first is the one kept: its reading and both forms.
-        reading.simp = word;
-        reading.trad = word;
-        if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, result.entries)) {
-            definition = ShownEntry::keptDefinition(*shown);
-            reading.pinyin = Pinyin::marked(shown->entry.pinyin);
-            reading.simp = shown->entry.simp;
-            reading.trad = shown->entry.trad;
-        }
-    } else {
+    // A Chinese word's entry is chosen when it is kept, as its row then
+    // shows it first.
+    const std::optional<EntryList> chineseEntries =
+        result.isChinese() ? std::optional<EntryList>(result.entries) : std::nullopt;
+    if (!chineseEntries) {
         // The senses keep their part of speech as data, not the label of
         // today's interface language.
         reading.senses = TaggedSenses::fromLines(essentials.mid(0, 3), header);
@@ -359,11 +374,16 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
             reading.pinyin = parts.join(QStringLiteral(" · "));
         }
     }
-    model->save = [weak, weakModel, word, lang, definition, reading, context = result.context] {
+    model->save = [weak, weakModel, word, lang, definition, reading, chineseEntries, context = result.context] {
         const auto lookup = weak.lock();
         const auto m = weakModel.lock();
-        if (lookup && m)
-            lookup->keep().toggle(*m, word, lang, definition, context, reading);
+        if (!lookup || !m)
+            return;
+        QString kept = definition;
+        KeptReading keptReading = reading;
+        if (chineseEntries)
+            keptChinese(word, *chineseEntries, *m, kept, keptReading);
+        lookup->keep().toggle(*m, word, lang, kept, context, keptReading);
     };
     model->bump = [weak, weakModel, word, lang] {
         const auto lookup = weak.lock();

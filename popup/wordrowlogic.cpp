@@ -3,8 +3,10 @@
 #include "cedict.h"
 #include "cedictclean.h"
 #include "cfdict.h"
+#include "chosentranslation.h"
 #include "englishfallback.h"
 #include "hanzidata.h"
+#include "loc.h"
 #include "sensematching.h"
 
 #include <QRegularExpression>
@@ -181,6 +183,22 @@ QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringLi
         if (!order.contains(i))
             order.append(i);
     return order;
+}
+
+Shown shown(const QString &word, const EntryList &entries, bool small, const TranslationModel *model)
+{
+    Shown out;
+    out.readings = readings(entries, small);
+    const QString defLang = Loc::definitionLang(QStringLiteral("zh")).value_or(QStringLiteral("en"));
+    out.senseLists = senseLists(word, out.readings, small, model, defLang, FrenchSource::shared());
+    out.sensesLang = sensesLanguage(usesTranslatedSenses(small, model), defLang);
+    if (!small) {
+        std::optional<QString> chosen;
+        if (model)
+            chosen = ChosenTranslation::get(model->headword, out.sensesLang);
+        out.order = readingOrder(out.readings, out.senseLists, model, chosen);
+    }
+    return out;
 }
 
 bool hasRelatedArrow(const QString &mainForm)

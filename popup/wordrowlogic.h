@@ -60,6 +60,19 @@ QList<QStringList> senseLists(const QString &word, const QList<CleanEntry> &read
 QList<int> readingOrder(const QList<CleanEntry> &readings, const QList<QStringList> &senseLists,
                         const TranslationModel *model, const std::optional<QString> &chosen);
 
+// What a row of `word` shows: its readings, the senses under each and
+// their language, and, for a full row, the order of the readings. The row
+// draws it, and keeping the word from the bubble stores the reading shown
+// first.
+struct Shown
+{
+    QList<CleanEntry> readings;
+    QList<QStringList> senseLists;
+    QString sensesLang;
+    QList<int> order; // empty for a compact row
+};
+Shown shown(const QString &word, const EntryList &entries, bool small, const TranslationModel *model);
+
 // One to four Han characters get the related-words arrow.
 bool hasRelatedArrow(const QString &mainForm);
 

@@ -77,11 +77,10 @@ WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std:
     m_mainForm = forms.mainForm;
     m_altForm = forms.altForm;
     m_showAlt = forms.showAlt;
-    m_readings = WordRowLogic::readings(entries, small);
-    const QString defLang = Loc::definitionLang(QStringLiteral("zh")).value_or(QStringLiteral("en"));
-    m_senseLists = WordRowLogic::senseLists(word, m_readings, small, m_model.get(), defLang,
-                                            WordRowLogic::FrenchSource::shared());
-    m_sensesLang = WordRowLogic::sensesLanguage(WordRowLogic::usesTranslatedSenses(small, m_model.get()), defLang);
+    const WordRowLogic::Shown shown = WordRowLogic::shown(word, entries, small, m_model.get());
+    m_readings = shown.readings;
+    m_senseLists = shown.senseLists;
+    m_sensesLang = shown.sensesLang;
 
     QVBoxLayout *v = BubbleParts::column(0);
     setLayout(v);
@@ -90,13 +89,8 @@ WordRow::WordRow(const QString &word, const EntryList &entries, bool small, std:
     addHeader(block);
     if (!small && m_model)
         block->addWidget(BubbleSlots::make(BubbleSlots::Slot::UnitBox, {m_model, m_word, QStringLiteral("zh")}));
-    if (!small) {
-        std::optional<QString> chosen;
-        if (m_model)
-            chosen = ChosenTranslation::get(m_model->headword, m_sensesLang);
-        for (int i : WordRowLogic::readingOrder(m_readings, m_senseLists, m_model.get(), chosen))
-            block->addWidget(readingBlock(i));
-    }
+    for (int i : shown.order)
+        block->addWidget(readingBlock(i));
     v->addLayout(block);
     if (m_model) {
         // The related words show under the row while its arrow is checked.

@@ -612,11 +612,20 @@ private slots:
         }
         if (!shown)
             QFAIL(qPrintable(fail(QStringLiteral("no bubble for %1").arg(word))));
-        // From its first showing to past its last late refit (6 s).
+        // From its first showing to past its last late refit (6 s). A
+        // window manager applies a new size and a new place one after the
+        // other: a look between the two sees the new size at the old place,
+        // a frame no one sees drawn. The bubble is over its line only when
+        // the next look still finds it there.
         QElapsedTimer watched;
         watched.start();
         while (watched.elapsed() < 6800) {
-            if (!offTheLine())
+            bool over = !offTheLine();
+            if (over) {
+                QTest::qWait(OrlynSession::kStillLookGapMs);
+                over = !offTheLine();
+            }
+            if (over)
                 QFAIL(qPrintable(fail(QStringLiteral("%1 ms after it showed, the bubble is not beside the word "
                                                      "off its line (by the word then: %2)")
                                           .arg(watched.elapsed())

@@ -63,9 +63,11 @@ QByteArray readAll(const QString &path)
 // Rests on the word of the session's line that starts at its fifth
 // character until the log tells it was read as `read`, then presses the
 // keep hot key until the words file holds `kept`, and ends the program.
-void readAndKeep(OrlynSession &s, const QByteArray &read, const QByteArray &kept, const QString &words)
+// The word at character `at` of the window's text is read, then kept with
+// the keep key.
+void readAndKeep(OrlynSession &s, const QByteArray &read, const QByteArray &kept, const QString &words, int at = 4)
 {
-    const QPointF word = s.text.centreOf(4);
+    const QPointF word = s.text.centreOf(at);
     const QDeadlineTimer readLimit(60000);
     while (!s.log().contains(read) && !readLimit.hasExpired()) {
         QVERIFY(s.moveTo(word - QPointF(1, 0)));
@@ -167,22 +169,36 @@ private slots:
 
     // On the data the build makes, in the French and the Russian interface:
     // 水, read and kept with the keep hot key, is kept as the water its
-    // bubble shows first, not as the surname the dictionary lists first;
-    // and 王, kept by an earlier version as the surname, is mended once the
-    // dictionary is in, its review history kept.
+    // bubble shows first, not as the surname the dictionary lists first; 长
+    // in 我的头发很长。 as "long" (cháng), the reading its sentence puts
+    // first, not the commoner zhǎng; and 王, kept by an earlier version as
+    // the surname, is mended once the dictionary is in, its review history
+    // kept.
     void aChineseWordIsKeptAsItsBubbleShowsIt_data()
     {
         QTest::addColumn<QString>("interface");
-        QTest::addRow("French interface") << "fr";
-        QTest::addRow("Russian interface") << "ru";
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("pinyin");
+        QTest::addColumn<QString>("definition"); // its start
+        QTest::addRow("French interface, 水") << "fr" << "我每天喝水。" << 4 << "水" << "shuǐ" << "water; ";
+        QTest::addRow("Russian interface, 水") << "ru" << "我每天喝水。" << 4 << "水" << "shuǐ" << "water; ";
+        QTest::addRow("French interface, 长 in its sentence") << "fr" << "我的头发很长。" << 5 << "长" << "cháng"
+                                                             << "long";
     }
     void aChineseWordIsKeptAsItsBubbleShowsIt()
     {
         QFETCH(QString, interface);
+        QFETCH(QString, line);
+        QFETCH(int, at);
+        QFETCH(QString, word);
+        QFETCH(QString, pinyin);
+        QFETCH(QString, definition);
         const QString data = BuiltData::folder();
         REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"));
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我每天喝水。")},
+        const QString missing = s.startDesktop(QPoint(40, 40), {line},
                                                {{QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")},
                                                 {QStringLiteral("uiLang"), interface}});
@@ -206,7 +222,7 @@ private slots:
         const QString started = s.startProgram({}, data);
         QVERIFY2(started.isEmpty(), qPrintable(started));
 
-        readAndKeep(s, "→ zh:水", "\"水\"", words);
+        readAndKeep(s, "→ zh:" + word.toUtf8(), "\"" + word.toUtf8() + "\"", words, at);
         if (QTest::currentTestFailed())
             return;
         const auto kept = SavedWordFile::decode(readAll(words));
@@ -214,9 +230,9 @@ private slots:
         const auto find = [&kept](const QString &w) {
             return *std::find_if(kept->cbegin(), kept->cend(), [&w](const SavedWord &k) { return k.word == w; });
         };
-        const SavedWord water = find(QStringLiteral("水"));
-        QCOMPARE(water.pinyin, QStringLiteral("shuǐ"));
-        QVERIFY2(water.definition.startsWith(QStringLiteral("water; ")), qPrintable(water.definition));
+        const SavedWord read = find(word);
+        QCOMPARE(read.pinyin, pinyin);
+        QVERIFY2(read.definition.startsWith(definition), qPrintable(read.definition));
         const SavedWord king = find(QStringLiteral("王"));
         QCOMPARE(king.pinyin, QStringLiteral("wáng"));
         QVERIFY2(king.definition.startsWith(QStringLiteral("king or monarch")), qPrintable(king.definition));

@@ -81,6 +81,33 @@ private slots:
         QVERIFY(ShownEntry::meaning(*shown).startsWith(QStringLiteral("(joining two nouns) and")));
     }
 
+    // The reading the bubble shows first, where the sentence chose it, is
+    // the one kept: 长 long (cháng) in 我的头发很长。, not the commoner
+    // zhǎng; a reading the word has not leaves the commonest.
+    void theReadingTheBubbleShowsFirst_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("pinyin");
+        QTest::addColumn<QString>("meaning");
+        QTest::addRow("长 long") << "长" << "chang2" << "cháng" << "long";
+        QTest::addRow("长 to grow, commonest") << "长" << QString() << "zhǎng" << "chief";
+        QTest::addRow("教 to teach") << "教" << "jiao1" << "jiāo" << "to teach";
+        QTest::addRow("水, no such reading") << "水" << "huo3" << "shuǐ" << "water";
+    }
+    void theReadingTheBubbleShowsFirst()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, reading);
+        QFETCH(QString, pinyin);
+        QFETCH(QString, meaning);
+        const std::optional<ShownEntry::Shown> shown = ShownEntry::of(
+            word, m_dict.lookup(word), reading.isEmpty() ? std::nullopt : std::optional<QString>(reading));
+        QVERIFY(shown);
+        QCOMPARE(Pinyin::marked(shown->entry.pinyin), pinyin);
+        QVERIFY2(ShownEntry::meaning(*shown).startsWith(meaning), qPrintable(ShownEntry::meaning(*shown)));
+    }
+
     void noEntries() { QVERIFY(!ShownEntry::of(QStringLiteral("字"), {})); }
 };
 
