@@ -47,6 +47,9 @@ test_pkgs+=(fonts-noto-color-emoji fontconfig)
 test_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring pulseaudio pulseaudio-utils speech-dispatcher
             speech-dispatcher-espeak-ng qt6-speech-speechd-plugin xdotool xclip x11-utils openbox python3-gi
             gir1.2-gtk-3.0 espeak-ng)
+# The sanitizers name a report's functions through llvm-symbolizer, and the
+# suppressions that name functions match only then.
+test_pkgs+=(llvm)
 # The settings window's keys, read back from the keyring as another program would.
 test_pkgs+=(libsecret-tools)
 # A terminal whose Chinese text is only pixels.
