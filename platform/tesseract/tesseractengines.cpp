@@ -236,6 +236,22 @@ void TesseractEngines::keepIdle(const QString &model, Owner owner, Api api, std:
     keeper.lastGiveBack = now;
 }
 
+void TesseractEngines::endLetGo(const QString &model, Api api, std::vector<Api> &surplus)
+{
+    std::vector<Api> &idle = m_idle[model];
+    if (!idle.empty()) {
+        surplus.push_back(std::move(api));
+        m_loadedMiB -= costMiB(model);
+        return;
+    }
+    // Idle, but kept for no reader on its account: ended now unless another
+    // reader keeps its model.
+    idle.push_back(std::move(api));
+    m_lastUse[model] = std::chrono::steady_clock::now();
+    for (Api &unkept : takeUnkept())
+        surplus.push_back(std::move(unkept));
+}
+
 void TesseractEngines::end(std::vector<Api> engines)
 {
     const int count = int(engines.size());
@@ -258,6 +274,7 @@ void TesseractEngines::endIdle(Owner owner)
             return;
         Keeper &keeper = m_keepers[owner];
         keeper.models.clear();
+        ++keeper.letGo;
         // What the engines it read with grew to for its reads (a band's
         // whole width, a region) stays with them while they live: they end
         // too, though another reader keeps their model, which its next read
@@ -417,7 +434,8 @@ void TesseractEngines::prepare(const QStringList &models, Owner owner)
                 evicted.push_back(std::move(api));
             m_loadedMiB += costMiB(model);
             auto over = std::make_shared<std::atomic<bool>>(false);
-            m_preparers.push_back(Preparer{std::thread([this, model, owner, over] {
+            const int letGo = m_keepers[owner].letGo;
+            m_preparers.push_back(Preparer{std::thread([this, model, owner, letGo, over] {
                                                // Its warming read starts no maths thread pool.
                                                omp_set_max_active_levels(0);
                                                Api api = load(model);
@@ -429,7 +447,9 @@ void TesseractEngines::prepare(const QStringList &models, Owner owner)
                                                    // read waiting for it finds it.
                                                    const std::lock_guard lock(m_mutex);
                                                    m_preparing.erase(model);
-                                                   if (api)
+                                                   if (api && m_keepers[owner].letGo != letGo && !stopped())
+                                                       endLetGo(model, std::move(api), surplus);
+                                                   else if (api)
                                                        keepIdle(model, owner, std::move(api), surplus);
                                                    else
                                                        m_loadedMiB -= costMiB(model);

@@ -47,7 +47,9 @@ class TessBaseAPI;
 // - `endIdle` makes a reader keep nothing at once, when it knows that no
 //   read of its own will follow soon (a region capture read, the band put
 //   away): the idle engines it read with end, and so do those no reader
-//   keeps; those that only other readers read with stay. An engine holds
+//   keeps; those that only other readers read with stay. A model it had
+//   prepared and that still loads then ends as its load does, unless
+//   another reader keeps it. An engine holds
 //   on to what it grew to for the reads it made, so one that read a band or
 //   a region is not handed on to the pointer's rests.
 class TesseractEngines
@@ -165,6 +167,9 @@ private:
     // `api` idle and kept by `owner`, or in `surplus` to be ended when one of
     // its model is idle already; under m_mutex.
     void keepIdle(const QString &model, Owner owner, Api api, std::vector<Api> &surplus);
+    // `api`, prepared for a reader that let its models go while it loaded:
+    // in `surplus` unless another reader keeps its model; under m_mutex.
+    void endLetGo(const QString &model, Api api, std::vector<Api> &surplus);
     // The idle engines that no reader keeps, taken out of the pool; under
     // m_mutex.
     std::vector<Api> takeUnkept();
@@ -189,6 +194,9 @@ private:
         std::chrono::steady_clock::time_point lastGiveBack;
         std::optional<std::chrono::steady_clock::time_point> lastFound;
         std::optional<std::chrono::steady_clock::time_point> lastNothing;
+        // How many times it let its models go (`endIdle`): a model it had
+        // prepared before, still loading then, is not kept for it either.
+        int letGo = 0;
     };
     // When the reader's keep ends; under m_mutex.
     std::chrono::steady_clock::time_point keptUntil(const Keeper &keeper) const;

@@ -165,6 +165,49 @@ private slots:
         QVERIFY(engines.prepared(models));
     }
 
+    // A reader that lets its models go while one it prepared still loads
+    // (the band put away just after its read) keeps none of them: the load
+    // ends with nobody keeping it, not a minute later; unless another reader
+    // keeps that model. The load waits for another model's turn meanwhile.
+    void aModelLetGoWhileItLoadsIsNotKept_data()
+    {
+        QTest::addColumn<bool>("letGo");
+        QTest::addColumn<bool>("keptByAnother");
+        QTest::addColumn<int>("loaded"); // engines once the load is over
+        QTest::addRow("let go while it loads") << true << false << 0;
+        QTest::addRow("not let go") << false << false << 1;
+        QTest::addRow("let go, another reader keeps it") << true << true << 1;
+    }
+    void aModelLetGoWhileItLoadsIsNotKept()
+    {
+        QFETCH(bool, letGo);
+        QFETCH(bool, keptByAnother);
+        QFETCH(int, loaded);
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        if (!engines.hasModel(QStringLiteral("fra")))
+            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        const TesseractEngines::Owner band = engines.newOwner();
+        const TesseractEngines::Owner pointer = engines.newOwner();
+        if (keptByAnother) {
+            // Both read with it; the band lets its engine go, the pointer
+            // still keeps the model.
+            engines.lend(QStringLiteral("fra"), pointer);
+            engines.lend(QStringLiteral("fra"), band);
+            engines.endIdle(band);
+            QCOMPARE(engines.loadedCount(), 0);
+        }
+        std::optional<FirstLoads::Hold> hold(engines.loadFirst({QStringLiteral("eng")}));
+        engines.prepare({QStringLiteral("fra")}, band);
+        QTRY_COMPARE_WITH_TIMEOUT(engines.waitingCount(), 1, 10000);
+        QCOMPARE(engines.preparingCount(), 1);
+        if (letGo)
+            engines.endIdle(band);
+        hold.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(engines.preparingCount(), 0, 20000);
+        // An engine let go ends just after its load is over.
+        QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), loaded, 5000);
+    }
+
     // Once the program ends, nothing is lent, even while a model is being
     // prepared; the engines end with the preparation still loading.
     void aReadWaitingForAPreparedLoadEndsWhenStopped()
