@@ -35,8 +35,8 @@ void TesseractEngines::Deleter::operator()(tesseract::TessBaseAPI *api) const
     library->destroy(api);
 }
 
-TesseractEngines::Lease::Lease(TesseractEngines *engines, QString model, Owner owner, Api api)
-    : m_engines(engines), m_model(std::move(model)), m_owner(owner), m_api(std::move(api))
+TesseractEngines::Lease::Lease(TesseractEngines *engines, QString model, Owner owner, Api api, int letGo)
+    : m_engines(engines), m_model(std::move(model)), m_owner(owner), m_api(std::move(api)), m_letGo(letGo)
 {
 }
 
@@ -44,7 +44,7 @@ TesseractEngines::Lease::~Lease()
 {
     if (m_api && m_engines) {
         TesseractLibrary::get()->clear(m_api.get());
-        m_engines->giveBack(m_model, m_owner, std::move(m_api));
+        m_engines->giveBack(m_model, m_owner, m_letGo, std::move(m_api));
     }
 }
 
@@ -167,17 +167,20 @@ TesseractEngines::Lease TesseractEngines::lend(const QString &model, Owner owner
     if (stopped())
         return Lease(this, model, owner, {});
     std::vector<Api> evicted;
+    int letGo = 0;
     {
         std::unique_lock lock(m_mutex);
         m_prepared.wait(lock, [&] { return stopped() || mayLend(model); });
         if (stopped())
             return Lease(this, model, owner, {});
         ++m_lent[model];
-        m_keepers[owner].read.insert(model);
+        Keeper &keeper = m_keepers[owner];
+        keeper.read.insert(model);
+        letGo = keeper.letGo;
         if (std::vector<Api> &idle = m_idle[model]; !idle.empty()) {
             Api api = std::move(idle.back());
             idle.pop_back();
-            return Lease(this, model, owner, std::move(api));
+            return Lease(this, model, owner, std::move(api), letGo);
         }
         evicted = takeToFit(model);
         m_loadedMiB += costMiB(model);
@@ -194,17 +197,20 @@ TesseractEngines::Lease TesseractEngines::lend(const QString &model, Owner owner
         }
         m_prepared.notify_all();
     }
-    return Lease(this, model, owner, std::move(api));
+    return Lease(this, model, owner, std::move(api), letGo);
 }
 
-void TesseractEngines::giveBack(const QString &model, Owner owner, Api api)
+void TesseractEngines::giveBack(const QString &model, Owner owner, int letGo, Api api)
 {
     std::vector<Api> surplus;
     bool noneLent;
     {
         const std::lock_guard lock(m_mutex);
         --m_lent[model];
-        keepIdle(model, owner, std::move(api), surplus);
+        if (m_keepers[owner].letGo != letGo && !stopped())
+            endLetGo(model, std::move(api), surplus);
+        else
+            keepIdle(model, owner, std::move(api), surplus);
         noneLent = std::all_of(m_lent.cbegin(), m_lent.cend(), [](const auto &lent) { return lent.second == 0; });
     }
     // A read waiting for this engine takes it.

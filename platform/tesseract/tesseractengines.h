@@ -48,8 +48,9 @@ class TessBaseAPI;
 //   read of its own will follow soon (a region capture read, the band put
 //   away): the idle engines it read with end, and so do those no reader
 //   keeps; those that only other readers read with stay. A model it had
-//   prepared and that still loads then ends as its load does, unless
-//   another reader keeps it. An engine holds
+//   prepared and that still loads then, or an engine lent to one of its
+//   reads then, ends as its load or its read does, unless another reader
+//   keeps that model. An engine holds
 //   on to what it grew to for the reads it made, so one that read a band or
 //   a region is not handed on to the pointer's rests.
 class TesseractEngines
@@ -80,7 +81,9 @@ public:
     class Lease
     {
     public:
-        Lease(TesseractEngines *engines, QString model, Owner owner, Api api);
+        // `letGo`: how many times the owner had let its models go when it
+        // was lent.
+        Lease(TesseractEngines *engines, QString model, Owner owner, Api api, int letGo = 0);
         Lease(Lease &&) = default;
         ~Lease();
         tesseract::TessBaseAPI *get() const { return m_api.get(); }
@@ -91,6 +94,7 @@ public:
         QString m_model;
         Owner m_owner;
         Api m_api;
+        int m_letGo;
     };
 
     // A reader of its own.
@@ -116,8 +120,9 @@ public:
     // The loads waiting for a hold's end now.
     int waitingCount() const { return m_firstLoads->waitingCount(); }
     // `owner` keeps no model from now: the idle engines no other reader
-    // keeps end now rather than after the pause; engines lent out are kept
-    // to the rules above once given back. Any thread.
+    // keeps end now rather than after the pause; engines lent out to its
+    // reads, and models it prepared that still load, end once given back or
+    // loaded, unless another reader keeps their model. Any thread.
     void endIdle(Owner owner = 0);
     // Whether `owner`'s reads just made found the word they were for. Any
     // thread.
@@ -163,7 +168,9 @@ private:
     // Whether an engine of the model is idle, lent or being prepared; under
     // m_mutex.
     bool engineFor(const QString &model) const;
-    void giveBack(const QString &model, Owner owner, Api api);
+    // An engine lent before its reader let its models go is kept for it no
+    // more once given back.
+    void giveBack(const QString &model, Owner owner, int letGo, Api api);
     // `api` idle and kept by `owner`, or in `surplus` to be ended when one of
     // its model is idle already; under m_mutex.
     void keepIdle(const QString &model, Owner owner, Api api, std::vector<Api> &surplus);

@@ -303,7 +303,8 @@ private slots:
 
     // Ending the idle engines at once (an explicit read is over) ends those
     // given back, not a minute later, and leaves an engine still lent to its
-    // read; a read after it loads its model again.
+    // read until that read gives it back (the band put away while its read
+    // ends); a read after it loads its model again, and is kept.
     void idleEnginesEndAtOnce()
     {
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
@@ -317,11 +318,12 @@ private slots:
             engines.endIdle();
             QCOMPARE(engines.loadedCount(), 1);
         }
-        QCOMPARE(engines.loadedCount(), 1);
-        engines.endIdle();
         QCOMPARE(engines.loadedCount(), 0);
-        const TesseractEngines::Lease again = engines.lend(QStringLiteral("fra"));
-        QVERIFY(again);
+        {
+            const TesseractEngines::Lease again = engines.lend(QStringLiteral("fra"));
+            QVERIFY(again);
+            QCOMPARE(engines.loadedCount(), 1);
+        }
         QCOMPARE(engines.loadedCount(), 1);
     }
 
