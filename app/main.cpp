@@ -62,6 +62,9 @@ int main(int argc, char *argv[])
     // six or eight heaps grew a cycle of use by a tenth again. A user who
     // chose the number of heaps keeps it.
     HeapTrim::limitHeaps(4);
+    // Past 1 MiB, freed memory goes back to the system as it is freed, on
+    // every thread's heap; below it, blocks stay in the heaps for reuse.
+    HeapTrim::fixThresholds(1 << 20);
     // The command line first: --help and --version answer without a display
     // and without starting anything.
     CommandLine command;

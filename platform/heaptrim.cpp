@@ -86,16 +86,38 @@ void HeapTrim::run()
     }
 }
 
+namespace {
+
+// Whether the user chose the allocator's setting, by its variable or its
+// tunable: the allocator read them itself as it started.
+bool userChose(const char *variable, const char *tunable)
+{
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    return std::getenv(variable) || (tunables && std::strstr(tunables, tunable));
+}
+
+} // namespace
+
 void HeapTrim::limitHeaps(int count)
 {
 #if defined(__GLIBC__)
-    // The allocator read the variable itself as it started; the user's
-    // choice is theirs to make.
-    const char *tunables = std::getenv("GLIBC_TUNABLES");
-    if (std::getenv("MALLOC_ARENA_MAX") || (tunables && std::strstr(tunables, "glibc.malloc.arena_max")))
-        return;
-    mallopt(M_ARENA_MAX, count);
+    if (!userChose("MALLOC_ARENA_MAX", "glibc.malloc.arena_max"))
+        mallopt(M_ARENA_MAX, count);
 #else
     (void)count;
+#endif
+}
+
+void HeapTrim::fixThresholds(int bytes)
+{
+#if defined(__GLIBC__)
+    // Either one set stops the allocator from moving both.
+    if (userChose("MALLOC_TRIM_THRESHOLD_", "glibc.malloc.trim_threshold")
+        || userChose("MALLOC_MMAP_THRESHOLD_", "glibc.malloc.mmap_threshold"))
+        return;
+    mallopt(M_TRIM_THRESHOLD, bytes);
+    mallopt(M_MMAP_THRESHOLD, bytes);
+#else
+    (void)bytes;
 #endif
 }

@@ -42,6 +42,17 @@ public:
     // the user set their number (MALLOC_ARENA_MAX), which then stands. Call
     // before any thread starts.
     static void limitHeaps(int count);
+    // Makes the allocator serve blocks of `bytes` and more from pages of
+    // their own, given back as each is freed, and give a heap's free end
+    // back as it passes `bytes`, unless the user set either
+    // (MALLOC_TRIM_THRESHOLD_, MALLOC_MMAP_THRESHOLD_), which then stands.
+    // Left to itself the allocator raises both after each large block freed
+    // (a read's images, an engine's network outputs), up to 32 and 64 MiB:
+    // the megabytes a read freed after the trim its end asked for (its
+    // lines, its images, the band's drawings) then stayed until another
+    // trim, a minute later or when the reading thread ended. Call before
+    // any thread starts.
+    static void fixThresholds(int bytes);
 
 private:
     void run();

@@ -166,6 +166,7 @@ private slots:
         // next trim, which may come that long after.
         const int trimSpacingMs = int(HeapTrim::kSpacing.count());
         const double over = ProcessMemory::settledMiB(pid, 20000 + trimSpacingMs, trimSpacingMs + 1000);
+        const QString overWhere = ProcessMemory::largestMappings(pid);
         // Past the pause after which idle models are ended whoever loaded
         // them: a time, with nothing the program tells to wait on.
         QTest::qWait(int(TesseractEngines::kKeptIdle.count()) + 5000);
@@ -173,10 +174,10 @@ private slots:
         // What the program did meanwhile, for a failure.
         if (over > rested + kHeldMiB)
             s.warnLogEnd();
-        QVERIFY2(over <= rested + kHeldMiB, qPrintable(QStringLiteral("%1 MiB once over, %2 MiB after the pause (%3)")
+        QVERIFY2(over <= rested + kHeldMiB, qPrintable(QStringLiteral("%1 MiB once over (%4), %2 MiB after the pause (%3)")
                                                            .arg(over, 0, 'f', 1)
                                                            .arg(rested, 0, 'f', 1)
-                                                           .arg(ProcessMemory::largestMappings(pid))));
+                                                           .arg(ProcessMemory::largestMappings(pid), overWhere)));
         QVERIFY(s.stopProgram());
     }
 };
