@@ -148,6 +148,7 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
     QList<QPoint> queue;
     qsizetype bestCount = 0;
     QRect best;
+    int bestId = -1;
     int regions = 0;
     for (int sy = around.top(); sy <= around.bottom(); ++sy)
         for (int sx = around.left(); sx <= around.right(); ++sx) {
@@ -176,11 +177,26 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
             if (inAround > bestCount) {
                 bestCount = inAround;
                 best = reach;
+                bestId = id;
             }
         }
     // A page shows between its lines and glyphs over a good part of the
     // pointer's surroundings; a picture's shades break into small regions.
     if (bestCount * 4 < qsizetype(around.width()) * around.height())
+        return std::nullopt;
+    // That region may be the desktop beside the page the point is on (a
+    // terminal by the screen's corner, its title bar above, the pointer on
+    // its first letter): a page's ground lies on both sides of a point on
+    // it, along its row or its column; the desktop beside it, on one.
+    const auto inBest = [&](int x, int y) { return region[qsizetype(y) * w + x] == bestId; };
+    bool left = false, right = false, above = false, below = false;
+    if (luma.rect().contains(at)) {
+        for (int x = 0; x < w; ++x)
+            (x < at.x() ? left : right) |= x != at.x() && inBest(x, at.y());
+        for (int y = 0; y < h; ++y)
+            (y < at.y() ? above : below) |= y != at.y() && inBest(at.x(), y);
+    }
+    if (luma.rect().contains(at) && !(left && right) && !(above && below))
         return std::nullopt;
     return Surface{ground, best};
 }

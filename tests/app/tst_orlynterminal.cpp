@@ -111,27 +111,59 @@ private slots:
         s.stop();
     }
 
-    // An xterm at the screen's top edge, the desktop beside it: a rest on
-    // its line's first letter, at the letter's first ink column, reads the
-    // word (the line finder once took the desktop for the page's ground).
+    void aTerminalAtTheScreensTopReadsItsFirstWord_data()
+    {
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<QPoint>("corner");
+        QTest::addRow("no window manager") << false << QPoint(100, 0);
+        QTest::addRow("no window manager, top left corner") << false << QPoint(0, 0);
+        QTest::addRow("openbox") << true << QPoint(100, 0);
+        QTest::addRow("openbox, top left corner") << true << QPoint(0, 0);
+    }
+
+    // An xterm at the screen's top edge, the desktop beside it, openbox's
+    // title bar above its line or none: a rest on its line's first letter,
+    // at the letter's first ink column, reads the word (the line finder
+    // once took the desktop for the page's ground).
     void aTerminalAtTheScreensTopReadsItsFirstWord()
     {
+        QFETCH(bool, windowManager);
+        QFETCH(QPoint, corner);
         OrlynSession s;
+        s.windowManager = windowManager;
         const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")},
                                                {{QStringLiteral("enMode"), qint64(0)},
                                                 {QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        const QPoint corner(100, 0);
         QProcess *term = s.startTerminal(corner, 4, 16, QStringLiteral("hello school is shut"));
         QVERIFY2(term, "xterm is needed (package xterm)");
         qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
         X11ScreenCapture screen;
-        const QRect area(corner, QSize(400, 40));
+        // Under openbox the line lies below the title bar.
+        const QRect area(corner, QSize(400, 80));
         // The first letter's first ink column, in the middle of the line's rows.
         std::optional<QPoint> first;
         const auto findFirst = [&] {
-            const QImage shot = screen.capture(QRectF(area), 1.0);
+            const QImage whole = screen.capture(QRectF(area), 1.0);
+            // The terminal's own rows begin with a row of its white ground
+            // alone, below openbox's title bar (its frame's edge aside).
+            const auto white = [&whole](int y) {
+                for (int x = 4; x < whole.width() - 4; ++x)
+                    if (qGray(whole.pixel(x, y)) < 230)
+                        return false;
+                return true;
+            };
+            int top = 0;
+            while (top < whole.height() && !white(top))
+                ++top;
+            if (top >= whole.height())
+                return false;
+            // And right of the frame's edge.
+            int left = 0;
+            while (left < 4 && qGray(whole.pixel(left, top)) < 230)
+                ++left;
+            const QImage shot = whole.copy(left, top, whole.width() - left, whole.height() - top);
             const QList<QPointF> glyphs = glyphCentres(shot);
             if (glyphs.size() < 4)
                 return false;
@@ -139,12 +171,13 @@ private slots:
             for (int x = 0; x < shot.width(); ++x)
                 for (int dy = -4; dy <= 4; ++dy)
                     if (qGray(shot.pixel(x, y + dy)) < 128) {
-                        first = QPoint(x, y) + area.topLeft();
+                        first = QPoint(x + left, y + top) + area.topLeft();
                         return true;
                     }
             return false;
         };
-        QVERIFY2(QTest::qWaitFor(findFirst, 60000), "the terminal's line did not show");
+        (void)QTest::qWaitFor(findFirst, 60000);
+        QVERIFY2(first, qPrintable(QStringLiteral("the terminal's line did not show: ") + s.describeWindows()));
         QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
         const QByteArray read = "→ en:hello";
         const auto answered = [&] { return s.log().contains(read); };

@@ -112,6 +112,32 @@ private slots:
         QCOMPARE(band->inkColumns().size(), 22);
     }
 
+    // A terminal under openbox by the screen's top left corner, as captured
+    // around a point on its line's first letter: the black desktop fills
+    // most of the point's surroundings beside the page, with the title bar
+    // above, and is of the grey of the page's ink. The page's ground stands,
+    // wherever on the letter the point is.
+    void aPageBesideTheDesktopKeepsItsGround_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addRow("the first ink column") << 104;
+        QTest::addRow("the first stroke") << 105;
+        QTest::addRow("inside the letter") << 108;
+        QTest::addRow("a later letter") << 137;
+    }
+    void aPageBesideTheDesktopKeepsItsGround()
+    {
+        QFETCH(int, x);
+        const QImage image(QStringLiteral(ORLYN_TEST_DATA "/screen/terminal/openbox-top-left.png"));
+        QVERIFY(!image.isNull());
+        const auto band = LineBand::find(image, QPointF(x, 41));
+        QVERIFY(band);
+        QVERIFY(band->background > 128);
+        QCOMPARE(band->ink.left(), 104);
+        QCOMPARE(band->ink.top(), 32);
+        QVERIFY(LineBand::reachesPoint(image, QPointF(x, 41)));
+    }
+
     // Stripes on a white page; a fine checkerboard beside a grey page, the
     // point on the checkerboard, whose greys break into cells too small to
     // be a page of their own.
