@@ -152,7 +152,8 @@ bool regionRound(OrlynSession &s)
     const int read = logged(s, "zone : lu");
     const bool ok = startRegionCapture(s.desktop, s.orlyn, 60000) && dragOver(s.desktop, line.toAlignedRect())
                     && QTest::qWaitFor([&] { return logged(s, "zone : lu") > read; }, 120000);
-    (void)QTest::qWaitFor([&] { return !TrayIcon::windowsButIcon(s).isEmpty(); }, 10000);
+    // The capture's own bubble, pinned: reading waits while it shows.
+    (void)QTest::qWaitFor([&] { return TrayIcon::shown(s, QStringLiteral("Phrase surlignée")); }, 10000);
     s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")});
     (void)QTest::qWaitFor([&] { return TrayIcon::windowsButIcon(s).isEmpty(); }, 10000);
     return ok;
