@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -34,7 +35,7 @@ struct Run
     int height() const { return last - first + 1; }
 };
 
-int histogramMode(const QImage &luma)
+std::array<int, 256> greyCounts(const QImage &luma)
 {
     std::array<int, 256> counts{};
     for (int y = 0; y < luma.height(); ++y) {
@@ -42,6 +43,12 @@ int histogramMode(const QImage &luma)
         for (int x = 0; x < luma.width(); ++x)
             ++counts[row[x]];
     }
+    return counts;
+}
+
+int histogramMode(const QImage &luma)
+{
+    const std::array<int, 256> counts = greyCounts(luma);
     return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
@@ -117,17 +124,37 @@ namespace {
 
 // The surface under the pointer when another one fills most of the
 // capture: a window cut by the screen's edge, or a small one on a large dark
-// desktop. Its ground is the commonest grey around the pointer; the rectangle
-// it covers is the reach of that grey's connected region holding most of the
-// pointer's surroundings (a glyph's closed counter is a region of its own,
-// too small to count). None when the capture's commonest grey is the ground
-// there too, or is not ink against it, or when no region stands out (a
-// picture): the capture is then read as a whole, as it stands.
+// desktop. It is the connected region of one of the commonest greys around
+// the pointer that lies on both sides of it, along its row or its column, as
+// a page's ground does around a point on it (a desktop beside the page lies
+// on one side only; a glyph's closed counter is a region of its own, too
+// small to count), and holds most of the pointer's surroundings among such
+// regions. None when that region is of the capture's own commonest grey, or
+// when no region stands out (a picture): the capture is then read as a
+// whole, as it stands.
 struct Surface
 {
     int ground;
     QRect rect;
 };
+
+// Up to three greys, the commonest first, each far enough from the ones
+// before to be another surface rather than a shade of one.
+QList<int> commonGreys(const QImage &luma)
+{
+    const std::array<int, 256> counts = greyCounts(luma);
+    std::array<int, 256> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return counts[a] > counts[b]; });
+    QList<int> greys;
+    for (const int grey : order) {
+        if (counts[grey] == 0 || greys.size() == 3)
+            break;
+        if (std::none_of(greys.begin(), greys.end(), [&](int g) { return std::abs(g - grey) < kInkContrast; }))
+            greys << grey;
+    }
+    return greys;
+}
 
 std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole)
 {
@@ -137,68 +164,76 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
                              .intersected(luma.rect());
     if (around.isEmpty())
         return std::nullopt;
-    const int ground = histogramMode(luma.copy(around));
-    if (std::abs(ground - whole) < kInkContrast)
-        return std::nullopt;
+    // A point beyond the capture has no sides: the commonest grey's largest
+    // region stands.
+    const bool inside = luma.rect().contains(at);
+    const QList<int> greys = commonGreys(luma.copy(around));
 
     const int w = luma.width();
     const int h = luma.height();
-    const auto isGround = [&](int x, int y) { return std::abs(luma.constScanLine(y)[x] - ground) <= kSurfaceShade; };
-    QList<int> region(qsizetype(w) * h, -1);
+    QList<int> region(qsizetype(w) * h);
     QList<QPoint> queue;
     qsizetype bestCount = 0;
-    QRect best;
-    int bestId = -1;
-    int regions = 0;
-    for (int sy = around.top(); sy <= around.bottom(); ++sy)
-        for (int sx = around.left(); sx <= around.right(); ++sx) {
-            if (region[qsizetype(sy) * w + sx] >= 0 || !isGround(sx, sy))
-                continue;
-            const int id = regions++;
-            region[qsizetype(sy) * w + sx] = id;
-            queue = {QPoint(sx, sy)};
-            qsizetype inAround = 0;
-            QRect reach(sx, sy, 1, 1);
-            for (qsizetype i = 0; i < queue.size(); ++i) {
-                const QPoint p = queue[i];
-                inAround += around.contains(p);
-                reach |= QRect(p, QSize(1, 1));
-                const QPoint next[] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1}, {p.x(), p.y() + 1}};
-                for (const QPoint &n : next) {
-                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
-                        continue;
-                    int &r = region[qsizetype(n.y()) * w + n.x()];
-                    if (r < 0 && isGround(n.x(), n.y())) {
-                        r = id;
-                        queue.append(n);
+    std::optional<Surface> best;
+    for (const int ground : inside ? greys : greys.first(1)) {
+        const auto isGround = [&](int x, int y) {
+            return std::abs(luma.constScanLine(y)[x] - ground) <= kSurfaceShade;
+        };
+        region.fill(-1);
+        QList<qsizetype> inAround;
+        QList<QRect> reach;
+        for (int sy = around.top(); sy <= around.bottom(); ++sy)
+            for (int sx = around.left(); sx <= around.right(); ++sx) {
+                if (region[qsizetype(sy) * w + sx] >= 0 || !isGround(sx, sy))
+                    continue;
+                const int id = int(inAround.size());
+                inAround << 0;
+                reach << QRect(sx, sy, 1, 1);
+                region[qsizetype(sy) * w + sx] = id;
+                queue = {QPoint(sx, sy)};
+                for (qsizetype i = 0; i < queue.size(); ++i) {
+                    const QPoint p = queue[i];
+                    inAround[id] += around.contains(p);
+                    reach[id] |= QRect(p, QSize(1, 1));
+                    const QPoint next[] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1},
+                                           {p.x(), p.y() + 1}};
+                    for (const QPoint &n : next) {
+                        if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
+                            continue;
+                        int &r = region[qsizetype(n.y()) * w + n.x()];
+                        if (r < 0 && isGround(n.x(), n.y())) {
+                            r = id;
+                            queue.append(n);
+                        }
                     }
                 }
             }
-            if (inAround > bestCount) {
-                bestCount = inAround;
-                best = reach;
-                bestId = id;
+        // Which regions lie on each side of the point, along its row and
+        // its column; a region outside the part around it is no candidate.
+        QList<char> left(inAround.size()), right(inAround.size()), above(inAround.size()), below(inAround.size());
+        if (inside) {
+            for (int x = 0; x < w; ++x)
+                if (const int r = region[qsizetype(at.y()) * w + x]; r >= 0 && x != at.x())
+                    (x < at.x() ? left : right)[r] = 1;
+            for (int y = 0; y < h; ++y)
+                if (const int r = region[qsizetype(y) * w + at.x()]; r >= 0 && y != at.y())
+                    (y < at.y() ? above : below)[r] = 1;
+        }
+        for (qsizetype id = 0; id < inAround.size(); ++id) {
+            const bool surrounds = !inside || (left[id] && right[id]) || (above[id] && below[id]);
+            if (surrounds && inAround[id] > bestCount) {
+                bestCount = inAround[id];
+                best = Surface{ground, reach[id]};
             }
         }
+    }
     // A page shows between its lines and glyphs over a good part of the
     // pointer's surroundings; a picture's shades break into small regions.
-    if (bestCount * 4 < qsizetype(around.width()) * around.height())
+    if (!best || bestCount * 4 < qsizetype(around.width()) * around.height())
         return std::nullopt;
-    // That region may be the desktop beside the page the point is on (a
-    // terminal by the screen's corner, its title bar above, the pointer on
-    // its first letter): a page's ground lies on both sides of a point on
-    // it, along its row or its column; the desktop beside it, on one.
-    const auto inBest = [&](int x, int y) { return region[qsizetype(y) * w + x] == bestId; };
-    bool left = false, right = false, above = false, below = false;
-    if (luma.rect().contains(at)) {
-        for (int x = 0; x < w; ++x)
-            (x < at.x() ? left : right) |= x != at.x() && inBest(x, at.y());
-        for (int y = 0; y < h; ++y)
-            (y < at.y() ? above : below) |= y != at.y() && inBest(at.x(), y);
-    }
-    if (luma.rect().contains(at) && !(left && right) && !(above && below))
+    if (std::abs(best->ground - whole) < kInkContrast)
         return std::nullopt;
-    return Surface{ground, best};
+    return best;
 }
 
 // Grey levels, dark text on a light ground; the frame columns marked; the

@@ -312,12 +312,14 @@ public:
     // bottom that far over the screen's bottom), in `environment` (the
     // session's, in UTF-8, when empty); null when it did not start.
     QProcess *startTerminal(QPoint at, int rows, int fontSize, const QString &line,
-                            QProcessEnvironment environment = {})
+                            QProcessEnvironment environment = {}, int columns = 60,
+                            const QString &font = QStringLiteral("Noto Sans Mono CJK SC"))
     {
         QProcessEnvironment env = environment.isEmpty() ? desktop.environment() : environment;
         if (environment.isEmpty())
             env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        const QString geometry = QStringLiteral("60x%1+%2%3%4")
+        const QString geometry = QStringLiteral("%1x%2+%3%4%5")
+                                     .arg(columns)
                                      .arg(rows)
                                      .arg(at.x())
                                      .arg(at.y() < 0 ? QLatin1Char('-') : QLatin1Char('+'))
@@ -325,7 +327,7 @@ public:
         QProcess *term = desktop.startProcess(
             QStringLiteral("xterm"),
             {QStringLiteral("-bw"), QStringLiteral("0"), QStringLiteral("-geometry"), geometry, QStringLiteral("-fa"),
-             QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QString::number(fontSize),
+             font, QStringLiteral("-fd"), QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("-fs"), QString::number(fontSize),
              QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
              QStringLiteral("printf '") + line + QStringLiteral("'; sleep 3600")},
             env);

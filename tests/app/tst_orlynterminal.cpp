@@ -115,20 +115,29 @@ private slots:
     {
         QTest::addColumn<bool>("windowManager");
         QTest::addColumn<QPoint>("corner");
-        QTest::addRow("no window manager") << false << QPoint(100, 0);
-        QTest::addRow("no window manager, top left corner") << false << QPoint(0, 0);
-        QTest::addRow("openbox") << true << QPoint(100, 0);
-        QTest::addRow("openbox, top left corner") << true << QPoint(0, 0);
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("font");
+        const QString cjk = QStringLiteral("Noto Sans Mono CJK SC");
+        const QString latin = QStringLiteral("DejaVu Sans Mono");
+        QTest::addRow("no window manager") << false << QPoint(100, 0) << 60 << cjk;
+        QTest::addRow("no window manager, top left corner") << false << QPoint(0, 0) << 60 << cjk;
+        QTest::addRow("no window manager, narrow") << false << QPoint(100, 0) << 22 << latin;
+        QTest::addRow("openbox") << true << QPoint(100, 0) << 60 << cjk;
+        QTest::addRow("openbox, top left corner") << true << QPoint(0, 0) << 60 << cjk;
+        QTest::addRow("openbox, narrow") << true << QPoint(100, 0) << 22 << latin;
     }
 
-    // An xterm at the screen's top edge, the desktop beside it, openbox's
-    // title bar above its line or none: a rest on its line's first letter,
-    // at the letter's first ink column, reads the word (the line finder
-    // once took the desktop for the page's ground).
+    // An xterm at the screen's top edge, the desktop beside it, on one side
+    // or on both when the terminal is narrow, openbox's title bar above its
+    // line or none: a rest on its line's first letter, at the letter's first
+    // ink column, reads the word (the line finder once took the desktop for
+    // the page's ground).
     void aTerminalAtTheScreensTopReadsItsFirstWord()
     {
         QFETCH(bool, windowManager);
         QFETCH(QPoint, corner);
+        QFETCH(int, columns);
+        QFETCH(QString, font);
         OrlynSession s;
         s.windowManager = windowManager;
         const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")},
@@ -136,12 +145,13 @@ private slots:
                                                 {QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QProcess *term = s.startTerminal(corner, 4, 16, QStringLiteral("hello school is shut"));
+        QProcess *term = s.startTerminal(corner, 4, 16, QStringLiteral("hello school is shut"), {}, columns, font);
         QVERIFY2(term, "xterm is needed (package xterm)");
         qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
         X11ScreenCapture screen;
-        // Under openbox the line lies below the title bar.
-        const QRect area(corner, QSize(400, 80));
+        // Under openbox the line lies below the title bar; the narrow
+        // terminal is over 250 pixels wide.
+        const QRect area(corner, QSize(200, 80));
         // The first letter's first ink column, in the middle of the line's rows.
         std::optional<QPoint> first;
         const auto findFirst = [&] {
@@ -165,7 +175,8 @@ private slots:
                 ++left;
             const QImage shot = whole.copy(left, top, whole.width() - left, whole.height() - top);
             const QList<QPointF> glyphs = glyphCentres(shot);
-            if (glyphs.size() < 4)
+            // Its first two words, whole.
+            if (glyphs.size() < 2)
                 return false;
             const int y = int(glyphs.first().y());
             for (int x = 0; x < shot.width(); ++x)

@@ -112,30 +112,43 @@ private slots:
         QCOMPARE(band->inkColumns().size(), 22);
     }
 
-    // A terminal under openbox by the screen's top left corner, as captured
-    // around a point on its line's first letter: the black desktop fills
-    // most of the point's surroundings beside the page, with the title bar
-    // above, and is of the grey of the page's ink. The page's ground stands,
-    // wherever on the letter the point is.
+    // A terminal under openbox by the screen's top edge, as captured around
+    // a point on its line's first letter: the black desktop fills most of
+    // the point's surroundings, with the title bar above, and is of the grey
+    // of the page's ink. By the screen's left corner the desktop lies on the
+    // page's left only; a narrow terminal further right has it on both sides
+    // and fills less of the capture than the desktop does. The page's ground
+    // stands, wherever on the letter the point is.
     void aPageBesideTheDesktopKeepsItsGround_data()
     {
+        QTest::addColumn<QString>("capture");
         QTest::addColumn<int>("x");
-        QTest::addRow("the first ink column") << 104;
-        QTest::addRow("the first stroke") << 105;
-        QTest::addRow("inside the letter") << 108;
-        QTest::addRow("a later letter") << 137;
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QPoint>("inkTopLeft");
+        const QString corner = QStringLiteral("openbox-top-left.png");
+        const QString narrow = QStringLiteral("openbox-narrow.png");
+        QTest::addRow("by the corner, the first ink column") << corner << 104 << 41 << QPoint(104, 32);
+        QTest::addRow("by the corner, the first stroke") << corner << 105 << 41 << QPoint(104, 32);
+        QTest::addRow("by the corner, inside the letter") << corner << 108 << 41 << QPoint(104, 32);
+        QTest::addRow("by the corner, a later letter") << corner << 137 << 41 << QPoint(104, 32);
+        QTest::addRow("narrow, the first ink column") << narrow << 105 << 38 << QPoint(105, 24);
+        QTest::addRow("narrow, inside the first stroke") << narrow << 106 << 38 << QPoint(105, 24);
+        QTest::addRow("narrow, inside the letter") << narrow << 109 << 38 << QPoint(105, 24);
+        QTest::addRow("narrow, a later letter") << narrow << 137 << 38 << QPoint(105, 24);
     }
     void aPageBesideTheDesktopKeepsItsGround()
     {
+        QFETCH(QString, capture);
         QFETCH(int, x);
-        const QImage image(QStringLiteral(ORLYN_TEST_DATA "/screen/terminal/openbox-top-left.png"));
+        QFETCH(int, y);
+        QFETCH(QPoint, inkTopLeft);
+        const QImage image(QStringLiteral(ORLYN_TEST_DATA "/screen/terminal/") + capture);
         QVERIFY(!image.isNull());
-        const auto band = LineBand::find(image, QPointF(x, 41));
+        const auto band = LineBand::find(image, QPointF(x, y));
         QVERIFY(band);
         QVERIFY(band->background > 128);
-        QCOMPARE(band->ink.left(), 104);
-        QCOMPARE(band->ink.top(), 32);
-        QVERIFY(LineBand::reachesPoint(image, QPointF(x, 41)));
+        QCOMPARE(band->ink.topLeft(), inkTopLeft);
+        QVERIFY(LineBand::reachesPoint(image, QPointF(x, y)));
     }
 
     // Stripes on a white page; a fine checkerboard beside a grey page, the
