@@ -156,16 +156,18 @@ private slots:
         std::optional<QPoint> first;
         const auto findFirst = [&] {
             const QImage whole = screen.capture(QRectF(area), 1.0);
-            // The terminal's own rows begin with a row of its white ground
-            // alone, below openbox's title bar (its frame's edge aside).
+            // The terminal's own rows begin with rows of its white ground
+            // alone, its border and the line's leading, below openbox's
+            // title bar (its frame's edge aside), whose light edge is two
+            // rows high when the window has the focus.
             const auto white = [&whole](int y) {
                 for (int x = 4; x < whole.width() - 4; ++x)
-                    if (qGray(whole.pixel(x, y)) < 230)
+                    if (y >= whole.height() || qGray(whole.pixel(x, y)) < 230)
                         return false;
                 return true;
             };
             int top = 0;
-            while (top < whole.height() && !white(top))
+            while (top < whole.height() && !(white(top) && white(top + 1) && white(top + 2)))
                 ++top;
             if (top >= whole.height())
                 return false;
