@@ -63,15 +63,20 @@ inline bool restUntilShown(OrlynSession &s, QPointF at, const QString &word)
 {
     const QByteArray read = QStringLiteral("→ zh:%1").arg(word).toUtf8();
     const auto answered = [&] { return s.log().contains(read) && star(s).has_value(); };
+    if (answered())
+        return true;
     const QDeadlineTimer limit(120000);
-    for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
+    for (int attempt = 0; !limit.hasExpired(); ++attempt) {
         if (!s.moveTo(at + QPointF(attempt % 3 - 1, attempt % 2))
             || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                            QStringLiteral("0")}))
             return false;
-        (void)QTest::qWaitFor(answered, 15000);
+        // Once seen, it was shown: a look through the accessibility bus a
+        // moment later may miss the bubble's star while the bus is busy.
+        if (QTest::qWaitFor(answered, 15000))
+            return true;
     }
-    return answered();
+    return false;
 }
 
 // Clicks the shown bubble's star, waits until `word` is kept, ends the
@@ -79,8 +84,9 @@ inline bool restUntilShown(OrlynSession &s, QPointF at, const QString &word)
 inline std::optional<QList<SavedWord>> keepShownWord(OrlynSession &s, const QString &word)
 {
     const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
-    const std::optional<QRect> shown = star(s);
-    if (!shown || !s.moveTo(shown->center()) || !s.xdotool({QStringLiteral("click"), QStringLiteral("1")}))
+    std::optional<QRect> shown;
+    if (!QTest::qWaitFor([&] { return (shown = star(s)).has_value(); }, 10000) || !s.moveTo(shown->center())
+        || !s.xdotool({QStringLiteral("click"), QStringLiteral("1")}))
         return std::nullopt;
     if (!QTest::qWaitFor([&] { return readAll(words).contains(word.toUtf8()); }, 30000) || !s.stopProgram())
         return std::nullopt;
