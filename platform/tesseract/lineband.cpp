@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -140,9 +141,8 @@ struct Surface
 
 // Up to three greys, the commonest first, each far enough from the ones
 // before to be another surface rather than a shade of one.
-QList<int> commonGreys(const QImage &luma)
+QList<int> commonGreys(const std::array<int, 256> &counts)
 {
-    const std::array<int, 256> counts = greyCounts(luma);
     std::array<int, 256> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return counts[a] > counts[b]; });
@@ -156,6 +156,89 @@ QList<int> commonGreys(const QImage &luma)
     return greys;
 }
 
+// The connected regions of one grey (give or take its shade) within `clip`,
+// flooded from the seeds given: how many of each region's pixels lie in
+// `around`, and the rectangle each reaches. `region` holds each pixel's
+// region, -1 for none.
+struct Regions
+{
+    std::vector<int> region;
+    QList<qsizetype> inAround;
+    QList<QRect> reach;
+};
+
+Regions floodFrom(const QImage &luma, int ground, const QRect &around, const QList<QPoint> &seeds, const QRect &clip)
+{
+    const int w = luma.width();
+    std::array<bool, 256> isGround{};
+    for (int g = 0; g < 256; ++g)
+        isGround[g] = std::abs(g - ground) <= kSurfaceShade;
+    const auto groundAt = [&](int x, int y) { return isGround[luma.constScanLine(y)[x]]; };
+    Regions out;
+    out.region.assign(std::size_t(w) * luma.height(), -1);
+    std::vector<QPoint> queue;
+    for (const QPoint &seed : seeds) {
+        if (out.region[std::size_t(seed.y()) * w + seed.x()] >= 0 || !groundAt(seed.x(), seed.y()))
+            continue;
+        const int id = int(out.inAround.size());
+        qsizetype inAround = 0;
+        int left = seed.x(), right = seed.x(), top = seed.y(), bottom = seed.y();
+        out.region[std::size_t(seed.y()) * w + seed.x()] = id;
+        queue.assign(1, seed);
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            const QPoint p = queue[i];
+            inAround += around.contains(p);
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+            const QPoint next[] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1}, {p.x(), p.y() + 1}};
+            for (const QPoint &n : next) {
+                if (!clip.contains(n))
+                    continue;
+                int &r = out.region[std::size_t(n.y()) * w + n.x()];
+                if (r < 0 && groundAt(n.x(), n.y())) {
+                    r = id;
+                    queue.push_back(n);
+                }
+            }
+        }
+        out.inAround << inAround;
+        out.reach << QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    return out;
+}
+
+// The pixels of the point's row and column within `clip`: only a region
+// that meets them can lie on both sides of the point.
+QList<QPoint> rowAndColumn(QPoint at, const QRect &clip)
+{
+    QList<QPoint> seeds;
+    for (int x = clip.left(); x <= clip.right(); ++x)
+        seeds << QPoint(x, at.y());
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        seeds << QPoint(at.x(), y);
+    return seeds;
+}
+
+// Whether each region lies on both sides of the point, along its row or its
+// column, within `clip`.
+QList<bool> surrounding(const Regions &regions, int width, QPoint at, const QRect &clip)
+{
+    const qsizetype n = regions.inAround.size();
+    QList<char> left(n), right(n), above(n), below(n);
+    for (int x = clip.left(); x <= clip.right(); ++x)
+        if (const int r = regions.region[std::size_t(at.y()) * width + x]; r >= 0 && x != at.x())
+            (x < at.x() ? left : right)[r] = 1;
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        if (const int r = regions.region[std::size_t(y) * width + at.x()]; r >= 0 && y != at.y())
+            (y < at.y() ? above : below)[r] = 1;
+    QList<bool> out(n);
+    for (qsizetype id = 0; id < n; ++id)
+        out[id] = (left[id] && right[id]) || (above[id] && below[id]);
+    return out;
+}
+
 std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole)
 {
     const QPoint at(int(std::floor(focus.x())), int(std::floor(focus.y())));
@@ -167,69 +250,68 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
     // A point beyond the capture has no sides: the commonest grey's largest
     // region stands.
     const bool inside = luma.rect().contains(at);
-    const QList<int> greys = commonGreys(luma.copy(around));
+    const std::array<int, 256> counts = greyCounts(luma.copy(around));
+    const QList<int> greys = commonGreys(counts);
+    const qsizetype aroundArea = qsizetype(around.width()) * around.height();
 
-    const int w = luma.width();
-    const int h = luma.height();
-    QList<int> region(qsizetype(w) * h);
-    QList<QPoint> queue;
+    // No region of a grey can hold more of the surroundings than the
+    // grey's own pixels there.
+    const auto most = [&](int ground) {
+        qsizetype n = 0;
+        for (int g = std::max(0, ground - kSurfaceShade); g <= std::min(255, ground + kSurfaceShade); ++g)
+            n += counts[g];
+        return n;
+    };
+    const auto likeWhole = [&](int ground) { return std::abs(ground - whole) < kInkContrast; };
+    if (inside) {
+        // The usual page: a region of the capture's own ground surrounds
+        // the point within its surroundings and outweighs whatever any
+        // other grey could hold there. No other region can win, and the
+        // capture stands as it is, without flooding the whole page.
+        qsizetype others = 0;
+        for (const int ground : greys)
+            if (!likeWhole(ground))
+                others = std::max(others, most(ground));
+        for (const int ground : greys) {
+            if (!likeWhole(ground) || most(ground) <= others)
+                continue;
+            const Regions near = floodFrom(luma, ground, around, rowAndColumn(at, around), around);
+            const QList<bool> sides = surrounding(near, luma.width(), at, around);
+            for (qsizetype id = 0; id < sides.size(); ++id)
+                if (sides[id] && near.inAround[id] > others)
+                    return std::nullopt;
+        }
+    }
+
+    // A region that lies on both sides of the point meets its row or
+    // column: inside, the flood starts there, not from every pixel around.
+    QList<QPoint> seeds;
+    if (inside) {
+        seeds = rowAndColumn(at, luma.rect());
+    } else {
+        for (int sy = around.top(); sy <= around.bottom(); ++sy)
+            for (int sx = around.left(); sx <= around.right(); ++sx)
+                seeds << QPoint(sx, sy);
+    }
     qsizetype bestCount = 0;
     std::optional<Surface> best;
     for (const int ground : inside ? greys : greys.first(1)) {
-        const auto isGround = [&](int x, int y) {
-            return std::abs(luma.constScanLine(y)[x] - ground) <= kSurfaceShade;
-        };
-        region.fill(-1);
-        QList<qsizetype> inAround;
-        QList<QRect> reach;
-        for (int sy = around.top(); sy <= around.bottom(); ++sy)
-            for (int sx = around.left(); sx <= around.right(); ++sx) {
-                if (region[qsizetype(sy) * w + sx] >= 0 || !isGround(sx, sy))
-                    continue;
-                const int id = int(inAround.size());
-                inAround << 0;
-                reach << QRect(sx, sy, 1, 1);
-                region[qsizetype(sy) * w + sx] = id;
-                queue = {QPoint(sx, sy)};
-                for (qsizetype i = 0; i < queue.size(); ++i) {
-                    const QPoint p = queue[i];
-                    inAround[id] += around.contains(p);
-                    reach[id] |= QRect(p, QSize(1, 1));
-                    const QPoint next[] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1},
-                                           {p.x(), p.y() + 1}};
-                    for (const QPoint &n : next) {
-                        if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h)
-                            continue;
-                        int &r = region[qsizetype(n.y()) * w + n.x()];
-                        if (r < 0 && isGround(n.x(), n.y())) {
-                            r = id;
-                            queue.append(n);
-                        }
-                    }
-                }
-            }
-        // Which regions lie on each side of the point, along its row and
-        // its column; a region outside the part around it is no candidate.
-        QList<char> left(inAround.size()), right(inAround.size()), above(inAround.size()), below(inAround.size());
-        if (inside) {
-            for (int x = 0; x < w; ++x)
-                if (const int r = region[qsizetype(at.y()) * w + x]; r >= 0 && x != at.x())
-                    (x < at.x() ? left : right)[r] = 1;
-            for (int y = 0; y < h; ++y)
-                if (const int r = region[qsizetype(y) * w + at.x()]; r >= 0 && y != at.y())
-                    (y < at.y() ? above : below)[r] = 1;
-        }
-        for (qsizetype id = 0; id < inAround.size(); ++id) {
-            const bool surrounds = !inside || (left[id] && right[id]) || (above[id] && below[id]);
-            if (surrounds && inAround[id] > bestCount) {
-                bestCount = inAround[id];
-                best = Surface{ground, reach[id]};
+        // A grey that could not win is not flooded.
+        if (most(ground) <= bestCount || most(ground) * 4 < aroundArea)
+            continue;
+        const Regions regions = floodFrom(luma, ground, around, seeds, luma.rect());
+        const QList<bool> sides = inside ? surrounding(regions, luma.width(), at, luma.rect())
+                                         : QList<bool>(regions.inAround.size(), true);
+        for (qsizetype id = 0; id < sides.size(); ++id) {
+            if (sides[id] && regions.inAround[id] > bestCount) {
+                bestCount = regions.inAround[id];
+                best = Surface{ground, regions.reach[id]};
             }
         }
     }
     // A page shows between its lines and glyphs over a good part of the
     // pointer's surroundings; a picture's shades break into small regions.
-    if (!best || bestCount * 4 < qsizetype(around.width()) * around.height())
+    if (!best || bestCount * 4 < aroundArea)
         return std::nullopt;
     if (std::abs(best->ground - whole) < kInkContrast)
         return std::nullopt;
