@@ -40,10 +40,16 @@ bool clickAt(const OrlynSession &s, QPoint p)
 
 // The option after the one a picker shows: a click gives the picker the
 // focus and opens its list under the pointer, Escape closes the list, Down
-// chooses the next option as a user's arrow key does.
+// chooses the next option as a user's arrow key does. The list is a window
+// of its own, shown a moment after the click on a busy machine: a key sent
+// before it shows reaches the picker, and the list then opens over it.
 bool chooseNextOption(const OrlynSession &s, const QRect &picker)
 {
-    return clickAt(s, picker.center()) && s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")})
+    const qsizetype before = s.windows().size();
+    return clickAt(s, picker.center())
+        && QTest::qWaitFor([&] { return s.windows().size() > before; }, kWaitMs)
+        && s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")})
+        && QTest::qWaitFor([&] { return s.windows().size() == before; }, kWaitMs)
         && s.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
 }
 
