@@ -174,8 +174,9 @@ private:
     // `api` idle and kept by `owner`, or in `surplus` to be ended when one of
     // its model is idle already; under m_mutex.
     void keepIdle(const QString &model, Owner owner, Api api, std::vector<Api> &surplus);
-    // `api`, prepared for a reader that let its models go while it loaded:
-    // in `surplus` unless another reader keeps its model; under m_mutex.
+    // `api`, prepared or lent for a reader that let its models go while it
+    // loaded or read: in `surplus` unless another reader keeps its model;
+    // under m_mutex.
     void endLetGo(const QString &model, Api api, std::vector<Api> &surplus);
     // The idle engines that no reader keeps, taken out of the pool; under
     // m_mutex.
