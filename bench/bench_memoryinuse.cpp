@@ -152,8 +152,12 @@ bool regionRound(OrlynSession &s)
     const int read = logged(s, "zone : lu");
     const bool ok = startRegionCapture(s.desktop, s.orlyn, 60000) && dragOver(s.desktop, line.toAlignedRect())
                     && QTest::qWaitFor([&] { return logged(s, "zone : lu") > read; }, 120000);
-    // The capture's own bubble, pinned: reading waits while it shows.
+    // The capture's own bubble, pinned: reading waits while it shows. The
+    // pointer leaves the line first: left resting on it, it reads its word
+    // again once the bubbles are closed, and that word's bubble, kept while
+    // the pointer stays along its line, then covers the next rest's word.
     (void)QTest::qWaitFor([&] { return TrayIcon::shown(s, QStringLiteral("Phrase surlignée")); }, 10000);
+    s.xdotool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("300")});
     s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")});
     (void)QTest::qWaitFor([&] { return TrayIcon::windowsButIcon(s).isEmpty(); }, 10000);
     return ok;
