@@ -3,7 +3,9 @@
 #include "trayicon.h"
 
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -41,15 +43,27 @@ bool clickAt(const OrlynSession &s, QPoint p)
 // The option after the one a picker shows: a click gives the picker the
 // focus and opens its list under the pointer, Escape closes the list, Down
 // chooses the next option as a user's arrow key does. The list is a window
-// of its own, shown a moment after the click on a busy machine: a key sent
-// before it shows reaches the picker, and the list then opens over it.
+// of its own over the picker, shown a moment after the click on a busy
+// machine: a key sent before it shows reaches the picker, and the list then
+// opens over it.
 bool chooseNextOption(const OrlynSession &s, const QRect &picker)
 {
-    const qsizetype before = s.windows().size();
-    return clickAt(s, picker.center())
-        && QTest::qWaitFor([&] { return s.windows().size() > before; }, kWaitMs)
-        && s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")})
-        && QTest::qWaitFor([&] { return s.windows().size() == before; }, kWaitMs)
+    QSet<QByteArray> before;
+    for (const OrlynSession::Shown &w : s.windows())
+        before.insert(w.id);
+    QByteArray list;
+    const auto listShown = [&] {
+        for (const OrlynSession::Shown &w : s.windows())
+            if (!before.contains(w.id) && w.frame.contains(picker.center()))
+                list = w.id;
+        return !list.isEmpty();
+    };
+    const auto listGone = [&] {
+        const QList<OrlynSession::Shown> shown = s.windows();
+        return std::none_of(shown.cbegin(), shown.cend(), [&](const OrlynSession::Shown &w) { return w.id == list; });
+    };
+    return clickAt(s, picker.center()) && QTest::qWaitFor(listShown, kWaitMs)
+        && s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}) && QTest::qWaitFor(listGone, kWaitMs)
         && s.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
 }
 
