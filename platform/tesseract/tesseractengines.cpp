@@ -263,6 +263,11 @@ void TesseractEngines::end(std::vector<Api> engines)
     const int count = int(engines.size());
     engines.clear();
     m_loadedCount -= count;
+    // The library keeps the word lists of an ended engine's model for the
+    // next engine of it (up to 4 MiB a model): they go with the engine, as
+    // the rest of its model does. Those of engines still loaded stay.
+    if (const TesseractLibrary *library = count > 0 ? TesseractLibrary::get() : nullptr)
+        library->clearPersistentCache(nullptr);
     // Their budget was freed as they were taken: a read waiting to load may.
     m_prepared.notify_all();
     // The engines' memory was spread over the reading threads' heaps: given

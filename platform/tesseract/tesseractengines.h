@@ -189,7 +189,8 @@ private:
     // may load (none being prepared, and the first of its model or a
     // second within the budget); under m_mutex.
     bool mayLend(const QString &model) const;
-    // Ends `engines` and gives their memory back to the system.
+    // Ends `engines` and gives their memory back to the system, their
+    // models' word lists included, unless an engine still loaded uses them.
     void end(std::vector<Api> engines);
     // The thread that ends idle engines after the pause; it sleeps while
     // none is idle.

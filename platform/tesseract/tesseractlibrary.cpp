@@ -35,7 +35,9 @@ const TesseractLibrary *TesseractLibrary::get()
         }
         TesseractLibrary &l = library;
         opened = resolve(handle, l.create, "TessBaseAPICreate") && resolve(handle, l.destroy, "TessBaseAPIDelete")
-                 && resolve(handle, l.end, "TessBaseAPIEnd") && resolve(handle, l.setVariable, "TessBaseAPISetVariable")
+                 && resolve(handle, l.end, "TessBaseAPIEnd")
+                 && resolve(handle, l.clearPersistentCache, "TessBaseAPIClearPersistentCache")
+                 && resolve(handle, l.setVariable, "TessBaseAPISetVariable")
                  && resolve(handle, l.init, "TessBaseAPIInit2") && resolve(handle, l.clear, "TessBaseAPIClear")
                  && resolve(handle, l.setPageSegMode, "TessBaseAPISetPageSegMode")
                  && resolve(handle, l.setImage, "TessBaseAPISetImage")

@@ -13,6 +13,7 @@ struct TesseractLibrary
     decltype(&TessBaseAPICreate) create;
     decltype(&TessBaseAPIDelete) destroy;
     decltype(&TessBaseAPIEnd) end;
+    decltype(&TessBaseAPIClearPersistentCache) clearPersistentCache;
     decltype(&TessBaseAPISetVariable) setVariable;
     decltype(&TessBaseAPIInit2) init;
     decltype(&TessBaseAPIClear) clear;

@@ -1,3 +1,4 @@
+#include "heapinuse.h"
 #include "heaptrim.h"
 #include "tesseractengines.h"
 #include "tesseractrecognizer.h"
@@ -325,6 +326,38 @@ private slots:
             QCOMPARE(engines.loadedCount(), 1);
         }
         QCOMPARE(engines.loadedCount(), 1);
+    }
+
+    // An engine ended takes the whole of its model with it: the library
+    // otherwise keeps a model's word lists for its next engine (3.6 MiB for
+    // English, 4.4 for Polish), however long none comes.
+    void anEndedEngineLeavesNothingOfItsModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("English") << QStringLiteral("eng");
+        QTest::newRow("Polish") << QStringLiteral("pol");
+    }
+    void anEndedEngineLeavesNothingOfItsModel()
+    {
+        QFETCH(QString, model);
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        if (!engines.hasModel(model))
+            QSKIP("the model is not installed");
+        // What the library sets up once, at its first engine, stays: another
+        // model's engine, ended, has made it.
+        QVERIFY(engines.lend(QStringLiteral("fra")));
+        engines.endIdle();
+        const size_t before = heapInUse();
+        {
+            const TesseractEngines::Lease lease = engines.lend(model);
+            QVERIFY(lease);
+            QVERIFY(heapInUse() > before + (8u << 20));
+        }
+        engines.endIdle();
+        QCOMPARE(engines.loadedCount(), 0);
+        const size_t after = heapInUse();
+        QVERIFY2(after < before + (1u << 20),
+                 qPrintable(QStringLiteral("%1 KiB more in use").arg(qint64(after - before) / 1024)));
     }
 
     // Once the program ends, an engine given back is kept: nothing is ended
