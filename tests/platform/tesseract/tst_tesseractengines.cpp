@@ -341,8 +341,8 @@ private slots:
     {
         QFETCH(QString, model);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(model))
-            QSKIP("the model is not installed");
+        if (!engines.hasModel(model) || !engines.hasModel(QStringLiteral("fra")))
+            QSKIP("the model and the French one are needed (packages tesseract-ocr-eng, -pol, -fra)");
         // What the library sets up once, at its first engine, stays: another
         // model's engine, ended, has made it.
         QVERIFY(engines.lend(QStringLiteral("fra")));
