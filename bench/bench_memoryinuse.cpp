@@ -388,10 +388,16 @@ void BM_PixelReadersSevenLanguages(benchmark::State &state)
 {
     using namespace std::chrono_literals;
     const int rests = int(state.range(0));
+    const bool scriptChosen = state.range(1) == 1;
     constexpr int kEveryMs = 15000;
     for (auto _ : state) {
         OrlynSession s;
-        if (const QString error = startWithTray(s, {}, nullptr, sevenLanguages()); !error.isEmpty()) {
+        // A reader who chose simplified characters has one Chinese model
+        // read, not both scripts' side by side.
+        QVariantMap preferences = sevenLanguages();
+        if (scriptChosen)
+            preferences.insert(QStringLiteral("zhScript"), qint64(1));
+        if (const QString error = startWithTray(s, {}, nullptr, preferences); !error.isEmpty()) {
             state.SkipWithError(qPrintable(error));
             return;
         }
@@ -457,7 +463,12 @@ void BM_PixelReadersSevenLanguages(benchmark::State &state)
         s.stop();
     }
 }
-BENCHMARK(BM_PixelReadersSevenLanguages)->ArgName("rests")->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PixelReadersSevenLanguages)
+    ->ArgNames({"rests", "script_chosen"})
+    ->Args({16, 0})
+    ->Args({16, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 
