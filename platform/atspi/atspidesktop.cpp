@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <optional>
 #include <atspi/atspi.h>
 #include <unistd.h>
 
@@ -310,6 +311,148 @@ struct AtspiDesktop::Private
         return {};
     }
 
+    // The character of `text` at the point: its offset, or none when the
+    // point is on no character or the request failed.
+    static std::optional<gint> offsetAt(AtspiText *text, int x, int y)
+    {
+        GError *error = nullptr;
+        const gint offset = atspi_text_get_offset_at_point(text, x, y, ATSPI_COORD_TYPE_SCREEN, &error);
+        if (failed(error) || offset < 0)
+            return std::nullopt;
+        return offset;
+    }
+
+    static bool holdsObjectAt(AtspiText *text, gint offset)
+    {
+        GError *error = nullptr;
+        gchar *c = atspi_text_get_text(text, offset, offset + 1, &error);
+        if (failed(error)) {
+            g_free(c);
+            return false;
+        }
+        return takeUtf8(c) == QString(QChar(0xFFFC));
+    }
+
+    // The element that an embedded object character of `text` stands for.
+    static Ref<AtspiText> embeddedAt(AtspiText *text, gint offset)
+    {
+        Ref<AtspiHypertext> hypertext(atspi_accessible_get_hypertext_iface(ATSPI_ACCESSIBLE(text)));
+        if (!hypertext)
+            return {};
+        GError *error = nullptr;
+        const gint index = atspi_hypertext_get_link_index(hypertext.p, offset, &error);
+        if (failed(error) || index < 0)
+            return {};
+        Ref<AtspiHyperlink> link(atspi_hypertext_get_link(hypertext.p, index, &error));
+        if (failed(error) || !link)
+            return {};
+        Ref<AtspiAccessible> object(atspi_hyperlink_get_object(link.p, 0, &error));
+        if (failed(error) || !object)
+            return {};
+        return Ref<AtspiText>(atspi_accessible_get_text_iface(object.p));
+    }
+
+    // The page that holds `element`, found by climbing its ancestors.
+    static Ref<AtspiText> documentOf(AtspiAccessible *element)
+    {
+        Ref<AtspiAccessible> at(element ? ATSPI_ACCESSIBLE(g_object_ref(element)) : nullptr);
+        for (int up = 0; at && up < 64; ++up) {
+            GError *error = nullptr;
+            const AtspiRole role = atspi_accessible_get_role(at.p, &error);
+            if (failed(error))
+                return {};
+            if (role == ATSPI_ROLE_DOCUMENT_WEB || role == ATSPI_ROLE_DOCUMENT_FRAME)
+                return Ref<AtspiText>(atspi_accessible_get_text_iface(at.p));
+            Ref<AtspiAccessible> parent(atspi_accessible_get_parent(at.p, &error));
+            if (failed(error))
+                return {};
+            at = std::move(parent);
+        }
+        return {};
+    }
+
+    // A browser answers a point with the element its previous hit test found
+    // (after a rest on a page's margin: the page itself, or the paragraph
+    // rested on before) and finds the right one only for a later request.
+    // Its text interface answers at once: on the page or on any element that
+    // holds others, the character at the point is an embedded object, which
+    // leads down to the element whose own text is there. An element whose
+    // text lies elsewhere is climbed out of, up to its page, and the page is
+    // descended from.
+    static Ref<AtspiText> webTextAt(Ref<AtspiText> text, int x, int y)
+    {
+        const auto own = offsetAt(text.p, x, y);
+        if (own && !holdsObjectAt(text.p, *own))
+            return text;
+        if (!own) {
+            Ref<AtspiText> page = documentOf(ATSPI_ACCESSIBLE(text.p));
+            if (!page)
+                return text;
+            text = std::move(page);
+        }
+        for (int depth = 0; depth < 64; ++depth) {
+            const auto offset = offsetAt(text.p, x, y);
+            if (!offset || !holdsObjectAt(text.p, *offset))
+                return text;
+            Ref<AtspiText> inner = embeddedAt(text.p, *offset);
+            if (!inner)
+                return text;
+            text = std::move(inner);
+        }
+        return text;
+    }
+
+    // The text of the page that a window of the browser `app` shows under
+    // the point: what a browser that answers the point with no element at
+    // all (Firefox, as its tree catches up with a move) is read from.
+    static Ref<AtspiText> pageAt(AtspiAccessible *app, int x, int y)
+    {
+        GError *error = nullptr;
+        const gint windows = atspi_accessible_get_child_count(app, &error);
+        if (failed(error))
+            return {};
+        for (gint i = 0; i < windows; ++i) {
+            Ref<AtspiAccessible> window(atspi_accessible_get_child_at_index(app, i, &error));
+            if (failed(error) || !window)
+                continue;
+            Ref<AtspiCollection> collection(atspi_accessible_get_collection_iface(window.p));
+            if (!collection)
+                continue;
+            GArray *roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
+            const AtspiRole document = ATSPI_ROLE_DOCUMENT_WEB;
+            g_array_append_val(roles, document);
+            Ref<AtspiMatchRule> rule(atspi_match_rule_new(nullptr, ATSPI_Collection_MATCH_ALL, nullptr,
+                                                          ATSPI_Collection_MATCH_ALL, roles,
+                                                          ATSPI_Collection_MATCH_ANY, nullptr,
+                                                          ATSPI_Collection_MATCH_ALL, FALSE));
+            g_array_unref(roles);
+            // A window holds its page and, in its other tabs, pages hidden
+            // behind it: the one at the point is the page read.
+            GArray *pages = atspi_collection_get_matches(collection.p, rule.p, ATSPI_Collection_SORT_ORDER_CANONICAL,
+                                                         8, TRUE, &error);
+            if (failed(error) || !pages) {
+                if (pages)
+                    g_array_unref(pages);
+                continue;
+            }
+            Ref<AtspiText> found;
+            for (guint k = 0; k < pages->len; ++k) {
+                Ref<AtspiAccessible> page(g_array_index(pages, AtspiAccessible *, k));
+                if (found || !page)
+                    continue;
+                Ref<AtspiComponent> component(atspi_accessible_get_component_iface(page.p));
+                if (component && atspi_component_contains(component.p, x, y, ATSPI_COORD_TYPE_SCREEN, &error)
+                    && !failed(error))
+                    found = Ref<AtspiText>(atspi_accessible_get_text_iface(page.p));
+                g_clear_error(&error);
+            }
+            g_array_unref(pages);
+            if (found)
+                return found;
+        }
+        return {};
+    }
+
     static bool isBrowser(AtspiAccessible *app)
     {
         GError *error = nullptr;
@@ -384,14 +527,21 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
         d->lastMiss = Miss::NoAnswer;
         return nullptr;
     }
-    if (!hit) {
-        d->lastMiss = firstAsk ? Miss::FirstNoElement : Miss::NoElement;
+    const bool web = Private::isBrowser(app.p);
+    const int x = int(point.x() / *scale);
+    const int y = int(point.y() / *scale);
+    const bool noElement = !hit;
+    Ref<AtspiText> text = hit ? d->textOf(std::move(hit)) : Ref<AtspiText>();
+    if (!text && web)
+        text = Private::pageAt(app.p, x, y);
+    if (!text) {
+        if (noElement)
+            d->lastMiss = firstAsk ? Miss::FirstNoElement : Miss::NoElement;
         return nullptr;
     }
-    Ref<AtspiText> text = d->textOf(std::move(hit));
-    if (!text)
-        return nullptr;
-    return std::make_unique<AtspiTextElement>(std::move(text), *scale, Private::isBrowser(app.p));
+    if (web)
+        text = Private::webTextAt(std::move(text), x, y);
+    return std::make_unique<AtspiTextElement>(std::move(text), *scale, web);
 }
 
 bool AtspiDesktop::busReady()

@@ -1,5 +1,6 @@
 #include "atspisession.h"
 #include "browserwindow.h"
+#include "builtdata.h"
 #include "headlessdesktop.h"
 #include "jsonuserdefaults.h"
 #include "xdotoolsession.h"
@@ -142,23 +143,126 @@ bool writeFirefoxProfile(const QString &dir)
     return prefs.write(text) == text.size();
 }
 
+// Waits until the window titled `prefix` and `count` numbers reports the same
+// numbers for two reports in a row, with ink in `inked(numbers)`: the page's
+// text shows still on the screen, as a user sees it before resting on it. The
+// title comes before the paint, and Chromium may still add a bar above the
+// page after its first title (the notice about its sandbox, as root), which
+// moves the text down. Empty once settled, else what was seen.
+template <typename Inked>
+QString waitForStillPage(const HeadlessDesktop &desktop, const QString &prefix, int count, QList<int> &numbers,
+                         Inked inked, const QString &browser, const QString &browserLog)
+{
+    QStringList places;
+    QDeadlineTimer heldSince;
+    const auto settled = [&] {
+        const std::optional<TitleReport> now = titleReport(desktop, prefix, count);
+        if (!now)
+            return false;
+        if (now->numbers != numbers) {
+            numbers = now->numbers;
+            QStringList shown;
+            for (int n : numbers)
+                shown << QString::number(n);
+            places << shown.join(u' ');
+            heldSince = QDeadlineTimer(2500);
+            return false;
+        }
+        return heldSince.hasExpired() && inked(numbers);
+    };
+    if (QTest::qWaitFor(settled, 60000))
+        return {};
+    return QStringLiteral("the page's text never showed still on the screen; its places: %1; the screen: %2; the "
+                          "browser's log: %3")
+        .arg(places.join(QStringLiteral(" → ")), saveScreen(desktop, browser + QStringLiteral("-unpainted.ppm")),
+             QString::fromUtf8(readAll(browserLog).right(2000)));
+}
+
+// The program on the private desktop, with its diagnostic log on and no
+// translation server, reading the data in `dataDir` and, when some are named,
+// the languages `reading` on a simple rest; empty once it says it started,
+// else its output.
+QString startProgram(const HeadlessDesktop &desktop, const AtspiSession &atspi, QProcess &orlyn, QByteArray &err,
+                     const QString &dataDir, const QStringList &reading = {})
+{
+    if (!QDir(desktop.home()).mkpath(QStringLiteral("Applications/Orlyn"))
+        || !QDir(desktop.home()).mkpath(QStringLiteral(".config/Orlyn")))
+        return QStringLiteral("no home folders");
+    {
+        JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                  [](const QString &) { return false; });
+        defaults.setObject(QStringLiteral("debugLog"), true);
+        // No translation server: the bubble's lines stop at the dictionaries.
+        defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
+        for (const QString &language : reading)
+            defaults.setObject(language + QStringLiteral("Mode"), 0);
+        defaults.flush();
+    }
+    QProcessEnvironment env = atspi.environment();
+    env.insert(QStringLiteral("ORLYN_DATA_DIR"), dataDir);
+    orlyn.setProcessEnvironment(env);
+    orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
+    if (!orlyn.waitForStarted(10000))
+        return orlyn.errorString();
+    const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
+    while (!err.contains("Orlyn: started") && orlyn.state() == QProcess::Running && !started.hasExpired()) {
+        orlyn.waitForReadyRead(1000);
+        err += orlyn.readAllStandardError();
+    }
+    return err.contains("Orlyn: started") ? QString() : QString::fromUtf8(err);
+}
+
+// The browser as a user runs it, a window of its own at `window`, with a
+// profile of its own, showing `page`; its output goes to `log`, never into a
+// full pipe.
+QProcess *openPage(HeadlessDesktop &desktop, const AtspiSession &atspi, const QString &browser, const QString &page,
+                   QRect window, const QString &log)
+{
+    const QString profile = desktop.home() + QStringLiteral("/browser-profile");
+    QProcessEnvironment env = atspi.environment();
+    QStringList args;
+    if (browser == QLatin1String("chromium")) {
+        args << chromiumArguments(profile, window);
+    } else {
+        if (!writeFirefoxProfile(profile))
+            return nullptr;
+        env.insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
+        args << QStringLiteral("--no-remote") << QStringLiteral("--profile") << profile << QStringLiteral("--width")
+             << QString::number(window.width()) << QStringLiteral("--height") << QString::number(window.height());
+    }
+    args << page;
+    return startBrowser(desktop, browser, args, env, log);
+}
+
+// A private desktop with its accessibility bus; empty once both run, else
+// what failed.
+QString startDesk(HeadlessDesktop &desktop, AtspiSession &atspi)
+{
+    const QString missing = desktop.start(false);
+    if (!missing.isEmpty())
+        return missing;
+    // The session of an earlier row left its named connection behind.
+    QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
+    return atspi.start(desktop);
+}
+
+// The browser rows: Debian's Chromium and Firefox ESR.
+void addBrowserRows()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addRow("Chromium") << QStringLiteral("chromium");
+    // Firefox answers its first accessibility request with nothing.
+    QTest::addRow("Firefox") << QStringLiteral("firefox-esr");
+}
+
 } // namespace
 
-// The real program over a page of a real browser (Debian's Chromium and
-// Firefox ESR) on a private desktop: the very first rest on a word reads it
-// through the browser's accessibility, and the bubble sits below the line.
 class OrlynBrowserTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void restingOnAWordOfAPage_data()
-    {
-        QTest::addColumn<QString>("browser");
-        QTest::addRow("Chromium") << QStringLiteral("chromium");
-        // Firefox answers its first accessibility request with nothing.
-        QTest::addRow("Firefox") << QStringLiteral("firefox-esr");
-    }
+    void restingOnAWordOfAPage_data() { addBrowserRows(); }
 
     void restingOnAWordOfAPage()
     {
@@ -168,24 +272,9 @@ private slots:
                              + QStringLiteral(")")));
 
         HeadlessDesktop desktop;
-        const QString missing = desktop.start(false);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        // The session of an earlier row left its named connection behind.
-        QDBusConnection::disconnectFromBus(QStringLiteral("atspi-session"));
         AtspiSession atspi;
-        const QString noBus = atspi.start(desktop);
-        QVERIFY2(noBus.isEmpty(), qPrintable(noBus));
-
-        QVERIFY(QDir(desktop.home()).mkpath(QStringLiteral("Applications/Orlyn")));
-        QVERIFY(QDir(desktop.home()).mkpath(QStringLiteral(".config/Orlyn")));
-        {
-            JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.setObject(QStringLiteral("debugLog"), true);
-            // No translation server: the bubble's lines stop at the dictionaries.
-            defaults.setObject(QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1"));
-            defaults.flush();
-        }
+        const QString noDesk = startDesk(desktop, atspi);
+        QVERIFY2(noDesk.isEmpty(), qPrintable(noDesk));
         const QString log = desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
 
         // The program first, the pointer away from where the browser's
@@ -193,73 +282,26 @@ private slots:
         // rest on the word, and whatever it reads where the pointer waits is
         // read before the page is there.
         QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("760")}));
-        QProcessEnvironment orlynEnv = atspi.environment();
-        orlynEnv.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
         QProcess orlyn;
-        orlyn.setProcessEnvironment(orlynEnv);
-        orlyn.start(QStringLiteral(ORLYN_PROGRAM), {});
-        QVERIFY2(orlyn.waitForStarted(10000), qPrintable(orlyn.errorString()));
         QByteArray err;
-        const QDeadlineTimer started(HeadlessDesktop::kStartLimitMs);
-        while (!err.contains("Orlyn: started") && orlyn.state() == QProcess::Running && !started.hasExpired()) {
-            orlyn.waitForReadyRead(1000);
-            err += orlyn.readAllStandardError();
-        }
-        QVERIFY2(err.contains("Orlyn: started"), err.constData());
+        const QString notStarted = startProgram(desktop, atspi, orlyn, err, QStringLiteral(ORLYN_TEST_DATA "/atspi"));
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
-        // The browser as a user runs it, a window of its own, with a profile
-        // of its own; its output goes to a file, never into a full pipe.
-        const QString page = QStringLiteral("file://" ORLYN_TEST_DATA "/browser/page.html");
-        const QString profile = desktop.home() + QStringLiteral("/browser-profile");
-        QProcessEnvironment env = atspi.environment();
-        QStringList args;
-        if (browser == QLatin1String("chromium")) {
-            args << chromiumArguments(profile, QRect(0, 0, 1000, 600));
-        } else {
-            QVERIFY(writeFirefoxProfile(profile));
-            env.insert(QStringLiteral("GNOME_ACCESSIBILITY"), QStringLiteral("1"));
-            args << QStringLiteral("--no-remote") << QStringLiteral("--profile") << profile
-                 << QStringLiteral("--width") << QStringLiteral("1000") << QStringLiteral("--height")
-                 << QStringLiteral("600");
-        }
-        args << page;
         const QString browserLog = desktop.home() + QStringLiteral("/browser.log");
-        QProcess *shown = startBrowser(desktop, browser, args, env, browserLog);
+        QProcess *shown = openPage(desktop, atspi, browser, QStringLiteral("file://" ORLYN_TEST_DATA "/browser/page.html"),
+                                   QRect(0, 0, 1000, 600), browserLog);
         QVERIFY(shown);
         // A browser's first start on a loaded machine takes many seconds.
         QVERIFY2(QTest::qWaitFor([&] { return pageWindow(desktop).has_value(); }, 120000),
                  readAll(browserLog).right(3000).constData());
-        // The title comes before the paint, and Chromium may still add a bar
-        // above the page after its first title (the notice about its
-        // sandbox, as root), which moves the text down: a user rests on a
-        // word once it shows and has stopped moving. The page reports its
-        // place every second; wait until that place has held for two reports
-        // and shows ink.
-        QRect character;
-        QStringList places;
-        QDeadlineTimer heldSince;
-        const auto settled = [&] {
-            const std::optional<PageWindow> now = pageWindow(desktop);
-            if (!now)
-                return false;
-            if (now->character != character) {
-                character = now->character;
-                places << QStringLiteral("%1,%2 %3x%4")
-                              .arg(character.x())
-                              .arg(character.y())
-                              .arg(character.width())
-                              .arg(character.height());
-                heldSince = QDeadlineTimer(2500);
-                return false;
-            }
-            return heldSince.hasExpired() && showsInk(desktop, character);
-        };
-        QVERIFY2(QTest::qWaitFor(settled, 60000),
-                 qPrintable(QStringLiteral("the page's text never showed still on the screen; its places: %1; "
-                                           "the screen: %2; the browser's log: %3")
-                                .arg(places.join(QStringLiteral(" → ")),
-                                     saveScreen(desktop, browser + QStringLiteral("-unpainted.ppm")),
-                                     QString::fromUtf8(readAll(browserLog).right(2000)))));
+        // The page reports where 图 lies every second.
+        QList<int> numbers;
+        const QString unsettled = waitForStillPage(
+            desktop, QStringLiteral("orlyn-rect"), 4, numbers,
+            [&](const QList<int> &n) { return showsInk(desktop, QRect(n[0], n[1], n[2], n[3])); }, browser,
+            browserLog);
+        QVERIFY2(unsettled.isEmpty(), qPrintable(unsettled));
+        const QRect character(numbers[0], numbers[1], numbers[2], numbers[3]);
         // The page lies inside the screen, clear of the pointer's corner.
         QVERIFY2(QRect(0, 0, 1000, 600).contains(character), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                         .arg(character.x())
@@ -301,6 +343,92 @@ private slots:
                                 .arg(character.bottom())));
         // Beside it, not anywhere below.
         QVERIFY2(frame.top() - character.bottom() < 40, qPrintable(QString::number(frame.top())));
+
+        ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
+        QVERIFY(orlyn.waitForFinished(15000));
+        desktop.stop();
+    }
+
+    // A page of three languages in a window away from the screen's corner,
+    // on the data the build makes. Each word is rested on right after a rest
+    // on the page's empty margin: a browser answers a point with the element
+    // its previous hit test found (there, the page itself), so the word must
+    // be found through the page's text, and read from it, not from pixels.
+    void wordsOfAPageAfterItsMargin_data() { addBrowserRows(); }
+
+    void wordsOfAPageAfterItsMargin()
+    {
+        QFETCH(QString, browser);
+        if (QStandardPaths::findExecutable(browser).isEmpty())
+            QSKIP(qPrintable(browser + QStringLiteral(" is not installed (Debian package ") + browser
+                             + QStringLiteral(")")));
+        REQUIRE_BUILT_DATA("cedict.txt", "fr-dict.tsv");
+
+        HeadlessDesktop desktop;
+        AtspiSession atspi;
+        const QString noDesk = startDesk(desktop, atspi);
+        QVERIFY2(noDesk.isEmpty(), qPrintable(noDesk));
+        const QString log = desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log");
+
+        QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("760")}));
+        QProcess orlyn;
+        QByteArray err;
+        const QString notStarted = startProgram(desktop, atspi, orlyn, err, BuiltData::folder(),
+                                                     {QStringLiteral("zh"), QStringLiteral("fr"), QStringLiteral("en")});
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        const QString browserLog = desktop.home() + QStringLiteral("/browser.log");
+        const QRect window(70, 110, 1000, 520);
+        QProcess *shown = openPage(desktop, atspi, browser,
+                                   QStringLiteral("file://" ORLYN_TEST_DATA "/browser/threelanguages.html"), window,
+                                   browserLog);
+        QVERIFY(shown);
+        // Where each word and the margin lie, as the page reports them.
+        QList<int> n;
+        const QString unsettled = waitForStillPage(
+            desktop, QStringLiteral("orlyn-words"), 14, n,
+            [&](const QList<int> &k) {
+                for (int w = 0; w < 3; ++w)
+                    if (!showsInk(desktop, QRect(k[w * 4], k[w * 4 + 1], k[w * 4 + 2], k[w * 4 + 3])))
+                        return false;
+                return true;
+            },
+            browser, browserLog);
+        QVERIFY2(unsettled.isEmpty(), qPrintable(unsettled));
+        const QPoint margin(n[12], n[13]);
+        const struct
+        {
+            QRect word;
+            QString read;
+        } rests[] = {{QRect(n[0], n[1], n[2], n[3]), QStringLiteral("→ fr:bibliothèque")},
+                     {QRect(n[4], n[5], n[6], n[7]), QStringLiteral("→ en:garden")},
+                     {QRect(n[8], n[9], n[10], n[11]), QStringLiteral("→ zh:图书馆")}};
+
+        // Any trace line of a read, even one that found nothing.
+        const auto traces = [&] {
+            QStringList found;
+            for (const QString &line : QString::fromUtf8(readAll(log)).split(u'\n', Qt::SkipEmptyParts))
+                if (line.contains(QStringLiteral("] AX")) && line.contains(QStringLiteral(" → ")))
+                    found << line;
+            return found;
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (const auto &rest : rests) {
+                // The margin first, until the program has read there.
+                qsizetype before = traces().size();
+                QVERIFY(restPointerAt(desktop, margin));
+                QVERIFY2(QTest::qWaitFor([&] { return traces().size() > before; }, 30000),
+                         (readAll(log).right(2000) + err).constData());
+                before = textReads(readAll(log)).size();
+                QVERIFY(restPointerAt(desktop, rest.word.center()));
+                QVERIFY2(QTest::qWaitFor([&] { return textReads(readAll(log)).size() > before; }, 30000),
+                         (readAll(log).right(2000) + err).constData());
+                const QString read = textReads(readAll(log)).mid(before).first();
+                QVERIFY2(read.contains(QStringLiteral("] AX «")) && read.contains(rest.read),
+                         qPrintable(rest.read + QStringLiteral(" expected, read: ") + read + QStringLiteral("\nthe log: ")
+                                    + QString::fromUtf8(readAll(log).right(600)) + QString::fromUtf8(err + orlyn.readAllStandardError()).right(3000)));
+            }
+        }
 
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));
