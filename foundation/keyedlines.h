@@ -17,7 +17,8 @@
 // lookup reads stay in memory; read whole from any other folder, where a
 // file rewritten in place would pull pages from under a lookup. Either way
 // the file is gone through by a buffer of whole lines (a second time when a
-// mapped file's lines are to be sorted), never through the mapping. Not
+// mapped file's lines are to be sorted), never through the mapping. A line
+// that is not UTF-8 is left out and logged, the others kept. Not
 // thread-safe: its owner locks.
 class KeyedLines
 {
@@ -26,7 +27,7 @@ public:
     using KeyOf = std::optional<QByteArrayView> (*)(QByteArrayView line);
 
     // Indexes the file at `path`; false, and nothing held, when it is
-    // missing, unreadable, not UTF-8 or changed while it was read. A file in
+    // missing, unreadable or changed while it was read. A file in
     // the order of its keys' bytes is taken as it is, another one sorted
     // (file order among equal keys).
     bool load(const QString &path, KeyOf keyOf);

@@ -5,6 +5,7 @@
 // file replaced by a new one renamed over it still answering from the old.
 #include "builtdata.h"
 #include "datafiles.h"
+#include "debuglog.h"
 #include "keyedlines.h"
 
 #include <QCoreApplication>
@@ -183,7 +184,6 @@ private slots:
         QTest::addColumn<QByteArray>("file"); // "-": none
         QTest::addRow("missing") << QByteArray("-");
         QTest::addRow("empty") << QByteArray();
-        QTest::addRow("invalid UTF-8") << QByteArray("a\t1\nb\xff\t2\n");
     }
     void unusableFiles()
     {
@@ -196,6 +196,55 @@ private slots:
         QVERIFY(!lines.load(path, wordOf));
         QCOMPARE(lines.count(), size_t(0));
         QVERIFY(!lines.last("a"));
+    }
+
+    // A line that is not UTF-8 is left out and logged with its file; the
+    // table keeps every other line, read or mapped.
+    void aLineNotUtf8IsLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("line"); // "-": none
+        const QByteArray bad = "house\th\xc9\x91\xca\x8as\ngarden\t\xff\nkitchen\tk\xc9\xaa\n";
+        QTest::addRow("before the bad line") << bad << QByteArray("house") << QByteArray("house\th\xc9\x91\xca\x8as");
+        QTest::addRow("the bad line") << bad << QByteArray("garden") << QByteArray("-");
+        QTest::addRow("after the bad line") << bad << QByteArray("kitchen") << QByteArray("kitchen\tk\xc9\xaa");
+        QTest::addRow("a bad later line of a key") << QByteArray("door\td1\ndoor\td\xfe\nwindow\tw\n")
+                                                   << QByteArray("door") << QByteArray("door\td1");
+        QTest::addRow("an overlong slash") << QByteArray("a\t\xc0\xaf\nb\t2\n") << QByteArray("b") << QByteArray("b\t2");
+        QTest::addRow("a lone surrogate") << QByteArray("a\t\xed\xa0\x80\nb\t2\n") << QByteArray("a") << QByteArray("-");
+        QTest::addRow("a sequence cut at the end") << QByteArray("a\t1\nb\t\xc3") << QByteArray("a") << QByteArray("a\t1");
+        QTest::addRow("unsorted, bad line first") << QByteArray("z\t\x80\ny\t1\nx\t2\n") << QByteArray("x")
+                                                  << QByteArray("x\t2");
+    }
+    void aLineNotUtf8IsLeftOut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, line);
+        DebugLog::clearForTesting();
+        BothWays both;
+        QVERIFY(both.load(file));
+        for (const KeyedLines *lines : {&both.read, &both.mapped}) {
+            const std::optional<QByteArrayView> got = lines->last(key);
+            QCOMPARE(got ? got->toByteArray() : QByteArray("-"), line);
+        }
+        const QString log = DebugLog::recent();
+        QVERIFY2(log.contains(both.dir.filePath(u"list.tsv"_qs)) && log.contains(u"UTF-8"_qs), qPrintable(log));
+    }
+
+    // A line of tens of MiB, longer than many reads of the buffer, loads
+    // whole, read or mapped; the time it takes is the benchmark's.
+    void aLongLineLoads()
+    {
+        const QByteArray longLine = "long\t" + QByteArray(24 << 20, 'x');
+        BothWays both;
+        QVERIFY(both.load("a\t1\n" + longLine + "\nz\t2\n"));
+        for (const KeyedLines *lines : {&both.read, &both.mapped}) {
+            QCOMPARE(lines->count(), size_t(3));
+            QVERIFY(lines->last("long") == QByteArrayView(longLine));
+            QCOMPARE(lines->last("z")->toByteArray(), QByteArray("z\t2"));
+        }
     }
 
     // A list rewritten in place while it is read (a data step or an editor
