@@ -1,7 +1,8 @@
 #include "keyedlines.h"
 
-#include "datafiles.h"
 #include "debuglog.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -81,19 +82,20 @@ void forEachLine(QByteArrayView stretch, qsizetype &bad, Fn fn)
 bool KeyedLines::load(const QString &path, KeyOf keyOf)
 {
     m_keyOf = keyOf;
-    auto file = std::make_unique<QFile>(path);
-    if (path.isEmpty() || !file->open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = file->size();
+    const qint64 size = file.size();
     if (size <= 0 || size >= qint64(std::numeric_limits<quint32>::max()))
         return false;
-    const bool map = DataFiles::replacedWhole(path);
+    auto mapping = std::make_unique<DataMapping>();
+    const bool map = mapping->map(file, size);
     QByteArray bytes;
     std::vector<quint32> lines;
     bool sorted = true;
     QByteArray previous;
     qsizetype bad = 0;
-    const bool read = readStretches(*file, size, map ? nullptr : &bytes, [&](QByteArrayView stretch, qint64 at) {
+    const bool read = readStretches(file, size, map ? nullptr : &bytes, [&](QByteArrayView stretch, qint64 at) {
         forEachLine(stretch, bad, [&](QByteArrayView line, qsizetype from) {
             if (const std::optional<QByteArrayView> key = keyOf(line)) {
                 lines.push_back(quint32(at + from));
@@ -113,7 +115,7 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
         std::vector<std::pair<QByteArray, quint32>> keyed;
         keyed.reserve(lines.size());
         qsizetype badAgain = 0;
-        const bool again = readStretches(*file, size, nullptr, [&](QByteArrayView stretch, qint64 at) {
+        const bool again = readStretches(file, size, nullptr, [&](QByteArrayView stretch, qint64 at) {
             forEachLine(stretch, badAgain, [&](QByteArrayView line, qsizetype from) {
                 if (const std::optional<QByteArrayView> key = keyOf(line))
                     keyed.emplace_back(key->toByteArray(), quint32(at + from));
@@ -128,11 +130,10 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
         sorted = true;
     }
     if (map) {
-        const uchar *mapped = file->map(0, size);
-        if (!mapped)
-            return false;
-        bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
-        m_file = std::move(file);
+        bytes = QByteArray::fromRawData(mapping->bytes().data(), size);
+        m_mapping = std::move(mapping);
+    } else {
+        m_mapping.reset();
     }
     m_bytes = std::move(bytes);
     // The data steps write their lines in their keys' order; another file
@@ -150,7 +151,10 @@ void KeyedLines::forEachLast(const std::function<void(QByteArrayView key, QByteA
         const QByteArrayView key = keyAt(m_lines[i]);
         if (i + 1 < m_lines.size() && keyAt(m_lines[i + 1]) == key)
             continue; // a later line replaces it
-        fn(key, lineAt(m_lines[i]));
+        const QByteArrayView line = lineAt(m_lines[i]);
+        if (m_mapping && !m_mapping->intact())
+            return;
+        fn(key, line);
     }
 }
 
@@ -172,5 +176,10 @@ std::optional<QByteArrayView> KeyedLines::last(QByteArrayView key) const
                                         [this](QByteArrayView k, quint32 line) { return k < keyAt(line); });
     if (after == m_lines.cbegin() || keyAt(*std::prev(after)) != key)
         return std::nullopt;
-    return lineAt(*std::prev(after));
+    // Finding the line feed has read the whole line: zeros read in the
+    // place of a shrunk file's bytes show here, before anyone uses them.
+    const QByteArrayView line = lineAt(*std::prev(after));
+    if (m_mapping && !m_mapping->intact())
+        return std::nullopt;
+    return line;
 }

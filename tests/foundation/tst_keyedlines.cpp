@@ -87,6 +87,15 @@ private:
     QStringList m_files;
 };
 
+// `bigList(value)` written to the installed folder as `name` and loaded into
+// `lines`: its path, empty when it was not loaded mapped.
+QString loadMapped(InstalledFolder &installed, const QString &name, const QByteArray &value, KeyedLines &lines)
+{
+    const QString path = installed.file(name);
+    write(path, bigList(value));
+    return lines.load(path, wordOf) && lines.isMapped() ? path : QString();
+}
+
 // The same file read from a folder of the test's own and mapped from the
 // installed folder.
 struct BothWays
@@ -247,6 +256,44 @@ private slots:
         }
     }
 
+    // A mapped file cut short while the program runs (a copy over it, a full
+    // disk): a lookup reaching past its new end finds nothing, nor does any
+    // later one, and the file is named in the log; the program goes on.
+    void aMappedFileCutShortAnswersNothing_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addRow("emptied") << qint64(0);
+        QTest::addRow("cut inside its first page") << qint64(100);
+        QTest::addRow("cut after its first MiB") << qint64(1 << 20);
+    }
+    void aMappedFileCutShortAnswersNothing()
+    {
+        QFETCH(qint64, size);
+        DebugLog::clearForTesting();
+        InstalledFolder installed;
+        KeyedLines lines;
+        const QString path = loadMapped(installed, u"shrunk.tsv"_qs, "v", lines);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(lines.last("w39999"));
+        QVERIFY(QFile::resize(path, size));
+        QVERIFY(!lines.last("w39999"));
+        QVERIFY(!lines.last("w00000"));
+        int visited = 0;
+        lines.forEachLast([&visited](QByteArrayView, QByteArrayView) { ++visited; });
+        QCOMPARE(visited, 0);
+        const QString log = DebugLog::recent();
+        QVERIFY2(log.contains(path), qPrintable(log));
+        // Loaded again, what is left of the file answers.
+        KeyedLines again;
+        if (size == 0) {
+            QVERIFY(!again.load(path, wordOf));
+        } else {
+            QVERIFY(again.load(path, wordOf));
+            QVERIFY(again.last("w00000"));
+            QVERIFY(!again.last("w39999"));
+        }
+    }
+
     // A list rewritten in place while it is read (a data step or an editor
     // writing over it) is refused whole, mapped or read: the lines indexed
     // would not be those of the file held.
@@ -257,6 +304,7 @@ private slots:
         QTest::addRow("read, grown") << false << true;
         QTest::addRow("read, cut short") << false << false;
         QTest::addRow("mapped, grown") << true << true;
+        QTest::addRow("mapped, cut short") << true << false;
     }
     void aFileChangedWhileReadIsRefused()
     {
@@ -350,11 +398,9 @@ private slots:
     void aMappedFileReplacedKeepsAnswering()
     {
         InstalledFolder installed;
-        const QString path = installed.file(u"replaced.tsv"_qs);
-        write(path, bigList("old"));
         KeyedLines old;
-        QVERIFY(old.load(path, wordOf));
-        QVERIFY(old.isMapped());
+        const QString path = loadMapped(installed, u"replaced.tsv"_qs, "old", old);
+        QVERIFY(!path.isEmpty());
         const QString next = installed.file(u"replaced.tsv.part"_qs);
         write(next, "w00007\tnew\n");
         QCOMPARE(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
