@@ -1,8 +1,10 @@
 #include "benchsetup.h"
+#include "keyedlines.h"
 #include "loc.h"
 #include "jsonuserdefaults.h"
 #include "settings.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 
@@ -55,6 +57,49 @@ void BM_SettingChangeOnDisk(benchmark::State &state)
     store.flush();
 }
 BENCHMARK(BM_SettingChangeOnDisk);
+
+// A data file of the first argument's MiB loaded: one long line and a short
+// one (second argument 1), or as many short lines (0) for the figure to
+// match. The time grows as the file's length does, not as its square.
+void BM_KeyedLinesLongLine(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.tsv"));
+    const qsizetype size = qsizetype(state.range(0)) << 20;
+    QByteArray text;
+    if (state.range(1)) {
+        text = "long\t" + QByteArray(size, 'x') + "\nshort\ty\n";
+    } else {
+        text.reserve(size + 64);
+        for (int i = 0; text.size() < size; ++i)
+            text += "w" + QByteArray::number(i).rightJustified(8, '0') + "\tvalue of the line\n";
+    }
+    const size_t expected = state.range(1) ? 2 : size_t(text.count('\n'));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    text.clear();
+    text.squeeze();
+    const auto keyOf = [](QByteArrayView line) -> std::optional<QByteArrayView> {
+        const qsizetype tab = line.indexOf('\t');
+        return tab > 0 ? std::optional(line.first(tab)) : std::nullopt;
+    };
+    for (auto _ : state) {
+        KeyedLines lines;
+        if (!lines.load(path, keyOf) || lines.count() != expected)
+            state.SkipWithError("the file did not load");
+    }
+}
+BENCHMARK(BM_KeyedLinesLongLine)
+    ->ArgNames({"MiB", "long"})
+    ->Args({16, 1})
+    ->Args({64, 1})
+    ->Args({64, 0})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -129,7 +129,7 @@ std::shared_ptr<const CEDict::Tables> CEDict::tables() const { return m_tables.l
 bool CEDict::isMapped() const
 {
     const std::shared_ptr<const Tables> t = tables();
-    return t && t->dictFile && (t->chars.isEmpty() || t->charsFile);
+    return t && t->dictMapping && (t->chars.isEmpty() || t->charsMapping);
 }
 
 int CEDict::maxLen() const
@@ -184,10 +184,10 @@ void CEDict::load(const QString &path, const QString &unihanPath, const QString 
     counts.reset();
     // The tables point into the texts by offset: the files' mappings serve
     // them as well as the copies read, which are then given back.
-    CEDictBuilder::mapInPlace(*dict, built->dict, built->dictFile);
+    CEDictBuilder::mapInPlace(*dict, built->dict, built->dictMapping);
     dict.reset();
     if (chars) {
-        CEDictBuilder::mapInPlace(*chars, built->chars, built->charsFile);
+        CEDictBuilder::mapInPlace(*chars, built->chars, built->charsMapping);
         chars.reset();
     }
 

@@ -1,7 +1,6 @@
 #include "cedictbuilder.h"
 
 #include "cedicttables.h"
-#include "datafiles.h"
 #include "graphemes.h"
 #include "nfckey.h"
 
@@ -360,14 +359,10 @@ std::optional<CEDictBuilder::FileText> CEDictBuilder::readUtf8File(const QString
         *why = QStringLiteral("pas en UTF-8");
         return std::nullopt;
     }
-    // A file rewritten in place under a mapping would pull its pages from
-    // under a lookup: only those that are only ever replaced whole are kept.
-    if (!DataFiles::replacedWhole(path))
-        f.reset();
     return FileText{std::move(bytes), std::move(f)};
 }
 
-void CEDictBuilder::mapInPlace(FileText &text, QByteArray &bytes, std::unique_ptr<QFile> &mapping)
+void CEDictBuilder::mapInPlace(FileText &text, QByteArray &bytes, std::unique_ptr<DataMapping> &mapping)
 {
     if (!text.file || bytes.isEmpty())
         return;
@@ -375,11 +370,11 @@ void CEDictBuilder::mapInPlace(FileText &text, QByteArray &bytes, std::unique_pt
     // one, so its size alone tells a truncated one apart.
     if (text.file->size() != bytes.size())
         return;
-    const uchar *mapped = text.file->map(0, bytes.size());
-    if (!mapped)
+    auto mapped = std::make_unique<DataMapping>();
+    if (!mapped->map(*text.file, bytes.size()))
         return;
-    bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), bytes.size());
-    mapping = std::move(text.file);
+    bytes = QByteArray::fromRawData(mapped->bytes().data(), bytes.size());
+    mapping = std::move(mapped);
 }
 
 void CEDictBuilder::build(CEDict::Tables &tables, bool withCharacters, const QByteArray *wordCounts)

@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "cedictbytes.h"
+#include "datamapping.h"
 #include "nfckey.h"
 
 #include <QByteArray>
@@ -49,8 +50,8 @@ public:
 
     QByteArray dict;  // the dictionary file: its mapping, else its bytes
     QByteArray chars; // the character table, the same way
-    // The mapped files: a mapping lasts as long as its file is open.
-    std::unique_ptr<QFile> dictFile, charsFile;
+    // The files' mappings, when mapped.
+    std::unique_ptr<DataMapping> dictMapping, charsMapping;
     std::vector<Raw> entries;
     std::vector<std::vector<quint32>> lists;
     std::vector<Slot> buckets;
@@ -151,11 +152,18 @@ public:
         return e;
     }
 
+    // Whether what was read is the files': not once one shrank under its
+    // mapping.
+    bool intact() const
+    {
+        return (!dictMapping || dictMapping->intact()) && (!charsMapping || charsMapping->intact());
+    }
+
     EntryList entriesOf(const Slot &s) const
     {
         EntryList out;
         forEachIndex(s, [&](quint32 i) { out.append(materialize(i)); });
-        return out;
+        return intact() ? out : EntryList{};
     }
 
     EntryList value(QStringView word) const
@@ -188,7 +196,7 @@ public:
             else if (towards == CEDict::Script::Simplified && trad == k)
                 found = simp;
         });
-        return found;
+        return intact() ? found : std::nullopt;
     }
 
     // True when the entry has a gloss that explains something itself.

@@ -1,6 +1,7 @@
 #include "wikidict.h"
 
 #include "datafiles.h"
+#include "datamapping.h"
 #include "graphemes.h"
 #include "heaptrim.h"
 #include "sensecolumn.h"
@@ -25,18 +26,17 @@
 // become part of the program's memory.
 struct WikiDict::Mapped
 {
-    QFile file;            // open while `mapped` points into it
-    const uchar *mapped = nullptr;
+    QFile file;            // open while mapped, for the passes over the whole list
+    DataMapping mapping;
+    bool mapped = false;
     QByteArray owned;      // the bytes, when the file was read rather than mapped
     const char *bytes = nullptr;
     qint64 size = 0;
     std::vector<quint32> starts; // the file is below 4 GiB
 
-    ~Mapped()
-    {
-        if (mapped)
-            file.unmap(const_cast<uchar *>(mapped));
-    }
+    // Whether what was read is the file's: not once it shrank under the
+    // mapping.
+    bool intact() const { return !mapped || mapping.intact(); }
 
     // The bytes [begin, end).
     QByteArray range(qint64 begin, qint64 end) const
@@ -163,17 +163,13 @@ void WikiDict::load()
     const qint64 size = data->file.size();
     if (size >= qint64(std::numeric_limits<quint32>::max()))
         return;
-    // A mapped file that is truncated or rewritten under the mapping kills
-    // the program at its next lookup. Lists of the installed folder and of
-    // the build's data folder are only ever replaced by a new file: they are
-    // mapped, and only the pages a lookup reads stay in memory. A list
-    // elsewhere ($ORLYN_DATA_DIR naming another folder) may be rewritten in
-    // place at any time: it is read once into memory. Write permissions say
-    // nothing here: root may always write, and installed files are 0644.
-    if (size > 0 && DataFiles::replacedWhole(path))
-        data->mapped = data->file.map(0, size);
+    // Mapped where `DataMapping` allows it, so that only the pages a lookup
+    // reads stay in memory; read once into memory otherwise. Write
+    // permissions say nothing here: root may always write, and installed
+    // files are 0644.
+    data->mapped = size > 0 && data->mapping.map(data->file, size);
     if (data->mapped) {
-        data->bytes = reinterpret_cast<const char *>(data->mapped);
+        data->bytes = data->mapping.bytes().data();
         data->size = size;
     } else {
         data->owned = data->file.readAll();
@@ -237,7 +233,7 @@ QString WikiDict::lineText(qsizetype line) const
 std::optional<WikiDict::Match> WikiDict::parseLine(qsizetype line) const
 {
     const QStringList fields = lineText(line).split(u'\t');
-    if (fields.size() < 5)
+    if (fields.size() < 5 || !m_data->intact())
         return std::nullopt;
     Entry entry{fields[1], fields[2], fields[3], {}};
     for (const SenseColumn::Group &g : SenseColumn::parse(fields[4]))
@@ -291,6 +287,9 @@ std::optional<WikiDict::Entry> WikiDict::lookup(const QString &word)
         else
             hi = mid - 1;
     }
+    // Not found may come of zeros read in the place of a shrunk file's
+    // bytes: that is said once.
+    (void)m_data->intact();
     return std::nullopt;
 }
 

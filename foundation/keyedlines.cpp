@@ -1,6 +1,8 @@
 #include "keyedlines.h"
 
-#include "datafiles.h"
+#include "debuglog.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -11,43 +13,66 @@ namespace {
 constexpr qint64 kStretch = qint64(1) << 20;
 
 // Reads the file from its start by stretches of whole lines and hands each
-// stretch to `take` with where it begins in the file; false when a stretch is
-// not UTF-8 (`take` has then not seen it) or the file was not read up to
-// `size`.
+// stretch to `take` with where it begins in the file; false when the file
+// was not read up to `size`. With `held`, the file is read into it whole and
+// each stretch is a part of it; else through a buffer that keeps the line
+// begun at the end of a read for the next one. Only the bytes of each read
+// are searched for a line feed, so that a long line costs what its length
+// does.
 template<typename Take>
-bool readStretches(QFile &file, qint64 size, Take take)
+bool readStretches(QFile &file, qint64 size, QByteArray *held, Take take)
 {
     if (!file.seek(0))
         return false;
-    QByteArray rest;
-    qint64 at = 0; // where `rest` begins in the file
+    QByteArray own;
+    QByteArray &buffer = held ? *held : own;
+    buffer.clear();
+    if (held)
+        buffer.reserve(size + kStretch); // no read grows it while the file keeps its size
+    qint64 at = 0;       // where the bytes not yet handed on begin in the file
+    qsizetype begin = 0; // and in `buffer`
     for (;;) {
-        const QByteArray read = file.read(kStretch);
-        const bool last = read.isEmpty();
-        QByteArray stretch = rest + read;
-        const qsizetype cut = last ? stretch.size() : stretch.lastIndexOf('\n') + 1;
-        rest = stretch.sliced(cut);
-        stretch.truncate(cut);
-        if (!QByteArrayView(stretch).isValidUtf8())
+        const qsizetype kept = buffer.size();
+        if (buffer.capacity() < kept + kStretch)
+            buffer.reserve(std::max<qsizetype>(2 * buffer.capacity(), kept + kStretch));
+        buffer.resize(kept + kStretch);
+        const qint64 got = file.read(buffer.data() + kept, kStretch);
+        if (got < 0)
             return false;
-        take(stretch, at);
-        at += stretch.size();
+        buffer.resize(kept + got);
+        const bool last = got == 0;
+        const qsizetype lastLineFeed = QByteArrayView(buffer).sliced(kept).lastIndexOf('\n');
+        const qsizetype cut = last ? buffer.size() : (lastLineFeed < 0 ? begin : kept + lastLineFeed + 1);
+        if (cut > begin) {
+            take(QByteArrayView(buffer).sliced(begin, cut - begin), at);
+            at += cut - begin;
+            begin = cut;
+        }
+        if (!held && begin > 0) {
+            buffer.remove(0, begin);
+            begin = 0;
+        }
         if (last)
             break;
     }
     return at == size;
 }
 
-// Calls `fn` with each line of `stretch` (without its line feed) and its
-// offset in the stretch.
+// Calls `fn` with each UTF-8 line of `stretch` (without its line feed) and
+// its offset in the stretch; counts the others in `bad`.
 template<typename Fn>
-void forEachLine(const QByteArray &stretch, Fn fn)
+void forEachLine(QByteArrayView stretch, qsizetype &bad, Fn fn)
 {
+    const bool allValid = stretch.isValidUtf8();
     for (qsizetype from = 0; from < stretch.size();) {
         qsizetype end = stretch.indexOf('\n', from);
         if (end < 0)
             end = stretch.size();
-        fn(QByteArrayView(stretch).sliced(from, end - from), from);
+        const QByteArrayView line = stretch.sliced(from, end - from);
+        if (allValid || line.isValidUtf8())
+            fn(line, from);
+        else
+            ++bad;
         from = end + 1;
     }
 }
@@ -57,21 +82,21 @@ void forEachLine(const QByteArray &stretch, Fn fn)
 bool KeyedLines::load(const QString &path, KeyOf keyOf)
 {
     m_keyOf = keyOf;
-    auto file = std::make_unique<QFile>(path);
-    if (path.isEmpty() || !file->open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = file->size();
+    const qint64 size = file.size();
     if (size <= 0 || size >= qint64(std::numeric_limits<quint32>::max()))
         return false;
-    const bool map = DataFiles::replacedWhole(path);
+    auto mapping = std::make_unique<DataMapping>();
+    const bool map = mapping->map(file, size);
     QByteArray bytes;
-    if (!map)
-        bytes.reserve(size);
     std::vector<quint32> lines;
     bool sorted = true;
     QByteArray previous;
-    const bool read = readStretches(*file, size, [&](const QByteArray &stretch, qint64 at) {
-        forEachLine(stretch, [&](QByteArrayView line, qsizetype from) {
+    qsizetype bad = 0;
+    const bool read = readStretches(file, size, map ? nullptr : &bytes, [&](QByteArrayView stretch, qint64 at) {
+        forEachLine(stretch, bad, [&](QByteArrayView line, qsizetype from) {
             if (const std::optional<QByteArrayView> key = keyOf(line)) {
                 lines.push_back(quint32(at + from));
                 if (sorted && *key < QByteArrayView(previous))
@@ -79,18 +104,19 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
                 previous = key->toByteArray();
             }
         });
-        if (!map)
-            bytes += stretch;
     });
     if (!read)
         return false;
+    if (bad > 0)
+        DebugLog::log(QStringLiteral("%1 : %2 ligne(s) qui ne sont pas de l'UTF-8 laissées de côté").arg(path).arg(bad));
     if (!sorted && map) {
         // Sorted on keys read once more through the buffer: sorting through
         // the mapping would bring every page of the file into memory.
         std::vector<std::pair<QByteArray, quint32>> keyed;
         keyed.reserve(lines.size());
-        const bool again = readStretches(*file, size, [&](const QByteArray &stretch, qint64 at) {
-            forEachLine(stretch, [&](QByteArrayView line, qsizetype from) {
+        qsizetype badAgain = 0;
+        const bool again = readStretches(file, size, nullptr, [&](QByteArrayView stretch, qint64 at) {
+            forEachLine(stretch, badAgain, [&](QByteArrayView line, qsizetype from) {
                 if (const std::optional<QByteArrayView> key = keyOf(line))
                     keyed.emplace_back(key->toByteArray(), quint32(at + from));
             });
@@ -104,11 +130,10 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
         sorted = true;
     }
     if (map) {
-        const uchar *mapped = file->map(0, size);
-        if (!mapped)
-            return false;
-        bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size);
-        m_file = std::move(file);
+        bytes = QByteArray::fromRawData(mapping->bytes().data(), size);
+        m_mapping = std::move(mapping);
+    } else {
+        m_mapping.reset();
     }
     m_bytes = std::move(bytes);
     // The data steps write their lines in their keys' order; another file
@@ -126,7 +151,10 @@ void KeyedLines::forEachLast(const std::function<void(QByteArrayView key, QByteA
         const QByteArrayView key = keyAt(m_lines[i]);
         if (i + 1 < m_lines.size() && keyAt(m_lines[i + 1]) == key)
             continue; // a later line replaces it
-        fn(key, lineAt(m_lines[i]));
+        const QByteArrayView line = lineAt(m_lines[i]);
+        if (m_mapping && !m_mapping->intact())
+            return;
+        fn(key, line);
     }
 }
 
@@ -148,5 +176,10 @@ std::optional<QByteArrayView> KeyedLines::last(QByteArrayView key) const
                                         [this](QByteArrayView k, quint32 line) { return k < keyAt(line); });
     if (after == m_lines.cbegin() || keyAt(*std::prev(after)) != key)
         return std::nullopt;
-    return lineAt(*std::prev(after));
+    // Finding the line feed has read the whole line: zeros read in the
+    // place of a shrunk file's bytes show here, before anyone uses them.
+    const QByteArrayView line = lineAt(*std::prev(after));
+    if (m_mapping && !m_mapping->intact())
+        return std::nullopt;
+    return line;
 }

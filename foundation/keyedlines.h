@@ -1,8 +1,9 @@
 #pragma once
 
+#include "datamapping.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,13 +13,13 @@
 // A data file of UTF-8 lines looked up by a key each line begins with
 // (lexicons, the gazetteer): the file's bytes and where each of its lines
 // begins, sorted by key, a few bytes a line where a table of strings costs
-// several times the file. Mapped from a folder whose files are only ever
-// replaced whole (`DataFiles::replacedWhole`), so that only the pages a
-// lookup reads stay in memory; read whole from any other folder, where a
-// file rewritten in place would pull pages from under a lookup. Either way
-// the file is gone through by a buffer of whole lines (a second time when a
-// mapped file's lines are to be sorted), never through the mapping. Not
-// thread-safe: its owner locks.
+// several times the file. Mapped where `DataMapping` allows it, so that only
+// the pages a lookup reads stay in memory, and answering nothing once the
+// file shrank under the mapping; read whole otherwise. Either way the file
+// is gone through by a buffer of whole lines (a second time when a mapped
+// file's lines are to be sorted), never through the mapping. A line that is
+// not UTF-8 is left out and logged, the others kept. Not thread-safe: its
+// owner locks.
 class KeyedLines
 {
 public:
@@ -26,7 +27,7 @@ public:
     using KeyOf = std::optional<QByteArrayView> (*)(QByteArrayView line);
 
     // Indexes the file at `path`; false, and nothing held, when it is
-    // missing, unreadable, not UTF-8 or changed while it was read. A file in
+    // missing, unreadable or changed while it was read. A file in
     // the order of its keys' bytes is taken as it is, another one sorted
     // (file order among equal keys).
     bool load(const QString &path, KeyOf keyOf);
@@ -39,15 +40,15 @@ public:
     void forEachLast(const std::function<void(QByteArrayView key, QByteArrayView line)> &fn) const;
     // The lines with a key.
     size_t count() const { return m_lines.size(); }
-    bool isMapped() const { return m_file != nullptr; }
+    bool isMapped() const { return m_mapping != nullptr; }
 
 private:
     QByteArrayView lineAt(quint32 start) const;
     QByteArrayView keyAt(quint32 start) const;
 
     KeyOf m_keyOf = nullptr;
-    // The file when mapped: the mapping ends with it, after `m_bytes`.
-    std::unique_ptr<QFile> m_file;
+    // The file's mapping, when mapped; it ends after `m_bytes`.
+    std::unique_ptr<DataMapping> m_mapping;
     QByteArray m_bytes;
     std::vector<quint32> m_lines;
 };

@@ -1,6 +1,7 @@
 #include "jsonuserdefaults.h"
 
 #include "durablefile.h"
+#include "storedjson.h"
 #include "typedjson.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ void JsonUserDefaults::load()
 std::optional<QVariantMap> JsonUserDefaults::decode(const QByteArray &content)
 {
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &err);
+    const QJsonDocument doc = StoredJson::parse(content, &err);
     const QJsonObject root = doc.object();
     if (err.error != QJsonParseError::NoError || !doc.isObject() || root.value(u"format").toString() != kFormat
         || !root.value(u"values").isObject())

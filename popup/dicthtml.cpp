@@ -269,19 +269,28 @@ std::unique_ptr<QTextDocument> render(const QString &html, double scale)
     }
     clearFrameBackgrounds(doc->rootFrame());
 
-    // No trailing line breaks and at most one empty line anywhere.
-    for (QString t = plainText(*doc); t.endsWith(u'\n'); t = plainText(*doc)) {
+    // No trailing line breaks and at most one empty line anywhere. A break
+    // that is a table cell's or frame's edge cannot be deleted (an entry may
+    // end inside a cell): each pass either shortens the text or moves on.
+    for (QString t = plainText(*doc); t.endsWith(u'\n');) {
         QTextCursor c(doc.get());
         c.setPosition(int(t.size()));
         c.deletePreviousChar();
+        const QString after = plainText(*doc);
+        if (after.size() >= t.size())
+            break;
+        t = after;
     }
-    for (QString t = plainText(*doc);; t = plainText(*doc)) {
-        const qsizetype at = t.indexOf(QStringLiteral("\n\n\n"));
+    for (qsizetype from = 0;;) {
+        const QString t = plainText(*doc);
+        const qsizetype at = t.indexOf(QStringLiteral("\n\n\n"), from);
         if (at < 0)
             break;
         QTextCursor c(doc.get());
         c.setPosition(int(at));
         c.deleteChar();
+        if (plainText(*doc).size() >= t.size())
+            from = at + 1;
     }
     return doc;
 }

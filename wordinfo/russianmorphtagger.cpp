@@ -1,6 +1,7 @@
 #include "russianmorphtagger.h"
 
 #include "datafiles.h"
+#include "datamapping.h"
 
 #include <QFile>
 #include <QHash>
@@ -67,22 +68,40 @@ QString folded(const QString &word)
     return w;
 }
 
-// A file of lines sorted by their bytes, "key TAB rest", mapped and searched
-// in place: nothing is read before a question.
+// A file of lines sorted by their bytes, "key TAB rest", searched in place:
+// mapped where `DataMapping` allows it, so that nothing is read before a
+// question, else read whole.
 class SortedLines
 {
 public:
     bool open(const QString &path)
     {
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly) || m_file.size() == 0)
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
             return false;
-        m_size = m_file.size();
-        m_data = reinterpret_cast<const char *>(m_file.map(0, m_size));
-        return m_data != nullptr;
+        m_size = file.size();
+        if (m_mapping.map(file, m_size)) {
+            m_data = m_mapping.bytes().data();
+            return true;
+        }
+        m_owned = file.readAll();
+        if (m_owned.size() != m_size)
+            return false; // the file changed while it was read
+        m_data = m_owned.constData();
+        return true;
     }
-    // The rest of the key's line, or nothing.
+    // The rest of the key's line, or nothing; nothing either once the file
+    // shrank under its mapping.
     std::optional<QByteArrayView> find(QByteArrayView key) const
+    {
+        const std::optional<QByteArrayView> found = search(key);
+        if (m_mapping.isMapped() && !m_mapping.intact())
+            return std::nullopt;
+        return found;
+    }
+
+private:
+    std::optional<QByteArrayView> search(QByteArrayView key) const
     {
         // [lo, hi) always holds whole lines.
         qint64 lo = 0, hi = m_size;
@@ -107,7 +126,6 @@ public:
         return std::nullopt;
     }
 
-private:
     static int compare(QByteArrayView a, QByteArrayView b)
     {
         const int c = memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
@@ -116,7 +134,8 @@ private:
         return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
     }
 
-    QFile m_file;
+    DataMapping m_mapping;
+    QByteArray m_owned;
     const char *m_data = nullptr;
     qint64 m_size = 0;
 };

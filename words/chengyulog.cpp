@@ -2,6 +2,7 @@
 
 #include "platform.h"
 #include "refdate.h"
+#include "storedjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +25,7 @@ bool isInteger(const QJsonValue &v)
 std::optional<QList<SeenChengyu>> SeenChengyuFile::decode(const QByteArray &bytes)
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument doc = StoredJson::parse(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     QList<SeenChengyu> out;

@@ -3,6 +3,7 @@
 #include "graphemes.h"
 #include "platform.h"
 #include "refdate.h"
+#include "storedjson.h"
 #include "usage.h"
 
 #include <QJsonArray>
@@ -34,7 +35,7 @@ bool longEnough(const QString &matchForm)
 std::optional<QList<Passage>> PassageFile::decode(const QByteArray &bytes)
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument doc = StoredJson::parse(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     QList<Passage> out;

@@ -1,6 +1,7 @@
 #include "mydefs.h"
 
 #include "platform.h"
+#include "storedjson.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,7 @@ namespace {
 std::optional<QHash<QString, QString>> decode(const QByteArray &bytes)
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument doc = StoredJson::parse(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     QHash<QString, QString> out;

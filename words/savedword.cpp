@@ -4,6 +4,7 @@
 #include "graphemes.h"
 #include "refdate.h"
 #include "reviewrhythm.h"
+#include "storedjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -515,7 +516,7 @@ void SavedWord::appendJson(QByteArray &out, int indent) const
 std::optional<QList<SavedWord>> SavedWordFile::decode(const QByteArray &bytes)
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument doc = StoredJson::parse(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     const QJsonArray array = doc.array();

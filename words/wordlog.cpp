@@ -8,6 +8,7 @@
 #include "loc.h"
 #include "platform.h"
 #include "refdate.h"
+#include "storedtext.h"
 #include "wordstore.h"
 
 #include <QCoreApplication>
@@ -179,14 +180,14 @@ void WordLog::load()
         const QByteArrayView n = t4 < 0 ? line.sliced(t3 + 1) : line.sliced(t3 + 1, t4 - t3 - 1);
         if (d != lastDay) {
             lastDay = d.toByteArray();
-            day = QString::fromUtf8(d);
+            day = StoredText::fromUtf8(d);
         }
         if (l != lastLang || !seen) {
             lastLang = l.toByteArray();
-            lang = QString::fromUtf8(l);
+            lang = StoredText::fromUtf8(l);
             seen = &m_seen[lang];
         }
-        Row row{day, lang, QString::fromUtf8(w), n == "1"};
+        Row row{day, lang, StoredText::fromUtf8(w), n == "1"};
         seen->insert(row.word);
         m_rows.append(std::move(row));
     }

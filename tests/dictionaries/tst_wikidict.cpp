@@ -1,5 +1,6 @@
 #include "builtdata.h"
 #include "datafiles.h"
+#include "debuglog.h"
 #include "wikidict.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ private slots:
     void listsMappedWhereReplacedWhole_data();
     void listsMappedWhereReplacedWhole();
     void aMappedListKeepsAnsweringWhenReplaced();
+    void aMappedListCutShortAnswersNothing();
     void aMappedListAnswersAsAReadOne_data();
     void aMappedListAnswersAsAReadOne();
     void longestMatch_data();
@@ -458,6 +460,34 @@ void WikiDictTest::aMappedListKeepsAnsweringWhenReplaced()
         WikiDict fresh(u"replaced"_qs, path);
         QCOMPARE(fresh.lookup(u"w7"_qs).value_or(WikiDict::Entry{}).senses.value(0).glosses, u"new 7"_qs);
         QVERIFY(!fresh.lookup(u"w12345"_qs));
+    }
+    QFile::remove(path);
+    if (!existed)
+        QDir().rmpath(installed);
+}
+
+// A mapped list cut short while the program runs (a copy over it, a full
+// disk): the lookup that reaches past the file's new end, and every later
+// one, finds nothing, the file is named in the log, and the program goes on.
+void WikiDictTest::aMappedListCutShortAnswersNothing()
+{
+    const QString installed = DataFiles::installedFolder();
+    QVERIFY(!installed.isEmpty());
+    const bool existed = QDir(installed).exists();
+    QVERIFY(QDir().mkpath(installed));
+    const QString path = QDir(installed).filePath(u"orlyn-cut-%1.tsv"_qs.arg(QCoreApplication::applicationPid()));
+    QList<QByteArray> lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << "w" + QByteArray::number(i).rightJustified(5, '0') + "\t\t\t\tn|gloss " + QByteArray::number(i);
+    {
+        DebugLog::clearForTesting();
+        WikiDict dict(u"cut"_qs, writeListAt(path, lines));
+        QVERIFY(dict.isMapped());
+        QCOMPARE(dict.lookup(u"w19999"_qs).value_or(WikiDict::Entry{}).senses.value(0).glosses, u"gloss 19999"_qs);
+        QVERIFY(QFile::resize(path, 100));
+        QVERIFY(!dict.lookup(u"w19999"_qs));
+        QVERIFY(!dict.lookup(u"w00000"_qs));
+        QVERIFY(DebugLog::recent().contains(path));
     }
     QFile::remove(path);
     if (!existed)

@@ -5,6 +5,7 @@
 // file replaced by a new one renamed over it still answering from the old.
 #include "builtdata.h"
 #include "datafiles.h"
+#include "debuglog.h"
 #include "keyedlines.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,15 @@ private:
     bool m_existed;
     QStringList m_files;
 };
+
+// `bigList(value)` written to the installed folder as `name` and loaded into
+// `lines`: its path, empty when it was not loaded mapped.
+QString loadMapped(InstalledFolder &installed, const QString &name, const QByteArray &value, KeyedLines &lines)
+{
+    const QString path = installed.file(name);
+    write(path, bigList(value));
+    return lines.load(path, wordOf) && lines.isMapped() ? path : QString();
+}
 
 // The same file read from a folder of the test's own and mapped from the
 // installed folder.
@@ -183,7 +193,6 @@ private slots:
         QTest::addColumn<QByteArray>("file"); // "-": none
         QTest::addRow("missing") << QByteArray("-");
         QTest::addRow("empty") << QByteArray();
-        QTest::addRow("invalid UTF-8") << QByteArray("a\t1\nb\xff\t2\n");
     }
     void unusableFiles()
     {
@@ -198,6 +207,93 @@ private slots:
         QVERIFY(!lines.last("a"));
     }
 
+    // A line that is not UTF-8 is left out and logged with its file; the
+    // table keeps every other line, read or mapped.
+    void aLineNotUtf8IsLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("line"); // "-": none
+        const QByteArray bad = "house\th\xc9\x91\xca\x8as\ngarden\t\xff\nkitchen\tk\xc9\xaa\n";
+        QTest::addRow("before the bad line") << bad << QByteArray("house") << QByteArray("house\th\xc9\x91\xca\x8as");
+        QTest::addRow("the bad line") << bad << QByteArray("garden") << QByteArray("-");
+        QTest::addRow("after the bad line") << bad << QByteArray("kitchen") << QByteArray("kitchen\tk\xc9\xaa");
+        QTest::addRow("a bad later line of a key") << QByteArray("door\td1\ndoor\td\xfe\nwindow\tw\n")
+                                                   << QByteArray("door") << QByteArray("door\td1");
+        QTest::addRow("an overlong slash") << QByteArray("a\t\xc0\xaf\nb\t2\n") << QByteArray("b") << QByteArray("b\t2");
+        QTest::addRow("a lone surrogate") << QByteArray("a\t\xed\xa0\x80\nb\t2\n") << QByteArray("a") << QByteArray("-");
+        QTest::addRow("a sequence cut at the end") << QByteArray("a\t1\nb\t\xc3") << QByteArray("a") << QByteArray("a\t1");
+        QTest::addRow("unsorted, bad line first") << QByteArray("z\t\x80\ny\t1\nx\t2\n") << QByteArray("x")
+                                                  << QByteArray("x\t2");
+    }
+    void aLineNotUtf8IsLeftOut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, line);
+        DebugLog::clearForTesting();
+        BothWays both;
+        QVERIFY(both.load(file));
+        for (const KeyedLines *lines : {&both.read, &both.mapped}) {
+            const std::optional<QByteArrayView> got = lines->last(key);
+            QCOMPARE(got ? got->toByteArray() : QByteArray("-"), line);
+        }
+        const QString log = DebugLog::recent();
+        QVERIFY2(log.contains(both.dir.filePath(u"list.tsv"_qs)) && log.contains(u"UTF-8"_qs), qPrintable(log));
+    }
+
+    // A line of tens of MiB, longer than many reads of the buffer, loads
+    // whole, read or mapped; the time it takes is the benchmark's.
+    void aLongLineLoads()
+    {
+        const QByteArray longLine = "long\t" + QByteArray(24 << 20, 'x');
+        BothWays both;
+        QVERIFY(both.load("a\t1\n" + longLine + "\nz\t2\n"));
+        for (const KeyedLines *lines : {&both.read, &both.mapped}) {
+            QCOMPARE(lines->count(), size_t(3));
+            QVERIFY(lines->last("long") == QByteArrayView(longLine));
+            QCOMPARE(lines->last("z")->toByteArray(), QByteArray("z\t2"));
+        }
+    }
+
+    // A mapped file cut short while the program runs (a copy over it, a full
+    // disk): a lookup reaching past its new end finds nothing, nor does any
+    // later one, and the file is named in the log; the program goes on.
+    void aMappedFileCutShortAnswersNothing_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addRow("emptied") << qint64(0);
+        QTest::addRow("cut inside its first page") << qint64(100);
+        QTest::addRow("cut after its first MiB") << qint64(1 << 20);
+    }
+    void aMappedFileCutShortAnswersNothing()
+    {
+        QFETCH(qint64, size);
+        DebugLog::clearForTesting();
+        InstalledFolder installed;
+        KeyedLines lines;
+        const QString path = loadMapped(installed, u"shrunk.tsv"_qs, "v", lines);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(lines.last("w39999"));
+        QVERIFY(QFile::resize(path, size));
+        QVERIFY(!lines.last("w39999"));
+        QVERIFY(!lines.last("w00000"));
+        int visited = 0;
+        lines.forEachLast([&visited](QByteArrayView, QByteArrayView) { ++visited; });
+        QCOMPARE(visited, 0);
+        const QString log = DebugLog::recent();
+        QVERIFY2(log.contains(path), qPrintable(log));
+        // Loaded again, what is left of the file answers.
+        KeyedLines again;
+        if (size == 0) {
+            QVERIFY(!again.load(path, wordOf));
+        } else {
+            QVERIFY(again.load(path, wordOf));
+            QVERIFY(again.last("w00000"));
+            QVERIFY(!again.last("w39999"));
+        }
+    }
+
     // A list rewritten in place while it is read (a data step or an editor
     // writing over it) is refused whole, mapped or read: the lines indexed
     // would not be those of the file held.
@@ -208,6 +304,7 @@ private slots:
         QTest::addRow("read, grown") << false << true;
         QTest::addRow("read, cut short") << false << false;
         QTest::addRow("mapped, grown") << true << true;
+        QTest::addRow("mapped, cut short") << true << false;
     }
     void aFileChangedWhileReadIsRefused()
     {
@@ -301,11 +398,9 @@ private slots:
     void aMappedFileReplacedKeepsAnswering()
     {
         InstalledFolder installed;
-        const QString path = installed.file(u"replaced.tsv"_qs);
-        write(path, bigList("old"));
         KeyedLines old;
-        QVERIFY(old.load(path, wordOf));
-        QVERIFY(old.isMapped());
+        const QString path = loadMapped(installed, u"replaced.tsv"_qs, "old", old);
+        QVERIFY(!path.isEmpty());
         const QString next = installed.file(u"replaced.tsv.part"_qs);
         write(next, "w00007\tnew\n");
         QCOMPARE(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);

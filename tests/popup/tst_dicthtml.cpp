@@ -273,6 +273,33 @@ private slots:
         QVERIFY(text.endsWith(QStringLiteral("word word word")));
     }
 
+    // Entries and replies cut anywhere, inside a table's cell above all: the
+    // rendering ends, with the text there is. A cell's edges read as line
+    // breaks that no cursor deletes, so they stay.
+    void damagedHtml_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("NUL then a raw cell") << QString::fromLatin1("\0<td>", 5) << QString::fromLatin1("\0\n\n", 3);
+        QTest::addRow("a raw cell") << "<td>" << "\n\n";
+        QTest::addRow("a table cut in its first cell") << "<table><tr><td>" << "\n\n";
+        QTest::addRow("words then a cut cell") << "eau<table><tr><td>mer" << "eau\nmer\n";
+        QTest::addRow("breaks in a cut cell") << "<td>a<br><br><br><br>" << "\na\n\n";
+        QTest::addRow("breaks in the second cell") << "<table><tr><td>a</td><td><br><br><br>" << "\na\n\n\n";
+        QTest::addRow("nested cut cells") << "<td><td><table><td><td>" << "\n\n\n\n\n";
+        QTest::addRow("a cut list item") << "<ol><li><br><br>" << "";
+        QTest::addRow("a cut bold number") << "x <b>1" << "x \n1";
+        QTest::addRow("a lone angle bracket") << "<" << "";
+        QTest::addRow("a cut entity") << "a &am" << "a &am";
+    }
+    void damagedHtml()
+    {
+        QFETCH(QString, html);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        const auto doc = DictHTML::render(html, 1.0);
+        QTEST(DictHTML::plainText(*doc), "text");
+    }
+
     // The cut falls inside a tag: the whole tag goes, and nothing of it, nor
     // of the text it held, shows.
     void oversizedHtmlIsCutBeforeATag()

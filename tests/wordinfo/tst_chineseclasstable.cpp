@@ -64,14 +64,15 @@ private slots:
         QCOMPARE(table.size(), 0);
     }
 
-    void invalidUtf8LeavesItEmpty()
+    // A line that is not UTF-8 is left out; the table keeps the others.
+    void aLineNotUtf8IsLeftOut()
     {
         QTemporaryDir dir;
         const QString path = tableFile(dir, QByteArray("个\tq\n\xff\xfe\tn\n"));
         QVERIFY(!path.isEmpty());
         ChineseClassTable table(path);
-        QCOMPARE(table.classesOf(QStringLiteral("个")), std::nullopt);
-        QCOMPARE(table.size(), 0);
+        QVERIFY(table.classesOf(QStringLiteral("个")));
+        QCOMPARE(table.size(), 1);
     }
 
     // The first questions from eight threads at once: one read, published

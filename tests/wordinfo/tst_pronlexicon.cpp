@@ -1,3 +1,4 @@
+#include "builtdata.h"
 #include "pronlexicon.h"
 
 #include <QtTest>
@@ -57,6 +58,38 @@ private slots:
         file.close();
         PronLexicon lexicon(QStringLiteral("bad"), path);
         QCOMPARE(lexicon.ipa(QStringLiteral("the")), std::nullopt);
+    }
+
+    // One byte that is not UTF-8 in the built English lexicon costs the
+    // word of its line, not the lexicon's other words.
+    void aBadLineCostsItsWordOnly_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("the damaged line's word") << "garden" << false;
+        for (const char *word : {"house", "water", "kitchen", "bread", "window", "table", "gardener", "gap"})
+            QTest::addRow("%s", word) << QString::fromLatin1(word) << true;
+    }
+    void aBadLineCostsItsWordOnly()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, kept);
+        REQUIRE_BUILT_DATA(u"en-ipa.tsv"_qs);
+        QFile built(BuiltData::path(u"en-ipa.tsv"_qs));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QByteArray bytes = built.readAll();
+        const qsizetype line = bytes.indexOf("\ngarden\t");
+        QVERIFY(line >= 0);
+        bytes[line + 8] = '\xff'; // the first byte of its transcription
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"en-ipa.tsv"_qs);
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) == bytes.size());
+        damaged.close();
+        PronLexicon whole(u"en-ipa"_qs, BuiltData::path(u"en-ipa.tsv"_qs)), lexicon(u"en-ipa"_qs, path);
+        const std::optional<QString> expected = whole.ipa(word);
+        QVERIFY2(expected && !expected->isEmpty(), qPrintable(word));
+        QCOMPARE(lexicon.ipa(word), kept ? expected : std::nullopt);
     }
 
     // Eight threads on first use: one read, every answer right.

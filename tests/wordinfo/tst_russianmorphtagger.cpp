@@ -1,8 +1,10 @@
 // Russian classes and dictionary forms from the three tables the data step
 // writes, here small ones written by each case: the corpus's usual readings,
 // a stem and one of its paradigm's endings, ё read as е, and tables that are
-// missing or damaged answering nothing.
+// missing or damaged answering nothing; the built tables in a folder of
+// their own, cut short while they are in use.
 
+#include "builtdata.h"
 #include "russianmorphtagger.h"
 
 #include <QFile>
@@ -137,6 +139,38 @@ private slots:
         QCOMPARE(cut.reading(QStringLiteral("книгы"))->lemma, QStringLiteral("книга"));
         QCOMPARE(cut.reading(QStringLiteral("книги")), std::nullopt);
         QCOMPARE(cut.reading(QStringLiteral("окне")), std::nullopt);
+    }
+
+    // The built tables copied to a folder of their own, as $ORLYN_DATA_DIR
+    // may name one, then cut short while the program runs (a copy over them,
+    // a full disk): read whole from such a folder, they answer as before and
+    // the program goes on.
+    void tablesCutShortInAFolderOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lemma");
+        QTest::addRow("читала") << u"читала"_qs << u"читать"_qs;
+        QTest::addRow("книги") << u"книги"_qs << u"книга"_qs;
+        QTest::addRow("говорил") << u"говорил"_qs << u"говорить"_qs;
+        QTest::addRow("городе") << u"городе"_qs << u"город"_qs;
+        QTest::addRow("новая") << u"новая"_qs << u"новый"_qs;
+        QTest::addRow("окна") << u"окна"_qs << u"окно"_qs;
+    }
+    void tablesCutShortInAFolderOfTheirOwn()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lemma);
+        REQUIRE_BUILT_DATA(u"ru-morph.tsv"_qs, u"ru-morph-usual.tsv"_qs, u"ru-morph-paradigms.tsv"_qs);
+        QTemporaryDir own;
+        for (const QString name : {u"ru-morph.tsv"_qs, u"ru-morph-usual.tsv"_qs, u"ru-morph-paradigms.tsv"_qs})
+            QVERIFY(QFile::copy(BuiltData::path(name), own.filePath(name)));
+        const RussianMorphTagger tagger(nullptr, own.path());
+        QVERIFY(tagger.load());
+        QVERIFY(QFile::resize(own.filePath(u"ru-morph.tsv"_qs), 100));
+        QVERIFY(QFile::resize(own.filePath(u"ru-morph-usual.tsv"_qs), 0));
+        const std::optional<RussianMorphTagger::Reading> r = tagger.reading(word);
+        QVERIFY(r);
+        QCOMPARE(r->lemma, lemma);
     }
 };
 

@@ -118,6 +118,34 @@ private slots:
         QCOMPARE(SavedWordFile::decode(SavedWordFile::encode(*words)), words);
     }
 
+    // Texts that begin with U+FEFF are written and read back the same, and
+    // the senses keep their parts of speech.
+    void aLeadingFeffIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("members");
+        QTest::addRow("the word") << QByteArray(R"("word":"\ufeffrue","date":1)");
+        QTest::addRow("the definition and a sense")
+            << QByteArray(R"("word":"rue","date":1,"definition":"\ufeffstreet / pave",)"
+                          R"("taggedSenses":[{"pos":"noun","text":"\ufeffstreet"},{"pos":"verb","text":"pave"}])");
+        QTest::addRow("two of them before the context") << QByteArray(R"("word":"rue","date":1,"context":"\ufeff\ufeffla rue")");
+        QTest::addRow("one inside the definition") << QByteArray(R"("word":"rue","date":1,"definition":"a\ufeffb")");
+    }
+    void aLeadingFeffIsKept()
+    {
+        QFETCH(QByteArray, members);
+        const auto words = SavedWordFile::decode(record(members));
+        QVERIFY(words.has_value());
+        const SavedWord &w = words->first();
+        QVERIFY(QStringList({w.word, w.definition, w.context}).join(u'|').contains(QChar(0xFEFF)));
+        const auto back = SavedWordFile::decode(SavedWordFile::encode(*words));
+        QVERIFY(back.has_value());
+        QCOMPARE(back->first().word, w.word);
+        QCOMPARE(back->first().definition, w.definition);
+        QCOMPARE(back->first().context, w.context);
+        QCOMPARE(back->first().taggedSenses, w.taggedSenses);
+        QCOMPARE(back, words);
+    }
+
     void unreadableFiles_data()
     {
         QTest::addColumn<QByteArray>("json");

@@ -102,6 +102,22 @@ private slots:
         QCOMPARE(again.rows().size(), log.rows().size());
     }
 
+    // A word that begins with U+FEFF is read back from the journal as it was
+    // written: seen, not new again, after a restart.
+    void aLeadingFeffIsReadBack()
+    {
+        const QString word = QChar(0xFEFF) + u"chat"_qs;
+        Setup s;
+        s.start(QByteArray()).record(word, QStringLiteral("fr"));
+        WordLog again(s.journal(), nullptr);
+        QCOMPARE(again.rows().size(), 1);
+        QCOMPARE(again.rows().first().word, word);
+        s.platform->clock->setNow(at(2026, 4, 6, 10));
+        again.record(word, QStringLiteral("fr"));
+        QCOMPARE(again.rows().size(), 2);
+        QVERIFY(!again.rows().last().isNew);
+    }
+
     void newOrSeenAcrossDaysAndLanguages()
     {
         Setup s;
