@@ -1,6 +1,7 @@
 // Which Latin-script language a word is in, and French elided forms.
 #include "hoverlookup.h"
 
+#include "closedwordclasses.h"
 #include "textcuts.h"
 #include "hoverservices.h"
 
@@ -49,33 +50,6 @@ QList<LanguageRecognizer::Hypothesis> recognise(const QString &text, const QStri
 bool lexiconHas(const std::function<bool(const QString &)> &has, const QString &word)
 {
     return has && has(word);
-}
-
-// The words that carry a sentence's grammar, of one of the two languages
-// only: "I made a cake" is English by its "I" where both spell-checkers
-// know "made" and "cake". A word both use ("a", "on", "son", "pour", "but",
-// "or") is in neither list.
-const QSet<QString> &englishOnlyFunctionWords()
-{
-    static const QSet<QString> s{"i",    "you",  "he",   "she",   "we",    "they",  "it",    "the",  "of",
-                                 "to",   "and",  "is",   "are",   "was",   "were",  "be",    "been", "have",
-                                 "has",  "had",  "do",   "does",  "did",   "not",   "this",  "that", "these",
-                                 "those", "with", "for", "from",  "my",    "your",  "his",   "her",  "our",
-                                 "their", "its", "what", "who",   "which", "there", "here",  "can",  "will",
-                                 "would", "at",  "by",   "in",    "him",   "them",  "us",    "am",   "i'm",
-                                 "it's", "don't", "i've", "very", "some",  "when",  "where", "how"};
-    return s;
-}
-
-const QSet<QString> &frenchOnlyFunctionWords()
-{
-    static const QSet<QString> s{"je",  "tu",   "il",    "ils",   "elle",  "elles", "nous", "vous", "le",
-                                 "la",  "les",  "un",    "une",   "des",   "du",    "au",   "aux",  "et",
-                                 "est", "sont", "suis",  "ai",    "avons", "avez",  "ont",  "dans", "avec",
-                                 "sur", "pas",  "ne",    "qui",   "que",   "mon",   "mes",  "tes",  "sa",
-                                 "ses", "ce",   "cette", "ces",   "cet",   "très",  "mais", "où",   "de",
-                                 "se",  "en",   "leur",  "notre", "votre", "c'est", "j'ai", "n'est", "qu'il"};
-    return s;
 }
 
 } // namespace
@@ -147,11 +121,14 @@ std::optional<QString> HoverLookup::enOrFrByWords(const QString &sentence)
     for (auto it = words.globalMatch(sentence); it.hasNext() && seen < 40; ++seen) {
         const QString w = it.next().captured(0);
         const QString lower = w.toLower().replace(QChar(0x2019), u'\'');
-        if (englishOnlyFunctionWords().contains(lower)) {
+        // The words that carry a sentence's grammar, of one of the two
+        // languages only: "I made a cake" is English by its "I" where both
+        // spell-checkers know "made" and "cake".
+        if (ClosedWordClasses::isEnglishOnlyFunctionWord(lower)) {
             ++en;
             continue;
         }
-        if (frenchOnlyFunctionWords().contains(lower)) {
+        if (ClosedWordClasses::isFrenchOnlyFunctionWord(lower)) {
             ++fr;
             continue;
         }
