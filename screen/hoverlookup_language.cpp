@@ -2,6 +2,7 @@
 #include "hoverlookup.h"
 
 #include "closedwordclasses.h"
+#include "loc.h"
 #include "textcuts.h"
 #include "hoverservices.h"
 
@@ -52,6 +53,29 @@ bool lexiconHas(const std::function<bool(const QString &)> &has, const QString &
     return has && has(word);
 }
 
+// Whether the Polish lexicon or word list knows every word of `sentence`
+// (at most a short line's worth are asked), none of them a function word of
+// English or French only: the Polish lexicon also holds "is", "big" and
+// "city".
+bool allPolish(const QString &sentence)
+{
+    static const QRegularExpression words(QStringLiteral("[\\p{L}\\p{M}]+"), QRegularExpression::UseUnicodePropertiesOption);
+    const auto services = HoverServices::get();
+    int seen = 0;
+    for (auto it = words.globalMatch(sentence); it.hasNext();) {
+        if (++seen > 12)
+            return false;
+        const QString w = HoverLookup::composedWord(it.next().captured(0));
+        if (ClosedWordClasses::isEnglishOnlyFunctionWord(w.toLower())
+            || ClosedWordClasses::isFrenchOnlyFunctionWord(w.toLower()))
+            return false;
+        if (!lexiconHas(services->polishLexiconHas, w) && !lexiconHas(services->polishLexiconHas, w.toLower())
+            && !WikiDict::pl().lookup(w.toLower()))
+            return false;
+    }
+    return seen > 0;
+}
+
 } // namespace
 
 QString HoverLookup::composedWord(const QString &word)
@@ -89,6 +113,11 @@ bool HoverLookup::isPolishWord(const QString &text, qsizetype index)
         && !lexiconHas(services->frenchLexiconHas, lower))
         return true;
     const QString sentence = sentenceRange(text, index);
+    // « Mój dom. »: a line with Polish letters whose words the Polish
+    // lexicon all knows is Polish, though a word of it ("dom") is also
+    // English.
+    if (hasPolishLetters(sentence) && allPolish(sentence))
+        return true;
     if (TextCuts::count(sentence) < 20)
         return false;
     const auto hs = recognise(sentence, {QStringLiteral("pl"), QStringLiteral("fr"), QStringLiteral("en")}, 1);
@@ -159,11 +188,15 @@ QString HoverLookup::frOrEnBySentence(const QString &text, const QString &prefer
             en = h.probability;
     }
     const QString guess = en > fr ? QStringLiteral("en") : QStringLiteral("fr");
-    if (preferred != u"fr" && preferred != u"en")
-        return guess;
     if (TextCuts::count(text) >= 25 && std::max(fr, en) >= 0.9)
         return guess;
-    return preferred;
+    // The recogniser cannot tell a short line ("Grand piano", "Simple
+    // menu"): the reader's preferred one of the two decides, else the
+    // interface's language where it is one of them.
+    for (const QString &lang : {preferred, Loc::baseLang()})
+        if (lang == u"fr" || lang == u"en")
+            return lang;
+    return guess;
 }
 
 std::optional<HoverLookup::ElisionSplit> HoverLookup::splitElision(const QString &text, qsizetype index)

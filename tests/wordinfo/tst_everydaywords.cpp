@@ -786,6 +786,47 @@ private slots:
         checkRow(QStringLiteral("fr"));
     }
 
+    // A short line whose words both spell-checkers know ("Dessert menu",
+    // a sign, a heading): the reader's preferred Latin language decides,
+    // else the interface's, not French always.
+    void shortLineLanguage_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("preferred");
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("lang");
+        const auto row = [](const char *line, const char *word, const char *preferred, const char *ui,
+                            const char *lang) {
+            QTest::addRow("%s in «%s», preferred «%s», interface %s", word, line, preferred, ui)
+                << QString::fromUtf8(line) << QString::fromUtf8(word) << QString::fromUtf8(preferred)
+                << QString::fromUtf8(ui) << QString::fromUtf8(lang);
+        };
+        for (const char *line : {"Dessert menu", "Central station", "Double page", "Grand finale"}) {
+            const QString first = QString::fromUtf8(line).section(u' ', 1, 1);
+            const QByteArray word = first.toUtf8();
+            row(line, word.constData(), "", "en", "en");
+            row(line, word.constData(), "", "ru", "en");
+            row(line, word.constData(), "en", "fr", "en");
+            row(line, word.constData(), "", "fr", "fr");
+            row(line, word.constData(), "fr", "en", "fr");
+        }
+    }
+    void shortLineLanguage()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QString, preferred);
+        QFETCH(QString, interface);
+        Settings::shared().uiLang.set(interface);
+        Snapshot snapshot = BubblePath::reading();
+        snapshot.prefLatin = preferred;
+        const BubbleShown shown = BubblePath::rest(line, word, 0, snapshot);
+        Settings::shared().uiLang.set(QStringLiteral("auto"));
+        QVERIFY2(shown.result, qPrintable(line));
+        QTEST(shown.lang(), "lang");
+    }
+
     // A French heading of an adjective and a noun that is also a verb's
     // form: the noun, its own dictionary form.
     void frenchHeadingNoun_data()
@@ -806,6 +847,37 @@ private slots:
         QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
         QVERIFY2(shown.headword().compare(word, Qt::CaseInsensitive) == 0, qPrintable(shown.describe()));
         QVERIFY2(shown.nature == std::optional<QString>(QStringLiteral("nom")), qPrintable(shown.describe()));
+    }
+
+    // A short line with Polish letters whose words the Polish lexicon
+    // knows is Polish, with Polish read, though a word of it is also
+    // English or French.
+    void shortPolishLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        const auto row = [](const char *line, const char *word, const char *lang) {
+            QTest::addRow("%s in «%s»", word, line) << QString::fromUtf8(line) << QString::fromUtf8(word)
+                                                    << QString::fromUtf8(lang);
+        };
+        row("Duży most.", "most", "pl");
+        row("Piękny park.", "park", "pl");
+        row("Zły pan.", "pan", "pl");
+        row("Ten list jest ważny.", "list", "pl");
+        row("Mały film.", "film", "pl");
+        row("Stary las, ładny widok.", "las", "pl");
+        // Negatives: an English line with a Polish name stays English.
+        row("Łódź is a big city.", "big", "en");
+        row("The most famous park in Kraków.", "most", "en");
+    }
+    void shortPolishLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(line, word, 0, BubblePath::reading(QStringLiteral("pl")));
+        QVERIFY2(shown.result, qPrintable(line));
+        QTEST(shown.lang(), "lang");
     }
 
     void poundsAfterNumeral()
