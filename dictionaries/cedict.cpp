@@ -342,7 +342,7 @@ CEDict::Segmentation likeliestSplit(const Tables &t, QStringView text, const QLi
     const auto isName = [&](const Tables::Slot &slot) {
         const EntryList entries = t.entriesOf(slot);
         return !entries.isEmpty() && std::all_of(entries.cbegin(), entries.cend(), [](const Entry &e) {
-            return !e.pinyin.isEmpty() && e.pinyin.front().isUpper();
+            return e.isName();
         });
     };
     const auto score = [&](int i, int len) -> std::optional<double> {

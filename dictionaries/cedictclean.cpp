@@ -43,8 +43,6 @@ bool startsWithAny(const QString &s, const QStringList &prefixes)
     return std::any_of(prefixes.cbegin(), prefixes.cend(), [&](const QString &p) { return s.startsWith(p); });
 }
 
-bool startsWithCapital(const QString &s) { return !s.isEmpty() && s.front().isUpper(); }
-
 } // namespace
 
 const QStringList &CEDictClean::referencePrefixes()
@@ -149,7 +147,7 @@ EntryList CEDictClean::commonReadingsFirst(const EntryList &entries)
 {
     QList<std::pair<ReadingCommonness, const Entry *>> common;
     for (const Entry &e : entries)
-        if (!startsWithCapital(e.pinyin))
+        if (!e.isName())
             common.append({commonness(e), &e});
     std::stable_sort(common.begin(), common.end(), [](const auto &a, const auto &b) {
         if (a.first.count != b.first.count)
@@ -160,7 +158,7 @@ EntryList CEDictClean::commonReadingsFirst(const EntryList &entries)
     for (const auto &[use, e] : common)
         ordered << *e;
     for (const Entry &e : entries)
-        if (startsWithCapital(e.pinyin))
+        if (e.isName())
             ordered << e;
     return ordered;
 }

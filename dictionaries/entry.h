@@ -13,6 +13,10 @@ struct Entry
     QString pinyin; // numbered pinyin exactly as written between the brackets
     QStringList defs;
 
+    // A name's entry (of a person, a place, a work …): the dictionary writes
+    // its reading with a capital (Li3, Bei3 jing1).
+    bool isName() const { return !pinyin.isEmpty() && pinyin.front().isUpper(); }
+
     bool operator==(const Entry &) const = default;
 };
 

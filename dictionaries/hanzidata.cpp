@@ -501,7 +501,7 @@ QString HanziData::cardReading(const EntryList &entries, const QStringList &row)
 {
     QList<const Entry *> common;
     for (const Entry &e : entries) {
-        if (!e.pinyin.isEmpty() && !e.pinyin.front().isUpper())
+        if (!e.pinyin.isEmpty() && !e.isName())
             common << &e;
     }
     if (common.isEmpty()) {

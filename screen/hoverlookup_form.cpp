@@ -5,6 +5,7 @@
 #include "appledict.h"
 #include "bilingual.h"
 #include "cedict.h"
+#include "closedwordclasses.h"
 #include "defformat.h"
 #include "hoverservices.h"
 #include "loc.h"
@@ -157,7 +158,7 @@ bool onlyNounSenses(const QString &html)
     return true;
 }
 
-// The word of letters that ends at `end` in `text`, lower case; an elided
+// The word of letters or figures that ends at `end` in `text`, lower case; an elided
 // one keeps its apostrophe (« l' »).
 QString wordEndingAt(const QString &text, qsizetype end)
 {
@@ -165,21 +166,19 @@ QString wordEndingAt(const QString &text, qsizetype end)
     const bool elided = start > 0 && (text.at(start - 1) == u'\'' || text.at(start - 1) == QChar(0x2019));
     if (elided)
         --start;
-    while (start > 0 && text.at(start - 1).isLetter())
+    while (start > 0 && (text.at(start - 1).isLetter() || text.at(start - 1).isDigit()))
         --start;
     QString w = text.mid(start, end - start).toLower();
     return elided ? w.left(w.size() - 1) + u'\'' : w;
 }
 
-// « le bus », « un été »: the word at `index` follows an article, so it is
-// no verb form (« je la porte »: after a subject « la » is a pronoun).
-bool followsArticle(const QString &text, qsizetype index)
+// « le bus », « chaque été », « 3 portes »: the word at `index` follows a
+// determiner or a number, so it is no verb form (« je la porte »: after a
+// subject « la » is a pronoun).
+bool followsDeterminer(const QString &text, qsizetype index)
 {
-    static const QStringList articles = {"le", "la", "les", "l'", "un", "une", "des", "du", "au", "aux"};
-    static const QStringList subjects = {"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles",
-                                         "ne", "n'"};
     const auto skipBack = [&text](qsizetype i) {
-        while (i > 0 && text.at(i - 1).isLetter())
+        while (i > 0 && (text.at(i - 1).isLetter() || text.at(i - 1).isDigit()))
             --i;
         return i;
     };
@@ -189,12 +188,12 @@ bool followsArticle(const QString &text, qsizetype index)
         return i;
     };
     const qsizetype start = skipBack(index);
-    const qsizetype articleEnd = skipBlanks(start);
-    const QString article = wordEndingAt(text, articleEnd);
-    if (!articles.contains(article))
+    const qsizetype beforeEnd = skipBlanks(start);
+    const QString before = wordEndingAt(text, beforeEnd);
+    if (before.isEmpty())
         return false;
-    const qsizetype articleStart = articleEnd - article.size();
-    return !subjects.contains(wordEndingAt(text, skipBlanks(articleStart)));
+    const qsizetype beforeStart = beforeEnd - before.size();
+    return ClosedWordClasses::isFrenchNounSlot(before, wordEndingAt(text, skipBlanks(beforeStart)));
 }
 
 // The tagger's dictionary form of a word, when it is another word.
@@ -419,7 +418,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             infinitive = services->frenchInfinitive(inSentence);
         if (services->tagger)
             wordClass = services->tagger->lexicalClass(inSentence, QStringLiteral("fr"));
-        if (infinitive && *infinitive != word.toLower() && !followsArticle(text, index)) {
+        if (infinitive && *infinitive != word.toLower() && !followsDeterminer(text, index)) {
             if (wordClass == WordTagger::LexicalClass::Verb || clitic)
                 form = *infinitive;
         }

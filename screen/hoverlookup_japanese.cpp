@@ -111,12 +111,14 @@ bool glossesMarkDerivedForm(const WikiDict::Entry &entry)
 QStringList glossWords(const WikiDict::Sense &sense)
 {
     static const QRegularExpression letters(QStringLiteral("[a-z]+"));
-    static const QSet<QString> empty{"the", "and", "for", "one", "one's", "someone", "something", "etc", "with",
-                                     "from", "into", "way"};
+    // The glosses' own stand-ins ("to do something to someone") beside the
+    // grammar's articles, conjunctions and prepositions.
+    static const QSet<QString> empty{"one", "one's", "someone", "something", "etc", "way"};
     QStringList out;
     for (auto it = letters.globalMatch(sense.glosses.toLower()); it.hasNext();) {
         const QString w = it.next().captured(0);
-        if (w.size() >= 3 && !empty.contains(w))
+        if (w.size() >= 3 && !empty.contains(w) && !ClosedWordClasses::isEnglishArticle(w)
+            && !ClosedWordClasses::isEnglishCoordinatingConjunction(w) && !ClosedWordClasses::isEnglishPreposition(w))
             out << w;
     }
     return out;

@@ -1,6 +1,8 @@
 // Which Latin-script language a word is in, and French elided forms.
 #include "hoverlookup.h"
 
+#include "closedwordclasses.h"
+#include "loc.h"
 #include "textcuts.h"
 #include "hoverservices.h"
 
@@ -51,31 +53,27 @@ bool lexiconHas(const std::function<bool(const QString &)> &has, const QString &
     return has && has(word);
 }
 
-// The words that carry a sentence's grammar, of one of the two languages
-// only: "I made a cake" is English by its "I" where both spell-checkers
-// know "made" and "cake". A word both use ("a", "on", "son", "pour", "but",
-// "or") is in neither list.
-const QSet<QString> &englishOnlyFunctionWords()
+// Whether the Polish lexicon or word list knows every word of `sentence`
+// (at most a short line's worth are asked), none of them a function word of
+// English or French only: the Polish lexicon also holds "is", "big" and
+// "city".
+bool allPolish(const QString &sentence)
 {
-    static const QSet<QString> s{"i",    "you",  "he",   "she",   "we",    "they",  "it",    "the",  "of",
-                                 "to",   "and",  "is",   "are",   "was",   "were",  "be",    "been", "have",
-                                 "has",  "had",  "do",   "does",  "did",   "not",   "this",  "that", "these",
-                                 "those", "with", "for", "from",  "my",    "your",  "his",   "her",  "our",
-                                 "their", "its", "what", "who",   "which", "there", "here",  "can",  "will",
-                                 "would", "at",  "by",   "in",    "him",   "them",  "us",    "am",   "i'm",
-                                 "it's", "don't", "i've", "very", "some",  "when",  "where", "how"};
-    return s;
-}
-
-const QSet<QString> &frenchOnlyFunctionWords()
-{
-    static const QSet<QString> s{"je",  "tu",   "il",    "ils",   "elle",  "elles", "nous", "vous", "le",
-                                 "la",  "les",  "un",    "une",   "des",   "du",    "au",   "aux",  "et",
-                                 "est", "sont", "suis",  "ai",    "avons", "avez",  "ont",  "dans", "avec",
-                                 "sur", "pas",  "ne",    "qui",   "que",   "mon",   "mes",  "tes",  "sa",
-                                 "ses", "ce",   "cette", "ces",   "cet",   "très",  "mais", "où",   "de",
-                                 "se",  "en",   "leur",  "notre", "votre", "c'est", "j'ai", "n'est", "qu'il"};
-    return s;
+    static const QRegularExpression words(QStringLiteral("[\\p{L}\\p{M}]+"), QRegularExpression::UseUnicodePropertiesOption);
+    const auto services = HoverServices::get();
+    int seen = 0;
+    for (auto it = words.globalMatch(sentence); it.hasNext();) {
+        if (++seen > 12)
+            return false;
+        const QString w = HoverLookup::composedWord(it.next().captured(0));
+        if (ClosedWordClasses::isEnglishOnlyFunctionWord(w.toLower())
+            || ClosedWordClasses::isFrenchOnlyFunctionWord(w.toLower()))
+            return false;
+        if (!lexiconHas(services->polishLexiconHas, w) && !lexiconHas(services->polishLexiconHas, w.toLower())
+            && !WikiDict::pl().lookup(w.toLower()))
+            return false;
+    }
+    return seen > 0;
 }
 
 } // namespace
@@ -115,6 +113,11 @@ bool HoverLookup::isPolishWord(const QString &text, qsizetype index)
         && !lexiconHas(services->frenchLexiconHas, lower))
         return true;
     const QString sentence = sentenceRange(text, index);
+    // « Mój dom. »: a line with Polish letters whose words the Polish
+    // lexicon all knows is Polish, though a word of it ("dom") is also
+    // English.
+    if (hasPolishLetters(sentence) && allPolish(sentence))
+        return true;
     if (TextCuts::count(sentence) < 20)
         return false;
     const auto hs = recognise(sentence, {QStringLiteral("pl"), QStringLiteral("fr"), QStringLiteral("en")}, 1);
@@ -147,11 +150,14 @@ std::optional<QString> HoverLookup::enOrFrByWords(const QString &sentence)
     for (auto it = words.globalMatch(sentence); it.hasNext() && seen < 40; ++seen) {
         const QString w = it.next().captured(0);
         const QString lower = w.toLower().replace(QChar(0x2019), u'\'');
-        if (englishOnlyFunctionWords().contains(lower)) {
+        // The words that carry a sentence's grammar, of one of the two
+        // languages only: "I made a cake" is English by its "I" where both
+        // spell-checkers know "made" and "cake".
+        if (ClosedWordClasses::isEnglishOnlyFunctionWord(lower)) {
             ++en;
             continue;
         }
-        if (frenchOnlyFunctionWords().contains(lower)) {
+        if (ClosedWordClasses::isFrenchOnlyFunctionWord(lower)) {
             ++fr;
             continue;
         }
@@ -182,11 +188,15 @@ QString HoverLookup::frOrEnBySentence(const QString &text, const QString &prefer
             en = h.probability;
     }
     const QString guess = en > fr ? QStringLiteral("en") : QStringLiteral("fr");
-    if (preferred != u"fr" && preferred != u"en")
-        return guess;
     if (TextCuts::count(text) >= 25 && std::max(fr, en) >= 0.9)
         return guess;
-    return preferred;
+    // The recogniser cannot tell a short line ("Grand piano", "Simple
+    // menu"): the reader's preferred one of the two decides, else the
+    // interface's language where it is one of them.
+    for (const QString &lang : {preferred, Loc::baseLang()})
+        if (lang == u"fr" || lang == u"en")
+            return lang;
+    return guess;
 }
 
 std::optional<HoverLookup::ElisionSplit> HoverLookup::splitElision(const QString &text, qsizetype index)

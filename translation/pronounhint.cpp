@@ -1,5 +1,6 @@
 #include "pronounhint.h"
 
+#include "closedwordclasses.h"
 #include "wordranges.h"
 
 #include <QSet>
@@ -57,10 +58,10 @@ bool readsAsPronoun(const QString &word, const QString &context)
         return false;
     if (r->start > 0 && context[r->start - 1] == QLatin1Char('-'))
         return true;
-    static const QSet<QString> before{"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles",
-                                      "ne", "n'", "me", "m'", "te", "t'", "se", "s'"};
+    static const QSet<QString> reflexives{"me", "m'", "te", "t'", "se", "s'"};
     QString prev = previousWord(context, r->start);
-    return before.contains(prev);
+    return ClosedWordClasses::isFrenchSubjectPronoun(prev) || ClosedWordClasses::isFrenchNegation(prev)
+           || reflexives.contains(prev);
 }
 
 std::optional<Glosses::PronounHints> frenchPronounHint(const QString &word, const QString &context)

@@ -101,8 +101,7 @@ QList<FreeGloss> freeGlosses(const EntryList &entries)
 {
     QList<FreeGloss> out;
     for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
-        if (CEDictClean::isVariantOnly(e) || NatureInfo::isCrossReferenceOnly(e.defs) || e.pinyin.isEmpty()
-            || e.pinyin.front().isUpper())
+        if (CEDictClean::isVariantOnly(e) || NatureInfo::isCrossReferenceOnly(e.defs) || e.pinyin.isEmpty() || e.isName())
             continue;
         for (const QString &raw : e.defs)
             if (!raw.startsWith(u"(bound form)") && !raw.startsWith(u"(literary)"))
@@ -177,7 +176,7 @@ QString countedBy(const QString &sentence, qsizetype at, const NatureSources &sr
 // sentence goes on (学会了游泳; 我有一个想法了。 ends on the final 了).
 bool isAspectAt(const QString &sentence, const Neighbour &after)
 {
-    if (after.text == u"着" || after.text == u"过" || after.text == u"過")
+    if (ClosedWordClasses::isChineseAspectParticle(after.text))
         return true;
     return after.text == u"了" && after.end < sentence.size() && isHanAt(sentence, after.end);
 }

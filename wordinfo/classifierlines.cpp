@@ -41,7 +41,7 @@ bool hasClassifierGloss(const Entry &e)
 QString commonReading(const EntryList &entries)
 {
     for (const Entry &e : entries)
-        if (!e.pinyin.isEmpty() && !e.pinyin.front().isUpper())
+        if (!e.pinyin.isEmpty() && !e.isName())
             return e.pinyin;
     return entries.isEmpty() ? QString() : entries.first().pinyin;
 }

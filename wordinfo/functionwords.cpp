@@ -1,6 +1,6 @@
 #include "functionwords.h"
 
-#include "frenchnumbers.h"
+#include "closedwordclasses.h"
 #include "loc.h"
 
 #include <QHash>
@@ -153,16 +153,10 @@ std::optional<WordInSentence> NatureInfo::previousWord(const WordInSentence &wor
     return WordInSentence{lower.mid(start, end - start), word.sentence, start};
 }
 
-bool NatureInfo::isFrenchDeterminer(const QString &w)
-{
-    return in(w, {u"le", u"la", u"les", u"l'", u"un", u"une", u"des", u"du", u"au", u"aux", u"ce", u"cet",
-                  u"cette", u"ces", u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son", u"sa", u"ses", u"notre",
-                  u"nos", u"votre", u"vos", u"leurs", u"chaque", u"quelques", u"plusieurs"});
-}
-
 std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const WordInSentence &word,
                                                                        const WordClass &wordClass)
 {
+    using namespace ClosedWordClasses;
     const QString &w = word.word;
     const QString &sentence = word.sentence;
     const std::optional<WordInSentence> next = nextWord(word);
@@ -177,10 +171,8 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const Wor
         const bool pronoun = nextIsVerb || (next && (next->word == u"qui" || next->word == u"que"));
         return fw(pronoun ? "pronom" : "déterminant", L("démonstratif", "demonstrative"));
     }
-    if (in(w, {u"cet", u"cette", u"ces"}))
+    if (isFrenchDemonstrativeDeterminer(w))
         return fw("déterminant", L("démonstratif", "demonstrative"));
-    if (in(w, {u"je", u"j'", u"j’", u"tu", u"il", u"elle", u"on", u"ils", u"elles"}))
-        return fw("pronom", L("personnel sujet", "subject"));
     if (in(w, {u"nous", u"vous"})) {
         // « Nous nous levons »: right after its own subject, the object of
         // a reflexive verb.
@@ -188,6 +180,8 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const Wor
             return fw("pronom", L("réfléchi", "reflexive"));
         return fw("pronom", L("personnel", "personal"));
     }
+    if (isFrenchSubjectPronoun(w))
+        return fw("pronom", L("personnel sujet", "subject"));
     if (in(w, {u"me", u"te", u"m'", u"t'", u"m’", u"t’"}))
         return fw("pronom", L("complément", "object"));
     // « s'il », « s'ils »: the elided si.
@@ -218,14 +212,13 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const Wor
         return fw("article", L("indéfini pluriel", "indefinite plural"));
     if (in(w, {u"du", u"au", u"aux"}))
         return fw("article", L("contracté", "contracted"));
-    if (in(w, {u"mon", u"ma", u"mes", u"ton", u"ta", u"tes", u"son", u"sa", u"ses", u"notre", u"nos", u"votre",
-               u"vos", u"leurs"})) {
+    if (isFrenchPossessiveDeterminer(w)) {
         // « le son », « un ton »: after a determiner it is the noun.
         if (const std::optional<WordInSentence> before = previousWord(word); before && isFrenchDeterminer(before->word))
             return fw("nom", QString());
         return fw("déterminant", L("possessif", "possessive"));
     }
-    if (in(w, {u"chaque", u"plusieurs", u"quelques", u"certains", u"certaines", u"aucun", u"aucune"}))
+    if (isFrenchIndefiniteDeterminer(w))
         return fw("déterminant", L("indéfini", "indefinite"));
     if (w == u"y")
         return fw("pronom", L("adverbial", "adverbial"));
@@ -254,14 +247,14 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const Wor
         if (!before || !isFrenchDeterminer(before->word))
             return fw("adverbe", L("négation", "negation"));
     }
-    if (FrenchNumbers::isCardinal(w) && !FrenchNumbers::isFigures(w))
+    if (isFrenchCardinal(w) && !isFigures(w))
         return fw("nombre", QString());
     if (in(w, {u"bonjour", u"bonsoir", u"salut", u"coucou", u"merci", u"adieu", u"bravo", u"allô", u"hélas",
                u"oups", u"chut", u"pardon", u"ciao"}))
         return fw("interjection", L("salutation / politesse", "greeting / politeness"));
-    if (in(w, {u"et", u"ou", u"mais", u"donc", u"or", u"ni", u"car"}))
+    if (isFrenchCoordinatingConjunction(w))
         return fw("conjonction", L("coordination", "coordinating"));
-    if (in(w, {u"quand", u"lorsque", u"si", u"comme", u"parce", u"puisque", u"quoique"}))
+    if (isFrenchSubordinatingConjunction(w))
         return fw("conjonction", L("subordination", "subordinating"));
     return std::nullopt;
 }
@@ -269,6 +262,7 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::frenchFunctionWord(const Wor
 std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const WordInSentence &word,
                                                                         const WordClass &wordClass)
 {
+    using namespace ClosedWordClasses;
     const QString &w = word.word;
     const QString &sentence = word.sentence;
     const std::optional<WordInSentence> next = nextWord(word);
@@ -278,9 +272,9 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const Wo
     const bool nextNounOrAdjective = nextClass == Class::Noun || nextClass == Class::Adjective;
     const auto L = [](const char *fr, const char *en) { return label(QString::fromUtf8(fr), QString::fromUtf8(en)); };
 
-    if (in(w, {u"this", u"that", u"these", u"those"}))
+    if (isEnglishDemonstrative(w))
         return fw(nextNounOrAdjective ? "déterminant" : "pronom", L("démonstratif", "demonstrative"));
-    if (in(w, {u"i", u"you", u"he", u"she", u"it", u"we", u"they"}))
+    if (isEnglishSubjectPronoun(w))
         return fw("pronom", L("personnel sujet", "subject"));
     if (in(w, {u"me", u"him", u"us", u"them"}))
         return fw("pronom", L("complément", "object"));
@@ -289,7 +283,7 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const Wo
             return fw("déterminant", L("possessif", "possessive"));
         return fw("pronom", L("complément", "object"));
     }
-    if (in(w, {u"my", u"your", u"his", u"its", u"our", u"their"}))
+    if (isEnglishPossessiveDeterminer(w))
         return fw("déterminant", L("possessif", "possessive"));
     if (in(w, {u"mine", u"yours", u"hers", u"ours", u"theirs"}))
         return fw("pronom", L("possessif", "possessive"));
@@ -302,18 +296,15 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const Wo
         return fw("pronom", sentence.contains(u'?') ? L("interrogatif", "interrogative") : L("relatif", "relative"));
     if (in(w, {u"hello", u"hi", u"hey", u"bye", u"goodbye", u"thanks", u"oops", u"wow", u"please"}))
         return fw("interjection", L("salutation / politesse", "greeting / politeness"));
-    if (in(w, {u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine", u"ten", u"eleven",
-               u"twelve", u"thirteen", u"fourteen", u"fifteen", u"sixteen", u"seventeen", u"eighteen", u"nineteen",
-               u"twenty", u"thirty", u"forty", u"fifty", u"sixty", u"seventy", u"eighty", u"ninety", u"hundred",
-               u"thousand"}))
+    if (isEnglishCardinal(w))
         return fw("nombre", QString());
     if (w == u"the")
         return fw("article", L("défini", "definite"));
     if (in(w, {u"a", u"an"}))
         return fw("article", L("indéfini", "indefinite"));
-    if (in(w, {u"and", u"or", u"but", u"so", u"nor", u"yet"}))
+    if (isEnglishCoordinatingConjunction(w))
         return fw("conjonction", L("coordination", "coordinating"));
-    if (in(w, {u"because", u"although", u"though", u"if", u"when", u"while", u"unless", u"since"}))
+    if (isEnglishSubordinatingConjunction(w))
         return fw("conjonction", L("subordination", "subordinating"));
     return std::nullopt;
 }

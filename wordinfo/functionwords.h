@@ -40,7 +40,5 @@ std::optional<WordInSentence> nextWord(const WordInSentence &word);
 // place: an elided one with its apostrophe (« l' ») or an amount in figures
 // (« 3 »); none at the start or after punctuation.
 std::optional<WordInSentence> previousWord(const WordInSentence &word);
-// An article, demonstrative, possessive or indefinite determiner, lowercase.
-bool isFrenchDeterminer(const QString &word);
 
 } // namespace NatureInfo

@@ -5,7 +5,6 @@
 #include "chineseneighbours.h"
 #include "closedwordclasses.h"
 #include "frenchgender.h"
-#include "frenchnumbers.h"
 #include "loc.h"
 #include "natureglosses.h"
 
@@ -47,17 +46,15 @@ using Nature = NatureInfo::Nature;
 using NatureInfo::className;
 
 // « la porte », « les avions », « l'été », « 3 livres »: no conjugated verb
-// follows a determiner or a number.
+// follows a determiner or a number (« je la porte »: after a subject or a
+// negation it is an object pronoun).
 bool afterDeterminer(const WordInSentence &lower)
 {
     const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    if (!before || !(NatureInfo::isFrenchDeterminer(before->word) || FrenchNumbers::isCardinal(before->word)))
+    if (!before)
         return false;
-    // « je la porte »: after a subject or a negation it is an object pronoun.
     const std::optional<WordInSentence> earlier = NatureInfo::previousWord(*before);
-    static const QStringList subjects = {"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles",
-                                         "ne", "n'"};
-    return !earlier || !subjects.contains(earlier->word);
+    return ClosedWordClasses::isFrenchNounSlot(before->word, earlier ? earlier->word : QString());
 }
 
 // « j'ai vu », « nous avons mangé »: after a form of avoir a participle
@@ -68,6 +65,17 @@ bool afterAvoir(const WordInSentence &lower)
                                       "avaient", "aurai", "auras", "aura", "aurons", "aurez", "auront"};
     const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
     return before && forms.contains(before->word);
+}
+
+// « Petite cuisine », « la robe rose est jolie »: the tagger's class where
+// the word stands is a noun's or an adjective's, by the words around it. A
+// participle after avoir stays the verb's.
+bool nominalWhereItStands(const WordInSentence &word, const WordInSentence &lower, const NatureSources &src)
+{
+    if (!src.wordClass || afterAvoir(lower))
+        return false;
+    const std::optional<WordTagger::LexicalClass> c = src.wordClass(word, QStringLiteral("fr"));
+    return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
 }
 
 // « j'ai vu », « il est parti »: the word follows a form of avoir or être.
@@ -112,7 +120,7 @@ Nature french(const WordInSentence &word, const WordInSentence &lower, const std
         r = {Loc::t(f->key), f->detail};
     } else if (participleAfterEtre(lower, note)) {
         r = {className("adjectif"), std::nullopt};
-    } else if (!afterDeterminer(lower)
+    } else if (!afterDeterminer(lower) && !nominalWhereItStands(word, lower, src)
                && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))
                    || *note == Loc::t(QStringLiteral("nom masculin"))
                    || *note == Loc::t(QStringLiteral("nom féminin")) || afterAvoir(lower))) {
@@ -673,7 +681,7 @@ NatureInfo::ShownReading NatureInfo::shownReading(const EntryList &entries)
     if (ordered.isEmpty())
         return r;
     r.pinyin = first.pinyin;
-    r.properName = !first.pinyin.isEmpty() && first.pinyin.front().isUpper();
+    r.properName = first.isName();
     // Its glosses, and those of the other entries of the same reading
     // written the same way (its cross-references, a second line).
     for (const Entry &e : ordered)

@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "charscripts.h"
+#include "closedwordclasses.h"
 #include "hoverlookup.h"
 #include "hoverservices.h"
 #include "pronlexicon.h"
@@ -257,9 +258,10 @@ std::optional<QString> frenchRunningReading(const QString &word, const QString &
     if (w == u"y")
         return QStringLiteral("i");
     if (w == u"as") {
-        static const QStringList determiners{"un", "les", "des", "cet", "mon", "ton", "son", "mes", "tes",
-                                             "ses", "quel", "quels", "vrai", "grand", "petit"};
-        if (determiners.contains(wordBefore(word, sentence)))
+        // « un as », « quel as », « un grand as »: the noun.
+        const QString before = wordBefore(word, sentence);
+        if (ClosedWordClasses::isFrenchDeterminer(before) || ClosedWordClasses::isFrenchInterrogativeDeterminer(before)
+            || ClosedWordClasses::isFrenchPrenominalAdjective(before) || before == u"vrai")
             return std::nullopt;
         return QStringLiteral("a");
     }

@@ -12,7 +12,7 @@ bool mend(SavedWord &w, const EntryList &entries)
     if (w.lang != QLatin1String("zh") || entries.isEmpty())
         return false;
     const Entry &former = entries.first();
-    const bool name = !former.pinyin.isEmpty() && former.pinyin.front().isUpper();
+    const bool name = former.isName();
     if (!name && !CEDictClean::isVariantOnly(former))
         return false;
     // Only what the former keeping wrote, untouched since.
@@ -23,7 +23,7 @@ bool mend(SavedWord &w, const EntryList &entries)
     if (!shown || shown->entry == former || shown->glosses.isEmpty())
         return false;
     const Entry &e = shown->entry;
-    if ((!e.pinyin.isEmpty() && e.pinyin.front().isUpper()) || CEDictClean::isVariantOnly(e))
+    if (e.isName() || CEDictClean::isVariantOnly(e))
         return false;
     w.pinyin = Pinyin::marked(e.pinyin);
     w.simp = e.simp;

@@ -1,6 +1,6 @@
 #include "hunspelltagger.h"
 
-#include "frenchnumbers.h"
+#include "closedwordclasses.h"
 
 #include <QFileInfo>
 
@@ -46,27 +46,6 @@ QString wordBefore(const QString &text, qsizetype at, qsizetype *start = nullptr
     return before;
 }
 
-bool isFrenchSubjectPronoun(const QString &w)
-{
-    static const QStringList list = {"je", "j'", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"};
-    return list.contains(w);
-}
-
-bool isFrenchDeterminer(const QString &w)
-{
-    static const QStringList list = {"le",  "la",    "les", "l'",  "un",  "une", "des", "du",  "mon", "ton",
-                                     "son", "ma",    "ta",  "sa",  "mes", "tes", "ses", "nos", "vos", "leur",
-                                     "leurs", "ce", "cet", "cette", "ces", "au", "aux", "notre", "votre"};
-    return list.contains(w);
-}
-
-bool isEnglishDeterminer(const QString &w)
-{
-    static const QStringList list = {"a",  "an",   "the",  "this", "that", "these", "those", "my",
-                                     "your", "his", "her", "its", "our", "their", "every", "each"};
-    return list.contains(w);
-}
-
 // One reading of a French form: its stem and whether it is a verb, a noun
 // or an adjective.
 struct Reading
@@ -96,13 +75,11 @@ QList<Reading> frenchReadings(const QStringList &analyses)
 }
 
 // The stems of the readings in the order the sentence makes likeliest: only
-// those of the class the word before calls for when there are any ("l'est"
+// those of the class the words before call for when there are any ("l'est"
 // stays est), être and avoir before other verbs (suis, avions), the
 // dictionary's order otherwise.
-QStringList frenchStemsInContext(const QList<Reading> &readings, const QString &before)
+QStringList frenchStemsInContext(const QList<Reading> &readings, bool wantVerb, bool wantNominal)
 {
-    const bool wantVerb = isFrenchSubjectPronoun(before);
-    const bool wantNominal = isFrenchDeterminer(before);
     const auto rank = [&](const Reading &r) {
         int k = 0;
         if ((wantVerb && !r.verb) || (wantNominal && !r.nominal))
@@ -240,7 +217,8 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
         QList<Reading> readings = frenchReadings(d->analyses(word));
         if (readings.isEmpty() && lower != word)
             readings = frenchReadings(d->analyses(lower));
-        stems = frenchStemsInContext(readings, before);
+        const FrenchContext context = frenchContext(placed, *d);
+        stems = frenchStemsInContext(readings, context.wantVerb, context.wantNominal);
     }
     if (stems.isEmpty())
         stems = d->stems(word);
@@ -259,7 +237,7 @@ std::optional<QString> HunspellTagger::englishLemma(Dictionary &d, const QString
                                                     const QString &before) const
 {
     // Irregular forms are words of their own to Hunspell (went, has).
-    if (!isEnglishDeterminer(before))
+    if (!ClosedWordClasses::isEnglishDeterminer(before))
         if (const auto v = m_irregular.englishVerb(lower))
             return v;
     if (const auto n = m_irregular.englishNoun(lower))
@@ -324,13 +302,16 @@ std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const WordI
     if (analyses.isEmpty())
         return std::nullopt;
     const QString lower = word.toLower();
-    const FrenchContext context = frenchContext(placed);
+    const FrenchContext context = frenchContext(placed, *d);
     const auto any = [&](LexicalClass c) {
         return std::any_of(analyses.cbegin(), analyses.cend(), [c](const FrenchAnalysis &a) { return a.classes.contains(c); });
     };
     // « je la porte », « ils volent »: a subject before calls for a verb.
     if (context.wantVerb && any(LexicalClass::Verb))
         return LexicalClass::Verb;
+    // « La robe rose est jolie », « Un café crème »: the noun's adjective.
+    if (context.wantAdjective && any(LexicalClass::Adjective))
+        return LexicalClass::Adjective;
     // « la porte », « les avions », « l'été »: no conjugated verb after a
     // determiner; « une belle maison »: an adjective before a noun.
     if (context.wantNominal) {
@@ -389,6 +370,10 @@ QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(Dictionary 
                 r.stem = field.mid(3);
                 continue;
             }
+            r.thirdSingular = r.thirdSingular || field == u"po:3sg";
+            r.thirdPlural = r.thirdPlural || field == u"po:3pl";
+            r.singular = r.singular || field == u"is:sg" || field == u"is:inv";
+            r.plural = r.plural || field == u"is:pl" || field == u"is:inv";
             for (const auto &[tag, cls] : classes) {
                 if (field.startsWith(tag)) {
                     if (!r.classes.contains(cls))
@@ -403,49 +388,82 @@ QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(Dictionary 
     return out;
 }
 
-HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence &word) const
+HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence &word, Dictionary &d) const
 {
+    using namespace ClosedWordClasses;
     FrenchContext c;
     const QString &text = word.sentence;
     qsizetype beforeAt = -1;
     const QString before = wordBefore(text, word.at, &beforeAt);
     if (before.isEmpty())
         return c;
-    // « je la porte », « il ne le voit »: an object pronoun after a subject
-    // or a negation stands before a verb.
-    static const QStringList objects = {"le", "la", "les", "l'", "me", "te", "se", "m'", "t'", "s'", "lui", "leur",
-                                        "nous", "vous", "y", "en"};
-    static const QStringList negation = {"ne", "n'"};
-    if (isFrenchSubjectPronoun(before) || negation.contains(before)) {
+    qsizetype earlierAt = -1;
+    const QString earlier = wordBefore(text, beforeAt, &earlierAt);
+    if (isFrenchVerbSlot(before, earlier)) {
         c.wantVerb = true;
         return c;
     }
-    if (objects.contains(before)) {
-        const QString earlier = wordBefore(text, beforeAt);
-        if (isFrenchSubjectPronoun(earlier) || negation.contains(earlier) || objects.contains(earlier)) {
-            c.wantVerb = true;
-            return c;
-        }
+    // The readings of the word after this one in its sentence.
+    const auto nextAnalyses = [&]() -> QList<FrenchAnalysis> {
+        if (!word.isPlaced())
+            return {};
+        qsizetype i = word.end();
+        while (i < text.size() && !text.at(i).isLetter())
+            ++i;
+        qsizetype j = i;
+        while (j < text.size() && text.at(j).isLetter())
+            ++j;
+        return j > i ? frenchAnalyses(d, text.mid(i, j - i)) : QList<FrenchAnalysis>();
+    };
+    // « Grande table », « une petite maison »: after an adjective that
+    // opens a noun phrase, its noun.
+    const auto opensClause = [](const QString &w) {
+        return w.isEmpty() || isFrenchCoordinatingConjunction(w) || isFrenchSubordinatingConjunction(w);
+    };
+    if (isFrenchPrenominalAdjective(before) && (opensClause(earlier) || isFrenchDeterminer(earlier))) {
+        c.wantNominal = true;
+        return c;
     }
-    // « 3 livres », « deux portes »: after a number, the noun it counts.
-    if (isFrenchDeterminer(before) || FrenchNumbers::isCardinal(before)) {
+    if (isFrenchNounSlot(before, earlier)) {
         c.wantNominal = true;
         // The next word a noun only: « une belle maison ».
-        if (word.isPlaced()) {
-            qsizetype i = word.end();
-            while (i < text.size() && !text.at(i).isLetter())
-                ++i;
-            qsizetype j = i;
-            while (j < text.size() && text.at(j).isLetter())
-                ++j;
-            Dictionary *d = dictionary(QStringLiteral("fr"));
-            if (j > i && d) {
-                const QList<FrenchAnalysis> next = frenchAnalyses(*d, text.mid(i, j - i));
-                c.nextIsNoun = !next.isEmpty() && std::all_of(next.cbegin(), next.cend(), [](const FrenchAnalysis &a) {
-                    return a.classes == QList<LexicalClass>{LexicalClass::Noun};
-                });
-            }
-        }
+        const QList<FrenchAnalysis> next = nextAnalyses();
+        c.nextIsNoun = !next.isEmpty() && std::all_of(next.cbegin(), next.cend(), [](const FrenchAnalysis &a) {
+            return a.classes == QList<LexicalClass>{LexicalClass::Noun};
+        });
+        return c;
+    }
+    // « Le magasin ferme à midi », « La petite boutique ouvre »: after a
+    // noun that a determiner opens at the clause's start, a conjugated form
+    // of its number is the clause's verb, not an adjective of the noun.
+    QString opener = earlier;
+    qsizetype openerAt = earlierAt;
+    for (int adjectives = 0; adjectives < 2 && isFrenchPrenominalAdjective(opener); ++adjectives)
+        opener = wordBefore(text, openerAt, &openerAt);
+    if (!isFrenchDeterminer(opener) || !opensClause(wordBefore(text, openerAt)))
+        return c;
+    const QList<FrenchAnalysis> nouns = frenchAnalyses(d, before);
+    const QList<FrenchAnalysis> own = frenchAnalyses(d, word.word);
+    const auto agrees = [&](const FrenchAnalysis &verb) {
+        return std::any_of(nouns.cbegin(), nouns.cend(), [&](const FrenchAnalysis &noun) {
+            return noun.classes.contains(LexicalClass::Noun)
+                   && ((verb.thirdSingular && noun.singular) || (verb.thirdPlural && noun.plural));
+        });
+    };
+    const auto conjugated = [](const FrenchAnalysis &a) {
+        return a.classes.contains(LexicalClass::Verb) && (a.thirdSingular || a.thirdPlural);
+    };
+    c.wantVerb = std::any_of(own.cbegin(), own.cend(), [&](const FrenchAnalysis &a) { return conjugated(a) && agrees(a); });
+    // « La robe rose est belle »: where the clause's verb comes next, a form
+    // that is also an adjective is the noun's, and so it is in a heading or
+    // a menu line, which no full stop ends (« Un café crème »).
+    if (c.wantVerb && std::any_of(own.cbegin(), own.cend(), [](const FrenchAnalysis &a) {
+            return a.classes.contains(LexicalClass::Adjective);
+        })) {
+        const QList<FrenchAnalysis> next = nextAnalyses();
+        const bool heading = word.isPlaced() && QStringView(text).sliced(word.end()).trimmed().isEmpty();
+        c.wantVerb = !heading && std::none_of(next.cbegin(), next.cend(), conjugated);
+        c.wantAdjective = !c.wantVerb;
     }
     return c;
 }

@@ -47,15 +47,31 @@ private:
     {
         QString stem;
         QList<LexicalClass> classes; // in the order the analysis writes them
+        // A conjugated form of the third person, singular or plural, that
+        // a noun before it may be the subject of.
+        bool thirdSingular = false;
+        bool thirdPlural = false;
+        // A noun or adjective form's number, where the analysis writes it.
+        bool singular = false;
+        bool plural = false;
     };
+    // What the words before a French word call for: the one rule of the
+    // word's class and of its dictionary form.
     struct FrenchContext
     {
-        bool wantVerb = false;    // after a subject, or an object pronoun after one
-        bool wantNominal = false; // after a determiner
-        bool nextIsNoun = false;  // and the next word only a noun
+        // After a subject, or an object pronoun after one, or a subject noun
+        // phrase at the clause's start.
+        bool wantVerb = false;
+        // After a determiner or a number, or an adjective that opens a noun
+        // phrase.
+        bool wantNominal = false;
+        bool nextIsNoun = false; // and the next word only a noun
+        // After the noun of a subject noun phrase, where its verb comes
+        // next or in a heading: an adjective of the noun.
+        bool wantAdjective = false;
     };
     QList<FrenchAnalysis> frenchAnalyses(Dictionary &d, const QString &word) const;
-    FrenchContext frenchContext(const WordInSentence &word) const;
+    FrenchContext frenchContext(const WordInSentence &word, Dictionary &d) const;
     std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
 

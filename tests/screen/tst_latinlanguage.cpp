@@ -1,5 +1,6 @@
 #include "hoverlookup.h"
 #include "hoverservices.h"
+#include "testplatform.h"
 #include "textfakes.h"
 
 #include <QSet>
@@ -14,6 +15,7 @@ class LatinLanguageTest : public QObject
 {
     Q_OBJECT
 
+    TestPlatform m_platform;
     std::shared_ptr<ScriptedLanguageRecognizer> m_recognizer = std::make_shared<ScriptedLanguageRecognizer>();
     QSet<QString> m_english{"bank", "chat", "table", "paris"};
     QSet<QString> m_french{"chat", "table", "maison", "paris"};
@@ -21,6 +23,7 @@ class LatinLanguageTest : public QObject
 private slots:
     void initTestCase()
     {
+        m_platform.install();
         qputenv("ORLYN_DATA_DIR", ORLYN_TEST_DATA "/screen");
         HoverServices s;
         s.recognizer = m_recognizer;
@@ -103,24 +106,38 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<Hyps>("hypotheses");
         QTest::addColumn<QString>("preferred");
+        QTest::addColumn<QString>("interface");
         QTest::addColumn<QString>("lang");
         const QString s24 = QStringLiteral("It is a sunny day today.");   // 24 characters
         const QString s25 = QStringLiteral("It is a sunny day, today.");  // 25 characters
-        QTest::addRow("24 characters keep the preference") << s24 << Hyps{{"en", 0.95}, {"fr", 0.05}} << "fr" << "fr";
-        QTest::addRow("25 characters, sure") << s25 << Hyps{{"en", 0.95}, {"fr", 0.05}} << "fr" << "en";
-        QTest::addRow("25 characters, unsure") << s25 << Hyps{{"en", 0.85}, {"fr", 0.15}} << "fr" << "fr";
-        QTest::addRow("other preference takes the guess") << s24 << Hyps{{"en", 0.6}} << "ja" << "en";
-        QTest::addRow("empty preference takes the guess") << s24 << Hyps{{"fr", 0.6}, {"en", 0.4}} << "" << "fr";
-        QTest::addRow("equal probabilities: French") << s24 << Hyps{{"en", 0.5}, {"fr", 0.5}} << "" << "fr";
-        QTest::addRow("nothing recognised: French") << s24 << Hyps{} << "pl" << "fr";
+        QTest::addRow("24 characters keep the preference") << s24 << Hyps{{"en", 0.95}, {"fr", 0.05}} << "fr" << "en"
+                                                           << "fr";
+        QTest::addRow("25 characters, sure") << s25 << Hyps{{"en", 0.95}, {"fr", 0.05}} << "fr" << "fr" << "en";
+        QTest::addRow("25 characters, unsure") << s25 << Hyps{{"en", 0.85}, {"fr", 0.15}} << "fr" << "en" << "fr";
+        // A line the recogniser cannot tell and no preference of the two:
+        // the interface's language where it is one of them (a Russian or
+        // Polish interface reads such contents in English), else the guess.
+        QTest::addRow("other preference, English interface") << s24 << Hyps{{"fr", 0.6}} << "ja" << "en" << "en";
+        QTest::addRow("empty preference, French interface") << s24 << Hyps{{"en", 0.6}, {"fr", 0.4}} << "" << "fr"
+                                                            << "fr";
+        QTest::addRow("empty preference, English interface") << s24 << Hyps{{"fr", 0.6}, {"en", 0.4}} << "" << "en"
+                                                             << "en";
+        QTest::addRow("empty preference, Russian interface") << s24 << Hyps{{"fr", 0.6}, {"en", 0.4}} << "" << "ru"
+                                                             << "en";
+        QTest::addRow("Chinese interface takes the guess") << s24 << Hyps{{"en", 0.6}} << "pl" << "zh" << "en";
+        QTest::addRow("Chinese interface, equal: French") << s24 << Hyps{{"en", 0.5}, {"fr", 0.5}} << "" << "zh"
+                                                          << "fr";
     }
     void frOrEnBySentence()
     {
         QFETCH(QString, text);
         QFETCH(Hyps, hypotheses);
         QFETCH(QString, preferred);
+        QFETCH(QString, interface);
         m_recognizer->set(text, hypotheses);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), interface);
         QTEST(HoverLookup::frOrEnBySentence(text, preferred), "lang");
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("auto"));
     }
 
     void splitElision_data()

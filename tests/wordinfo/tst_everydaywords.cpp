@@ -732,6 +732,154 @@ private slots:
     {
         checkRow(QStringLiteral("fr"));
     }
+
+    // Every French determiner makes the next word a noun, in the bubble
+    // (the tagger's class and dictionary form) and in the part of speech
+    // alike: the indefinites and « leur » were determiners to one and not
+    // to the other.
+    void frenchAfterEveryDeterminer_data()
+    {
+        natureColumns();
+        row("porte", "Chaque porte grince.", "nom", "");
+        row("marches", "Quelques marches manquent.", "nom", "");
+        row("montres", "Plusieurs montres avancent.", "nom", "");
+        row("danse", "Leur danse est lente.", "nom", "");
+        row("visite", "Chaque visite compte.", "nom", "");
+        row("pêches", "Certaines pêches sont mûres.", "nom", "");
+        row("porte", "Leur porte est verte.", "nom", "");
+        // Negatives: after a subject, « leur » is the object and a verb
+        // follows.
+        row("porte", "Je leur porte un gâteau.", "verbe", "porter");
+    }
+    void frenchAfterEveryDeterminer()
+    {
+        checkRow(QStringLiteral("fr"));
+        checkDetection(QStringLiteral("fr"));
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, nature);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("fr")));
+        const QString noun = shown.headword().toLower();
+        if (nature == u"nom")
+            QVERIFY2(!noun.endsWith(u"er"), qPrintable(shown.describe()));
+    }
+
+    // After a subject noun phrase at the clause's start, a form the
+    // lexicon has as a verb of its person is the verb, not an adjective or
+    // a noun; where the verb comes next, or in a heading, it is not.
+    void frenchVerbAfterSubject_data()
+    {
+        natureColumns();
+        row("ferme", "La boulangerie ferme le lundi.", "verbe", "fermer");
+        row("part", "Le bateau part à sept heures.", "verbe", "partir");
+        row("souffle", "Le vent souffle fort ce soir.", "verbe", "souffler");
+        row("danse", "Ma voisine danse très bien.", "verbe", "danser");
+        row("passe", "Chaque matin, le bus passe devant l'école.", "verbe", "passer");
+        row("marche", "La vieille horloge marche encore.", "verbe", "marcher");
+        row("double", "Le loyer double chaque année.", "verbe", "doubler");
+        row("ferment", "Les musées ferment tard.", "verbe", "fermer");
+        row("ferme", "Le musée ferme.", "verbe", "fermer");
+        row("rose", "La robe rose est jolie.", "adjectif", "");
+    }
+    void frenchVerbAfterSubject()
+    {
+        checkRow(QStringLiteral("fr"));
+    }
+
+    // A short line whose words both spell-checkers know ("Dessert menu",
+    // a sign, a heading): the reader's preferred Latin language decides,
+    // else the interface's, not French always.
+    void shortLineLanguage_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("preferred");
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("lang");
+        const auto row = [](const char *line, const char *word, const char *preferred, const char *ui,
+                            const char *lang) {
+            QTest::addRow("%s in «%s», preferred «%s», interface %s", word, line, preferred, ui)
+                << QString::fromUtf8(line) << QString::fromUtf8(word) << QString::fromUtf8(preferred)
+                << QString::fromUtf8(ui) << QString::fromUtf8(lang);
+        };
+        for (const char *line : {"Dessert menu", "Central station", "Double page", "Grand finale"}) {
+            const QString first = QString::fromUtf8(line).section(u' ', 1, 1);
+            const QByteArray word = first.toUtf8();
+            row(line, word.constData(), "", "en", "en");
+            row(line, word.constData(), "", "ru", "en");
+            row(line, word.constData(), "en", "fr", "en");
+            row(line, word.constData(), "", "fr", "fr");
+            row(line, word.constData(), "fr", "en", "fr");
+        }
+    }
+    void shortLineLanguage()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QString, preferred);
+        QFETCH(QString, interface);
+        Settings::shared().uiLang.set(interface);
+        Snapshot snapshot = BubblePath::reading();
+        snapshot.prefLatin = preferred;
+        const BubbleShown shown = BubblePath::rest(line, word, 0, snapshot);
+        Settings::shared().uiLang.set(QStringLiteral("auto"));
+        QVERIFY2(shown.result, qPrintable(line));
+        QTEST(shown.lang(), "lang");
+    }
+
+    // A French heading of an adjective and a noun that is also a verb's
+    // form: the noun, its own dictionary form.
+    void frenchHeadingNoun_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        for (const char *line : {"Petite cuisine", "Belle montre", "Nouvelle danse", "Grande marche",
+                                 "Bonne visite", "Vieille porte"})
+            QTest::addRow("%s", line) << QString::fromUtf8(line) << QString::fromUtf8(line).section(u' ', 1, 1);
+    }
+    void frenchHeadingNoun()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        Snapshot snapshot = BubblePath::reading();
+        snapshot.prefLatin = QStringLiteral("fr");
+        const BubbleShown shown = BubblePath::rest(line, word, 0, snapshot);
+        QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
+        QVERIFY2(shown.headword().compare(word, Qt::CaseInsensitive) == 0, qPrintable(shown.describe()));
+        QVERIFY2(shown.nature == std::optional<QString>(QStringLiteral("nom")), qPrintable(shown.describe()));
+    }
+
+    // A short line with Polish letters whose words the Polish lexicon
+    // knows is Polish, with Polish read, though a word of it is also
+    // English or French.
+    void shortPolishLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        const auto row = [](const char *line, const char *word, const char *lang) {
+            QTest::addRow("%s in «%s»", word, line) << QString::fromUtf8(line) << QString::fromUtf8(word)
+                                                    << QString::fromUtf8(lang);
+        };
+        row("Duży most.", "most", "pl");
+        row("Piękny park.", "park", "pl");
+        row("Zły pan.", "pan", "pl");
+        row("Ten list jest ważny.", "list", "pl");
+        row("Mały film.", "film", "pl");
+        row("Stary las, ładny widok.", "las", "pl");
+        // Negatives: an English line with a Polish name stays English.
+        row("Łódź is a big city.", "big", "en");
+        row("The most famous park in Kraków.", "most", "en");
+    }
+    void shortPolishLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(line, word, 0, BubblePath::reading(QStringLiteral("pl")));
+        QVERIFY2(shown.result, qPrintable(line));
+        QTEST(shown.lang(), "lang");
+    }
+
     void poundsAfterNumeral()
     {
         const BubbleShown shown = BubblePath::rest(QStringLiteral("Il pèse 3 livres."), QStringLiteral("livres"));

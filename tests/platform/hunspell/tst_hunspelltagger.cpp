@@ -104,6 +104,16 @@ void HunspellTaggerTest::lemmaInSentence_data()
     QTest::addRow("ru шёл") << "ru" << u"Он шёл домой."_qs << u"шёл"_qs << u"идти"_qs;
     QTest::addRow("ru детьми") << "ru" << u"С детьми."_qs << u"детьми"_qs << u"ребёнок"_qs;
     QTest::addRow("ru regular still Hunspell's") << "ru" << u"Нет воды."_qs << u"воды"_qs << u"вода"_qs;
+    // Every determiner and number makes the next word a noun, in the
+    // dictionary form as in the class; an adjective that opens a noun
+    // phrase too; a subject noun phrase makes it a verb.
+    QTest::addRow("fr noun after chaque") << "fr" << "Chaque porte grince." << "porte" << "porte";
+    QTest::addRow("fr noun after quelques") << "fr" << "Quelques marches manquent." << "marches" << "marche";
+    QTest::addRow("fr noun after plusieurs") << "fr" << "Plusieurs montres." << "montres" << "montre";
+    QTest::addRow("fr noun after a number") << "fr" << "Trois visites" << "visites" << "visite";
+    QTest::addRow("fr noun in a heading") << "fr" << "Petite cuisine" << "cuisine" << "cuisine";
+    QTest::addRow("fr noun after det and adjective") << "fr" << "Une grande danse" << "danse" << "danse";
+    QTest::addRow("fr verb after a subject noun") << "fr" << u"Le vent souffle fort."_qs << "souffle" << "souffler";
 }
 
 void HunspellTaggerTest::lemmaInSentence()
@@ -160,6 +170,22 @@ void HunspellTaggerTest::lexicalClassInSentence_data()
     QTest::addRow("the preposition, not dan's plural") << "Le chat est dans la maison." << "dans"
                                                        << int(C::Preposition);
     QTest::addRow("still open without a deciding word") << "Porte !" << "Porte" << -1;
+    QTest::addRow("a noun after chaque") << "Chaque porte grince." << "porte" << int(C::Noun);
+    QTest::addRow("a noun after quelques") << "Quelques marches manquent." << "marches" << int(C::Noun);
+    QTest::addRow("a noun after plusieurs") << "Plusieurs portes claquent." << "portes" << int(C::Noun);
+    QTest::addRow("a noun after leur") << "Leur montre avance." << "montre" << int(C::Noun);
+    QTest::addRow("a noun after an opening adjective") << "Belle vue" << "vue" << int(C::Noun);
+    QTest::addRow("a verb after a subject noun") << u"Le magasin ferme à midi."_qs << "ferme" << int(C::Verb);
+    QTest::addRow("a verb after a plural subject") << "Les prix doublent vite." << "doublent" << int(C::Verb);
+    QTest::addRow("a verb after det adjective noun") << "La petite horloge marche encore." << "marche"
+                                                     << int(C::Verb);
+    QTest::addRow("a verb after a subject in a later clause") << "Le soir, le bus passe tard." << "passe"
+                                                             << int(C::Verb);
+    QTest::addRow("the noun's adjective where the verb comes next") << "La robe rose est belle." << "rose"
+                                                                    << int(C::Adjective);
+    QTest::addRow("the noun's adjective in a heading") << u"Un café crème"_qs << u"crème"_qs << int(C::Adjective);
+    QTest::addRow("no verb after an object noun") << "Il voit le magasin ferme." << "ferme" << -1;
+    QTest::addRow("no verb that disagrees in number") << "Les magasins ferme." << "ferme" << -1;
 }
 
 void HunspellTaggerTest::lexicalClassInSentence()

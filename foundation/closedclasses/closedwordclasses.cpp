@@ -1,0 +1,282 @@
+#include "closedwordclasses.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+// Whether `word` is one character of `members`.
+bool oneOf(QStringView word, QStringView members)
+{
+    return word.size() == 1 && members.contains(word.front());
+}
+
+// Whether `word` is one of `members`; a right single quote reads as the
+// apostrophe the members are written with (« l’été »).
+bool in(QStringView word, std::initializer_list<QStringView> members)
+{
+    QString straight;
+    if (word.contains(QChar(0x2019))) {
+        straight = word.toString();
+        straight.replace(QChar(0x2019), u'\'');
+        word = straight;
+    }
+    return std::find(members.begin(), members.end(), word) != members.end();
+}
+
+// Members of the French classes that an English word is spelt as too ("son",
+// "pour", "car"): no sign of a French line.
+bool spelledInEnglishToo(QStringView word)
+{
+    return in(word, {u"on", u"son", u"ton", u"ma", u"ta", u"nos", u"me", u"te", u"y", u"pour", u"par", u"sans",
+                     u"sous", u"vers", u"entre", u"pendant", u"or", u"car", u"ni", u"si"});
+}
+
+// Members of the English classes that a French word is spelt as too ("on",
+// "but", "a"): no sign of an English line.
+bool spelledInFrenchToo(QStringView word)
+{
+    return in(word, {u"a", u"an", u"on", u"out", u"off", u"or", u"but", u"if", u"me"});
+}
+
+} // namespace
+
+bool ClosedWordClasses::isChineseNumeral(QStringView word)
+{
+    return oneOf(word, u"〇零一二两兩三四五六七八九十百千万萬亿億半几幾");
+}
+
+bool ClosedWordClasses::isChineseDemonstrative(QStringView word)
+{
+    return oneOf(word, u"这這那哪此该該每某各");
+}
+
+bool ClosedWordClasses::isChineseDirection(QStringView word)
+{
+    return oneOf(word, u"前后後左右上下里裡外东東南西北");
+}
+
+bool ClosedWordClasses::isChineseTowards(QStringView word)
+{
+    return oneOf(word, u"往向朝");
+}
+
+bool ClosedWordClasses::isChineseDegreeAdverb(QStringView word)
+{
+    static constexpr std::array<QStringView, 12> adverbs = {
+        u"很", u"太", u"挺", u"真", u"最", u"更", u"非常", u"特别", u"特別", u"比较", u"比較", u"十分"};
+    return std::find(adverbs.cbegin(), adverbs.cend(), word) != adverbs.cend();
+}
+
+bool ClosedWordClasses::isChineseFinalParticle(QStringView word)
+{
+    return oneOf(word, u"了吗嗎呢吧啊呀嘛啦哦");
+}
+
+bool ClosedWordClasses::isChineseAspectParticle(QStringView word)
+{
+    return oneOf(word, u"着著过過");
+}
+
+bool ClosedWordClasses::isJapaneseFinalParticle(QChar c)
+{
+    return QStringView(u"ねよかなわぞさ").contains(c);
+}
+
+bool ClosedWordClasses::isFrenchArticle(QStringView word)
+{
+    return in(word, {u"le", u"la", u"les", u"l'", u"un", u"une", u"des", u"du", u"au", u"aux"});
+}
+
+bool ClosedWordClasses::isFrenchDemonstrativeDeterminer(QStringView word)
+{
+    return in(word, {u"ce", u"cet", u"cette", u"ces"});
+}
+
+bool ClosedWordClasses::isFrenchPossessiveDeterminer(QStringView word)
+{
+    return in(word, {u"mon", u"ton", u"son", u"ma", u"ta", u"sa", u"mes", u"tes", u"ses", u"notre", u"votre",
+                     u"nos", u"vos", u"leur", u"leurs"});
+}
+
+bool ClosedWordClasses::isFrenchIndefiniteDeterminer(QStringView word)
+{
+    return in(word, {u"chaque", u"quelques", u"plusieurs", u"certains", u"certaines", u"aucun", u"aucune"});
+}
+
+bool ClosedWordClasses::isFrenchInterrogativeDeterminer(QStringView word)
+{
+    return in(word, {u"quel", u"quelle", u"quels", u"quelles"});
+}
+
+bool ClosedWordClasses::isFrenchDeterminer(QStringView word)
+{
+    return isFrenchArticle(word) || isFrenchDemonstrativeDeterminer(word) || isFrenchPossessiveDeterminer(word)
+           || isFrenchIndefiniteDeterminer(word);
+}
+
+bool ClosedWordClasses::isFrenchSubjectPronoun(QStringView word)
+{
+    return in(word, {u"je", u"j'", u"tu", u"il", u"elle", u"on", u"nous", u"vous", u"ils", u"elles"});
+}
+
+bool ClosedWordClasses::isFrenchObjectPronoun(QStringView word)
+{
+    return in(word, {u"le", u"la", u"les", u"l'", u"me", u"te", u"se", u"m'", u"t'", u"s'", u"lui", u"leur",
+                     u"nous", u"vous", u"y", u"en"});
+}
+
+bool ClosedWordClasses::isFrenchNegation(QStringView word)
+{
+    return in(word, {u"ne", u"n'"});
+}
+
+bool ClosedWordClasses::isFrenchPreposition(QStringView word)
+{
+    return in(word, {u"à", u"de", u"d'", u"dans", u"avec", u"sur", u"sous", u"pour", u"par", u"chez", u"vers",
+                     u"sans", u"entre", u"depuis", u"pendant", u"contre", u"en"});
+}
+
+bool ClosedWordClasses::isFrenchCoordinatingConjunction(QStringView word)
+{
+    return in(word, {u"et", u"ou", u"mais", u"donc", u"or", u"ni", u"car"});
+}
+
+bool ClosedWordClasses::isFrenchSubordinatingConjunction(QStringView word)
+{
+    return in(word, {u"quand", u"lorsque", u"si", u"comme", u"parce", u"puisque", u"quoique"});
+}
+
+bool ClosedWordClasses::isFrenchPrenominalAdjective(QStringView word)
+{
+    return in(word, {u"grand",    u"grande",    u"grands",    u"grandes",  u"petit",    u"petite",   u"petits",
+                     u"petites",  u"beau",      u"bel",       u"belle",    u"beaux",    u"belles",   u"bon",
+                     u"bonne",    u"bons",      u"bonnes",    u"mauvais",  u"mauvaise", u"mauvaises", u"jeune",
+                     u"jeunes",   u"vieux",     u"vieil",     u"vieille",  u"vieilles", u"nouveau",  u"nouvel",
+                     u"nouvelle", u"nouveaux",  u"nouvelles", u"joli",     u"jolie",    u"jolis",    u"jolies",
+                     u"gros",     u"grosse",    u"grosses",   u"long",     u"longue",   u"longs",    u"longues",
+                     u"premier",  u"première",  u"premiers",  u"premières", u"dernier", u"dernière", u"derniers",
+                     u"dernières"});
+}
+
+bool ClosedWordClasses::isFigures(QStringView word)
+{
+    return !word.isEmpty() && word.front().isDigit()
+           && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit() || c == u',' || c == u'.'; });
+}
+
+bool ClosedWordClasses::isFrenchCardinal(QStringView word)
+{
+    return isFigures(word)
+           || in(word, {u"deux", u"trois", u"quatre", u"cinq", u"six", u"sept", u"huit", u"dix", u"onze", u"douze",
+                        u"treize", u"quatorze", u"quinze", u"seize", u"vingt", u"trente", u"quarante",
+                        u"cinquante", u"soixante", u"cent", u"mille"});
+}
+
+bool ClosedWordClasses::isFrenchVerbSlot(QStringView before, QStringView earlier)
+{
+    if (isFrenchSubjectPronoun(before) || isFrenchNegation(before))
+        return true;
+    return isFrenchObjectPronoun(before)
+           && (isFrenchSubjectPronoun(earlier) || isFrenchNegation(earlier) || isFrenchObjectPronoun(earlier));
+}
+
+bool ClosedWordClasses::isFrenchNounSlot(QStringView before, QStringView earlier)
+{
+    return !isFrenchVerbSlot(before, earlier) && (isFrenchDeterminer(before) || isFrenchCardinal(before));
+}
+
+bool ClosedWordClasses::isFrenchOnlyFunctionWord(QStringView word)
+{
+    // Être and avoir, and the words that carry a clause.
+    if (in(word, {u"est", u"sont", u"suis", u"ai", u"avons", u"avez", u"ont", u"pas", u"qui", u"que", u"très",
+                  u"où", u"c'est", u"j'ai", u"n'est", u"qu'il"}))
+        return true;
+    const bool closed = isFrenchDeterminer(word) || isFrenchSubjectPronoun(word) || isFrenchObjectPronoun(word)
+                        || isFrenchNegation(word) || isFrenchPreposition(word)
+                        || isFrenchCoordinatingConjunction(word) || isFrenchSubordinatingConjunction(word);
+    return closed && !spelledInEnglishToo(word);
+}
+
+bool ClosedWordClasses::isEnglishArticle(QStringView word)
+{
+    return in(word, {u"a", u"an", u"the"});
+}
+
+bool ClosedWordClasses::isEnglishDemonstrative(QStringView word)
+{
+    return in(word, {u"this", u"that", u"these", u"those"});
+}
+
+bool ClosedWordClasses::isEnglishPossessiveDeterminer(QStringView word)
+{
+    return in(word, {u"my", u"your", u"his", u"her", u"its", u"our", u"their"});
+}
+
+bool ClosedWordClasses::isEnglishDeterminer(QStringView word)
+{
+    return isEnglishArticle(word) || isEnglishDemonstrative(word) || isEnglishPossessiveDeterminer(word)
+           || in(word, {u"every", u"each"});
+}
+
+bool ClosedWordClasses::isEnglishSubjectPronoun(QStringView word)
+{
+    return in(word, {u"i", u"you", u"he", u"she", u"it", u"we", u"they"});
+}
+
+bool ClosedWordClasses::isEnglishObjectPronoun(QStringView word)
+{
+    return in(word, {u"me", u"him", u"her", u"us", u"them"});
+}
+
+bool ClosedWordClasses::isEnglishPreposition(QStringView word)
+{
+    return in(word, {u"of",      u"to",      u"in",     u"on",      u"at",      u"by",     u"for",
+                     u"with",    u"from",    u"into",   u"onto",    u"about",   u"over",   u"under",
+                     u"after",   u"before",  u"through", u"between", u"without", u"within", u"upon",
+                     u"against", u"among",   u"during", u"across",  u"behind",  u"near",   u"off",
+                     u"out",     u"up",      u"down",   u"around",  u"along",   u"until",  u"toward",
+                     u"towards"});
+}
+
+bool ClosedWordClasses::isEnglishCoordinatingConjunction(QStringView word)
+{
+    return in(word, {u"and", u"or", u"but", u"so", u"nor", u"yet"});
+}
+
+bool ClosedWordClasses::isEnglishSubordinatingConjunction(QStringView word)
+{
+    return in(word, {u"because", u"although", u"though", u"if", u"when", u"while", u"unless", u"since",
+                     u"whether"});
+}
+
+bool ClosedWordClasses::isEnglishAuxiliary(QStringView word)
+{
+    return in(word, {u"am",    u"is",    u"are",   u"was",    u"were",  u"be",     u"been",  u"being",
+                     u"have",  u"has",   u"had",   u"do",     u"does",  u"did",    u"will",  u"would",
+                     u"can",   u"could", u"shall", u"should", u"may",   u"might",  u"must"});
+}
+
+bool ClosedWordClasses::isEnglishCardinal(QStringView word)
+{
+    return in(word, {u"two",      u"three",    u"four",      u"five",     u"six",       u"seven",    u"eight",
+                     u"nine",     u"ten",      u"eleven",    u"twelve",   u"thirteen",  u"fourteen", u"fifteen",
+                     u"sixteen",  u"seventeen", u"eighteen", u"nineteen", u"twenty",    u"thirty",   u"forty",
+                     u"fifty",    u"sixty",    u"seventy",   u"eighty",   u"ninety",    u"hundred",  u"thousand"});
+}
+
+bool ClosedWordClasses::isEnglishOnlyFunctionWord(QStringView word)
+{
+    // The question words, the negation and the contractions that carry a
+    // clause.
+    if (in(word, {u"what", u"who", u"which", u"whom", u"whose", u"where", u"how", u"why", u"there", u"here",
+                  u"not", u"very", u"some", u"any", u"i'm", u"it's", u"don't", u"i've"}))
+        return true;
+    const bool closed = isEnglishDeterminer(word) || isEnglishSubjectPronoun(word) || isEnglishObjectPronoun(word)
+                        || isEnglishPreposition(word) || isEnglishCoordinatingConjunction(word)
+                        || isEnglishSubordinatingConjunction(word) || isEnglishAuxiliary(word);
+    return closed && !spelledInFrenchToo(word);
+}
