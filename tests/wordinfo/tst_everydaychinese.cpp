@@ -632,6 +632,9 @@ private slots:
         // A classifier after a numeral: the reading that counts.
         add("行", "他在这一行工作了十年。", "hang2");
         add("行", "黑板上写了两行字。", "hang2");
+        // Counted with no classifier: the reading of the thing counted.
+        add("觉", "我睡了一觉。", "jiao4");
+        add("觉", "下午我想睡一觉。", "jiao4");
         // The class still decides.
         add("吗", "你去吗？", "ma5");
         add("只", "我有一只猫。", "zhi1");
