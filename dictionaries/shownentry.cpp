@@ -1,6 +1,7 @@
 #include "shownentry.h"
 
 #include "cedictclean.h"
+#include "pinyin.h"
 
 #include <algorithm>
 
@@ -41,6 +42,20 @@ std::optional<Shown> of(const QString &word, const EntryList &entries, const std
     // (American tech company)") belong to another entry.
     const QList<CleanEntry> own = CEDictClean::cleanDefinitions(EntryList{*chosen});
     return Shown{*chosen, own.isEmpty() ? first.defs : own.first().defs};
+}
+
+std::optional<QString> keptReading(const EntryList &entries, const QString &marked)
+{
+    if (marked.isEmpty())
+        return std::nullopt;
+    // A name's capitalised reading is another reading than the word's own.
+    for (const Entry &e : entries)
+        if (Pinyin::marked(e.pinyin) == marked)
+            return e.pinyin;
+    for (const Entry &e : entries)
+        if (Pinyin::marked(e.pinyin).compare(marked, Qt::CaseInsensitive) == 0)
+            return e.pinyin;
+    return std::nullopt;
 }
 
 QString keptDefinition(const Shown &shown)

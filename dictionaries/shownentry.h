@@ -27,6 +27,11 @@ struct Shown
 // commonest.
 std::optional<Shown> of(const QString &word, const EntryList &entries,
                         const std::optional<QString> &reading = std::nullopt);
+// The numbered pinyin of the entries' reading that a kept word stored as
+// `marked` (tone marks, "huán"); none when no entry is read so. What the
+// word was kept for (还 huán "to return", not hái "still") is then what
+// `of` shows again.
+std::optional<QString> keptReading(const EntryList &entries, const QString &marked);
 // What a kept word stores as its definition: the first four glosses.
 QString keptDefinition(const Shown &shown);
 // What the program stored before it kept this choice: the dictionary's

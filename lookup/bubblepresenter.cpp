@@ -56,10 +56,7 @@ void keptChinese(const QString &word, const EntryList &entries, const Translatio
 {
     reading.simp = word;
     reading.trad = word;
-    const WordRowLogic::Shown row = WordRowLogic::shown(word, entries, false, &model);
-    std::optional<QString> first;
-    if (!row.order.isEmpty())
-        first = row.readings.at(row.order.first()).pinyin;
+    const std::optional<QString> first = WordRowLogic::firstReading(word, entries, &model);
     if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, entries, first)) {
         definition = ShownEntry::keptDefinition(*shown);
         reading.pinyin = Pinyin::marked(shown->entry.pinyin);
@@ -197,7 +194,7 @@ std::shared_ptr<TranslationModel> BubblePresenter::makeModel(const HoverResult &
         else if (unseen)
             svc.lineTranslator->showPending(model, result.lang, std::nullopt);
         else
-            svc.lineTranslator->translate(model, result.text, result.lang, result.context, std::nullopt);
+            svc.lineTranslator->translate(model, result.text, result.lang, result.context, std::nullopt, std::nullopt);
     }
 
     {
@@ -268,7 +265,8 @@ void BubblePresenter::startChineseTranslation(const std::shared_ptr<TranslationM
         svc.lineTranslator->showPending(model, script, LangRule::filterMineOrLearned(targets));
     else
         svc.lineTranslator->translate(model, result.text, script, result.context,
-                                      LangRule::filterMineOrLearned(targets));
+                                      LangRule::filterMineOrLearned(targets),
+                                      WordRowLogic::firstReading(result.text, result.entries, model.get()));
     // The line of the user's own language is marked as theirs.
     QList<TranslationModel::Item> items = model->items();
     for (TranslationModel::Item &item : items) {

@@ -302,8 +302,12 @@ public:
     virtual ~LineTranslator() = default;
     // `lang` is the word's language; a Chinese text gives its script
     // ("zh-Hans", "zh-Hant"). `targets` replaces the configured targets.
+    // `reading`: the numbered pinyin of the Chinese reading the bubble shows
+    // first, whose senses the lines translate (长 cháng "long", not zhǎng
+    // "chief"); none for the commonest.
     virtual void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
-                           const QString &context, const std::optional<QStringList> &targets) = 0;
+                           const QString &context, const std::optional<QStringList> &targets,
+                           const std::optional<QString> &reading) = 0;
     // The lines as `translate` opens them, before any answer, with nothing
     // asked of any service: a bubble built unseen shows them so.
     virtual void showPending(const std::shared_ptr<TranslationModel> &model, const QString &lang,

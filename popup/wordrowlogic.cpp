@@ -201,6 +201,14 @@ Shown shown(const QString &word, const EntryList &entries, bool small, const Tra
     return out;
 }
 
+std::optional<QString> firstReading(const QString &word, const EntryList &entries, const TranslationModel *model)
+{
+    const Shown row = shown(word, entries, false, model);
+    if (row.order.isEmpty())
+        return std::nullopt;
+    return row.readings.at(row.order.first()).pinyin;
+}
+
 bool hasRelatedArrow(const QString &mainForm)
 {
     const QList<uint> scalars = mainForm.toUcs4();

@@ -72,6 +72,10 @@ struct Shown
     QList<int> order; // empty for a compact row
 };
 Shown shown(const QString &word, const EntryList &entries, bool small, const TranslationModel *model);
+// The numbered pinyin of the reading a full row shows first; none without
+// readings. The bubble's translation lines gloss it and keeping the word
+// stores it.
+std::optional<QString> firstReading(const QString &word, const EntryList &entries, const TranslationModel *model);
 
 // One to four Han characters get the related-words arrow.
 bool hasRelatedArrow(const QString &mainForm);

@@ -166,8 +166,10 @@ std::optional<QuizQuestion> QuizEngine::meaningQuestion(const SavedWord &word, c
     // A character that looks like it.
     if (d.chinese && n == 1 && src.lookAlikes) {
         QStringList alikes;
+        // A rare character (𤣰, 㲸) looks most like the one asked but
+        // teaches nothing: the look-alikes offered are common ones.
         for (const QString &c : src.lookAlikes(w, 30))
-            if (dict.contains(c))
+            if (dict.contains(c) && tables.commonBeside(c, w))
                 alikes << c;
         std::stable_sort(alikes.begin(), alikes.end(),
                          [&tables](const QString &a, const QString &b) { return tables.commonerFirst(a, b); });

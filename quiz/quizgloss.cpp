@@ -259,13 +259,31 @@ QByteArray QuizGloss::senseGlossUtf8(QByteArrayView definition, int max)
     return senseGloss(QString::fromUtf8(definition), max).toUtf8();
 }
 
-QString QuizGloss::cleanGloss(const QString &word, const CEDict &dict)
+QString QuizGloss::cleanGloss(const QString &word, const CEDict &dict, const QString &keptPinyin)
 {
     // The meaning the word's bubble shows first: the dictionary lists 书's
     // book title before "book" and 和's old variant before "and", and a
     // learner hears the character of the common word.
-    const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, dict.lookup(word));
+    const EntryList entries = dict.lookup(word);
+    const std::optional<ShownEntry::Shown> shown =
+        ShownEntry::of(word, entries, ShownEntry::keptReading(entries, keptPinyin));
     return shown ? senseGloss(ShownEntry::meaning(*shown), 28) : QString();
+}
+
+QString QuizGloss::everydayGloss(const QString &word, const CEDict &dict)
+{
+    const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, dict.lookup(word));
+    if (!shown)
+        return {};
+    const QString meaning = ShownEntry::meaning(*shown);
+    static const QStringList marks{"(Cant.)", "(HK)", "(dialect)", "(archaic)", "(old)", "(literary)", "(Tw)",
+                                   "(Taiwan)", "(slang)", "(Internet slang)", "(vulgar)"};
+    if (meaning.isEmpty() || CEDictClean::isPointer(meaning) || isExcluded(meaning))
+        return {};
+    for (const QString &mark : marks)
+        if (meaning.startsWith(mark))
+            return {};
+    return senseGloss(meaning, 28);
 }
 
 bool QuizGloss::allHan(const QString &text)

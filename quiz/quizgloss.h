@@ -27,9 +27,16 @@ QByteArray shortGlossUtf8(QByteArrayView text, int max);
 // stores them: a definition without such notes is cut without decoding it.
 QString senseGloss(const QString &definition, int max);
 QByteArray senseGlossUtf8(QByteArrayView definition, int max);
-// A short English gloss of a Chinese word from the dictionary; empty when
-// the dictionary has nothing usable.
-QString cleanGloss(const QString &word, const CEDict &dict);
+// A short English gloss of a Chinese word from the dictionary, of the
+// reading its bubble shows first, or of `keptPinyin` (tone marks) where
+// the word was kept with that reading; empty when the dictionary has
+// nothing usable.
+QString cleanGloss(const QString &word, const CEDict &dict, const QString &keptPinyin = {});
+// The gloss of a word offered beside the one asked, cleaned as cleanGloss
+// cleans it; empty where the word's meaning makes no everyday option: a
+// pointer to another word ("abbr. for …", "see …"), a dialect's or an old
+// use ("(Cant.) …", "(archaic) …"), an excluded word.
+QString everydayGloss(const QString &word, const CEDict &dict);
 // Every character Han (an empty text passes).
 bool allHan(const QString &text);
 } // namespace QuizGloss

@@ -578,6 +578,18 @@ int QuizTables::count(const QString &character) const
     return s.isEmpty() ? 0 : m_counts.value(s.first(), 0);
 }
 
+bool QuizTables::everyday(const QString &text) const
+{
+    const QList<char32_t> s = scalars(text);
+    return !s.isEmpty()
+           && std::all_of(s.cbegin(), s.cend(), [this](char32_t c) { return count(c) >= kEverydayCount; });
+}
+
+bool QuizTables::commonBeside(const QString &character, const QString &asked) const
+{
+    return count(asked) < kEverydayCount || count(character) > 0;
+}
+
 int QuizTables::weight(const QString &word, const QString &around) const
 {
     const QList<char32_t> a = scalars(around);

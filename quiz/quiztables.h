@@ -50,8 +50,17 @@ public:
     static bool building();
     static std::shared_ptr<QuizTables> build(const CEDict::Tables &dict);
 
+    // A character found in this many words or more is an everyday one.
+    static constexpr int kEverydayCount = 60;
+
     // Occurrences in headwords of two or more characters; absent counts 0.
     int count(const QString &character) const;
+    // Every character of `text` is found in kEverydayCount words or more.
+    bool everyday(const QString &text) const;
+    // Whether `character` may stand beside `asked` as an option: beside an
+    // everyday character, never one that no word of two characters or more
+    // holds (𤣰, 㲸); beside a rarer one, any.
+    bool commonBeside(const QString &character, const QString &asked) const;
     int count(char32_t character) const { return m_counts.value(character, 0); }
     bool commonerFirst(const QString &a, const QString &b) const { return count(a) > count(b); }
     bool hintOrder(const QString &a, const QString &b, const QString &around) const;

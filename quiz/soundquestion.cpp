@@ -6,6 +6,7 @@
 #include "pinyinsounds.h"
 #include "quizengine.h"
 #include "quizgloss.h"
+#include "shownentry.h"
 
 std::optional<QuizQuestion> QuizEngine::soundQuestion(const SavedWord &word, const QuizTables &tables,
                                                       QSet<QString> &avoid, const QuizSources &src)
@@ -14,10 +15,13 @@ std::optional<QuizQuestion> QuizEngine::soundQuestion(const SavedWord &word, con
         return std::nullopt;
     const CEDict &dict = *src.dict;
     const EntryList entries = dict.lookup(word.word);
-    if (entries.isEmpty())
+    // The reading the word was kept for, else the one its bubble shows first.
+    const std::optional<ShownEntry::Shown> shown =
+        ShownEntry::of(word.word, entries, ShownEntry::keptReading(entries, word.pinyin));
+    if (!shown)
         return std::nullopt;
     const QStringList chars = Graphemes::characters(word.word);
-    const QStringList syls = PinyinSounds::syllables(entries.first().pinyin);
+    const QStringList syls = PinyinSounds::syllables(shown->entry.pinyin);
     if (syls.size() != chars.size())
         return std::nullopt;
 
@@ -94,7 +98,10 @@ std::optional<QuizQuestion> QuizEngine::soundQuestion(const SavedWord &word, con
             continue;
         avoid.insert(c);
 
-        const auto gloss = [&dict](const QString &x) { return QuizGloss::cleanGloss(x, dict); };
+        // The kept word's own character is glossed as it was kept.
+        const auto gloss = [&dict, &word](const QString &x) {
+            return QuizGloss::cleanGloss(x, dict, x == word.word ? word.pinyin : QString());
+        };
         const auto hint = [&](const QString &x) { return tables.hintWord(x, script, word.word, dict); };
         const auto why = [&gloss](const QString &reading, const QString &x) {
             const QString g = gloss(x);

@@ -10,9 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kMinScore = 60;
-}
 
 std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word, const QuizTables &tables,
                                                           QSet<QString> &used, bool demo, const QuizSources &src)
@@ -38,8 +35,11 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     const QStringList chars = Graphemes::characters(w);
     if (chars.size() < 2 || chars.size() > 4 || !QuizGloss::allHan(w) || used.contains(w))
         return std::nullopt;
-    // The reading and meaning the word's bubble shows first.
-    const std::optional<ShownEntry::Shown> shown = ShownEntry::of(w, dict.lookup(w));
+    // The reading and meaning the word was kept for (还 huán "to return",
+    // kept in 还书); a hint word's, the one its bubble shows first.
+    const EntryList entries = dict.lookup(w);
+    const std::optional<ShownEntry::Shown> shown =
+        ShownEntry::of(w, entries, hintWord ? std::nullopt : ShownEntry::keptReading(entries, word.pinyin));
     if (!shown)
         return std::nullopt;
     const Entry &e = shown->entry;
@@ -74,7 +74,7 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     };
     QList<Candidate> candidates;
     for (const SoundWord &s : tables.soundWords(int(chars.size()))) {
-        if (s.score < kMinScore)
+        if (s.score < QuizTables::kEverydayCount)
             continue;
         int cost = 0;
         bool fits = true;
@@ -110,6 +110,7 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
                        dict.convertScript(w, CEDict::Script::Traditional)};
     QSet<QString> readings{syls.join(u' ')};
     QList<const SoundWord *> chosen;
+    QStringList senses; // the gloss of each word chosen, as the bubble cleans it
     for (const Candidate &c : candidates) {
         if (chosen.size() >= 3)
             break;
@@ -117,7 +118,13 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
         const QString simp = tables.simp(*c.word), trad = tables.trad(*c.word);
         if (seen.contains(simp) || seen.contains(trad) || readings.contains(reading))
             continue;
+        // A word whose meaning is a dialect's, an old one or a pointer to
+        // another word teaches nothing beside the one heard.
+        const QString sense = QuizGloss::everydayGloss(simp, dict);
+        if (sense.isEmpty())
+            continue;
         chosen << c.word;
+        senses << sense;
         readings.insert(reading);
         seen.insert(simp);
         seen.insert(trad);
@@ -133,13 +140,14 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     };
     QList<QuizOption> options;
     options.append({w, pinyin, meaning, QStringLiteral("✓ ") + withMeaning(pinyin, meaning), w, QString()});
-    for (const SoundWord *s : chosen) {
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        const SoundWord *s = chosen.at(i);
         const QString text = traditional ? tables.trad(*s) : tables.simp(*s);
         QStringList marked;
         for (const QString &syl : tables.syllables(*s))
             marked << Pinyin::marked(syl);
         const QString reading = marked.join(u' ');
-        const QString sense = tables.meaning(*s);
+        const QString &sense = senses.at(i);
         options.append({text, reading, sense, withMeaning(reading, sense), text, QString()});
     }
     src.random->shuffle(options);

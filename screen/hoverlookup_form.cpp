@@ -9,6 +9,7 @@
 #include "defformat.h"
 #include "hoverservices.h"
 #include "loc.h"
+#include "sentencecapital.h"
 #include "snapshot.h"
 #include "thaidict.h"
 
@@ -380,6 +381,27 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     word = composedWord(word);
     if (word.isEmpty())
         return std::nullopt;
+    const QString choice = snapshot.dicts.value(lang);
+    // A capital the sentence gives its first word says nothing of the word
+    // ("Mark your answers.", «Rose est une couleur.»): the word is looked
+    // up, shown and kept in its dictionary case where the dictionary lists
+    // it so; a name's capital stays. Its class is still judged on the word
+    // as written, whose capital the taggers read ("March is cold.").
+    QString headword = word;
+    if (!split && (lang == u"en" || lang == u"fr") && word.size() > 1 && word.front().isUpper()
+        && word.mid(1) == word.mid(1).toLower()) {
+        const qsizetype start = text.lastIndexOf(word, index);
+        const QString lower = word.toLower();
+        const auto listed = [&] {
+            if (AppleDict::lookup(lower, choice, lang) || AppleDict::definitionParts(lower, choice, lang))
+                return true;
+            WikiDict *list = WikiDict::forLanguageWithFrench(lang);
+            const std::optional<WikiDict::Entry> entry = list ? list->lookup(lower) : std::nullopt;
+            return entry && !entry->senses.isEmpty();
+        };
+        if (start >= 0 && start + word.size() > index && !SentenceCapital::marksName(text, start) && listed())
+            headword = lower;
+    }
     // The result keeps the word as read: its class and form are judged on
     // it, whatever entry shows.
     const auto asWritten = [&word](std::optional<HoverResult> r) {
@@ -395,7 +417,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     }
 
     const auto services = HoverServices::get();
-    QString form = split && split->onPrefix ? split->full : word;
+    QString form = split && split->onPrefix ? split->full : headword;
     const bool clitic = split ? followsClitic(*split) : false;
     // The taggers judge the word where it was read, all of `within` (the
     // text or its sentence) around it.
@@ -425,16 +447,15 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     }
 
     // Looking up.
-    const QString choice = snapshot.dicts.value(lang);
     std::optional<QString> html = AppleDict::lookup(form, choice, lang);
     std::optional<QString> definition;
     if (!html)
         definition = AppleDict::definitionParts(form, choice, lang);
-    if (form != word && !html && !definition) {
-        html = AppleDict::lookup(word, choice, lang);
+    if (form != headword && !html && !definition) {
+        html = AppleDict::lookup(headword, choice, lang);
         if (!html)
-            definition = AppleDict::definitionParts(word, choice, lang);
-        form = word;
+            definition = AppleDict::definitionParts(headword, choice, lang);
+        form = headword;
     }
     // "a", "I", "it": where the sentence makes such a word an article or a
     // pronoun, an entry of nouns alone is another word's (the unit, the
@@ -444,6 +465,12 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         const auto c = services->tagger->lexicalClass(placedIn(sentence.isEmpty() ? text : sentence), lang);
         if (c == C::Determiner || c == C::Pronoun)
             html.reset();
+    }
+    // The senses of the class the word has in its sentence lead, as its
+    // badge says: "Mark your answers." shows mark's verb senses first.
+    if (lang == u"en" && html && services->tagger) {
+        const WordInSentence inSentence = placedIn(sentence.isEmpty() ? text : sentence);
+        html = classGroupFirst(*html, services->tagger->lexicalClass(inSentence, lang));
     }
     std::optional<ParsedDef> def;
     bool toWordList = false;
@@ -468,7 +495,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         }
     }
     if (toWordList) {
-        if (auto r = wordListResult(word, lang, text, index, snapshot))
+        if (auto r = wordListResult(headword, lang, text, index, snapshot))
             return asWritten(r);
         // A form the list lacks ("maisons"): the entry of its dictionary form.
         if (lemma && !lemma->isEmpty() && lemma->toLower() != word.toLower()) {
@@ -488,7 +515,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             conj = conjugationOf(*services, lang, inText);
         }
     }
-    return asWritten(HoverResult::word(word, lang, def, html, conj, sentence));
+    return asWritten(HoverResult::word(headword, lang, def, html, conj, sentence));
 }
 
 std::optional<HoverResult> HoverLookup::resultForWord(const QString &word, const QString &context,

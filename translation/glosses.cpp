@@ -44,7 +44,7 @@ QStringList sensesGlosses(const auto &senses)
 }
 
 QStringList rawGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
-                       const std::optional<QString> &chineseHint)
+                       const std::optional<QString> &chineseHint, const std::optional<QString> &chineseReading)
 {
     const bool toChinese = target.startsWith(QLatin1String("zh"));
     if (source == QLatin1String("en") && toChinese) {
@@ -100,7 +100,12 @@ QStringList rawGlosses(const QString &word, const QString &baseForm, const QStri
         return chineseHint ? splitGlosses(*chineseHint) : QStringList{};
     if (target == QLatin1String("fr") && source.startsWith(QLatin1String("zh"))) {
         const EntryList entries = CFDict::shared().lookup(word);
-        return entries.isEmpty() ? QStringList{} : entries.first().defs.mid(0, 3);
+        if (!chineseReading)
+            return entries.isEmpty() ? QStringList{} : entries.first().defs.mid(0, 3);
+        for (const Entry &e : entries)
+            if (e.pinyin.compare(*chineseReading, Qt::CaseInsensitive) == 0)
+                return e.defs.mid(0, 3);
+        return {};
     }
     return {};
 }
@@ -140,7 +145,8 @@ QString shortGloss(const QString &definition)
 }
 
 QStringList wikiGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
-                        const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint)
+                        const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
+                        const std::optional<QString> &chineseReading)
 {
     if (pronounHints) {
         if (target.startsWith(QLatin1String("zh")))
@@ -151,7 +157,7 @@ QStringList wikiGlosses(const QString &word, const QString &baseForm, const QStr
     }
     QStringList out;
     QSet<QString> seen;
-    for (const QString &g : rawGlosses(word, baseForm, source, target, chineseHint)) {
+    for (const QString &g : rawGlosses(word, baseForm, source, target, chineseHint, chineseReading)) {
         const QString lower = g.toLower();
         if (seen.contains(lower))
             continue;

@@ -21,8 +21,11 @@ QStringList splitGlosses(const QString &glosses);
 QString shortGloss(const QString &definition);
 
 // The word's glosses in the target language, at most 3 except for pronoun
-// hints, which come back as they are.
+// hints, which come back as they are. A Chinese word's are those of
+// `chineseReading` (numbered pinyin) where given: `chineseHint` is its
+// English gloss, and the French dictionary's entries of that reading.
 QStringList wikiGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
-                        const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint);
+                        const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
+                        const std::optional<QString> &chineseReading = std::nullopt);
 
 } // namespace Glosses

@@ -15,6 +15,7 @@
 #include "pronounhint.h"
 #include "publishcandidates.h"
 #include "settings.h"
+#include "shownentry.h"
 #include "translationrows.h"
 #include "translator.h"
 #include "wordranges.h"
@@ -41,6 +42,8 @@ struct Lookup
     QString base;
     std::optional<Glosses::PronounHints> hints;
     std::optional<QString> chineseHint;
+    // The numbered pinyin of the Chinese reading whose senses are glossed.
+    std::optional<QString> chineseReading;
     bool bothScripts = false;
     bool sourceIsChinese = false;
     bool notTraditionalOnly = true;
@@ -86,7 +89,8 @@ public:
         if (term && (target == QLatin1String("fr") || target == QLatin1String("en")
                      || target == Loc::contentLang(Loc::lang())))
             publish({*term});
-        glosses = Glosses::wikiGlosses(in->word, in->base, in->lang, target, in->hints, in->chineseHint);
+        glosses = Glosses::wikiGlosses(in->word, in->base, in->lang, target, in->hints, in->chineseHint,
+                                       in->chineseReading);
         if (!glosses.isEmpty() && !term)
             publish(glosses);
         const int wordLength = Graphemes::count(in->word);
@@ -279,13 +283,14 @@ QList<TranslationRows::Row> pendingRows(const QString &lang, const std::optional
 }
 
 void translateWithSystem(const QString &word, const QString &lang, const QString &text, Rows model,
-                         const std::optional<QStringList> &targets)
+                         const std::optional<QStringList> &targets, const std::optional<QString> &reading)
 {
-    translateWithSystem(word, lang, text, std::move(model), targets, CEDict::shared());
+    translateWithSystem(word, lang, text, std::move(model), targets, CEDict::shared(), reading);
 }
 
 void translateWithSystem(const QString &word, const QString &lang, const QString &text, Rows model,
-                         const std::optional<QStringList> &targets, const CEDict &dict)
+                         const std::optional<QStringList> &targets, const CEDict &dict,
+                         const std::optional<QString> &reading)
 {
     const QStringList list = targets ? *targets : Settings::shared().translationTargets(lang);
     if (list.isEmpty())
@@ -307,9 +312,14 @@ void translateWithSystem(const QString &word, const QString &lang, const QString
     in->notTraditionalOnly = Settings::shared().zhScript.get() != 2;
     if (in->sourceIsChinese) {
         in->base = word;
-        const QList<CleanEntry> cleaned = CEDictClean::cleanDefinitions(dict.lookup(word), 6);
-        if (!cleaned.isEmpty() && !cleaned.first().defs.isEmpty())
-            in->chineseHint = Glosses::shortGloss(cleaned.first().defs.first());
+        // The senses of the reading the bubble shows, as keeping the word
+        // takes them: another reading's gloss on the line would be kept as
+        // the word's translation (长 cháng "long" shown, "chief" kept).
+        if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, dict.lookup(word), reading)) {
+            in->chineseReading = shown->entry.pinyin;
+            if (const QString meaning = ShownEntry::meaning(*shown); !meaning.isEmpty())
+                in->chineseHint = Glosses::shortGloss(meaning);
+        }
     } else {
         in->base = baseForm(word, lang, in->context.isEmpty() ? word : in->context);
     }

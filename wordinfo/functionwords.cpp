@@ -100,15 +100,17 @@ NatureInfo::FunctionWord fw(const char *key, const QString &detail)
 QString NatureInfo::label(const QString &french, const QString &english)
 {
     const QString base = Loc::baseLang();
-    if (base == u"zh") {
-        QString zh = zhHansLabels().value(english, english);
-        if (Loc::isTraditional())
-            zh = zhHantLabels().value(zh, zh);
-        return zh;
-    }
     if (base == u"fr")
         return french;
-    return english;
+    if (base == u"zh") {
+        if (const auto zh = zhHansLabels().constFind(english); zh != zhHansLabels().cend())
+            return Loc::isTraditional() ? zhHantLabels().value(*zh, *zh) : *zh;
+    }
+    // Every other label in the reader's own language, from the interface's
+    // tables: a Russian reader reads a French noun's gender in Russian.
+    // English where the table has none.
+    const QString own = Loc::t(french);
+    return own != french ? own : english;
 }
 
 std::optional<WordInSentence> NatureInfo::nextWord(const WordInSentence &word)

@@ -29,7 +29,8 @@ std::optional<FunctionWord> frenchFunctionWord(const WordInSentence &word, const
 std::optional<FunctionWord> englishFunctionWord(const WordInSentence &word, const WordClass &wordClass);
 
 // The qualifier for the interface language: the French text under a French
-// interface, the Chinese one under a Chinese interface, else the English.
+// interface, the interface's translation of it under any other (the
+// English text where it has none).
 QString label(const QString &french, const QString &english);
 
 // The word after `word` where it stands, lowercased, at its own place; none

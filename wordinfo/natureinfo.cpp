@@ -404,6 +404,24 @@ Nature classifier(const QStringList &glosses, const EntryList &entries)
     return r;
 }
 
+// The reading of a single character that a gloss names as one thing ("a
+// nap", "an hour"): what a numeral before it counts. None for a longer word
+// or where no reading is glossed so.
+std::optional<QString> countedReading(const QString &word, const EntryList &entries)
+{
+    if (!(word.size() == 1 || (word.size() == 2 && word.front().isHighSurrogate())))
+        return std::nullopt;
+    for (const Entry &e : CEDictClean::commonReadingsFirst(entries)) {
+        if (CEDictClean::isVariantOnly(e) || NatureInfo::isCrossReferenceOnly(e.defs) || e.pinyin.isEmpty()
+            || e.pinyin.front().isUpper())
+            continue;
+        for (const QString &g : e.defs)
+            if (g.startsWith(u"a ") || g.startsWith(u"an "))
+                return e.pinyin;
+    }
+    return std::nullopt;
+}
+
 // The reading of a particle the table names: the word's neutral-tone
 // reading of one syllable, if it has one (么 me5).
 std::optional<QString> neutralReading(const EntryList &entries)
@@ -545,10 +563,16 @@ Nature chinese(const WordInSentence &placed, const QStringList &glosses, const E
     // After a numeral, a word one of whose readings counts things is that
     // classifier, with that reading, whatever the tagged lexicon makes of it
     // (行 háng "row; line" in 两行字, not xíng "to walk").
-    if (const std::optional<char32_t> before = characterBefore(placed); before && isNumeral(*before))
+    if (const std::optional<char32_t> before = characterBefore(placed); before && isNumeral(*before)) {
         for (const Entry &e : entries)
             if (e.defs.join(QStringLiteral(" ; ")).contains(QStringLiteral("classifier for ")))
                 return classifier(glosses, entries);
+        // Counted with no classifier, a character is the thing counted: the
+        // reading glossed as one of them (觉 jiào "a nap" in 睡了一觉, not
+        // jué "to feel").
+        if (const std::optional<QString> one = countedReading(placed.word, entries))
+            return {className("nom"), std::nullopt, one};
+    }
     // The tagged lexicon knows most words; the glosses decide the others.
     if (const std::optional<QString> classes = src.chineseClasses ? src.chineseClasses(word) : std::nullopt;
         classes && !classes->isEmpty())

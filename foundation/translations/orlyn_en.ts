@@ -4878,5 +4878,113 @@
         <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
         <translation>%d sentence to review today — Orlyn menu → My words → Review</translation>
     </message>
+    <message>
+        <source>COD</source>
+        <translation>direct object</translation>
+    </message>
+    <message>
+        <source>COI</source>
+        <translation>indirect object</translation>
+    </message>
+    <message>
+        <source>adverbial</source>
+        <translation>adverbial</translation>
+    </message>
+    <message>
+        <source>complément</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>contracté</source>
+        <translation>contracted</translation>
+    </message>
+    <message>
+        <source>coordination</source>
+        <translation>coordinating</translation>
+    </message>
+    <message>
+        <source>défini</source>
+        <translation>definite</translation>
+    </message>
+    <message>
+        <source>démonstratif</source>
+        <translation>demonstrative</translation>
+    </message>
+    <message>
+        <source>féminin pluriel</source>
+        <translation>feminine plural</translation>
+    </message>
+    <message>
+        <source>féminin</source>
+        <translation>feminine</translation>
+    </message>
+    <message>
+        <source>indéfini pluriel</source>
+        <translation>indefinite plural</translation>
+    </message>
+    <message>
+        <source>indéfini</source>
+        <translation>indefinite</translation>
+    </message>
+    <message>
+        <source>interrogatif</source>
+        <translation>interrogative</translation>
+    </message>
+    <message>
+        <source>masculin pluriel</source>
+        <translation>masculine plural</translation>
+    </message>
+    <message>
+        <source>masculin</source>
+        <translation>masculine</translation>
+    </message>
+    <message>
+        <source>négation</source>
+        <translation>negation</translation>
+    </message>
+    <message>
+        <source>personnel sujet</source>
+        <translation>subject</translation>
+    </message>
+    <message>
+        <source>personnel</source>
+        <translation>personal</translation>
+    </message>
+    <message>
+        <source>pluriel</source>
+        <translation>plural</translation>
+    </message>
+    <message>
+        <source>possessif</source>
+        <translation>possessive</translation>
+    </message>
+    <message>
+        <source>relatif</source>
+        <translation>relative</translation>
+    </message>
+    <message>
+        <source>réfléchi</source>
+        <translation>reflexive</translation>
+    </message>
+    <message>
+        <source>salutation / politesse</source>
+        <translation>greeting / politeness</translation>
+    </message>
+    <message>
+        <source>subordination</source>
+        <translation>subordinating</translation>
+    </message>
+    <message>
+        <source>tonique</source>
+        <translation>stressed</translation>
+    </message>
+    <message>
+        <source>masculin ou féminin</source>
+        <translation>masculine or feminine</translation>
+    </message>
+    <message>
+        <source>présent 3e p.</source>
+        <translation>3rd person</translation>
+    </message>
 </context>
 </TS>

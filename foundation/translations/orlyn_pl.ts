@@ -4878,5 +4878,113 @@
         <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
         <translation>Zdanie do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
     </message>
+    <message>
+        <source>COD</source>
+        <translation>dopełnienie bliższe</translation>
+    </message>
+    <message>
+        <source>COI</source>
+        <translation>dopełnienie dalsze</translation>
+    </message>
+    <message>
+        <source>adverbial</source>
+        <translation>przysłówkowy</translation>
+    </message>
+    <message>
+        <source>complément</source>
+        <translation>dopełnienie</translation>
+    </message>
+    <message>
+        <source>contracté</source>
+        <translation>ściągnięty</translation>
+    </message>
+    <message>
+        <source>coordination</source>
+        <translation>współrzędny</translation>
+    </message>
+    <message>
+        <source>défini</source>
+        <translation>określony</translation>
+    </message>
+    <message>
+        <source>démonstratif</source>
+        <translation>wskazujący</translation>
+    </message>
+    <message>
+        <source>féminin pluriel</source>
+        <translation>żeński, l. mn.</translation>
+    </message>
+    <message>
+        <source>féminin</source>
+        <translation>żeński</translation>
+    </message>
+    <message>
+        <source>indéfini pluriel</source>
+        <translation>nieokreślony, l. mn.</translation>
+    </message>
+    <message>
+        <source>indéfini</source>
+        <translation>nieokreślony</translation>
+    </message>
+    <message>
+        <source>interrogatif</source>
+        <translation>pytający</translation>
+    </message>
+    <message>
+        <source>masculin pluriel</source>
+        <translation>męski, l. mn.</translation>
+    </message>
+    <message>
+        <source>masculin</source>
+        <translation>męski</translation>
+    </message>
+    <message>
+        <source>négation</source>
+        <translation>przeczenie</translation>
+    </message>
+    <message>
+        <source>personnel sujet</source>
+        <translation>podmiot</translation>
+    </message>
+    <message>
+        <source>personnel</source>
+        <translation>osobowy</translation>
+    </message>
+    <message>
+        <source>pluriel</source>
+        <translation>liczba mnoga</translation>
+    </message>
+    <message>
+        <source>possessif</source>
+        <translation>dzierżawczy</translation>
+    </message>
+    <message>
+        <source>relatif</source>
+        <translation>względny</translation>
+    </message>
+    <message>
+        <source>réfléchi</source>
+        <translation>zwrotny</translation>
+    </message>
+    <message>
+        <source>salutation / politesse</source>
+        <translation>powitanie / grzeczność</translation>
+    </message>
+    <message>
+        <source>subordination</source>
+        <translation>podrzędny</translation>
+    </message>
+    <message>
+        <source>tonique</source>
+        <translation>akcentowany</translation>
+    </message>
+    <message>
+        <source>masculin ou féminin</source>
+        <translation>męski lub żeński</translation>
+    </message>
+    <message>
+        <source>présent 3e p.</source>
+        <translation>3. osoba</translation>
+    </message>
 </context>
 </TS>

@@ -4878,5 +4878,113 @@
         <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
         <translation>Фраза к повторению сегодня: %d — меню Orlyn → Мои слова → Повторение</translation>
     </message>
+    <message>
+        <source>COD</source>
+        <translation>прямое дополнение</translation>
+    </message>
+    <message>
+        <source>COI</source>
+        <translation>косвенное дополнение</translation>
+    </message>
+    <message>
+        <source>adverbial</source>
+        <translation>наречный</translation>
+    </message>
+    <message>
+        <source>complément</source>
+        <translation>дополнение</translation>
+    </message>
+    <message>
+        <source>contracté</source>
+        <translation>слитный</translation>
+    </message>
+    <message>
+        <source>coordination</source>
+        <translation>сочинительный</translation>
+    </message>
+    <message>
+        <source>défini</source>
+        <translation>определённый</translation>
+    </message>
+    <message>
+        <source>démonstratif</source>
+        <translation>указательный</translation>
+    </message>
+    <message>
+        <source>féminin pluriel</source>
+        <translation>женский род, мн. ч.</translation>
+    </message>
+    <message>
+        <source>féminin</source>
+        <translation>женский род</translation>
+    </message>
+    <message>
+        <source>indéfini pluriel</source>
+        <translation>неопределённый, мн. ч.</translation>
+    </message>
+    <message>
+        <source>indéfini</source>
+        <translation>неопределённый</translation>
+    </message>
+    <message>
+        <source>interrogatif</source>
+        <translation>вопросительный</translation>
+    </message>
+    <message>
+        <source>masculin pluriel</source>
+        <translation>мужской род, мн. ч.</translation>
+    </message>
+    <message>
+        <source>masculin</source>
+        <translation>мужской род</translation>
+    </message>
+    <message>
+        <source>négation</source>
+        <translation>отрицание</translation>
+    </message>
+    <message>
+        <source>personnel sujet</source>
+        <translation>подлежащее</translation>
+    </message>
+    <message>
+        <source>personnel</source>
+        <translation>личный</translation>
+    </message>
+    <message>
+        <source>pluriel</source>
+        <translation>множественное число</translation>
+    </message>
+    <message>
+        <source>possessif</source>
+        <translation>притяжательный</translation>
+    </message>
+    <message>
+        <source>relatif</source>
+        <translation>относительный</translation>
+    </message>
+    <message>
+        <source>réfléchi</source>
+        <translation>возвратный</translation>
+    </message>
+    <message>
+        <source>salutation / politesse</source>
+        <translation>приветствие / вежливость</translation>
+    </message>
+    <message>
+        <source>subordination</source>
+        <translation>подчинительный</translation>
+    </message>
+    <message>
+        <source>tonique</source>
+        <translation>ударный</translation>
+    </message>
+    <message>
+        <source>masculin ou féminin</source>
+        <translation>мужской или женский род</translation>
+    </message>
+    <message>
+        <source>présent 3e p.</source>
+        <translation>3-е лицо</translation>
+    </message>
 </context>
 </TS>

@@ -4878,5 +4878,113 @@
         <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
         <translation>วันนี้ต้องทบทวน %d ประโยค — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
     </message>
+    <message>
+        <source>COD</source>
+        <translation>กรรมตรง</translation>
+    </message>
+    <message>
+        <source>COI</source>
+        <translation>กรรมรอง</translation>
+    </message>
+    <message>
+        <source>adverbial</source>
+        <translation>ทำหน้าที่กริยาวิเศษณ์</translation>
+    </message>
+    <message>
+        <source>complément</source>
+        <translation>กรรม</translation>
+    </message>
+    <message>
+        <source>contracté</source>
+        <translation>แบบรวมคำ</translation>
+    </message>
+    <message>
+        <source>coordination</source>
+        <translation>เชื่อมความเท่ากัน</translation>
+    </message>
+    <message>
+        <source>défini</source>
+        <translation>ชี้เฉพาะ</translation>
+    </message>
+    <message>
+        <source>démonstratif</source>
+        <translation>บ่งชี้</translation>
+    </message>
+    <message>
+        <source>féminin pluriel</source>
+        <translation>เพศหญิง พหูพจน์</translation>
+    </message>
+    <message>
+        <source>féminin</source>
+        <translation>เพศหญิง</translation>
+    </message>
+    <message>
+        <source>indéfini pluriel</source>
+        <translation>ไม่ชี้เฉพาะ พหูพจน์</translation>
+    </message>
+    <message>
+        <source>indéfini</source>
+        <translation>ไม่ชี้เฉพาะ</translation>
+    </message>
+    <message>
+        <source>interrogatif</source>
+        <translation>คำถาม</translation>
+    </message>
+    <message>
+        <source>masculin pluriel</source>
+        <translation>เพศชาย พหูพจน์</translation>
+    </message>
+    <message>
+        <source>masculin</source>
+        <translation>เพศชาย</translation>
+    </message>
+    <message>
+        <source>négation</source>
+        <translation>ปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>personnel sujet</source>
+        <translation>ประธาน</translation>
+    </message>
+    <message>
+        <source>personnel</source>
+        <translation>บุรุษ</translation>
+    </message>
+    <message>
+        <source>pluriel</source>
+        <translation>พหูพจน์</translation>
+    </message>
+    <message>
+        <source>possessif</source>
+        <translation>แสดงความเป็นเจ้าของ</translation>
+    </message>
+    <message>
+        <source>relatif</source>
+        <translation>สัมพันธ์</translation>
+    </message>
+    <message>
+        <source>réfléchi</source>
+        <translation>สะท้อนกลับ</translation>
+    </message>
+    <message>
+        <source>salutation / politesse</source>
+        <translation>คำทักทาย / ความสุภาพ</translation>
+    </message>
+    <message>
+        <source>subordination</source>
+        <translation>เชื่อมอนุประโยค</translation>
+    </message>
+    <message>
+        <source>tonique</source>
+        <translation>เน้นเสียง</translation>
+    </message>
+    <message>
+        <source>masculin ou féminin</source>
+        <translation>เพศชายหรือเพศหญิง</translation>
+    </message>
+    <message>
+        <source>présent 3e p.</source>
+        <translation>บุรุษที่ 3</translation>
+    </message>
 </context>
 </TS>

@@ -4878,5 +4878,113 @@
         <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
         <translation>今天有 %d 个句子要复习 — Orlyn 菜单 → 我的单词 → 复习</translation>
     </message>
+    <message>
+        <source>COD</source>
+        <translation>直接宾语</translation>
+    </message>
+    <message>
+        <source>COI</source>
+        <translation>间接宾语</translation>
+    </message>
+    <message>
+        <source>adverbial</source>
+        <translation>副词性</translation>
+    </message>
+    <message>
+        <source>complément</source>
+        <translation>宾语</translation>
+    </message>
+    <message>
+        <source>contracté</source>
+        <translation>缩合</translation>
+    </message>
+    <message>
+        <source>coordination</source>
+        <translation>并列</translation>
+    </message>
+    <message>
+        <source>défini</source>
+        <translation>定冠词</translation>
+    </message>
+    <message>
+        <source>démonstratif</source>
+        <translation>指示</translation>
+    </message>
+    <message>
+        <source>féminin pluriel</source>
+        <translation>阴性复数</translation>
+    </message>
+    <message>
+        <source>féminin</source>
+        <translation>阴性</translation>
+    </message>
+    <message>
+        <source>indéfini pluriel</source>
+        <translation>不定复数</translation>
+    </message>
+    <message>
+        <source>indéfini</source>
+        <translation>不定</translation>
+    </message>
+    <message>
+        <source>interrogatif</source>
+        <translation>疑问</translation>
+    </message>
+    <message>
+        <source>masculin pluriel</source>
+        <translation>阳性复数</translation>
+    </message>
+    <message>
+        <source>masculin</source>
+        <translation>阳性</translation>
+    </message>
+    <message>
+        <source>négation</source>
+        <translation>否定</translation>
+    </message>
+    <message>
+        <source>personnel sujet</source>
+        <translation>主语</translation>
+    </message>
+    <message>
+        <source>personnel</source>
+        <translation>人称</translation>
+    </message>
+    <message>
+        <source>pluriel</source>
+        <translation>复数</translation>
+    </message>
+    <message>
+        <source>possessif</source>
+        <translation>物主</translation>
+    </message>
+    <message>
+        <source>relatif</source>
+        <translation>关系</translation>
+    </message>
+    <message>
+        <source>réfléchi</source>
+        <translation>反身</translation>
+    </message>
+    <message>
+        <source>salutation / politesse</source>
+        <translation>问候 / 礼貌用语</translation>
+    </message>
+    <message>
+        <source>subordination</source>
+        <translation>从属</translation>
+    </message>
+    <message>
+        <source>tonique</source>
+        <translation>重读</translation>
+    </message>
+    <message>
+        <source>masculin ou féminin</source>
+        <translation>阳性或阴性</translation>
+    </message>
+    <message>
+        <source>présent 3e p.</source>
+        <translation>第三人称</translation>
+    </message>
 </context>
 </TS>

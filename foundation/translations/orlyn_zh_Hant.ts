@@ -4878,5 +4878,113 @@
         <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
         <translation>今天有 %d 個句子要複習 — Orlyn 選單 → 我的單字 → 複習</translation>
     </message>
+    <message>
+        <source>COD</source>
+        <translation>直接受詞</translation>
+    </message>
+    <message>
+        <source>COI</source>
+        <translation>間接受詞</translation>
+    </message>
+    <message>
+        <source>adverbial</source>
+        <translation>副詞性</translation>
+    </message>
+    <message>
+        <source>complément</source>
+        <translation>受詞</translation>
+    </message>
+    <message>
+        <source>contracté</source>
+        <translation>縮合</translation>
+    </message>
+    <message>
+        <source>coordination</source>
+        <translation>並列</translation>
+    </message>
+    <message>
+        <source>défini</source>
+        <translation>定冠詞</translation>
+    </message>
+    <message>
+        <source>démonstratif</source>
+        <translation>指示</translation>
+    </message>
+    <message>
+        <source>féminin pluriel</source>
+        <translation>陰性複數</translation>
+    </message>
+    <message>
+        <source>féminin</source>
+        <translation>陰性</translation>
+    </message>
+    <message>
+        <source>indéfini pluriel</source>
+        <translation>不定複數</translation>
+    </message>
+    <message>
+        <source>indéfini</source>
+        <translation>不定</translation>
+    </message>
+    <message>
+        <source>interrogatif</source>
+        <translation>疑問</translation>
+    </message>
+    <message>
+        <source>masculin pluriel</source>
+        <translation>陽性複數</translation>
+    </message>
+    <message>
+        <source>masculin</source>
+        <translation>陽性</translation>
+    </message>
+    <message>
+        <source>négation</source>
+        <translation>否定</translation>
+    </message>
+    <message>
+        <source>personnel sujet</source>
+        <translation>主詞</translation>
+    </message>
+    <message>
+        <source>personnel</source>
+        <translation>人稱</translation>
+    </message>
+    <message>
+        <source>pluriel</source>
+        <translation>複數</translation>
+    </message>
+    <message>
+        <source>possessif</source>
+        <translation>物主</translation>
+    </message>
+    <message>
+        <source>relatif</source>
+        <translation>關係</translation>
+    </message>
+    <message>
+        <source>réfléchi</source>
+        <translation>反身</translation>
+    </message>
+    <message>
+        <source>salutation / politesse</source>
+        <translation>問候 / 禮貌用語</translation>
+    </message>
+    <message>
+        <source>subordination</source>
+        <translation>從屬</translation>
+    </message>
+    <message>
+        <source>tonique</source>
+        <translation>重讀</translation>
+    </message>
+    <message>
+        <source>masculin ou féminin</source>
+        <translation>陽性或陰性</translation>
+    </message>
+    <message>
+        <source>présent 3e p.</source>
+        <translation>第三人稱</translation>
+    </message>
 </context>
 </TS>

@@ -77,13 +77,15 @@ private:
 
 void GlossLineTranslator::translate(const std::shared_ptr<TranslationModel> &model, const QString &word,
                                     const QString &lang, const QString &context,
-                                    const std::optional<QStringList> &targets)
+                                    const std::optional<QStringList> &targets,
+                                    const std::optional<QString> &reading)
 {
     // The rows live as long as some step of the translation may still ask
     // for them; they answer nothing once the bubble's model is gone.
     auto rows = std::make_shared<ModelRows>(model);
     translateWithSystem(word, lang, context,
-                        [rows]() -> TranslationRows * { return rows->alive() ? rows.get() : nullptr; }, targets);
+                        [rows]() -> TranslationRows * { return rows->alive() ? rows.get() : nullptr; }, targets,
+                        reading);
 }
 
 void GlossLineTranslator::showPending(const std::shared_ptr<TranslationModel> &model, const QString &lang,

@@ -9,7 +9,8 @@ class GlossLineTranslator : public LineTranslator
 {
 public:
     void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
-                   const QString &context, const std::optional<QStringList> &targets) override;
+                   const QString &context, const std::optional<QStringList> &targets,
+                   const std::optional<QString> &reading) override;
     void showPending(const std::shared_ptr<TranslationModel> &model, const QString &lang,
                      const std::optional<QStringList> &targets) override;
 };

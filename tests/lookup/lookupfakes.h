@@ -569,11 +569,14 @@ inline HoverResult frWord(const QString &w)
 struct FakeLineTranslator : LineTranslator
 {
     QStringList calls; // "word|lang|context|targets"
+    QStringList readings; // the reading each call translates, "-" for none
     QStringList pending; // "lang|targets"
     void translate(const std::shared_ptr<TranslationModel> &model, const QString &word, const QString &lang,
-                   const QString &context, const std::optional<QStringList> &targets) override
+                   const QString &context, const std::optional<QStringList> &targets,
+                   const std::optional<QString> &reading) override
     {
         calls << QStringList{word, lang, context, targets ? targets->join(u',') : QStringLiteral("-")}.join(u'|');
+        readings << reading.value_or(QStringLiteral("-"));
         open(model, targets);
     }
     void showPending(const std::shared_ptr<TranslationModel> &model, const QString &lang,

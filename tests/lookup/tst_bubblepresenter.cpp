@@ -758,6 +758,50 @@ private slots:
             QCOMPARE(item.label == Loc::t(QStringLiteral("Ici")), item.id == hereLine);
     }
 
+    // The lines translate the senses of the reading the row shows first:
+    // the one the word's class belongs to where it names one, else the
+    // commonest; a word of another language names none.
+    void translationLinesFollowTheReadingShown_data()
+    {
+        QTest::addColumn<HoverResult>("result");
+        QTest::addColumn<QString>("classReading"); // empty: the class names none
+        QTest::addColumn<QString>("reading");
+        const Entry grow{QStringLiteral("長"), QStringLiteral("长"), QStringLiteral("zhang3"),
+                         {QStringLiteral("chief"), QStringLiteral("to grow")}};
+        const Entry length{QStringLiteral("長"), QStringLiteral("长"), QStringLiteral("chang2"),
+                           {QStringLiteral("long"), QStringLiteral("length")}};
+        const HoverResult longHair = HoverResult::chinese(QStringLiteral("长"), {grow, length},
+                                                          QStringLiteral("她的头发很长。"));
+        QTest::addRow("the class's reading") << longHair << "chang2" << "chang2";
+        QTest::addRow("no class reading: the first") << longHair << "" << "zhang3";
+        QTest::addRow("a French word") << frWord(QStringLiteral("maison")) << "" << "-";
+    }
+    void translationLinesFollowTheReadingShown()
+    {
+        QFETCH(HoverResult, result);
+        QFETCH(QString, classReading);
+        QFETCH(QString, reading);
+        Settings::shared().uiLang.set(QStringLiteral("fr"));
+        struct Nature : WordNature
+        {
+            QString reading;
+            Answer detect(const HoverResult &) const override
+            {
+                return {QStringLiteral("adjectif"), std::nullopt,
+                        reading.isEmpty() ? std::nullopt : std::optional<QString>(reading)};
+            }
+        };
+        auto nature = std::make_shared<Nature>();
+        nature->reading = classReading;
+        auto lines = std::make_shared<FakeLineTranslator>();
+        LookupRig rig([&](LookupServices &s) {
+            s.lineTranslator = lines;
+            s.nature = nature;
+        });
+        rig.lookup->bubbles().showResult(result, false, {100, 100});
+        QCOMPARE(lines->readings, QStringList{reading});
+    }
+
     void chineseDefinitions_data()
     {
         QTest::addColumn<QString>("defLang");

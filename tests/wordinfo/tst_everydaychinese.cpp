@@ -7,7 +7,11 @@
 #include "bubblepath.h"
 #include "builtdata.h"
 #include "chineseclasstable.h"
+#include "englishfallback.h"
 #include "extras/extrastestenv.h"
+#include "glosslinetranslator.h"
+#include "sensematching.h"
+#include "shownentry.h"
 #include "translationmodel.h"
 #include "wordrowlogic.h"
 
@@ -70,6 +74,20 @@ void row(const char *word, const char *sentence, const char *nature, const char 
     QTest::addRow("%s in «%s»", word, sentence)
         << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(nature)
         << QString::fromUtf8(detail) << QString::fromUtf8(reading);
+}
+
+// The columns of a table of words and the reading the row shows first.
+void readingColumns()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("reading");
+}
+
+void readingRow(const char *word, const char *sentence, const char *reading)
+{
+    QTest::addRow("%s in «%s»", word, sentence)
+        << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(reading);
 }
 
 // Sentences a learner meets in a first month, cut in the words a reader
@@ -588,13 +606,8 @@ private slots:
     // the word it stands in says otherwise.
     void readings_data()
     {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("sentence");
-        QTest::addColumn<QString>("reading");
-        const auto add = [](const char *word, const char *sentence, const char *reading) {
-            QTest::addRow("%s in «%s»", word, sentence)
-                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(reading);
-        };
+        readingColumns();
+        const auto add = readingRow;
         // The dictionary lists a rare reading of these first.
         add("说", "他说中文。", "shuo1");
         add("听", "我听音乐。", "ting1");
@@ -619,6 +632,9 @@ private slots:
         // A classifier after a numeral: the reading that counts.
         add("行", "他在这一行工作了十年。", "hang2");
         add("行", "黑板上写了两行字。", "hang2");
+        // Counted with no classifier: the reading of the thing counted.
+        add("觉", "我睡了一觉。", "jiao4");
+        add("觉", "下午我想睡一觉。", "jiao4");
         // The class still decides.
         add("吗", "你去吗？", "ma5");
         add("只", "我有一只猫。", "zhi1");
@@ -641,6 +657,68 @@ private slots:
         const auto [shown, first, seen] = restOn(sentence, word);
         QVERIFY2(shown.lang() == u"zh" && shown.headword() == word, qPrintable(seen));
         QCOMPARE(first, reading);
+    }
+
+    // The bubble's translation lines, the French one ("Ici") and the
+    // English one, with neither a translation server nor an AI: the glosses
+    // of the reading the row shows first, never another reading's, since
+    // the line is what keeping the word stores as its translation.
+    void linesOfTheReadingShown_data()
+    {
+        readingColumns();
+        const auto add = readingRow;
+        add("长", "我的头发很长。", "chang2");
+        add("长", "这条河很长。", "chang2");
+        add("行", "这里有一行字。", "hang2");
+        add("行", "请写三行。", "hang2");
+        add("还", "明天我要还书。", "huan2");
+        add("还", "你什么时候还我钱？", "huan2");
+        add("得", "我得走了。", "dei3");
+        add("重", "这个箱子很重。", "zhong4");
+        add("少", "今天的人很少。", "shao3");
+        // The commonest reading, where nothing chooses another.
+        add("还", "我还没吃。", "hai2");
+        add("行", "这样行吗？", "xing2");
+    }
+    void linesOfTheReadingShown()
+    {
+        // The row shows the reading named first.
+        readings();
+        if (QTest::currentTestFailed())
+            return;
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        const auto [shown, first, seen] = restOn(sentence, word);
+        const EntryList &entries = shown.result->entries;
+        // The model as the presenter has it when it asks for the lines.
+        const auto model = TranslationModel::create();
+        model->context = shown.result->context;
+        model->headword = word;
+        model->natureReading = shown.reading;
+        const std::optional<QString> asked = WordRowLogic::firstReading(word, entries, model.get());
+        QVERIFY2(asked == std::optional(first), qPrintable(seen));
+        const std::optional<ShownEntry::Shown> senses = ShownEntry::of(word, entries, asked);
+        QVERIFY(senses);
+        GlossLineTranslator().translate(model, word, QStringLiteral("zh-Hans"), sentence,
+                                        QStringList{QStringLiteral("fr"), QStringLiteral("en")}, asked);
+        const auto settled = [&model] {
+            for (const TranslationModel::Item &item : model->items())
+                if (item.text == QStringLiteral("…"))
+                    return false;
+            return model->items().size() == 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        const QString glosses = senses->glosses.join(QStringLiteral(" ; "));
+        for (const TranslationModel::Item &item : model->items()) {
+            TranslationModel::Item plain = item;
+            plain.candidates = {};
+            for (const QString &c : item.candidates)
+                plain.candidates << EnglishFallback::unmarked(c);
+            const std::optional<QString> key = SenseMatching::glossKey(plain);
+            QVERIFY2(key && SenseMatching::matches(glosses, *key),
+                     qPrintable(item.id + QStringLiteral(": ") + item.text + QStringLiteral(" ∉ ") + *asked
+                                + QStringLiteral(" ") + glosses));
+        }
     }
 };
 

@@ -379,6 +379,59 @@ private slots:
         QVERIFY2(r->html->mid(label + 6).startsWith(firstGroup + QStringLiteral("</i>")), qPrintable(r->html->left(300)));
     }
 
+    // A sentence's first word, capitalised by the sentence alone: read,
+    // shown and kept in its dictionary case, its class and the senses that
+    // lead agreeing (English: the group of its class first); a name's own
+    // capital stays.
+    void sentenceCapital_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");     // as written
+        QTest::addColumn<QString>("headword"); // as the bubble shows and keeps it; "" unchecked
+        QTest::addColumn<QString>("nature");
+        QTest::addColumn<QString>("firstGroup"); // English: the senses' first class; "" unchecked
+        QTest::addRow("Mark") << "en" << "Mark your answers." << "Mark" << "mark" << "verbe" << "verb";
+        QTest::addRow("Watch") << "en" << "Watch the road." << "Watch" << "watch" << "verbe" << "verb";
+        QTest::addRow("Check") << "en" << "Check your spelling." << "Check" << "check" << "verbe" << "verb";
+        QTest::addRow("Rain") << "en" << "Rain fell all night." << "Rain" << "rain" << "nom" << "noun";
+        QTest::addRow("Rose") << "fr" << "Rose est une couleur." << "Rose" << "rose" << "" << "";
+        QTest::addRow("Pierre") << "fr" << "Pierre après pierre, il bâtit un mur." << "Pierre" << "pierre" << ""
+                                << "";
+        QTest::addRow("Maison") << "fr" << "Maison à vendre." << "Maison" << "maison" << "nom" << "";
+        QTest::addRow("a name inside the sentence")
+            << "en" << "I met Mark yesterday." << "Mark" << "Mark" << "" << "";
+        QTest::addRow("a month keeps its class") << "en" << "March is a cold month." << "March" << "" << "nom"
+                                                 << "noun";
+        QTest::addRow("a name no dictionary lists lower-case")
+            << "fr" << "Marseille est au sud." << "Marseille" << "Marseille" << "" << "";
+    }
+    void sentenceCapital()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        QFETCH(QString, headword);
+        QFETCH(QString, nature);
+        QFETCH(QString, firstGroup);
+        const auto before = SystemDictionaries::installed();
+        SystemDictionaries::install(std::make_shared<DictdDictionaries>());
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(lang));
+        SystemDictionaries::install(before);
+        QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
+        if (!headword.isEmpty())
+            QCOMPARE(shown.headword(), headword);
+        if (!nature.isEmpty())
+            QVERIFY2(shown.nature == std::optional(nature), qPrintable(shown.describe()));
+        if (!firstGroup.isEmpty()) {
+            QVERIFY2(shown.result->html, qPrintable(shown.describe()));
+            const QString &html = *shown.result->html;
+            const qsizetype label = html.indexOf(QStringLiteral("<p><i>"));
+            QVERIFY2(label >= 0 && html.mid(label + 6).startsWith(firstGroup + QStringLiteral("</i>")),
+                     qPrintable(html.left(300)));
+        }
+    }
+
     void french_data()
     {
         natureColumns();

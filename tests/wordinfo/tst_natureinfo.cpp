@@ -280,6 +280,46 @@ private slots:
         QCOMPARE(got.detail, detail == u"-" ? std::nullopt : std::optional<QString>(detail));
     }
 
+    // A French noun's gender and number, an English verb's form: in the
+    // reader's language, whatever the interface (the note comes from the
+    // word lists in that interface's words).
+    void labelsInTheReadersLanguage_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("noteKey");
+        QTest::addColumn<QString>("lemma"); // "word=lemma", or empty
+        QTest::addColumn<QString>("detail");
+        QTest::addRow("ru, feminine") << "ru" << "maison" << "" << "fr" << "nom féminin" << "" << "женский род";
+        QTest::addRow("ru, masculine plural")
+            << "ru" << "arbres" << "Les arbres." << "fr" << "nom masculin" << "arbres=arbre" << "мужской род, мн. ч.";
+        QTest::addRow("pl, masculine") << "pl" << "jardin" << "" << "fr" << "nom masculin" << "" << "męski";
+        QTest::addRow("th, feminine") << "th" << "table" << "" << "fr" << "nom féminin" << "" << "เพศหญิง";
+        QTest::addRow("ru, English plural")
+            << "ru" << "houses" << "The houses." << "en" << "nom" << "houses=house" << "множественное число";
+        QTest::addRow("zh, feminine plural")
+            << "zh" << "fleurs" << "Les fleurs." << "fr" << "nom féminin" << "fleurs=fleur" << "阴性复数";
+        QTest::addRow("en, masculine") << "en" << "jardin" << "" << "fr" << "nom masculin" << "" << "masculine";
+        QTest::addRow("fr, feminine") << "fr" << "maison" << "" << "fr" << "nom féminin" << "" << "féminin";
+    }
+    void labelsInTheReadersLanguage()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, lang);
+        QFETCH(QString, noteKey);
+        QFETCH(QString, lemma);
+        QFETCH(QString, detail);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), ui);
+        const FakeWorld w = world(noteKey, {}, {}, lemma);
+        const NatureInfo::Nature got = NatureInfo::detect(word, sentence, lang, w.sources());
+        QCOMPARE(got.nature, std::optional(Loc::t(QStringLiteral("nom"))));
+        QCOMPARE(got.detail, std::optional(detail));
+    }
+
     // "n. m. et f.": a noun of both genders, read as the grammar note reads it.
     void bothGenders()
     {

@@ -37,7 +37,7 @@ private slots:
         int resizes = 0;
         model->onResize = [&resizes] { ++resizes; };
         GlossLineTranslator().translate(model, QStringLiteral("manger"), QStringLiteral("fr"),
-                                        QStringLiteral("Il veut manger une pomme."), QStringList{"en"});
+                                        QStringLiteral("Il veut manger une pomme."), QStringList{"en"}, std::nullopt);
         QCOMPARE(model->items().size(), 1);
         QCOMPARE(model->items().first().id, QStringLiteral("en"));
         QCOMPARE(model->items().first().text, QStringLiteral("…"));
@@ -64,7 +64,7 @@ private slots:
         // A word translated now reaches the server alone.
         const auto next = TranslationModel::create();
         GlossLineTranslator().translate(next, QStringLiteral("boire"), QStringLiteral("fr"),
-                                        QStringLiteral("Elle boit."), QStringList{"en"});
+                                        QStringLiteral("Elle boit."), QStringList{"en"}, std::nullopt);
         QTRY_VERIFY_WITH_TIMEOUT(next->items().first().text != QStringLiteral("…"), 30000);
         QCOMPARE(model->items().first().text, QStringLiteral("…"));
         for (const auto &r : server.translations().mid(before))
@@ -79,13 +79,13 @@ private slots:
             const auto model = TranslationModel::create();
             gone = model;
             GlossLineTranslator().translate(model, QStringLiteral("manger"), QStringLiteral("fr"),
-                                            QStringLiteral("Il veut manger une pomme."), QStringList{"en"});
+                                            QStringLiteral("Il veut manger une pomme."), QStringList{"en"}, std::nullopt);
         }
         QVERIFY(gone.expired());
         // Its jobs are dropped before they go out; the next bubble's do.
         const auto next = TranslationModel::create();
         GlossLineTranslator().translate(next, QStringLiteral("boire"), QStringLiteral("fr"),
-                                        QStringLiteral("Elle boit."), QStringList{"en"});
+                                        QStringLiteral("Elle boit."), QStringList{"en"}, std::nullopt);
         QTRY_VERIFY_WITH_TIMEOUT(!server.translations().isEmpty(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(next->items().first().text != QStringLiteral("…"), 30000);
         for (const auto &r : server.translations())
