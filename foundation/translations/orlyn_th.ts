@@ -4683,8 +4683,8 @@
         <translation>รูปภาพ</translation>
     </message>
     <message>
-        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
-        <translation>ติดตั้งพจนานุกรม dictd ของภาษาที่คุณเรียน (แพ็กเกจ dict-freedict-…) แล้ว Orlyn จะหาเจอเอง</translation>
+        <source>Anglais : installe dict-wn ou dict-gcide, Orlyn le trouve tout seul. Français : Debian n'a pas de dictionnaire dictd du français seul ; installe dict-freedict-fra-eng et choisis-le dans la page Français.</source>
+        <translation>ภาษาอังกฤษ: ติดตั้ง dict-wn หรือ dict-gcide แล้ว Orlyn จะหาเจอเอง ภาษาฝรั่งเศส: Debian ไม่มีพจนานุกรม dictd ภาษาฝรั่งเศสล้วน ติดตั้ง dict-freedict-fra-eng แล้วเลือกในหน้าภาษาฝรั่งเศส</translation>
     </message>
     <message>
         <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
@@ -4877,6 +4877,10 @@
     <message>
         <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
         <translation>วันนี้ต้องทบทวน %d ประโยค — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
+    </message>
+    <message>
+        <source>polonais</source>
+        <translation>โปแลนด์</translation>
     </message>
 </context>
 </TS>
