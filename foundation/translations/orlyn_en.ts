@@ -4882,5 +4882,9 @@
         <source>polonais</source>
         <translation>Polish</translation>
     </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>seen-words</translation>
+    </message>
 </context>
 </TS>

@@ -4882,5 +4882,9 @@
         <source>polonais</source>
         <translation>polski</translation>
     </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>widziane-słowa</translation>
+    </message>
 </context>
 </TS>

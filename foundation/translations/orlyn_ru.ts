@@ -4882,5 +4882,9 @@
         <source>polonais</source>
         <translation>польский</translation>
     </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>просмотренные-слова</translation>
+    </message>
 </context>
 </TS>

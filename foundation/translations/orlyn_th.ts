@@ -4882,5 +4882,9 @@
         <source>polonais</source>
         <translation>โปแลนด์</translation>
     </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>คำที่เห็นแล้ว</translation>
+    </message>
 </context>
 </TS>

@@ -4882,5 +4882,9 @@
         <source>polonais</source>
         <translation>波兰语</translation>
     </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>见过的词</translation>
+    </message>
 </context>
 </TS>

@@ -4882,5 +4882,9 @@
         <source>polonais</source>
         <translation>波蘭語</translation>
     </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>見過的詞</translation>
+    </message>
 </context>
 </TS>
