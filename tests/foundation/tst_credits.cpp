@@ -110,9 +110,14 @@ private slots:
         const qsizetype from = text.indexOf(begin);
         const qsizetype to = text.indexOf(end);
         QVERIFY2(from >= 0 && to > from, "the README has no credits table");
-        const QString table = text.mid(from + begin.size(), to - from - begin.size());
-        QVERIFY2(table == Credits::markdownTable(),
-                 qPrintable(QStringLiteral("the README's credits table should read:\n") + Credits::markdownTable()));
+        // The first line that differs is named: a whole table is too long
+        // for a failure's message.
+        const QStringList shown = text.mid(from + begin.size(), to - from - begin.size()).split(u'\n');
+        const QStringList wanted = Credits::markdownTable().split(u'\n');
+        for (qsizetype i = 0; i < std::max(shown.size(), wanted.size()); ++i)
+            QVERIFY2(shown.value(i) == wanted.value(i),
+                     qPrintable(QStringLiteral("the README's credits table, line %1, should read: ").arg(i + 1)
+                                + wanted.value(i)));
     }
 };
 
