@@ -30,10 +30,13 @@ UserDefaults &defaults()
     return *Platform::get().defaults;
 }
 
-void registerAgain()
+// Registers the keys anew, then tells the views that list them (the General
+// tab's shortcuts) that a hot key's preference changed.
+void registerAgain(const QString &key)
 {
     if (AppDelegate *d = AppDelegate::shared(); d && d->hooks().registerHotKeys)
         d->hooks().registerHotKeys();
+    emit Settings::shared().fieldChanged(key);
 }
 
 void showShortcuts()
@@ -109,7 +112,7 @@ void HotKeyPrefs::setLetter(HotKey id, const QString &letter)
         defaults().remove(letterKey(id));
     else
         defaults().setString(letterKey(id), letter);
-    registerAgain();
+    registerAgain(letterKey(id));
 }
 
 bool HotKeyPrefs::isOn(HotKey id)
@@ -120,7 +123,12 @@ bool HotKeyPrefs::isOn(HotKey id)
 void HotKeyPrefs::setOn(HotKey id, bool on)
 {
     defaults().setBool(offKey(id), !on);
-    registerAgain();
+    registerAgain(offKey(id));
+}
+
+bool HotKeyPrefs::isPreference(const QString &key)
+{
+    return key.startsWith(QLatin1String("hk."));
 }
 
 QString HotKeyPrefs::prefix()
@@ -196,7 +204,7 @@ void HotKeyPrefs::noteConflict()
         } else if (answer == 1) {
             for (HotKey id : ids)
                 defaults().setBool(offKey(id), true);
-            registerAgain();
+            registerAgain(ids.isEmpty() ? QString() : offKey(ids.first()));
             QString toast = Loc::t(QStringLiteral("Raccourci désactivé — ⌥K pour le réactiver"));
             toast.replace(QStringLiteral("⌥K"), shortcutsLabelOr(QStringLiteral("Réglages → Général → Raccourcis")));
             Platform::get().toasts->show(toast, AppDelegate::kToastSeconds);

@@ -36,6 +36,9 @@ public:
     static void setLetter(HotKey id, const QString &letter);
     static bool isOn(HotKey id);
     static void setOn(HotKey id, bool on);
+    // Whether a key `Settings::fieldChanged` tells of is a hot key's letter
+    // or switch: setLetter and setOn tell of theirs there.
+    static bool isPreference(const QString &key);
 
     // "Ctrl+Alt+D"; empty when switched off. Names the key actually
     // registered when it differs from the preferred letter.

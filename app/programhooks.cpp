@@ -381,8 +381,17 @@ ShellHooks programHooks()
     // summaries and pictures; the exchange rates 20 s after launch.
     ExtrasServices::install(ExtrasServices::fromPreferences(*Platform::get().defaults));
     // The settings show each outside service at the address its requests use.
-    OnlineServices::setAddressReader(OnlineService::Encyclopedia,
-                                     [] { return ExtrasServices::get()->encyclopediaTemplate; });
+    // A word's summary comes from its own language's edition: those of the
+    // languages read are shown.
+    OnlineServices::setAddressReader(OnlineService::Encyclopedia, [] {
+        const Snapshot on = Settings::shared().snapshot(false);
+        QStringList langs;
+        for (const auto &[code, read] : {std::pair{"zh", on.zh}, {"fr", on.fr}, {"en", on.en}, {"ja", on.ja},
+                                         {"ru", on.ru}, {"th", on.th}, {"pl", on.pl}})
+            if (read)
+                langs << QString::fromLatin1(code);
+        return ExtrasServices::get()->editionsAsked(langs, Loc::lang());
+    });
     OnlineServices::setAddressReader(OnlineService::Geocoder, [] { return ExtrasServices::get()->geocoderBase; });
     OnlineServices::setAddressReader(OnlineService::MapTiles, [] { return ExtrasServices::get()->tileTemplate; });
     // The summaries come in the interface language: its edition is shown.

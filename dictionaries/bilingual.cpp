@@ -99,7 +99,7 @@ Bilingual::Result Bilingual::lookup(const QString &word, const QString &language
             return {};
         for (qsizetype i = 0; i < entry->senses.size() && i < 5; ++i)
             result.lines << senseLine(entry->senses[i], Glosses::FullWidthCommas);
-        result.label = QStringLiteral("ECDICT");
+        result.label = QStringLiteral("CC-CEDICT");
     } else if (language == u"fr") {
         EntryList hits = CFDict::shared().lookupFrench(word);
         if (hits.isEmpty() && dictionaryForm && dictionaryForm->toLower() != word.toLower())

@@ -12,9 +12,9 @@ class WikiDict;
 const QHash<QString, QString> &posFrench();
 
 // Chinese equivalents of an English or French word for a reader who reads
-// definitions in Chinese, from the English-Chinese list ("ECDICT"), the
-// French-Chinese dictionary ("CFDICT") and the French-Chinese list
-// ("Wiktionnaire"). No state of its own; any thread.
+// definitions in Chinese, from the English-Chinese list (CC-CEDICT turned
+// round, "CC-CEDICT"), the French-Chinese dictionary ("CFDICT") and the
+// French-Chinese list ("Wiktionnaire"). No state of its own; any thread.
 class Bilingual
 {
 public:

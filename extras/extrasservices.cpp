@@ -4,6 +4,7 @@
 #include "platform.h"
 #include "serverclient.h"
 #include "userdefaults.h"
+#include "wikiclient.h"
 
 #include <QMutex>
 #include <QRegularExpression>
@@ -100,6 +101,18 @@ QString ExtrasServices::editionBase(const QString &edition) const
     QString base = encyclopediaTemplate;
     base.replace(QStringLiteral("{edition}"), edition);
     return base;
+}
+
+QString ExtrasServices::editionsAsked(const QStringList &langs, const QString &fallbackLang) const
+{
+    QStringList bases;
+    for (const QString &lang : langs.isEmpty() ? QStringList{fallbackLang} : langs) {
+        // "zh-Hant" reads the Chinese edition.
+        const QString base = editionBase(WikiClient::edition(lang.section(u'-', 0, 0)));
+        if (!bases.contains(base))
+            bases << base;
+    }
+    return bases.join(QStringLiteral(", "));
 }
 
 bool ExtrasServices::isEncyclopediaAddress(const QUrl &url) const

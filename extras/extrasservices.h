@@ -74,6 +74,10 @@ struct ExtrasServices
     QStringList productBases() const;
     // The edition's base address, no trailing "/".
     QString editionBase(const QString &edition) const;
+    // The addresses the encyclopedia is asked at for the words of `langs`
+    // (each edition once, in their order, ", " between them), or at
+    // `fallbackLang`'s edition when `langs` is empty: what the settings show.
+    QString editionsAsked(const QStringList &langs, const QString &fallbackLang) const;
     // Whether an address read from a summary ("thumbnail.source", the page)
     // is on the encyclopedia's own hosts: an edition or the media host.
     bool isEncyclopediaAddress(const QUrl &url) const;

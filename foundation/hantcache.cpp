@@ -1,7 +1,5 @@
 #include "hantcache.h"
 
-#include "loc.h"
-
 #include <QHash>
 #include <QMutex>
 
@@ -71,11 +69,6 @@ QString HantCache::convert(const QString &text)
 QString HantCache::toSimplified(const QString &text)
 {
     return converted(simplified(), text);
-}
-
-QString HantCache::inInterfaceScript(const QString &text)
-{
-    return Loc::isTraditional() ? toTraditional(text) : toSimplified(text);
 }
 
 void HantCache::resetForTesting()

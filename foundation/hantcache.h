@@ -21,8 +21,6 @@ public:
     static QString convert(const QString &simplified);
     static QString toTraditional(const QString &simplified) { return convert(simplified); }
     static QString toSimplified(const QString &traditional);
-    // A Chinese text in the script the interface writes.
-    static QString inInterfaceScript(const QString &text);
 
     // For tests: forget the memos and the converters.
     static void resetForTesting();

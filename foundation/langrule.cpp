@@ -85,8 +85,13 @@ std::optional<QString> LangRule::targetLang(const QString &textLang)
 QString LangRule::shownTranslation(const QString &key, const QString &text)
 {
     // Word lists give some Chinese words in traditional forms under either
-    // script (teacher: 師): shown in the script the interface writes.
-    return key.startsWith(QLatin1String("zh")) ? HantCache::inInterfaceScript(text) : text;
+    // script (teacher: 師): shown in the reader's script, the one the
+    // interface writes or the one chosen for reading Chinese, wherever
+    // they are shown or written.
+    if (!key.startsWith(QLatin1String("zh")))
+        return text;
+    return Settings::shared().chineseScript() == u"zh-Hant" ? HantCache::toTraditional(text)
+                                                            : HantCache::toSimplified(text);
 }
 
 QString LangRule::pickTranslation(const QHash<QString, QString> &d, const QString &fallback)

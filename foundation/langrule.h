@@ -28,8 +28,8 @@ public:
     // The first non-empty text of `translations` (code -> text) in the order
     // of preference, else `fallback`.
     static QString pickTranslation(const QHash<QString, QString> &translations, const QString &fallback);
-    // A translation kept under `key` as it is shown: a Chinese one in the
-    // interface's script, any other as it is.
+    // A translation kept under `key` as it is shown and exported: a Chinese
+    // one in the reader's script (`Settings::chineseScript`), any other as it is.
     static QString shownTranslation(const QString &key, const QString &text);
     static QString summaryText();
 };

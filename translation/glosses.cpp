@@ -6,34 +6,11 @@
 #include "thaidict.h"
 #include "wikidict.h"
 
-#include <unicode/regex.h>
-#include <unicode/unistr.h>
-
 #include <QSet>
 
 namespace Glosses {
 
 namespace {
-
-QString withoutParentheses(const QString &piece)
-{
-    // "\([^)]*\)" through ICU, as every pattern of the gloss functions.
-    static const icu::UnicodeString pattern(u"\\([^)]*\\)");
-    UErrorCode status = U_ZERO_ERROR;
-    UParseError parse{};
-    thread_local std::unique_ptr<icu::RegexPattern> re(icu::RegexPattern::compile(pattern, 0, parse, status));
-    if (!re)
-        return piece;
-    status = U_ZERO_ERROR;
-    const icu::UnicodeString input(reinterpret_cast<const UChar *>(piece.utf16()), int32_t(piece.size()));
-    std::unique_ptr<icu::RegexMatcher> m(re->matcher(input, status));
-    if (U_FAILURE(status) || !m)
-        return piece;
-    const icu::UnicodeString out = m->replaceAll(icu::UnicodeString(), status);
-    if (U_FAILURE(status))
-        return piece;
-    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
-}
 
 QStringList sensesGlosses(const auto &senses)
 {
@@ -47,13 +24,8 @@ QStringList rawGlosses(const QString &word, const QString &baseForm, const QStri
                        const std::optional<QString> &chineseHint, const std::optional<QString> &chineseReading)
 {
     const bool toChinese = target.startsWith(QLatin1String("zh"));
-    if (source == QLatin1String("en") && toChinese) {
-        WikiDict &d = Bilingual::enZh();
-        std::optional<WikiDict::Entry> e = d.lookup(word.toLower());
-        if (!e)
-            e = d.lookup(baseForm.toLower());
-        return e ? sensesGlosses(e->senses) : QStringList{};
-    }
+    if (source == QLatin1String("en") && toChinese)
+        return englishChinese(word, baseForm);
     if (source == QLatin1String("fr") && toChinese) {
         EntryList entries = CFDict::shared().lookupFrench(baseForm);
         if (entries.isEmpty())
@@ -112,22 +84,45 @@ QStringList rawGlosses(const QString &word, const QString &baseForm, const QStri
 
 } // namespace
 
+QStringList englishChinese(const QString &word, const QString &baseForm)
+{
+    WikiDict &d = Bilingual::enZh();
+    std::optional<WikiDict::Entry> e = d.lookup(word.toLower());
+    if (!e)
+        e = d.lookup(baseForm.toLower());
+    return e ? sensesGlosses(e->senses) : QStringList{};
+}
+
 QStringList splitGlosses(const QString &glosses)
 {
+    // A remark in brackets is no gloss of its own, however many commas it
+    // holds ("water (esp. cool, fresh water, e.g. drinking water)"), and
+    // brackets nest ("dog (Canis (lupus) familiaris)").
     static const QString separators = QStringLiteral(";,\uFF0C\uFF1B\u3001/");
+    static const QString opening = QStringLiteral("([\uFF08");
+    static const QString closing = QStringLiteral(")]\uFF09");
     QStringList out;
     QString piece;
+    int depth = 0;
     auto flush = [&] {
-        const QString p = TextEdges::trimBlanks(withoutParentheses(piece));
+        const QString p = TextEdges::trimBlanks(piece.simplified());
         if (!p.isEmpty() && p.size() < 25)
             out << p;
         piece.clear();
     };
     for (const QChar c : glosses) {
-        if (separators.contains(c))
+        if (opening.contains(c)) {
+            ++depth;
+            piece += u' ';
+        } else if (closing.contains(c)) {
+            depth = std::max(0, depth - 1); // a stray closing bracket is dropped
+        } else if (depth > 0) {
+            continue;
+        } else if (separators.contains(c)) {
             flush();
-        else
+        } else {
             piece += c;
+        }
     }
     flush();
     return out;

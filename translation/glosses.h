@@ -13,12 +13,18 @@ namespace Glosses {
 // Hints for a French pronoun: the English list and the Chinese list.
 using PronounHints = std::pair<QStringList, QStringList>;
 
-// Pieces between ";", ",", "，", "；", "、" and "/", without parenthesised
-// parts, trimmed of blanks; only pieces of 1 to 24 characters.
+// Pieces between ";", ",", "，", "；", "、" and "/" outside brackets, without
+// the bracketed parts ("()", "[]", "（）", nested or not), blanks trimmed and
+// runs of them made one; only pieces of 1 to 24 characters. The one place a
+// gloss text is cut into the bubble's chips.
 QStringList splitGlosses(const QString &glosses);
 
 // The definition up to its first ";", "/" or "(", trimmed of blanks.
 QString shortGloss(const QString &definition);
+
+// An English word's Chinese equivalents (simplified), from the English-Chinese
+// list alone, commonest first: the word, else its dictionary form.
+QStringList englishChinese(const QString &word, const QString &baseForm);
 
 // The word's glosses in the target language, at most 3 except for pronoun
 // hints, which come back as they are. A Chinese word's are those of

@@ -91,6 +91,8 @@ public:
             publish({*term});
         glosses = Glosses::wikiGlosses(in->word, in->base, in->lang, target, in->hints, in->chineseHint,
                                        in->chineseReading);
+        if (in->lang == QLatin1String("en"))
+            glosses = inTargetScript(glosses);
         if (!glosses.isEmpty() && !term)
             publish(glosses);
         const int wordLength = Graphemes::count(in->word);
@@ -194,8 +196,12 @@ private:
             auto candidates = [self, simplified, withExtra](const QString &english) {
                 GlossCandidates::glossCandidatesOffMain(*self->in->dict, english, 3, simplified, withExtra);
             };
+            // An English word's Chinese comes from the English-Chinese list
+            // alone, ranked by use: the reverse search of the whole dictionary
+            // ranks an archaic character that glosses the word first (宗
+            // "school") before the everyday word.
             if (in->lang == QLatin1String("en"))
-                candidates(in->base);
+                withExtra(inTargetScript(Glosses::englishChinese(in->word, in->base)));
             else
                 ask(in->base, in->lang, QStringLiteral("en"), [withExtra, candidates](MaybeText pivot) {
                     if (pivot)
@@ -248,6 +254,16 @@ private:
             return false;
         publish({target.startsWith(QLatin1String("zh")) ? in->word : QStringLiteral("etc.")});
         return true;
+    }
+
+    // The English-Chinese list writes simplified characters: a traditional
+    // row shows them in its script.
+    QStringList inTargetScript(QStringList list) const
+    {
+        if (target == QLatin1String("zh-Hant"))
+            for (QString &x : list)
+                x = in->dict->convertScript(x, CEDict::Script::Traditional);
+        return list;
     }
 
     bool row() const

@@ -4,6 +4,7 @@
 #include "durablefile.h"
 #include "englishfallback.h"
 #include "exportdesktop.h"
+#include "langrule.h"
 #include "loc.h"
 #include "platform.h"
 #include "refdate.h"
@@ -61,7 +62,24 @@ QString translationCell(const SavedWord &w, const QString &key)
                 return EnglishFallback::unmarked(it.value());
         return {};
     }
-    return EnglishFallback::holdsMarked(text) ? QString() : text;
+    return EnglishFallback::holdsMarked(text) ? QString() : LangRule::shownTranslation(key, text);
+}
+
+// The reading column's heading: pinyin is a Chinese word's reading only.
+QString readingLabel(const QList<SavedWord> &words)
+{
+    const bool chinese = !words.isEmpty() && std::all_of(words.begin(), words.end(), [](const SavedWord &w) {
+        return w.lang.startsWith(QLatin1String("zh"));
+    });
+    return chinese ? QStringLiteral("Pinyin") : QStringLiteral("Prononciation");
+}
+
+// A file's name in the interface language: "Orlyn-English-2026-05-01.csv".
+QString fileName(const QString &name, const QString &stamp, const QString &ext)
+{
+    QString shown = Loc::t(name);
+    shown.replace(u'/', u'-');
+    return QStringLiteral("Orlyn-") + shown + u'-' + stamp + u'.' + ext;
 }
 
 } // namespace
@@ -71,7 +89,7 @@ const QList<WordStore::Column> &WordStore::exportColumns()
     static const QList<Column> columns{
         {QStringLiteral("word"), QStringLiteral("Mot")},
         {QStringLiteral("lang"), QStringLiteral("Langue")},
-        {QStringLiteral("pinyin"), QStringLiteral("Pinyin")},
+        {QStringLiteral("pinyin"), QStringLiteral("Prononciation")},
         {QStringLiteral("simp"), QStringLiteral("Simplifié")},
         {QStringLiteral("trad"), QStringLiteral("Traditionnel")},
         {QStringLiteral("definition"), QStringLiteral("Définition")},
@@ -158,6 +176,8 @@ QString WordStore::exportText(const QList<SavedWord> &words, const QStringList &
             for (const Column &c : exportColumns())
                 if (c.key == key)
                     label = c.label;
+            if (key == QLatin1String("pinyin"))
+                label = readingLabel(words);
             header << csvCell(Loc::t(label));
         }
         rows << header.join(sep);
@@ -204,12 +224,12 @@ WordStore::ExportResult WordStore::exportWords(const QList<SavedWord> &words, co
                     some << w;
             if (some.isEmpty())
                 continue;
-            write(QDir(folder).filePath(QStringLiteral("Orlyn-") + name + u'-' + stamp + u'.' + ext),
+            write(QDir(folder).filePath(fileName(name, stamp, ext)),
                   fileBytes(some, columns, anki));
         }
     } else {
         const QString filter = anki ? QStringLiteral("Anki (*.txt)") : QStringLiteral("CSV (*.csv)");
-        const QString path = desktop.chooseSaveFile(QStringLiteral("Orlyn-mots-") + stamp + u'.' + ext, filter);
+        const QString path = desktop.chooseSaveFile(fileName(QStringLiteral("Mots"), stamp, ext), filter);
         if (path.isEmpty()) {
             result.cancelled = true;
             return result;

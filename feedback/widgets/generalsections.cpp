@@ -36,14 +36,21 @@ QVBoxLayout *columnOf(QWidget *w)
     return column;
 }
 
+// Runs `follow` now and after every change of a key `follows` accepts, while `owner` lives.
+void followKeysWhere(QWidget *owner, std::function<bool(const QString &)> follows, std::function<void()> follow)
+{
+    follow();
+    QObject::connect(&Settings::shared(), &Settings::fieldChanged, owner,
+                     [follows = std::move(follows), follow](const QString &key) {
+                         if (follows(key))
+                             follow();
+                     });
+}
+
 // Runs `follow` now and after every change of one of `keys`, while `owner` lives.
 void followKeys(QWidget *owner, const QStringList &keys, std::function<void()> follow)
 {
-    follow();
-    QObject::connect(&Settings::shared(), &Settings::fieldChanged, owner, [keys, follow](const QString &key) {
-        if (keys.contains(key))
-            follow();
-    });
+    followKeysWhere(owner, [keys](const QString &key) { return keys.contains(key); }, std::move(follow));
 }
 
 QCheckBox *boolSwitch(Setting<bool> &field, const QString &text, QWidget *parent)
@@ -358,7 +365,8 @@ QWidget *shortcuts(const GeneralTabServices &services, QWidget *parent)
     QVBoxLayout *column = columnOf(w);
     auto *list = new QLabel(w);
     list->setObjectName(QStringLiteral("shortcutList"));
-    followKeys(list, {QStringLiteral("toggleKey")}, [list] {
+    const auto listed = [](const QString &key) { return key == u"toggleKey" || HotKeyPrefs::isPreference(key); };
+    followKeysWhere(list, listed, [list] {
         QStringList lines;
         for (const HotKeyPrefs::Def &d : HotKeyPrefs::all())
             if (HotKeyPrefs::isOn(d.id))

@@ -4683,8 +4683,8 @@
         <translation>Images</translation>
     </message>
     <message>
-        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
-        <translation>Install the dictd dictionaries of the languages you study (dict-freedict-… packages): Orlyn finds them by itself.</translation>
+        <source>Anglais : installe dict-wn ou dict-gcide, Orlyn le trouve tout seul. Français : Debian n'a pas de dictionnaire dictd du français seul ; installe dict-freedict-fra-eng et choisis-le dans la page Français.</source>
+        <translation>English: install dict-wn or dict-gcide, Orlyn finds it by itself. French: Debian has no dictd dictionary of French alone; install dict-freedict-fra-eng and choose it on the French page.</translation>
     </message>
     <message>
         <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
@@ -4985,6 +4985,14 @@
     <message>
         <source>présent 3e p.</source>
         <translation>3rd person</translation>
+    </message>
+    <message>
+        <source>polonais</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>seen-words</translation>
     </message>
 </context>
 </TS>

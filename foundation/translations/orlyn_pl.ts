@@ -4683,8 +4683,8 @@
         <translation>Obrazy</translation>
     </message>
     <message>
-        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
-        <translation>Zainstaluj słowniki dictd języków, których się uczysz (pakiety dict-freedict-…): Orlyn sam je znajdzie.</translation>
+        <source>Anglais : installe dict-wn ou dict-gcide, Orlyn le trouve tout seul. Français : Debian n'a pas de dictionnaire dictd du français seul ; installe dict-freedict-fra-eng et choisis-le dans la page Français.</source>
+        <translation>Angielski: zainstaluj dict-wn lub dict-gcide, Orlyn sam go znajdzie. Francuski: Debian nie ma słownika dictd samego francuskiego; zainstaluj dict-freedict-fra-eng i wybierz go na stronie Francuski.</translation>
     </message>
     <message>
         <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
@@ -4985,6 +4985,14 @@
     <message>
         <source>présent 3e p.</source>
         <translation>3. osoba</translation>
+    </message>
+    <message>
+        <source>polonais</source>
+        <translation>polski</translation>
+    </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>widziane-słowa</translation>
     </message>
 </context>
 </TS>

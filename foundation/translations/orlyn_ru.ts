@@ -4683,8 +4683,8 @@
         <translation>Изображения</translation>
     </message>
     <message>
-        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
-        <translation>Установи словари dictd для языков, которые ты изучаешь (пакеты dict-freedict-…): Orlyn найдёт их сам.</translation>
+        <source>Anglais : installe dict-wn ou dict-gcide, Orlyn le trouve tout seul. Français : Debian n'a pas de dictionnaire dictd du français seul ; installe dict-freedict-fra-eng et choisis-le dans la page Français.</source>
+        <translation>Английский: установи dict-wn или dict-gcide, Orlyn найдёт его сам. Французский: в Debian нет словаря dictd только французского; установи dict-freedict-fra-eng и выбери его на странице «Французский».</translation>
     </message>
     <message>
         <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
@@ -4985,6 +4985,14 @@
     <message>
         <source>présent 3e p.</source>
         <translation>3-е лицо</translation>
+    </message>
+    <message>
+        <source>polonais</source>
+        <translation>польский</translation>
+    </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>просмотренные-слова</translation>
     </message>
 </context>
 </TS>

@@ -4683,8 +4683,8 @@
         <translation>รูปภาพ</translation>
     </message>
     <message>
-        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
-        <translation>ติดตั้งพจนานุกรม dictd ของภาษาที่คุณเรียน (แพ็กเกจ dict-freedict-…) แล้ว Orlyn จะหาเจอเอง</translation>
+        <source>Anglais : installe dict-wn ou dict-gcide, Orlyn le trouve tout seul. Français : Debian n'a pas de dictionnaire dictd du français seul ; installe dict-freedict-fra-eng et choisis-le dans la page Français.</source>
+        <translation>ภาษาอังกฤษ: ติดตั้ง dict-wn หรือ dict-gcide แล้ว Orlyn จะหาเจอเอง ภาษาฝรั่งเศส: Debian ไม่มีพจนานุกรม dictd ภาษาฝรั่งเศสล้วน ติดตั้ง dict-freedict-fra-eng แล้วเลือกในหน้าภาษาฝรั่งเศส</translation>
     </message>
     <message>
         <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
@@ -4985,6 +4985,14 @@
     <message>
         <source>présent 3e p.</source>
         <translation>บุรุษที่ 3</translation>
+    </message>
+    <message>
+        <source>polonais</source>
+        <translation>โปแลนด์</translation>
+    </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>คำที่เห็นแล้ว</translation>
     </message>
 </context>
 </TS>

@@ -4683,8 +4683,8 @@
         <translation>图片</translation>
     </message>
     <message>
-        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
-        <translation>安装你所学语言的 dictd 词典（dict-freedict-… 软件包）：Orlyn 会自己找到。</translation>
+        <source>Anglais : installe dict-wn ou dict-gcide, Orlyn le trouve tout seul. Français : Debian n'a pas de dictionnaire dictd du français seul ; installe dict-freedict-fra-eng et choisis-le dans la page Français.</source>
+        <translation>英语：安装 dict-wn 或 dict-gcide，Orlyn 会自己找到。法语：Debian 没有单独的法语 dictd 词典；请安装 dict-freedict-fra-eng，并在“法语”页中选择它。</translation>
     </message>
     <message>
         <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
@@ -4985,6 +4985,14 @@
     <message>
         <source>présent 3e p.</source>
         <translation>第三人称</translation>
+    </message>
+    <message>
+        <source>polonais</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>见过的词</translation>
     </message>
 </context>
 </TS>

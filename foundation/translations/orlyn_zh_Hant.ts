@@ -4683,8 +4683,8 @@
         <translation>圖片</translation>
     </message>
     <message>
-        <source>Installe les dictionnaires dictd des langues que tu étudies (paquets dict-freedict-…) : Orlyn les trouve tout seul.</source>
-        <translation>安裝你所學語言的 dictd 辭典（dict-freedict-… 套件）：Orlyn 會自己找到。</translation>
+        <source>Anglais : installe dict-wn ou dict-gcide, Orlyn le trouve tout seul. Français : Debian n'a pas de dictionnaire dictd du français seul ; installe dict-freedict-fra-eng et choisis-le dans la page Français.</source>
+        <translation>英語：安裝 dict-wn 或 dict-gcide，Orlyn 會自己找到。法語：Debian 沒有單獨的法語 dictd 辭典；請安裝 dict-freedict-fra-eng，並在「法語」頁中選擇它。</translation>
     </message>
     <message>
         <source>La mise à jour montre le dossier de la nouvelle version : lance son installateur, puis relance Orlyn.</source>
@@ -4985,6 +4985,14 @@
     <message>
         <source>présent 3e p.</source>
         <translation>第三人稱</translation>
+    </message>
+    <message>
+        <source>polonais</source>
+        <translation>波蘭語</translation>
+    </message>
+    <message>
+        <source>mots-vus</source>
+        <translation>見過的詞</translation>
     </message>
 </context>
 </TS>

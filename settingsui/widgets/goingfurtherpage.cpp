@@ -1,9 +1,9 @@
 #include "goingfurtherpage.h"
 
 #include "aiavailability.h"
-#include "appledict.h"
 #include "goingfurther.h"
 #include "loc.h"
+#include "settings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,11 +17,7 @@ GoingFurtherPage::GoingFurtherPage(QWidget *parent) : QWidget(parent)
     auto *box = new QGroupBox(Loc::t(QStringLiteral("Aller plus loin")), this);
     auto *rows = new QVBoxLayout(box);
     rows->setSpacing(6);
-    // The automatic choice for each language, whatever the user picked on its page.
-    QStringList found;
-    for (const QString &code : {QStringLiteral("fr"), QStringLiteral("en")})
-        if (AppleDict::dictionaryFor(QString(), code))
-            found << code;
+    const QStringList found = GoingFurther::desktopDictionaries(Settings::shared().snapshot(false).dicts);
     for (const GoingFurther::Row &r : GoingFurther::rows(found, Grammar::canUseCloudAI())) {
         auto *label = new QLabel(r.text, box);
         label->setWordWrap(true);

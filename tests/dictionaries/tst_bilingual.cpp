@@ -46,19 +46,19 @@ void BilingualTest::lookup_data()
     QTest::addColumn<QString>("label");
 
     const QStringList water{u"nom  水，开水"_qs, u"verbe  浇水"_qs};
-    QTest::addRow("English, commas made full-width") << "water" << "en" << "" << "zh-Hans" << water << "ECDICT";
-    QTest::addRow("capitalised word found lower-cased") << "Water" << "en" << "" << "zh-Hans" << water << "ECDICT";
+    QTest::addRow("English, commas made full-width") << "water" << "en" << "" << "zh-Hans" << water << "CC-CEDICT";
+    QTest::addRow("capitalised word found lower-cased") << "Water" << "en" << "" << "zh-Hans" << water << "CC-CEDICT";
     QTest::addRow("dictionary form") << "ran" << "en" << "run" << "zh-Hans"
-                                     << QStringList{u"verbe  跑，奔跑"_qs, u"nom  跑步"_qs} << "ECDICT";
+                                     << QStringList{u"verbe  跑，奔跑"_qs, u"nom  跑步"_qs} << "CC-CEDICT";
     QTest::addRow("five senses at most") << "seven" << "en" << "" << "zh-Hans"
                                          << QStringList{u"nom  义1"_qs, u"nom  义2"_qs, u"nom  义3"_qs,
                                                         u"nom  义4"_qs, u"nom  义5"_qs}
-                                         << "ECDICT";
+                                         << "CC-CEDICT";
     QTest::addRow("unknown part of speech named as written")
-        << "thing" << "en" << "" << "zh-Hans" << QStringList{u"word  东西"_qs} << "ECDICT";
+        << "thing" << "en" << "" << "zh-Hans" << QStringList{u"word  东西"_qs} << "CC-CEDICT";
     QTest::addRow("traditional target") << "water" << "en" << "" << "zh-Hant"
                                         << QStringList{u"nom  水，開水"_qs, u"verbe  浇水"_qs}
-                                        << "ECDICT";
+                                        << "CC-CEDICT";
     QTest::addRow("target en gives nothing") << "water" << "en" << "" << "en" << QStringList{} << "";
     QTest::addRow("target fr gives nothing") << "eau" << "fr" << "" << "fr" << QStringList{} << "";
     QTest::addRow("other language gives nothing") << "water" << "de" << "" << "zh-Hans" << QStringList{} << "";

@@ -83,6 +83,28 @@ private slots:
         server.clear();
     }
 
+    // The settings show the addresses asked, never the template.
+    void editionsAsked_data()
+    {
+        QTest::addColumn<QStringList>("langs");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("languages read") << QStringList{"zh", "fr"} << "en"
+                                        << "https://zh.wikipedia.org, https://fr.wikipedia.org";
+        QTest::addRow("an edition once") << QStringList{"en", "xx", "en"} << "fr" << "https://en.wikipedia.org";
+        QTest::addRow("none read: the interface's") << QStringList{} << "zh-Hant" << "https://zh.wikipedia.org";
+        QTest::addRow("none read, English interface") << QStringList{} << "en" << "https://en.wikipedia.org";
+    }
+    void editionsAsked()
+    {
+        QFETCH(QStringList, langs);
+        QFETCH(QString, fallback);
+        QFETCH(QString, shown);
+        const QString asked = ExtrasServices().editionsAsked(langs, fallback);
+        QCOMPARE(asked, shown);
+        QVERIFY(!asked.contains(u'{'));
+    }
+
     void paths_data()
     {
         QTest::addColumn<QString>("title");

@@ -1,53 +1,123 @@
+#include "builtdata.h"
 #include "credits.h"
 
-#include <QSet>
+#include <QDirIterator>
+#include <QFile>
 #include <QTest>
 #include <QUrl>
 
+// The one credits table: its rows, the files it credits, and the README's
+// table made from it.
 class CreditsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void rows()
+    // Every file the data build made, as a path under its folder: the steps'
+    // version stamps ("NAME.version", a folder's "version") and files aside (a
+    // dot before their names) left out.
+    static QStringList builtFiles()
     {
-        const QList<CreditRow> &rows = creditRows();
-        const QStringList sources{"CC-CEDICT",
-                                  "ECDICT",
-                                  "Wiktionnaire / Wiktionary (via Wiktextract / Kaikki)",
-                                  "Lexique",
-                                  "CMU Pronouncing Dictionary",
-                                  "Tatoeba (exemples)",
-                                  "GeoNames (lieux)",
-                                  "Wikimedia Commons (sons de l'API)",
-                                  "Conjugaison française : Lexique 3.83 + Wiktionnaire"};
-        QStringList actual;
-        for (const CreditRow &r : rows) {
-            actual << r.source;
+        QStringList out;
+        const QDir root(BuiltData::folder());
+        QDirIterator it(BuiltData::folder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = root.relativeFilePath(it.next());
+            if (!it.fileName().startsWith(QLatin1Char('.')) && !path.endsWith(QLatin1String(".version"))
+                && it.fileName() != u"version")
+                out << path;
+        }
+        out.sort();
+        return out;
+    }
+
+private slots:
+    void everyLineIsARow()
+    {
+        QFile file(QStringLiteral(":/credits/credits.tsv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int lines = 0;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+                ++lines;
+                QVERIFY2(line.count(QLatin1Char('\t')) == 4, qPrintable(line));
+            }
+        QCOMPARE(creditRows().size(), lines);
+        QVERIFY(lines > 0);
+        for (const CreditRow &r : creditRows()) {
             const QUrl link(r.link);
             QVERIFY2(link.isValid() && !link.isRelative() && !link.host().isEmpty(), qPrintable(r.link));
-            QVERIFY(!r.licence.isEmpty());
+            QVERIFY2(!r.files.isEmpty() && !r.source.isEmpty() && !r.licence.isEmpty(), qPrintable(r.source));
         }
-        QCOMPARE(actual, sources);
-        QStringList licences;
-        for (const CreditRow &r : rows)
-            licences << r.licence;
-        QCOMPARE(licences, (QStringList{"CC BY-SA 4.0", "MIT", "CC BY-SA 4.0", "CC BY-SA 4.0", "BSD",
-                                        "CC BY 2.0 FR", "CC BY 4.0", "CC BY-SA / domaine public", "CC BY-SA 4.0"}));
-        QCOMPARE(rows.at(3).link, rows.at(8).link);
-        // Every other row has a page of its own.
-        QSet<QString> links;
-        for (const CreditRow &r : rows)
-            links.insert(r.link);
-        QCOMPARE(links.size(), rows.size() - 1);
-        QVERIFY(!rows.at(8).source.contains(QChar(0x00A0)));
-        QVERIFY(rows.at(8).source.contains(QStringLiteral("française : ")));
-        QVERIFY(rows.at(7).source.contains(u'\''));
-        // The same list each time, whoever asks.
-        const QList<CreditRow> first = rows;
-        QCOMPARE(creditRows().size(), first.size());
-        for (int i = 0; i < first.size(); ++i)
-            QCOMPARE(creditRows().at(i).link, first.at(i).link);
+    }
+
+    void uncredited_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("uncredited");
+        QTest::addRow("the Chinese dictionary") << QStringList{"cedict.txt"} << QStringList{};
+        QTest::addRow("a sound card") << QStringList{"ipa-sounds/ipa_07.wav"} << QStringList{};
+        QTest::addRow("a file no row names") << QStringList{"en-zh.tsv", "de-dict.tsv"} << QStringList{"de-dict.tsv"};
+        QTest::addRow("a name is matched whole") << QStringList{"ru-morph.tsv.old"} << QStringList{"ru-morph.tsv.old"};
+        QTest::addRow("a pattern stays in its folder")
+            << QStringList{"ipa-sounds/extra/ipa_1.wav"} << QStringList{"ipa-sounds/extra/ipa_1.wav"};
+    }
+    void uncredited()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, uncredited);
+        QCOMPARE(Credits::uncredited(files), uncredited);
+    }
+
+    void unmatched()
+    {
+        const QStringList none = Credits::unmatched({});
+        QVERIFY(none.contains(QStringLiteral("cedict.txt")));
+        QVERIFY(!Credits::unmatched({QStringLiteral("cedict.txt")}).contains(QStringLiteral("cedict.txt")));
+        QVERIFY(!Credits::unmatched({QStringLiteral("ipa-sounds/ipa_00.wav")})
+                     .contains(QStringLiteral("ipa-sounds/ipa_*.wav")));
+    }
+
+    // What the build makes is what the credits name: a new data file without
+    // its source's row, or a row for data the build no longer makes, fails.
+    void builtDataIsCredited()
+    {
+        REQUIRE_BUILT_DATA("cedict.txt");
+        const QStringList files = builtFiles();
+        QVERIFY2(Credits::uncredited(files).isEmpty(),
+                 qPrintable(QStringLiteral("no credit row for: ") + Credits::uncredited(files).join(u' ')));
+        QVERIFY2(Credits::unmatched(files).isEmpty(),
+                 qPrintable(QStringLiteral("credited but not built: ") + Credits::unmatched(files).join(u' ')));
+    }
+
+    void languagesLine()
+    {
+        const QString line = Credits::line();
+        for (const char *part : {"CC-CEDICT (CC BY-SA 4.0)", "JMdict (CC BY-SA 3.0)", "FreeDict (GPL 2+)",
+                                 "WordNet (WordNet License)", "OpenCorpora (CC BY-SA 3.0)"})
+            QVERIFY2(line.contains(QString::fromUtf8(part)), qPrintable(line));
+        // Rows without a short name stay off the line.
+        QVERIFY2(!line.contains(QStringLiteral("jieba")), qPrintable(line));
+    }
+
+    // The README's credits table is the table itself.
+    void readmeTable()
+    {
+        QFile readme(QStringLiteral(ORLYN_TEST_DATA "/../../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const QString begin = QStringLiteral("<!-- credits: made from foundation/credits.tsv -->\n");
+        const QString end = QStringLiteral("<!-- end of credits -->");
+        const qsizetype from = text.indexOf(begin);
+        const qsizetype to = text.indexOf(end);
+        QVERIFY2(from >= 0 && to > from, "the README has no credits table");
+        // The first line that differs is named: a whole table is too long
+        // for a failure's message.
+        const QStringList shown = text.mid(from + begin.size(), to - from - begin.size()).split(u'\n');
+        const QStringList wanted = Credits::markdownTable().split(u'\n');
+        for (qsizetype i = 0; i < std::max(shown.size(), wanted.size()); ++i)
+            QVERIFY2(shown.value(i) == wanted.value(i),
+                     qPrintable(QStringLiteral("the README's credits table, line %1, should read: ").arg(i + 1)
+                                + wanted.value(i)));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "hantcache.h"
 #include "langrule.h"
 #include "settingsfixture.h"
 
@@ -10,7 +11,15 @@ class LangRuleTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_platform.install(); }
+    void initTestCase()
+    {
+        m_platform.install();
+        // The conversions the Chinese dictionary gives, for the words below.
+        static const QHash<QString, QString> traditional{{"学校", "學校"}, {"老师", "老師"}, {"师", "師"}};
+        HantCache::setConverter([](const QString &t) -> std::optional<QString> { return traditional.value(t, t); });
+        HantCache::setSimplifier([](const QString &t) -> std::optional<QString> { return traditional.key(t, t); });
+    }
+    void cleanupTestCase() { HantCache::resetForTesting(); }
 
     void baseCode_data()
     {
@@ -105,6 +114,33 @@ private slots:
         for (auto it = translations.begin(); it != translations.end(); ++it)
             d.insert(it.key(), it.value().toString());
         QTEST(LangRule::pickTranslation(d, QStringLiteral("repli")), "picked");
+    }
+
+    // A Chinese translation is shown in the reader's script, whatever the
+    // interface writes and whichever script it was kept in.
+    void shownTranslation_data()
+    {
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("French interface, traditional chosen")
+            << Values{{"zhScript", 2}} << "zh-Hans" << "学校" << "學校";
+        QTest::addRow("Russian interface, traditional chosen")
+            << Values{{"uiLang", "ru"}, {"zhScript", 2}} << "zh-Hant" << "學校" << "學校";
+        QTest::addRow("English interface, simplified chosen")
+            << Values{{"uiLang", "en"}, {"zhScript", 1}} << "zh-Hant" << "學校" << "学校";
+        QTest::addRow("Taiwan voice, nothing chosen") << Values{{"zhVoice", "zh-TW"}} << "zh-Hans" << "老师" << "老師";
+        QTest::addRow("traditional interface") << Values{{"uiLang", "zh-Hant"}} << "zh-Hans" << "师" << "師";
+        QTest::addRow("not Chinese") << Values{{"zhScript", 2}} << "en" << "school" << "school";
+    }
+    void shownTranslation()
+    {
+        QFETCH(Values, values);
+        QFETCH(QString, key);
+        QFETCH(QString, kept);
+        applySettings(m_platform, values);
+        QTEST(LangRule::shownTranslation(key, kept), "shown");
     }
 
     void summary_data()

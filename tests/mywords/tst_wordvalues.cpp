@@ -2,7 +2,9 @@
 #include "hantcache.h"
 #include "langrule.h"
 #include "savedword.h"
+#include "settings.h"
 #include "testplatform.h"
+#include "wordstore.h"
 #include "wordvalues.h"
 
 #include <QFile>
@@ -49,6 +51,38 @@ private slots:
         QTest::addRow("already simplified") << "zh" << "zh-Hans" << u"学校"_qs << u"学校"_qs;
         QTest::addRow("traditional interface") << "zh-Hant" << "zh-Hant" << u"老师"_qs << u"老師"_qs;
         QTest::addRow("a French translation") << "fr" << "fr" << u"maître"_qs << u"maître"_qs;
+    }
+
+    // Outside a Chinese interface, the script the reader chose for Chinese:
+    // the table as the export.
+    void chineseTranslationsInTheReadersScript_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addColumn<qint64>("script");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("French, traditional chosen") << "fr" << qint64(2) << "zh-Hant" << u"學校"_qs << u"學校"_qs;
+        QTest::addRow("English, traditional chosen, kept simplified")
+            << "en" << qint64(2) << "zh-Hans" << u"学校"_qs << u"學校"_qs;
+        QTest::addRow("Russian, simplified chosen") << "ru" << qint64(1) << "zh-Hant" << u"老師"_qs << u"老师"_qs;
+    }
+    void chineseTranslationsInTheReadersScript()
+    {
+        QFETCH(QString, uiLang);
+        QFETCH(qint64, script);
+        QFETCH(QString, key);
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        m_platform.defaults->setString(u"uiLang"_qs, uiLang);
+        Settings::shared().zhScript.set(script);
+        SavedWord w = SavedWord::make(QStringLiteral("school"), QStringLiteral("en"), QString(), QString());
+        w.translations.insert(key, kept);
+        const QString table = TranslationPick().text(w);
+        const QString exported = WordStore::exportCell(w, key);
+        Settings::shared().zhScript.set(0);
+        QCOMPARE(table, shown);
+        QCOMPARE(exported, shown);
     }
     void chineseTranslationsInTheInterfaceScript()
     {

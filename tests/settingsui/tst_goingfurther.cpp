@@ -1,3 +1,5 @@
+#include "credits.h"
+#include "fakesystemdictionaries.h"
 #include "goingfurther.h"
 #include "settings.h"
 #include "testplatform.h"
@@ -49,15 +51,49 @@ private slots:
         QCOMPARE(got, marks);
     }
 
-    void creditsAsWritten()
+    // The line names the dictionaries the build ships, from the credits
+    // table, and none it does not ship.
+    void creditsFromTheTable()
     {
         Settings::shared().uiLang.set(QStringLiteral("en"));
         const QString credits = GoingFurther::rows({}, false).constLast().text;
-        for (const char *source : {"ECDICT (MIT)", "CC-CEDICT", "Wiktionary (CC BY-SA)"})
+        QCOMPARE(credits, Credits::line());
+        for (const char *source : {"CC-CEDICT", "JMdict", "FreeDict", "WordNet"})
             QVERIFY2(credits.contains(QString::fromUtf8(source)), source);
-        // No dictionary the user does not have.
-        QVERIFY2(!credits.contains(QStringLiteral("CFDICT")), qPrintable(credits));
+        for (const char *absent : {"ECDICT", "Wiktionary", "CFDICT", "Kaikki"})
+            QVERIFY2(!credits.contains(QString::fromUtf8(absent)), absent);
         Settings::shared().uiLang.set(QStringLiteral("fr"));
+    }
+
+    // Debian's dictd databases: French ones are all pairs, which the
+    // automatic choice leaves; the one chosen on the French page counts.
+    void desktopDictionaries_data()
+    {
+        QTest::addColumn<QString>("frenchChoice");
+        QTest::addColumn<QStringList>("found");
+        QTest::addRow("automatic choice") << QString() << QStringList{"en"};
+        QTest::addRow("the pair chosen for French")
+            << QStringLiteral("French-English FreeDict Dictionary ver. 0.4.1") << QStringList{"fr", "en"};
+        QTest::addRow("a choice no longer installed") << QStringLiteral("Le Robert") << QStringList{"en"};
+    }
+    void desktopDictionaries()
+    {
+        QFETCH(QString, frenchChoice);
+        QFETCH(QStringList, found);
+        static FakeSystemDictionaries *dictionaries = [] {
+            auto *fake = new FakeSystemDictionaries;
+            fake->addDictionary(QStringLiteral("French-English FreeDict Dictionary ver. 0.4.1"), QStringLiteral("fe"));
+            fake->addDictionary(QStringLiteral("English-French FreeDict Dictionary ver. 0.1.6"), QStringLiteral("ef"));
+            fake->addDictionary(QStringLiteral("WordNet (r) 3.0 (2006)"), QStringLiteral("wn"));
+            SystemDictionaries::install(std::shared_ptr<SystemDictionaries>(fake));
+            return fake;
+        }();
+        Q_UNUSED(dictionaries);
+        const QHash<QString, QString> choices{{QStringLiteral("fr"), frenchChoice}};
+        QCOMPARE(GoingFurther::desktopDictionaries(choices), found);
+        // The step is done exactly when both languages have one.
+        const QString step = GoingFurther::rows(found, false).at(1).text;
+        QCOMPARE(step.startsWith(GoingFurther::kDone), found.size() == 2);
     }
 };
 

@@ -26,8 +26,15 @@ private slots:
         QTest::addColumn<QStringList>("pieces");
         QTest::addRow("remark dropped") << "to eat (food); to dine" << QStringList{"to eat", "to dine"};
         QTest::addRow("every separator") << "a,b，c；d、e/f" << QStringList{"a", "b", "c", "d", "e", "f"};
-        QTest::addRow("separator inside a parenthesis cuts first")
-            << "big (large, huge) cat" << QStringList{"big (large", "huge) cat"};
+        QTest::addRow("separator inside a parenthesis does not cut")
+            << "big (large, huge) cat" << QStringList{"big cat"};
+        QTest::addRow("a remark full of commas")
+            << "water (esp. cool, fresh water, e.g. drinking water); cold water"
+            << QStringList{"water", "cold water"};
+        QTest::addRow("nested brackets") << "dog (Canis (lupus) familiaris)" << QStringList{"dog"};
+        QTest::addRow("full-width brackets") << "水（液体，冷的）、开水" << QStringList{"水", "开水"};
+        QTest::addRow("square brackets") << "see 見[jian4], to look" << QStringList{"see 見", "to look"};
+        QTest::addRow("a stray closing bracket") << "tea), coffee" << QStringList{"tea", "coffee"};
         QTest::addRow("25 characters or more dropped")
             << "short; abcdefghijklmnopqrstuvwxy; abcdefghijklmnopqrstuvwx"
             << QStringList{"short", "abcdefghijklmnopqrstuvwx"};

@@ -87,7 +87,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QCOMPARE(r.written, QStringList{desktop.file});
         QCOMPARE(readAll(desktop.file), readAll(fixture(QStringLiteral("export/") + golden)));
-        QCOMPARE(desktop.asked, QStringList{QStringLiteral("file:Orlyn-mots-2026-01-31.") + (anki ? "txt|Anki (*.txt)" : "csv|CSV (*.csv)")});
+        QCOMPARE(desktop.asked, QStringList{QStringLiteral("file:Orlyn-Mots-2026-01-31.") + (anki ? "txt|Anki (*.txt)" : "csv|CSV (*.csv)")});
         QVERIFY(desktop.opened.isEmpty()); // only when asked
         QCOMPARE(desktop.raised, 1);
     }
@@ -128,6 +128,66 @@ private slots:
             QCOMPARE(readAll(folder + QStringLiteral("/Orlyn-chinois-2026-01-31.csv")),
                      QByteArray("\xEF\xBB\xBF\"Mot\"\n\"zh-word\"\n\"zh-word\"\n"));
         QVERIFY(s.platform->toasts->shown().isEmpty());
+    }
+
+    // The files are named in the interface language, whatever it is.
+    void namesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("perLanguage");
+        QTest::addColumn<QString>("oneFile");
+        QTest::addRow("French") << "fr" << "en" << "Orlyn-anglais-2026-01-31.csv" << "Orlyn-Mots-2026-01-31.csv";
+        QTest::addRow("English") << "en" << "en" << "Orlyn-English-2026-01-31.csv" << "Orlyn-Words-2026-01-31.csv";
+        QTest::addRow("Russian") << "ru" << "ru" << "Orlyn-русский-2026-01-31.csv" << "Orlyn-Слова-2026-01-31.csv";
+        QTest::addRow("simplified Chinese") << "zh" << "pl" << "Orlyn-波兰语-2026-01-31.csv"
+                                            << "Orlyn-单词-2026-01-31.csv";
+    }
+    void namesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, lang);
+        QFETCH(QString, perLanguage);
+        QFETCH(QString, oneFile);
+        WordsSetup s;
+        Platform::get().defaults->setObject(QStringLiteral("uiLang"), ui);
+        const QString folder = Platform::get().dataDir + QStringLiteral("/named");
+        QDir().mkpath(folder);
+        const QList<SavedWord> words{SavedWord::make(QStringLiteral("w"), lang, QString(), QString())};
+        FakeExportDesktop desktop;
+        desktop.folder = folder;
+        const auto r = WordStore::exportWords(words, {"word"}, false, true, desktop);
+        desktop.file = folder + QStringLiteral("/one.csv");
+        WordStore::exportWords(words, {"word"}, false, false, desktop);
+        QCOMPARE(r.written.size(), 1);
+        QCOMPARE(QFileInfo(r.written.first()).fileName(), perLanguage);
+        QCOMPARE(desktop.asked.constLast(), QStringLiteral("file:") + oneFile + QStringLiteral("|CSV (*.csv)"));
+    }
+
+    // The reading column says pinyin over Chinese words alone.
+    void readingHeading_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QStringList>("langs");
+        QTest::addColumn<QString>("heading");
+        QTest::addRow("Chinese") << "fr" << QStringList{"zh", "zh"} << "Pinyin";
+        QTest::addRow("Chinese, in Chinese") << "zh" << QStringList{"zh"} << "拼音";
+        QTest::addRow("French") << "fr" << QStringList{"fr"} << "Prononciation";
+        QTest::addRow("Japanese, in English") << "en" << QStringList{"ja"} << "Pronunciation";
+        QTest::addRow("English and Chinese") << "ru" << QStringList{"en", "zh"} << "Произношение";
+    }
+    void readingHeading()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QStringList, langs);
+        QFETCH(QString, heading);
+        WordsSetup s;
+        Platform::get().defaults->setObject(QStringLiteral("uiLang"), ui);
+        QList<SavedWord> words;
+        for (const QString &l : langs)
+            words << SavedWord::make(QStringLiteral("w"), l, QString(), QString(), QStringLiteral("r"));
+        const QString text = WordStore::exportText(words, {"word", "pinyin"}, false);
+        QCOMPARE(text.section(u'\n', 0, 0).section(u';', 1, 1), u'"' + heading + u'"');
     }
 
     void cancelledOrFailed_data()
@@ -224,7 +284,7 @@ private slots:
                                      "\"Phrase\"\n\"图书馆\";\"tú shū guǎn\";\"library; cl. 家 / 个\";\"bibliothèque\";"
                                      "\"圖書館\";\"我在图书馆看书。\"\n"));
         const QByteArray french = readAll(desktop.folder + QStringLiteral("/Orlyn-français-2026-01-31.csv"));
-        QCOMPARE(french, QByteArray("\xEF\xBB\xBF\"Mot\";\"Pinyin\";\"Définition\";\"Traduction EN\";\"Traduction 简\";"
+        QCOMPARE(french, QByteArray("\xEF\xBB\xBF\"Mot\";\"Prononciation\";\"Définition\";\"Traduction EN\";\"Traduction 简\";"
                                     "\"Phrase\"\n\"cheveu\";\"/ʃəvø/\";\"poil du crâne\";\"hair\";\"头发\";"
                                     "\"Un cheveu blanc.\"\n"));
     }

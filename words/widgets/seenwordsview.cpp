@@ -162,7 +162,9 @@ void SeenWordsView::exportRows()
 {
     if (!m_desktop)
         return;
-    const QString path = m_desktop->chooseSaveFile(QStringLiteral("Orlyn-mots-vus.csv"),
+    // Named in the interface language, as the kept words' exports are.
+    const QString path = m_desktop->chooseSaveFile(QStringLiteral("Orlyn-") + Loc::t(QStringLiteral("mots-vus"))
+                                                       + QStringLiteral(".csv"),
                                                    QStringLiteral("CSV (*.csv);;Texte (*.txt)"));
     if (path.isEmpty())
         return;

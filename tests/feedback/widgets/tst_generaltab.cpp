@@ -3,7 +3,9 @@
 #include "formparts.h"
 #include "foundation/settingsfixture.h"
 #include "generaltab.h"
+#include "hotkeyprefs.h"
 #include "interfacelanguagepicker.h"
+#include "loc.h"
 #include "money.h"
 #include "xdgautostartloginitem.h"
 
@@ -120,6 +122,32 @@ private slots:
         QVERIFY(!note->text().contains(QStringLiteral("⌥X")));
         QLabel *list = tab.findChild<QLabel *>(QStringLiteral("shortcutList"));
         QVERIFY(list->text().split(u'\n').last().startsWith(QStringLiteral("Ctrl+Alt+") + letter + QStringLiteral(" : ")));
+    }
+
+    // A hot key changed elsewhere (the shortcuts card, the band's section)
+    // is shown at once by the open tab's list.
+    void shortcutListFollowsTheHotKeys_data()
+    {
+        QTest::addColumn<bool>("switchOff");
+        QTest::addRow("another letter") << false;
+        QTest::addRow("switched off") << true;
+    }
+    void shortcutListFollowsTheHotKeys()
+    {
+        QFETCH(bool, switchOff);
+        GeneralTab tab(services());
+        QLabel *list = tab.findChild<QLabel *>(QStringLiteral("shortcutList"));
+        const QString band = QStringLiteral(" : ") + Loc::t(HotKeyPrefs::def(HotKey::SubtitleBand)->title);
+        QVERIFY2(list->text().contains(QStringLiteral("Ctrl+Alt+S") + band), qPrintable(list->text()));
+        if (switchOff)
+            HotKeyPrefs::setOn(HotKey::SubtitleBand, false);
+        else
+            HotKeyPrefs::setLetter(HotKey::SubtitleBand, QStringLiteral("b"));
+        QVERIFY2(!list->text().contains(QStringLiteral("Ctrl+Alt+S") + band), qPrintable(list->text()));
+        QCOMPARE(list->text().contains(QStringLiteral("Ctrl+Alt+B") + band), !switchOff);
+        HotKeyPrefs::setOn(HotKey::SubtitleBand, true);
+        HotKeyPrefs::setLetter(HotKey::SubtitleBand, QStringLiteral("s"));
+        QVERIFY2(list->text().contains(QStringLiteral("Ctrl+Alt+S") + band), qPrintable(list->text()));
     }
 
     void valuesOutOfRangeShowClamped_data()

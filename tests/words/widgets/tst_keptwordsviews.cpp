@@ -187,6 +187,11 @@ private slots:
         view.exportRows();
         QCOMPARE(platform.toasts->shown().size(), 2);
         QVERIFY(platform.toasts->shown().last().text.startsWith(QStringLiteral("⚠️ ")));
+        // The name in the interface language.
+        platform.defaults->setObject(QStringLiteral("uiLang"), QStringLiteral("en"));
+        view.exportRows();
+        platform.defaults->setObject(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        QCOMPARE(desktop->proposedName, QStringLiteral("Orlyn-seen-words.csv"));
     }
 
     // The seen words name every language the same way, and write their days
