@@ -1,3 +1,4 @@
+#include "debianmodels.h"
 #include "heapinuse.h"
 #include "heaptrim.h"
 #include "tesseractengines.h"
@@ -20,8 +21,7 @@ class TesseractEnginesTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TesseractEngines(QString::fromLatin1(TesseractRecognizer::kDebianModels)).hasModel(QStringLiteral("eng")))
-            QSKIP("the English model is needed (package tesseract-ocr-eng)");
+        REQUIRE_MODELS(QStringLiteral("eng"));
     }
 
     // Reads of one model at the same time each have an engine of their own;
@@ -67,8 +67,7 @@ private slots:
     {
         const QStringList models{QStringLiteral("eng"), QStringLiteral("fra")};
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(models.last()))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         std::mutex mutex;
         std::condition_variable started;
         // The fewest loads any load saw started while it waited.
@@ -98,8 +97,7 @@ private slots:
     void heldModelsLoadBeforeTheOthers()
     {
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         engines.lend(QStringLiteral("eng")); // loaded, then idle
         FirstLoads::Hold hold = engines.loadFirst({QStringLiteral("fra")});
         QVERIFY(engines.lend(QStringLiteral("eng")));
@@ -136,8 +134,7 @@ private slots:
         QFETCH(QString, before);
         const QStringList models{QStringLiteral("eng"), QStringLiteral("fra")};
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(models.last()))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         std::optional<TesseractEngines::Lease> held;
         if (!before.isEmpty()) {
             held.emplace(engines.lend(QStringLiteral("eng")));
@@ -185,8 +182,7 @@ private slots:
         QFETCH(bool, keptByAnother);
         QFETCH(int, loaded);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         const TesseractEngines::Owner band = engines.newOwner();
         const TesseractEngines::Owner pointer = engines.newOwner();
         if (keptByAnother) {
@@ -341,8 +337,7 @@ private slots:
     {
         QFETCH(QString, model);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(model) || !engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the model and the French one are needed (packages tesseract-ocr-eng, -pol, -fra)");
+        REQUIRE_MODELS(model, QStringLiteral("fra"));
         // What the library sets up once, at its first engine, stays: another
         // model's engine, ended, has made it.
         QVERIFY(engines.lend(QStringLiteral("fra")));
@@ -433,8 +428,7 @@ private slots:
         QFETCH(int, kept);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
                                  200ms);
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         const TesseractEngines::Owner pointer = engines.newOwner(), region = engines.newOwner();
         QVERIFY(engines.lend(QStringLiteral("eng"), pointer));
         engines.noteOutcome(true, pointer);
@@ -475,8 +469,7 @@ private slots:
         QFETCH(int, together);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
                                  TesseractEngines::kKeptAfterNothing, budgetMiB);
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng")));
         QVERIFY(*first);
         std::atomic<bool> lent{false};
