@@ -496,6 +496,53 @@ private slots:
         QCOMPARE(engines.loadedCount(), budgetMiB >= 2 * TesseractEngines::costMiB(QStringLiteral("eng")) ? 2 : 1);
     }
 
+    // A model that does not load gives its room in the budget back: the
+    // reads after it load as though it had never been asked for.
+    void aFailedLoadGivesItsRoomBack()
+    {
+        const int english = TesseractEngines::costMiB(QStringLiteral("eng"));
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 TesseractEngines::kKeptAfterNothing, 2 * english);
+        REQUIRE_MODELS(QStringLiteral("eng"));
+        QVERIFY(!engines.lend(QStringLiteral("no_such_model")));
+        QCOMPARE(engines.loadedMiB(), 0);
+        std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng")));
+        QVERIFY(*first);
+        std::atomic<bool> lent{false};
+        std::thread second([&] { lent = bool(engines.lend(QStringLiteral("eng"))); });
+        const bool together = QTest::qWaitFor([&] { return lent.load(); }, 10000);
+        first.reset();
+        second.join();
+        QVERIFY2(together, "the second read waited for the first's engine, within the budget");
+        QCOMPARE(engines.loadedMiB(), english);
+    }
+
+    // A read waiting for room loads as soon as another reader's idle
+    // engines end and make it, not when the engine lent comes back.
+    void aReadWaitingForRoomLoadsOnceIdleEnginesEnd()
+    {
+        const int english = TesseractEngines::costMiB(QStringLiteral("eng"));
+        const int french = TesseractEngines::costMiB(QStringLiteral("fra"));
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 TesseractEngines::kKeptAfterNothing, 2 * english + french - 1);
+        REQUIRE_MODELS(QStringLiteral("eng"), QStringLiteral("fra"));
+        const TesseractEngines::Owner band = engines.newOwner(), pointer = engines.newOwner();
+        QVERIFY(engines.lend(QStringLiteral("fra"), band)); // then idle, kept by the band
+        std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng"), pointer));
+        QVERIFY(*first);
+        std::atomic<bool> lent{false};
+        std::thread second([&] { lent = bool(engines.lend(QStringLiteral("eng"), pointer)); });
+        // Nothing to wait on for what does not happen.
+        QTest::qWait(500);
+        const bool waited = !lent;
+        engines.endIdle(band);
+        const bool loaded = QTest::qWaitFor([&] { return lent.load(); }, 10000);
+        first.reset();
+        second.join();
+        QVERIFY2(waited, "the second English engine loaded past the budget");
+        QVERIFY2(loaded, "the read waited for the engine lent, though the French one had ended");
+    }
+
     // The engines go while a preparation waits for its turn behind a hold
     // that outlives them: the preparation gives up, and the end does not
     // wait for the hold.
