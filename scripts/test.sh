@@ -26,6 +26,20 @@ trap 'rm -f "$phases" "$benchlog"' EXIT
   exit "$brc"
 ) &
 bench_pid=$!
+# A packager builds with the system's compiler, GCC: the project must
+# configure with it too (a target that reaches another folder's imported
+# target configures under clang and fails under GCC). Its own folder, beside
+# the tests; the whole GCC build of the program is checked by hand.
+gcclog=$(mktemp)
+gccdir=$(mktemp -d)
+trap 'rm -rf "$phases" "$benchlog" "$gcclog" "$gccdir"' EXIT
+(
+  grc=0
+  nice -n 10 cmake -S . -B "$gccdir" -G Ninja -DCMAKE_CXX_COMPILER=g++ > "$gcclog" 2>&1 || grc=$?
+  echo "gcc-configure $(($(date +%s) - t2))s" >> "$phases"
+  exit "$grc"
+) &
+gcc_pid=$!
 rc=0
 # Two slots a processor: a test takes two unless it keeps less than one
 # processor busy (tests/CMakeLists.txt, orlyn_test_schedule).
@@ -35,6 +49,11 @@ echo "tests $((t3 - t2))s" >> "$phases"
 if ! wait "$bench_pid"; then
   cat "$benchlog"
   echo "the benchmarks did not build" >&2
+  rc=1
+fi
+if ! wait "$gcc_pid"; then
+  cat "$gcclog"
+  echo "the project does not configure with GCC" >&2
   rc=1
 fi
 t3=$(date +%s)

@@ -2,10 +2,13 @@
 #include "keptentrymend.h"
 #include "pinyin.h"
 #include "savedword.h"
+#include "shownentry.h"
 #include "testplatform.h"
 
 #include <QFile>
 #include <QTest>
+
+Q_DECLARE_METATYPE(EntryList)
 
 // Chinese words kept before the shown entry was kept, read again on the
 // dictionary the build makes (data/generated): a record of the
@@ -87,11 +90,15 @@ private slots:
         QTest::addColumn<QString>("definition"); // empty: as kept before
         QTest::addColumn<QString>("pinyin");     // empty: as kept before
         QTest::addColumn<QString>("lang");
-        QTest::addRow("a definition the user chose") << "水" << "Shui ethnic group" << "" << "zh";
-        QTest::addRow("a reading the user wrote") << "水" << "" << "shui" << "zh";
-        QTest::addRow("its first entry is the common word") << "图书馆" << "" << "" << "zh";
-        QTest::addRow("only a name") << "北京" << "" << "" << "zh";
-        QTest::addRow("a Japanese word") << "水" << "" << "" << "ja";
+        QTest::addColumn<QString>("simp"); // empty: as kept before
+        QTest::addColumn<QString>("trad"); // empty: as kept before
+        QTest::addRow("a definition the user chose") << "水" << "Shui ethnic group" << "" << "zh" << "" << "";
+        QTest::addRow("a reading the user wrote") << "水" << "" << "shui" << "zh" << "" << "";
+        QTest::addRow("its first entry is the common word") << "图书馆" << "" << "" << "zh" << "" << "";
+        QTest::addRow("only a name") << "北京" << "" << "" << "zh" << "" << "";
+        QTest::addRow("a Japanese word") << "水" << "" << "" << "ja" << "" << "";
+        QTest::addRow("a traditional form of another entry") << "书" << "" << "" << "zh" << "" << "书";
+        QTest::addRow("a simplified form of another entry") << "苹果" << "" << "" << "zh" << "苹菓" << "";
     }
     void whatStaysAsItIs()
     {
@@ -99,14 +106,49 @@ private slots:
         QFETCH(QString, definition);
         QFETCH(QString, pinyin);
         QFETCH(QString, lang);
+        QFETCH(QString, simp);
+        QFETCH(QString, trad);
         SavedWord w = keptBefore(word);
         w.lang = lang;
         if (!definition.isEmpty())
             w.definition = definition;
         if (!pinyin.isEmpty())
             w.pinyin = pinyin;
+        if (!simp.isEmpty())
+            w.simp = simp;
+        if (!trad.isEmpty())
+            w.trad = trad;
         const SavedWord before = w;
         QVERIFY(!KeptEntryMend::mend(w, m_dict.lookup(word)));
+        QCOMPARE(w, before);
+    }
+
+    // What the mend may take and give, on entries of its own: a record of
+    // an ordinary first entry stays, whatever the bubble shows first now;
+    // and it is never mended to a name or to a variant.
+    void onlyANameOrAVariantIsMendedToAMeaning_data()
+    {
+        QTest::addColumn<EntryList>("entries");
+        const auto entry = [](const char *pinyin, QStringList defs) {
+            return Entry{QStringLiteral("差"), QStringLiteral("差"), QString::fromLatin1(pinyin), std::move(defs)};
+        };
+        QTest::addRow("an ordinary first entry, shown second")
+            << EntryList{entry("cha1", {QStringLiteral("see 差不多")}), entry("cha4", {QStringLiteral("to differ")})};
+        QTest::addRow("a variant before a name")
+            << EntryList{entry("chai1", {QStringLiteral("old variant of 钗")}), entry("Cha1", {QStringLiteral("surname Cha")})};
+        QTest::addRow("a name before a variant of its reading")
+            << EntryList{entry("Cha1", {QStringLiteral("surname Cha")}), entry("cha1", {QStringLiteral("variant of 茶")})};
+    }
+    void onlyANameOrAVariantIsMendedToAMeaning()
+    {
+        QFETCH(EntryList, entries);
+        const Entry &first = entries.first();
+        SavedWord w = SavedWord::make(QStringLiteral("差"), QStringLiteral("zh"), ShownEntry::formerKeptDefinition(entries),
+                                      QStringLiteral("…差…"), Pinyin::marked(first.pinyin));
+        w.simp = first.simp;
+        w.trad = first.trad;
+        const SavedWord before = w;
+        QVERIFY(!KeptEntryMend::mend(w, entries));
         QCOMPARE(w, before);
     }
 

@@ -304,6 +304,36 @@ private slots:
         QCOMPARE(s.onDisk().first().theme, std::optional<QString>(QStringLiteral("école")));
     }
 
+    // A Chinese record kept with the dictionary's first entry, a name, is
+    // mended to the entry its bubble shows, and the mend is on disk: a
+    // quit right after it, or the next start, reads it back. A record that
+    // needs nothing writes nothing.
+    void keptEntriesMendedAreWritten()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        const EntryList water{Entry{QStringLiteral("水"), QStringLiteral("水"), QStringLiteral("Shui3"),
+                                    {QStringLiteral("surname Shui")}},
+                              Entry{QStringLiteral("水"), QStringLiteral("水"), QStringLiteral("shui3"),
+                                    {QStringLiteral("water"), QStringLiteral("river")}}};
+        SavedWord kept = SavedWord::make(QStringLiteral("水"), QStringLiteral("zh"), QStringLiteral("surname Shui"),
+                                         QStringLiteral("喝水"), QStringLiteral("Shuǐ"));
+        kept.simp = kept.trad = QStringLiteral("水");
+        QVERIFY(store.add(kept));
+        QVERIFY(store.add(word(QStringLiteral("eau"))));
+        const auto entries = [&water](const QString &w) { return w == u"水" ? water : EntryList{}; };
+        QCOMPARE(store.mendKeptEntries(entries), 1);
+        const QList<SavedWord> read = WordStore(s.path()).words();
+        QCOMPARE(read.size(), 2);
+        const auto mended = std::find_if(read.cbegin(), read.cend(), [](const SavedWord &w) { return w.lang == u"zh"; });
+        QVERIFY(mended != read.cend());
+        QCOMPARE(mended->pinyin, QStringLiteral("shuǐ"));
+        QCOMPARE(mended->definition, QStringLiteral("water; river"));
+        const QByteArray written = s.file();
+        QCOMPARE(store.mendKeptEntries(entries), 0);
+        QCOMPARE(s.file(), written);
+    }
+
     void seenCountsWaitFiveSecondsAfterTheLastCall()
     {
         WordsSetup s;

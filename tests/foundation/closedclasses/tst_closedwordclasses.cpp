@@ -255,6 +255,10 @@ private slots:
         QTest::addRow("ね") << QStringLiteral("ね") << true;
         QTest::addRow("よ") << QStringLiteral("よ") << true;
         QTest::addRow("か") << QStringLiteral("か") << true;
+        QTest::addRow("な") << QStringLiteral("な") << true;
+        QTest::addRow("わ") << QStringLiteral("わ") << true;
+        QTest::addRow("ぞ") << QStringLiteral("ぞ") << true;
+        QTest::addRow("さ") << QStringLiteral("さ") << true;
         QTest::addRow("は") << QStringLiteral("は") << false;
         QTest::addRow("吗") << QStringLiteral("吗") << false;
     }

@@ -1,3 +1,4 @@
+#include "debianmodels.h"
 #include "heapinuse.h"
 #include "heaptrim.h"
 #include "tesseractengines.h"
@@ -20,8 +21,7 @@ class TesseractEnginesTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TesseractEngines(QString::fromLatin1(TesseractRecognizer::kDebianModels)).hasModel(QStringLiteral("eng")))
-            QSKIP("the English model is needed (package tesseract-ocr-eng)");
+        REQUIRE_MODELS(QStringLiteral("eng"));
     }
 
     // Reads of one model at the same time each have an engine of their own;
@@ -67,8 +67,7 @@ private slots:
     {
         const QStringList models{QStringLiteral("eng"), QStringLiteral("fra")};
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(models.last()))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         std::mutex mutex;
         std::condition_variable started;
         // The fewest loads any load saw started while it waited.
@@ -98,8 +97,7 @@ private slots:
     void heldModelsLoadBeforeTheOthers()
     {
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         engines.lend(QStringLiteral("eng")); // loaded, then idle
         FirstLoads::Hold hold = engines.loadFirst({QStringLiteral("fra")});
         QVERIFY(engines.lend(QStringLiteral("eng")));
@@ -136,8 +134,7 @@ private slots:
         QFETCH(QString, before);
         const QStringList models{QStringLiteral("eng"), QStringLiteral("fra")};
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(models.last()))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         std::optional<TesseractEngines::Lease> held;
         if (!before.isEmpty()) {
             held.emplace(engines.lend(QStringLiteral("eng")));
@@ -185,8 +182,7 @@ private slots:
         QFETCH(bool, keptByAnother);
         QFETCH(int, loaded);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         const TesseractEngines::Owner band = engines.newOwner();
         const TesseractEngines::Owner pointer = engines.newOwner();
         if (keptByAnother) {
@@ -341,8 +337,7 @@ private slots:
     {
         QFETCH(QString, model);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-        if (!engines.hasModel(model) || !engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the model and the French one are needed (packages tesseract-ocr-eng, -pol, -fra)");
+        REQUIRE_MODELS(model, QStringLiteral("fra"));
         // What the library sets up once, at its first engine, stays: another
         // model's engine, ended, has made it.
         QVERIFY(engines.lend(QStringLiteral("fra")));
@@ -433,8 +428,7 @@ private slots:
         QFETCH(int, kept);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
                                  200ms);
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         const TesseractEngines::Owner pointer = engines.newOwner(), region = engines.newOwner();
         QVERIFY(engines.lend(QStringLiteral("eng"), pointer));
         engines.noteOutcome(true, pointer);
@@ -475,8 +469,7 @@ private slots:
         QFETCH(int, together);
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
                                  TesseractEngines::kKeptAfterNothing, budgetMiB);
-        if (!engines.hasModel(QStringLiteral("fra")))
-            QSKIP("the French model is needed (package tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng")));
         QVERIFY(*first);
         std::atomic<bool> lent{false};
@@ -501,6 +494,53 @@ private slots:
         // The French engine needs the idle English one's room.
         QVERIFY(engines.lend(QStringLiteral("fra")));
         QCOMPARE(engines.loadedCount(), budgetMiB >= 2 * TesseractEngines::costMiB(QStringLiteral("eng")) ? 2 : 1);
+    }
+
+    // A model that does not load gives its room in the budget back: the
+    // reads after it load as though it had never been asked for.
+    void aFailedLoadGivesItsRoomBack()
+    {
+        const int english = TesseractEngines::costMiB(QStringLiteral("eng"));
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 TesseractEngines::kKeptAfterNothing, 2 * english);
+        REQUIRE_MODELS(QStringLiteral("eng"));
+        QVERIFY(!engines.lend(QStringLiteral("no_such_model")));
+        QCOMPARE(engines.loadedMiB(), 0);
+        std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng")));
+        QVERIFY(*first);
+        std::atomic<bool> lent{false};
+        std::thread second([&] { lent = bool(engines.lend(QStringLiteral("eng"))); });
+        const bool together = QTest::qWaitFor([&] { return lent.load(); }, 10000);
+        first.reset();
+        second.join();
+        QVERIFY2(together, "the second read waited for the first's engine, within the budget");
+        QCOMPARE(engines.loadedMiB(), english);
+    }
+
+    // A read waiting for room loads as soon as another reader's idle
+    // engines end and make it, not when the engine lent comes back.
+    void aReadWaitingForRoomLoadsOnceIdleEnginesEnd()
+    {
+        const int english = TesseractEngines::costMiB(QStringLiteral("eng"));
+        const int french = TesseractEngines::costMiB(QStringLiteral("fra"));
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 TesseractEngines::kKeptAfterNothing, 2 * english + french - 1);
+        REQUIRE_MODELS(QStringLiteral("eng"), QStringLiteral("fra"));
+        const TesseractEngines::Owner band = engines.newOwner(), pointer = engines.newOwner();
+        QVERIFY(engines.lend(QStringLiteral("fra"), band)); // then idle, kept by the band
+        std::optional<TesseractEngines::Lease> first(engines.lend(QStringLiteral("eng"), pointer));
+        QVERIFY(*first);
+        std::atomic<bool> lent{false};
+        std::thread second([&] { lent = bool(engines.lend(QStringLiteral("eng"), pointer)); });
+        // Nothing to wait on for what does not happen.
+        QTest::qWait(500);
+        const bool waited = !lent;
+        engines.endIdle(band);
+        const bool loaded = QTest::qWaitFor([&] { return lent.load(); }, 10000);
+        first.reset();
+        second.join();
+        QVERIFY2(waited, "the second English engine loaded past the budget");
+        QVERIFY2(loaded, "the read waited for the engine lent, though the French one had ended");
     }
 
     // The engines go while a preparation waits for its turn behind a hold

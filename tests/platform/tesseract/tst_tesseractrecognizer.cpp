@@ -1,3 +1,4 @@
+#include "debianmodels.h"
 #include "tesseractrecognizer.h"
 
 #include <QDir>
@@ -53,8 +54,7 @@ private slots:
     void libraryLoadedAtTheFirstRead()
     {
         TesseractRecognizer recognizer;
-        if (!recognizer.languages().contains(QStringLiteral("eng")) && !recognizer.languages().contains(QStringLiteral("en-US")))
-            QSKIP("the English model is not installed (tesseract-ocr-eng)");
+        REQUIRE_MODELS(QStringLiteral("eng"));
         QVERIFY(!libraryLoaded());
         QString read;
         for (const TextRecognizer::Line &l : recognizer.recognize(line(QStringLiteral("the blue house")), {QStringLiteral("en-US")}, QPointF(100, 30)))
@@ -71,8 +71,7 @@ private slots:
     {
         QVERIFY(qEnvironmentVariableIsEmpty("OMP_THREAD_LIMIT"));
         TesseractRecognizer recognizer;
-        if (!recognizer.languages().contains(QStringLiteral("fr-FR")))
-            QSKIP("the French model is not installed (tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         const QImage image = line(QStringLiteral("la maison bleue"));
         const int before = threadCount();
         QString read;
@@ -93,8 +92,7 @@ private slots:
     void linesTellTheirConfidence()
     {
         TesseractRecognizer recognizer;
-        if (!recognizer.languages().contains(QStringLiteral("fr-FR")))
-            QSKIP("the French model is not installed (tesseract-ocr-fra)");
+        REQUIRE_MODELS(QStringLiteral("fra"));
         const QList<TextRecognizer::Line> lines =
             recognizer.recognize(line(QStringLiteral("la maison bleue")), {QStringLiteral("fr-FR")}, QPointF(100, 30));
         QCOMPARE(lines.size(), 1);
@@ -130,9 +128,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         TesseractRecognizer recognizer;
-        if (!recognizer.languages().contains(QStringLiteral("zh-Hans")) ||
-            !recognizer.languages().contains(QStringLiteral("zh-Hant")))
-            QSKIP("the Chinese models are not installed (tesseract-ocr-chi-sim, tesseract-ocr-chi-tra)");
+        REQUIRE_MODELS(QStringLiteral("chi_sim"), QStringLiteral("chi_tra"));
         const QImage image(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/") + capture + QStringLiteral(".png"));
         QVERIFY(!image.isNull());
         const QList<TextRecognizer::Line> lines =
@@ -180,8 +176,7 @@ private slots:
         QFETCH(QPointF, focus);
         QFETCH(QString, line);
         TesseractRecognizer recognizer;
-        if (!recognizer.languages().contains(QStringLiteral("zh-Hans")))
-            QSKIP("the Chinese model is not installed (tesseract-ocr-chi-sim)");
+        REQUIRE_MODELS(QStringLiteral("chi_sim"));
         const QImage image(QStringLiteral(ORLYN_TEST_DATA "/screen/terminal/") + capture);
         QVERIFY(!image.isNull());
         const QList<TextRecognizer::Line> lines =
