@@ -152,14 +152,6 @@ std::shared_ptr<BandReader> &bandReader()
     return reader;
 }
 
-// The recognition languages of the languages read (switched off ones left
-// out), the user's Chinese script first: the models the pointer's passes read
-// with, decided in one place for every reader.
-QStringList languagesRead()
-{
-    return LineModels::ofLanguagesRead(Settings::shared().snapshot(true), Settings::shared().chineseScript());
-}
-
 // The bubble's listen buttons name the hot key that speaks the shown word.
 class HotKeyListenShortcut : public ListenShortcut
 {
@@ -702,11 +694,10 @@ void installScreenRecognition()
         [] { return Settings::shared().chineseScriptChosen(); }));
 
     // A region the user chooses is read on the same captures.
-    RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(
-        regionRecognizer, capture, [] { return Settings::shared().chineseScript(); }));
+    RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(regionRecognizer, capture));
 
     // The subtitle band reads in the languages read.
-    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, languagesRead);
+    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, LineModels::ofLanguagesReadNow);
     // A model costs tens of megabytes: each is loaded at its first read, so
     // that a user whose reads all succeed through Accessibility carries none.
 }
