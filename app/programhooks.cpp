@@ -681,7 +681,10 @@ void installScreenRecognition()
     // another reader keeps.
     const auto engines =
         std::make_shared<TesseractEngines>(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-    auto recognizer = std::make_shared<TesseractRecognizer>(engines);
+    // The pointer's rests tell what they found: a model loaded ahead of a
+    // rest, or read with on what holds no word, is kept briefly. The band and
+    // the region tell nothing: theirs are kept the pause.
+    auto recognizer = std::make_shared<TesseractRecognizer>(engines, TesseractEngines::Keep::byOutcome);
     auto regionRecognizer = std::make_shared<TesseractRecognizer>(engines);
     auto bandRecognizer = std::make_shared<TesseractRecognizer>(engines);
     screenRecognizers() = {recognizer, regionRecognizer, bandRecognizer};
