@@ -657,8 +657,9 @@ void installTextServices()
 
 bool endScreenReading(QDeadlineTimer deadline)
 {
-    for (const std::shared_ptr<TesseractRecognizer> &recognizer : std::as_const(screenRecognizers()))
-        recognizer->stop();
+    // The three readers share one pool of engines: stopping one's stops all.
+    if (!screenRecognizers().isEmpty())
+        screenRecognizers().first()->stopEveryReader();
     // The preparations of the languages read use the same tables: those not
     // begun are dropped, those begun end with the reads.
     const bool prepared = PreparationThreads::shared().end(deadline);

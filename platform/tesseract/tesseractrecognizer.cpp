@@ -83,7 +83,7 @@ QSet<QString> TesseractRecognizer::languages() const
     return m_languages;
 }
 
-void TesseractRecognizer::stop()
+void TesseractRecognizer::stopEveryReader()
 {
     m_engines->stop();
 }

@@ -41,7 +41,9 @@ public:
     Block recognizeBlock(const QImage &image, const QStringList &languages) const override;
     bool holdsLineAt(const QImage &image, QPointF focus) const override;
     void noteOutcome(bool foundWord) const override { m_engines->noteOutcome(foundWord, m_owner); }
-    void stop() override;
+    // Stops the engines, which every recogniser sharing them reads with: the
+    // reads of all of them end.
+    void stopEveryReader() override;
 
     // Loads and warms the models of these languages (start-up, off the main
     // thread).
