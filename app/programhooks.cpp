@@ -152,14 +152,6 @@ std::shared_ptr<BandReader> &bandReader()
     return reader;
 }
 
-// The recognition languages of the languages read (switched off ones left
-// out), the user's Chinese script first: the models the pointer's passes read
-// with, decided in one place for every reader.
-QStringList languagesRead()
-{
-    return LineModels::ofLanguagesRead(Settings::shared().snapshot(true), Settings::shared().chineseScript());
-}
-
 // The bubble's listen buttons name the hot key that speaks the shown word.
 class HotKeyListenShortcut : public ListenShortcut
 {
@@ -674,8 +666,9 @@ void installTextServices()
 
 bool endScreenReading(QDeadlineTimer deadline)
 {
-    for (const std::shared_ptr<TesseractRecognizer> &recognizer : std::as_const(screenRecognizers()))
-        recognizer->stop();
+    // The three readers share one pool of engines: stopping one's stops all.
+    if (!screenRecognizers().isEmpty())
+        screenRecognizers().first()->stopEveryReader();
     // The preparations of the languages read use the same tables: those not
     // begun are dropped, those begun end with the reads.
     const bool prepared = PreparationThreads::shared().end(deadline);
@@ -698,7 +691,10 @@ void installScreenRecognition()
     // another reader keeps.
     const auto engines =
         std::make_shared<TesseractEngines>(QString::fromLatin1(TesseractRecognizer::kDebianModels));
-    auto recognizer = std::make_shared<TesseractRecognizer>(engines);
+    // The pointer's rests tell what they found: a model loaded ahead of a
+    // rest, or read with on what holds no word, is kept briefly. The band and
+    // the region tell nothing: theirs are kept the pause.
+    auto recognizer = std::make_shared<TesseractRecognizer>(engines, TesseractEngines::Keep::byOutcome);
     auto regionRecognizer = std::make_shared<TesseractRecognizer>(engines);
     auto bandRecognizer = std::make_shared<TesseractRecognizer>(engines);
     screenRecognizers() = {recognizer, regionRecognizer, bandRecognizer};
@@ -711,11 +707,10 @@ void installScreenRecognition()
         [] { return Settings::shared().chineseScriptChosen(); }));
 
     // A region the user chooses is read on the same captures.
-    RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(
-        regionRecognizer, capture, [] { return Settings::shared().chineseScript(); }));
+    RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(regionRecognizer, capture));
 
     // The subtitle band reads in the languages read.
-    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, languagesRead);
+    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, LineModels::ofLanguagesReadNow);
     // A model costs tens of megabytes: each is loaded at its first read, so
     // that a user whose reads all succeed through Accessibility carries none.
 }

@@ -5,8 +5,9 @@
 // earlier). The first rest 2 s after the start (target 150 ms), rests once warm
 // (target p95 130 ms) and the first word of each other language read after
 // the first Chinese one (target 150 ms); and the first read of a start in a
-// window without accessibility, from its pixels (target 600 ms; a miss after
-// 20 s). Each figure: first, median and p95,
+// window without accessibility, from its pixels, as a user makes it: 2.5 s
+// after the start, every setting as it comes (target median 450 ms; a miss
+// after 20 s). Each figure: first, median and p95,
 // with the CPU time the program's main thread spent meanwhile (`cpu_`): on a
 // busy machine the wall time mostly says how long it waited for a core.
 // A rest that shows no bubble within 5 s is a miss: counted ("missed_rests",
@@ -80,6 +81,15 @@ double mainThreadCpuMs(qint64 pid)
     return stat.readAll().split(' ').value(0).toDouble() / 1e6;
 }
 
+// Every language of the lines read at once, without the hold key.
+const QVariantMap kEveryLanguage{{QStringLiteral("zhMode"), 0}, {QStringLiteral("frMode"), 0},
+                                 {QStringLiteral("enMode"), 0}, {QStringLiteral("jaMode"), 0},
+                                 {QStringLiteral("plMode"), 0}, {QStringLiteral("debugLog"), true}};
+// Every setting a user has who changed none (the diagnostic log off too).
+const QVariantMap kAsItComes{{QStringLiteral("zhMode"), QVariant()}, {QStringLiteral("frMode"), QVariant()},
+                             {QStringLiteral("enMode"), QVariant()}, {QStringLiteral("jaMode"), QVariant()},
+                             {QStringLiteral("plMode"), QVariant()}, {QStringLiteral("debugLog"), QVariant()}};
+
 // How long a rest is waited for; a rest that shows nothing by then is a miss.
 constexpr qint64 kRestLimitMs = 5000;
 // The same for a first read of pixels, which loads recognition models: on a
@@ -95,12 +105,7 @@ public:
         m_dataDir = QFileInfo::exists(built + QStringLiteral("/cedict.txt")) ? built : QString();
         error = session.startDesktop(QPoint(40, 40), kLines,
                                      {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
-                                      {QStringLiteral("welcome181"), true},
-                                      {QStringLiteral("zhMode"), 0},
-                                      {QStringLiteral("frMode"), 0},
-                                      {QStringLiteral("enMode"), 0},
-                                      {QStringLiteral("jaMode"), 0},
-                                      {QStringLiteral("plMode"), 0}});
+                                      {QStringLiteral("welcome181"), true}});
         if (!error.isEmpty())
             return;
         if (error = openLabel(); !error.isEmpty())
@@ -124,11 +129,13 @@ public:
     // The middle of 图 in the label without accessibility.
     QPointF pixelWord() const { return m_pixelWord; }
 
-    // Starts the program anew and waits until `sinceStartMs` after its start.
-    bool restart(qint64 sinceStartMs)
+    // Starts the program anew with `preferences` stored (`kEveryLanguage` or
+    // `kAsItComes`) and waits until `sinceStartMs` after its start.
+    bool restart(qint64 sinceStartMs, const QVariantMap &preferences)
     {
         session.stopProgram();
         session.err.clear();
+        session.setPreferences(preferences);
         moveAway();
         QElapsedTimer started;
         started.start();
@@ -246,15 +253,15 @@ void timed(benchmark::State &state, Rig &r, QPointF p, Series &series, qint64 li
     r.moveAway();
 }
 
-// First rests of sessions, each started anew, 2 s after the start, on the
-// word at `word`, waited for `limitMs`.
+// First rests of sessions, each started anew with `preferences`,
+// `sinceStartMs` after the start, on the word at `word`, waited for `limitMs`.
 void firstRestsAfterStart(benchmark::State &state, const std::function<QPointF(const Rig &)> &word,
-                          qint64 limitMs = kRestLimitMs)
+                          qint64 sinceStartMs, const QVariantMap &preferences, qint64 limitMs = kRestLimitMs)
 {
     Rig &r = rig();
     Series series;
     for (auto _ : state) {
-        if (!r.error.isEmpty() || !r.restart(2000)) {
+        if (!r.error.isEmpty() || !r.restart(sinceStartMs, preferences)) {
             state.SkipWithError(qPrintable(r.error));
             return;
         }
@@ -267,15 +274,16 @@ void firstRestsAfterStart(benchmark::State &state, const std::function<QPointF(c
 // The first rest of a session, 2 s after the start, on 图书馆.
 void BM_FirstRestAfterStart(benchmark::State &state)
 {
-    firstRestsAfterStart(state, [](const Rig &r) { return r.pointOf(kWords[0].text); });
+    firstRestsAfterStart(state, [](const Rig &r) { return r.pointOf(kWords[0].text); }, 2000, kEveryLanguage);
 }
 BENCHMARK(BM_FirstRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
-// The first rest of a session on a word shown only as pixels, 2 s after the
-// start, on 图书馆: the models of the languages read load for it.
+// The first rest of a session on a word shown only as pixels (28 px), as a
+// user makes it: 2.5 s after the start, on 图书馆, every setting as it comes.
+// The models of the languages read load for it.
 void BM_FirstPixelRestAfterStart(benchmark::State &state)
 {
-    firstRestsAfterStart(state, [](const Rig &r) { return r.pixelWord(); }, kPixelRestLimitMs);
+    firstRestsAfterStart(state, [](const Rig &r) { return r.pixelWord(); }, 2500, kAsItComes, kPixelRestLimitMs);
 }
 BENCHMARK(BM_FirstPixelRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
@@ -283,7 +291,7 @@ BENCHMARK(BM_FirstPixelRestAfterStart)->UseManualTime()->Iterations(7)->Unit(ben
 void BM_WarmRest(benchmark::State &state)
 {
     Rig &r = rig();
-    if (!r.error.isEmpty() || !r.restart(2000) || !r.rest(0)) {
+    if (!r.error.isEmpty() || !r.restart(2000, kEveryLanguage) || !r.rest(0)) {
         state.SkipWithError("no session");
         return;
     }
@@ -308,7 +316,7 @@ void BM_FirstRestPerLanguage(benchmark::State &state)
     Rig &r = rig();
     QHash<QString, Series> byLang;
     for (auto _ : state) {
-        if (!r.error.isEmpty() || !r.restart(2000) || !r.rest(0)) {
+        if (!r.error.isEmpty() || !r.restart(2000, kEveryLanguage) || !r.rest(0)) {
             state.SkipWithError("no session");
             return;
         }

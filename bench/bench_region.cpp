@@ -66,7 +66,7 @@ void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const
         RecordingRegionSink sink;
         const QImage padded = RegionRecognition::padSmallImage(region);
         text = RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(padded, recognizer, d, languages));
-        const QString line = text.isEmpty() ? QString() : RegionRecognition::lineAround(text, release, recognizer);
+        const QString line = text.isEmpty() ? QString() : RegionRecognition::lineAround(text, release, recognizer, languages);
         RegionRoute::showRegionText(sink, text, line, release, d);
         benchmark::DoNotOptimize(sink.calls);
     }
@@ -76,7 +76,7 @@ void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const
 void regionToBubble(benchmark::State &state, RegionRecognizer &recognizer, const QString &shown)
 {
     // Every language the program reads unless switched off.
-    regionToBubble(state, recognizer, drawn(QSize(600, 80), shown, 45), RegionRecognition::regionLanguages(0, 0, 0, 0));
+    regionToBubble(state, recognizer, drawn(QSize(600, 80), shown, 45), regionModels(true, true, true, true));
 }
 
 // A line of Chinese at 18 px as a drag over it takes it, a little more than
@@ -100,14 +100,14 @@ QImage chineseLine()
 // scripts, English and French are read.
 QStringList twoLanguages()
 {
-    return RegionRecognition::regionLanguages(2, 2, 2, 2);
+    return regionModels(false, false, false, false);
 }
 
 std::shared_ptr<TesseractRecognizer> tesseract()
 {
     static auto recognizer = [] {
         auto r = std::make_shared<TesseractRecognizer>();
-        r->warmUp(RegionRecognition::regionLanguages(0, 0, 0, 0));
+        r->warmUp(regionModels(true, true, true, true));
         return r;
     }();
     return recognizer;
@@ -154,21 +154,21 @@ void chineseLineSixFirst(benchmark::State &state)
 {
     auto screen = std::make_shared<MemoryScreenCapture>();
     DesktopRegionRecognizer recognizer(std::make_shared<TesseractRecognizer>(), screen);
-    regionToBubble(state, recognizer, chineseLine(), RegionRecognition::regionLanguages(0, 0, 2, 0));
+    regionToBubble(state, recognizer, chineseLine(), regionModels(true, true, false, true));
 }
 
 void chineseLineSix(benchmark::State &state)
 {
     auto screen = std::make_shared<MemoryScreenCapture>();
     DesktopRegionRecognizer recognizer(tesseract(), screen);
-    regionToBubble(state, recognizer, chineseLine(), RegionRecognition::regionLanguages(0, 0, 2, 0));
+    regionToBubble(state, recognizer, chineseLine(), regionModels(true, true, false, true));
 }
 
 // The program's own share: a recogniser that answers at once.
 void programShare(benchmark::State &state)
 {
     FakeRegionRecognizer recognizer;
-    for (const QString &l : RegionRecognition::regionLanguages(0, 0, 0, 0))
+    for (const QString &l : regionModels(true, true, true, true))
         recognizer.readings.insert(l, {{QStringLiteral("Bonjour")}, l == u"fr-FR" ? 90.0 : 40.0});
     recognizer.answerLines = {{kLine, QRectF(40, 300, 600, 40)}};
     regionToBubble(state, recognizer, QStringLiteral("Bonjour"));

@@ -100,9 +100,10 @@ public:
     // loads it again. Any thread, never the main one.
     virtual void release() const {}
 
-    // Ends recognition for good, as the program ends: reads in flight give
-    // up as soon as they can and read nothing, later ones read nothing. A
-    // recogniser whose reads are short and hold nothing may ignore it. Any
-    // thread.
-    virtual void stop() {}
+    // Ends recognition for good, as the program ends, for this recogniser
+    // and every other that reads with what it holds (the readers of one
+    // pool of models): reads in flight give up as soon as they can and read
+    // nothing, later ones read nothing. A recogniser whose reads are short
+    // and hold nothing may ignore it. Any thread.
+    virtual void stopEveryReader() {}
 };

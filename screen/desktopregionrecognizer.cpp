@@ -1,16 +1,14 @@
 #include "desktopregionrecognizer.h"
 
 #include "ocrlinebuilder.h"
-#include "ocrrecognition.h"
 
 #include <QGuiApplication>
 #include <future>
 #include <vector>
 
 DesktopRegionRecognizer::DesktopRegionRecognizer(std::shared_ptr<const TextRecognizer> recognizer,
-                                                 std::shared_ptr<ScreenCapture> capture,
-                                                 std::function<QString()> chineseScript)
-    : m_recognizer(std::move(recognizer)), m_capture(std::move(capture)), m_chineseScript(std::move(chineseScript))
+                                                 std::shared_ptr<ScreenCapture> capture)
+    : m_recognizer(std::move(recognizer)), m_capture(std::move(capture))
 {
     // The X server scales every screen alike; the factor is fixed at start.
     if (qGuiApp)
@@ -55,18 +53,20 @@ QList<RegionRecognizer::Reading> DesktopRegionRecognizer::recognizeEach(const QI
     return readings;
 }
 
-QList<RegionLine> DesktopRegionRecognizer::lines(const QImage &image, const QString &pass, const QRectF &rect)
+QList<RegionLine> DesktopRegionRecognizer::lines(const QImage &image, const QStringList &languages,
+                                                const QRectF &rect)
 {
-    if (image.isNull() || rect.isEmpty())
+    const QSet<QString> installed = m_recognizer->languages();
+    QStringList read;
+    for (const QString &l : languages)
+        if (installed.contains(l))
+            read << l;
+    if (image.isNull() || rect.isEmpty() || read.isEmpty())
         return {};
-    OcrRecognition::Reader reader;
-    if (m_chineseScript && !m_chineseScript().isEmpty())
-        reader.chineseScript = m_chineseScript();
-    const QStringList languages = OcrRecognition::languagesOf(pass, m_recognizer->languages(), reader);
     const double sx = rect.width() / image.width();
     const double sy = rect.height() / image.height();
     QList<RegionLine> out;
-    for (const TextRecognizer::Line &line : m_recognizer->recognizeBlock(image, languages).lines) {
+    for (const TextRecognizer::Line &line : m_recognizer->recognizeBlock(image, read).lines) {
         const auto built = OcrLineBuilder::build(line, image.size());
         if (!built)
             continue;

@@ -14,10 +14,7 @@
 class DesktopRegionRecognizer : public RegionRecognizer
 {
 public:
-    // `chineseScript` tells the Chinese script the user reads ("zh-Hans" when
-    // empty), whose model reads a line of Chinese first.
-    DesktopRegionRecognizer(std::shared_ptr<const TextRecognizer> recognizer, std::shared_ptr<ScreenCapture> capture,
-                            std::function<QString()> chineseScript = {});
+    DesktopRegionRecognizer(std::shared_ptr<const TextRecognizer> recognizer, std::shared_ptr<ScreenCapture> capture);
     // Waits for captures still running.
     ~DesktopRegionRecognizer() override;
 
@@ -26,7 +23,8 @@ public:
     Reading recognize(const QImage &image, const QStringList &languages, bool correction) override;
     // The passes read side by side, each on a copy of the image of its own.
     QList<Reading> recognizeEach(const QImage &image, const QList<QStringList> &passes, bool correction) override;
-    QList<RegionLine> lines(const QImage &image, const QString &pass, const QRectF &rect) override;
+    // Only the installed models of `languages` read: none when none is.
+    QList<RegionLine> lines(const QImage &image, const QStringList &languages, const QRectF &rect) override;
     // On a thread of its own, so that a waiter that gives up is never held.
     void capture(const QRectF &rect, double scale, std::function<void(std::optional<QImage>)> done) override;
     QList<RegionDisplay> displays() override;
@@ -35,7 +33,6 @@ public:
 private:
     std::shared_ptr<const TextRecognizer> m_recognizer;
     std::shared_ptr<ScreenCapture> m_capture;
-    std::function<QString()> m_chineseScript;
     double m_scale = 1.0;
     QThreadPool m_captures;
 };

@@ -1,5 +1,6 @@
 #include "linemodels.h"
 
+#include "settings.h"
 #include "snapshot.h"
 
 namespace {
@@ -57,6 +58,12 @@ QStringList LineModels::ofLanguagesRead(const Snapshot &read, const QString &chi
         if (on)
             models << modelsOf(QLatin1String(pass), reader).own;
     return models;
+}
+
+QStringList LineModels::ofLanguagesReadNow()
+{
+    const Settings &settings = Settings::shared();
+    return ofLanguagesRead(settings.snapshot(true), settings.chineseScript());
 }
 
 QList<QStringList> LineModels::regionGroups(const QStringList &models)

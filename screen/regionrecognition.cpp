@@ -6,7 +6,6 @@
 #include "glyphshapes.h"
 #include "graphemes.h"
 #include "linemodels.h"
-#include "settings.h"
 #include "textcuts.h"
 
 #include <QPainter>
@@ -77,27 +76,6 @@ bool isStrayStroke(const QString &character)
 }
 
 } // namespace
-
-QStringList RegionRecognition::regionLanguages(qint64 jaMode, qint64 ruMode, qint64 plMode, qint64 thMode)
-{
-    QStringList languages{QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"), QStringLiteral("en-US"),
-                          QStringLiteral("fr-FR")};
-    if (jaMode != 2)
-        languages << QStringLiteral("ja-JP");
-    if (ruMode != 2)
-        languages << QStringLiteral("ru-RU");
-    if (plMode != 2)
-        languages << QStringLiteral("pl-PL");
-    if (thMode != 2)
-        languages << QStringLiteral("th-TH");
-    return languages;
-}
-
-QStringList RegionRecognition::regionLanguages()
-{
-    const Settings &s = Settings::shared();
-    return regionLanguages(s.jaMode.get(), s.ruMode.get(), s.plMode.get(), s.thMode.get());
-}
 
 QImage RegionRecognition::padSmallImage(const QImage &image)
 {
@@ -174,6 +152,10 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
     // can always be found in a Chinese model's misreading of it.
     if (!anyHan(first) || (!readAsChinese && anyKana(first)))
         return first;
+    // A reader who switched Chinese off reads Han text with the models of
+    // the languages read (Japanese): no Chinese model loads for it.
+    if (!std::any_of(languages.cbegin(), languages.cend(), [](const QString &l) { return l.startsWith(u"zh-"); }))
+        return first;
 
     // Each Chinese model reads the other script's glyphs as its own, as
     // surely, and the dictionary holds the words of both: where the two
@@ -236,11 +218,33 @@ QString RegionRecognition::cleanRegionText(const QString &text)
     return c.join(QString());
 }
 
-QString RegionRecognition::lineAround(const QString &text, QPointF point, RegionRecognizer &recognizer)
+QStringList RegionRecognition::lineLanguages(const QString &text, const QStringList &languages)
+{
+    // Han text is read as Chinese, else as Japanese; any other as the Latin
+    // languages: of each, only the models the region was read with.
+    const QStringList passes = anyHan(text) ? QStringList{QStringLiteral("zh"), QStringLiteral("ja")}
+                                            : QStringList{QStringLiteral("latin")};
+    for (const QString &pass : passes) {
+        const QStringList models = LineModels::ofPass(pass);
+        QStringList read;
+        for (const QString &l : languages)
+            if (models.contains(l))
+                read << l;
+        if (!read.isEmpty())
+            return read;
+    }
+    return {};
+}
+
+QString RegionRecognition::lineAround(const QString &text, QPointF point, RegionRecognizer &recognizer,
+                                      const QStringList &languages)
 {
     QString key = text;
     key.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
     if (key.isEmpty() || Graphemes::count(key) > kMaxLineKey)
+        return {};
+    const QStringList read = lineLanguages(key, languages);
+    if (read.isEmpty())
         return {};
     const auto band = CaptureWait::bandAround(point, recognizer.displays());
     if (!band)
@@ -248,8 +252,7 @@ QString RegionRecognition::lineAround(const QString &text, QPointF point, Region
     const auto image = CaptureWait::capture(recognizer, band->rect, band->scale);
     if (!image)
         return {};
-    const QString pass = anyHan(key) ? QStringLiteral("zh") : QStringLiteral("latin");
-    for (const RegionLine &line : recognizer.lines(*image, pass, band->rect)) {
+    for (const RegionLine &line : recognizer.lines(*image, read, band->rect)) {
         QString flat = line.text;
         if (flat.remove(QLatin1Char(' ')).contains(key))
             return line.text;

@@ -15,12 +15,6 @@ class CEDict;
 class RegionRecognition
 {
 public:
-    // Recognition languages of a region, in order; a reading mode of 2
-    // switches that language off.
-    static QStringList regionLanguages(qint64 jaMode, qint64 ruMode, qint64 plMode, qint64 thMode);
-    // The languages the program reads now (from the shared settings).
-    static QStringList regionLanguages();
-
     // A small image gets a border of the mean colour of its four corners, so
     // that the recogniser sees margins around the text: half of max(48, the
     // smaller side) on each side. Images with a side under 3 or whose smaller
@@ -31,9 +25,11 @@ public:
     // one space otherwise; trimmed.
     static QString joinPieces(const QStringList &pieces);
 
-    // One pass per region language (both Chinese scripts in one pass); the
-    // surest reading wins. A Japanese reading with kana that wins stands.
-    // Other Han text is read again with each Chinese script alone: the
+    // One pass per region language (both Chinese scripts in one pass), the
+    // languages read (`LineModels::ofLanguagesRead`); the surest reading
+    // wins. A Japanese reading with kana that wins stands.
+    // Other Han text, when Chinese is read, is read again with each Chinese
+    // script alone: the
     // script whose characters the glyphs look like where the two readings
     // differ is kept; when the glyphs tell nothing, the reading the
     // dictionary likes best (the first on a tie).
@@ -51,10 +47,17 @@ public:
     static QString cleanRegionText(const QString &text);
 
     // The recognised line of the screen band around `point` (display
-    // coordinates) that holds `text`, spaces ignored; "" when the text has
-    // more than 12 characters, no screen holds the point, the capture fails
-    // or takes longer than 2 s, or no line holds it. Blocks its thread.
-    static QString lineAround(const QString &text, QPointF point, RegionRecognizer &recognizer);
+    // coordinates) that holds `text`, spaces ignored, read with the models
+    // of `languages` (the region's, `LineModels::ofLanguagesRead`) that read
+    // such a text (`lineLanguages`); "" when the text has more than 12
+    // characters, none of them reads it, no screen holds the point, the
+    // capture fails or takes longer than 2 s, or no line holds it. Blocks its
+    // thread.
+    static QString lineAround(const QString &text, QPointF point, RegionRecognizer &recognizer,
+                              const QStringList &languages);
+    // Those of `languages` that read `text`'s line: the Chinese models for
+    // Han text, else Japanese; the Latin languages' for any other.
+    static QStringList lineLanguages(const QString &text, const QStringList &languages);
 
     static constexpr int kMaxLineKey = 12;
 };

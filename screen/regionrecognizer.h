@@ -48,9 +48,10 @@ public:
     // One reading per pass (a list of languages), in the passes' order; a
     // recogniser that can reads them side by side.
     virtual QList<Reading> recognizeEach(const QImage &image, const QList<QStringList> &passes, bool correction);
-    // The lines of a capture of `rect` read with one pass ("zh", "latin" …),
-    // in the recogniser's order.
-    virtual QList<RegionLine> lines(const QImage &image, const QString &pass, const QRectF &rect) = 0;
+    // The lines of a capture of `rect` read with the models of `languages`
+    // ("zh-Hans", "fr-FR" …, in order of preference), in the recogniser's
+    // order.
+    virtual QList<RegionLine> lines(const QImage &image, const QStringList &languages, const QRectF &rect) = 0;
     // Starts a capture of `rect` at `scale`; `done` runs once, on any thread,
     // with the image or nothing (refused, failed). It may run long after the
     // caller stopped waiting, so it must own whatever it writes to.

@@ -5,6 +5,8 @@
 #include "graphemes.h"
 #include "hoverlookup.h"
 #include "hoverservices.h"
+#include "linemodels.h"
+#include "regionrecognition.h"
 
 #include <algorithm>
 
@@ -88,6 +90,14 @@ QString SelectionContext::surrounding(QPointF point, const QString &sample, cons
     }
     if (!readers.recognizer)
         return {};
+    // The models of the languages read that read such a text: none the
+    // reader switched off.
+    const QStringList every = LineModels::ofPass(QStringLiteral("zh")) + LineModels::ofPass(QStringLiteral("ja"))
+                              + LineModels::ofPass(QStringLiteral("latin"));
+    const QStringList languages =
+        RegionRecognition::lineLanguages(sample, readers.languages.isEmpty() ? every : readers.languages);
+    if (languages.isEmpty())
+        return {};
     RegionRecognizer &recognizer = *readers.recognizer;
     const auto band = CaptureWait::bandAround(q, recognizer.displays());
     if (!band)
@@ -97,7 +107,7 @@ QString SelectionContext::surrounding(QPointF point, const QString &sample, cons
         return {};
     const bool han = anyHan(sample);
     QStringList texts;
-    for (const RegionLine &line : ordered(recognizer.lines(*image, han ? QStringLiteral("zh") : QStringLiteral("latin"), band->rect)))
+    for (const RegionLine &line : ordered(recognizer.lines(*image, languages, band->rect)))
         texts << line.text;
     const QString joined = texts.join(han ? QString() : QStringLiteral(" "));
     return contains(sample, joined) ? joined : QString();
@@ -190,7 +200,8 @@ SelectionContext::Result SelectionContext::capture(const QString &selection, QPo
         desktop = (*services->accessibleDesktop)();
     const std::shared_ptr<RegionRecognizer> recognizer = RegionRecognizer::installed();
     const CEDict &dict = CEDict::shared();
-    return capture(selection, point, {desktop.get(), recognizer.get(), dict.loaded() ? &dict : nullptr});
+    return capture(selection, point,
+                   {desktop.get(), recognizer.get(), dict.loaded() ? &dict : nullptr, LineModels::ofLanguagesReadNow()});
 }
 
 SelectionContext::Result SelectionContext::capture(const QString &selection, QPointF point, const Readers &readers)

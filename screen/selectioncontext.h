@@ -34,6 +34,10 @@ public:
         AccessibleDesktop *desktop = nullptr;
         RegionRecognizer *recognizer = nullptr;
         const CEDict *dict = nullptr; // for the Chinese widening; may be null
+        // The models of the languages read (`LineModels::ofLanguagesRead`),
+        // of which those that read the selection's script read the band
+        // around it; empty: those of every language.
+        QStringList languages;
     };
 
     // `point` in the window-system space (origin bottom-left of the first

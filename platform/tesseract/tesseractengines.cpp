@@ -94,6 +94,14 @@ void TesseractEngines::stop()
     m_prepared.notify_all();
 }
 
+TesseractEngines::Owner TesseractEngines::newOwner(Keep keep)
+{
+    const Owner owner = ++m_owners;
+    const std::lock_guard lock(m_mutex);
+    m_keepers[owner].keep = keep;
+    return owner;
+}
+
 bool TesseractEngines::hasModel(const QString &model) const
 {
     return QFileInfo::exists(m_modelDir + QLatin1Char('/') + model + QStringLiteral(".traineddata"));
@@ -288,15 +296,22 @@ void TesseractEngines::endIdle(Owner owner)
         ++keeper.letGo;
         // What the engines it read with grew to for its reads (a band's
         // whole width, a region) stays with them while they live: they end
-        // too, though another reader keeps their model, which its next read
-        // loads again.
+        // too, but one of a model another reader keeps, which that reader's
+        // next read would otherwise load again (a region read just after a
+        // rest of the pointer on the same script).
         for (const QString &model : std::exchange(keeper.read, {})) {
             std::vector<Api> &engines = m_idle[model];
-            m_loadedMiB -= costMiB(model) * int(engines.size());
-            for (Api &api : engines)
-                idle.push_back(std::move(api));
-            engines.clear();
-            m_lastUse.erase(model);
+            const bool keptByAnother =
+                std::any_of(m_keepers.cbegin(), m_keepers.cend(), [&](const auto &other) {
+                    return other.first != owner && other.second.models.count(model) > 0;
+                });
+            const size_t staying = keptByAnother ? std::min<size_t>(engines.size(), 1) : 0;
+            m_loadedMiB -= costMiB(model) * int(engines.size() - staying);
+            for (size_t i = staying; i < engines.size(); ++i)
+                idle.push_back(std::move(engines[i]));
+            engines.resize(staying);
+            if (staying == 0)
+                m_lastUse.erase(model);
         }
         for (Api &api : takeUnkept())
             idle.push_back(std::move(api));
@@ -439,8 +454,10 @@ void TesseractEngines::prepare(const QStringList &models, Owner owner)
             m_preparing.insert(model);
             // Until a read finds a word with it, a model loaded ahead is kept
             // as after reads that found nothing: the pointer may only have
-            // crossed the window.
-            m_keepers[owner].lastNothing = std::chrono::steady_clock::now();
+            // crossed the window. A reader that tells no outcome (the band)
+            // would keep it so after its reads too: it keeps it the pause.
+            if (m_keepers[owner].keep == Keep::byOutcome)
+                m_keepers[owner].lastNothing = std::chrono::steady_clock::now();
             for (Api &api : takeToFit(model))
                 evicted.push_back(std::move(api));
             m_loadedMiB += costMiB(model);

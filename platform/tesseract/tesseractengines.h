@@ -42,17 +42,18 @@ class TessBaseAPI;
 //   on an icon or a picture) and none found a word in the `keptIdle` before,
 //   it keeps its models `keptAfterNothing` after its last read rather than
 //   `keptIdle`: nobody is reading pixels, and a rest each minute on what
-//   holds no word would otherwise keep them for good. A reader that never
-//   tells keeps them `keptIdle`;
+//   holds no word would otherwise keep them for good. A reader that keeps
+//   by what its reads found (`Keep::byOutcome`: the pointer's rests) keeps
+//   what it prepared ahead of any read so, until a read finds a word; one
+//   that keeps by the pause (the band, a region) keeps it `keptIdle`, as
+//   it does whatever it read with unless it tells otherwise itself;
 // - `endIdle` makes a reader keep nothing at once, when it knows that no
 //   read of its own will follow soon (a region capture read, the band put
-//   away): the idle engines it read with end, and so do those no reader
-//   keeps; those that only other readers read with stay. A model it had
-//   prepared and that still loads then, or an engine lent to one of its
-//   reads then, ends as its load or its read does, unless another reader
-//   keeps that model. An engine holds
-//   on to what it grew to for the reads it made, so one that read a band or
-//   a region is not handed on to the pointer's rests.
+//   away): the idle engines it read with end, but one of a model another
+//   reader keeps, whose next read would otherwise load it again; and so do
+//   those no reader keeps. A model it had prepared and that still loads
+//   then, or an engine lent to one of its reads then, ends as its load or
+//   its read does, unless another reader keeps that model.
 class TesseractEngines
 {
 public:
@@ -97,8 +98,14 @@ public:
         int m_letGo;
     };
 
+    // How a reader's keep is decided: by what its reads found, which it
+    // tells (`noteOutcome`), a model prepared ahead of any read kept as
+    // after reads that found nothing; or by the pause since its last read
+    // alone, until it tells of an outcome itself. Owner 0 keeps by outcome.
+    enum class Keep { byOutcome, byPause };
+
     // A reader of its own.
-    Owner newOwner() { return ++m_owners; }
+    Owner newOwner(Keep keep = Keep::byPause);
     // An idle engine of `model` ("fra", "chi_sim"…) for `owner`'s read,
     // loaded when none is idle (or waited for, past the budget); an empty
     // lease when the model cannot be loaded.
@@ -206,6 +213,7 @@ private:
         // How many times it let its models go (`endIdle`): a model it had
         // prepared before, still loading then, is not kept for it either.
         int letGo = 0;
+        Keep keep = Keep::byOutcome;
     };
     // When the reader's keep ends; under m_mutex.
     std::chrono::steady_clock::time_point keptUntil(const Keeper &keeper) const;

@@ -60,12 +60,12 @@ bool readsOutsideItsScript(const QString &language, const QList<QList<TextRecogn
 } // namespace
 
 TesseractRecognizer::TesseractRecognizer(QString modelDir)
-    : TesseractRecognizer(std::make_shared<TesseractEngines>(std::move(modelDir)))
+    : TesseractRecognizer(std::make_shared<TesseractEngines>(std::move(modelDir)), TesseractEngines::Keep::byOutcome)
 {
 }
 
-TesseractRecognizer::TesseractRecognizer(std::shared_ptr<TesseractEngines> engines)
-    : m_engines(std::move(engines)), m_owner(m_engines->newOwner())
+TesseractRecognizer::TesseractRecognizer(std::shared_ptr<TesseractEngines> engines, TesseractEngines::Keep keep)
+    : m_engines(std::move(engines)), m_owner(m_engines->newOwner(keep))
 {
     limitMathThreads();
     for (auto it = models().cbegin(); it != models().cend(); ++it)
@@ -83,7 +83,7 @@ QSet<QString> TesseractRecognizer::languages() const
     return m_languages;
 }
 
-void TesseractRecognizer::stop()
+void TesseractRecognizer::stopEveryReader()
 {
     m_engines->stop();
 }

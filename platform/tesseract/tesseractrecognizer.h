@@ -27,17 +27,23 @@ class TesseractRecognizer : public TextRecognizer
 public:
     static constexpr const char *kDebianModels = "/usr/share/tesseract-ocr/5/tessdata";
 
-    // With engines of its own.
+    // With engines of its own, kept as the pointer's rests keep theirs (by
+    // what its reads found, when told).
     explicit TesseractRecognizer(QString modelDir = QString::fromLatin1(kDebianModels));
-    // Reading with `engines`, which other recognisers share.
-    explicit TesseractRecognizer(std::shared_ptr<TesseractEngines> engines);
+    // Reading with `engines`, which other recognisers share, as a reader that
+    // keeps its models as `keep` says: by the outcomes it is told (the
+    // pointer's rests), else by the pause since its last read.
+    explicit TesseractRecognizer(std::shared_ptr<TesseractEngines> engines,
+                                 TesseractEngines::Keep keep = TesseractEngines::Keep::byPause);
 
     QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override;
     QSet<QString> languages() const override;
     Block recognizeBlock(const QImage &image, const QStringList &languages) const override;
     bool holdsLineAt(const QImage &image, QPointF focus) const override;
     void noteOutcome(bool foundWord) const override { m_engines->noteOutcome(foundWord, m_owner); }
-    void stop() override;
+    // Stops the engines, which every recogniser sharing them reads with: the
+    // reads of all of them end.
+    void stopEveryReader() override;
 
     // Loads and warms the models of these languages (start-up, off the main
     // thread).

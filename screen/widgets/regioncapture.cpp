@@ -2,6 +2,7 @@
 
 #include "cedict.h"
 #include "debuglog.h"
+#include "linemodels.h"
 #include "loc.h"
 #include "regionoverlay.h"
 #include "regionrecognition.h"
@@ -93,7 +94,8 @@ void RegionCapture::chosen(QRect rect, QPoint release)
 
 void RegionCapture::recognise(QImage image, QPoint release)
 {
-    const QStringList languages = RegionRecognition::regionLanguages();
+    // The models the reader's languages read, as the pointer and the band.
+    const QStringList languages = LineModels::ofLanguagesReadNow();
     std::shared_ptr<RegionRecognizer> recognizer = m_recognizer;
     const CEDict *dict = &m_dict;
     QPointer<RegionCapture> self(this);
@@ -108,7 +110,7 @@ void RegionCapture::recognise(QImage image, QPoint release)
         const QString text = RegionRecognition::cleanRegionText(
             RegionRecognition::recognizeRegion(padded, *recognizer, *dict, languages));
         DebugLog::log(QStringLiteral("zone : lu %1").arg(RegionRoute::logged(text)));
-        const QString line = text.isEmpty() ? QString() : RegionRecognition::lineAround(text, release, *recognizer);
+        const QString line = text.isEmpty() ? QString() : RegionRecognition::lineAround(text, release, *recognizer, languages);
         recognizer->release();
         QMetaObject::invokeMethod(
             qApp, [self, text, line] {

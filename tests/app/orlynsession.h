@@ -49,29 +49,32 @@ public:
             || !QDir(desktop.home()).mkpath(QStringLiteral(".config/Orlyn")))
             return QStringLiteral("cannot make the program's folders");
         {
-            JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
-                                      [](const QString &) { return false; });
-            defaults.setObject(QStringLiteral("debugLog"), true);
-            const QString consent = QStringLiteral("consent.stats");
-            if (!preferences.contains(consent))
-                defaults.setObject(consent, false);
-            // The exchange rates, asked some seconds after the start, go to a
-            // closed local port rather than to the network.
-            const QString rates = QStringLiteral("ratesServer");
-            if (!preferences.contains(rates))
-                defaults.setObject(rates, QStringLiteral("http://127.0.0.1:1/rates.xml"));
-            // A null value leaves the preference unset, as at a first start.
-            for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
-                if (it.value().isNull())
-                    defaults.remove(it.key());
-                else
-                    defaults.setObject(it.key(), it.value());
-            defaults.flush();
+            QVariantMap stored{{QStringLiteral("debugLog"), true}, {QStringLiteral("consent.stats"), false},
+                               // The exchange rates, asked some seconds after the
+                               // start, go to a closed local port rather than to
+                               // the network.
+                               {QStringLiteral("ratesServer"), QStringLiteral("http://127.0.0.1:1/rates.xml")}};
+            stored.insert(preferences);
+            setPreferences(stored);
         }
         text = atspi.openGtkWindow(at, lines);
         if (!text.process)
             return QStringLiteral("the text window did not show");
         return {};
+    }
+
+    // Stores `preferences` for the program's next start; a null value
+    // leaves the preference unset, as at a first start.
+    void setPreferences(const QVariantMap &preferences) const
+    {
+        JsonUserDefaults defaults(desktop.home() + QStringLiteral("/.config/Orlyn/defaults.json"),
+                                  [](const QString &) { return false; });
+        for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
+            if (it.value().isNull())
+                defaults.remove(it.key());
+            else
+                defaults.setObject(it.key(), it.value());
+        defaults.flush();
     }
 
     // Empty once the program says it started, else its output. The data

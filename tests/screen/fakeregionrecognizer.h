@@ -3,7 +3,9 @@
 // A recogniser that answers known readings, with a capture that can land
 // late on a thread of its own.
 
+#include "linemodels.h"
 #include "regionrecognizer.h"
+#include "snapshotof.h"
 
 #include <QHash>
 #include <QMutex>
@@ -11,6 +13,17 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+
+// The models a region reads for a reader of Chinese, French, English and of
+// the other languages on here, as the program decides them.
+inline QStringList regionModels(bool ja, bool ru, bool pl, bool th)
+{
+    QStringList on{QStringLiteral("zh"), QStringLiteral("fr"), QStringLiteral("en")};
+    for (const auto &[language, read] : {std::pair{"ja", ja}, {"ru", ru}, {"pl", pl}, {"th", th}})
+        if (read)
+            on << QLatin1String(language);
+    return LineModels::ofLanguagesRead(snapshotOf(on), QStringLiteral("zh-Hans"));
+}
 
 class FakeRegionRecognizer : public RegionRecognizer
 {
@@ -31,7 +44,7 @@ public:
     std::chrono::milliseconds captureDelay{0};
 
     QStringList askedLanguages;
-    QStringList askedPasses;
+    QStringList askedLines; // the languages of each band read, joined with "+"
     QList<QRectF> capturedRects;
     std::atomic<int> landed{0};
 
@@ -40,9 +53,9 @@ public:
         askedLanguages << languages.join(QLatin1Char('+'));
         return readings.value(languages.join(QLatin1Char('+')));
     }
-    QList<RegionLine> lines(const QImage &, const QString &pass, const QRectF &) override
+    QList<RegionLine> lines(const QImage &, const QStringList &languages, const QRectF &) override
     {
-        askedPasses << pass;
+        askedLines << languages.join(QLatin1Char('+'));
         return answerLines;
     }
     void capture(const QRectF &rect, double, std::function<void(std::optional<QImage>)> done) override

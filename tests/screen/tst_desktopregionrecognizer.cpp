@@ -1,5 +1,6 @@
 #include "cedict.h"
 #include "desktopregionrecognizer.h"
+#include "fakeregionrecognizer.h"
 #include "recognitionfakes.h"
 #include "regionrecognition.h"
 #include "tesseractrecognizer.h"
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         m_tesseract = std::make_shared<TesseractRecognizer>();
-        for (const QString &l : RegionRecognition::regionLanguages(0, 0, 0, 0))
+        for (const QString &l : regionModels(true, true, true, true))
             QVERIFY2(m_tesseract->languages().contains(l), qPrintable(l + " model missing (tesseract-ocr-*)"));
         m_screen = std::make_shared<MemoryScreenCapture>();
         m_recognizer = std::make_unique<DesktopRegionRecognizer>(m_tesseract, m_screen);
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QString, expected);
         const QImage image = RegionRecognition::padSmallImage(drawn(QSize(600, 80), lines, family, pixels, dark));
         const QString text = RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(
-            image, *m_recognizer, m_dict, RegionRecognition::regionLanguages(0, 0, 0, 0)));
+            image, *m_recognizer, m_dict, regionModels(true, true, true, true)));
         QCOMPARE(text, expected);
     }
 
@@ -158,8 +159,8 @@ private slots:
         const QSize region(QFontMetrics(font).horizontalAdvance(shown) + 24, QFontMetrics(font).height() + 20);
         const QImage image = RegionRecognition::padSmallImage(drawn(region, {shown}, family, pixels));
         // Two languages: Chinese (both scripts, always read) and Japanese.
-        const QStringList languages = seven ? RegionRecognition::regionLanguages(0, 0, 0, 0)
-                                            : RegionRecognition::regionLanguages(0, 2, 2, 2);
+        const QStringList languages = seven ? regionModels(true, true, true, true)
+                                            : regionModels(true, false, false, false);
         const QString text = RegionRecognition::cleanRegionText(
             RegionRecognition::recognizeRegion(image, *m_recognizer, dict, languages));
         QCOMPARE(text, shown.chopped(1));
@@ -207,8 +208,8 @@ private slots:
         const QSize region(metrics.horizontalAdvance(shown) + 24, metrics.height() + 20);
         const QImage image =
             RegionRecognition::padSmallImage(drawn(region, {shown}, font.family(), pixels));
-        const QStringList languages = six ? RegionRecognition::regionLanguages(0, 0, 2, 0)
-                                          : RegionRecognition::regionLanguages(2, 2, 2, 2);
+        const QStringList languages = six ? regionModels(true, true, false, true)
+                                          : regionModels(false, false, false, false);
         QList<QStringList> passes{{QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")}};
         for (const QString &l : languages)
             if (!l.startsWith(u"zh-"))
@@ -237,7 +238,7 @@ private slots:
         const QStringList shown{"Titre de la page", "Bonjour Marie, ça va ?", "Au revoir."};
         m_screen->image = drawn(QSize(1280, 150), shown, QStringLiteral("Noto Sans"), 15);
         const QRectF band(0, 290, 1280, 150);
-        const QList<RegionLine> lines = m_recognizer->lines(m_screen->image, QStringLiteral("latin"), band);
+        const QList<RegionLine> lines = m_recognizer->lines(m_screen->image, {QStringLiteral("fr-FR"), QStringLiteral("en-US")}, band);
         QStringList texts;
         for (const RegionLine &l : lines) {
             texts << l.text;
@@ -246,7 +247,8 @@ private slots:
         }
         QCOMPARE(texts, shown);
         QVERIFY(lines.at(0).rect.bottom() < lines.at(1).rect.top());
-        QCOMPARE(RegionRecognition::lineAround(QStringLiteral("Marie,"), QPointF(300, 400), *m_recognizer),
+        QCOMPARE(RegionRecognition::lineAround(QStringLiteral("Marie,"), QPointF(300, 400), *m_recognizer,
+                                               regionModels(false, false, false, false)),
                  QStringLiteral("Bonjour Marie, ça va ?"));
         QCOMPARE(m_screen->rects().last(), band);
     }

@@ -1,5 +1,5 @@
 #include "linemodels.h"
-#include "snapshot.h"
+#include "snapshotof.h"
 
 #include <QTest>
 
@@ -59,15 +59,7 @@ private slots:
     {
         QFETCH(QStringList, on);
         QFETCH(QString, script);
-        Snapshot read;
-        read.zh = on.contains("zh");
-        read.th = on.contains("th");
-        read.ja = on.contains("ja");
-        read.ru = on.contains("ru");
-        read.fr = on.contains("fr");
-        read.en = on.contains("en");
-        read.pl = on.contains("pl");
-        QTEST(LineModels::ofLanguagesRead(read, script), "models");
+        QTEST(LineModels::ofLanguagesRead(snapshotOf(on), script), "models");
     }
 
     void aRegionReadsTheChineseScriptsTogether()

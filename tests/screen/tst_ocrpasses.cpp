@@ -4,6 +4,7 @@
 #include "ocrpasses.h"
 #include "recognitionfakes.h"
 #include "screenfixture.h"
+#include "snapshotof.h"
 #include "textcuts.h"
 
 #include <QSemaphore>
@@ -516,14 +517,7 @@ private slots:
     {
         QFETCH(QStringList, languages);
         QFETCH(QList<QStringList>, held);
-        Snapshot s;
-        s.zh = languages.contains("zh");
-        s.ja = languages.contains("ja");
-        s.th = languages.contains("th");
-        s.ru = languages.contains("ru");
-        s.fr = languages.contains("fr");
-        s.en = languages.contains("en");
-        read(s);
+        read(snapshotOf(languages));
         QCOMPARE(recognizer->firstLoads(), held);
         QCOMPARE(recognizer->livingHolds(), 0);
     }

@@ -23,26 +23,54 @@ private slots:
         QVERIFY(dict.loaded());
     }
 
-    void regionLanguages_data()
+    // A region is read with the models of the languages the reader reads,
+    // as the pointer's rests are, its line around the pointer too: none of
+    // a language switched off loads.
+    void readsTheLanguagesRead_data()
     {
-        QTest::addColumn<qint64>("ja");
-        QTest::addColumn<qint64>("ru");
-        QTest::addColumn<qint64>("pl");
-        QTest::addColumn<qint64>("th");
-        QTest::addColumn<QStringList>("expected");
-        const QStringList base{"zh-Hans", "zh-Hant", "en-US", "fr-FR"};
-        QTest::addRow("all on") << 0LL << 1LL << 0LL << 1LL << base + QStringList{"ja-JP", "ru-RU", "pl-PL", "th-TH"};
-        QTest::addRow("japanese off") << 2LL << 0LL << 0LL << 0LL << base + QStringList{"ru-RU", "pl-PL", "th-TH"};
-        QTest::addRow("every mode off") << 2LL << 2LL << 2LL << 2LL << base;
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<Readings>("readings");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("Chinese off: Han read as Japanese")
+            << QStringList{"ja", "fr", "en"} << "zh-Hans" << Readings{{"ja-JP", {{"図書館"}, 90}}} << "図書館"
+            << QStringList{"ja-JP", "fr-FR", "en-US"} << QStringList{"ja-JP"};
+        QTest::addRow("Chinese off: Han read in no Han language")
+            << QStringList{"fr", "en", "ru"} << "zh-Hans" << Readings{{"ru-RU", {{"中文"}, 70}}} << "中文"
+            << QStringList{"ru-RU", "fr-FR", "en-US"} << QStringList{};
+        QTest::addRow("Chinese alone, traditional first")
+            << QStringList{"zh"} << "zh-Hant"
+            << Readings{{"zh-Hant+zh-Hans", {{"圖書館"}, 90}}, {"zh-Hant", {{"圖書館"}, 80}}, {"zh-Hans", {{"圖書館"}, 80}}}
+            << "圖書館"
+            << QStringList{"zh-Hant+zh-Hans", "zh-Hant", "zh-Hans"} << QStringList{"zh-Hant+zh-Hans"};
+        QTest::addRow("Polish and Thai off")
+            << QStringList{"zh", "fr", "en", "ja"} << "zh-Hans" << Readings{{"en-US", {{"Hello"}, 80}}} << "Hello"
+            << QStringList{"zh-Hans+zh-Hant", "ja-JP", "fr-FR", "en-US"} << QStringList{"fr-FR+en-US"};
+        QTest::addRow("every language on")
+            << QStringList{"zh", "fr", "en", "ja", "ru", "pl", "th"} << "zh-Hans"
+            << Readings{{"pl-PL", {{"Cześć"}, 80}}} << "Cześć"
+            << QStringList{"zh-Hans+zh-Hant", "th-TH", "ja-JP", "ru-RU", "fr-FR", "en-US", "pl-PL"}
+            << QStringList{"fr-FR+en-US+pl-PL"};
     }
-    void regionLanguages()
+    void readsTheLanguagesRead()
     {
-        QFETCH(qint64, ja);
-        QFETCH(qint64, ru);
-        QFETCH(qint64, pl);
-        QFETCH(qint64, th);
-        QFETCH(QStringList, expected);
-        QCOMPARE(RegionRecognition::regionLanguages(ja, ru, pl, th), expected);
+        QFETCH(QStringList, on);
+        QFETCH(QString, script);
+        QFETCH(Readings, readings);
+        QFETCH(QString, text);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, lines);
+        const QStringList languages = LineModels::ofLanguagesRead(snapshotOf(on), script);
+        FakeRegionRecognizer fake;
+        fake.readings = readings;
+        fake.answerLines = {{"x " + text, QRectF(0, 360, 300, 20)}};
+        const QImage image(10, 10, QImage::Format_RGB32);
+        QCOMPARE(RegionRecognition::recognizeRegion(image, fake, dict, languages), text);
+        RegionRecognition::lineAround(text, QPointF(300, 400), fake, languages);
+        QCOMPARE(fake.askedLanguages, asked);
+        QCOMPARE(fake.askedLines, lines);
     }
 
     void padSmallImage_data()
@@ -199,34 +227,34 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("models");
         QTest::addColumn<QRectF>("band");
-        QTest::addRow("spaced han line") << "中国人" << QPointF(300, 400) << "我 是 中 国 人" << "zh"
+        QTest::addRow("spaced han line") << "中国人" << QPointF(300, 400) << "我 是 中 国 人" << "zh-Hans+zh-Hant"
                                          << QRectF(0, 290, 1280, 150);
-        QTest::addRow("latin line") << "Marie," << QPointF(300, 400) << "Bonjour Marie, ça va ?" << "latin"
+        QTest::addRow("latin line") << "Marie," << QPointF(300, 400) << "Bonjour Marie, ça va ?" << "fr-FR+en-US"
                                     << QRectF(0, 290, 1280, 150);
-        QTest::addRow("band cut at the top") << "Marie," << QPointF(300, 50) << "Bonjour Marie, ça va ?" << "latin"
+        QTest::addRow("band cut at the top") << "Marie," << QPointF(300, 50) << "Bonjour Marie, ça va ?" << "fr-FR+en-US"
                                              << QRectF(0, 0, 1280, 90);
         QTest::addRow("13 characters get no line") << "abcdefghijklm" << QPointF(300, 400) << "" << "" << QRectF();
-        QTest::addRow("12 with spaces do") << "abcdef ghijkl" << QPointF(300, 400) << "x abcdefghijkl" << "latin"
+        QTest::addRow("12 with spaces do") << "abcdef ghijkl" << QPointF(300, 400) << "x abcdefghijkl" << "fr-FR+en-US"
                                            << QRectF(0, 290, 1280, 150);
         QTest::addRow("off every screen") << "Marie" << QPointF(3000, 400) << "" << "" << QRectF();
-        QTest::addRow("no line holds it") << "Paul" << QPointF(300, 400) << "" << "latin" << QRectF(0, 290, 1280, 150);
+        QTest::addRow("no line holds it") << "Paul" << QPointF(300, 400) << "" << "fr-FR+en-US" << QRectF(0, 290, 1280, 150);
     }
     void lineAround()
     {
         QFETCH(QString, text);
         QFETCH(QPointF, point);
         QFETCH(QString, expected);
-        QFETCH(QString, pass);
+        QFETCH(QString, models);
         QFETCH(QRectF, band);
         FakeRegionRecognizer fake;
         fake.answerLines = {{"Titre", QRectF(0, 300, 100, 20)},
                             {"Bonjour Marie, ça va ?", QRectF(0, 330, 300, 20)},
                             {"我 是 中 国 人", QRectF(0, 360, 300, 20)},
                             {"x abcdefghijkl", QRectF(0, 390, 300, 20)}};
-        QCOMPARE(RegionRecognition::lineAround(text, point, fake), expected);
-        QCOMPARE(fake.askedPasses.value(0), pass);
+        QCOMPARE(RegionRecognition::lineAround(text, point, fake, regionModels(false, false, false, false)), expected);
+        QCOMPARE(fake.askedLines.value(0), models);
         QCOMPARE(fake.capturedRects.value(0), band);
     }
 
@@ -237,9 +265,11 @@ private slots:
         fake->captureDelay = std::chrono::milliseconds(3000);
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(RegionRecognition::lineAround(QStringLiteral("Marie"), QPointF(300, 400), *fake), QString());
+        QCOMPARE(RegionRecognition::lineAround(QStringLiteral("Marie"), QPointF(300, 400), *fake,
+                                               regionModels(false, false, false, false)),
+                 QString());
         QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(fake->askedPasses.isEmpty());
+        QVERIFY(fake->askedLines.isEmpty());
         QCOMPARE(fake->landed.load(), 0);
         fake.reset(); // waits for the late capture to land into its holder
     }

@@ -196,27 +196,33 @@ private slots:
     {
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QList<RegionLine>>("lines");
-        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QStringList>("read"); // the models of the languages read
+        QTest::addColumn<QString>("models");
         QTest::addColumn<QString>("paragraph");
         QTest::addRow("latin joined with spaces")
             << "partons" << QList<RegionLine>{{"demain matin.", QRectF(0, 120, 200, 20)}, {"Nous partons", QRectF(0, 100, 200, 20)}}
-            << "latin" << "Nous partons demain matin.";
+            << QStringList{} << "fr-FR+en-US+pl-PL" << "Nous partons demain matin.";
         QTest::addRow("han joined without separator")
-            << "国人" << QList<RegionLine>{{"国人", QRectF(0, 120, 200, 20)}, {"我是中", QRectF(0, 100, 200, 20)}} << "zh"
-            << "我是中国人";
+            << "国人" << QList<RegionLine>{{"国人", QRectF(0, 120, 200, 20)}, {"我是中", QRectF(0, 100, 200, 20)}} << QStringList{}
+            << "zh-Hans+zh-Hant" << "我是中国人";
+        // Chinese switched off: no Chinese model reads the band.
+        QTest::addRow("han read as Japanese when Chinese is off")
+            << "国人" << QList<RegionLine>{{"国人", QRectF(0, 120, 200, 20)}, {"我是中", QRectF(0, 100, 200, 20)}}
+            << QStringList{"ja-JP", "fr-FR", "en-US"} << "ja-JP" << "我是中国人";
     }
     void recognisedBandIsTheFallback()
     {
         QFETCH(QString, selection);
         QFETCH(QList<RegionLine>, lines);
-        QFETCH(QString, pass);
+        QFETCH(QStringList, read);
+        QFETCH(QString, models);
         QFETCH(QString, paragraph);
         FakeAccessibleDesktop desktop; // no element: accessibility gives nothing
         FakeRegionRecognizer fake;
         fake.answerLines = lines;
-        const auto r = SelectionContext::capture(selection, fromDisplay({300, 400}), {&desktop, &fake, &dict});
+        const auto r = SelectionContext::capture(selection, fromDisplay({300, 400}), {&desktop, &fake, &dict, read});
         QCOMPARE(desktop.requests, 4);
-        QCOMPARE(fake.askedPasses, QStringList{pass});
+        QCOMPARE(fake.askedLines, QStringList{models});
         QCOMPARE(fake.capturedRects, QList<QRectF>{QRectF(0, 290, 1280, 150)});
         QCOMPARE(r.paragraph, paragraph);
     }
@@ -250,7 +256,7 @@ private slots:
         const qint64 waited = clock.elapsed();
         QCOMPARE(r, (SelectionContext::Result{"partons", {}, {}}));
         QVERIFY2(waited >= 1900 && waited < 2900, qPrintable(QString::number(waited)));
-        QVERIFY(fake->askedPasses.isEmpty());
+        QVERIFY(fake->askedLines.isEmpty());
         // The late answer lands in the holder the waiter left behind.
         QTRY_COMPARE_WITH_TIMEOUT(fake->landed.load(), 1, 10000);
         fake.reset();

@@ -181,17 +181,22 @@ private slots:
         QFETCH(bool, letGo);
         QFETCH(bool, keptByAnother);
         QFETCH(int, loaded);
-        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        // Room for one engine at a time where another reader keeps the model.
+        const int budget = keptByAnother ? std::max(TesseractEngines::costMiB(QStringLiteral("fra")),
+                                                    TesseractEngines::costMiB(QStringLiteral("eng")))
+                                         : TesseractEngines::kBudgetMiB;
+        TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
+                                 TesseractEngines::kKeptAfterNothing, budget);
         REQUIRE_MODELS(QStringLiteral("fra"));
         const TesseractEngines::Owner band = engines.newOwner();
-        const TesseractEngines::Owner pointer = engines.newOwner();
+        const TesseractEngines::Owner pointer = engines.newOwner(TesseractEngines::Keep::byOutcome);
         if (keptByAnother) {
-            // Both read with it; the band lets its engine go, the pointer
-            // still keeps the model.
-            engines.lend(QStringLiteral("fra"), pointer);
-            engines.lend(QStringLiteral("fra"), band);
-            engines.endIdle(band);
-            QCOMPARE(engines.loadedCount(), 0);
+            // The pointer read with it, then with another model, which took
+            // its engine's room: the pointer still keeps the model, of which
+            // nothing is loaded.
+            QVERIFY(engines.lend(QStringLiteral("fra"), pointer));
+            QVERIFY(engines.lend(QStringLiteral("eng"), pointer));
+            QCOMPARE(engines.loadedCount(), 1);
         }
         std::optional<FirstLoads::Hold> hold(engines.loadFirst({QStringLiteral("eng")}));
         engines.prepare({QStringLiteral("fra")}, band);
@@ -255,39 +260,58 @@ private slots:
     // reads since (in order): engines that read a word lately are kept for
     // the pause, as are those of an owner that tells nothing (a region
     // capture, the band); those of reads that found nothing since are ended
-    // soon after.
+    // soon after. A model loaded ahead of any read is kept briefly by a
+    // reader that keeps by outcome (the pointer), the pause by one that
+    // keeps by the pause (the band, opened and clicked a while later).
     void whatTheReadsFoundDecidesTheKeep_data()
     {
-        QTest::addColumn<bool>("ahead"); // the model loaded ahead of any read, not lent
+        QTest::addColumn<bool>("byPause"); // the reader keeps by the pause, else by outcome
+        QTest::addColumn<bool>("ahead");   // the model loaded ahead of any read, not lent
+        QTest::addColumn<bool>("readAfter"); // then lent to a read
         QTest::addColumn<QList<bool>>("found");
         QTest::addColumn<bool>("kept");
-        QTest::addRow("nothing told") << false << QList<bool>{} << true;
-        QTest::addRow("a word found") << false << QList<bool>{true} << true;
-        QTest::addRow("nothing found") << false << QList<bool>{false} << false;
-        QTest::addRow("a word, then nothing") << false << QList<bool>{true, false} << true;
-        QTest::addRow("nothing, then a word") << false << QList<bool>{false, true} << true;
-        QTest::addRow("nothing, again and again") << false << QList<bool>{false, false, false} << false;
-        // The pointer may only have crossed a window of pixels.
-        QTest::addRow("loaded ahead, nothing read") << true << QList<bool>{} << false;
-        QTest::addRow("loaded ahead, then a word") << true << QList<bool>{true} << true;
+        for (const bool byPause : {false, true}) {
+            const char *reader = byPause ? "by the pause" : "by outcome";
+            QTest::addRow("%s: nothing told", reader) << byPause << false << false << QList<bool>{} << true;
+            QTest::addRow("%s: a word found", reader) << byPause << false << false << QList<bool>{true} << true;
+            QTest::addRow("%s: nothing found", reader) << byPause << false << false << QList<bool>{false} << false;
+            QTest::addRow("%s: a word, then nothing", reader)
+                << byPause << false << false << QList<bool>{true, false} << true;
+            QTest::addRow("%s: nothing, then a word", reader)
+                << byPause << false << false << QList<bool>{false, true} << true;
+            QTest::addRow("%s: nothing, again and again", reader)
+                << byPause << false << false << QList<bool>{false, false, false} << false;
+            // The pointer may only have crossed a window of pixels; the band
+            // is read once the user clicks it.
+            QTest::addRow("%s: loaded ahead, nothing read", reader) << byPause << true << false << QList<bool>{}
+                                                                    << byPause;
+            QTest::addRow("%s: loaded ahead, read, nothing told", reader)
+                << byPause << true << true << QList<bool>{} << byPause;
+            QTest::addRow("%s: loaded ahead, then a word", reader)
+                << byPause << true << false << QList<bool>{true} << true;
+        }
     }
     void whatTheReadsFoundDecidesTheKeep()
     {
         using namespace std::chrono_literals;
+        QFETCH(bool, byPause);
         QFETCH(bool, ahead);
+        QFETCH(bool, readAfter);
         QFETCH(QList<bool>, found);
         QFETCH(bool, kept);
         constexpr auto kSoon = 200ms;
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
                                  kSoon);
+        const TesseractEngines::Owner owner =
+            engines.newOwner(byPause ? TesseractEngines::Keep::byPause : TesseractEngines::Keep::byOutcome);
         if (ahead) {
-            engines.prepare({QStringLiteral("eng")});
+            engines.prepare({QStringLiteral("eng")}, owner);
             QTRY_COMPARE_WITH_TIMEOUT(engines.preparingCount(), 0, 20000);
-        } else {
-            QVERIFY(engines.lend(QStringLiteral("eng")));
         }
+        if (!ahead || readAfter)
+            QVERIFY(engines.lend(QStringLiteral("eng"), owner));
         for (bool word : std::as_const(found))
-            engines.noteOutcome(word);
+            engines.noteOutcome(word, owner);
         if (!kept) {
             QTRY_COMPARE_WITH_TIMEOUT(engines.loadedCount(), 0, 10000);
             return;
@@ -407,7 +431,8 @@ private slots:
     // Readers share the engines: a model read by several is loaded once. A
     // reader's short keep ends only what no other keeps; its release ends
     // what it read with (grown to its reads), and what no other keeps, but
-    // not what only the other read with.
+    // not what only the other read with, nor the engine of a model the other
+    // keeps (the pointer's next rest would load it again).
     void eachReaderKeepsWhatItReadWith_data()
     {
         QTest::addColumn<QStringList>("regionModels"); // what the second reader reads with
@@ -416,7 +441,7 @@ private slots:
         const QStringList both{QStringLiteral("eng"), QStringLiteral("fra")};
         QTest::addRow("releases, having read another model") << QStringList{QStringLiteral("fra")}
                                                              << QStringLiteral("release") << 1;
-        QTest::addRow("releases, having read the same model too") << both << QStringLiteral("release") << 0;
+        QTest::addRow("releases, having read the same model too") << both << QStringLiteral("release") << 1;
         QTest::addRow("found nothing") << both << QStringLiteral("nothing") << 1;
         QTest::addRow("keeps") << both << QString() << 2;
     }
@@ -429,7 +454,8 @@ private slots:
         TesseractEngines engines(QString::fromLatin1(TesseractRecognizer::kDebianModels), TesseractEngines::kKeptIdle,
                                  200ms);
         REQUIRE_MODELS(QStringLiteral("fra"));
-        const TesseractEngines::Owner pointer = engines.newOwner(), region = engines.newOwner();
+        const TesseractEngines::Owner pointer = engines.newOwner(TesseractEngines::Keep::byOutcome),
+                                      region = engines.newOwner();
         QVERIFY(engines.lend(QStringLiteral("eng"), pointer));
         engines.noteOutcome(true, pointer);
         for (const QString &model : std::as_const(regionModels))

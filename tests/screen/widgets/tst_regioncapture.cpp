@@ -52,6 +52,7 @@ public:
     QStringList pieces;
     QString line;
     int captures = 0;
+    QStringList asked; // every model a read asked for
 
     static bool clean(const QImage &image, bool whiteCorner = true)
     {
@@ -68,12 +69,14 @@ public:
 
     Reading recognize(const QImage &image, const QStringList &languages, bool) override
     {
+        asked << languages;
         if (!clean(image) || languages != QStringList{"en-US"})
             return {};
         return {pieces, 90};
     }
-    QList<RegionLine> lines(const QImage &image, const QString &, const QRectF &rect) override
+    QList<RegionLine> lines(const QImage &image, const QStringList &languages, const QRectF &rect) override
     {
+        asked << languages;
         // The band spans the whole screen, the bare root window included.
         if (!clean(image, false))
             return {};
@@ -130,7 +133,9 @@ private slots:
     void initTestCase()
     {
         platform.install();
-        // Languages other than English are switched off so that one pass reads.
+        // Languages other than French and English are switched off, Chinese
+        // too: no read of the capture asks for a model of theirs.
+        Settings::shared().zhMode = 2;
         Settings::shared().jaMode = 2;
         Settings::shared().ruMode = 2;
         Settings::shared().plMode = 2;
@@ -203,6 +208,9 @@ private slots:
         QCOMPARE(sink->calls, calls);
         QVERIFY(overlays().isEmpty());
         QCOMPARE(recognizer->captures > 0, gesture == QLatin1String("drag"));
+        for (const QString &model : std::as_const(recognizer->asked))
+            QVERIFY2(model == u"fr-FR" || model == u"en-US", qPrintable(model));
+        QCOMPARE(recognizer->asked.contains(QStringLiteral("en-US")), gesture == QLatin1String("drag"));
         QVERIFY(!capture.running());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("le texte copié avant"));
         QCOMPARE(holder->state(), QProcess::Running); // still the clipboard's owner
