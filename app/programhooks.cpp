@@ -691,6 +691,11 @@ void installScreenRecognition()
     // another reader keeps.
     const auto engines =
         std::make_shared<TesseractEngines>(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+    // Models that go give their memory back: the log tells when, for a
+    // report of memory that stayed high.
+    engines->setEndObserver([](int ended, int loaded) {
+        DebugLog::log(QStringLiteral("reconnaissance : %1 moteur(s) terminé(s), %2 encore chargé(s)").arg(ended).arg(loaded));
+    });
     // The pointer's rests tell what they found: a model loaded ahead of a
     // rest, or read with on what holds no word, is kept briefly. The band and
     // the region tell nothing: theirs are kept the pause.

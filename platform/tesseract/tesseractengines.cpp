@@ -270,7 +270,9 @@ void TesseractEngines::end(std::vector<Api> engines)
 {
     const int count = int(engines.size());
     engines.clear();
-    m_loadedCount -= count;
+    const int loaded = m_loadedCount -= count;
+    if (count > 0 && m_endObserver)
+        m_endObserver(count, loaded);
     // The library keeps the word lists of an ended engine's model for the
     // next engine of it (up to 4 MiB a model): they go with the engine, as
     // the rest of its model does. Those of engines still loaded stay.

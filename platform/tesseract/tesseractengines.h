@@ -119,6 +119,10 @@ public:
     // Called with the model as each load starts, on the loading thread;
     // set before any load (tests watch loads side by side with it).
     void setLoadObserver(std::function<void(const QString &model)> observer) { m_loadObserver = std::move(observer); }
+    // Called with how many engines just ended and how many stay loaded, on
+    // the thread that ended them; set before any read (the program's log
+    // tells it, so that what waits for models to go waits on that).
+    void setEndObserver(std::function<void(int ended, int loaded)> observer) { m_endObserver = std::move(observer); }
     // The engines being set up now: several models load side by side.
     int loadingCount() const { return m_loadingCount.load(); }
     // While the hold lives, a model outside every living hold waits to load
@@ -226,6 +230,7 @@ private:
     const std::chrono::milliseconds m_keptAfterNothing;
     const int m_budgetMiB;
     std::function<void(const QString &)> m_loadObserver;
+    std::function<void(int, int)> m_endObserver;
     std::atomic<Owner> m_owners{0};
     std::mutex m_mutex; // the idle engines, the keepers, the releaser's state
     std::map<QString, std::vector<Api>> m_idle;

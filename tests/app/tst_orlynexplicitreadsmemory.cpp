@@ -70,6 +70,17 @@ class OrlynExplicitReadsMemoryTest : public QObject
             || log.contains(QRegularExpression(QStringLiteral("OCR-\\w+ «")));
     }
 
+    // Whether the recognition engines have all ended, as the program's log
+    // tells each time some end ("… N encore chargé(s)").
+    static bool noEngineLoaded(const OrlynSession &s)
+    {
+        static const QRegularExpression ended(QStringLiteral("(\\d+) encore chargé"));
+        QRegularExpressionMatch last;
+        for (QRegularExpressionMatchIterator it = ended.globalMatch(QString::fromUtf8(s.log())); it.hasNext();)
+            last = it.next();
+        return last.hasMatch() && last.captured(1) == QLatin1String("0");
+    }
+
     static bool anyBubble(const OrlynSession &s)
     {
         const QList<QRect> shown = visibleWindowsOf(s.desktop, s.orlyn.processId());
@@ -131,7 +142,8 @@ private slots:
         // accessibility bus read its pixels: the act starts once the models
         // of that rest have gone.
         if (restsHeldModels(s))
-            QTest::qWait(int(TesseractEngines::kKeptIdle.count()) + 5000);
+            QVERIFY2(QTest::qWaitFor([&] { return noEngineLoaded(s); }, int(TesseractEngines::kKeptIdle.count()) + 60000),
+                     s.log().right(2000).constData());
 
         if (band) {
             QVERIFY(toggleBand(s, true));
@@ -167,9 +179,10 @@ private slots:
         const int trimSpacingMs = int(HeapTrim::kSpacing.count());
         const double over = ProcessMemory::settledMiB(pid, 20000 + trimSpacingMs, trimSpacingMs + 1000);
         const QString overWhere = ProcessMemory::largestMappings(pid);
-        // Past the pause after which idle models are ended whoever loaded
-        // them: a time, with nothing the program tells to wait on.
-        QTest::qWait(int(TesseractEngines::kKeptIdle.count()) + 5000);
+        // Once the idle models are ended, whoever loaded them: the program
+        // tells it.
+        QVERIFY2(QTest::qWaitFor([&] { return noEngineLoaded(s); }, int(TesseractEngines::kKeptIdle.count()) + 60000),
+                 s.log().right(2000).constData());
         const double rested = ProcessMemory::settledMiB(pid);
         // What the program did meanwhile, for a failure.
         if (over > rested + kHeldMiB)

@@ -60,31 +60,40 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Rests on the word of the session's line that starts at its fifth
-// character until the log tells it was read as `read`, then presses the
-// keep hot key until the words file holds `kept`, and ends the program.
-// The word at character `at` of the window's text is read, then kept with
-// the keep key.
+// Rests once on the word at character `at` of the window's text: its read
+// must be `read`, and its bubble shows.
+void restToRead(OrlynSession &s, const QByteArray &read, int at)
+{
+    const QByteArray got = s.restAndAwaitRead(s.text.centreOf(at), 60000);
+    s.err += s.orlyn.readAllStandardError();
+    QVERIFY2(got.contains(read), (got + "\n" + s.log() + s.err).constData());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
+}
+
+// Presses the keep key once and waits until the words file holds `kept`.
+// The program tells each press it hears in its log, and a press heard is
+// kept however late the words file is written; a second press would take the
+// word back out.
+void pressKeep(OrlynSession &s, const QByteArray &kept, const QString &words)
+{
+    const int heard = int(s.log().count(": keepShown"));
+    QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
+    QVERIFY2(QTest::qWaitFor([&] { return s.log().count(": keepShown") > heard; }, 60000),
+             s.log().right(2000).constData());
+    QVERIFY2(QTest::qWaitFor([&] { return readAll(words).contains(kept); }, 60000),
+             (readAll(words).right(1500) + "\n" + s.log().right(1500)).constData());
+}
+
+// The word at character `at` read as `read`, kept as `kept`, and the program
+// ended.
 void readAndKeep(OrlynSession &s, const QByteArray &read, const QByteArray &kept, const QString &words, int at = 4)
 {
-    const QPointF word = s.text.centreOf(at);
-    const QDeadlineTimer readLimit(60000);
-    while (!s.log().contains(read) && !readLimit.hasExpired()) {
-        QVERIFY(s.moveTo(word - QPointF(1, 0)));
-        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                           QStringLiteral("0")}));
-        s.orlyn.waitForReadyRead(2000);
-        s.err += s.orlyn.readAllStandardError();
-    }
-    QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
-    QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
-    const QDeadlineTimer keepLimit(60000);
-    while (!readAll(words).contains(kept) && !keepLimit.hasExpired()) {
-        QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
-        // A press written late, on a busy machine, is waited for rather than
-        // pressed again, which would take the word back out.
-        (void)QTest::qWaitFor([&] { return readAll(words).contains(kept); }, 10000);
-    }
+    restToRead(s, read, at);
+    if (QTest::currentTestFailed())
+        return;
+    pressKeep(s, kept, words);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(s.stopProgram(), "the program did not end");
 }
 
@@ -110,20 +119,10 @@ private slots:
         QVERIFY2(started.isEmpty(), qPrintable(started));
         const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
 
-        // Rest on 图 until the program has read 图书馆 and shows its bubble.
-        // The last step is a move, as a mouse makes (a warp alone is no
-        // pointer motion the program hears of).
-        const QPointF word = s.text.centreOf(2);
-        const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains("→ zh:图书馆") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            s.orlyn.waitForReadyRead(2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains("→ zh:图书馆"), (s.log() + s.err).constData());
-        QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
+        // Rest on 图: the program reads 图书馆 and shows its bubble.
+        restToRead(s, "→ zh:图书馆", 2);
+        if (QTest::currentTestFailed())
+            return;
 
         // The desktop has no window manager: say which window is in front, as
         // one would: a browser clicked a moment before, not the text window
@@ -149,11 +148,9 @@ private slots:
         const QString programClass = QString::fromUtf8(classParts.at(3));
 
         // The keep hot key.
-        const QDeadlineTimer keepLimit(60000);
-        while (!readAll(words).contains("图书馆") && !keepLimit.hasExpired()) {
-            QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
-            QTest::qWait(1000);
-        }
+        pressKeep(s, "图书馆", words);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(s.stopProgram(), "the program did not end");
         const auto kept = SavedWordFile::decode(readAll(words));
         QVERIFY2(kept && kept->size() == 1, (readAll(words) + s.log()).constData());

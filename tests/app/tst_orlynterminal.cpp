@@ -1,3 +1,7 @@
+        // One rest on the first ink column: its read must find the word.
+        const QByteArray read = s.restAndAwaitRead(QPointF(*first), 120000);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(read.contains("→ en:hello"), (read + "\n" + s.log().right(3000) + s.err.right(1000)).constData());
 #include "orlynsession.h"
 #include "terminalglyphs.h"
 #include "x11screencapture.h"
