@@ -16,6 +16,16 @@ const QList<CreditRow> &creditRows()
          QStringLiteral("https://commons.wikimedia.org/")},
         {QStringLiteral("Conjugaison française : Lexique 3.83 + Wiktionnaire"), QStringLiteral("CC BY-SA 4.0"),
          QStringLiteral("http://www.lexique.org/")},
+        // The translations of a word in the reader's language where no
+        // translation server answers.
+        {QStringLiteral("FreeDict anglais-français, anglais-russe"), QStringLiteral("GPL 2+"),
+         QStringLiteral("https://freedict.org/")},
+        {QStringLiteral("FreeDict anglais-polonais (Piotrowski, Saloni)"), QStringLiteral("GPL 3+ / GFDL 1.2+"),
+         QStringLiteral("https://download.freedict.org/dictionaries/eng-pol/")},
+        {QStringLiteral("FreeDict + WikDict : polonais-français, polonais-russe, français-russe, français-polonais"),
+         QStringLiteral("CC BY-SA 3.0"), QStringLiteral("https://www.wikdict.com/")},
+        {QStringLiteral("JMdict (EDRDG) : japonais-français, japonais-russe"), QStringLiteral("CC BY-SA 3.0"),
+         QStringLiteral("https://www.edrdg.org/jmdict/j_jmdict.html")},
     };
     return rows;
 }

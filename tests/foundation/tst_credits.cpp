@@ -20,7 +20,12 @@ private slots:
                                   "Tatoeba (exemples)",
                                   "GeoNames (lieux)",
                                   "Wikimedia Commons (sons de l'API)",
-                                  "Conjugaison française : Lexique 3.83 + Wiktionnaire"};
+                                  "Conjugaison française : Lexique 3.83 + Wiktionnaire",
+                                  "FreeDict anglais-français, anglais-russe",
+                                  "FreeDict anglais-polonais (Piotrowski, Saloni)",
+                                  "FreeDict + WikDict : polonais-français, polonais-russe, français-russe, "
+                                  "français-polonais",
+                                  "JMdict (EDRDG) : japonais-français, japonais-russe"};
         QStringList actual;
         for (const CreditRow &r : rows) {
             actual << r.source;
@@ -33,7 +38,8 @@ private slots:
         for (const CreditRow &r : rows)
             licences << r.licence;
         QCOMPARE(licences, (QStringList{"CC BY-SA 4.0", "MIT", "CC BY-SA 4.0", "CC BY-SA 4.0", "BSD",
-                                        "CC BY 2.0 FR", "CC BY 4.0", "CC BY-SA / domaine public", "CC BY-SA 4.0"}));
+                                        "CC BY 2.0 FR", "CC BY 4.0", "CC BY-SA / domaine public", "CC BY-SA 4.0",
+                                        "GPL 2+", "GPL 3+ / GFDL 1.2+", "CC BY-SA 3.0", "CC BY-SA 3.0"}));
         QCOMPARE(rows.at(3).link, rows.at(8).link);
         // Every other row has a page of its own.
         QSet<QString> links;

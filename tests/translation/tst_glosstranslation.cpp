@@ -3,49 +3,13 @@
 #include "fakelibretranslate.h"
 #include "glossprompt.h"
 #include "glosstranslation.h"
+#include "recordingrows.h"
 #include "translationrows.h"
 #include "translator.h"
 
 #include <QTest>
 
 namespace {
-
-// The bubble's rows, keeping every text each row showed, in order.
-class RecordingRows : public TranslationRows
-{
-public:
-    QList<Line> lines;
-    QHash<QString, QString> labels;
-    QHash<QString, QString> phrases;
-    QHash<QString, QStringList> shown;
-
-    std::optional<Line> line(const QString &id) const override
-    {
-        for (const Line &l : lines)
-            if (l.id == id)
-                return l;
-        return std::nullopt;
-    }
-    void setLine(const Line &line) override
-    {
-        for (Line &l : lines)
-            if (l.id == line.id)
-                l = line;
-        shown[line.id] << line.text;
-    }
-    void onResize() override {}
-    void setRows(const QList<Row> &rows) override
-    {
-        lines.clear();
-        for (const Row &r : rows) {
-            lines.append({r.id, r.text, {}, {}});
-            labels[r.id] = r.label;
-            shown[r.id] = {r.text};
-        }
-    }
-    void setPhrase(const QString &id, const QString &phrase) override { phrases[id] = phrase; }
-    QString text(const QString &id) const { return line(id) ? line(id)->text : QString(); }
-};
 
 // Sentence translations of the French sample.
 QString translate(const FakeLibreTranslate::Request &r)
@@ -201,8 +165,10 @@ private slots:
             QVERIFY(r.target != QLatin1String("zt"));
     }
 
-    // A Chinese word and a French row with neither a French dictionary nor a
-    // translation server: the English glosses, marked, not "—".
+    // A Chinese word and a French row with neither a French dictionary, nor
+    // an English-French translation of its gloss (the fixture's list has
+    // none of "person"), nor a translation server: the English glosses,
+    // marked, not "—".
     void chineseWordWithoutFrench()
     {
         env.platform.defaults->remove(Translator::kServerKey);
