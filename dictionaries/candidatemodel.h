@@ -16,6 +16,7 @@ public:
         QString text;
         QStringList candidates;
         QStringList more;
+        QString source; // the dictionary the candidates come from; empty for a server's or the AI's
     };
 
     virtual ~CandidateModel() = default;

@@ -38,7 +38,8 @@ std::optional<QString> chosenTranslation(const QString &word, const QString &lan
 }
 
 void publishCandidates(const QStringList &candidates, const QString &word, const QString &lang,
-                       const std::function<CandidateModel *()> &model, bool alsoTraditional, const CEDict &dict)
+                       const std::function<CandidateModel *()> &model, bool alsoTraditional, const CEDict &dict,
+                       const QString &source)
 {
     QStringList cleaned;
     for (const QString &c : candidates)
@@ -97,6 +98,7 @@ void publishCandidates(const QStringList &candidates, const QString &word, const
     item->more = more;
     item->candidates = main;
     item->text = numbered(main);
+    item->source = main.isEmpty() ? QString() : source;
     m->setLine(*item);
 
     if (alsoTraditional && lang == QLatin1String("zh-Hans")) {
@@ -109,6 +111,7 @@ void publishCandidates(const QStringList &candidates, const QString &word, const
             }
             hant->candidates = trad;
             hant->text = numbered(trad);
+            hant->source = item->source;
             m->setLine(*hant);
         }
     }

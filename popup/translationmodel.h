@@ -37,6 +37,7 @@ public:
         QStringList candidates;
         QStringList more;
         std::optional<QString> phrase;
+        QString source; // the dictionary the candidates come from, shown discreetly; empty for a server's
         bool operator==(const Item &) const = default;
     };
     struct Place

@@ -33,6 +33,10 @@ data_pkgs+=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-
 # The French word list's nouns are checked against hunspell-fr's grammar
 # lexicon (above), and the nouns it leaves out come from English-French.
 data_pkgs+=(dict-freedict-eng-fra)
+# A word's translations in the reader's language where no translation server
+# answers: the bilingual pairs between the languages read and the interfaces.
+data_pkgs+=(dict-freedict-eng-pol dict-freedict-jpn-fra dict-freedict-jpn-rus dict-freedict-pol-fra
+            dict-freedict-pol-rus dict-freedict-fra-rus dict-freedict-fra-pol)
 # The Chinese word classes are read from jieba's tagged dictionary.
 data_pkgs+=(python3-jieba)
 run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)

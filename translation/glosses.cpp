@@ -2,9 +2,11 @@
 
 #include "bilingual.h"
 #include "cfdict.h"
+#include "loc.h"
 #include "textedges.h"
 #include "thaidict.h"
 #include "wikidict.h"
+#include "wordtranslations.h"
 
 #include <QSet>
 
@@ -80,6 +82,17 @@ QStringList rawGlosses(const QString &word, const QString &baseForm, const QStri
         return {};
     }
     return {};
+}
+
+// The first three distinct pieces of `translations`, cut as glosses are.
+QStringList firstPieces(const QStringList &translations)
+{
+    QStringList out;
+    for (const QString &t : translations)
+        for (const QString &piece : splitGlosses(t))
+            if (out.size() < 3 && !out.contains(piece, Qt::CaseInsensitive))
+                out << piece;
+    return out;
 }
 
 } // namespace
@@ -162,6 +175,37 @@ QStringList wikiGlosses(const QString &word, const QString &baseForm, const QStr
     if (out.size() >= 4)
         out = out.mid(0, 3);
     return out;
+}
+
+Sourced dictionaryGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
+                          const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
+                          const std::optional<QString> &chineseReading)
+{
+    const QStringList own = wikiGlosses(word, baseForm, source, target, pronounHints, chineseHint, chineseReading);
+    if (!own.isEmpty() || target == QLatin1String("en") || target.startsWith(QLatin1String("zh")))
+        return {own, {}};
+    WordTranslations &lists = WordTranslations::shared();
+    const WordTranslations::Found direct = lists.lookup(source, target, {baseForm, word});
+    if (const QStringList pieces = firstPieces(direct.translations); !pieces.isEmpty())
+        return {pieces, direct.source};
+    if (source == QLatin1String("en") || !WordTranslations::hasPair(QStringLiteral("en"), target))
+        return {};
+    // No pair, or a pair without the word: its English glosses, each turned
+    // into the target language by the English list.
+    QStringList through;
+    for (const QString &english :
+         wikiGlosses(word, baseForm, source, QStringLiteral("en"), std::nullopt, chineseHint, chineseReading)) {
+        QString gloss = english;
+        if (gloss.startsWith(QLatin1String("to ")))
+            gloss = gloss.mid(3);
+        const QStringList first = firstPieces(lists.lookup(QStringLiteral("en"), target, {gloss}).translations);
+        if (!first.isEmpty() && !through.contains(first.first(), Qt::CaseInsensitive))
+            through << first.first();
+    }
+    if (through.isEmpty())
+        return {};
+    return {through.mid(0, 3),
+            Loc::tf(QStringLiteral("%@, par l'anglais"), {WordTranslations::sourceName(QStringLiteral("en"), target)})};
 }
 
 } // namespace Glosses

@@ -34,4 +34,22 @@ QStringList wikiGlosses(const QString &word, const QString &baseForm, const QStr
                         const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
                         const std::optional<QString> &chineseReading = std::nullopt);
 
+// Glosses and where they come from.
+struct Sourced
+{
+    QStringList glosses;
+    QString source; // the bilingual dictionary's name; empty for the word lists' glosses
+    bool operator==(const Sourced &) const = default;
+};
+
+// The word's glosses in the target language from any dictionary: the word
+// lists' (`wikiGlosses`); else its translations in the bilingual lists,
+// looked up by its dictionary form, then as read; else, for a target with an
+// English list, the first translation of each of its first English glosses,
+// the source marked as going through English. At most 3, best first, cut and
+// cleaned as the glosses are.
+Sourced dictionaryGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
+                          const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
+                          const std::optional<QString> &chineseReading = std::nullopt);
+
 } // namespace Glosses

@@ -89,12 +89,14 @@ public:
         if (term && (target == QLatin1String("fr") || target == QLatin1String("en")
                      || target == Loc::contentLang(Loc::lang())))
             publish({*term});
-        glosses = Glosses::wikiGlosses(in->word, in->base, in->lang, target, in->hints, in->chineseHint,
-                                       in->chineseReading);
+        // Where no server answers, the dictionaries' glosses stay.
+        const Glosses::Sourced found = Glosses::dictionaryGlosses(in->word, in->base, in->lang, target, in->hints,
+                                                                  in->chineseHint, in->chineseReading);
+        glosses = found.glosses;
         if (in->lang == QLatin1String("en"))
             glosses = inTargetScript(glosses);
         if (!glosses.isEmpty() && !term)
-            publish(glosses);
+            publish(glosses, found.source);
         const int wordLength = Graphemes::count(in->word);
         const int contextLength = Graphemes::count(in->context);
         if (wordLength + 3 < contextLength)
@@ -272,11 +274,11 @@ private:
         return r && r->line(target).has_value();
     }
 
-    void publish(const QStringList &list)
+    void publish(const QStringList &list, const QString &source = {})
     {
         Rows rows = in->rows;
         publishCandidates(list, in->word, target, [rows]() -> CandidateModel * { return rows ? rows() : nullptr; },
-                          in->bothScripts, *in->dict);
+                          in->bothScripts, *in->dict, source);
     }
 
     const std::shared_ptr<const Lookup> in;

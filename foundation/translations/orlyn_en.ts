@@ -4187,6 +4187,10 @@
         <translation>Other translations</translation>
     </message>
     <message>
+        <source>%@, par l'anglais</source>
+        <translation>%@, through English</translation>
+    </message>
+    <message>
         <source>Verre (translucide, clair ou sombre comme le bureau)</source>
         <translation>Glass (see-through, light or dark like the desktop)</translation>
     </message>

@@ -4187,6 +4187,10 @@
         <translation>Inne tłumaczenia</translation>
     </message>
     <message>
+        <source>%@, par l'anglais</source>
+        <translation>%@, przez angielski</translation>
+    </message>
+    <message>
         <source>Verre (translucide, clair ou sombre comme le bureau)</source>
         <translation>Szkło (półprzezroczyste, jasne lub ciemne jak pulpit)</translation>
     </message>

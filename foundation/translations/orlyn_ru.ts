@@ -4187,6 +4187,10 @@
         <translation>Другие переводы</translation>
     </message>
     <message>
+        <source>%@, par l'anglais</source>
+        <translation>%@, через английский</translation>
+    </message>
+    <message>
         <source>Verre (translucide, clair ou sombre comme le bureau)</source>
         <translation>Стекло (полупрозрачное, светлое или тёмное, как рабочий стол)</translation>
     </message>

@@ -4187,6 +4187,10 @@
         <translation>คำแปลอื่นๆ</translation>
     </message>
     <message>
+        <source>%@, par l'anglais</source>
+        <translation>%@ ผ่านภาษาอังกฤษ</translation>
+    </message>
+    <message>
         <source>Verre (translucide, clair ou sombre comme le bureau)</source>
         <translation>กระจก (โปร่งแสง สว่างหรือมืดตามเดสก์ท็อป)</translation>
     </message>

@@ -4187,6 +4187,10 @@
         <translation>其他翻译</translation>
     </message>
     <message>
+        <source>%@, par l'anglais</source>
+        <translation>%@，经由英语</translation>
+    </message>
+    <message>
         <source>Verre (translucide, clair ou sombre comme le bureau)</source>
         <translation>玻璃（半透明，浅色或深色随桌面）</translation>
     </message>

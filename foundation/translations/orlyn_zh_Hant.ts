@@ -4187,6 +4187,10 @@
         <translation>其他翻譯</translation>
     </message>
     <message>
+        <source>%@, par l'anglais</source>
+        <translation>%@，經由英語</translation>
+    </message>
+    <message>
         <source>Verre (translucide, clair ou sombre comme le bureau)</source>
         <translation>玻璃（半透明，淺色或深色隨桌面）</translation>
     </message>

@@ -37,7 +37,7 @@ public:
             return std::nullopt;
         for (const TranslationModel::Item &item : m->items())
             if (item.id == id)
-                return Line{item.id, item.text, item.candidates, item.more};
+                return Line{item.id, item.text, item.candidates, item.more, item.source};
         return std::nullopt;
     }
 
@@ -47,6 +47,7 @@ public:
             item.text = line.text;
             item.candidates = line.candidates;
             item.more = line.more;
+            item.source = line.source;
         });
     }
 

@@ -151,6 +151,15 @@ void CandidatesLine::build()
         last->addSpacing(kCandidateGap - 3);
         last->addWidget(m_chevron, 0, Qt::AlignTop);
     }
+    if (!m_item.source.isEmpty()) {
+        // Where dictionary translations come from, small and grey after them,
+        // so that they are not taken for a translation of the sentence.
+        const QFont sourceFont = BubbleParts::font(0.6 * m_size);
+        QLabel *source = BubbleParts::label(m_item.source, sourceFont, colors.secondaryLabel,
+                                            QStringLiteral("candidateSource"));
+        source->setContentsMargins(0, BubbleParts::baselineGap(BubbleParts::font(m_size), sourceFont), 0, 0);
+        candidates->addWidget(source);
+    }
     m_layout->addWidget(m_row);
     refreshStars();
 }

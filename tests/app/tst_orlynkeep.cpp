@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -85,12 +86,18 @@ void pressKeep(OrlynSession &s, const QByteArray &kept, const QString &words)
 }
 
 // The word at character `at` read as `read`, kept as `kept`, and the program
-// ended.
-void readAndKeep(OrlynSession &s, const QByteArray &read, const QByteArray &kept, const QString &words, int at = 4)
+// ended; `whileShown` runs once the bubble shows, before the keep.
+void readAndKeep(OrlynSession &s, const QByteArray &read, const QByteArray &kept, const QString &words, int at = 4,
+                 const std::function<void()> &whileShown = {})
 {
     restToRead(s, read, at);
     if (QTest::currentTestFailed())
         return;
+    if (whileShown) {
+        whileShown();
+        if (QTest::currentTestFailed())
+            return;
+    }
     pressKeep(s, kept, words);
     if (QTest::currentTestFailed())
         return;
@@ -263,6 +270,58 @@ private slots:
         QVERIFY2(street.taggedSenses && !street.taggedSenses->isEmpty(), readAll(words).constData());
         QCOMPARE(street.taggedSenses->first().pos, std::optional<PartOfSpeech>(PartOfSpeech::Noun));
         QVERIFY2(!street.definition.startsWith(QStringLiteral("nom")), qPrintable(street.definition));
+    }
+
+    // With no translation server, in the French interface, an English and a
+    // Russian word's French row shows the translation of the desktop's
+    // bilingual dictionary, naming it; the word kept keeps that translation.
+    void aWordsFrenchRowComesFromTheDictionaries_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("source");
+        QTest::addRow("English") << "Go to school now." << 6 << "school" << "en" << u"école"_qs << "FreeDict eng-fra";
+        QTest::addRow("Russian") << u"Это книга."_qs << 4 << u"книга"_qs << "ru" << "livre" << "FreeDict fra-rus";
+    }
+    void aWordsFrenchRowComesFromTheDictionaries()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, at);
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QString, french);
+        QFETCH(QString, source);
+        REQUIRE_BUILT_DATA(QStringLiteral("tr-en-fr.tsv"), QStringLiteral("tr-ru-fr.tsv"));
+        OrlynSession s;
+        QVariantMap preferences = OrlynSession::everyLanguageRead();
+        preferences.insert(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        const QString missing = s.startDesktop(QPoint(40, 40), {line}, preferences);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        const QString started = s.startProgram({}, BuiltData::folder());
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        readAndKeep(s, "→ " + lang.toUtf8() + ":" + word.toUtf8(), "\"" + word.toUtf8() + "\"", words, at, [&] {
+            // The row shows the dictionary's translation, and where it comes
+            // from. Each look takes a while: the limit is counted by the clock,
+            // not in retries.
+            const auto rowShown = [&](const QString &texts) { return texts.contains(french) && texts.contains(source); };
+            QString shown = s.shownTexts();
+            const QDeadlineTimer limit(30000);
+            while (!rowShown(shown) && !limit.hasExpired()) {
+                QTest::qWait(250);
+                shown = s.shownTexts();
+            }
+            QVERIFY2(rowShown(shown), qPrintable(shown));
+        });
+        if (QTest::currentTestFailed())
+            return;
+        const auto kept = SavedWordFile::decode(readAll(words));
+        QVERIFY2(kept && kept->size() == 1, (readAll(words) + s.log()).constData());
+        QCOMPARE(kept->first().translations.value(QStringLiteral("fr")), french);
     }
 
     // A French word kept some days ago, due now, read again and pinned with

@@ -139,6 +139,23 @@ private slots:
         QCOMPARE(m_model->resizes, 0);
     }
 
+    // A dictionary's candidates name it; a server's answer after them leads
+    // and names none; nothing found names none either.
+    void sourceGoesWithTheCandidates()
+    {
+        publishCandidates({"école"}, QStringLiteral("school"), QStringLiteral("fr"), model(), false, *m_dict,
+                          QStringLiteral("FreeDict eng-fra"));
+        QCOMPARE(m_model->get("fr").source, QStringLiteral("FreeDict eng-fra"));
+        publishCandidates({"établissement"}, QStringLiteral("school"), QStringLiteral("fr"), model(), false, *m_dict);
+        QCOMPARE(m_model->get("fr").candidates, (QStringList{"établissement", "école"}));
+        QCOMPARE(m_model->get("fr").source, QString());
+        m_model->lines = {{"fr", "…", {}, {}, QStringLiteral("FreeDict eng-fra")}};
+        publishCandidates({}, QStringLiteral("zxqv"), QStringLiteral("fr"), model(), false, *m_dict,
+                          QStringLiteral("FreeDict eng-fra"));
+        QCOMPARE(m_model->get("fr").text, QStringLiteral("—"));
+        QCOMPARE(m_model->get("fr").source, QString());
+    }
+
     void languageWithoutLineChangesNothing()
     {
         publishCandidates({"house"}, QStringLiteral("房子"), QStringLiteral("en"), model(), false, *m_dict);

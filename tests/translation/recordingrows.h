@@ -1,11 +1,13 @@
 #pragma once
 
+// The bubble's translation rows for the tests of the word-gloss translation,
+// keeping every text each row showed, in order.
+
 #include "translationrows.h"
 
 #include <QHash>
 #include <QStringList>
 
-// The bubble's rows, keeping every text each row showed, in order.
 class RecordingRows : public TranslationRows
 {
 public:
@@ -33,11 +35,13 @@ public:
     {
         lines.clear();
         for (const Row &r : rows) {
-            lines.append({r.id, r.text, {}, {}});
+            lines.append({r.id, r.text, {}, {}, {}});
             labels[r.id] = r.label;
             shown[r.id] = {r.text};
         }
     }
     void setPhrase(const QString &id, const QString &phrase) override { phrases[id] = phrase; }
     QString text(const QString &id) const { return line(id) ? line(id)->text : QString(); }
+    QStringList candidates(const QString &id) const { return line(id) ? line(id)->candidates : QStringList(); }
+    QString source(const QString &id) const { return line(id) ? line(id)->source : QString(); }
 };

@@ -165,8 +165,10 @@ private slots:
             QVERIFY(r.target != QLatin1String("zt"));
     }
 
-    // A Chinese word and a French row with neither a French dictionary nor a
-    // translation server: the English glosses, marked, not "—".
+    // A Chinese word and a French row with neither a French dictionary, nor
+    // an English-French translation of its gloss (the fixture's list has
+    // none of "person"), nor a translation server: the English glosses,
+    // marked, not "—".
     void chineseWordWithoutFrench()
     {
         env.platform.defaults->remove(Translator::kServerKey);

@@ -257,6 +257,27 @@ private slots:
         QCOMPARE(chosen, QStringList{candidates.last() + QStringLiteral("|fr")});
     }
 
+    // A dictionary's translations name it after them, small; a server's
+    // name none.
+    void sourceNamedAfterTheCandidates_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addRow("dictionary") << "FreeDict eng-fra";
+        QTest::addRow("server") << "";
+    }
+    void sourceNamedAfterTheCandidates()
+    {
+        QFETCH(QString, source);
+        TranslationModel::Item i = item("fr", {"école", "classe"}, {"cours"});
+        i.source = source;
+        CandidatesLine line(i, 17, TranslationModel::create(), {});
+        const QList<QLabel *> labels = line.findChildren<QLabel *>(QStringLiteral("candidateSource"));
+        QCOMPARE(labels.size(), source.isEmpty() ? 0 : 1);
+        if (source.isEmpty())
+            return;
+        QCOMPARE(labels.first()->text(), source);
+    }
+
     void itemLabelIsCapitalised()
     {
         ItemLabel l(QStringLiteral("anglais"), 2.0);

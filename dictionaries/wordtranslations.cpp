@@ -1,0 +1,87 @@
+#include "wordtranslations.h"
+
+#include "datafiles.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct Pair
+{
+    const char *source;
+    const char *target;
+    const char *dictionary; // the FreeDict database the list is made from
+};
+
+// The pairs scripts/data/20-wordlists builds.
+constexpr Pair kPairs[] = {
+    {"en", "fr", "eng-fra"}, {"en", "ru", "eng-rus"}, {"en", "pl", "eng-pol"}, {"ja", "fr", "jpn-fra"},
+    {"ja", "ru", "jpn-rus"}, {"pl", "fr", "pol-fra"}, {"pl", "ru", "pol-rus"}, {"fr", "ru", "fra-rus"},
+    {"fr", "pl", "fra-pol"}, {"ru", "fr", "fra-rus"}, {"ru", "pl", "pol-rus"},
+};
+
+const Pair *pairOf(const QString &source, const QString &target)
+{
+    for (const Pair &p : kPairs)
+        if (source == QLatin1String(p.source) && target == QLatin1String(p.target))
+            return &p;
+    return nullptr;
+}
+
+std::optional<QByteArrayView> headwordOf(QByteArrayView line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab <= 0)
+        return std::nullopt;
+    return line.first(tab);
+}
+
+} // namespace
+
+WordTranslations &WordTranslations::shared()
+{
+    static WordTranslations lists;
+    return lists;
+}
+
+bool WordTranslations::hasPair(const QString &source, const QString &target)
+{
+    return pairOf(source, target) != nullptr;
+}
+
+QString WordTranslations::sourceName(const QString &source, const QString &target)
+{
+    const Pair *p = pairOf(source, target);
+    return p ? QStringLiteral("FreeDict ") + QLatin1String(p->dictionary) : QString();
+}
+
+WordTranslations::Found WordTranslations::lookup(const QString &source, const QString &target,
+                                                 const QStringList &keys)
+{
+    const Pair *p = pairOf(source, target);
+    if (!p)
+        return {};
+    std::lock_guard guard(m_lock);
+    const auto at = m_lists.find({source, target});
+    KeyedLines &list = at != m_lists.end() ? at->second : m_lists[{source, target}];
+    if (at == m_lists.end()) {
+        // Tried once: a missing list knows no word.
+        const QString path = DataFiles::path(QStringLiteral("tr-%1-%2.tsv").arg(source, target));
+        if (!path.isEmpty() && QFileInfo(path).isReadable())
+            (void)list.load(path, headwordOf);
+    }
+    for (const QString &key : keys) {
+        for (const QString &k : {key, key.toLower()}) {
+            if (k.isEmpty())
+                continue;
+            if (const std::optional<QByteArrayView> line = list.last(k.toUtf8())) {
+                const QString text = QString::fromUtf8(line->sliced(line->indexOf('\t') + 1));
+                QStringList out;
+                for (const QString &t : text.split(QStringLiteral(" ; "), Qt::SkipEmptyParts))
+                    out << t.trimmed();
+                return {out, sourceName(source, target)};
+            }
+        }
+    }
+    return {};
+}

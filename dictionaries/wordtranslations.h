@@ -1,0 +1,42 @@
+#pragma once
+
+#include "keyedlines.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <mutex>
+#include <utility>
+
+// A word's translations in a reader's language from the bilingual lists the
+// data build makes out of the desktop's FreeDict dictionaries ("tr-en-fr.tsv":
+// headword, TAB, translations best first between " ; "), for the languages
+// that have such a pair. Each list is indexed at its first lookup and kept
+// (`KeyedLines`); a missing or unreadable list is tried once and then knows no
+// word. Any thread; one lock for all lists.
+class WordTranslations
+{
+public:
+    struct Found
+    {
+        QStringList translations; // best first; empty when the list has none of the keys
+        QString source;           // the dictionary's name ("FreeDict eng-fra")
+    };
+
+    static WordTranslations &shared();
+
+    // Whether a list of the pair is built for `source` → `target` ("en", "fr").
+    static bool hasPair(const QString &source, const QString &target);
+    // The dictionary a pair's list comes from ("FreeDict fra-rus" for ru → fr,
+    // turned round); empty for a pair with no list.
+    static QString sourceName(const QString &source, const QString &target);
+
+    // The translations of the first of `keys` the list holds, as written or
+    // in lower case (a dictionary form first, then the word as read).
+    Found lookup(const QString &source, const QString &target, const QStringList &keys);
+
+private:
+    std::mutex m_lock;
+    // Loaded (or tried) lists by pair.
+    std::map<std::pair<QString, QString>, KeyedLines> m_lists;
+};
