@@ -706,7 +706,7 @@ void installScreenRecognition()
         regionRecognizer, capture, [] { return Settings::shared().chineseScript(); }));
 
     // The subtitle band reads in the languages read.
-    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, languagesRead);
+    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, languagesRead, &CEDict::shared());
     // A model costs tens of megabytes: each is loaded at its first read, so
     // that a user whose reads all succeed through Accessibility carries none.
 }

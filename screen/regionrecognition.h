@@ -31,8 +31,10 @@ public:
     // one space otherwise; trimmed.
     static QString joinPieces(const QStringList &pieces);
 
-    // One pass per region language (both Chinese scripts in one pass); the
-    // surest reading wins. A Japanese reading with kana that wins stands.
+    // One pass per region language (both Chinese scripts in one pass);
+    // between the readings ReadingChoice decides, as for the subtitle band:
+    // the surest reading wins, and a Japanese reading with kana that wins
+    // stands.
     // Other Han text is read again with each Chinese script alone: the
     // script whose characters the glyphs look like where the two readings
     // differ is kept; when the glyphs tell nothing, the reading the
