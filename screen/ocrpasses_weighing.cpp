@@ -132,7 +132,15 @@ bool OcrPasses::contradicted(const HoverResult &result, const QList<Reading> &ra
                     continue;
                 }
             }
-            if (claims)
+            // Beside kana, a character a Chinese model is unsure of tells
+            // nothing against the Japanese reading: it reads a glyph only
+            // Japanese writes (駅 before まで) as one of its own, unsurely.
+            // A look-alike without kana is still contradicted.
+            const QList<double> &sure = other.hit.charConfidences;
+            const bool unsureBesideKana = other.pass == u"zh" && ranked[at].pass == u"ja" && kanaNear(hit)
+                                          && sure.size() == theirs.size() && sure[j] >= 0
+                                          && sure[j] < kSureCharacter;
+            if (claims && !unsureBesideKana)
                 return true;
         }
     }

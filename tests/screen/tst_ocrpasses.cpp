@@ -342,6 +342,38 @@ private slots:
         QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
     }
 
+    // A Japanese sentence after a Chinese one: the Chinese model, ranked
+    // first for the line's Chinese words and about as sure of the line,
+    // misreads the Japanese word's glyph as one of its own. Unsure of that
+    // character, it tells nothing against the Japanese reading; sure of it,
+    // its word stands.
+    void aCharacterTheOtherModelIsUnsureOfContradictsNothing_data()
+    {
+        QTest::addColumn<double>("zhSure"); // the Chinese model's confidence in its character at the pointer
+        QTest::addColumn<QString>("key");
+        QTest::addRow("unsure Chinese misreading: the Japanese word") << 70.0 << QString::fromUtf8("ja:猫");
+        QTest::addRow("sure Chinese reading: the Chinese word") << 99.0 << QString::fromUtf8("zh:书");
+    }
+    void aCharacterTheOtherModelIsUnsureOfContradictsNothing()
+    {
+        QFETCH(double, zhSure);
+        QFETCH(QString, key);
+        TextRecognizer::Line zh = readLine(QString::fromUtf8("是中国。书将该"), 4, 75);
+        zh.language = "zh-Hans";
+        for (TextRecognizer::Word &w : zh.words)
+            w.symbolConfidences = {99, 99, 99, 99, zhSure, 30, 30};
+        recognizer->set("zh-Hans", {zh});
+        TextRecognizer::Line ja = readLine(QString::fromUtf8("是中國。猫が好"), 4, 78);
+        ja.language = "ja-JP";
+        for (TextRecognizer::Word &w : ja.words)
+            w.symbolConfidences = QList<double>(TextCuts::count(w.text), 99);
+        recognizer->set("ja-JP", {ja});
+        Snapshot s;
+        s.zh = s.ja = true;
+        const OcrStage::Outcome out = read(s);
+        QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
+    }
+
     void weighsThePasses_data()
     {
         QTest::addColumn<QStringList>("langs");
