@@ -117,6 +117,21 @@ class OcrPassesTest : public QObject
     std::shared_ptr<MemoryScreenCapture> capture;
     std::shared_ptr<HeldTextRecognizer> held;
 
+    // The Japanese model reads `japanese` surely, the pointer on its
+    // character `at`, the line at `confidence`; then a rest with Chinese and
+    // Japanese read.
+    OcrStage::Outcome readWithJapanese(const QString &japanese, int at, double confidence)
+    {
+        TextRecognizer::Line ja = readLine(japanese, at, confidence);
+        ja.language = "ja-JP";
+        for (TextRecognizer::Word &w : ja.words)
+            w.symbolConfidences = QList<double>(TextCuts::count(w.text), 99);
+        recognizer->set("ja-JP", {ja});
+        Snapshot s;
+        s.zh = s.ja = true;
+        return read(s);
+    }
+
     OcrStage::Outcome read(const Snapshot &snapshot, QPointF point = kPoint)
     {
         QStringList passes;
@@ -331,14 +346,7 @@ private slots:
             chineseSure = chineseSure.mid(TextCuts::count(w.text));
         }
         recognizer->set("zh-Hans", {zh});
-        TextRecognizer::Line ja = readLine(japanese, 2, 90);
-        ja.language = "ja-JP";
-        for (TextRecognizer::Word &w : ja.words)
-            w.symbolConfidences = QList<double>(TextCuts::count(w.text), 99);
-        recognizer->set("ja-JP", {ja});
-        Snapshot s;
-        s.zh = s.ja = true;
-        const OcrStage::Outcome out = read(s);
+        const OcrStage::Outcome out = readWithJapanese(japanese, 2, 90);
         QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
     }
 
@@ -363,14 +371,7 @@ private slots:
         for (TextRecognizer::Word &w : zh.words)
             w.symbolConfidences = {99, 99, 99, 99, zhSure, 30, 30};
         recognizer->set("zh-Hans", {zh});
-        TextRecognizer::Line ja = readLine(QString::fromUtf8("是中國。猫が好"), 4, 78);
-        ja.language = "ja-JP";
-        for (TextRecognizer::Word &w : ja.words)
-            w.symbolConfidences = QList<double>(TextCuts::count(w.text), 99);
-        recognizer->set("ja-JP", {ja});
-        Snapshot s;
-        s.zh = s.ja = true;
-        const OcrStage::Outcome out = read(s);
+        const OcrStage::Outcome out = readWithJapanese(QString::fromUtf8("是中國。猫が好"), 4, 78);
         QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
     }
 
