@@ -715,7 +715,8 @@ void installScreenRecognition()
     RegionRecognizer::install(std::make_shared<DesktopRegionRecognizer>(regionRecognizer, capture));
 
     // The subtitle band reads in the languages read.
-    bandReader() = std::make_shared<OcrBandReader>(bandRecognizer, capture, LineModels::ofLanguagesReadNow);
+    bandReader() =
+        std::make_shared<OcrBandReader>(bandRecognizer, capture, LineModels::ofLanguagesReadNow, &CEDict::shared());
     // A model costs tens of megabytes: each is loaded at its first read, so
     // that a user whose reads all succeed through Accessibility carries none.
 }

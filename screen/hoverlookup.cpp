@@ -54,20 +54,6 @@ QString pinyinOf(const QString &word, const CEDict &dict)
     return syllables.join(u' ');
 }
 
-// Whether the line holding `index` has kana: evidence about the word at the
-// pointer, which a Japanese line elsewhere in the same text is not.
-bool anyKanaInLine(const QString &text, qsizetype index)
-{
-    const qsizetype start = text.lastIndexOf(u'\n', index) + 1;
-    qsizetype end = text.indexOf(u'\n', index);
-    if (end < 0)
-        end = text.size();
-    for (QStringView c : TextCuts::characters(QStringView(text).mid(start, end - start)))
-        if (isKana(c))
-            return true;
-    return false;
-}
-
 std::optional<HoverResult> chineseResult(const QString &text, qsizetype index, const CEDict &dict)
 {
     const QString sentence = HoverLookup::sentenceRange(text, index);
@@ -130,7 +116,10 @@ std::optional<HoverResult> HoverLookup::unplacedResult(const QString &text, qsiz
     if (han || isKana(c) || c == u"々") {
         const QString ja = QStringLiteral("ja");
         if (snapshot.ja) {
-            if (isKana(c) || anyKanaInLine(text, index) || !snapshot.zh)
+            // Kana in the word's own sentence, or beside it, make it
+            // Japanese; a Japanese sentence elsewhere on the line does not.
+            if (isKana(c) || !snapshot.zh
+                || kanaAround(text, index, kKanaReach, sentenceRange(text, index)))
                 return dictionaryForm(text, index, ja, snapshot);
             if (snapshot.prefHan == ja) {
                 auto r = dictionaryForm(text, index, ja, snapshot);

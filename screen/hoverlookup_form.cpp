@@ -475,6 +475,19 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     std::optional<ParsedDef> def;
     bool toWordList = false;
     std::optional<QString> lemma;
+    const auto differs = [&word](const std::optional<QString> &other) {
+        return other && !other->isEmpty() && other->toLower() != word.toLower();
+    };
+    // The entry of another form of the word, in the chosen dictionary.
+    const auto lookUp = [&](const QString &other) {
+        if ((html = AppleDict::lookup(other, choice, lang))) {
+            if (services->tagger)
+                html = classGroupFirst(*html, services->tagger->lexicalClass(inText, lang));
+        } else if (const auto d = AppleDict::definitionParts(other, choice, lang)) {
+            def = DefFormat::parse(*d, form);
+        }
+        return html || def;
+    };
     if (html) {
         // The entry as HTML; no parsed definition.
     } else if (definition) {
@@ -483,23 +496,28 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         toWordList = true;
     } else {
         lemma = services->tagger ? services->tagger->lemma(inText, lang) : std::nullopt;
-        if (!lemma || lemma->toLower() == word.toLower()) {
-            toWordList = true;
-        } else if ((html = AppleDict::lookup(*lemma, choice, lang))) {
-            if (services->tagger)
-                html = classGroupFirst(*html, services->tagger->lexicalClass(inText, lang));
-        } else if (const auto d = AppleDict::definitionParts(*lemma, choice, lang)) {
-            def = DefFormat::parse(*d, form);
-        } else {
-            toWordList = true;
-        }
+        toWordList = !differs(lemma) || !lookUp(*lemma);
     }
     if (toWordList) {
         if (auto r = wordListResult(headword, lang, text, index, snapshot))
             return asWritten(r);
         // A form the list lacks ("maisons"): the entry of its dictionary form.
-        if (lemma && !lemma->isEmpty() && lemma->toLower() != word.toLower()) {
+        if (differs(lemma)) {
             if (auto r = wordListResult(*lemma, lang, text, index, snapshot))
+                return asWritten(r);
+        }
+        // A form the tagger's word list holds as a word of its own
+        // ("answered", "wanted": listed for their "un-" forms) names no other
+        // form there, and of two verbs a form may belong to ("ouvrait":
+        // ouvrer, ouvrir) it may name the one no dictionary holds: the verb
+        // the conjugator reads it as.
+        std::optional<QString> verb;
+        if (lang == u"fr" && !followsArticle(text, index))
+            verb = infinitive;
+        else if (lang == u"en" && services->englishInfinitive)
+            verb = services->englishInfinitive(inText);
+        if (differs(verb) && verb != lemma && !lookUp(*verb)) {
+            if (auto r = wordListResult(*verb, lang, text, index, snapshot))
                 return asWritten(r);
         }
     }

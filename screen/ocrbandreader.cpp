@@ -1,13 +1,32 @@
 #include "ocrbandreader.h"
 
+#include "cedict.h"
 #include "latinreadings.h"
 #include "ocrrecognition.h"
+#include "readingchoice.h"
+#include "textcuts.h"
 
 #include <algorithm>
 
+namespace {
+
+// Whether two readings are of one line: the middle of either lies within the
+// other's height.
+bool sameLine(const OCRLine &a, const OCRLine &b)
+{
+    const auto holds = [](const OCRLine &outer, const OCRLine &inner) {
+        const double middle = inner.rect.center().y();
+        return middle >= outer.rect.top() && middle <= outer.rect.bottom();
+    };
+    return holds(a, b) || holds(b, a);
+}
+
+} // namespace
+
 OcrBandReader::OcrBandReader(std::shared_ptr<const TextRecognizer> recognizer, std::shared_ptr<ScreenCapture> capture,
-                             std::function<QStringList()> languages)
-    : m_recognizer(std::move(recognizer)), m_capture(std::move(capture)), m_languages(std::move(languages))
+                             std::function<QStringList()> languages, const CEDict *dict)
+    : m_recognizer(std::move(recognizer)), m_capture(std::move(capture)), m_languages(std::move(languages)),
+      m_dict(dict)
 {
 }
 
@@ -53,8 +72,8 @@ bool OcrBandReader::plausible(const OCRLine &line)
     return shapedAsWords(line.text) && (line.confidence < 0 || line.confidence >= kLeastConfidence);
 }
 
-void OcrBandReader::inDrawnScript(QList<OCRLine> &readings, const QImage &image, const QRectF &area, QPointF point,
-                                  const QStringList &languages) const
+QString OcrBandReader::inDrawnScript(QList<OCRLine> &readings, const QImage &image, const QRectF &area,
+                                     QPointF point, const QStringList &languages) const
 {
     const QString hans = QStringLiteral("zh-Hans");
     const QString hant = QStringLiteral("zh-Hant");
@@ -68,7 +87,7 @@ void OcrBandReader::inDrawnScript(QList<OCRLine> &readings, const QImage &image,
     QList<OCRLine> simplified = read(hans);
     QList<OCRLine> traditional = read(hant);
     if (!languages.contains(hans) || !languages.contains(hant) || (simplified.isEmpty() && traditional.isEmpty()))
-        return;
+        return {};
     // The script read behind the first is read only when the first was
     // unsure; a sure reading may still be the other script's glyphs.
     if (simplified.isEmpty())
@@ -80,7 +99,7 @@ void OcrBandReader::inDrawnScript(QList<OCRLine> &readings, const QImage &image,
     const QPointF middle(point.x(), found.rect.center().y());
     const int votes = OcrRecognition::glyphVotes(image, area, middle, simplified, traditional);
     if (votes == 0)
-        return;
+        return {};
     const QString drawn = votes > 0 ? hans : hant;
     const QString other = votes > 0 ? hant : hans;
     // Among the places the Chinese readings hold, the drawn script's come
@@ -97,6 +116,59 @@ void OcrBandReader::inDrawnScript(QList<OCRLine> &readings, const QImage &image,
     std::sort(places.begin(), places.end());
     for (qsizetype k = 0; k < places.size(); ++k)
         readings[places[k]] = chinese[k];
+    return drawn;
+}
+
+void OcrBandReader::standingFirst(QList<OCRLine> &readings, const QString &drawn, const CEDict *dict)
+{
+    static const CEDict none;
+    QList<OCRLine> ordered;
+    QList<bool> taken(readings.size(), false);
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        if (taken[i])
+            continue;
+        QList<qsizetype> line;
+        for (qsizetype j = i; j < readings.size(); ++j)
+            if (!taken[j] && sameLine(readings[i], readings[j])) {
+                line << j;
+                taken[j] = true;
+            }
+        QList<ReadingChoice::Reading> read;
+        for (const qsizetype j : std::as_const(line))
+            read << ReadingChoice::Reading{readings[j].text, readings[j].confidence, readings[j].language};
+        // A line read with Han is decided as the region capture decides;
+        // other lines keep their order (the Latin readings' own).
+        qsizetype chosen = 0;
+        const std::optional<qsizetype> surest = ReadingChoice::surest(read);
+        const auto han = [](const QString &text) {
+            const QList<QStringView> chars = TextCuts::characters(text);
+            return std::any_of(chars.cbegin(), chars.cend(), [](QStringView c) { return CEDict::isHan(c); });
+        };
+        if (surest && ReadingChoice::standsAsRead(read[*surest])) {
+            if (han(read[*surest].text))
+                chosen = *surest;
+        } else if (surest) {
+            QStringList texts{read[*surest].text};
+            QList<qsizetype> from{*surest};
+            std::optional<qsizetype> drawnAt;
+            if (!drawn.isEmpty() && read[*surest].language == drawn)
+                drawnAt = 0;
+            for (qsizetype k = 0; k < read.size(); ++k) {
+                if (k == *surest || !read[k].language.startsWith(QLatin1String("zh-")))
+                    continue;
+                if (!drawnAt && read[k].language == drawn)
+                    drawnAt = texts.size();
+                texts << read[k].text;
+                from << k;
+            }
+            chosen = from[ReadingChoice::chinese(texts, drawnAt, dict ? *dict : none)];
+        }
+        ordered << readings[line[chosen]];
+        for (qsizetype k = 0; k < line.size(); ++k)
+            if (k != chosen)
+                ordered << readings[line[k]];
+    }
+    readings = ordered;
 }
 
 QStringList OcrBandReader::readLines(const QRect &rect)
@@ -121,12 +193,14 @@ QStringList OcrBandReader::readLines(const QRect &rect)
     };
     for (double y = area.top() + kStep / 2; y < area.bottom();) {
         double next = y + kStep;
-        // Of several readings of a line the first found stands: the Latin
-        // one whose words its language knows best.
+        // Of several readings of a line the first found stands: for Han,
+        // the one ReadingChoice takes, as a region capture would; else the
+        // Latin one whose words its language knows best.
         const QPointF point(area.center().x(), y);
         QList<OCRLine> readings = OcrRecognition::recognizeIn(*m_recognizer, image, languages, area, point);
-        inDrawnScript(readings, image, area, point, languages);
+        const QString drawn = inDrawnScript(readings, image, area, point, languages);
         LatinReadings::order(readings);
+        standingFirst(readings, drawn, m_dict);
         for (const OCRLine &line : std::as_const(readings)) {
             next = std::max(next, line.rect.bottom() + kStep);
             if (!known(line))

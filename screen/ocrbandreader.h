@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+class CEDict;
+
 // Reads the lines under the subtitle band: one capture of the band's
 // rectangle, recognised line by line from the top down with the languages
 // being read, on the recogniser of the hover read. A line that reads as no
@@ -27,9 +29,10 @@ public:
     static constexpr double kLeastConfidence = 60;
 
     // `languages`: the recognition languages being read ("zh-Hans", "fr-FR",
-    // …), in order of preference; asked at each read.
+    // …), in order of preference; asked at each read. `dict` (may be null:
+    // no word preferred) weighs Chinese readings the glyphs do not decide.
     OcrBandReader(std::shared_ptr<const TextRecognizer> recognizer, std::shared_ptr<ScreenCapture> capture,
-                  std::function<QStringList()> languages);
+                  std::function<QStringList()> languages, const CEDict *dict = nullptr);
 
     QStringList readLines(const QRect &rect) override;
     // Loads the models of the languages being read.
@@ -51,13 +54,19 @@ private:
     // surely: where a Chinese line was read, both scripts' readings of it
     // are weighed by the glyphs' shapes, and the drawn script's comes first
     // (`point`: where the line was looked for, in `area`, the screen
-    // rectangle `image` shows).
-    void inDrawnScript(QList<OCRLine> &readings, const QImage &image, const QRectF &area, QPointF point,
-                       const QStringList &languages) const;
+    // rectangle `image` shows). The drawn script's language; empty when
+    // the glyphs told nothing.
+    QString inDrawnScript(QList<OCRLine> &readings, const QImage &image, const QRectF &area, QPointF point,
+                          const QStringList &languages) const;
+    // Of the readings of each line, the one that stands comes first, as
+    // ReadingChoice decides for a line read with Han (`drawn`: the script the
+    // glyphs showed, empty for none).
+    static void standingFirst(QList<OCRLine> &readings, const QString &drawn, const CEDict *dict);
 
     std::shared_ptr<const TextRecognizer> m_recognizer;
     std::shared_ptr<ScreenCapture> m_capture;
     std::function<QStringList()> m_languages;
+    const CEDict *m_dict = nullptr;
     // Held while the models are prepared or released: a band put away while
     // its models still load ends them once loaded, not a minute later.
     std::mutex m_models;

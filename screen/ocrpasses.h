@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charscripts.h"
 #include "hoverresult.h"
 #include "ocrcache.h"
 #include "ocrhittest.h"
@@ -136,7 +137,7 @@ public:
     // kanaNear takes them): their mean told confidence; the line's when it
     // told none per character.
     static double nearConfidence(const OcrHitTest::Hit &hit);
-    static constexpr qsizetype kKanaReach = 2;
+    static constexpr qsizetype kKanaReach = ::kKanaReach;
     // How much surer (0 to 100) a later pass must be to replace an earlier one.
     static constexpr double kClearlySurer = 8;
 

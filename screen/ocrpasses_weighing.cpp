@@ -12,20 +12,6 @@
 
 namespace {
 
-// The index in `chars` of the character that holds the UTF-16 `offset`;
-// their count when none does.
-qsizetype characterIndex(const QList<QStringView> &chars, qsizetype offset)
-{
-    qsizetype at = 0;
-    for (qsizetype end = 0; at < chars.size(); ++at) {
-        end += chars[at].size();
-        if (end > offset)
-            break;
-    }
-    return at;
-}
-
-
 // The UTF-16 range of the result's word in the hit's line; the character
 // under the pointer for a word the line does not hold as such (a dictionary
 // form).
@@ -36,25 +22,6 @@ std::pair<qsizetype, qsizetype> wordRange(const OcrHitTest::Hit &hit, const Hove
                 : std::pair(hit.index, hit.index + TextCuts::characterAt(hit.text, hit.index).size());
 }
 
-
-// The characters of the hit's line near its character: those within
-// `reach` of it, short of any punctuation or blank, which ends the clause a
-// sentence of another language may follow.
-QList<qsizetype> nearCharacters(const QList<QStringView> &chars, qsizetype at, qsizetype reach)
-{
-    const auto inClause = [&](qsizetype i) {
-        return !chars[i].trimmed().isEmpty() && !chars[i].front().isPunct();
-    };
-    QList<qsizetype> near;
-    if (at >= chars.size())
-        return near;
-    near << at;
-    for (qsizetype i = at - 1; i >= 0 && at - i <= reach && inClause(i); --i)
-        near << i;
-    for (qsizetype i = at + 1; i < chars.size() && i - at <= reach && inClause(i); ++i)
-        near << i;
-    return near;
-}
 
 } // namespace
 
@@ -165,7 +132,15 @@ bool OcrPasses::contradicted(const HoverResult &result, const QList<Reading> &ra
                     continue;
                 }
             }
-            if (claims)
+            // Beside kana, a character a Chinese model is unsure of tells
+            // nothing against the Japanese reading: it reads a glyph only
+            // Japanese writes (駅 before まで) as one of its own, unsurely.
+            // A look-alike without kana is still contradicted.
+            const QList<double> &sure = other.hit.charConfidences;
+            const bool unsureBesideKana = other.pass == u"zh" && ranked[at].pass == u"ja" && kanaNear(hit)
+                                          && sure.size() == theirs.size() && sure[j] >= 0
+                                          && sure[j] < kSureCharacter;
+            if (claims && !unsureBesideKana)
                 return true;
         }
     }
@@ -240,9 +215,7 @@ bool OcrPasses::isDictionaryWord(const HoverResult &result)
 
 bool OcrPasses::kanaNear(const OcrHitTest::Hit &hit)
 {
-    const QList<QStringView> chars = TextCuts::characters(hit.text);
-    const QList<qsizetype> near = nearCharacters(chars, characterIndex(chars, hit.index), kKanaReach);
-    return std::any_of(near.cbegin(), near.cend(), [&](qsizetype i) { return isKana(chars[i]); });
+    return kanaAround(hit.text, hit.index, kKanaReach);
 }
 
 double OcrPasses::nearConfidence(const OcrHitTest::Hit &hit)

@@ -2,10 +2,10 @@
 
 #include "capturewait.h"
 #include "cedict.h"
-#include "charscripts.h"
 #include "glyphshapes.h"
 #include "graphemes.h"
 #include "linemodels.h"
+#include "readingchoice.h"
 #include "textcuts.h"
 
 #include <QPainter>
@@ -20,12 +20,6 @@ bool anyHan(QStringView text)
             return true;
     }
     return false;
-}
-
-bool anyKana(QStringView text)
-{
-    const QList<QStringView> characters = TextCuts::characters(text);
-    return std::any_of(characters.cbegin(), characters.cend(), [](QStringView c) { return isKana(c); });
 }
 
 // A region's reading as its characters and their boxes, for the glyphs'
@@ -135,22 +129,15 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
     // per language (the two Chinese scripts together) and the surest wins.
     const QList<QStringList> passes = LineModels::regionGroups(languages);
 
-    QString first;
-    double confidence = -1.0;
-    bool readAsChinese = false;
     const QList<RegionRecognizer::Reading> readings = recognizer.recognizeEach(image, passes, true);
-    for (qsizetype i = 0; i < readings.size() && i < passes.size(); ++i) {
-        const QString text = joinPieces(readings[i].pieces);
-        if (!text.isEmpty() && readings[i].confidence > confidence) {
-            first = text;
-            confidence = readings[i].confidence;
-            readAsChinese = passes[i].first().startsWith(QLatin1String("zh-"));
-        }
-    }
-    // Confidence tells Japanese from Chinese: a Japanese line is read far
-    // more surely by its own model, which writes its kana. Chinese words
-    // can always be found in a Chinese model's misreading of it.
-    if (!anyHan(first) || (!readAsChinese && anyKana(first)))
+    QList<ReadingChoice::Reading> read;
+    for (qsizetype i = 0; i < readings.size() && i < passes.size(); ++i)
+        read << ReadingChoice::Reading{joinPieces(readings[i].pieces), readings[i].confidence, passes[i].first()};
+    const std::optional<qsizetype> surest = ReadingChoice::surest(read);
+    if (!surest)
+        return {};
+    const QString first = read[*surest].text;
+    if (ReadingChoice::standsAsRead(read[*surest]))
         return first;
     // A reader who switched Chinese off reads Han text with the models of
     // the languages read (Japanese): no Chinese model loads for it.
@@ -162,23 +149,16 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
     // scripts' readings differ, the glyphs' shapes tell which is drawn.
     const QList<QStringList> scripts{{QStringLiteral("zh-Hant")}, {QStringLiteral("zh-Hans")}};
     const QList<RegionRecognizer::Reading> alone = recognizer.recognizeEach(image, scripts, false);
+    QStringList texts{first};
+    std::optional<qsizetype> drawn;
     if (alone.size() == scripts.size()) {
         const int votes = GlyphShapes::votes(image, glyphReading(alone[0]), glyphReading(alone[1]));
-        const QString drawn = votes == 0 ? QString() : joinPieces(alone[votes > 0 ? 0 : 1].pieces);
-        if (!drawn.isEmpty())
-            return drawn;
+        if (votes != 0)
+            drawn = votes > 0 ? 1 : 2;
     }
-    QString best = first;
-    int score = chineseScore(first, dict);
-    for (const RegionRecognizer::Reading &reading : alone) {
-        const QString text = joinPieces(reading.pieces);
-        const int s = chineseScore(text, dict);
-        if (s > score) {
-            best = text;
-            score = s;
-        }
-    }
-    return best;
+    for (const RegionRecognizer::Reading &reading : alone)
+        texts << joinPieces(reading.pieces);
+    return texts[ReadingChoice::chinese(texts, drawn, dict)];
 }
 
 int RegionRecognition::chineseScore(const QString &text, const CEDict &dict)

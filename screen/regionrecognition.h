@@ -26,8 +26,9 @@ public:
     static QString joinPieces(const QStringList &pieces);
 
     // One pass per region language (both Chinese scripts in one pass), the
-    // languages read (`LineModels::ofLanguagesRead`); the surest reading
-    // wins. A Japanese reading with kana that wins stands.
+    // languages read (`LineModels::ofLanguagesRead`); between the readings
+    // ReadingChoice decides, as for the subtitle band: the surest reading
+    // wins, and a Japanese reading with kana that wins stands.
     // Other Han text, when Chinese is read, is read again with each Chinese
     // script alone: the
     // script whose characters the glyphs look like where the two readings

@@ -1,9 +1,13 @@
 #include "regionroute.h"
 
 #include "cedict.h"
+#include "charscripts.h"
 #include "debuglog.h"
 #include "graphemes.h"
+#include "hoverlookup.h"
 #include "loc.h"
+#include "thaidict.h"
+#include "trim.h"
 
 #include <algorithm>
 
@@ -11,6 +15,36 @@ namespace {
 bool allHan(const QStringList &chars)
 {
     return std::all_of(chars.cbegin(), chars.cend(), [](const QString &c) { return CEDict::isHan(c); });
+}
+
+// Whether a text of a script written without blanks between its words (Thai,
+// kana) is one word: the word a rest on its first character reads (the
+// Japanese list's stretch with its endings, the Thai list's longest word)
+// holds all of it. The text's own word cuts alone would part single words
+// ("ห้องสมุด", "たべました").
+bool oneUnspacedWord(const QString &read)
+{
+    // Its closing stop is no word.
+    const QString text = Trim::by(read, [](QChar c) { return c.isPunct() || c.isSpace(); });
+    if (text.isEmpty())
+        return false;
+    const QString first = Graphemes::characters(text).value(0);
+    if (isKana(first)) {
+        const auto hit = HoverLookup::japaneseWordAt(text, 0);
+        if (hit && hit->surface == text)
+            return true;
+    } else if (isThai(first)) {
+        const auto hit = ThaiDict::shared().segment(text);
+        if (hit && hit->first == text)
+            return true;
+    }
+    return HoverLookup::wordToken(text, 0, isThai(first) ? QStringLiteral("th") : QStringLiteral("ja")) == text;
+}
+
+// Thai or kana: a script whose words no blank parts.
+bool unspaced(const QStringList &chars)
+{
+    return std::any_of(chars.cbegin(), chars.cend(), [](const QString &c) { return isThai(c) || isKana(c); });
 }
 } // namespace
 
@@ -63,7 +97,11 @@ void RegionRoute::showRegionText(RegionTextSink &sink, const QString &text, cons
     }
     const QStringList chars = Graphemes::characters(word);
     const bool han = std::any_of(chars.cbegin(), chars.cend(), [](const QString &c) { return CEDict::isHan(c); });
-    const bool oneEntry = han ? (!map.isEmpty() && map.contains(word)) : !word.contains(QLatin1Char(' '));
+    // A line of several words goes to the sentence bubble, whatever its
+    // script.
+    const bool oneEntry = han                ? (!map.isEmpty() && map.contains(word))
+                          : unspaced(chars) ? !word.contains(QLatin1Char(' ')) && oneUnspacedWord(word)
+                                             : !word.contains(QLatin1Char(' '));
     if (oneEntry)
         sink.lookupText(word, start);
     else

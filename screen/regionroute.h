@@ -18,9 +18,11 @@ public:
     static std::optional<QString> widenRegionWord(const QString &text, const QString &line, const CEDict &dict);
 
     // The word or sentence for `text` (the region's recognised text, `line`
-    // the line around the pointer): a dictionary word, a widened word or a
-    // Latin text without spaces opens the word bubble, anything else the
-    // sentence bubble; the bubble shown is pinned. An empty text says so.
+    // the line around the pointer): a dictionary word, a widened word, a
+    // Latin text without spaces or a Thai or kana text that is one word (the
+    // word a rest on its start reads holds it all) opens the word bubble,
+    // anything else the sentence bubble; the bubble shown is pinned. An empty
+    // text says so.
     static void showRegionText(RegionTextSink &sink, const QString &text, const QString &line, QPointF start,
                                const CEDict &dict);
 

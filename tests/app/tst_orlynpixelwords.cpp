@@ -1,4 +1,5 @@
 #include "orlynsession.h"
+#include "pixelsonly.h"
 #include "pixeltextwindow.h"
 #include "terminalglyphs.h"
 #include "x11screencapture.h"
@@ -11,6 +12,9 @@
 #include <cstring>
 
 namespace {
+
+using PixelsOnly::inkAt;
+using PixelsOnly::withoutAccessibility;
 
 // A Chinese line, shown only as pixels.
 const QString kLine = QStringLiteral("我们今天去北京大学图书馆看书。");
@@ -72,25 +76,6 @@ class OrlynPixelWordsTest : public QObject
 {
     Q_OBJECT
 
-    // The process environment of a window without accessibility: no
-    // accessibility bus to be found, nor a session bus to ask for one.
-    static QProcessEnvironment withoutAccessibility(const OrlynSession &s)
-    {
-        QProcessEnvironment env = s.desktop.environment();
-        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("0"));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-        env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        return env;
-    }
-
-    // Whether the screen shows ink at `point`: the window is drawn.
-    static bool inkAt(QPointF point)
-    {
-        X11ScreenCapture screen;
-        return hasInk(screen.capture(QRectF(point - QPointF(10, 10), QSizeF(20, 20)), 1.0));
-    }
 
     // Shows the line in `window` at `at` on the session's desktop; the
     // middle of its 图 on screen, or none.

@@ -202,9 +202,12 @@ private slots:
         QTest::addColumn<bool>("html");
         QTest::addColumn<bool>("def");
         QTest::addColumn<QString>("table");
-        QTest::addRow("ran with conjugation: only the table of run") << "She ran home" << 5 << true << "ran" << false
-                                                                     << false << "run";
-        QTest::addRow("ran without conjugation") << "She ran home" << 5 << false << "ran" << false << false << "";
+        // A form no dictionary holds shows the entry of the verb the
+        // conjugator names.
+        QTest::addRow("ran with conjugation: the entry and the table of run")
+            << "She ran home" << 5 << true << "ran" << true << false << "run";
+        QTest::addRow("ran without conjugation: the entry of run")
+            << "She ran home" << 5 << false << "ran" << true << false << "";
         QTest::addRow("run in the dictionary") << "run" << 0 << false << "run" << true << false << "";
         QTest::addRow("text definition parsed") << "I walk" << 3 << false << "walk" << false << true << "";
     }

@@ -41,6 +41,15 @@ private slots:
             << "猫が好き" << 0 << QStringList{"zh", "ja"} << "zh" << "ja:猫" << "";
         QTest::addRow("kana on another line of the text: Chinese")
             << "我是中国人\n猫が好き" << 3 << QStringList{"zh", "ja"} << "zh" << "zh:中国" << "";
+        // A line of several languages: each Han word is of its own sentence.
+        QTest::addRow("Chinese sentence before a Japanese one: Chinese")
+            << "他是中国人。猫が好きです。" << 2 << QStringList{"zh", "ja"} << "zh" << "zh:中国" << "";
+        QTest::addRow("Han word of the Japanese sentence beside it: Japanese")
+            << "他是中国人。猫が好きです。" << 6 << QStringList{"zh", "ja"} << "zh" << "ja:猫" << "";
+        QTest::addRow("Chinese sentence after a Japanese one and French: Chinese")
+            << "Il fait beau. 猫が好き。我是中国人。" << 21 << QStringList{"zh", "ja", "fr"} << "zh" << "zh:中国" << "";
+        QTest::addRow("Han word whose sentence's kana stand far from it: Japanese")
+            << "我是中国人。猫中国人は好き。" << 6 << QStringList{"zh", "ja"} << "zh" << "ja:猫" << "";
         QTest::addRow("kana under the pointer") << "はい" << 0 << QStringList{"ja"} << "" << "ja:は" << "";
         QTest::addRow("Han, Japanese only") << "猫" << 0 << QStringList{"ja"} << "" << "ja:猫" << "";
         QTest::addRow("both on, Japanese preferred and defined")

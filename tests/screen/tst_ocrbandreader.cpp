@@ -1,3 +1,5 @@
+#include "builtdata.h"
+#include "cedict.h"
 #include "hoverservices.h"
 #include "ocrbandreader.h"
 #include "ocrlinebuilder.h"
@@ -74,6 +76,23 @@ public:
 private:
     mutable QMutex m_preparedLock;
     mutable QList<QStringList> m_prepared;
+};
+
+// As the real recogniser, reads the line with each model asked and tells
+// which model read it.
+class EveryModelRecognizer : public NearestLineRecognizer
+{
+public:
+    QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override
+    {
+        QList<Line> out;
+        for (const QString &language : languages)
+            for (Line line : NearestLineRecognizer::recognize(image, {language}, focus)) {
+                line.language = language;
+                out << line;
+            }
+        return out;
+    }
 };
 
 } // namespace
@@ -213,6 +232,59 @@ private slots:
         languages = {"fr-FR"};
         recognizer->set("fr-FR", {title, subtitle});
         QCOMPARE(read(), expected);
+    }
+
+    // Of a line read by several models, the band keeps the reading a region
+    // capture of it would: the surest, unless it is Han without kana read by
+    // a model other than the Chinese ones (the Japanese model writes a
+    // Chinese line in its own forms), where the Chinese reading the
+    // dictionary likes best stands. On the built Chinese dictionary.
+    void decidesBetweenReadingsAsTheRegionCapture_data()
+    {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("texts");  // each language's reading, in their order
+        QTest::addColumn<QList<double>>("sure"); // each reading's confidence
+        QTest::addColumn<QString>("expected");
+        const QStringList zhJa{"zh-Hans", "ja-JP"};
+        const QStringList jaZh{"ja-JP", "zh-Hans"};
+        QTest::addRow("Chinese line the Japanese model is surer of, in its forms")
+            << zhJa << QStringList{"我每天早上喝咖啡。", "我毎天早上喝咖啡。"} << QList<double>{86, 93}
+            << "我每天早上喝咖啡。";
+        QTest::addRow("the same, Japanese asked first")
+            << jaZh << QStringList{"他党得很累。", "他觉得很累。"} << QList<double>{92, 85}
+            << "他觉得很累。";
+        QTest::addRow("Chinese line the Chinese model is surer of")
+            << zhJa << QStringList{"我们明天去图书馆。", "我們明天去図書館。"} << QList<double>{94, 81}
+            << "我们明天去图书馆。";
+        QTest::addRow("Japanese line with its kana")
+            << zhJa << QStringList{"每日口一匕一老饮。", "毎日コーヒーを飲みます。"} << QList<double>{61, 94}
+            << "毎日コーヒーを飲みます。";
+        QTest::addRow("Japanese line with its kana, Japanese asked first")
+            << jaZh << QStringList{"駅まで歩きました。", "驿末飞步老。"} << QList<double>{95, 58}
+            << "駅まで歩きました。";
+        QTest::addRow("Latin line: the first reading found")
+            << QStringList{"fr-FR", "en-US"} << QStringList{"Bonjour Marie", "Bonjour Marie"}
+            << QList<double>{90, 92} << "Bonjour Marie";
+    }
+    void decidesBetweenReadingsAsTheRegionCapture()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<double>, sure);
+        QFETCH(QString, expected);
+        REQUIRE_BUILT_DATA("cedict.txt", "unihan.tsv", "wordfreq.tsv");
+        static CEDict dict;
+        if (!dict.loaded())
+            dict.load(BuiltData::path("cedict.txt"), BuiltData::path("unihan.tsv"), BuiltData::path("wordfreq.tsv"));
+        QVERIFY(dict.loaded());
+        auto models = std::make_shared<EveryModelRecognizer>();
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            TextRecognizer::Line line = readLine(texts[i], 40);
+            line.confidence = sure[i];
+            models->set(asked[i], {line});
+        }
+        OcrBandReader reader(models, capture, [&] { return asked; }, &dict);
+        QCOMPARE(reader.readLines(kBand), QStringList{expected});
     }
 
     // Readied, the reader loads the models of the languages being read then.

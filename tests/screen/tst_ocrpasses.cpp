@@ -118,6 +118,21 @@ class OcrPassesTest : public QObject
     std::shared_ptr<MemoryScreenCapture> capture;
     std::shared_ptr<HeldTextRecognizer> held;
 
+    // The Japanese model reads `japanese` surely, the pointer on its
+    // character `at`, the line at `confidence`; then a rest with Chinese and
+    // Japanese read.
+    OcrStage::Outcome readWithJapanese(const QString &japanese, int at, double confidence)
+    {
+        TextRecognizer::Line ja = readLine(japanese, at, confidence);
+        ja.language = "ja-JP";
+        for (TextRecognizer::Word &w : ja.words)
+            w.symbolConfidences = QList<double>(TextCuts::count(w.text), 99);
+        recognizer->set("ja-JP", {ja});
+        Snapshot s;
+        s.zh = s.ja = true;
+        return read(s);
+    }
+
     OcrStage::Outcome read(const Snapshot &snapshot, QPointF point = kPoint)
     {
         QStringList passes;
@@ -332,14 +347,32 @@ private slots:
             chineseSure = chineseSure.mid(TextCuts::count(w.text));
         }
         recognizer->set("zh-Hans", {zh});
-        TextRecognizer::Line ja = readLine(japanese, 2, 90);
-        ja.language = "ja-JP";
-        for (TextRecognizer::Word &w : ja.words)
-            w.symbolConfidences = QList<double>(TextCuts::count(w.text), 99);
-        recognizer->set("ja-JP", {ja});
-        Snapshot s;
-        s.zh = s.ja = true;
-        const OcrStage::Outcome out = read(s);
+        const OcrStage::Outcome out = readWithJapanese(japanese, 2, 90);
+        QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
+    }
+
+    // A Japanese sentence after a Chinese one: the Chinese model, ranked
+    // first for the line's Chinese words and about as sure of the line,
+    // misreads the Japanese word's glyph as one of its own. Unsure of that
+    // character, it tells nothing against the Japanese reading; sure of it,
+    // its word stands.
+    void aCharacterTheOtherModelIsUnsureOfContradictsNothing_data()
+    {
+        QTest::addColumn<double>("zhSure"); // the Chinese model's confidence in its character at the pointer
+        QTest::addColumn<QString>("key");
+        QTest::addRow("unsure Chinese misreading: the Japanese word") << 70.0 << QString::fromUtf8("ja:猫");
+        QTest::addRow("sure Chinese reading: the Chinese word") << 99.0 << QString::fromUtf8("zh:书");
+    }
+    void aCharacterTheOtherModelIsUnsureOfContradictsNothing()
+    {
+        QFETCH(double, zhSure);
+        QFETCH(QString, key);
+        TextRecognizer::Line zh = readLine(QString::fromUtf8("是中国。书将该"), 4, 75);
+        zh.language = "zh-Hans";
+        for (TextRecognizer::Word &w : zh.words)
+            w.symbolConfidences = {99, 99, 99, 99, zhSure, 30, 30};
+        recognizer->set("zh-Hans", {zh});
+        const OcrStage::Outcome out = readWithJapanese(QString::fromUtf8("是中國。猫が好"), 4, 78);
         QVERIFY2((out.result ? out.result->key() : QString()) == key, qPrintable(out.step));
     }
 

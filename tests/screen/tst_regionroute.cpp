@@ -19,6 +19,8 @@ private slots:
     void initTestCase()
     {
         platform.install();
+        // The Japanese and Thai word lists of the screen tests.
+        qputenv("ORLYN_DATA_DIR", ORLYN_TEST_DATA "/screen");
         dict.load(data("cedict.txt"), data("absent-unihan.tsv"));
         QVERIFY(dict.loaded());
     }
@@ -62,6 +64,19 @@ private slots:
             << "甲" << "甲乙" << QStringList{pin, "sentence: 甲 | 甲乙"};
         QTest::addRow("han mixed with latin") << "你好a" << "你好a" << QStringList{pin, "sentence: 你好a | 你好a"};
         QTest::addRow("nothing found") << "" << "" << QStringList{"toast: Aucun texte trouvé dans la zone."};
+        // Scripts without blanks between words: one word opens its bubble,
+        // several the sentence's.
+        QTest::addRow("thai line of several words")
+            << "เขากินข้าวทุกวัน" << "" << QStringList{pin, "sentence: เขากินข้าวทุกวัน | "};
+        QTest::addRow("thai line starting with a listed word")
+            << "ข้าวอร่อยมาก" << "" << QStringList{pin, "sentence: ข้าวอร่อยมาก | "};
+        QTest::addRow("thai word the list holds") << "ข้าว" << "" << QStringList{pin, "word: ข้าว"};
+        QTest::addRow("thai word the list lacks, one cut") << "สวัสดี" << "" << QStringList{pin, "word: สวัสดี"};
+        QTest::addRow("kana line") << "ねこがすきです" << "" << QStringList{pin, "sentence: ねこがすきです | "};
+        QTest::addRow("katakana line") << "コーヒーとパン" << "" << QStringList{pin, "sentence: コーヒーとパン | "};
+        QTest::addRow("kana word with its ending") << "たべました" << "" << QStringList{pin, "word: たべました"};
+        QTest::addRow("kana word and its stop") << "たべました。" << "" << QStringList{pin, "word: たべました。"};
+        QTest::addRow("katakana word") << "コーヒー" << "" << QStringList{pin, "word: コーヒー"};
     }
     void showRegionText()
     {

@@ -18,6 +18,7 @@
 #include "languagewordtagger.h"
 #include "money.h"
 #include "natureinfo.h"
+#include "ocrpasses.h"
 #include "naturesources.h"
 #include "placedetect.h"
 #include "russianmorphtagger.h"
@@ -430,6 +431,84 @@ private slots:
             QVERIFY2(label >= 0 && html.mid(label + 6).startsWith(firstGroup + QStringLiteral("</i>")),
                      qPrintable(html.left(300)));
         }
+    }
+
+    // An inflected word shows a definition, on the accessible text's read and
+    // on the pixels' alike (a read the pixels do not take as a dictionary
+    // word gives no bubble): its own entry, or where the dictionaries have
+    // none for it or only name its dictionary form, the entry of that form,
+    // the form as read kept beside it.
+    void inflectedFormsShowADefinition_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        const auto add = [](const char *lang, const char *word, const char *sentence) {
+            QTest::addRow("%s: %s in «%s»", lang, word, sentence)
+                << QString::fromLatin1(lang) << QString::fromUtf8(word) << QString::fromUtf8(sentence);
+        };
+        add("en", "opened", "She opened the window.");
+        add("en", "wanted", "They wanted more time.");
+        add("en", "helped", "He helped his sister.");
+        add("en", "looked", "We looked at the sky.");
+        add("en", "cleaned", "I cleaned the kitchen.");
+        add("en", "finishes", "The film finishes late.");
+        add("en", "listening", "She is listening to music.");
+        add("en", "apples", "The apples are red.");
+        add("en", "boxes", "Put the boxes here.");
+        add("en", "carried", "He carried the bag.");
+        add("en", "explained", "She explained the rules.");
+        add("en", "climbed", "We climbed the hill.");
+        add("en", "believed", "Nobody believed him.");
+        add("en", "entered", "They entered the room.");
+        add("en", "counted", "I counted the coins.");
+        add("en", "delivered", "The postman delivered a letter.");
+        add("fr", "mangeons", "Nous mangeons ensemble.");
+        add("fr", "finissait", "Le film finissait tard.");
+        add("fr", "voitures", "Les voitures sont rouges.");
+        add("fr", "parlerons", "Nous parlerons demain.");
+        add("fr", "petites", "Les petites maisons sont belles.");
+        add("fr", "ouvrait", "Elle ouvrait la fenêtre.");
+        add("ru", "делает", "Он делает уроки.");
+        add("ru", "собаки", "Собаки лают.");
+        add("ru", "школе", "Мы учимся в школе.");
+        add("ru", "городе", "Мы живём в городе.");
+        add("ru", "читала", "Она читала письмо.");
+        add("ru", "друзьями", "Я гуляю с друзьями.");
+        add("ru", "столы", "Новые столы стоят там.");
+        add("ru", "говорит", "Она говорит быстро.");
+        add("ru", "окно", "Открой окно.");
+        add("pl", "czytaliśmy", "Wczoraj czytaliśmy książki.");
+        add("pl", "byliśmy", "Wczoraj byliśmy w kinie.");
+        add("pl", "widzieliśmy", "Widzieliśmy góry.");
+        add("pl", "czytałam", "Czytałam gazetę.");
+        add("pl", "mieliśmy", "Mieliśmy psa.");
+        add("ja", "食べた", "昨日パンを食べた。");
+        add("ja", "行きました", "学校に行きました。");
+        add("ja", "読んで", "本を読んでいます。");
+        add("ja", "飲みたい", "水を飲みたい。");
+        add("ja", "書かない", "手紙を書かない。");
+    }
+    void inflectedFormsShowADefinition()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        if (!QFile::exists(QStringLiteral("/usr/share/dictd/wn.index")))
+            QFAIL("the WordNet dictd data is missing (scripts/install-deps.sh)");
+        // The desktop's dictionaries, as the program reads them.
+        const auto before = SystemDictionaries::installed();
+        SystemDictionaries::install(std::make_shared<DictdDictionaries>());
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(lang));
+        SystemDictionaries::install(before);
+        QVERIFY2(shown.result, qPrintable(sentence));
+        QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
+        QVERIFY2(OcrPasses::isDictionaryWord(*shown.result), qPrintable(shown.describe()));
+        QVERIFY2(!shown.senses.isEmpty(), qPrintable(shown.describe()));
+        // Which form was read stays told.
+        QVERIFY2(shown.result->text == word || shown.result->written.compare(word, Qt::CaseInsensitive) == 0
+                     || (shown.result->def && shown.result->def->header.contains(word)),
+                 qPrintable(shown.describe()));
     }
 
     void french_data()
