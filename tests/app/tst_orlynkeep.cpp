@@ -272,32 +272,44 @@ private slots:
         QVERIFY2(!street.definition.startsWith(QStringLiteral("nom")), qPrintable(street.definition));
     }
 
-    // With no translation server, in the French interface, an English and a
-    // Russian word's French row shows the translation of the desktop's
-    // bilingual dictionary, naming it; the word kept keeps that translation.
+    // With no translation server, in the French and the Russian interface,
+    // an English, Russian, Japanese or Polish word's row in the interface
+    // language shows the translation of the desktop's bilingual dictionary,
+    // naming it; the word kept keeps that translation.
     void aWordsFrenchRowComesFromTheDictionaries_data()
     {
+        QTest::addColumn<QString>("ui");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("french"); // the translation in the interface language
         QTest::addColumn<QString>("source");
-        QTest::addRow("English") << "Go to school now." << 6 << "school" << "en" << u"école"_qs << "FreeDict eng-fra";
-        QTest::addRow("Russian") << u"Это книга."_qs << 4 << u"книга"_qs << "ru" << "livre" << "FreeDict fra-rus";
+        QTest::addRow("English, French") << "fr" << "Go to school now." << 6 << "school" << "en" << u"école"_qs
+                                         << "FreeDict eng-fra";
+        QTest::addRow("Russian, French") << "fr" << u"Это книга."_qs << 4 << u"книга"_qs << "ru" << "livre"
+                                         << "FreeDict fra-rus";
+        QTest::addRow("Japanese, French") << "fr" << u"犬が好きです。"_qs << 0 << u"犬"_qs << "ja" << "chien"
+                                          << "FreeDict jpn-fra";
+        QTest::addRow("English, Russian") << "ru" << "The dog is here." << 4 << "dog" << "en" << u"собака"_qs
+                                          << "FreeDict eng-rus";
+        QTest::addRow("Polish, Russian") << "ru" << u"Mój pies śpi."_qs << 4 << "pies" << "pl" << u"собака"_qs
+                                         << "FreeDict pol-rus";
     }
     void aWordsFrenchRowComesFromTheDictionaries()
     {
+        QFETCH(QString, ui);
         QFETCH(QString, line);
         QFETCH(int, at);
         QFETCH(QString, word);
         QFETCH(QString, lang);
         QFETCH(QString, french);
         QFETCH(QString, source);
-        REQUIRE_BUILT_DATA(QStringLiteral("tr-en-fr.tsv"), QStringLiteral("tr-ru-fr.tsv"));
+        REQUIRE_BUILT_DATA(QStringLiteral("tr-en-fr.tsv"), QStringLiteral("tr-ru-fr.tsv"), QStringLiteral("tr-ja-fr.tsv"),
+                           QStringLiteral("tr-en-ru.tsv"), QStringLiteral("tr-pl-ru.tsv"));
         OrlynSession s;
         QVariantMap preferences = OrlynSession::everyLanguageRead();
-        preferences.insert(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        preferences.insert(QStringLiteral("uiLang"), ui);
         const QString missing = s.startDesktop(QPoint(40, 40), {line}, preferences);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
@@ -321,7 +333,7 @@ private slots:
             return;
         const auto kept = SavedWordFile::decode(readAll(words));
         QVERIFY2(kept && kept->size() == 1, (readAll(words) + s.log()).constData());
-        QCOMPARE(kept->first().translations.value(QStringLiteral("fr")), french);
+        QCOMPARE(kept->first().translations.value(ui), french);
     }
 
     // A French word kept some days ago, due now, read again and pinned with
