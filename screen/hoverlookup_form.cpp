@@ -512,7 +512,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         // ouvrer, ouvrir) it may name the one no dictionary holds: the verb
         // the conjugator reads it as.
         std::optional<QString> verb;
-        if (lang == u"fr" && !followsArticle(text, index))
+        if (lang == u"fr" && !followsDeterminer(text, index))
             verb = infinitive;
         else if (lang == u"en" && services->englishInfinitive)
             verb = services->englishInfinitive(inText);
