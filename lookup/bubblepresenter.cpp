@@ -51,13 +51,18 @@ std::pair<QString, QString> spoken(const HoverResult &result)
 // first, as the row stands when the word is kept (the sentence, the word's
 // class or a translation the user chose may have put another reading first
 // since the bubble opened).
+std::optional<ShownEntry::Shown> shownEntry(const QString &word, const EntryList &entries,
+                                            const TranslationModel &model)
+{
+    return ShownEntry::of(word, entries, WordRowLogic::firstReading(word, entries, &model));
+}
+
 void keptChinese(const QString &word, const EntryList &entries, const TranslationModel &model, QString &definition,
                  KeptReading &reading)
 {
     reading.simp = word;
     reading.trad = word;
-    const std::optional<QString> first = WordRowLogic::firstReading(word, entries, &model);
-    if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, entries, first)) {
+    if (const std::optional<ShownEntry::Shown> shown = shownEntry(word, entries, model)) {
         definition = ShownEntry::keptDefinition(*shown);
         reading.pinyin = Pinyin::marked(shown->entry.pinyin);
         reading.simp = shown->entry.simp;
@@ -168,8 +173,15 @@ std::shared_ptr<TranslationModel> BubblePresenter::makeModel(const HoverResult &
     }
     if (svc.extras)
         fillExtras(model, result, unseen);
-    if (svc.kept)
-        model->setSaved(svc.kept->isSaved(model->headword, model->lang));
+    // Each reading of a Chinese word is kept on its own: the star tells
+    // whether the one shown is.
+    if (svc.kept) {
+        QString reading;
+        if (result.isChinese())
+            if (const std::optional<ShownEntry::Shown> shown = shownEntry(result.text, result.entries, *model))
+                reading = Pinyin::marked(shown->entry.pinyin);
+        model->setSaved(svc.kept->isSaved(model->headword, model->lang, reading));
+    }
     // A four-character idiom is noted in its journal, kept or not; the
     // bubble shows how often it was met.
     if (result.isChinese() && !unseen)

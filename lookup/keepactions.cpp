@@ -28,10 +28,10 @@ void KeepActions::toggle(TranslationModel &model, const QString &word, const QSt
     KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
-    const bool inStore = kept->isSaved(word, lang);
+    const bool inStore = kept->isSaved(word, lang, reading.pinyin);
     if (model.saved()) {
         if (inStore)
-            kept->forget(word, lang);
+            kept->forget(word, lang, reading.pinyin);
         model.setSaved(false);
         model.setSeenCount(0);
         m_lookup.toast(quoted(word) + Loc::t(QStringLiteral("retiré")));

@@ -166,11 +166,26 @@ bool WordStore::sameTextIgnoringCase(const QString &a, const QString &b)
     return sameText(a.toLower(), b.toLower());
 }
 
-qsizetype WordStore::indexOf(const QString &word, const QString &lang) const
+bool WordStore::keptReading(const QString &lang, const QString &kept, const QString &reading)
 {
-    for (qsizetype i = 0; i < m_words.size(); ++i)
-        if (sameText(m_words.at(i).lang, lang) && sameText(m_words.at(i).word, word))
+    if (lang != QLatin1String("zh") || kept.isEmpty() || reading.isEmpty())
+        return true;
+    // Syllables are written apart or together ("hái shi", "háishi").
+    const auto bare = [](const QString &p) {
+        QString out = p.normalized(QString::NormalizationForm_C).toLower();
+        out.remove(QLatin1Char(' '));
+        return out;
+    };
+    return bare(kept) == bare(reading);
+}
+
+qsizetype WordStore::indexOf(const QString &word, const QString &lang, const QString &reading) const
+{
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        const SavedWord &w = m_words.at(i);
+        if (sameText(w.lang, lang) && sameText(w.word, word) && keptReading(lang, w.pinyin, reading))
             return i;
+    }
     return -1;
 }
 
@@ -224,7 +239,7 @@ std::optional<WordStore::SourceApp> WordStore::readSourceApp() const
 
 bool WordStore::add(SavedWord w)
 {
-    const qsizetype i = indexOf(w.word, w.lang);
+    const qsizetype i = indexOf(w.word, w.lang, w.pinyin);
     if (i >= 0) {
         m_words.removeAt(i);
         changed();
@@ -281,9 +296,9 @@ qint64 WordStore::unstar(const QString &word, const QString &lang)
     return hits;
 }
 
-bool WordStore::isSaved(const QString &word, const QString &lang) const
+bool WordStore::isSaved(const QString &word, const QString &lang, const QString &reading) const
 {
-    return indexOf(word, lang) >= 0;
+    return indexOf(word, lang, reading) >= 0;
 }
 
 std::optional<qint64> WordStore::noteSeen(const QString &word, const QString &lang)
