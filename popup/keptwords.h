@@ -50,9 +50,9 @@ public:
     // Stops keeping the word (in that reading, as `isSaved`); false when it was not kept.
     virtual bool forget(const QString &word, const QString &lang, const QString &reading = {}) = 0;
     // Counts a kept word once more; none when the store does not hold it.
-    virtual std::optional<qint64> bump(const QString &word, const QString &lang) = 0;
+    virtual std::optional<qint64> bump(const QString &word, const QString &lang, const QString &reading = {}) = 0;
     // Takes one star off; the stars left, 0 once the word is no longer kept.
-    virtual qint64 unstar(const QString &word, const QString &lang) = 0;
+    virtual qint64 unstar(const QString &word, const QString &lang, const QString &reading = {}) = 0;
     // Notes a kept word seen while reading; none when it is not kept.
     virtual std::optional<qint64> noteSeen(const QString &word, const QString &lang) = 0;
     // Writes the word to the journal of seen words.

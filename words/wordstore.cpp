@@ -189,19 +189,21 @@ qsizetype WordStore::indexOf(const QString &word, const QString &lang, const QSt
     return -1;
 }
 
-qsizetype WordStore::indexOfIgnoringCase(const QString &word, const QString &lang) const
+qsizetype WordStore::indexOfIgnoringCase(const QString &word, const QString &lang, const QString &reading) const
 {
     const QString lower = word.toLower();
-    for (qsizetype i = 0; i < m_words.size(); ++i)
-        if (sameText(m_words.at(i).lang, lang) && sameText(m_words.at(i).word.toLower(), lower))
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        const SavedWord &w = m_words.at(i);
+        if (sameText(w.lang, lang) && sameText(w.word.toLower(), lower) && keptReading(lang, w.pinyin, reading))
             return i;
+    }
     return -1;
 }
 
-qsizetype WordStore::indexOfStarred(const QString &word, const QString &lang) const
+qsizetype WordStore::indexOfStarred(const QString &word, const QString &lang, const QString &reading) const
 {
-    const qsizetype exact = indexOf(word, lang);
-    return exact >= 0 ? exact : indexOfIgnoringCase(word, lang);
+    const qsizetype exact = indexOf(word, lang, reading);
+    return exact >= 0 ? exact : indexOfIgnoringCase(word, lang, reading);
 }
 
 qsizetype WordStore::indexOf(const QUuid &id) const
@@ -262,9 +264,9 @@ bool WordStore::add(SavedWord w)
     return true;
 }
 
-std::optional<qint64> WordStore::bump(const QString &word, const QString &lang)
+std::optional<qint64> WordStore::bump(const QString &word, const QString &lang, const QString &reading)
 {
-    const qsizetype i = indexOfStarred(word, lang);
+    const qsizetype i = indexOfStarred(word, lang, reading);
     if (i < 0)
         return std::nullopt;
     SavedWord w = m_words.takeAt(i);
@@ -277,9 +279,9 @@ std::optional<qint64> WordStore::bump(const QString &word, const QString &lang)
     return hits;
 }
 
-qint64 WordStore::unstar(const QString &word, const QString &lang)
+qint64 WordStore::unstar(const QString &word, const QString &lang, const QString &reading)
 {
-    const qsizetype i = indexOfStarred(word, lang);
+    const qsizetype i = indexOfStarred(word, lang, reading);
     if (i < 0)
         return 0;
     SavedWord &w = m_words[i];

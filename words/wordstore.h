@@ -71,8 +71,9 @@ public:
     // A star more, or one less, on the entry of exactly this text when one
     // is kept, else on the first one equal ignoring letter case: the entry
     // a star shows as kept is the one its clicks change.
-    std::optional<qint64> bump(const QString &word, const QString &lang);
-    qint64 unstar(const QString &word, const QString &lang);
+    // `reading`: a Chinese word's reading shown, as `isSaved`.
+    std::optional<qint64> bump(const QString &word, const QString &lang, const QString &reading = {});
+    qint64 unstar(const QString &word, const QString &lang, const QString &reading = {});
     // `reading`: the pinyin (tone marks) of the Chinese reading shown; empty
     // for any reading.
     bool isSaved(const QString &word, const QString &lang, const QString &reading = {}) const;
@@ -188,8 +189,8 @@ signals:
 private:
     void load();
     qsizetype indexOf(const QString &word, const QString &lang, const QString &reading = {}) const;
-    qsizetype indexOfIgnoringCase(const QString &word, const QString &lang) const;
-    qsizetype indexOfStarred(const QString &word, const QString &lang) const;
+    qsizetype indexOfIgnoringCase(const QString &word, const QString &lang, const QString &reading = {}) const;
+    qsizetype indexOfStarred(const QString &word, const QString &lang, const QString &reading) const;
     qsizetype indexOf(const QUuid &id) const;
     void changed() { emit wordsChanged(); }
     void cancelPersistTimer();

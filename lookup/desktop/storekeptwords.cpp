@@ -46,14 +46,14 @@ bool StoreKeptWords::forget(const QString &word, const QString &lang, const QStr
     return !store().add(SavedWord::make(word, lang, QString(), QString(), reading));
 }
 
-std::optional<qint64> StoreKeptWords::bump(const QString &word, const QString &lang)
+std::optional<qint64> StoreKeptWords::bump(const QString &word, const QString &lang, const QString &reading)
 {
-    return store().bump(word, lang);
+    return store().bump(word, lang, reading);
 }
 
-qint64 StoreKeptWords::unstar(const QString &word, const QString &lang)
+qint64 StoreKeptWords::unstar(const QString &word, const QString &lang, const QString &reading)
 {
-    return store().unstar(word, lang);
+    return store().unstar(word, lang, reading);
 }
 
 std::optional<qint64> StoreKeptWords::noteSeen(const QString &word, const QString &lang)

@@ -19,8 +19,8 @@ public:
               const QHash<QString, QString> &translations, const QString &context,
               const KeptReading &reading, const QString &kind = {}) override;
     bool forget(const QString &word, const QString &lang, const QString &reading = {}) override;
-    std::optional<qint64> bump(const QString &word, const QString &lang) override;
-    qint64 unstar(const QString &word, const QString &lang) override;
+    std::optional<qint64> bump(const QString &word, const QString &lang, const QString &reading = {}) override;
+    qint64 unstar(const QString &word, const QString &lang, const QString &reading = {}) override;
     std::optional<qint64> noteSeen(const QString &word, const QString &lang) override;
     void recordSeen(const QString &word, const QString &lang) override;
     bool saveChosenTranslation(const QString &word, const QString &lang, const QString &meaning,

@@ -358,14 +358,17 @@ struct FakeKept : KeptWordsStub
         readings.remove(k(w, l));
         return counts.remove(k(w, l)) > 0;
     }
-    std::optional<qint64> bump(const QString &w, const QString &l) override
+    QStringList starReadings; // the reading each star click asked for
+    std::optional<qint64> bump(const QString &w, const QString &l, const QString &reading = {}) override
     {
+        starReadings << reading;
         if (!counts.contains(k(w, l)))
             return std::nullopt;
         return ++counts[k(w, l)];
     }
-    qint64 unstar(const QString &w, const QString &l) override
+    qint64 unstar(const QString &w, const QString &l, const QString &reading = {}) override
     {
+        starReadings << reading;
         if (!counts.contains(k(w, l)))
             return 0;
         const qint64 n = --counts[k(w, l)];

@@ -414,6 +414,11 @@ private slots:
         QCOMPARE(rig.kept->readings.values(word + QStringLiteral("|zh")).size(), 2);
         QCOMPARE(rig.kept->keptContext, QStringLiteral("second sentence"));
         QVERIFY(show(first, QStringLiteral("first sentence"))->saved());
+        // A star more, or one less, counts the reading shown.
+        model = show(second, QStringLiteral("second sentence"));
+        model->bump();
+        model->unbump();
+        QCOMPARE(rig.kept->starReadings, (QStringList{marked, marked}));
         // Taking the second reading away leaves the first kept.
         model = show(second, QStringLiteral("second sentence"));
         QVERIFY(model->saved());

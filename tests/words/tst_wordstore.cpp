@@ -281,6 +281,15 @@ private slots:
         QCOMPARE(onDisk.at(0).pinyin, shown);
         QCOMPARE(onDisk.at(0).context, QStringLiteral("second sentence"));
         QCOMPARE(onDisk.at(1).pinyin, kept);
+        // Stars count the reading asked, first by its text, then ignoring case.
+        QCOMPARE(store.bump(word, lang, shown), std::optional<qint64>(2));
+        QCOMPARE(store.bump(word.toUpper(), lang, kept), std::optional<qint64>(2));
+        QCOMPARE(store.unstar(word, lang, shown), 1);
+        QCOMPARE(store.unstar(word, lang, shown), 0);
+        QCOMPARE(store.words().size(), 1);
+        QCOMPARE(store.words().first().pinyin, kept);
+        QCOMPARE(store.words().first().hitCount(), 2);
+        QVERIFY(store.add(second));
         // Keeping the second reading again takes it away alone.
         QVERIFY(!store.add(second));
         onDisk = s.onDisk();

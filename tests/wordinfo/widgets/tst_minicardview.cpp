@@ -33,7 +33,7 @@ public:
         return true;
     }
     bool forget(const QString &w, const QString &l, const QString & = {}) override { return counts.remove(key(w, l)) > 0; }
-    std::optional<qint64> bump(const QString &w, const QString &l) override
+    std::optional<qint64> bump(const QString &w, const QString &l, const QString & = {}) override
     {
         if (!counts.contains(key(w, l)))
             return std::nullopt;
