@@ -51,13 +51,26 @@ std::pair<QString, QString> spoken(const HoverResult &result)
 // first, as the row stands when the word is kept (the sentence, the word's
 // class or a translation the user chose may have put another reading first
 // since the bubble opened).
+std::optional<ShownEntry::Shown> shownEntry(const QString &word, const EntryList &entries,
+                                            const TranslationModel &model)
+{
+    return ShownEntry::of(word, entries, WordRowLogic::firstReading(word, entries, &model));
+}
+
+// The reading (tone marks) of the entry a Chinese word's row shows first:
+// the one its star counts.
+QString shownPinyin(const QString &word, const EntryList &entries, const TranslationModel &model)
+{
+    const std::optional<ShownEntry::Shown> shown = shownEntry(word, entries, model);
+    return shown ? Pinyin::marked(shown->entry.pinyin) : QString();
+}
+
 void keptChinese(const QString &word, const EntryList &entries, const TranslationModel &model, QString &definition,
                  KeptReading &reading)
 {
     reading.simp = word;
     reading.trad = word;
-    const std::optional<QString> first = WordRowLogic::firstReading(word, entries, &model);
-    if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, entries, first)) {
+    if (const std::optional<ShownEntry::Shown> shown = shownEntry(word, entries, model)) {
         definition = ShownEntry::keptDefinition(*shown);
         reading.pinyin = Pinyin::marked(shown->entry.pinyin);
         reading.simp = shown->entry.simp;
@@ -168,8 +181,12 @@ std::shared_ptr<TranslationModel> BubblePresenter::makeModel(const HoverResult &
     }
     if (svc.extras)
         fillExtras(model, result, unseen);
-    if (svc.kept)
-        model->setSaved(svc.kept->isSaved(model->headword, model->lang));
+    // Each reading of a Chinese word is kept on its own: the star tells
+    // whether the one shown is.
+    if (svc.kept) {
+        const QString reading = result.isChinese() ? shownPinyin(result.text, result.entries, *model) : QString();
+        model->setSaved(svc.kept->isSaved(model->headword, model->lang, reading));
+    }
     // A four-character idiom is noted in its journal, kept or not; the
     // bubble shows how often it was met.
     if (result.isChinese() && !unseen)
@@ -383,11 +400,11 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
             keptChinese(word, *chineseEntries, *m, kept, keptReading);
         lookup->keep().toggle(*m, word, lang, kept, context, keptReading);
     };
-    model->bump = [weak, weakModel, word, lang] {
+    model->bump = [weak, weakModel, word, lang, chineseEntries] {
         const auto lookup = weak.lock();
         const auto m = weakModel.lock();
         if (lookup && m)
-            lookup->keep().bump(*m, word, lang);
+            lookup->keep().bump(*m, word, lang, chineseEntries ? shownPinyin(word, *chineseEntries, *m) : QString());
     };
     // Example sentences: searched on the task runner at the first opening of
     // their tab, then translated row by row as they show.
@@ -441,11 +458,11 @@ void BubblePresenter::setClosures(const std::shared_ptr<TranslationModel> &model
         const auto lookup = weak.lock();
         return lookup && lookup->keep().saveStructure(structure, word, lang, context);
     };
-    model->unbump = [weak, weakModel, word, lang] {
+    model->unbump = [weak, weakModel, word, lang, chineseEntries] {
         const auto lookup = weak.lock();
         const auto m = weakModel.lock();
         if (lookup && m)
-            lookup->keep().unbump(*m, word, lang);
+            lookup->keep().unbump(*m, word, lang, chineseEntries ? shownPinyin(word, *chineseEntries, *m) : QString());
     };
 }
 

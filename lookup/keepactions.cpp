@@ -28,10 +28,10 @@ void KeepActions::toggle(TranslationModel &model, const QString &word, const QSt
     KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
-    const bool inStore = kept->isSaved(word, lang);
+    const bool inStore = kept->isSaved(word, lang, reading.pinyin);
     if (model.saved()) {
         if (inStore)
-            kept->forget(word, lang);
+            kept->forget(word, lang, reading.pinyin);
         model.setSaved(false);
         model.setSeenCount(0);
         m_lookup.toast(quoted(word) + Loc::t(QStringLiteral("retiré")));
@@ -53,24 +53,24 @@ void KeepActions::toggle(TranslationModel &model, const QString &word, const QSt
     m_lookup.toast(QStringLiteral("☆  ") + quoted(word) + Loc::t(QStringLiteral("enregistré")) + kept->goalMessage());
 }
 
-void KeepActions::bump(TranslationModel &model, const QString &word, const QString &lang)
+void KeepActions::bump(TranslationModel &model, const QString &word, const QString &lang, const QString &reading)
 {
     KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
-    const std::optional<qint64> n = kept->bump(word, lang);
+    const std::optional<qint64> n = kept->bump(word, lang, reading);
     if (!n)
         return;
     model.setSeenCount(int(*n));
     m_lookup.toast(QStringLiteral("★  « ") + word + QStringLiteral(" » × ") + QString::number(*n));
 }
 
-void KeepActions::unbump(TranslationModel &model, const QString &word, const QString &lang)
+void KeepActions::unbump(TranslationModel &model, const QString &word, const QString &lang, const QString &reading)
 {
     KeptWords *kept = m_lookup.services().kept.get();
     if (!kept)
         return;
-    const qint64 n = kept->unstar(word, lang);
+    const qint64 n = kept->unstar(word, lang, reading);
     if (n != 0) {
         model.setSeenCount(int(n));
         m_lookup.toast(QStringLiteral("☆  « ") + word + QStringLiteral(" » × ") + QString::number(n));

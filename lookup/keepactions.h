@@ -21,8 +21,9 @@ public:
     // entry's reading and forms), or stops keeping it.
     void toggle(TranslationModel &model, const QString &word, const QString &lang, const QString &definition,
                 const QString &context, const KeptReading &reading = {});
-    void bump(TranslationModel &model, const QString &word, const QString &lang);
-    void unbump(TranslationModel &model, const QString &word, const QString &lang);
+    // `reading`: a Chinese word's reading shown (tone marks), whose record the star counts.
+    void bump(TranslationModel &model, const QString &word, const QString &lang, const QString &reading = {});
+    void unbump(TranslationModel &model, const QString &word, const QString &lang, const QString &reading = {});
     // Removes one star from what the bubble on screen shows (a sentence or a
     // word); says so when it is not kept.
     void unkeepShown();

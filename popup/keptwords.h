@@ -38,18 +38,21 @@ public:
 
     virtual ~KeptWords() = default;
 
-    virtual bool isSaved(const QString &word, const QString &lang) const = 0;
-    // Keeps the word; false when nothing was kept. A word already kept stays
-    // kept. `kind`: "phrase" for a phrase, empty for a word.
+    // `reading`: the pinyin (tone marks) of the Chinese reading the bubble
+    // shows, each reading of a Chinese word being kept on its own; empty for
+    // any reading.
+    virtual bool isSaved(const QString &word, const QString &lang, const QString &reading = {}) const = 0;
+    // Keeps the word; false when nothing was kept. A word already kept with
+    // this reading stays kept. `kind`: "phrase" for a phrase, empty for a word.
     virtual bool keep(const QString &word, const QString &lang, const QString &definition,
                       const QHash<QString, QString> &translations, const QString &context,
                       const KeptReading &reading, const QString &kind = {}) = 0;
-    // Stops keeping the word; false when it was not kept.
-    virtual bool forget(const QString &word, const QString &lang) = 0;
+    // Stops keeping the word (in that reading, as `isSaved`); false when it was not kept.
+    virtual bool forget(const QString &word, const QString &lang, const QString &reading = {}) = 0;
     // Counts a kept word once more; none when the store does not hold it.
-    virtual std::optional<qint64> bump(const QString &word, const QString &lang) = 0;
+    virtual std::optional<qint64> bump(const QString &word, const QString &lang, const QString &reading = {}) = 0;
     // Takes one star off; the stars left, 0 once the word is no longer kept.
-    virtual qint64 unstar(const QString &word, const QString &lang) = 0;
+    virtual qint64 unstar(const QString &word, const QString &lang, const QString &reading = {}) = 0;
     // Notes a kept word seen while reading; none when it is not kept.
     virtual std::optional<qint64> noteSeen(const QString &word, const QString &lang) = 0;
     // Writes the word to the journal of seen words.

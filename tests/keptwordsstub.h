@@ -8,15 +8,15 @@
 class KeptWordsStub : public KeptWords
 {
 public:
-    bool isSaved(const QString &, const QString &) const override { return false; }
+    bool isSaved(const QString &, const QString &, const QString & = {}) const override { return false; }
     bool keep(const QString &, const QString &, const QString &, const QHash<QString, QString> &, const QString &,
               const KeptReading &, const QString &) override
     {
         return false;
     }
-    bool forget(const QString &, const QString &) override { return false; }
-    std::optional<qint64> bump(const QString &, const QString &) override { return std::nullopt; }
-    qint64 unstar(const QString &, const QString &) override { return 0; }
+    bool forget(const QString &, const QString &, const QString & = {}) override { return false; }
+    std::optional<qint64> bump(const QString &, const QString &, const QString & = {}) override { return std::nullopt; }
+    qint64 unstar(const QString &, const QString &, const QString & = {}) override { return 0; }
     std::optional<qint64> noteSeen(const QString &, const QString &) override { return std::nullopt; }
     void recordSeen(const QString &, const QString &) override {}
     bool saveChosenTranslation(const QString &, const QString &, const QString &,

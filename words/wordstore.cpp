@@ -166,27 +166,44 @@ bool WordStore::sameTextIgnoringCase(const QString &a, const QString &b)
     return sameText(a.toLower(), b.toLower());
 }
 
-qsizetype WordStore::indexOf(const QString &word, const QString &lang) const
+bool WordStore::keptReading(const QString &lang, const QString &kept, const QString &reading)
 {
-    for (qsizetype i = 0; i < m_words.size(); ++i)
-        if (sameText(m_words.at(i).lang, lang) && sameText(m_words.at(i).word, word))
+    if (lang != QLatin1String("zh") || kept.isEmpty() || reading.isEmpty())
+        return true;
+    // Syllables are written apart or together ("hái shi", "háishi").
+    const auto bare = [](const QString &p) {
+        QString out = p.normalized(QString::NormalizationForm_C).toLower();
+        out.remove(QLatin1Char(' '));
+        return out;
+    };
+    return bare(kept) == bare(reading);
+}
+
+qsizetype WordStore::indexOf(const QString &word, const QString &lang, const QString &reading) const
+{
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        const SavedWord &w = m_words.at(i);
+        if (sameText(w.lang, lang) && sameText(w.word, word) && keptReading(lang, w.pinyin, reading))
             return i;
+    }
     return -1;
 }
 
-qsizetype WordStore::indexOfIgnoringCase(const QString &word, const QString &lang) const
+qsizetype WordStore::indexOfIgnoringCase(const QString &word, const QString &lang, const QString &reading) const
 {
     const QString lower = word.toLower();
-    for (qsizetype i = 0; i < m_words.size(); ++i)
-        if (sameText(m_words.at(i).lang, lang) && sameText(m_words.at(i).word.toLower(), lower))
+    for (qsizetype i = 0; i < m_words.size(); ++i) {
+        const SavedWord &w = m_words.at(i);
+        if (sameText(w.lang, lang) && sameText(w.word.toLower(), lower) && keptReading(lang, w.pinyin, reading))
             return i;
+    }
     return -1;
 }
 
-qsizetype WordStore::indexOfStarred(const QString &word, const QString &lang) const
+qsizetype WordStore::indexOfStarred(const QString &word, const QString &lang, const QString &reading) const
 {
-    const qsizetype exact = indexOf(word, lang);
-    return exact >= 0 ? exact : indexOfIgnoringCase(word, lang);
+    const qsizetype exact = indexOf(word, lang, reading);
+    return exact >= 0 ? exact : indexOfIgnoringCase(word, lang, reading);
 }
 
 qsizetype WordStore::indexOf(const QUuid &id) const
@@ -224,7 +241,7 @@ std::optional<WordStore::SourceApp> WordStore::readSourceApp() const
 
 bool WordStore::add(SavedWord w)
 {
-    const qsizetype i = indexOf(w.word, w.lang);
+    const qsizetype i = indexOf(w.word, w.lang, w.pinyin);
     if (i >= 0) {
         m_words.removeAt(i);
         changed();
@@ -247,9 +264,9 @@ bool WordStore::add(SavedWord w)
     return true;
 }
 
-std::optional<qint64> WordStore::bump(const QString &word, const QString &lang)
+std::optional<qint64> WordStore::bump(const QString &word, const QString &lang, const QString &reading)
 {
-    const qsizetype i = indexOfStarred(word, lang);
+    const qsizetype i = indexOfStarred(word, lang, reading);
     if (i < 0)
         return std::nullopt;
     SavedWord w = m_words.takeAt(i);
@@ -262,9 +279,9 @@ std::optional<qint64> WordStore::bump(const QString &word, const QString &lang)
     return hits;
 }
 
-qint64 WordStore::unstar(const QString &word, const QString &lang)
+qint64 WordStore::unstar(const QString &word, const QString &lang, const QString &reading)
 {
-    const qsizetype i = indexOfStarred(word, lang);
+    const qsizetype i = indexOfStarred(word, lang, reading);
     if (i < 0)
         return 0;
     SavedWord &w = m_words[i];
@@ -281,9 +298,9 @@ qint64 WordStore::unstar(const QString &word, const QString &lang)
     return hits;
 }
 
-bool WordStore::isSaved(const QString &word, const QString &lang) const
+bool WordStore::isSaved(const QString &word, const QString &lang, const QString &reading) const
 {
-    return indexOf(word, lang) >= 0;
+    return indexOf(word, lang, reading) >= 0;
 }
 
 std::optional<qint64> WordStore::noteSeen(const QString &word, const QString &lang)

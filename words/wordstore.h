@@ -65,14 +65,18 @@ public:
 
     // --- Everyday operations ---
     // Keeps `w`; when an entry with the same text and language is kept,
-    // removes it instead and returns false.
+    // removes it instead and returns false. A Chinese word is a word and its
+    // reading: 还 huán is another record than 还 hái (see `keptReading`).
     bool add(SavedWord w);
     // A star more, or one less, on the entry of exactly this text when one
     // is kept, else on the first one equal ignoring letter case: the entry
     // a star shows as kept is the one its clicks change.
-    std::optional<qint64> bump(const QString &word, const QString &lang);
-    qint64 unstar(const QString &word, const QString &lang);
-    bool isSaved(const QString &word, const QString &lang) const;
+    // `reading`: a Chinese word's reading shown, as `isSaved`.
+    std::optional<qint64> bump(const QString &word, const QString &lang, const QString &reading = {});
+    qint64 unstar(const QString &word, const QString &lang, const QString &reading = {});
+    // `reading`: the pinyin (tone marks) of the Chinese reading shown; empty
+    // for any reading.
+    bool isSaved(const QString &word, const QString &lang, const QString &reading = {}) const;
     std::optional<qint64> noteSeen(const QString &word, const QString &lang);
     void setPinyin(const QString &word, const QString &lang, const QString &reading);
     void setTranslation(const QString &word, const QString &lang, const QString &target, const QString &text);
@@ -173,15 +177,20 @@ public:
     // the full lower-case mapping.
     static bool sameText(const QString &a, const QString &b);
     static bool sameTextIgnoringCase(const QString &a, const QString &b);
+    // Whether a record kept with the reading `kept` stands for `reading`: a
+    // Chinese record's reading is part of what is kept, but a record kept
+    // without one (stores older than the reading) stands for every reading,
+    // as does an empty `reading`. Other languages' readings never tell words apart.
+    static bool keptReading(const QString &lang, const QString &kept, const QString &reading);
 
 signals:
     void wordsChanged();
 
 private:
     void load();
-    qsizetype indexOf(const QString &word, const QString &lang) const;
-    qsizetype indexOfIgnoringCase(const QString &word, const QString &lang) const;
-    qsizetype indexOfStarred(const QString &word, const QString &lang) const;
+    qsizetype indexOf(const QString &word, const QString &lang, const QString &reading = {}) const;
+    qsizetype indexOfIgnoringCase(const QString &word, const QString &lang, const QString &reading = {}) const;
+    qsizetype indexOfStarred(const QString &word, const QString &lang, const QString &reading) const;
     qsizetype indexOf(const QUuid &id) const;
     void changed() { emit wordsChanged(); }
     void cancelPersistTimer();

@@ -14,9 +14,9 @@ WordLog &StoreKeptWords::log() const
     return m_log ? *m_log : WordLog::shared();
 }
 
-bool StoreKeptWords::isSaved(const QString &word, const QString &lang) const
+bool StoreKeptWords::isSaved(const QString &word, const QString &lang, const QString &reading) const
 {
-    return store().isSaved(word, lang);
+    return store().isSaved(word, lang, reading);
 }
 
 bool StoreKeptWords::keep(const QString &word, const QString &lang, const QString &definition,
@@ -24,7 +24,7 @@ bool StoreKeptWords::keep(const QString &word, const QString &lang, const QStrin
                           const KeptReading &reading, const QString &kind)
 {
     // The store's add removes a word already kept: never call it then.
-    if (store().isSaved(word, lang))
+    if (store().isSaved(word, lang, reading.pinyin))
         return true;
     SavedWord w = SavedWord::make(word, lang, definition, HoverLookup::context(word, context), reading.pinyin);
     w.simp = reading.simp;
@@ -38,22 +38,22 @@ bool StoreKeptWords::keep(const QString &word, const QString &lang, const QStrin
     return store().add(w);
 }
 
-bool StoreKeptWords::forget(const QString &word, const QString &lang)
+bool StoreKeptWords::forget(const QString &word, const QString &lang, const QString &reading)
 {
-    if (!store().isSaved(word, lang))
+    if (!store().isSaved(word, lang, reading))
         return false;
     // Adding a word already kept removes it.
-    return !store().add(SavedWord::make(word, lang, QString(), QString()));
+    return !store().add(SavedWord::make(word, lang, QString(), QString(), reading));
 }
 
-std::optional<qint64> StoreKeptWords::bump(const QString &word, const QString &lang)
+std::optional<qint64> StoreKeptWords::bump(const QString &word, const QString &lang, const QString &reading)
 {
-    return store().bump(word, lang);
+    return store().bump(word, lang, reading);
 }
 
-qint64 StoreKeptWords::unstar(const QString &word, const QString &lang)
+qint64 StoreKeptWords::unstar(const QString &word, const QString &lang, const QString &reading)
 {
-    return store().unstar(word, lang);
+    return store().unstar(word, lang, reading);
 }
 
 std::optional<qint64> StoreKeptWords::noteSeen(const QString &word, const QString &lang)

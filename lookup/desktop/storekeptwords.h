@@ -14,13 +14,13 @@ public:
     explicit StoreKeptWords(WordStore *store = nullptr, WordLog *log = nullptr) : m_store(store), m_log(log) {}
     StoreKeptWords(WordStore &store, WordLog &log) : m_store(&store), m_log(&log) {}
 
-    bool isSaved(const QString &word, const QString &lang) const override;
+    bool isSaved(const QString &word, const QString &lang, const QString &reading = {}) const override;
     bool keep(const QString &word, const QString &lang, const QString &definition,
               const QHash<QString, QString> &translations, const QString &context,
               const KeptReading &reading, const QString &kind = {}) override;
-    bool forget(const QString &word, const QString &lang) override;
-    std::optional<qint64> bump(const QString &word, const QString &lang) override;
-    qint64 unstar(const QString &word, const QString &lang) override;
+    bool forget(const QString &word, const QString &lang, const QString &reading = {}) override;
+    std::optional<qint64> bump(const QString &word, const QString &lang, const QString &reading = {}) override;
+    qint64 unstar(const QString &word, const QString &lang, const QString &reading = {}) override;
     std::optional<qint64> noteSeen(const QString &word, const QString &lang) override;
     void recordSeen(const QString &word, const QString &lang) override;
     bool saveChosenTranslation(const QString &word, const QString &lang, const QString &meaning,

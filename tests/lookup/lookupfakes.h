@@ -325,13 +325,23 @@ struct FakeKept : KeptWordsStub
     QString keptDefinition;
     QHash<QString, QString> keptTranslations;
     KeptReading keptReading;
+    // The readings kept of each word ("word|lang" -> pinyin), as the store
+    // tells them apart: a word kept without one stands for every reading.
+    QMultiHash<QString, QString> readings;
     static QString k(const QString &w, const QString &l) { return w + QLatin1Char('|') + l; }
-    bool isSaved(const QString &w, const QString &l) const override { return counts.contains(k(w, l)); }
+    bool isSaved(const QString &w, const QString &l, const QString &reading = {}) const override
+    {
+        if (!counts.contains(k(w, l)))
+            return false;
+        const QStringList kept = readings.values(k(w, l));
+        return reading.isEmpty() || kept.isEmpty() || kept.contains(QString()) || kept.contains(reading);
+    }
     bool keep(const QString &w, const QString &l, const QString &definition,
               const QHash<QString, QString> &translations, const QString &context, const KeptReading &reading,
               const QString &) override
     {
         counts.insert(k(w, l), 1);
+        readings.insert(k(w, l), reading.pinyin);
         keptWord = w;
         keptContext = context;
         keptDefinition = definition;
@@ -339,19 +349,26 @@ struct FakeKept : KeptWordsStub
         keptReading = reading;
         return true;
     }
-    bool forget(const QString &w, const QString &l) override
+    bool forget(const QString &w, const QString &l, const QString &reading = {}) override
     {
         ++removals;
+        readings.remove(k(w, l), reading);
+        if (!reading.isEmpty() && readings.contains(k(w, l)))
+            return true;
+        readings.remove(k(w, l));
         return counts.remove(k(w, l)) > 0;
     }
-    std::optional<qint64> bump(const QString &w, const QString &l) override
+    QStringList starReadings; // the reading each star click asked for
+    std::optional<qint64> bump(const QString &w, const QString &l, const QString &reading = {}) override
     {
+        starReadings << reading;
         if (!counts.contains(k(w, l)))
             return std::nullopt;
         return ++counts[k(w, l)];
     }
-    qint64 unstar(const QString &w, const QString &l) override
+    qint64 unstar(const QString &w, const QString &l, const QString &reading = {}) override
     {
+        starReadings << reading;
         if (!counts.contains(k(w, l)))
             return 0;
         const qint64 n = --counts[k(w, l)];

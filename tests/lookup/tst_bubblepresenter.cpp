@@ -358,6 +358,76 @@ private slots:
         QCOMPARE(rig.kept->keptDefinition, QStringLiteral("hair (on the head)"));
     }
 
+    // Each reading of a Chinese word is kept on its own: the star asks
+    // after the reading the row shows, and keeping it again where the
+    // sentence gives another reading keeps that one too, with its sentence.
+    void aSecondReadingIsKeptOnItsOwn_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<EntryList>("entries");
+        QTest::addColumn<QString>("first");  // the class's reading the first time
+        QTest::addColumn<QString>("second"); // and the second time
+        QTest::addColumn<QString>("marked"); // the second, as kept
+        const auto entry = [](const QString &w, const char *pinyin, const char *gloss) {
+            return Entry{w, w, QString::fromLatin1(pinyin), {QString::fromLatin1(gloss)}};
+        };
+        const QString hai = QStringLiteral("还");
+        QTest::addRow("hái then huán") << hai << EntryList{entry(hai, "hai2", "still"), entry(hai, "huan2", "to return")}
+                                        << "hai2" << "huan2" << "huán";
+        const QString de = QStringLiteral("得");
+        QTest::addRow("de then děi") << de
+                                     << EntryList{entry(de, "de5", "structural particle"), entry(de, "dei3", "to have to"),
+                                                  entry(de, "de2", "to obtain")}
+                                     << "de5" << "dei3" << "děi";
+        const QString hao = QStringLiteral("好");
+        QTest::addRow("hǎo then hào") << hao << EntryList{entry(hao, "hao3", "good"), entry(hao, "hao4", "to be fond of")}
+                                      << "hao3" << "hao4" << "hào";
+    }
+    void aSecondReadingIsKeptOnItsOwn()
+    {
+        QFETCH(QString, word);
+        QFETCH(EntryList, entries);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, marked);
+        struct Nature : WordNature
+        {
+            QString reading;
+            Answer detect(const HoverResult &) const override { return {QStringLiteral("verbe"), std::nullopt, reading}; }
+        };
+        auto nature = std::make_shared<Nature>();
+        LookupRig rig([&](LookupServices &s) { s.nature = nature; });
+        const auto show = [&](const QString &reading, const QString &sentence) {
+            nature->reading = reading;
+            rig.lookup->bubbles().showResult(HoverResult::chinese(word, entries, sentence), false, {10, 10});
+            return shownModel(rig);
+        };
+        auto model = show(first, QStringLiteral("first sentence"));
+        QVERIFY(!model->saved());
+        model->save();
+        QVERIFY(model->saved());
+        model = show(second, QStringLiteral("second sentence"));
+        QVERIFY(!model->saved());
+        model->save();
+        QVERIFY(model->saved());
+        QCOMPARE(rig.kept->keptReading.pinyin, marked);
+        QCOMPARE(rig.kept->readings.values(word + QStringLiteral("|zh")).size(), 2);
+        QCOMPARE(rig.kept->keptContext, QStringLiteral("second sentence"));
+        QVERIFY(show(first, QStringLiteral("first sentence"))->saved());
+        // A star more, or one less, counts the reading shown.
+        model = show(second, QStringLiteral("second sentence"));
+        model->bump();
+        model->unbump();
+        QCOMPARE(rig.kept->starReadings, (QStringList{marked, marked}));
+        // Taking the second reading away leaves the first kept.
+        model = show(second, QStringLiteral("second sentence"));
+        QVERIFY(model->saved());
+        model->save();
+        QVERIFY(!model->saved());
+        QVERIFY(show(first, QStringLiteral("first sentence"))->saved());
+        QVERIFY(!show(second, QStringLiteral("second sentence"))->saved());
+    }
+
     // The entry shown first is the common word, not a name the dictionary
     // lists before it: that one is kept, with its glosses as shown.
     void chineseWordKeptWithTheCommonEntryBeforeAName()

@@ -233,6 +233,71 @@ private slots:
         QCOMPARE(store.isSaved(kept, QStringLiteral("en")), false);
     }
 
+    // A Chinese word is kept in each of its readings, each with its
+    // sentence; a record from before the reading was kept stands for every
+    // reading, as it did, and in other languages the reading parts nothing.
+    void eachReadingIsKeptOnItsOwn_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("alreadyKept");
+        QTest::addRow("another reading") << "zh" << "还" << "hái" << "huán" << false;
+        QTest::addRow("another tone") << "zh" << "好" << "hǎo" << "hào" << false;
+        QTest::addRow("another reading of two syllables") << "zh" << "地道" << "dìdao" << "dìdào" << false;
+        QTest::addRow("the same reading") << "zh" << "得" << "dé" << "dé" << true;
+        QTest::addRow("syllables apart or together") << "zh" << "还是" << "hái shi" << "háishi" << true;
+        QTest::addRow("kept before readings were kept") << "zh" << "得" << "" << "děi" << true;
+        QTest::addRow("no reading asked") << "zh" << "还" << "hái" << "" << true;
+        QTest::addRow("French: the reading parts nothing") << "fr" << "est" << "ɛ" << "ɛst" << true;
+    }
+    void eachReadingIsKeptOnItsOwn()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, word);
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        QFETCH(bool, alreadyKept);
+        WordsSetup s;
+        {
+            WordStore &store = s.open();
+            QVERIFY(store.add(SavedWord::make(word, lang, QStringLiteral("first"), QStringLiteral("first sentence"), kept)));
+        }
+        // What an older store holds loads as it was and answers the same.
+        WordStore store(s.path());
+        QCOMPARE(store.words().size(), 1);
+        QCOMPARE(store.words().first().pinyin, kept);
+        QCOMPARE(store.isSaved(word, lang, shown), alreadyKept);
+        QVERIFY(store.isSaved(word, lang, kept));
+        QVERIFY(store.isSaved(word, lang));
+        if (alreadyKept)
+            return;
+        const SavedWord second = SavedWord::make(word, lang, QStringLiteral("second"), QStringLiteral("second sentence"), shown);
+        QVERIFY(store.add(second));
+        QVERIFY(store.isSaved(word, lang, shown));
+        QList<SavedWord> onDisk = s.onDisk();
+        QCOMPARE(onDisk.size(), 2);
+        QCOMPARE(onDisk.at(0).pinyin, shown);
+        QCOMPARE(onDisk.at(0).context, QStringLiteral("second sentence"));
+        QCOMPARE(onDisk.at(1).pinyin, kept);
+        // Stars count the reading asked, first by its text, then ignoring case.
+        QCOMPARE(store.bump(word, lang, shown), std::optional<qint64>(2));
+        QCOMPARE(store.bump(word.toUpper(), lang, kept), std::optional<qint64>(2));
+        QCOMPARE(store.unstar(word, lang, shown), 1);
+        QCOMPARE(store.unstar(word, lang, shown), 0);
+        QCOMPARE(store.words().size(), 1);
+        QCOMPARE(store.words().first().pinyin, kept);
+        QCOMPARE(store.words().first().hitCount(), 2);
+        QVERIFY(store.add(second));
+        // Keeping the second reading again takes it away alone.
+        QVERIFY(!store.add(second));
+        onDisk = s.onDisk();
+        QCOMPARE(onDisk.size(), 1);
+        QCOMPARE(onDisk.first().pinyin, kept);
+        QVERIFY(!store.isSaved(word, lang, shown));
+    }
+
     void keepingAgainPutsTheWordBackInFront()
     {
         WordsSetup s;

@@ -50,6 +50,33 @@ private slots:
         QCOMPARE(w.kind, std::nullopt);
     }
 
+    // A second reading of a kept Chinese word is a record of its own, with
+    // its sentence; taking it away leaves the first.
+    void aSecondReadingIsASecondRecord()
+    {
+        const QString dir = platform.home.path() + QStringLiteral("/readings");
+        WordStore store(dir + QStringLiteral("/mots.json"));
+        WordLog log(dir + QStringLiteral("/journal-mots.tsv"), &store);
+        StoreKeptWords kept(store, log);
+        const QString word = QStringLiteral("还");
+        const QString zh = QStringLiteral("zh");
+        QVERIFY(kept.keep(word, zh, QStringLiteral("still"), {}, QStringLiteral("我还没吃。"),
+                          KeptReading{QStringLiteral("hái"), word, QStringLiteral("還")}));
+        QVERIFY(!kept.isSaved(word, zh, QStringLiteral("huán")));
+        QVERIFY(kept.keep(word, zh, QStringLiteral("to return"), {}, QStringLiteral("明天我要还书。"),
+                          KeptReading{QStringLiteral("huán"), word, QStringLiteral("還")}));
+        WordStore again(dir + QStringLiteral("/mots.json"));
+        QCOMPARE(again.words().size(), 2);
+        QCOMPARE(again.words().at(0).pinyin, QStringLiteral("huán"));
+        QCOMPARE(again.words().at(0).context, QStringLiteral("明天我要还书。"));
+        QCOMPARE(again.words().at(1).pinyin, QStringLiteral("hái"));
+        QVERIFY(kept.forget(word, zh, QStringLiteral("huán")));
+        QCOMPARE(store.words().size(), 1);
+        QCOMPARE(store.words().first().pinyin, QStringLiteral("hái"));
+        QVERIFY(kept.isSaved(word, zh, QStringLiteral("hái")));
+        QVERIFY(!kept.isSaved(word, zh, QStringLiteral("huán")));
+    }
+
     // A phrase is kept as one, and read back as one.
     void aPhraseKeepsItsKind()
     {

@@ -16,8 +16,8 @@ public:
 
     static QString key(const QString &w, const QString &l) { return w + QLatin1Char('|') + l; }
 
-    bool isSaved(const QString &w, const QString &l) const override { return counts.contains(key(w, l)); }
-    std::optional<qint64> bump(const QString &w, const QString &l) override
+    bool isSaved(const QString &w, const QString &l, const QString & = {}) const override { return counts.contains(key(w, l)); }
+    std::optional<qint64> bump(const QString &w, const QString &l, const QString & = {}) override
     {
         calls.append(QStringLiteral("bump ") + key(w, l));
         if (!counts.contains(key(w, l)))

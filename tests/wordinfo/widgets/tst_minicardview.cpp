@@ -22,7 +22,7 @@ public:
     QString goal;
 
     static QString key(const QString &w, const QString &l) { return w + u'|' + l; }
-    bool isSaved(const QString &w, const QString &l) const override { return counts.contains(key(w, l)); }
+    bool isSaved(const QString &w, const QString &l, const QString & = {}) const override { return counts.contains(key(w, l)); }
     bool keep(const QString &w, const QString &l, const QString &definition, const QHash<QString, QString> &,
               const QString &, const KeptReading &reading, const QString &kind) override
     {
@@ -32,8 +32,8 @@ public:
         pinyins.insert(key(w, l), reading.pinyin);
         return true;
     }
-    bool forget(const QString &w, const QString &l) override { return counts.remove(key(w, l)) > 0; }
-    std::optional<qint64> bump(const QString &w, const QString &l) override
+    bool forget(const QString &w, const QString &l, const QString & = {}) override { return counts.remove(key(w, l)) > 0; }
+    std::optional<qint64> bump(const QString &w, const QString &l, const QString & = {}) override
     {
         if (!counts.contains(key(w, l)))
             return std::nullopt;
