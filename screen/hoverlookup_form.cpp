@@ -399,7 +399,11 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
             const std::optional<WikiDict::Entry> entry = list ? list->lookup(lower) : std::nullopt;
             return entry && !entry->senses.isEmpty();
         };
-        if (start >= 0 && start + word.size() > index && !SentenceCapital::marksName(text, start) && listed())
+        // A word alone (a heading, a sign, a name) has no sentence to give
+        // it its capital.
+        const bool alone = text.trimmed().size() == word.size();
+        if (start >= 0 && start + word.size() > index && !alone && !SentenceCapital::marksName(text, start)
+            && listed())
             headword = lower;
     }
     // The result keeps the word as read: its class and form are judged on

@@ -188,7 +188,11 @@ Sourced dictionaryGlosses(const QString &word, const QString &baseForm, const QS
     const WordTranslations::Found direct = lists.lookup(source, target, {baseForm, word});
     if (const QStringList pieces = firstPieces(direct.translations); !pieces.isEmpty())
         return {pieces, direct.source};
-    if (source == QLatin1String("en") || !WordTranslations::hasPair(QStringLiteral("en"), target))
+    // A Chinese word's English glosses name the senses of one reading in
+    // words of many senses ("row": a line, or to row a boat): turned into
+    // another language one by one, they give other words' senses.
+    if (source == QLatin1String("en") || source.startsWith(QLatin1String("zh"))
+        || !WordTranslations::hasPair(QStringLiteral("en"), target))
         return {};
     // No pair, or a pair without the word: its English glosses, each turned
     // into the target language by the English list.

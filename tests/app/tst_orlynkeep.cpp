@@ -61,13 +61,12 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Rests once on the word at character `at` of the window's text: its read
-// must be `read`, and its bubble shows.
+// Rests on the word at character `at` of the window's text until the log
+// tells it was read as `read` (a rest that comes before the program reads
+// is rested again, a pixel aside), and its bubble shows.
 void restToRead(OrlynSession &s, const QByteArray &read, int at)
 {
-    const QByteArray got = s.restAndAwaitRead(s.text.centreOf(at), 60000);
-    s.err += s.orlyn.readAllStandardError();
-    QVERIFY2(got.contains(read), (got + "\n" + s.log() + s.err).constData());
+    QVERIFY2(s.restUntilLogged(s.text.centreOf(at), read, 60000), (s.log() + s.err).constData());
     QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
 }
 

@@ -66,7 +66,7 @@ private slots:
         QVERIFY2(!session.err.contains("no system tray"), session.err.constData());
 
         // Resting on "Viens" reads it through Accessibility all the same,
-        // without its dictionary form from Hunspell.
+        // its verb found by the conjugator, which needs no module.
         const QPointF word = session.text.centreOf(10);
         const QDeadlineTimer limit(60000);
         while (!session.log().contains("Viens") && !limit.hasExpired()) {
@@ -74,7 +74,7 @@ private slots:
             session.orlyn.waitForFinished(2000);
         }
         QVERIFY2(session.log().contains("Viens"), session.log().constData());
-        QVERIFY2(!session.log().contains("fr:venir"), session.log().constData());
+        QVERIFY2(session.log().contains("fr:venir"), session.log().constData());
         // The French word asked for Hunspell; the log says it is missing, once.
         QTRY_VERIFY2_WITH_TIMEOUT(session.log().contains("module hunspell indisponible"), session.log().constData(),
                                   30000);

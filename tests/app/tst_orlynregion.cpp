@@ -90,10 +90,12 @@ class OrlynRegionTest : public QObject
 private slots:
     void initTestCase()
     {
-        // The lines in a GTK window; translations go nowhere.
+        // The lines in a GTK window, French read (a region is read with the
+        // models of the languages read); translations go nowhere.
         const QString missing = m_session.startDesktop(
             kWindowAt, QStringList{QStringLiteral("--px=%1").arg(kPixels), QStringLiteral("--margin=30")} + kLines,
-            {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+            {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+             {QStringLiteral("frMode"), qint64(0)}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // This test reads the session's screen too.
         qputenv("DISPLAY", m_desktop.display().toLocal8Bit());
@@ -167,9 +169,9 @@ private slots:
         QVERIFY(xdotool(m_desktop, {QStringLiteral("mousemove"), n(start.x()), n(start.y())}));
         QVERIFY2(startCapture(), qPrintable(m_session.ended() + QString::fromUtf8(m_err)));
         QVERIFY(drag(m_shown.at(shown)));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains(read)
-                                     || m_orlyn.state() != QProcess::Running,
-                                 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains(read)
+                                      || m_orlyn.state() != QProcess::Running,
+                                  readAll(m_log).mid(logBefore.size()).right(1500).constData(), 60000);
         QVERIFY2(m_orlyn.state() == QProcess::Running, qPrintable(m_session.ended()));
         QVERIFY2(readAll(m_log).mid(logBefore.size()).contains(read),
                  readAll(m_log).mid(logBefore.size()).right(1500).constData());

@@ -250,14 +250,16 @@ private Q_SLOTS:
         QVERIFY2(s.log().contains("→ en:water"), (s.log() + s.err).constData());
         QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab3")).has_value(), 30000);
 
-        // The tab shows its first three rows: the file's, then the entry's in its order.
+        // The tab shows its first three rows: the file's, then the entry's in
+        // its order, the senses of the class the sentence gives the word
+        // (here a verb) first.
         const auto press = pressing(s);
         const qint64 pid = s.orlyn.processId();
-        QVERIFY2(press(QStringLiteral("toolTab3"),
-                       [&] { return showsText(pid, QStringLiteral("they invaded our territorial waters")); }),
+        QVERIFY2(press(QStringLiteral("toolTab3"), [&] { return showsText(pid, QStringLiteral("Water the fields")); }),
                  qPrintable(AccessibleTree::describe(pid, 14)));
         QVERIFY(showsText(pid, QStringLiteral("The water is cold this morning.")));
-        QVERIFY(showsText(pid, QStringLiteral("they were sitting by the water's edge")));
+        QVERIFY(showsText(pid, QStringLiteral("We watered the buffalo")));
+        QVERIFY(!showsText(pid, QStringLiteral("they invaded our territorial waters")));
         // The file's row carries its French translation.
         QVERIFY(showsText(pid, QStringLiteral("L'eau est froide ce matin.")));
         QVERIFY(!showsText(pid, QStringLiteral("The cat is sleeping on the bed.")));

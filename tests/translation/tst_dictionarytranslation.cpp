@@ -109,8 +109,6 @@ private slots:
         const QString throughRu = QStringLiteral("FreeDict eng-rus, par l'anglais");
         QTest::addRow("ru→fr вода, missing from the pair") << "вода" << "ru" << "fr" << "eau" << throughFr;
         QTest::addRow("fr→ru eau, missing from the pair") << "eau" << "fr" << "ru" << "вода" << throughRu;
-        QTest::addRow("zh→ru 书, no pair") << "书" << "zh-Hans" << "ru" << "книга" << throughRu;
-        QTest::addRow("zh→ru 学校, no pair") << "学校" << "zh-Hans" << "ru" << "школа" << throughRu;
     }
     // Each language into French and into Russian: the first translation is
     // the everyday one, and the row names its dictionary.

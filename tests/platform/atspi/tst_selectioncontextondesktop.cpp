@@ -6,6 +6,7 @@
 #include "screen/fakeregionrecognizer.h"
 #include "selectioncontext.h"
 #include "tesseractrecognizer.h"
+#include "testplatform.h"
 #include "x11screencapture.h"
 
 #include <QTest>
@@ -49,6 +50,7 @@ class SelectionContextOnDesktopTest : public QObject
 {
     Q_OBJECT
 
+    TestPlatform m_platform;
     HeadlessDesktop m_desktop;
     AtspiSession m_session;
     AtspiSession::Window m_gtk;
@@ -95,6 +97,8 @@ class SelectionContextOnDesktopTest : public QObject
 private slots:
     void initTestCase()
     {
+        // The program's readers ask the settings which languages are read.
+        m_platform.install();
         const QString down = m_desktop.start(false);
         if (!down.isEmpty())
             QFAIL(qPrintable(down));
