@@ -97,7 +97,9 @@ class OrlynExplicitReadsMemoryTest : public QObject
         do {
             s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+q")});
         } while (!QTest::qWaitFor([&] { return !anyBubble(s); }, 3000) && !limit.hasExpired());
-        if (!anyBubble(s))
+        // A bubble that a read ending with the last press opened goes as that
+        // press is handled, a moment later on a loaded machine.
+        if (QTest::qWaitFor([&] { return !anyBubble(s); }, 5000))
             return {};
         s.warnLogEnd();
         return QStringLiteral("the close-all key left: ") + s.describeWindows();
