@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QHash>
 #include <QRect>
-#include <QRegularExpression>
 #include <QTest>
 #include <QtMath>
 #include <csignal>
@@ -248,34 +247,6 @@ public:
     {
         QFile f(desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    // The trace line of the first pointer read the log holds past its first
-    // `from` bytes ("[app] AX … → zh:图书馆 · 57 ms", or "→ rien"); empty
-    // while there is none.
-    QByteArray readSince(qsizetype from) const
-    {
-        static const QRegularExpression trace(QStringLiteral("^\\S+  \\[.*\\] .* → \\S+ · \\d+ ms$"));
-        for (const QByteArray &line : log().mid(from).split('\n'))
-            if (trace.match(QString::fromUtf8(line)).hasMatch())
-                return line;
-        return {};
-    }
-
-    // Rests the pointer at `at`, arriving from a pixel to its left, and
-    // waits for the read the program makes there, however long it takes on
-    // a loaded machine (the pointer stays, so the read goes on to its end):
-    // its trace line, or empty when none came within `limitMs`. Each read
-    // is told in the log, so a wrong first read shows, never a later one.
-    QByteArray restAndAwaitRead(QPointF at, int limitMs) const
-    {
-        const qsizetype before = log().size();
-        if (!moveTo(at - QPointF(1, 0))
-            || !xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                         QStringLiteral("0")}))
-            return {};
-        (void)QTest::qWaitFor([&] { return !readSince(before).isEmpty(); }, limitMs);
-        return readSince(before);
     }
 
     // The end of the program's log, written whole as a warning, for a

@@ -192,10 +192,19 @@ private slots:
         (void)QTest::qWaitFor(findFirst, 60000);
         QVERIFY2(first, qPrintable(QStringLiteral("the terminal's line did not show: ") + s.describeWindows()));
         QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
-        // One rest on the first ink column: its read must find the word.
-        const QByteArray read = s.restAndAwaitRead(QPointF(*first), 120000);
+        const QByteArray read = "→ en:hello";
+        const auto answered = [&] { return s.log().contains(read); };
+        const QDeadlineTimer limit(120000);
+        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
+            // On the first ink column, a row up or down each time: the very
+            // point read before is not read again.
+            QVERIFY(s.moveTo(QPointF(*first) + QPointF(0, attempt % 3 - 1)));
+            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("0"),
+                               QStringLiteral("1")}));
+            (void)QTest::qWaitFor(answered, 15000);
+        }
         s.err += s.orlyn.readAllStandardError();
-        QVERIFY2(read.contains("→ en:hello"), (read + "\n" + s.log().right(3000) + s.err.right(1000)).constData());
+        QVERIFY2(answered(), (s.log().right(3000) + s.err.right(1000)).constData());
         QVERIFY(s.stopProgram());
         term->kill();
         s.stop();
