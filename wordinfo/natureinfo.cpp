@@ -282,6 +282,35 @@ std::optional<QString> countedThings(const QString &joined)
     return cutAtGloss(rest, 28);
 }
 
+// The classifiers of the "CL:" note that starts at `from` in `joined`, in
+// its order, each in the forms it is written in ("條|条[tiao2]": 條 and 条,
+// the simplified last); none for a note that names none. The note ends
+// where its gloss does.
+QList<QStringList> classifiersOfNote(const QString &joined, qsizetype from)
+{
+    static const QRegularExpression reading(QStringLiteral("\\[[^\\]]*\\]"));
+    static const QRegularExpression noteEnd(QStringLiteral("[;/)]"));
+    QString note = joined.mid(from + 3);
+    note.remove(reading);
+    const qsizetype end = note.indexOf(noteEnd);
+    if (end >= 0)
+        note.truncate(end);
+    QList<QStringList> classifiers;
+    for (const QString &piece : note.split(u',', Qt::SkipEmptyParts)) {
+        QStringList forms;
+        for (const QString &form : piece.split(u'|', Qt::SkipEmptyParts)) {
+            const QString written = form.trimmed();
+            const QList<uint> scalars = written.toUcs4();
+            if (!written.isEmpty()
+                && std::all_of(scalars.cbegin(), scalars.cend(), [](uint c) { return CEDict::isHan(char32_t(c)); }))
+                forms << written;
+        }
+        if (!forms.isEmpty())
+            classifiers << forms;
+    }
+    return classifiers;
+}
+
 // The classifiers a noun's "CL:" note names, two at most ("cl. 本"); an
 // empty text for a note that names none, none without a note.
 std::optional<QString> nounClassifiers(const QString &joined)
@@ -312,12 +341,6 @@ std::optional<QString> nounClassifiers(const QString &joined)
     if (classifiers.isEmpty() || classifiers.first().isEmpty())
         return QString();
     return QStringLiteral("cl. ") + classifiers.mid(0, 2).join(QStringLiteral(" / "));
-}
-
-Nature noun(const QString &joined)
-{
-    const std::optional<QString> classifiers = nounClassifiers(joined);
-    return {className("nom"), classifiers && !classifiers->isEmpty() ? classifiers : std::nullopt};
 }
 
 // The character just before the word where it stands, blanks skipped;
@@ -355,6 +378,50 @@ bool isNumeral(char32_t c)
 bool countsAfter(char32_t c)
 {
     return isNumeral(c) || ClosedWordClasses::isChineseDemonstrative(characterText(c)) || c == U'第' || c == U'多';
+}
+
+// The classifier the sentence counts the noun with, where the noun's
+// entries list it in any of their "CL:" notes (一尾鱼, 两册书, 一条大河,
+// 這條魚), as the sentence writes it: a counting word, the classifier, and
+// at most a few characters that describe the noun between it and the noun.
+std::optional<QString> classifierOfTheSentence(const WordInSentence &placed, const EntryList &entries)
+{
+    constexpr qsizetype kDescribing = 4;
+    QStringList listed;
+    for (const Entry &e : entries) {
+        const QString joined = e.defs.join(QStringLiteral(" ; "));
+        for (qsizetype at = joined.indexOf(QStringLiteral("CL:")); at >= 0;
+             at = joined.indexOf(QStringLiteral("CL:"), at + 3))
+            for (const QStringList &forms : classifiersOfNote(joined, at))
+                listed << forms;
+    }
+    const QString &sentence = placed.sentence;
+    for (qsizetype end = placed.at; end > 0 && placed.at - end <= kDescribing; --end) {
+        for (const QString &c : std::as_const(listed)) {
+            const qsizetype start = end - c.size();
+            if (start < 1 || QStringView(sentence).sliced(start, c.size()) != c)
+                continue;
+            const WordInSentence counted{c, sentence, start};
+            if (const std::optional<char32_t> before = characterBefore(counted); before && countsAfter(*before))
+                return c;
+        }
+        // Only Han characters describe the noun between it and its
+        // classifier.
+        const QChar c = sentence.at(end - 1);
+        if (!c.isSurrogate() && !CEDict::isHan(char32_t(c.unicode())))
+            break;
+    }
+    return std::nullopt;
+}
+
+// A noun, with the classifier its sentence counts it with, else the ones
+// its shown reading's note names first.
+Nature noun(const WordInSentence &placed, const QString &joined, const EntryList &entries)
+{
+    if (const std::optional<QString> used = classifierOfTheSentence(placed, entries))
+        return {className("nom"), QStringLiteral("cl. ") + *used};
+    const std::optional<QString> classifiers = nounClassifiers(joined);
+    return {className("nom"), classifiers && !classifiers->isEmpty() ? classifiers : std::nullopt};
 }
 
 // What makes a verb that also serves as a noun the noun: a possessive, a
@@ -454,7 +521,7 @@ std::optional<Nature> fromClassTable(const WordInSentence &placed, const QString
         if (!g)
             return classifier(glosses, entries);
         if (*g == Loc::t(QStringLiteral("nom")))
-            return noun(joined);
+            return noun(placed, joined, entries);
         return Nature{g, std::nullopt, std::nullopt};
     }
     case u'n':
@@ -468,10 +535,10 @@ std::optional<Nature> fromClassTable(const WordInSentence &placed, const QString
         // describes.
         if (before && ClosedWordClasses::isChineseDegreeAdverb(characterText(*before)))
             return Nature{className("adjectif"), std::nullopt, std::nullopt};
-        return noun(joined);
+        return noun(placed, joined, entries);
     case u'v':
         if (others.contains(u'n') && before && nounAfter(*before))
-            return noun(joined);
+            return noun(placed, joined, entries);
         return Nature{className("verbe"), std::nullopt, std::nullopt};
     case u'a':
         return Nature{className("adjectif"), std::nullopt, std::nullopt};
@@ -589,7 +656,7 @@ Nature chinese(const WordInSentence &placed, const QStringList &glosses, const E
         return {className("classificateur"), counted};
     if (const std::optional<QString> classifiers = nounClassifiers(joined)) {
         if (!classifiers->isEmpty())
-            return {className("nom"), classifiers};
+            return noun(placed, joined, entries);
         return {note, std::nullopt};
     }
     if (const std::optional<QString> g = NatureInfo::fromDictionaryGloss(glosses, src.wordClass))

@@ -498,6 +498,40 @@ private slots:
         classes();
     }
 
+    // A noun counted in its sentence with one of the classifiers its entry
+    // lists shows that one, not the dictionary's first; counted with none,
+    // the dictionary's (columns as in classes()).
+    void classifierOfTheSentence_data()
+    {
+        classColumns();
+        row("狗", "这条狗很聪明。", "nom", "cl. 条");
+        row("狗", "我家有一只狗。", "nom", "cl. 只");
+        row("房子", "他们买了一套房子。", "nom", "cl. 套");
+        row("房子", "这间房子太小了。", "nom", "cl. 间");
+        row("房子", "路边有一幢很旧的房子。", "nom", "cl. 幢");
+        row("衣服", "她买了三套新衣服。", "nom", "cl. 套");
+        row("照片", "墙上挂着一幅照片。", "nom", "cl. 幅");
+        row("船", "河上有两艘大船。", "nom", "cl. 艘");
+        row("船", "湖上有一只船。", "nom", "cl. 只");
+        row("笔", "我借了他一枝笔。", "nom", "cl. 枝");
+        row("纸", "桌上放着一沓纸。", "nom", "cl. 沓");
+        row("河", "村子前面有一道河。", "nom", "cl. 道");
+        row("歌", "她唱了一支歌。", "nom", "cl. 支");
+        row("鞋", "我只找到一只鞋。", "nom", "cl. 只");
+        row("画", "墙上有一张画。", "nom", "cl. 张");
+        row("牛", "农民养了五头牛。", "nom", "cl. 头");
+        row("狗", "那條狗很兇。", "nom", "cl. 條");
+        // No classifier in the sentence: the dictionary's.
+        row("狗", "我喜欢狗。", "nom", "cl. 只");
+        row("船", "他的船很大。", "nom", "cl. 条");
+        // A classifier the noun's entry does not list is not shown as its.
+        row("鞋", "他买了一个鞋柜和一双鞋。", "nom", "cl. 双");
+    }
+    void classifierOfTheSentence()
+    {
+        classes();
+    }
+
     // A rest on any character of a word of an everyday sentence shows that
     // word, as a reader cuts the sentence.
     void wordsSeen_data()
