@@ -78,7 +78,7 @@ namespace BubblePath {
 // when something the rows need is missing, else empty.
 inline QString install(const QString &dataFolder)
 {
-    for (const char *name : {"en-class.tsv", "en-ipa.tsv", "fr-ipa.tsv", "fr-dict.tsv", "conj-fr.json", "cedict.txt",
+    for (const char *name : {"en-class.tsv", "en-ipa.tsv", "en-heteronyms.tsv", "fr-ipa.tsv", "fr-dict.tsv", "conj-fr.json", "cedict.txt",
                              "unihan.tsv", "places.tsv", "ru-morph.tsv"}) {
         const QString path = dataFolder + u'/' + QString::fromLatin1(name);
         if (!QFile::exists(path))

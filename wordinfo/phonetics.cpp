@@ -67,6 +67,7 @@ Phonetics::Sources Phonetics::Sources::installed()
     Sources s;
     s.englishIPA = [](const QString &w) { return PronLexicon::english().ipa(w); };
     s.englishReadings = [](const QString &w) { return PronLexicon::english().readings(w); };
+    s.englishByClass = [](const QString &w) { return PronLexicon::englishHeteronyms().readings(w); };
     s.englishClass = [](const QString &w, const QString &sentence) -> std::optional<WordTagger::LexicalClass> {
         const auto services = HoverServices::get();
         if (!services->tagger)
@@ -204,8 +205,9 @@ QString unstressed(QString ipa)
     return ipa;
 }
 
-// One-syllable homographs: no stress tells their readings apart, their
-// class does (the readings without stress marks).
+// Homographs whose class the class list does not tell apart: "lead" the
+// metal is a noun of its own, read there as the verb (the readings without
+// stress marks).
 struct Homograph
 {
     const char16_t *word;
@@ -213,12 +215,8 @@ struct Homograph
     const char16_t *ipa;
 };
 constexpr Homograph kHomographs[] = {
-    {u"live", WordTagger::LexicalClass::Verb, u"lɪv"},     {u"live", WordTagger::LexicalClass::Adjective, u"laɪv"},
-    {u"wind", WordTagger::LexicalClass::Noun, u"wɪnd"},    {u"wind", WordTagger::LexicalClass::Verb, u"waɪnd"},
-    {u"lead", WordTagger::LexicalClass::Verb, u"lid"},     {u"lead", WordTagger::LexicalClass::Noun, u"lɛd"},
-    {u"tear", WordTagger::LexicalClass::Noun, u"tɪɹ"},     {u"tear", WordTagger::LexicalClass::Verb, u"tɛɹ"},
-    {u"close", WordTagger::LexicalClass::Verb, u"kloʊz"},  {u"close", WordTagger::LexicalClass::Adjective, u"kloʊs"},
-    {u"use", WordTagger::LexicalClass::Verb, u"juz"},      {u"use", WordTagger::LexicalClass::Noun, u"jus"},
+    {u"lead", WordTagger::LexicalClass::Verb, u"lid"},
+    {u"lead", WordTagger::LexicalClass::Noun, u"lɛd"},
 };
 
 // Where the primary stress falls in a reading, counted in characters; -1
@@ -278,11 +276,35 @@ bool namesPastTime(const QString &sentence)
     return !sentence.isEmpty() && past.match(sentence).hasMatch();
 }
 
+// The class list's readings of an English word (Sources::englishByClass),
+// or of the word its -s form is made on, with that ending ("records": the
+// noun's /ˈɹɛkɚdz/, the verb's /ɹəˈkɔɹdz/) where the word's own readings
+// hold both; empty for a word whose reading does not follow its class.
+QStringList classReadings(const QString &word, const QStringList &readings, const Phonetics::Sources &src)
+{
+    if (!src.englishByClass)
+        return {};
+    const QString lower = word.toLower();
+    if (const QStringList own = src.englishByClass(lower); own.size() == 2)
+        return own;
+    if (!lower.endsWith(u's') || lower.size() < 3)
+        return {};
+    const QStringList base = src.englishByClass(lower.chopped(1));
+    if (base.size() != 2)
+        return {};
+    for (const QChar ending : {u'z', u's'}) {
+        const QStringList formed{base[0] + ending, base[1] + ending};
+        if (readings.contains(formed[0]) && readings.contains(formed[1]))
+            return formed;
+    }
+    return {};
+}
+
 } // namespace
 
 QStringList Phonetics::englishReadings(const QString &word, const QStringList &readings,
                                        std::optional<WordTagger::LexicalClass> wordClass, const QString &before,
-                                       const QString &sentence)
+                                       const QString &sentence, const QStringList &byClass)
 {
     using C = WordTagger::LexicalClass;
     if (readings.size() <= 1)
@@ -313,7 +335,16 @@ QStringList Phonetics::englishReadings(const QString &word, const QStringList &r
             return {present, past};
         }
     }
-    QStringList byClass, all;
+    // "a record", "to record"; "the refuse", "to refuse": the class list's
+    // reading of the class, both where the sentence does not tell.
+    if (byClass.size() == 2 && readings.contains(byClass[0]) && readings.contains(byClass[1])) {
+        if (wordClass == C::Verb)
+            return {byClass[1]};
+        if (wordClass == C::Noun || wordClass == C::Adjective)
+            return {byClass[0]};
+        return byClass;
+    }
+    QStringList ofClass, all;
     for (const Homograph &h : kHomographs) {
         // The -s form says the same sound with its ending ("tears": the
         // noun's /tɪɹz/, the verb's /tɛɹz/).
@@ -329,10 +360,10 @@ QStringList Phonetics::englishReadings(const QString &word, const QStringList &r
             continue;
         all << r;
         if (wordClass == h.wordClass)
-            byClass << r;
+            ofClass << r;
     }
     if (all.size() > 1)
-        return byClass.isEmpty() ? all : byClass;
+        return ofClass.isEmpty() ? all : ofClass;
     // "record", "present", "object": the noun and the adjective stressed on
     // the first syllable, the verb on a later one.
     qsizetype earliest = -1, latest = -1;
@@ -364,7 +395,8 @@ std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QStri
             const std::optional<WordTagger::LexicalClass> c =
                 src.englishClass && !sentence.isEmpty() ? src.englishClass(word, sentence) : std::nullopt;
             QStringList shown;
-            for (const QString &r : englishReadings(word, readings, c, wordBefore(word, sentence), sentence))
+            for (const QString &r :
+                 englishReadings(word, readings, c, wordBefore(word, sentence), sentence, classReadings(word, readings, src)))
                 shown << u'/' + r + u'/';
             line.ipa = shown.join(QStringLiteral(", "));
             return finish(line);

@@ -30,6 +30,10 @@ struct Sources
     // Every reading of an English word ("read": ɹid, ɹɛd), and the word's
     // class in a sentence; both may be left empty.
     std::function<QStringList(const QString &word)> englishReadings;
+    // The readings of an English word that follows its class ("record": the
+    // noun's or the adjective's reading, then the verb's), empty for any
+    // other word; may be left empty.
+    std::function<QStringList(const QString &word)> englishByClass;
     std::function<std::optional<WordTagger::LexicalClass>(const QString &word, const QString &sentence)> englishClass;
     std::function<std::optional<QString>(const QString &word)> frenchIPA;
     std::function<std::optional<WikiDict::Entry>(const QString &lang, const QString &word)> wikiEntry;
@@ -58,10 +62,12 @@ std::optional<Line> linesAsRead(const QString &word, const QString &written, con
 // The readings of an English word to show, its lexicon's readings given, its
 // class in the sentence, the word before it and the sentence: the first
 // reading of a word that is no homograph, else those its class, the word
-// before and a past time named in the sentence call for.
+// before and a past time named in the sentence call for. `byClass`, where
+// the word's reading follows its class, holds the reading of a noun or an
+// adjective, then the verb's (Sources::englishByClass).
 QStringList englishReadings(const QString &word, const QStringList &readings,
                             std::optional<WordTagger::LexicalClass> wordClass, const QString &wordBefore,
-                            const QString &sentence = QString());
+                            const QString &sentence = QString(), const QStringList &byClass = {});
 
 // The first IPA-looking fragment of the first 400 characters, between slashes.
 std::optional<QString> looksLikeIPA(const QString &text);

@@ -17,6 +17,12 @@ PronLexicon &PronLexicon::english()
     return lexicon;
 }
 
+PronLexicon &PronLexicon::englishHeteronyms()
+{
+    static PronLexicon lexicon(QStringLiteral("en-heteronyms"));
+    return lexicon;
+}
+
 PronLexicon &PronLexicon::french()
 {
     static PronLexicon lexicon(QStringLiteral("fr-ipa"));

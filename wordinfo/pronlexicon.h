@@ -26,6 +26,9 @@ public:
     PronLexicon &operator=(const PronLexicon &) = delete;
 
     static PronLexicon &english();
+    // The English words whose reading follows their class ("en-heteronyms"):
+    // the reading of a noun or an adjective, then the verb's.
+    static PronLexicon &englishHeteronyms();
     static PronLexicon &french();
 
     // The transcription of the word (lower-cased, "’" read as "'"), or none:

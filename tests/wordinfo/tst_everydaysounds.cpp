@@ -150,9 +150,11 @@ private slots:
         QFETCH(QString, sentence);
         QFETCH(QString, line);
         static PronLexicon lexicon(QStringLiteral("en"), dataFile(QStringLiteral("en-ipa.tsv")));
+        static PronLexicon heteronyms(QStringLiteral("en-heteronyms"), dataFile(QStringLiteral("en-heteronyms.tsv")));
         static const EnglishClassTagger tagger(nullptr, dataFile(QStringLiteral("en-class.tsv")));
         Phonetics::Sources s;
         s.englishReadings = [](const QString &w) { return lexicon.readings(w); };
+        s.englishByClass = [](const QString &w) { return heteronyms.readings(w); };
         s.englishClass = [](const QString &w, const QString &text) {
             return tagger.lexicalClass(w, text, QStringLiteral("en"));
         };

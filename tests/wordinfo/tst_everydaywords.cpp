@@ -782,6 +782,63 @@ private slots:
         QCOMPARE(shown.ipa(), line);
     }
 
+    // Words said one way as a noun or an adjective and another as a verb:
+    // the bubble says the reading of the class the sentence gives them.
+    void englishHeteronyms_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("line");
+        const char *rows[][3] = {
+            {"record", "He bought a record.", "/ˈɹɛkɚd/"},
+            {"record", "I want to record it.", "/ɹəˈkɔɹd/"},
+            {"object", "It is an object.", "/ˈɑbdʒɛkt/"},
+            {"object", "They object to it.", "/əbˈdʒɛkt/"},
+            {"refuse", "Take out the refuse.", "/ˈɹɛˌfjuz/"},
+            {"refuse", "I refuse to go.", "/ɹəˈfjuz/"},
+            {"conduct", "His conduct was bad.", "/ˈkɑndəkt/"},
+            {"conduct", "We conduct tests.", "/kɑˈndʌkt/"},
+            {"present", "She gave me a present.", "/ˈpɹɛzənt/"},
+            {"present", "They will present the prize.", "/pɹiˈzɛnt/"},
+            {"desert", "The desert is hot.", "/ˈdɛzɚt/"},
+            {"desert", "Do not desert me.", "/dɪˈzɝt/"},
+            {"permit", "You need a permit.", "/ˈpɝˌmɪt/"},
+            {"permit", "They do not permit dogs.", "/pɚˈmɪt/"},
+            {"produce", "The produce is fresh.", "/ˈpɹoʊdus/"},
+            {"produce", "Cows produce milk.", "/pɹəˈdus/"},
+            {"suspect", "The police found the suspect.", "/ˈsʌˌspɛkt/"},
+            {"suspect", "I suspect he lied.", "/səˈspɛkt/"},
+            {"update", "I read the update.", "/ˈʌpˌdeɪt/"},
+            {"update", "Please update the page.", "/əpˈdeɪt/"},
+            {"project", "The project is late.", "/ˈpɹɑdʒɛkt/"},
+            {"perfect", "It was a perfect day.", "/ˈpɝˌfɪkt/"},
+            {"separate", "We sleep in separate rooms.", "/ˈsɛpɹət/"},
+            {"close", "The shop is close.", "/ˈkloʊs/"},
+            {"close", "Please close the window.", "/ˈkloʊz/"},
+            {"estimate", "Give me an estimate.", "/ˈɛstəmət/"},
+            // Both readings stressed alike: the stress tells nothing.
+            {"estimate", "We estimate the cost.", "/ˈɛstəˌmeɪt/"},
+            {"graduate", "She will graduate next year.", "/ˈɡɹædʒuˌeɪt/"},
+            {"moderate", "The risk is moderate.", "/ˈmɑdɚət/"},
+            {"abuse", "They reported the abuse.", "/əˈbjus/"},
+            {"abuse", "Do not abuse your power.", "/əˈbjuz/"},
+            {"dove", "A white dove flew away.", "/ˈdʌv/"},
+            {"live", "We watched a live show.", "/ˈlaɪv/"},
+            {"live", "They live in a flat.", "/ˈlɪv/"},
+            // An -s form says its base word's reading with its ending.
+            {"records", "These records are old.", "/ˈɹɛkɚdz/"},
+            {"presents", "The children opened their presents.", "/ˈpɹɛzənts/"},
+            {"objects", "She objects to the plan.", "/əbˈdʒɛkts/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void englishHeteronyms()
+    {
+        englishAfterPreposition();
+    }
+
     // Short everyday sentences whose every word both spell-checkers know
     // are read in their own language, either way: function words vote.
     void shortSentenceLanguage_data()

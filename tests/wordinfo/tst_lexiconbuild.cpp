@@ -77,6 +77,27 @@ private slots:
                                 "run\tv,n\nwent\tv\n"));
     }
 
+    // en-heteronyms.tsv: a word the reader says one way after "the" and
+    // another after "to" keeps its lexicon readings nearest each, the noun's
+    // first; a word of one reading, one the reader says alike both ways, or
+    // one that is no verb and noun (or adjective) at once has no line.
+    void englishHeteronymsFromTheReader()
+    {
+        QTemporaryDir dir;
+        QFile classes(dir.filePath(QStringLiteral("en-class.tsv")));
+        QVERIFY(classes.open(QIODevice::WriteOnly));
+        classes.write("close\tv,a\nobject\tn,v\nread\tv,n\nseparately\tr\nwater\tn,v\n");
+        classes.close();
+        const QByteArray lexicon = QStringLiteral("close\tˈkloʊz\tˈkloʊs\n"
+                                                  "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"
+                                                  "read\tˈɹɛd\tˈɹid\n"
+                                                  "separately\tˈsɛpɚətli\tˈsɛpɹətli\n"
+                                                  "water\tˈwɔtɚ\n")
+                                       .toUtf8();
+        QCOMPARE(run({QStringLiteral("--heteronyms"), classes.fileName()}, lexicon),
+                 QStringLiteral("close\tˈkloʊs\tˈkloʊz\nobject\tˈɑbdʒɛkt\təbˈdʒɛkt\n"));
+    }
+
 private:
     QHash<QString, QString> m_ipa;
 };

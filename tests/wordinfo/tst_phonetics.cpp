@@ -151,7 +151,8 @@ private slots:
     }
 
     // A homograph's readings: its class chooses, or the word before; a word
-    // that is none shows its first reading.
+    // that is none shows its first reading. `byClass`: the class list's
+    // readings of a noun or an adjective, then a verb's.
     void englishReadings_data()
     {
         using C = WordTagger::LexicalClass;
@@ -159,21 +160,42 @@ private slots:
         QTest::addColumn<QStringList>("readings");
         QTest::addColumn<int>("wordClass"); // -1: unknown
         QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("byClass");
         QTest::addColumn<QStringList>("shown");
         const QStringList record{"ˈɹɛkɚd", "ɹɪˈkɔɹd"};
-        QTest::addRow("stress pair, noun") << "record" << record << int(C::Noun) << "the" << QStringList{"ˈɹɛkɚd"};
-        QTest::addRow("stress pair, verb") << "record" << record << int(C::Verb) << "we" << QStringList{"ɹɪˈkɔɹd"};
-        QTest::addRow("stress pair, unknown") << "record" << record << -1 << "" << record;
-        QTest::addRow("weak form is no pair") << "the" << QStringList{"ðə", "ˈðʌ"} << -1 << "" << QStringList{"ðə"};
-        QTest::addRow("one-syllable, class") << "wind" << QStringList{"ˈwaɪnd", "ˈwɪnd"} << int(C::Noun) << "the"
-                                             << QStringList{"ˈwɪnd"};
-        QTest::addRow("one-syllable, unknown, both") << "wind" << QStringList{"ˈwaɪnd", "ˈwɪnd"} << -1 << ""
-                                                     << QStringList{"ˈwɪnd", "ˈwaɪnd"};
-        QTest::addRow("read after to") << "read" << QStringList{"ˈɹɛd", "ˈɹid"} << int(C::Verb) << "to"
+        const QStringList none;
+        QTest::addRow("stress pair, noun") << "record" << record << int(C::Noun) << "the" << none
+                                           << QStringList{"ˈɹɛkɚd"};
+        QTest::addRow("stress pair, verb") << "record" << record << int(C::Verb) << "we" << none
+                                           << QStringList{"ɹɪˈkɔɹd"};
+        QTest::addRow("stress pair, unknown") << "record" << record << -1 << "" << none << record;
+        QTest::addRow("weak form is no pair") << "the" << QStringList{"ðə", "ˈðʌ"} << -1 << "" << none
+                                              << QStringList{"ðə"};
+        const QStringList wind{"ˈwaɪnd", "ˈwɪnd"}, windByClass{"ˈwɪnd", "ˈwaɪnd"};
+        QTest::addRow("one-syllable, noun") << "wind" << wind << int(C::Noun) << "the" << windByClass
+                                            << QStringList{"ˈwɪnd"};
+        QTest::addRow("one-syllable, verb") << "wind" << wind << int(C::Verb) << "to" << windByClass
+                                            << QStringList{"ˈwaɪnd"};
+        QTest::addRow("one-syllable, unknown, both") << "wind" << wind << -1 << "" << windByClass << windByClass;
+        const QStringList close{"ˈkloʊs", "ˈkloʊz"};
+        QTest::addRow("class list, adjective") << "close" << QStringList{"ˈkloʊz", "ˈkloʊs"} << int(C::Adjective)
+                                               << "is" << close << QStringList{"ˈkloʊs"};
+        // The stress says nothing where both readings stress the first
+        // syllable: the class list does.
+        const QStringList estimate{"ˈɛstəmət", "ˈɛstəˌmeɪt"};
+        QTest::addRow("class list, same stress, verb") << "estimate" << estimate << int(C::Verb) << "to" << estimate
+                                                       << QStringList{"ˈɛstəˌmeɪt"};
+        QTest::addRow("class list, same stress, noun") << "estimate" << estimate << int(C::Noun) << "an"
+                                                       << estimate << QStringList{"ˈɛstəmət"};
+        QTest::addRow("class list of other readings") << "wind" << QStringList{"ˈwɪndz"} << int(C::Verb) << "to"
+                                                      << windByClass << QStringList{"ˈwɪndz"};
+        QTest::addRow("lead, the metal") << "lead" << QStringList{"ˈlid", "ˈlɛd"} << int(C::Noun) << "of" << none
+                                         << QStringList{"ˈlɛd"};
+        QTest::addRow("read after to") << "read" << QStringList{"ˈɹɛd", "ˈɹid"} << int(C::Verb) << "to" << none
                                        << QStringList{"ˈɹid"};
-        QTest::addRow("read after has") << "read" << QStringList{"ˈɹɛd", "ˈɹid"} << int(C::Verb) << "has"
+        QTest::addRow("read after has") << "read" << QStringList{"ˈɹɛd", "ˈɹid"} << int(C::Verb) << "has" << none
                                         << QStringList{"ˈɹɛd"};
-        QTest::addRow("one reading") << "water" << QStringList{"ˈwɔtɚ"} << -1 << "" << QStringList{"ˈwɔtɚ"};
+        QTest::addRow("one reading") << "water" << QStringList{"ˈwɔtɚ"} << -1 << "" << none << QStringList{"ˈwɔtɚ"};
     }
     void englishReadings()
     {
@@ -181,9 +203,10 @@ private slots:
         QFETCH(QStringList, readings);
         QFETCH(int, wordClass);
         QFETCH(QString, before);
+        QFETCH(QStringList, byClass);
         const std::optional<WordTagger::LexicalClass> c =
             wordClass < 0 ? std::nullopt : std::optional(WordTagger::LexicalClass(wordClass));
-        QTEST(Phonetics::englishReadings(word, readings, c, before), "shown");
+        QTEST(Phonetics::englishReadings(word, readings, c, before, QString(), byClass), "shown");
     }
 
     void lines_data()
