@@ -181,6 +181,18 @@ bool isAspectAt(const QString &sentence, const Neighbour &after)
     return after.text == u"了" && after.end < sentence.size() && isHanAt(sentence, after.end);
 }
 
+// The reading of the word's first free sense that reads as `nature` by
+// itself; none where no sense does.
+std::optional<QString> senseReading(const EntryList &entries, const NatureSources &src,
+                                    const std::optional<QString> &nature)
+{
+    for (const auto &[pinyin, raw] : freeGlosses(entries))
+        for (const QString &piece : raw.split(u';', Qt::SkipEmptyParts))
+            if (NatureInfo::fromDictionaryGloss({piece}, src.wordClass) == nature)
+                return pinyin;
+    return std::nullopt;
+}
+
 bool nounLike(const Neighbour &n)
 {
     return n.usualClass() == u'n' || n.usualClass() == u'r' || ClosedWordClasses::isChineseDirection(n.text);
@@ -202,6 +214,10 @@ std::optional<NatureInfo::Nature> ChineseNeighbours::decide(const WordInSentence
     const Neighbour before = neighbourAt(sentence, at, false, src);
     const Neighbour after = neighbourAt(sentence, at + word.size(), true, src);
 
+    // 看一看, 等一等: a verb said again after 一 is tried a little; the verb,
+    // whatever the lexicon lists first (等 "etc.", after a verb too).
+    if (const QString doubled = word + u'一' + word; uses.has(u'v') && sentence.mid(at, doubled.size()) == doubled)
+        return Nature{className("verbe"), std::nullopt, uses.reading.value(u'v')};
     // 得: after a verb or an adjective the particle of degree (跑得快);
     // elsewhere the verb it also is, "must" before a verb (我得走了),
     // "obtain" before 了 or what is obtained (他得了第一名).
@@ -230,9 +246,22 @@ std::optional<NatureInfo::Nature> ChineseNeighbours::decide(const WordInSentence
             if (const std::optional<QString> reading = ChineseNeighbours::nounSenseReading(entries, src))
                 return Nature{className("nom"), QStringLiteral("cl. ") + classifier, reading};
     }
-    // 看一看, 问一问: a verb said again after 一 is tried a little; the verb,
-    // whatever else the word is.
-    if (const QString doubled = word + u'一' + word; uses.has(u'v') && sentence.mid(at, doubled.size()) == doubled)
+    // 这块肉是生的, 瓶子是空的: between 是 and the 的 that ends the clause, a
+    // word with an adjective's sense describes the subject, whatever the
+    // lexicon lists first (生 "to give birth", 空 kòng "free time").
+    if (before.text == u"是" && after.text == u"的" && usualClass != u'a') {
+        const Neighbour next = neighbourAt(sentence, after.end, true, src);
+        if (next.text.isEmpty() || ClosedWordClasses::isChineseFinalParticle(next.text))
+            if (const std::optional<QString> reading = ChineseNeighbours::adjectiveSenseReading(entries, src))
+                return Nature{className("adjectif"), std::nullopt, reading};
+    }
+    // 他们种树, 我信你, 他病了: right after a subject pronoun, a word the
+    // lexicon has as a noun or a classifier first (or as none) is the verb
+    // it also is, where it takes an object or an aspect (not 我们家, 他信里).
+    if ((usualClass == u'n' || usualClass == u'q' || usualClass == u'-') && uses.has(u'v')
+        && ClosedWordClasses::isChinesePersonalPronoun(before.text)
+        && (after.usualClass() == u'n' || after.usualClass() == u'r' || after.text == u"了"
+            || ClosedWordClasses::isChineseAspectParticle(after.text)))
         return Nature{className("verbe"), std::nullopt, uses.reading.value(u'v')};
     // 说得对, 很对: what a degree grades describes; a word the lexicon has
     // as a preposition, a classifier or a conjunction, which no degree
@@ -265,10 +294,10 @@ std::optional<NatureInfo::Nature> ChineseNeighbours::decide(const WordInSentence
 
 std::optional<QString> ChineseNeighbours::nounSenseReading(const EntryList &entries, const NatureSources &src)
 {
-    const std::optional<QString> noun = className("nom");
-    for (const auto &[pinyin, raw] : freeGlosses(entries))
-        for (const QString &piece : raw.split(u';', Qt::SkipEmptyParts))
-            if (NatureInfo::fromDictionaryGloss({piece}, src.wordClass) == noun)
-                return pinyin;
-    return std::nullopt;
+    return senseReading(entries, src, className("nom"));
+}
+
+std::optional<QString> ChineseNeighbours::adjectiveSenseReading(const EntryList &entries, const NatureSources &src)
+{
+    return senseReading(entries, src, className("adjectif"));
 }

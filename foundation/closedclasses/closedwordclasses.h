@@ -27,6 +27,9 @@ bool isChineseTowards(QStringView word);
 // A Chinese adverb of degree, which grades what follows it (很近, 太贵,
 // 非常好).
 bool isChineseDegreeAdverb(QStringView word);
+// A Chinese personal pronoun, a sentence's usual subject (我, 你们, 他們,
+// 咱们 …).
+bool isChinesePersonalPronoun(QStringView word);
 // A Chinese particle that ends a sentence (吗, 呢, 吧, 了 …).
 bool isChineseFinalParticle(QStringView word);
 // A Chinese aspect particle that follows its verb whatever comes next:

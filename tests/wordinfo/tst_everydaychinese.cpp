@@ -532,6 +532,48 @@ private slots:
         classes();
     }
 
+    // Patterns of the sentence that give a word another class than the one
+    // the lexicon lists first (columns as in classes()).
+    void sentencePatterns_data()
+    {
+        classColumns();
+        // A verb said again after 一.
+        row("等", "请等一等。", "verbe", "-", "deng3");
+        row("扇", "天太热了，你扇一扇。", "verbe", "-", "shan1");
+        row("点", "你点一点人数。", "verbe", "-");
+        row("冰", "把西瓜冰一冰。", "verbe", "-");
+        row("夹", "你夹一夹菜。", "verbe", "-");
+        row("量", "我量一量你的身高。", "verbe", "-");
+        // Between 是 and the 的 that ends the clause: what describes.
+        row("直", "这条路是直的。", "adjectif", "-");
+        row("空", "这个瓶子是空的。", "adjectif", "-", "kong1");
+        row("生", "这块肉是生的。", "adjectif", "-", "sheng1");
+        row("破", "这把伞是破的。", "adjectif", "-");
+        row("假", "这张钱是假的。", "adjectif", "-", "jia3");
+        row("亮", "灯是亮的。", "adjectif", "-");
+        row("松", "鞋带是松的。", "adjectif", "-");
+        // … but not a verb or a pronoun there, nor a 的 the clause goes on
+        // after.
+        row("借", "这本书是借的。", "verbe", "-");
+        row("我", "这本书是我的。", "pronom", "-");
+        // Right after a subject pronoun, before what it takes or an aspect:
+        // the verb.
+        row("信", "我信你。", "verbe", "-", "xin4");
+        row("病", "他病了。", "verbe", "-");
+        row("光", "他光着脚。", "verbe", "-");
+        row("种", "他们种了很多树。", "verbe", "-", "zhong4");
+        row("套", "她套了一件外套。", "verbe", "-");
+        row("圈", "我们圈了一块地。", "verbe", "-", "quan1");
+        // … but a noun there stays one: what it owns, a place in it.
+        row("家", "我们家很大。", "nom");
+        row("班", "我们班有三十个人。", "nom");
+        row("病", "他的病好了。", "nom");
+    }
+    void sentencePatterns()
+    {
+        classes();
+    }
+
     // A rest on any character of a word of an everyday sentence shows that
     // word, as a reader cuts the sentence.
     void wordsSeen_data()

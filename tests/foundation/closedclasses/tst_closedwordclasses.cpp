@@ -10,7 +10,16 @@
 
 namespace {
 
-enum class ClosedClass { Numeral, Demonstrative, Direction, Towards, DegreeAdverb, FinalParticle, AspectParticle };
+enum class ClosedClass {
+    Numeral,
+    Demonstrative,
+    Direction,
+    Towards,
+    DegreeAdverb,
+    PersonalPronoun,
+    FinalParticle,
+    AspectParticle
+};
 
 bool isIn(ClosedClass c, const QString &word)
 {
@@ -25,6 +34,8 @@ bool isIn(ClosedClass c, const QString &word)
         return ClosedWordClasses::isChineseTowards(word);
     case ClosedClass::DegreeAdverb:
         return ClosedWordClasses::isChineseDegreeAdverb(word);
+    case ClosedClass::PersonalPronoun:
+        return ClosedWordClasses::isChinesePersonalPronoun(word);
     case ClosedClass::FinalParticle:
         return ClosedWordClasses::isChineseFinalParticle(word);
     case ClosedClass::AspectParticle:
@@ -109,6 +120,12 @@ private slots:
         row("degree adverb", ClosedClass::DegreeAdverb, "比較", true);
         row("degree adverb", ClosedClass::DegreeAdverb, "不", false);
         row("degree adverb", ClosedClass::DegreeAdverb, "很好", false);
+        row("personal pronoun", ClosedClass::PersonalPronoun, "我", true);
+        row("personal pronoun", ClosedClass::PersonalPronoun, "他们", true);
+        row("personal pronoun", ClosedClass::PersonalPronoun, "她們", true);
+        row("personal pronoun", ClosedClass::PersonalPronoun, "咱们", true);
+        row("personal pronoun", ClosedClass::PersonalPronoun, "这", false);
+        row("personal pronoun", ClosedClass::PersonalPronoun, "我的", false);
         row("final particle", ClosedClass::FinalParticle, "吗", true);
         row("final particle", ClosedClass::FinalParticle, "嗎", true);
         row("final particle", ClosedClass::FinalParticle, "吧", true);
