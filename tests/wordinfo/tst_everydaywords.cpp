@@ -839,6 +839,47 @@ private slots:
         englishAfterPreposition();
     }
 
+    // French nouns whose final consonant the spelling keeps silent: the
+    // bubble's line does not sound it, in the singular or the plural; their
+    // neighbours in spelling that sound theirs keep it.
+    void frenchSilentFinals_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("line");
+        const char *rows[][3] = {
+            {"porc", "Il mange du porc.", "/pɔʁ/"},
+            {"porcs", "Les porcs sont dans la ferme.", "/pɔʁ/"},
+            {"persil", "Ajoute un peu de persil.", "/pɛʁsi/"},
+            {"sourcils", "Elle fronce les sourcils.", "/suʁsi/"},
+            {"nombril", "Le bébé montre son nombril.", "/nɔ̃bʁi/"},
+            {"baril", "Le prix du baril monte.", "/baʁi/"},
+            {"chenil", "Le chien dort au chenil.", "/ʃəni/"},
+            {"joug", "Le peuple a brisé le joug.", "/ʒu/"},
+            {"almanach", "Il lit un vieil almanach.", "/almana/"},
+            {"aspect", "Cet aspect est important.", "/aspɛ/"},
+            {"respect", "Il parle avec respect.", "/ʁɛspɛ/"},
+            {"suspect", "La police arrête le suspect.", "/syspɛ/"},
+            // Sounded finals stay.
+            {"parc", "Nous allons au parc.", "/paʁk/"},
+            {"fil", "Il coupe le fil.", "/fil/"},
+            {"avril", "Il pleut en avril.", "/avʁil/"},
+            {"sac", "Mon sac est lourd.", "/sak/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void frenchSilentFinals()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, line);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("fr")));
+        QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
+        QCOMPARE(shown.ipa(), line);
+    }
+
     // Short everyday sentences whose every word both spell-checkers know
     // are read in their own language, either way: function words vote.
     void shortSentenceLanguage_data()

@@ -67,6 +67,15 @@ private slots:
         QCOMPARE(out, QStringLiteral("chevaux\tʃəvo\nmaison\tmɛzɔ̃\n"));
     }
 
+    // A final consonant the spelling keeps silent is not said, in the
+    // plural too, where the reader says it; a word spelled alike that says
+    // its own keeps it.
+    void frenchSilentFinals()
+    {
+        const QString out = run({QStringLiteral("--french"), QStringLiteral("porcs,parc,persil,fil,respect")});
+        QCOMPARE(out, QStringLiteral("porcs\tpɔʁ\nparc\tpaʁk\npersil\tpɛʁsi\nfil\tfil\nrespect\tʁɛspɛ\n"));
+    }
+
     // en-class.tsv from a small WordNet: the class of the most tagged senses
     // first (then the most senses), phrases left out, the exception lists'
     // forms with their base's class.
