@@ -67,8 +67,9 @@ bool ClosedWordClasses::isChineseTowards(QStringView word)
 bool ClosedWordClasses::isChinesePersonalPronoun(QStringView word)
 {
     static constexpr std::array<QStringView, 26> pronouns = {
-        u"我",   u"你",   u"您",   u"他",   u"她",   u"它",   u"咱",   u"我们", u"我們", u"你们", u"你們", u"您们", u"您們",
-        u"他们", u"他們", u"她们", u"她們", u"它们", u"它們", u"咱们", u"咱們", u"大家", u"自己", u"人家", u"别人", u"別人"};
+        u"我",   u"你",   u"您",   u"他",   u"她",   u"它",   u"咱",   u"我们", u"我們",
+        u"你们", u"你們", u"您们", u"您們", u"他们", u"他們", u"她们", u"她們", u"它们",
+        u"它們", u"咱们", u"咱們", u"大家", u"自己", u"人家", u"别人", u"別人"};
     return std::find(pronouns.cbegin(), pronouns.cend(), word) != pronouns.cend();
 }
 

@@ -286,6 +286,20 @@ private slots:
         QTest::addRow("本 after 毎日") << QStringLiteral("毎日本を読みます。") << QStringLiteral("本")
                                        << QStringLiteral("→ ja:本 ·") << QStringLiteral("/hoɴ/") << QString()
                                        << QString();
+        // What the sentence says of the word: the classifier it counts a
+        // noun with, a class that is not the lexicon's first, the reading of
+        // an English word's class, a French final consonant left silent.
+        QTest::addRow("鱼 counted with 尾") << QStringLiteral("河里有两尾鱼。") << QStringLiteral("鱼")
+                                            << QStringLiteral("→ zh:鱼") << QStringLiteral("nom · cl. 尾") << QString()
+                                            << QString();
+        QTest::addRow("生 between 是 and 的") << QStringLiteral("这块肉是生的。") << QStringLiteral("生")
+                                              << QStringLiteral("→ zh:生") << QStringLiteral("adjectif") << QString()
+                                              << QString();
+        QTest::addRow("estimate, the verb") << QStringLiteral("We estimate the cost.") << QStringLiteral("estimate")
+                                            << QStringLiteral("→ en:estimate") << QStringLiteral("/ˈɛstəˌmeɪt/")
+                                            << QString() << QString();
+        QTest::addRow("porc") << QStringLiteral("Il mange du porc.") << QStringLiteral("porc")
+                              << QStringLiteral("→ fr:porc") << QStringLiteral("/pɔʁ/") << QString() << QString();
         // The same word twice in a line, a verb then a noun, a pronoun then
         // a determiner: each rest shows what the word is where it stands.
         QTest::addRow("porte, then la porte")

@@ -521,6 +521,8 @@ private slots:
         row("画", "墙上有一张画。", "nom", "cl. 张");
         row("牛", "农民养了五头牛。", "nom", "cl. 头");
         row("狗", "那條狗很兇。", "nom", "cl. 條");
+        row("鱼", "他钓到了一尾鱼。", "nom", "cl. 尾");
+        row("书", "我借了一册书。", "nom", "cl. 册");
         // No classifier in the sentence: the dictionary's.
         row("狗", "我喜欢狗。", "nom", "cl. 只");
         row("船", "他的船很大。", "nom", "cl. 条");
