@@ -18,7 +18,8 @@ class IrregularForms
 public:
     explicit IrregularForms(const QString &wordnetFolder = QStringLiteral("/usr/share/wordnet"));
 
-    // The shipped list's dictionary form of a lower-case form.
+    // The shipped list's dictionary form of a lower-case form; a Polish past
+    // form with a person's ending (poszliśmy, szłam) as its third person's.
     std::optional<QString> suppletive(const QString &lang, const QString &lowerForm) const;
     // WordNet's base form of an English verb form (went) or plural (children).
     std::optional<QString> englishVerb(const QString &lowerForm) const;

@@ -27,8 +27,9 @@ class OrlynLineWordsTest : public QObject
     // accessible text, or only its pixels when `pixels`), with `langs` read,
     // until the log tells a read of it (`read` or "→ rien"); the part of the
     // log that rest wrote, and whether a bubble of the program stands
-    // beside the word.
-    static void restOn(const QString &line, int at, const QStringList &langs, bool pixels, const QByteArray &read)
+    // beside the word, showing `shows` where it is given.
+    static void restOn(const QString &line, int at, const QStringList &langs, bool pixels, const QByteArray &read,
+                       const QString &shows = {})
     {
         OrlynSession s;
         QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
@@ -75,6 +76,8 @@ class OrlynLineWordsTest : public QObject
         // The bubble shows a definition.
         QVERIFY(QTest::qWaitFor([&] { return !s.shownTexts().isEmpty(); }, 10000));
         QVERIFY2(!s.shownTexts().contains(QStringLiteral("Pas de définition")), qPrintable(s.shownTexts()));
+        if (!shows.isEmpty())
+            QVERIFY2(QTest::qWaitFor([&] { return s.shownTexts().contains(shows); }, 10000), qPrintable(s.shownTexts()));
         QVERIFY(s.stopProgram());
         s.stop();
     }
@@ -89,14 +92,23 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("langs");
         QTest::addColumn<QByteArray>("read");
         QTest::addColumn<bool>("pixels");
+        QTest::addColumn<QString>("shows");
         for (const bool pixels : {false, true}) {
             const char *road = pixels ? "pixels" : "accessible text";
             QTest::addRow("English past, %s", road) << QStringLiteral("She explained the rules.")
                                                     << QStringLiteral("explained") << QStringList{"en", "fr"}
-                                                    << QByteArray("→ en:") << pixels;
+                                                    << QByteArray("→ en:") << pixels << QString();
             QTest::addRow("Polish past, %s", road) << QStringLiteral("Wczoraj czytaliśmy gazety.")
                                                    << QStringLiteral("czytaliśmy") << QStringList{"pl"}
-                                                   << QByteArray("→ pl:") << pixels;
+                                                   << QByteArray("→ pl:") << pixels << QString();
+            // Words whose dictionary forms the small Russian-English and
+            // Polish-English lists used to lack.
+            QTest::addRow("Russian noun's case, %s", road)
+                << QStringLiteral("Ключи лежат в сумке.") << QStringLiteral("сумке") << QStringList{"ru"}
+                << QByteArray("→ ru:") << pixels << QStringLiteral("bag");
+            QTest::addRow("Polish perfective past, %s", road)
+                << QStringLiteral("Wczoraj kupiłam chleb.") << QStringLiteral("kupiłam") << QStringList{"pl"}
+                << QByteArray("→ pl:") << pixels << QStringLiteral("buy");
         }
     }
     void anInflectedWordShowsItsDictionaryFormsEntry()
@@ -106,7 +118,8 @@ private Q_SLOTS:
         QFETCH(QStringList, langs);
         QFETCH(QByteArray, read);
         QFETCH(bool, pixels);
-        restOn(line, int(line.indexOf(word)) + 1, langs, pixels, read);
+        QFETCH(QString, shows);
+        restOn(line, int(line.indexOf(word)) + 1, langs, pixels, read, shows);
     }
 
     // In a line of French, English, Chinese and Japanese sentences, a Han

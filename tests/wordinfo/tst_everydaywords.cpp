@@ -511,6 +511,98 @@ private slots:
                  qPrintable(shown.describe()));
     }
 
+    // An inflected Russian or Polish word whose dictionary form the
+    // Russian-English and Polish-English lists themselves leave out (they
+    // are small, and the Polish one lacks most perfective verbs) shows that
+    // form's senses: the word lists gain them through the other languages'
+    // pairs, and the bubble the dictionary form's entry, naming which form
+    // it is.
+    void dictionaryFormsTheSmallListsLacked_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<QString>("gloss");
+        const auto add = [](const char *lang, const char *word, const char *sentence, const char *lemma,
+                            const char *gloss) {
+            QTest::addRow("%s: %s in «%s»", lang, word, sentence)
+                << QString::fromLatin1(lang) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                << QString::fromUtf8(lemma) << QString::fromUtf8(gloss);
+        };
+        add("ru", "улице", "Дети играют на улице.", "улица", "street");
+        add("ru", "площади", "Мы встретились на площади.", "площадь", "square");
+        add("ru", "почте", "Она работает на почте.", "почта", "post");
+        add("ru", "хлеба", "Купи хлеба, пожалуйста.", "хлеб", "bread");
+        add("ru", "подушку", "Дай мне подушку.", "подушка", "pillow");
+        add("ru", "ложкой", "Ешь суп ложкой.", "ложка", "spoon");
+        add("ru", "тарелки", "Тарелки стоят в шкафу.", "тарелка", "plate");
+        add("ru", "чашку", "Она взяла чашку.", "чашка", "cup");
+        add("ru", "стакане", "В стакане вода.", "стакан", "glass");
+        add("ru", "сумке", "Ключи в сумке.", "сумка", "bag");
+        add("ru", "поезде", "Мы едем в поезде.", "поезд", "train");
+        add("ru", "рынке", "Мама купила яблоки на рынке.", "рынок", "market");
+        add("ru", "зонтом", "Он вышел с зонтом.", "зонт", "umbrella");
+        add("ru", "куртку", "Надень куртку.", "куртка", "jacket");
+        add("ru", "конверте", "Письмо в конверте.", "конверт", "envelope");
+        add("ru", "ключом", "Открой дверь ключом.", "ключ", "key");
+        add("ru", "стене", "Картина висит на стене.", "стена", "wall");
+        add("ru", "крыше", "Кошка сидит на крыше.", "крыша", "roof");
+        add("ru", "кровати", "Книга лежит на кровати.", "кровать", "bed");
+        add("ru", "холодильнике", "Молоко в холодильнике.", "холодильник", "refrigerator");
+        add("ru", "письма", "Я читаю письма.", "письмо", "letter");
+        add("ru", "звонит", "Телефон звонит.", "звонить", "ring");
+        add("ru", "готовит", "Папа готовит ужин.", "готовить", "cook");
+        add("ru", "помогает", "Сын помогает отцу.", "помогать", "help");
+        add("ru", "танцуют", "Они танцуют вместе.", "танцевать", "dance");
+        add("ru", "спит", "Ребёнок спит.", "спать", "sleep");
+        add("pl", "kupiłam", "Kupiłam nowe buty.", "kupić", "buy");
+        add("pl", "zrobiłeś", "Co zrobiłeś wczoraj?", "zrobić", "do");
+        add("pl", "przeczytaliśmy", "Przeczytaliśmy tę książkę.", "przeczytać", "read");
+        add("pl", "wypiła", "Wypiła herbatę.", "wypić", "drink");
+        add("pl", "zapomniałem", "Zapomniałem kluczy.", "zapomnieć", "forget");
+        add("pl", "otworzyła", "Otworzyła okno.", "otworzyć", "open");
+        add("pl", "zapłaciliśmy", "Zapłaciliśmy rachunek.", "zapłacić", "pay");
+        add("pl", "sprzedał", "Sprzedał stary samochód.", "sprzedać", "sell");
+        add("pl", "zjadłam", "Zjadłam śniadanie.", "zjeść", "eat");
+        add("pl", "usłyszałem", "Usłyszałem hałas.", "usłyszeć", "hear");
+        add("pl", "znaleźliśmy", "Znaleźliśmy kota.", "znaleźć", "find");
+        add("pl", "wybrałam", "Wybrałam czerwoną sukienkę.", "wybrać", "choose");
+        add("pl", "zmieniła", "Zmieniła zdanie.", "zmienić", "change");
+        add("pl", "przyniosłeś", "Przyniosłeś chleb?", "przynieść", "bring");
+        add("pl", "zrozumiałam", "Zrozumiałam wszystko.", "zrozumieć", "understand");
+        add("pl", "kupię", "Jutro kupię mleko.", "kupić", "buy");
+        add("pl", "zrobimy", "Zrobimy to razem w przyszłym tygodniu.", "zrobić", "do");
+        add("pl", "przeczytam", "Przeczytam list wieczorem.", "przeczytać", "read");
+        add("pl", "zapłacą", "Oni zapłacą jutro.", "zapłacić", "pay");
+        add("pl", "sprzedamy", "Sprzedamy dom w przyszłym roku.", "sprzedać", "sell");
+        add("pl", "otworzę", "Otworzę drzwi.", "otworzyć", "open");
+        // The past of pójść and iść with a person's ending.
+        add("pl", "poszłyśmy", "Poszłyśmy na spacer.", "pójść", "go");
+        add("pl", "szedłem", "Szedłem powoli.", "iść", "go");
+    }
+    void dictionaryFormsTheSmallListsLacked()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, lemma);
+        QFETCH(QString, gloss);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(lang));
+        QVERIFY2(shown.result, qPrintable(sentence));
+        QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
+        QVERIFY2(OcrPasses::isDictionaryWord(*shown.result), qPrintable(shown.describe()));
+        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
+        static const QRegularExpression wordSplit(QStringLiteral("[^\\p{L}]+"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(senses.toLower().split(wordSplit).contains(gloss), qPrintable(shown.describe() + QStringLiteral(" — ") + senses));
+        // Which dictionary form it is stays told: as the headword, or on the
+        // header or the sense line beside the form as read.
+        const QString header = shown.result->def ? shown.result->def->header : QString();
+        QVERIFY2(shown.headword() == lemma || header.contains(lemma) || senses.contains(lemma),
+                 qPrintable(shown.describe() + QStringLiteral(" — ") + header + QStringLiteral(" — ") + senses));
+    }
+
     void french_data()
     {
         natureColumns();

@@ -100,6 +100,12 @@ void HunspellTaggerTest::lemmaInSentence_data()
     QTest::addRow("pl dzieci") << "pl" << u"Dzieci bawią się."_qs << "Dzieci" << "dziecko";
     QTest::addRow("pl poszedł") << "pl" << u"On poszedł do domu."_qs << u"poszedł"_qs << u"pójść"_qs;
     QTest::addRow("pl ludzie") << "pl" << "Ludzie mówią." << "Ludzie" << u"człowiek"_qs;
+    // A past form with a person's ending is its third person's form.
+    QTest::addRow("pl wyszliśmy") << "pl" << u"Wyszliśmy z kina."_qs << u"Wyszliśmy"_qs << u"wyjść"_qs;
+    QTest::addRow("pl szłam") << "pl" << u"Szłam wolno."_qs << u"Szłam"_qs << u"iść"_qs;
+    QTest::addRow("pl przyszedłeś") << "pl" << u"Kiedy przyszedłeś?"_qs << u"przyszedłeś"_qs << u"przyjść"_qs;
+    QTest::addRow("pl weszłyście") << "pl" << u"Weszłyście do sklepu."_qs << u"Weszłyście"_qs << u"wejść"_qs;
+    QTest::addRow("pl poszłaś") << "pl" << u"Gdzie poszłaś?"_qs << u"poszłaś"_qs << u"pójść"_qs;
     QTest::addRow("ru людей") << "ru" << u"Много людей."_qs << u"людей"_qs << u"человек"_qs;
     QTest::addRow("ru шёл") << "ru" << u"Он шёл домой."_qs << u"шёл"_qs << u"идти"_qs;
     QTest::addRow("ru детьми") << "ru" << u"С детьми."_qs << u"детьми"_qs << u"ребёнок"_qs;
