@@ -54,7 +54,7 @@ std::pair<QString, QString> spoken(const HoverResult &result)
 std::optional<ShownEntry::Shown> shownEntry(const QString &word, const EntryList &entries,
                                             const TranslationModel &model)
 {
-    return ShownEntry::of(word, entries, WordRowLogic::firstReading(word, entries, &model));
+    return ShownEntry::inSentence(word, entries, WordRowLogic::firstReading(word, entries, &model), model.context);
 }
 
 // The reading (tone marks) of the entry a Chinese word's row shows first:
