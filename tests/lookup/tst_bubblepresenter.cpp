@@ -568,6 +568,25 @@ private slots:
         QVERIFY(!rig.lookup->keepShownWord());
     }
 
+    // The keep key heard while the next word is still being read keeps the
+    // word whose bubble shows (here kept already: it stays so); the word
+    // read next, shown for a moment and gone, is neither kept nor logged.
+    void keepDuringTheNextReadKeepsTheShownWord()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        QVERIFY(rig.lookup->keepShownWord());
+        rig.clock.advance(1300);
+        QVERIFY(rig.lookup->keepShownWord()); // the next read is on its way
+        rig.lookup->bubbles().showResult(word(QStringLiteral("fleur")), false, {40, 10});
+        rig.clock.advance(500);
+        rig.lookup->closeAllBubbles();
+        rig.clock.advance(1000);
+        QCOMPARE(rig.kept->counts.keys(), QStringList{QStringLiteral("viens|fr")});
+        QCOMPARE(rig.kept->removals, 0);
+        QCOMPARE(rig.kept->seenLog, QStringList{QStringLiteral("viens|fr")});
+    }
+
     // On a sentence bubble the menu's star keeps the highlighted text, as
     // the panel's own star does; once the bubble is gone, nothing.
     void menuStarKeepsTheHighlightedText()
