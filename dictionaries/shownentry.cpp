@@ -1,9 +1,11 @@
 #include "shownentry.h"
 
 #include "cedictclean.h"
+#include "closedwordclasses.h"
 #include "pinyin.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ShownEntry {
 
@@ -42,6 +44,52 @@ std::optional<Shown> of(const QString &word, const EntryList &entries, const std
     // (American tech company)") belong to another entry.
     const QList<CleanEntry> own = CEDictClean::cleanDefinitions(EntryList{*chosen});
     return Shown{*chosen, own.isEmpty() ? first.defs : own.first().defs};
+}
+
+bool counted(const QString &word, const QString &sentence)
+{
+    if (word.isEmpty())
+        return false;
+    const auto counts = [](QStringView c) {
+        return ClosedWordClasses::isChineseNumeral(c) || ClosedWordClasses::isChineseDemonstrative(c)
+               || (c.size() == 1 && c.front().isDigit());
+    };
+    for (qsizetype at = sentence.indexOf(word); at >= 0; at = sentence.indexOf(word, at + 1)) {
+        if (at == 0)
+            continue;
+        const qsizetype before = sentence.at(at - 1).isLowSurrogate() && at > 1 ? at - 2 : at - 1;
+        if (counts(QStringView(sentence).mid(before, at - before)))
+            return true;
+    }
+    return false;
+}
+
+std::optional<Shown> inSentence(const QString &word, const EntryList &entries, const std::optional<QString> &reading,
+                                const QString &sentence)
+{
+    std::optional<Shown> shown = of(word, entries, reading);
+    if (shown)
+        if (std::optional<QStringList> counting = classifierFirst(word, EntryList{shown->entry}, sentence))
+            shown->glosses = *counting;
+    return shown;
+}
+
+std::optional<QStringList> classifierFirst(const QString &word, const EntryList &reading, const QString &sentence)
+{
+    if (!counted(word, sentence))
+        return std::nullopt;
+    // All the glosses: the bubble's cut would leave out a classifier sense
+    // the dictionary lists late.
+    const QList<CleanEntry> all = CEDictClean::cleanDefinitions(reading, std::numeric_limits<int>::max());
+    if (all.isEmpty())
+        return std::nullopt;
+    QStringList glosses = all.first().defs;
+    const auto isClassifier = [](const QString &g) { return g.startsWith(QLatin1String("classifier")); };
+    if (std::none_of(glosses.cbegin(), glosses.cend(), isClassifier))
+        return std::nullopt;
+    // A stable move: the classifier senses keep their order, and so do the rest.
+    std::stable_partition(glosses.begin(), glosses.end(), isClassifier);
+    return glosses.mid(0, CEDictClean::defaultLimit);
 }
 
 std::optional<QString> keptReading(const EntryList &entries, const QString &marked)

@@ -27,6 +27,20 @@ struct Shown
 // commonest.
 std::optional<Shown> of(const QString &word, const EntryList &entries,
                         const std::optional<QString> &reading = std::nullopt);
+// Whether `word` stands in `sentence` where Chinese counts things: right
+// after a numeral or a demonstrative (一匹马, 3匹马, 几匹, 这本书, 每张纸,
+// 这一行字).
+bool counted(const QString &word, const QString &sentence);
+// Where `word` counts things in `sentence` and the entries of one of its
+// readings have a classifier sense: their glosses as the bubble lists them,
+// the classifier senses first (a sense far down the entry included, as
+// 头's "classifier for pigs or livestock"); none elsewhere.
+std::optional<QStringList> classifierFirst(const QString &word, const EntryList &reading, const QString &sentence);
+// `of`, with the classifier senses of the reading first where the word
+// counts things in its sentence: 匹 in 一匹马 is "classifier for horses",
+// not "matching", on the bubble's line and in what is kept.
+std::optional<Shown> inSentence(const QString &word, const EntryList &entries, const std::optional<QString> &reading,
+                                const QString &sentence);
 // The numbered pinyin of the entries' reading that a kept word stored as
 // `marked` (tone marks, "huán"); none when no entry is read so. What the
 // word was kept for (还 huán "to return", not hái "still") is then what

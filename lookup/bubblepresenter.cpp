@@ -54,7 +54,7 @@ std::pair<QString, QString> spoken(const HoverResult &result)
 std::optional<ShownEntry::Shown> shownEntry(const QString &word, const EntryList &entries,
                                             const TranslationModel &model)
 {
-    return ShownEntry::of(word, entries, WordRowLogic::firstReading(word, entries, &model));
+    return ShownEntry::inSentence(word, entries, WordRowLogic::firstReading(word, entries, &model), model.context);
 }
 
 // The reading (tone marks) of the entry a Chinese word's row shows first:
@@ -119,9 +119,14 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
 
     // The seen-word record holds the model for its 1.2 s, and nothing else.
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
-    svc.clock->after(kSeenDelayMs, [weak, model, speech] {
+    // A bubble closed before its 1.2 s was not read: a word whose bubble
+    // flashed by, while the pointer or a key went on, gets no journal line.
+    svc.clock->after(kSeenDelayMs, [weak, model, speech, id] {
         const auto lookup = weak.lock();
         if (!lookup || lookup->state().currentSpeech != speech)
+            return;
+        const LookupState &now = lookup->state();
+        if (!now.panel && !(id && now.detached.contains(*id)))
             return;
         const auto &kept = lookup->services().kept;
         if (!kept)

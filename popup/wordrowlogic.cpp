@@ -8,6 +8,7 @@
 #include "hanzidata.h"
 #include "loc.h"
 #include "sensematching.h"
+#include "shownentry.h"
 
 #include <QRegularExpression>
 
@@ -192,6 +193,17 @@ Shown shown(const QString &word, const EntryList &entries, bool small, const Tra
     const QString defLang = Loc::definitionLang(QStringLiteral("zh")).value_or(QStringLiteral("en"));
     out.senseLists = senseLists(word, out.readings, small, model, defLang, FrenchSource::shared());
     out.sensesLang = sensesLanguage(usesTranslatedSenses(small, model), defLang);
+    // Where the word counts things in its sentence, a reading's classifier
+    // senses come first (匹 in 一匹马), as on its lines and in what is kept.
+    if (!small && model && !usesTranslatedSenses(small, model))
+        for (qsizetype i = 0; i < out.readings.size() && i < out.senseLists.size(); ++i) {
+            EntryList reading;
+            for (const Entry &e : entries)
+                if (e.pinyin.compare(out.readings.at(i).pinyin, Qt::CaseInsensitive) == 0)
+                    reading << e;
+            if (const std::optional<QStringList> counting = ShownEntry::classifierFirst(word, reading, model->context))
+                out.senseLists[i] = *counting;
+        }
     if (!small) {
         std::optional<QString> chosen;
         if (model)

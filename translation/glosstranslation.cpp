@@ -30,6 +30,16 @@ namespace {
 using Rows = std::function<TranslationRows *()>;
 using MaybeText = std::optional<QString>;
 
+// A classifier's gloss lists what it counts ("classifier for horses, mules
+// etc"): the line names the first, one piece, not a chip per example.
+QString classifierHead(const QString &gloss)
+{
+    if (!gloss.startsWith(QLatin1String("classifier")))
+        return gloss;
+    const qsizetype comma = gloss.indexOf(u',');
+    return comma > 0 ? gloss.left(comma).trimmed() : gloss;
+}
+
 struct Lookup;
 QString formInSentence(const Lookup &in);
 
@@ -228,7 +238,12 @@ private:
         // marked as English, rather than "—".
         if (list.isEmpty() && glosses.isEmpty() && in->sourceIsChinese && in->chineseHint
             && target != QLatin1String("en") && !target.startsWith(QLatin1String("zh"))) {
-            const QStringList english = EnglishFallback::marked(Glosses::splitGlosses(*in->chineseHint).mid(0, 3));
+            // A gloss too long to be cut into pieces ("classifier for rows or
+            // lines") is still the meaning: whole rather than none.
+            QStringList pieces = Glosses::splitGlosses(*in->chineseHint).mid(0, 3);
+            if (pieces.isEmpty())
+                pieces = QStringList{*in->chineseHint};
+            const QStringList english = EnglishFallback::marked(pieces);
             if (!english.isEmpty()) {
                 publish(english);
                 return;
@@ -333,10 +348,11 @@ void translateWithSystem(const QString &word, const QString &lang, const QString
         // The senses of the reading the bubble shows, as keeping the word
         // takes them: another reading's gloss on the line would be kept as
         // the word's translation (长 cháng "long" shown, "chief" kept).
-        if (const std::optional<ShownEntry::Shown> shown = ShownEntry::of(word, dict.lookup(word), reading)) {
+        if (const std::optional<ShownEntry::Shown> shown =
+                ShownEntry::inSentence(word, dict.lookup(word), reading, text)) {
             in->chineseReading = shown->entry.pinyin;
             if (const QString meaning = ShownEntry::meaning(*shown); !meaning.isEmpty())
-                in->chineseHint = Glosses::shortGloss(meaning);
+                in->chineseHint = classifierHead(Glosses::shortGloss(meaning));
         }
     } else {
         in->base = baseForm(word, lang, in->context.isEmpty() ? word : in->context);

@@ -111,6 +111,52 @@ bool isFrenchPlural(const WordInSentence &word, const QString &lw, const NatureS
     return lemma && !lemma->isEmpty() && lemma->toLower() != lw && !endings.contains(lemma->back());
 }
 
+// The word after a sentence's capitalised first word (« Rose est … »,
+// "Will is …"); none for a word elsewhere or written lower case.
+std::optional<WordInSentence> wordAfterCapitalisedFirst(const WordInSentence &word, const WordInSentence &lower)
+{
+    if (!word.isPlaced() || word.at >= word.sentence.size() || !word.sentence.at(word.at).isUpper())
+        return std::nullopt;
+    for (qsizetype i = 0; i < word.at; ++i)
+        if (word.sentence.at(i).isLetterOrNumber())
+            return std::nullopt;
+    return NatureInfo::nextWord(lower);
+}
+
+// Only blanks between a word and the next: « Regarde, il pleut » is an
+// order before its clause, not a subject before its verb.
+bool onlyBlanksBetween(const WordInSentence &word, const WordInSentence &next)
+{
+    return QStringView(word.sentence).sliced(word.end(), next.at - word.end()).trimmed().isEmpty();
+}
+
+// « Rose est une couleur », « Pierre a faim », « Marche après marche »: a
+// sentence's capitalised first word right before a conjugated verb is its
+// subject, and the first of a noun said again across a preposition is that
+// noun; neither is the verb a form of it could be (roser, pierrer). An order
+// stays a verb: « Ferme la porte », « Danse avec moi », « Viens manger ».
+bool frenchSubjectOrRepeatedNoun(const WordInSentence &word, const WordInSentence &lower, const NatureSources &src)
+{
+    const std::optional<WordInSentence> next = wordAfterCapitalisedFirst(word, lower);
+    if (!next)
+        return false;
+    if (ClosedWordClasses::isFrenchPreposition(next->word)) {
+        const std::optional<WordInSentence> again = NatureInfo::nextWord(*next);
+        return again && again->word == lower.word.toLower();
+    }
+    if (!onlyBlanksBetween(word, *next))
+        return false;
+    static const QStringList auxiliary = {"est", "sont", "était", "étaient", "sera", "seront", "fut",
+                                          "a", "ont", "avait", "avaient", "aura", "auront", "eut"};
+    if (auxiliary.contains(next->word))
+        return true;
+    // Another conjugated verb, not an infinitive an order leads to.
+    if (!src.wordClass || src.wordClass(*next, QStringLiteral("fr")) != WordTagger::LexicalClass::Verb)
+        return false;
+    const std::optional<QString> infinitive = src.frenchInfinitive ? src.frenchInfinitive(*next) : std::nullopt;
+    return infinitive && *infinitive != next->word;
+}
+
 Nature french(const WordInSentence &word, const WordInSentence &lower, const std::optional<QString> &note,
               const NatureSources &src, const QString &definition)
 {
@@ -120,6 +166,8 @@ Nature french(const WordInSentence &word, const WordInSentence &lower, const std
         r = {Loc::t(f->key), f->detail};
     } else if (participleAfterEtre(lower, note)) {
         r = {className("adjectif"), std::nullopt};
+    } else if (frenchSubjectOrRepeatedNoun(word, lower, src)) {
+        r = {note && *note != Loc::t(QStringLiteral("verbe")) ? note : className("nom"), std::nullopt};
     } else if (!afterDeterminer(lower) && !nominalWhereItStands(word, lower, src)
                && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))
                    || *note == Loc::t(QStringLiteral("nom masculin"))
@@ -208,11 +256,26 @@ bool isPluralOf(const QString &word, const QString &singular)
     return !word.endsWith(u's') && singular.size() >= 2 && word.size() >= 2 && word.front() == singular.front();
 }
 
+// "Will is my brother.", "May was warm.": a sentence's capitalised first
+// word right before is, was, has or does is their subject, never the modal
+// or the verb it could be; an order or a question never comes before them.
+bool englishSubject(const WordInSentence &word, const WordInSentence &lower)
+{
+    const std::optional<WordInSentence> next = wordAfterCapitalisedFirst(word, lower);
+    static const QStringList thirdPerson = {"is", "was", "has", "does"};
+    return next && thirdPerson.contains(next->word) && onlyBlanksBetween(word, *next);
+}
+
 Nature english(const WordInSentence &word, const WordInSentence &lower, const std::optional<QString> &note,
                const NatureSources &src)
 {
     const QString &lw = lower.word;
-    if (const auto f = NatureInfo::englishFunctionWord(lower, src.wordClass))
+    const auto f = NatureInfo::englishFunctionWord(lower, src.wordClass);
+    // A pronoun or a question word before "is" stays what it is; a modal
+    // there is a name (Will, May).
+    if ((!f || ClosedWordClasses::isEnglishAuxiliary(lw)) && englishSubject(word, lower))
+        return {note && *note != Loc::t(QStringLiteral("verbe")) ? note : className("nom"), std::nullopt};
+    if (f)
         return {Loc::t(f->key), f->detail};
     const std::optional<QString> inf = src.englishInfinitive ? src.englishInfinitive(word) : std::nullopt;
     if (inf && *inf != lw) {

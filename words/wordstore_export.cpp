@@ -129,7 +129,7 @@ QString WordStore::exportCell(const SavedWord &w, const QString &key)
     if (key == QLatin1String("word"))
         return w.word;
     if (key == QLatin1String("lang"))
-        return langName(w.lang);
+        return Loc::t(langName(w.lang)); // read by the user like the heading above it
     if (key == QLatin1String("pinyin"))
         return ShownWord::reading(w);
     if (key == QLatin1String("simp"))

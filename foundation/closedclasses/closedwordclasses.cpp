@@ -146,7 +146,8 @@ bool ClosedWordClasses::isFrenchNegation(QStringView word)
 bool ClosedWordClasses::isFrenchPreposition(QStringView word)
 {
     return in(word, {u"à", u"de", u"d'", u"dans", u"avec", u"sur", u"sous", u"pour", u"par", u"chez", u"vers",
-                     u"sans", u"entre", u"depuis", u"pendant", u"contre", u"en"});
+                     u"sans", u"entre", u"depuis", u"pendant", u"contre", u"en", u"après", u"avant", u"devant",
+                     u"derrière", u"parmi", u"malgré", u"selon"});
 }
 
 bool ClosedWordClasses::isFrenchCoordinatingConjunction(QStringView word)

@@ -174,7 +174,8 @@ private slots:
     // 水, read and kept with the keep hot key, is kept as the water its
     // bubble shows first, not as the surname the dictionary lists first; 长
     // in 我的头发很长。 as "long" (cháng), the reading its sentence puts
-    // first, not the commoner zhǎng; and 王, kept by an earlier version as
+    // first, not the commoner zhǎng, 匹 in 一匹马 as the classifier for
+    // horses, not "matching"; and 王, kept by an earlier version as
     // the surname, is mended once the dictionary is in, its review history
     // kept.
     void aChineseWordIsKeptAsItsBubbleShowsIt_data()
@@ -189,6 +190,11 @@ private slots:
         QTest::addRow("Russian interface, 水") << "ru" << "我每天喝水。" << 4 << "水" << "shuǐ" << "water; ";
         QTest::addRow("French interface, 长 in its sentence") << "fr" << "我的头发很长。" << 5 << "长" << "cháng"
                                                              << "long";
+        // Counted, a classifier is kept with the sense it counts with.
+        QTest::addRow("French interface, 匹 counting horses") << "fr" << "一匹马在跑。" << 1 << "匹" << "pǐ"
+                                                             << "classifier for horses";
+        QTest::addRow("Russian interface, 张 counting paper") << "ru" << "请给我一张纸。" << 4 << "张" << "zhāng"
+                                                             << "classifier for flat objects";
     }
     void aChineseWordIsKeptAsItsBubbleShowsIt()
     {

@@ -109,6 +109,34 @@ private slots:
     }
 
     void noEntries() { QVERIFY(!ShownEntry::of(QStringLiteral("字"), {})); }
+
+    // Where a word stands where Chinese counts things: after a numeral, a
+    // digit or a demonstrative, anywhere the word is written in its sentence.
+    void whereAWordCounts_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("counts");
+        QTest::addRow("after one") << "匹" << "一匹马" << true;
+        QTest::addRow("after two") << "只" << "两只猫" << true;
+        QTest::addRow("after a digit") << "张" << "买了3张票" << true;
+        QTest::addRow("after how many") << "口" << "几口人" << true;
+        QTest::addRow("after this and one") << "行" << "这一行字" << true;
+        QTest::addRow("after each") << "条" << "每条路" << true;
+        QTest::addRow("its second place counts") << "头" << "头很大，一头牛" << true;
+        QTest::addRow("after a character of two halves") << "条" << "𠀀条" << false;
+        QTest::addRow("a sentence's start") << "头" << "头很疼" << false;
+        QTest::addRow("after a noun") << "头" << "我的头很疼" << false;
+        QTest::addRow("not in the sentence") << "匹" << "一头牛" << false;
+        QTest::addRow("an empty word") << "" << "一" << false;
+    }
+    void whereAWordCounts()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(bool, counts);
+        QCOMPARE(ShownEntry::counted(word, sentence), counts);
+    }
 };
 
 QTEST_GUILESS_MAIN(ShownEntryTest)

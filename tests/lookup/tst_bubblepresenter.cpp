@@ -230,15 +230,20 @@ private slots:
     void seenRecordAfterOneSecond_data()
     {
         QTest::addColumn<QString>("next");     // word shown 0.5 s later; empty: none
+        QTest::addColumn<QString>("closed");   // "before": the bubble closed at 0.5 s; "detached": set aside then
         QTest::addColumn<QStringList>("seen"); // journal lines
         QTest::addColumn<int>("count");        // kept word's seen count at the end
-        QTest::addRow("left alone") << "" << QStringList{"viens|fr"} << 2;
-        QTest::addRow("replaced by another word") << "vite" << QStringList{"vite|fr"} << 1;
-        QTest::addRow("replaced by the same word") << "viens" << QStringList{"viens|fr", "viens|fr"} << 3;
+        QTest::addRow("left alone") << "" << "" << QStringList{"viens|fr"} << 2;
+        QTest::addRow("replaced by another word") << "vite" << "" << QStringList{"vite|fr"} << 1;
+        QTest::addRow("replaced by the same word") << "viens" << "" << QStringList{"viens|fr", "viens|fr"} << 3;
+        QTest::addRow("closed before its time") << "" << "before" << QStringList{} << 1;
+        QTest::addRow("set aside, still shown") << "" << "detached" << QStringList{"viens|fr"} << 2;
+        QTest::addRow("another word shown, then closed") << "vite" << "before" << QStringList{} << 1;
     }
     void seenRecordAfterOneSecond()
     {
         QFETCH(QString, next);
+        QFETCH(QString, closed);
         QFETCH(QStringList, seen);
         QFETCH(int, count);
         LookupRig rig;
@@ -248,12 +253,17 @@ private slots:
         rig.clock.advance(500);
         if (!next.isEmpty())
             rig.lookup->bubbles().showResult(word(next), false, {10, 10});
+        if (closed == u"before")
+            rig.lookup->closeAllBubbles();
+        else if (closed == u"detached")
+            rig.lookup->bubbles().detach();
         rig.clock.advance(650);
         QVERIFY(rig.kept->seenLog.isEmpty()); // not before 1.2 s
         rig.clock.advance(1000);
         QCOMPARE(rig.kept->seenLog, seen);
         QCOMPARE(rig.kept->counts.value(QStringLiteral("viens|fr")), count);
-        QVERIFY(first.expired() == !next.isEmpty()); // the record held the replaced model only for its 1.2 s
+        if (closed.isEmpty())
+            QVERIFY(first.expired() == !next.isEmpty()); // the record held the replaced model only for its 1.2 s
     }
 
     void starSequences_data()
@@ -556,6 +566,25 @@ private slots:
         QCOMPARE(rig.kept->removals, 0);
         rig.lookup->closeAllBubbles();
         QVERIFY(!rig.lookup->keepShownWord());
+    }
+
+    // The keep key heard while the next word is still being read keeps the
+    // word whose bubble shows (here kept already: it stays so); the word
+    // read next, shown for a moment and gone, is neither kept nor logged.
+    void keepDuringTheNextReadKeepsTheShownWord()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        QVERIFY(rig.lookup->keepShownWord());
+        rig.clock.advance(1300);
+        QVERIFY(rig.lookup->keepShownWord()); // the next read is on its way
+        rig.lookup->bubbles().showResult(word(QStringLiteral("fleur")), false, {40, 10});
+        rig.clock.advance(500);
+        rig.lookup->closeAllBubbles();
+        rig.clock.advance(1000);
+        QCOMPARE(rig.kept->counts.keys(), QStringList{QStringLiteral("viens|fr")});
+        QCOMPARE(rig.kept->removals, 0);
+        QCOMPARE(rig.kept->seenLog, QStringList{QStringLiteral("viens|fr")});
     }
 
     // On a sentence bubble the menu's star keeps the highlighted text, as

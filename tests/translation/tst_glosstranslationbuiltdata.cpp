@@ -90,6 +90,22 @@ private slots:
             QVERIFY2(!rare(chip), qPrintable(word + QStringLiteral(": ") + chip));
     }
 
+    // Nouns the dictionary glosses only under a fuller word of the same
+    // sense (电话 "telephone", 数学 "mathematics"): their everyday word
+    // first, never a verb's (phone: 致电 "to call").
+    void nounsOfAFullerWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("first");
+        const QList<std::pair<const char *, const char *>> table{
+            {"phone", "电话"}, {"math", "数学"}, {"lab", "实验室"}, {"rhino", "犀牛"}, {"champ", "冠军"},
+            {"passerby", "路人"},
+        };
+        for (const auto &[word, first] : table)
+            QTest::newRow(word) << QString::fromUtf8(word) << QString::fromUtf8(first);
+    }
+    void nounsOfAFullerWord() { everydayWordFirst(); }
+
     // A reader of traditional characters gets the same words in them.
     void traditionalRow()
     {

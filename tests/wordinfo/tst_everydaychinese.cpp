@@ -57,6 +57,35 @@ Rest restOn(const QString &sentence, const QString &word)
     return r;
 }
 
+// The model of a rest's bubble as the presenter has it when it asks for
+// the translation lines.
+std::shared_ptr<TranslationModel> presentedModel(const BubbleShown &shown)
+{
+    const auto model = TranslationModel::create();
+    model->context = shown.result->context;
+    model->headword = shown.result->text;
+    model->natureReading = shown.reading;
+    return model;
+}
+
+// The French ("Ici") and English lines of `model` for the reading `asked`,
+// with neither a translation server nor an AI, once settled.
+QList<TranslationModel::Item> settledLines(const std::shared_ptr<TranslationModel> &model, const QString &word,
+                                           const QString &sentence, const std::optional<QString> &asked)
+{
+    GlossLineTranslator().translate(model, word, QStringLiteral("zh-Hans"), sentence,
+                                    QStringList{QStringLiteral("fr"), QStringLiteral("en")}, asked);
+    const auto settled = [&model] {
+        for (const TranslationModel::Item &item : model->items())
+            if (item.text == QStringLiteral("…"))
+                return false;
+        return model->items().size() == 2;
+    };
+    if (!QTest::qWaitFor(settled, 20000))
+        return {};
+    return model->items();
+}
+
 // The columns of a table of words, the class shown, its detail and the
 // reading shown first.
 void classColumns()
@@ -768,26 +797,15 @@ private slots:
         QFETCH(QString, sentence);
         const auto [shown, first, seen] = restOn(sentence, word);
         const EntryList &entries = shown.result->entries;
-        // The model as the presenter has it when it asks for the lines.
-        const auto model = TranslationModel::create();
-        model->context = shown.result->context;
-        model->headword = word;
-        model->natureReading = shown.reading;
+        const auto model = presentedModel(shown);
         const std::optional<QString> asked = WordRowLogic::firstReading(word, entries, model.get());
         QVERIFY2(asked == std::optional(first), qPrintable(seen));
         const std::optional<ShownEntry::Shown> senses = ShownEntry::of(word, entries, asked);
         QVERIFY(senses);
-        GlossLineTranslator().translate(model, word, QStringLiteral("zh-Hans"), sentence,
-                                        QStringList{QStringLiteral("fr"), QStringLiteral("en")}, asked);
-        const auto settled = [&model] {
-            for (const TranslationModel::Item &item : model->items())
-                if (item.text == QStringLiteral("…"))
-                    return false;
-            return model->items().size() == 2;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        const QList<TranslationModel::Item> lines = settledLines(model, word, sentence, asked);
+        QCOMPARE(lines.size(), 2);
         const QString glosses = senses->glosses.join(QStringLiteral(" ; "));
-        for (const TranslationModel::Item &item : model->items()) {
+        for (const TranslationModel::Item &item : lines) {
             TranslationModel::Item plain = item;
             plain.candidates = {};
             for (const QString &c : item.candidates)
@@ -797,6 +815,70 @@ private slots:
                      qPrintable(item.id + QStringLiteral(": ") + item.text + QStringLiteral(" ∉ ") + *asked
                                 + QStringLiteral(" ") + glosses));
         }
+    }
+
+    // Counted after a numeral or a demonstrative, a word's classifier sense
+    // comes first wherever the bubble gives its meaning: the first chip of
+    // the French ("Ici") and English lines, the row's first sense and the
+    // definition keeping the word stores; elsewhere the same character
+    // keeps its own first sense.
+    void classifierSenseWhereTheWordCounts_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("first"); // the line's first chip
+        const auto add = [](const char *word, const char *sentence, const char *first) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(first);
+        };
+        add("匹", "一匹马在跑。", "classifier for horses");
+        add("头", "农场里有一头牛。", "classifier for pigs or livestock");
+        add("张", "请给我一张纸。", "classifier for flat objects");
+        add("条", "这条路很长。", "classifier for long thin things");
+        add("口", "我家有三口人。", "classifier for things with mouths");
+        add("本", "我买了两本书。", "classifier for books");
+        add("座", "那座山很高。", "classifier for large immovable objects such as buildings");
+        add("封", "我写了一封信。", "classifier for sealed objects");
+        add("棵", "院子里有五棵树。", "classifier for trees");
+        add("行", "这里有一行字。", "classifier for rows or lines");
+        add("行", "请写三行。", "classifier for rows or lines");
+        add("张", "我买了2张票。", "classifier for flat objects");
+        add("张", "每张桌子都很新。", "classifier for flat objects");
+        add("口", "你家有几口人？", "classifier for things with mouths");
+        // Not counting: the character's own first sense.
+        add("头", "我的头很疼。", "head");
+        add("把", "请把门关上。", "to hold");
+        add("口", "他的口很大。", "mouth");
+        add("本", "这是日本的。", "");
+    }
+    void classifierSenseWhereTheWordCounts()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, first);
+        const auto [shown, reading, seen] = restOn(sentence, word);
+        if (first.isEmpty()) { // the rest reads a longer word
+            QVERIFY2(shown.headword() != word, qPrintable(seen));
+            return;
+        }
+        QVERIFY2(shown.lang() == u"zh" && shown.headword() == word, qPrintable(seen));
+        const EntryList &entries = shown.result->entries;
+        const auto model = presentedModel(shown);
+        const std::optional<QString> asked = WordRowLogic::firstReading(word, entries, model.get());
+        // What keeping the word stores, as the presenter takes it.
+        const std::optional<ShownEntry::Shown> kept = ShownEntry::inSentence(word, entries, asked, model->context);
+        QVERIFY(kept);
+        QVERIFY2(ShownEntry::keptDefinition(*kept).startsWith(first), qPrintable(kept->glosses.join(u'|')));
+        // The row's first sense of the reading it shows first.
+        const WordRowLogic::Shown row = WordRowLogic::shown(word, entries, false, model.get());
+        QVERIFY(!row.order.isEmpty());
+        QVERIFY2(row.senseLists.at(row.order.first()).value(0).startsWith(first),
+                 qPrintable(row.senseLists.at(row.order.first()).join(u'|')));
+        const QList<TranslationModel::Item> lines = settledLines(model, word, sentence, asked);
+        QCOMPARE(lines.size(), 2);
+        for (const TranslationModel::Item &item : lines)
+            QVERIFY2(EnglishFallback::unmarked(item.candidates.value(0)) == first,
+                     qPrintable(item.id + QStringLiteral(": ") + item.text + QStringLiteral(" · ") + seen));
     }
 };
 

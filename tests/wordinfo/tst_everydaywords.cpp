@@ -396,9 +396,29 @@ private slots:
         QTest::addRow("Watch") << "en" << "Watch the road." << "Watch" << "watch" << "verbe" << "verb";
         QTest::addRow("Check") << "en" << "Check your spelling." << "Check" << "check" << "verbe" << "verb";
         QTest::addRow("Rain") << "en" << "Rain fell all night." << "Rain" << "rain" << "nom" << "noun";
-        QTest::addRow("Rose") << "fr" << "Rose est une couleur." << "Rose" << "rose" << "" << "";
-        QTest::addRow("Pierre") << "fr" << "Pierre après pierre, il bâtit un mur." << "Pierre" << "pierre" << ""
+        QTest::addRow("Rose") << "fr" << "Rose est une couleur." << "Rose" << "rose" << "nom" << "";
+        QTest::addRow("Pierre") << "fr" << "Pierre après pierre, il bâtit un mur." << "Pierre" << "pierre" << "nom"
                                 << "";
+        // Before a verb, the subject; the first of a noun repeated across a
+        // preposition, a noun: never the verb a form of it could also be.
+        QTest::addRow("Marine, before est") << "fr" << "Marine est ma sœur." << "Marine" << "" << "nom" << "";
+        QTest::addRow("Pierre, before a") << "fr" << "Pierre a faim." << "Pierre" << "" << "nom" << "";
+        QTest::addRow("Rose, before a verb") << "fr" << "Rose dort encore." << "Rose" << "" << "nom" << "";
+        QTest::addRow("Marche après marche")
+            << "fr" << "Marche après marche, il monta l'escalier." << "Marche" << "marche" << "nom" << "";
+        QTest::addRow("Goutte à goutte")
+            << "fr" << "Goutte à goutte, le vase se remplit." << "Goutte" << "goutte" << "nom" << "";
+        QTest::addRow("Porte après porte")
+            << "fr" << "Porte après porte, il frappait." << "Porte" << "porte" << "nom" << "";
+        // An order stays a verb.
+        QTest::addRow("Viens, an order") << "fr" << "Viens manger avec nous." << "Viens" << "" << "verbe" << "";
+        QTest::addRow("Marche, an order") << "fr" << "Marche plus vite." << "Marche" << "marche" << "verbe" << "";
+        QTest::addRow("Danse, an order") << "fr" << "Danse avec moi." << "Danse" << "danse" << "verbe" << "";
+        QTest::addRow("Bill, before a verb") << "en" << "Bill paid for dinner." << "Bill" << "" << "nom" << "";
+        QTest::addRow("Will, before is") << "en" << "Will is my brother." << "Will" << "" << "nom" << "";
+        QTest::addRow("May, before was") << "en" << "May was warm this year." << "May" << "" << "nom" << "";
+        QTest::addRow("Will, a question") << "en" << "Will you come tomorrow?" << "Will" << "will" << "verbe" << "";
+        QTest::addRow("Watch, an order") << "en" << "Watch your step." << "Watch" << "watch" << "verbe" << "verb";
         QTest::addRow("Maison") << "fr" << "Maison à vendre." << "Maison" << "maison" << "nom" << "";
         QTest::addRow("a name inside the sentence")
             << "en" << "I met Mark yesterday." << "Mark" << "Mark" << "" << "";

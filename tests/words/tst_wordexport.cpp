@@ -344,6 +344,33 @@ private slots:
         QCOMPARE(WordStore::exportCell(w, QStringLiteral("pinyin")), cell);
     }
 
+    // The language cells, like the headings and the file names, are in the
+    // interface language, in the spreadsheet and in Anki's text alike.
+    void languageCellInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("cell");
+        QTest::addRow("English word, French") << "fr" << "en" << "anglais";
+        QTest::addRow("English word, English") << "en" << "en" << "English";
+        QTest::addRow("Chinese word, Russian") << "ru" << "zh" << "китайский";
+        QTest::addRow("French word, Chinese") << "zh" << "fr" << "法语";
+        QTest::addRow("Russian word, traditional Chinese") << "zh-Hant" << "ru" << "俄文";
+        QTest::addRow("unknown code, English") << "en" << "xx" << "xx";
+    }
+    void languageCellInTheInterfaceLanguage()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, lang);
+        QFETCH(QString, cell);
+        WordsSetup s;
+        Platform::get().defaults->setObject(QStringLiteral("uiLang"), ui);
+        const QList<SavedWord> words{SavedWord::make(QStringLiteral("w"), lang, QString(), QString())};
+        QCOMPARE(WordStore::exportText(words, {"word", "lang"}, true), QStringLiteral("w\t") + cell + u'\n');
+        QCOMPARE(WordStore::exportText(words, {"word", "lang"}, false).section(u'\n', 1, 1),
+                 QStringLiteral("\"w\";\"") + cell + u'"');
+    }
+
     void cells_data()
     {
         QTest::addColumn<QString>("key");
