@@ -262,23 +262,55 @@ QString inUsersUnits(const UnitDef &row, const Units::Number &n)
     return low + QStringLiteral(" – ") + Units::symbol(row.dim, row.metric, *n.high * row.si);
 }
 
-// An English cardinal in words that ends `text` ("two", "twenty-five"), or 0.
-int englishNumberEnding(const QString &text)
+// The value of one English number word ("seven", "twenty-five",
+// "hundred"), or 0.
+int englishNumberWord(const QString &word)
 {
-    qsizetype start = text.size();
-    while (start > 0 && (text.at(start - 1).isLetter() || text.at(start - 1) == u'-'))
-        --start;
-    const QString word = text.mid(start).toLower();
-    if (word.isEmpty() || word.front() == u'-')
-        return 0;
-    int total = 0;
+    if (!word.contains(u'-'))
+        return ClosedWordClasses::englishCardinalValue(word);
+    int value = 0;
     for (const QString &piece : word.split(u'-')) {
         const int v = ClosedWordClasses::englishCardinalValue(piece);
-        if (v == 0)
+        if (v == 0 || v >= 100)
             return 0;
-        total += v;
+        value += v;
     }
-    return total;
+    return value;
+}
+
+// The English cardinal in words that ends `text` ("two", "twenty-five",
+// "three hundred and fifty", "a thousand"), or 0.
+int englishNumberEnding(const QString &text)
+{
+    // The number words that end the text, "and" between them.
+    QStringList words;
+    qsizetype end = text.size();
+    while (true) {
+        while (end > 0 && text.at(end - 1).isSpace())
+            --end;
+        qsizetype start = end;
+        while (start > 0 && (text.at(start - 1).isLetter() || text.at(start - 1) == u'-'))
+            --start;
+        const QString word = text.mid(start, end - start).toLower();
+        if (word.isEmpty() || !(englishNumberWord(word) > 0 || (word == u"and" && !words.isEmpty())))
+            break;
+        words.prepend(word);
+        end = start;
+    }
+    while (!words.isEmpty() && words.front() == u"and")
+        words.removeFirst();
+    int total = 0, current = 0;
+    for (const QString &word : std::as_const(words)) {
+        if (word == u"hundred") {
+            current = std::max(current, 1) * 100;
+        } else if (word == u"thousand") {
+            total += std::max(current, 1) * 1000;
+            current = 0;
+        } else if (word != u"and") {
+            current += englishNumberWord(word);
+        }
+    }
+    return total + current;
 }
 
 // A number as a range writes its ends: figures with separators and a
@@ -371,18 +403,21 @@ double partAfter(const QString &text, qsizetype end, int parts)
         if (tenths < 0)
             return 0;
         ++i;
-        if (i < text.size() && (text.at(i) == u'毛' || text.at(i) == u'角'))
-            ++i;
         double value = tenths / 10.0;
-        if (i < text.size() && chineseDigit(text.at(i)) >= 0) {
-            value += chineseDigit(text.at(i)) / 100.0;
+        // Hundredths follow a written 毛 (三块五毛五); 三块五一斤 is 3.5 a jin.
+        if (i < text.size() && (text.at(i) == u'毛' || text.at(i) == u'角')) {
             ++i;
-            if (i < text.size() && text.at(i) == u'分')
+            if (i < text.size() && chineseDigit(text.at(i)) >= 0) {
+                value += chineseDigit(text.at(i)) / 100.0;
                 ++i;
+                if (i < text.size() && text.at(i) == u'分')
+                    ++i;
+            }
         }
-        // 两块三明治 is two pieces of a sandwich: the part ends the amount.
+        // 两块三明治 is two pieces of a sandwich: the part ends the amount,
+        // or the next count begins.
         static const QString after = QStringLiteral("毛角钱錢分");
-        if (i < text.size() && text.at(i).isLetter() && !after.contains(text.at(i)))
+        if (i < text.size() && text.at(i).isLetter() && !after.contains(text.at(i)) && chineseDigit(text.at(i)) < 0)
             return 0;
         return value;
     }

@@ -94,6 +94,13 @@ private slots:
         add("两块五", "EUR", 0, "一瓶水两块五。", "块", "💱 2,5 CNY ≈ 0,31 €");
         add("十八元五角", "EUR", 0, "这本书十八元五角。", "元", "💱 18,5 CNY ≈ 2,31 €");
         add("3 kg 400", "EUR", 2, "Le colis pèse 3 kg 400.", "kg", "📏 3,4 kg ≈ 7,5 lb");
+        add("三块五一斤", "EUR", 0, "苹果三块五一斤。", "块", "💱 3,5 CNY ≈ 0,44 €");
+        // Numbers in words.
+        add("three hundred dollars", "EUR", 0, "The bike cost three hundred dollars.", "dollars",
+            "💱 300 USD ≈ 240 €");
+        add("two thousand five hundred dollars", "EUR", 0, "The car cost two thousand five hundred dollars.",
+            "dollars", "💱 2 500 USD ≈ 2 000 €");
+        add("twenty-five dollars", "EUR", 0, "Dinner was twenty-five dollars.", "dollars", "💱 25 USD ≈ 20 €");
         // What follows is another count, not the smaller part.
         add("5 dollars 20 people", "EUR", 0, "It costs 5 dollars 20 people said.", "dollars", "💱 5 USD ≈ 4 €");
         add("两块三明治", "EUR", 0, "我买了两块三明治。", "块", "💱 2 CNY ≈ 0,25 €");
