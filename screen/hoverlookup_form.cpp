@@ -351,8 +351,8 @@ std::optional<HoverResult> HoverLookup::wordListResult(const QString &word, cons
         snapshot.conj ? conjugationOf(*services, lang, WordInSentence::placed(shown, text, index)) : std::nullopt;
     const QString sentence = sentenceRange(text, index);
     QStringList lines = senseLines(entry->senses);
-    // « Il pèse 3 livres »: where the sentence speaks of weight or money the
-    // word is la livre, and its pound leads the book.
+    // « Il pèse 3 livres »: a livre counted in a sentence that speaks of
+    // weight or money is la livre, and its pound leads the book.
     const qsizetype sentenceStart = text.lastIndexOf(sentence, index);
     if (lang == u"fr"
         && AmountTopic::namesPound(WordInSentence::placed(word, sentence, sentenceStart >= 0 ? index - sentenceStart : -1)))
