@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include "amounttopic.h"
 #include "cedict.h"
 #include "clock.h"
 #include "extrasservices.h"
@@ -37,23 +38,6 @@ const QStringList &yuanWordsLooked()
     static const QStringList l{QStringLiteral("元"), QStringLiteral("块"), QStringLiteral("塊"), QStringLiteral("圆"),
                                QStringLiteral("圓")};
     return l;
-}
-
-QStringList letterRuns(const QString &lower)
-{
-    QStringList runs;
-    QString current;
-    for (const QChar c : lower) {
-        if (c.isLetter()) {
-            current += c;
-        } else if (!current.isEmpty()) {
-            runs << current;
-            current.clear();
-        }
-    }
-    if (!current.isEmpty())
-        runs << current;
-    return runs;
 }
 
 QString trimmedWord(const QString &word)
@@ -124,42 +108,58 @@ std::optional<double> rateOf(const QString &code, const QHash<QString, double> &
     return *it;
 }
 
-// Converted text, or none; a missing or zero rate asks for fresh rates.
-std::optional<QString> convertOrRefresh(const QString &code, double amount)
+// Converted text, or none; a missing or zero rate asks for fresh rates. A
+// range converts each end.
+std::optional<QString> convertOrRefresh(const QString &code, const Units::Number &amount)
 {
     if (code == Money::homeCurrency())
         return std::nullopt;
-    const std::optional<QString> out = Money::convert(code, amount);
-    return out;
+    const std::optional<QString> low = Money::convert(code, amount.value);
+    if (!low || !amount.high)
+        return low;
+    const std::optional<QString> high = Money::convert(code, *amount.high);
+    if (!high)
+        return std::nullopt;
+    return *low + QStringLiteral(" – ") + *high;
 }
 
-QString line(double amount, const QString &code, const QString &converted)
+QString line(const Units::Number &amount, const QString &code, const QString &converted)
 {
-    return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" ≈ ") + converted;
+    return QStringLiteral("💱 ") + Units::formatAmount(amount) + u' ' + code + QStringLiteral(" ≈ ") + converted;
 }
 
 // Said rather than nothing when the stored rates lack one of the two
 // currencies: "💱 300 TWD · Pas de taux pour TWD"; or when no rates can come
 // at all, since the user switched them off.
-QString noRateLine(double amount, const QString &code, const QString &missing)
+QString noRateLine(const Units::Number &amount, const QString &code, const QString &missing)
 {
-    return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" · ")
+    return QStringLiteral("💱 ") + Units::formatAmount(amount) + u' ' + code + QStringLiteral(" · ")
         + Loc::tf(QStringLiteral("Pas de taux pour %@"), {missing});
 }
-QString ratesOffLine(double amount, const QString &code)
+QString ratesOffLine(const Units::Number &amount, const QString &code)
 {
-    return QStringLiteral("💱 ") + Units::formatNumber(amount) + u' ' + code + QStringLiteral(" · ")
+    return QStringLiteral("💱 ") + Units::formatAmount(amount) + u' ' + code + QStringLiteral(" · ")
         + Loc::t(QStringLiteral("Taux de change désactivés dans « Services en ligne »"));
 }
 // What is said of an amount that cannot be converted; none while rates may
 // still come.
-std::optional<QString> unconvertedLine(double amount, const QString &code)
+std::optional<QString> unconvertedLine(const Units::Number &amount, const QString &code)
 {
     if (const std::optional<QString> missing = Money::missingRate(code))
         return noRateLine(amount, code, *missing);
     if (code != Money::homeCurrency() && Money::ratesOff())
         return ratesOffLine(amount, code);
     return std::nullopt;
+}
+
+// Of how many smaller units one of `code` is made, as a text writes them
+// after it in one amount: cents («2 euros 50»), the yuan's 毛 (一块二); the
+// yen and the won have none said.
+int partsOf(const QString &code, bool yuanWord)
+{
+    if (yuanWord)
+        return 10;
+    return code == u"JPY" || code == u"KRW" ? 0 : 100;
 }
 
 struct Lines
@@ -174,7 +174,7 @@ struct Lines
         list << l;
     }
     // The amount in the home currency, or that a rate is missing.
-    void addAmount(double amount, const QString &code)
+    void addAmount(const Units::Number &amount, const QString &code)
     {
         if (const std::optional<QString> converted = convertOrRefresh(code, amount))
             add(line(amount, code, *converted));
@@ -459,52 +459,6 @@ QString Money::format(const QString &code, double amount)
     return QString::asprintf("%.2f %s", amount, qPrintable(code));
 }
 
-const QSet<QString> &Money::poundWords()
-{
-    static const QSet<QString> s{QStringLiteral("livre"), QStringLiteral("livres"), QStringLiteral("pound"),
-                                 QStringLiteral("pounds")};
-    return s;
-}
-
-bool Money::isMoneyContext(const QString &text)
-{
-    static const QSet<QString> words = [] {
-        QSet<QString> s;
-        for (const QString &w : QStringLiteral(
-                 "prix coût coûte coûtent coûtait payé payer paie paye salaire loyer dette amende argent gagne gagné "
-                 "dépensé rente banque euros dollars price cost costs paid pay pays salary rent money debt fine earn "
-                 "earned spent worth bank fee fees cash tax")
-                 .split(u' '))
-            s.insert(w);
-        return s;
-    }();
-    const QString lower = text.toLower();
-    for (const QString &sign : {QStringLiteral("£"), QStringLiteral("sterling"), QStringLiteral("英镑"),
-                                QStringLiteral("英鎊")})
-        if (lower.contains(sign))
-            return true;
-    for (const QString &run : letterRuns(lower))
-        if (words.contains(run))
-            return true;
-    return false;
-}
-
-bool Money::isWeightContext(const QString &text)
-{
-    static const QSet<QString> words = [] {
-        QSet<QString> s;
-        for (const QString &w : QStringLiteral("pèse pèsent pesait poids kg kilo kilos lourd lourde gramme grammes weigh "
-                                               "weighs weighed weight heavy lbs lb oz ounces")
-                                    .split(u' '))
-            s.insert(w);
-        return s;
-    }();
-    for (const QString &run : letterRuns(text.toLower()))
-        if (words.contains(run))
-            return true;
-    return false;
-}
-
 QString Money::yuanCurrency(const QString &text)
 {
     const CEDict &dict = CEDict::shared();
@@ -521,6 +475,7 @@ QStringList Money::conversions(const QString &word, const QString &, const QStri
         return {};
     QString code;
     bool hedged = false;
+    bool yuanWord = false;
     for (const Cur &c : currencies())
         if (c.words.contains(w)) {
             code = c.code;
@@ -529,27 +484,28 @@ QStringList Money::conversions(const QString &word, const QString &, const QStri
     if (code.isEmpty()) {
         if (yuanWordsLooked().contains(w)) {
             code = yuanCurrency(sentence);
-        } else if (poundWords().contains(w) && !isWeightContext(sentence)) {
+            yuanWord = true;
+        } else if (AmountTopic::isPoundWord(w) && AmountTopic::of(sentence) != AmountTopic::Topic::Weight) {
             code = QStringLiteral("GBP");
-            hedged = !isMoneyContext(sentence);
+            hedged = AmountTopic::of(sentence) != AmountTopic::Topic::Money;
         } else {
             return {};
         }
     }
-    const std::optional<Units::Number> amount = Units::numberBefore(word, sentence);
+    const std::optional<Units::Number> amount = Units::numberBefore(word, sentence, partsOf(code, yuanWord));
     if (!amount)
         return {};
-    const std::optional<QString> converted = convert(code, amount->value);
+    const std::optional<QString> converted = convertOrRefresh(code, *amount);
     if (!converted) {
-        if (const std::optional<QString> unconverted = unconvertedLine(amount->value, code))
+        if (const std::optional<QString> unconverted = unconvertedLine(*amount, code))
             return {*unconverted};
         return {};
     }
     Usage::bump(QStringLiteral("monnaies"));
     if (hedged)
         return {QStringLiteral("💱 ") + Loc::t(QStringLiteral("Si c'est de l'argent (£)")) + QStringLiteral(" : ")
-                + Units::formatNumber(amount->value) + QStringLiteral(" GBP ≈ ") + *converted};
-    return {line(amount->value, code, *converted)};
+                + Units::formatAmount(*amount) + QStringLiteral(" GBP ≈ ") + *converted};
+    return {line(*amount, code, *converted)};
 }
 
 QStringList Money::detect(const QString &text)
@@ -565,20 +521,29 @@ QStringList Money::detect(const QString &text)
         return l;
     }();
     {
-        static const QRegularExpression pattern = [] {
+        // The signs as one group, longest first.
+        static const QString signGroup = [] {
             QStringList escaped;
             for (const auto &p : signs)
                 escaped << QRegularExpression::escape(p.first);
-            // Any space between the sign and the amount («€ 39» with a
-            // no-break space): Unicode's, not only ASCII's.
-            return QRegularExpression(QStringLiteral("(") + escaped.join(u'|')
-                                          + QStringLiteral(")[\\s\\x{00A0}\\x{202F}\\x{2009}]?"
-                                                           "(\\d[\\d\\s\\x{00A0}\\x{202F}.,]*\\d|\\d)"),
-                                      QRegularExpression::UseUnicodePropertiesOption);
+            return QStringLiteral("(") + escaped.join(u'|') + u')';
         }();
+        // Any space between the sign and the amount («€ 39» with a
+        // no-break space): Unicode's, not only ASCII's.
+        static const QString amountAfterSign =
+            QStringLiteral("[\\s\\x{00A0}\\x{202F}\\x{2009}]?(\\d[\\d\\s\\x{00A0}\\x{202F}.,]*\\d|\\d)");
+        static const QRegularExpression pattern(signGroup + amountAfterSign,
+                                                QRegularExpression::UseUnicodePropertiesOption);
+        // The upper end of a range after a sign's amount, with the sign again or not.
+        static const QRegularExpression rangeEnd(QStringLiteral("\\G\\s*(?:-|–|—|~|〜|～|to|à)\\s*") + signGroup
+                                                     + u'?' + amountAfterSign,
+                                                 QRegularExpression::UseUnicodePropertiesOption);
         const bool kana = holdsKana(text);
+        qsizetype rangeUntil = 0; // "$45" in "$30 to $45" is that range's end, no amount of its own
         for (auto it = pattern.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
+            if (m.capturedStart() < rangeUntil)
+                continue;
             const QString sign = m.captured(1);
             QString code;
             for (const auto &p : std::as_const(signs))
@@ -586,16 +551,32 @@ QStringList Money::detect(const QString &text)
                     code = p.second;
                     break;
                 }
-            std::optional<double> amount = Units::parseNumber(m.captured(2));
-            if (!amount)
+            const std::optional<double> low = Units::parseNumber(m.captured(2));
+            if (!low)
                 continue;
+            Units::Number amount{*low, false, std::nullopt};
+            // "€8–12", "$15 to $20": a range converts both ends.
+            qsizetype end = m.capturedEnd(2);
+            const QRegularExpressionMatch upper = rangeEnd.match(text, end, QRegularExpression::NormalMatch,
+                                                                 QRegularExpression::AnchorAtOffsetMatchOption);
+            if (upper.hasMatch() && (upper.captured(1).isEmpty() || upper.captured(1) == sign)) {
+                const std::optional<double> high = Units::parseNumber(upper.captured(2));
+                if (high && *high > *low) {
+                    amount.high = high;
+                    end = upper.capturedEnd(2);
+                    rangeUntil = end;
+                }
+            }
             // "$3.5 million", "¥5亿".
-            if (const std::optional<double> scale = Units::scaleAfter(text, m.capturedEnd(2)))
-                amount = *amount * *scale;
+            if (const std::optional<double> scale = Units::scaleAfter(text, end)) {
+                amount.value *= *scale;
+                if (amount.high)
+                    *amount.high *= *scale;
+            }
             if ((sign == u"¥" || sign == u"￥") && kana)
                 code = QStringLiteral("JPY");
-            if (*amount > 0)
-                lines.addAmount(*amount, code);
+            if (amount.value > 0)
+                lines.addAmount(amount, code);
         }
     }
     // Words. An occurrence inside a longer name already found is skipped:
@@ -638,30 +619,35 @@ QStringList Money::detect(const QString &text)
             if (wordLike && Units::touchesLetters(lower, at, end))
                 continue;
             // «3,5 millions d'euros»: a scale word between number and name.
-            const std::optional<double> amount = numberMayEndBefore(lower, at)
-                                                     ? Units::parseAmount(lower.left(at))
-                                                     : scaledAmountBefore(lower, at);
+            const bool yuanWord = yuanWordsLooked().contains(name);
+            std::optional<Units::Number> amount;
+            if (numberMayEndBefore(lower, at))
+                amount = Units::amountAround(lower, at, end, partsOf(code, yuanWord));
+            else if (const std::optional<double> scaled = scaledAmountBefore(lower, at))
+                amount = Units::Number{*scaled, false, std::nullopt};
             if (!amount)
                 continue;
             claimed.append({at, end});
-            if (*amount > 0 && code != home)
+            if (amount->value > 0 && code != home)
                 lines.addAmount(*amount, code);
             if (lines.list.size() >= 4)
                 return lines.list.mid(0, 4);
         }
     }
     // Pounds of money.
-    if (isMoneyContext(text) && !isWeightContext(text) && home != u"GBP") {
-        static const QRegularExpression pound(
-            QStringLiteral("(\\d[\\d\\s\\x{00A0}\\x{202F}.,]*\\d|\\d)\\s?(livres?|pounds?)\\b"),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (AmountTopic::of(text) == AmountTopic::Topic::Money && home != u"GBP") {
+        static const QRegularExpression pound(QStringLiteral("(?<![\\p{Latin}])(livres?|pounds?|ポンド)(?![\\p{Latin}])"),
+                                              QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::UseUnicodePropertiesOption);
+        const QString gbp = QStringLiteral("GBP");
         for (auto it = pound.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const std::optional<double> amount = Units::parseNumber(m.captured(1));
-            if (!amount || !(*amount > 0))
+            const std::optional<Units::Number> amount =
+                Units::amountAround(text, m.capturedStart(1), m.capturedEnd(1), partsOf(gbp, false));
+            if (!amount || !(amount->value > 0))
                 continue;
-            if (const std::optional<QString> converted = convert(QStringLiteral("GBP"), *amount))
-                lines.add(QStringLiteral("💱 ") + Units::formatNumber(*amount) + QStringLiteral(" GBP ≈ ") + *converted);
+            if (const std::optional<QString> converted = convertOrRefresh(gbp, *amount))
+                lines.add(line(*amount, gbp, *converted));
         }
     }
     if (!lines.list.isEmpty())

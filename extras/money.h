@@ -58,9 +58,6 @@ std::optional<QString> missingRate(const QString &code);
 // switched off or unset; an amount then says so instead of nothing.
 bool ratesOff();
 
-const QSet<QString> &poundWords();
-bool isMoneyContext(const QString &text);
-bool isWeightContext(const QString &text);
 // The currency of bare yuan words: "TWD" for a traditional text or interface, else "CNY".
 QString yuanCurrency(const QString &text);
 

@@ -1,5 +1,7 @@
 #include "units.h"
 
+#include "amounttopic.h"
+#include "closedwordclasses.h"
 #include "loc.h"
 #include "localenumbers.h"
 #include "money.h"
@@ -238,20 +240,227 @@ const QList<Familiar> &familiarSizes(UnitDim dim)
 
 bool isPoundMoney(const QString &name, const QString &text)
 {
-    return Money::poundWords().contains(name) && Money::isMoneyContext(text) && !Money::isWeightContext(text);
+    return AmountTopic::isPoundWord(name) && AmountTopic::of(text) == AmountTopic::Topic::Money;
 }
 
-QString fahrenheitLine(double v)
+QString fahrenheitLine(const Units::Number &n)
 {
-    return QStringLiteral("📏 ") + Units::formatNumber(v) + QStringLiteral(" °F = ")
-        + Units::formatNumber((v - 32) * 5 / 9) + QStringLiteral(" °C");
+    const auto celsius = [](double f) { return (f - 32) * 5 / 9; };
+    Units::Number c{celsius(n.value), false, std::nullopt};
+    if (n.high)
+        c.high = celsius(*n.high);
+    return QStringLiteral("📏 ") + Units::formatAmount(n) + QStringLiteral(" °F = ") + Units::formatAmount(c)
+        + QStringLiteral(" °C");
 }
 
-// «两斤半», «三公里半»: a half said after the unit adds to the whole
-// amount before it (2.5 斤); a unit's name that ends at `end` of `text`.
-double halfAfter(const QString &text, qsizetype end)
+// The quantity of `n` units of `row` in the user's units, each end of a range.
+QString inUsersUnits(const UnitDef &row, const Units::Number &n)
 {
-    return end < text.size() && text.at(end) == u'半' ? 0.5 : 0.0;
+    const QString low = Units::symbol(row.dim, row.metric, n.value * row.si);
+    if (!n.high || low.isEmpty())
+        return low;
+    return low + QStringLiteral(" – ") + Units::symbol(row.dim, row.metric, *n.high * row.si);
+}
+
+// The value of one English number word ("seven", "twenty-five",
+// "hundred"), or 0.
+int englishNumberWord(const QString &word)
+{
+    if (!word.contains(u'-'))
+        return ClosedWordClasses::englishCardinalValue(word);
+    int value = 0;
+    for (const QString &piece : word.split(u'-')) {
+        const int v = ClosedWordClasses::englishCardinalValue(piece);
+        if (v == 0 || v >= 100)
+            return 0;
+        value += v;
+    }
+    return value;
+}
+
+// The English cardinal in words that ends `text` ("two", "twenty-five",
+// "three hundred and fifty", "a thousand"), or 0.
+int englishNumberEnding(const QString &text)
+{
+    // The number words that end the text, "and" between them.
+    QStringList words;
+    qsizetype end = text.size();
+    while (true) {
+        while (end > 0 && text.at(end - 1).isSpace())
+            --end;
+        qsizetype start = end;
+        while (start > 0 && (text.at(start - 1).isLetter() || text.at(start - 1) == u'-'))
+            --start;
+        const QString word = text.mid(start, end - start).toLower();
+        if (word.isEmpty() || !(englishNumberWord(word) > 0 || (word == u"and" && !words.isEmpty())))
+            break;
+        words.prepend(word);
+        end = start;
+    }
+    while (!words.isEmpty() && words.front() == u"and")
+        words.removeFirst();
+    int total = 0, current = 0;
+    for (const QString &word : std::as_const(words)) {
+        if (word == u"hundred") {
+            current = std::max(current, 1) * 100;
+        } else if (word == u"thousand") {
+            total += std::max(current, 1) * 1000;
+            current = 0;
+        } else if (word != u"and") {
+            current += englishNumberWord(word);
+        }
+    }
+    return total + current;
+}
+
+// A number as a range writes its ends: figures with separators and a
+// Chinese multiplier (1万), or Chinese numerals.
+const QString kRangeEnd = QStringLiteral(
+    "(?:\\d[\\d\\x{00A0}\\x{202F}.,]*\\d|\\d)[万萬千亿億]?|[零〇一二两兩三四五六七八九十百千万萬亿億]+");
+
+// The lower end of a range that ends `before` («de 100 à 150», "between 5
+// and 8", "20-30", 3000〜5000, 五十到八十), or none.
+std::optional<double> rangeLowBefore(const QString &before)
+{
+    static const QRegularExpression range(
+        QStringLiteral("(?<![\\d.,零〇一二两兩三四五六七八九十百千万萬亿億])(") + kRangeEnd + QStringLiteral(")\\s*(?:-|–|—|~|〜|～|到|至|à|to)\\s*(")
+            + kRangeEnd + QStringLiteral(")\\s*$"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression between(
+        QStringLiteral("\\b(?:entre|between)\\s+(") + kRangeEnd + QStringLiteral(")\\s+(?:et|and)\\s+(") + kRangeEnd
+            + QStringLiteral(")\\s*$"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpression *pattern : {&between, &range}) {
+        const QRegularExpressionMatch m = pattern->match(before);
+        if (!m.hasMatch())
+            continue;
+        const std::optional<double> low = Units::parseNumber(m.captured(1));
+        const std::optional<double> high = Units::parseNumber(m.captured(2));
+        if (low && high && *low < *high)
+            return low;
+    }
+    return std::nullopt;
+}
+
+// 七八十 (70 to 80), 三四百, 两三千, 十五六: two neighbouring digits said
+// together are a range. Its two ends, or none.
+std::optional<std::pair<double, double>> neighbourDigitsRange(const QString &before)
+{
+    qsizetype start = before.size();
+    while (start > 0 && (chineseDigit(before.at(start - 1)) >= 0 || chineseUnit(before.at(start - 1)) > 0))
+        --start;
+    const QString run = before.mid(start);
+    for (qsizetype i = 0; i + 1 < run.size(); ++i) {
+        const int a = chineseDigit(run.at(i)), b = chineseDigit(run.at(i + 1));
+        if (a < 1 || b != a + 1)
+            continue;
+        // What follows the pair is one unit at most (七八十, not 七八十五).
+        const QString rest = run.mid(i + 2);
+        if (rest.size() > 1 || (rest.size() == 1 && chineseUnit(rest.front()) == 0))
+            return std::nullopt;
+        const std::optional<double> low = Units::parseNumber(run.left(i + 1) + rest);
+        const std::optional<double> high = Units::parseNumber(run.left(i) + run.mid(i + 1));
+        if (low && high && *low < *high)
+            return std::make_pair(*low, *high);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// "two and a half", "3 and a half": the text before the unit without its
+// half, or none.
+std::optional<QString> withoutHalfBefore(const QString &before)
+{
+    static const QRegularExpression half(QStringLiteral("\\s+and\\s+a\\s+half\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = half.match(before);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return before.left(m.capturedStart());
+}
+
+// What follows a unit's name ending at `end` and adds to its amount: a half
+// (两斤半, "a mile and a half"), or the smaller part of which `parts` make
+// one; its value in the unit, 0 for none.
+double partAfter(const QString &text, qsizetype end, int parts)
+{
+    if (end >= text.size())
+        return 0;
+    if (text.at(end) == u'半')
+        return 0.5;
+    static const QRegularExpression half(QStringLiteral("\\G\\s+and\\s+a\\s+half(?![\\p{L}\\d])"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+    if (half.match(text, end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+            .hasMatch())
+        return 0.5;
+    if (parts == 10) {
+        // The yuan's tenths and hundredths: 一块二, 三块五毛, 两元五角五分.
+        qsizetype i = end;
+        if (i < text.size() && (text.at(i) == u'零' || text.at(i) == u'〇'))
+            ++i;
+        const int tenths = i < text.size() ? chineseDigit(text.at(i)) : -2;
+        if (tenths < 0)
+            return 0;
+        ++i;
+        double value = tenths / 10.0;
+        // Hundredths follow a written 毛 (三块五毛五); 三块五一斤 is 3.5 a jin.
+        if (i < text.size() && (text.at(i) == u'毛' || text.at(i) == u'角')) {
+            ++i;
+            if (i < text.size() && chineseDigit(text.at(i)) >= 0) {
+                value += chineseDigit(text.at(i)) / 100.0;
+                ++i;
+                if (i < text.size() && text.at(i) == u'分')
+                    ++i;
+            }
+        }
+        // 两块三明治 is two pieces of a sandwich: the part ends the amount,
+        // or the next count begins.
+        static const QString after = QStringLiteral("毛角钱錢分");
+        if (i < text.size() && text.at(i).isLetter() && !after.contains(text.at(i)) && chineseDigit(text.at(i)) < 0)
+            return 0;
+        return value;
+    }
+    if (parts != 100 && parts != 1000)
+        return 0;
+    // «2 euros 50», «2 euros et 50 centimes», "4 dollars and 20 cents",
+    // «2 kg 300», "2 kg 300 g": a linking word asks for the smaller unit's name.
+    static const QRegularExpression smaller(
+        QStringLiteral("\\G[\\s\\x{00A0}]+(?:(and|et)\\s+)?(\\d{1,3})(?:[\\s\\x{00A0}]*(cents?|centimes?|pence|p|"
+                       "grammes?|grams?|g))?(?![\\p{L}\\d])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch m =
+        smaller.match(text, end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch())
+        return 0;
+    const QString name = m.captured(3).toLower();
+    const bool grams = name.startsWith(u'g');
+    if ((parts == 100 && grams) || (parts == 1000 && !name.isEmpty() && !grams))
+        return 0;
+    if (!m.captured(1).isEmpty() && name.isEmpty())
+        return 0;
+    const QString digits = m.captured(2);
+    if (parts == 100 && digits.size() > 2)
+        return 0;
+    // A number followed by a word of its own counts that («5 dollars 20
+    // people»): the part ends the amount, names its unit or comes before a
+    // function word ("12 pounds 50 for the tickets", «2 euros 50 le kilo»).
+    if (name.isEmpty()) {
+        qsizetype j = m.capturedEnd();
+        while (j < text.size() && isAnySpace(text.at(j)))
+            ++j;
+        qsizetype k = j;
+        while (k < text.size() && text.at(k).isLetter())
+            ++k;
+        const QString next = text.mid(j, k - j).toLower();
+        using namespace ClosedWordClasses;
+        const bool functionWord = isEnglishPreposition(next) || isEnglishDeterminer(next)
+                                  || isEnglishCoordinatingConjunction(next) || isFrenchPreposition(next)
+                                  || isFrenchDeterminer(next) || isFrenchCoordinatingConjunction(next);
+        if (j < text.size() && text.at(j).isLetterOrNumber() && !functionWord)
+            return 0;
+    }
+    return digits.toDouble() / parts;
 }
 
 } // namespace
@@ -289,8 +498,11 @@ std::optional<double> Units::parseNumber(const QString &input)
     while (start > 0 && (chineseDigit(text.at(start - 1)) != -2 || chineseUnit(text.at(start - 1)) > 0))
         --start;
     const QString run = text.mid(start);
-    if (run.isEmpty())
+    if (run.isEmpty()) {
+        if (const int words = englishNumberEnding(text); words > 0)
+            return double(words);
         return std::nullopt;
+    }
     if (run == u"半")
         return 0.5;
     qint64 total = 0, section = 0, digit = 0;
@@ -315,22 +527,57 @@ std::optional<double> Units::parseNumber(const QString &input)
     return double(value);
 }
 
-std::optional<Units::Number> Units::numberBefore(const QString &word, const QString &sentence)
+std::optional<Units::Number> Units::numberBefore(const QString &word, const QString &sentence, int parts)
 {
     const qsizetype at = sentence.indexOf(word, 0, Qt::CaseInsensitive);
     if (word.isEmpty() || at < 0)
         return std::nullopt;
-    QString before = sentence.left(at);
+    return amountAround(sentence, at, at + word.size(), parts);
+}
+
+std::optional<Units::Number> Units::amountAround(const QString &text, qsizetype at, qsizetype end, int parts)
+{
+    QString before = text.left(at);
     chopHyphenAfterNumber(before);
     bool approximate = false;
     while (!before.isEmpty() && approximationMarkers.contains(before.back())) {
         before.chop(1);
         approximate = true;
     }
-    const std::optional<double> v = parseAmount(before);
+    const double after = partAfter(text, end, parts);
+    double half = 0;
+    if (const std::optional<QString> whole = withoutHalfBefore(before)) {
+        before = *whole;
+        half = 0.5;
+    }
+    std::optional<double> v = parseAmount(before);
+    // "a mile and a half": the article counts one.
+    static const QRegularExpression article(QStringLiteral("(?:^|\\s)an?\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    if (!v && after == 0.5 && article.match(before).hasMatch())
+        v = 1;
     if (!v)
         return std::nullopt;
-    return Number{*v, approximate};
+    Number n{*v + half + after, approximate, std::nullopt};
+    if (half == 0 && after == 0) {
+        QString bare = before;
+        while (!bare.isEmpty() && isAnySpace(bare.back()))
+            bare.chop(1);
+        if (const auto pair = neighbourDigitsRange(bare)) {
+            n.value = pair->first;
+            n.high = pair->second;
+        } else if (const std::optional<double> low = rangeLowBefore(bare)) {
+            n.high = n.value;
+            n.value = *low;
+        }
+    }
+    return n;
+}
+
+QString Units::formatAmount(const Number &amount)
+{
+    if (!amount.high)
+        return formatNumber(amount.value);
+    return formatNumber(amount.value) + QStringLiteral("–") + formatNumber(*amount.high);
 }
 
 std::optional<double> Units::parseAmount(const QString &input)
@@ -476,6 +723,10 @@ const QList<UnitDef> &Units::table()
             {l("วา"), {"th"}, D::Length, 2, "วา", true, n, false},
             {l("間"), {"ja"}, D::Length, 1.818, "間", true, n, false},
             {l("公斤|千克"), {"zh"}, D::Mass, 1, "kg", true, n, true},
+            {l("kg|kilo|kilos|kilogram|kilograms|kilogramme|kilogrammes|кг|килограмм|килограмма|килограммов"), {},
+             D::Mass, 1, "kg", true, n, true, 1000},
+            {l("km|kilometre|kilometres|kilometer|kilometers|kilomètre|kilomètres|км|километр|километра|километров"),
+             {}, D::Length, 1000, "km", true, n, true},
             {l("斤"), {"zh"}, D::Mass, 0.5, "斤", false, "Taïwan : 1 台斤 = 600 g ; Chine : 1 斤 = 500 g", false},
             {l("台斤"), {"zh"}, D::Mass, 0.6, "台斤", false, n, false},
             {l("兩|两"), {"zh"}, D::Mass, 0.05, "兩", true, "Taïwan : 1 兩 = 37,5 g ; Chine : 50 g", false},
@@ -608,22 +859,20 @@ QStringList Units::conversions(const QString &word, const QString &lang, const Q
                 return lines;
             }
     }
-    std::optional<Number> number = numberBefore(word, sentence);
-    if (number)
-        number->value += halfAfter(sentence, sentence.indexOf(word, 0, Qt::CaseInsensitive) + word.size());
+    const std::optional<Number> number = numberBefore(word, sentence, def->parts);
     if (!number && def->needsNumber && !isPerUnit(word, sentence))
         return {};
     Usage::bump(QStringLiteral("unités"));
     if (def->dim == UnitDim::Temp)
-        return number ? QStringList{fahrenheitLine(number->value)} : QStringList{};
+        return number ? QStringList{fahrenheitLine(*number)} : QStringList{};
     if (def->metric && symbol(def->dim, true, def->si).isEmpty())
         return {};
     QStringList lines;
     double q;
-    if (number && number->value != 1) {
+    if (number && (number->value != 1 || number->high)) {
         q = number->value * def->si;
-        lines << QStringLiteral("📏 ") + formatNumber(number->value) + (number->approximate ? QStringLiteral("+") : QString())
-                + u' ' + def->symbol + QStringLiteral(" ≈ ") + symbol(def->dim, def->metric, q);
+        lines << QStringLiteral("📏 ") + formatAmount(*number) + (number->approximate ? QStringLiteral("+") : QString())
+                + u' ' + def->symbol + QStringLiteral(" ≈ ") + inUsersUnits(*def, *number);
     } else {
         q = def->si;
         lines << QStringLiteral("📏 1 ") + def->symbol + QStringLiteral(" = ") + symbol(def->dim, def->metric, q);
@@ -675,17 +924,9 @@ QStringList Units::scan(const QString &text, const QString &lang)
                 continue;
             if (wordLike && touchesLetters(lower, at, end))
                 continue;
-            QString before = lower.left(at);
-            chopHyphenAfterNumber(before);
-            bool approximate = false;
-            while (!before.isEmpty() && approximationMarkers.contains(before.back())) {
-                before.chop(1);
-                approximate = true;
-            }
-            std::optional<double> v = parseAmount(before);
+            const std::optional<Number> v = amountAround(lower, at, end, entry.row->parts);
             if (!v)
                 continue;
-            *v += halfAfter(lower, end);
             claimed.append({at, end});
             if (isPoundMoney(entry.name, text))
                 continue;
@@ -693,11 +934,11 @@ QStringList Units::scan(const QString &text, const QString &lang)
             if (entry.row->dim == UnitDim::Temp) {
                 line = fahrenheitLine(*v);
             } else {
-                const QString s = symbol(entry.row->dim, entry.row->metric, *v * entry.row->si);
+                const QString s = inUsersUnits(*entry.row, *v);
                 if (s.isEmpty())
                     continue;
-                line = QStringLiteral("📏 ") + formatNumber(*v) + (approximate ? QStringLiteral("+") : QString())
-                    + u' ' + entry.row->symbol + (approximate ? QStringLiteral(" ≈ ") : QStringLiteral(" = ")) + s;
+                line = QStringLiteral("📏 ") + formatAmount(*v) + (v->approximate ? QStringLiteral("+") : QString())
+                    + u' ' + entry.row->symbol + (v->approximate ? QStringLiteral(" ≈ ") : QStringLiteral(" = ")) + s;
             }
             if (!seen.contains(line)) {
                 seen.insert(line);

@@ -20,6 +20,7 @@ struct UnitDef
     bool needsNumber;
     QString note; // French, shown through Loc::t
     bool metric;
+    int parts = 0; // of the smaller unit said after it in one amount: «2 kg 300»
 };
 
 // Numbers before a unit or currency word, and quantities restated in the
@@ -37,6 +38,7 @@ struct Number
 {
     double value;
     bool approximate;
+    std::optional<double> high; // a range's upper end; `value` is its lower one
 };
 // The amount that ends `text`: a number with its scale word and linking
 // word («3,5 millions d'», "2 billion"), else `parseNumber`.
@@ -54,8 +56,18 @@ struct FeetInches
 QList<FeetInches> feetAndInches(const QString &text);
 QString feetAndInchesLine(const FeetInches &pair);
 // The number written just before the first occurrence of `word`, with its
-// scale word («3,5 millions d'euros»).
-std::optional<Number> numberBefore(const QString &word, const QString &sentence);
+// scale word («3,5 millions d'euros»), read whole as `amountAround` reads it.
+std::optional<Number> numberBefore(const QString &word, const QString &sentence, int parts = 0);
+// The amount a unit or currency word standing at [at, end) of `text` counts,
+// read whole: the number before it with its scale word, a range's lower end
+// («de 100 à 150», "20 to 30", 七八十, 3000〜5000), a half said with it ("two
+// and a half", "a mile and a half", 两斤半), and the smaller part after it of
+// which `parts` make one (100: «2 euros 50», "4 dollars and 20 cents"; 1000:
+// «2 kg 300»; 10, the Chinese yuan's tenths: 一块二, 三块五毛); none without
+// a number.
+std::optional<Number> amountAround(const QString &text, qsizetype at, qsizetype end, int parts = 0);
+// "80–120" for a range, else the number, in the interface locale.
+QString formatAmount(const Number &amount);
 // Whether `word` stands in a per-unit phrase («每公斤», «/kg», «par kilo»).
 bool isPerUnit(const QString &word, const QString &sentence);
 // A number in the interface locale with as many decimals as its size deserves.

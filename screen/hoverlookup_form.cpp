@@ -2,6 +2,7 @@
 // of its language say of it.
 #include "hoverlookup.h"
 
+#include "amounttopic.h"
 #include "appledict.h"
 #include "bilingual.h"
 #include "cedict.h"
@@ -348,8 +349,17 @@ std::optional<HoverResult> HoverLookup::wordListResult(const QString &word, cons
     const auto services = HoverServices::get();
     const std::optional<Conjugation> conj =
         snapshot.conj ? conjugationOf(*services, lang, WordInSentence::placed(shown, text, index)) : std::nullopt;
-    return HoverResult::word(shown, lang, ParsedDef{QString(), senseLines(entry->senses)}, std::nullopt, conj,
-                             sentenceRange(text, index));
+    const QString sentence = sentenceRange(text, index);
+    QStringList lines = senseLines(entry->senses);
+    // « Il pèse 3 livres »: a livre counted in a sentence that speaks of
+    // weight or money is la livre, and its pound leads the book.
+    const qsizetype sentenceStart = text.lastIndexOf(sentence, index);
+    if (lang == u"fr"
+        && AmountTopic::namesPound(WordInSentence::placed(word, sentence, sentenceStart >= 0 ? index - sentenceStart : -1)))
+        std::stable_partition(lines.begin(), lines.end(), [](const QString &l) {
+            return l.contains(QStringLiteral("pound"), Qt::CaseInsensitive);
+        });
+    return HoverResult::word(shown, lang, ParsedDef{QString(), lines}, std::nullopt, conj, sentence);
 }
 
 std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsizetype index, const QString &lang,

@@ -1,5 +1,6 @@
 #include "wordnote.h"
 
+#include "amounttopic.h"
 #include "frenchgender.h"
 #include "loc.h"
 #include "thaidict.h"
@@ -139,6 +140,10 @@ std::optional<QString> WordNote::note(const WordInSentence &placed, const QStrin
         FrenchGender::Gender gender = FrenchGender::of(definition.left(250));
         if (gender == FrenchGender::Gender::None)
             gender = listedGender(placed, tagger);
+        // The list gives livre one gender, the book's; the pound of money or
+        // of weight, which a sentence that speaks of either names, is la livre.
+        if (AmountTopic::namesPound(placed))
+            gender = FrenchGender::Gender::Feminine;
         switch (gender) {
         case FrenchGender::Gender::Feminine: return Loc::t(QStringLiteral("nom féminin"));
         case FrenchGender::Gender::Masculine: return Loc::t(QStringLiteral("nom masculin"));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -272,10 +274,23 @@ bool ClosedWordClasses::isEnglishAuxiliary(QStringView word)
 
 bool ClosedWordClasses::isEnglishCardinal(QStringView word)
 {
-    return in(word, {u"two",      u"three",    u"four",      u"five",     u"six",       u"seven",    u"eight",
-                     u"nine",     u"ten",      u"eleven",    u"twelve",   u"thirteen",  u"fourteen", u"fifteen",
-                     u"sixteen",  u"seventeen", u"eighteen", u"nineteen", u"twenty",    u"thirty",   u"forty",
-                     u"fifty",    u"sixty",    u"seventy",   u"eighty",   u"ninety",    u"hundred",  u"thousand"});
+    return englishCardinalValue(word) >= 2;
+}
+
+int ClosedWordClasses::englishCardinalValue(QStringView word)
+{
+    static constexpr std::pair<std::u16string_view, int> values[] = {
+        {u"one", 1},        {u"two", 2},        {u"three", 3},      {u"four", 4},        {u"five", 5},
+        {u"six", 6},        {u"seven", 7},      {u"eight", 8},      {u"nine", 9},        {u"ten", 10},
+        {u"eleven", 11},    {u"twelve", 12},    {u"thirteen", 13},  {u"fourteen", 14},   {u"fifteen", 15},
+        {u"sixteen", 16},   {u"seventeen", 17}, {u"eighteen", 18},  {u"nineteen", 19},   {u"twenty", 20},
+        {u"thirty", 30},    {u"forty", 40},     {u"fifty", 50},     {u"sixty", 60},      {u"seventy", 70},
+        {u"eighty", 80},    {u"ninety", 90},    {u"hundred", 100},  {u"thousand", 1000},
+    };
+    for (const auto &[name, value] : values)
+        if (word == QStringView(name.data(), qsizetype(name.size())))
+            return value;
+    return 0;
 }
 
 bool ClosedWordClasses::isEnglishOnlyFunctionWord(QStringView word)

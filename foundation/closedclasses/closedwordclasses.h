@@ -111,6 +111,9 @@ bool isEnglishSubordinatingConjunction(QStringView word);
 bool isEnglishAuxiliary(QStringView word);
 // An English cardinal in words from two on ("two", "twenty", "thousand").
 bool isEnglishCardinal(QStringView word);
+// The value of an English cardinal in one word ("one" 1, "twenty" 20,
+// "thousand" 1000); 0 for another word.
+int englishCardinalValue(QStringView word);
 // A word of the English closed classes no French word is spelt as: it
 // tells a line is English ("I made a cake" by its "I").
 bool isEnglishOnlyFunctionWord(QStringView word);

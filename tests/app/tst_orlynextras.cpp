@@ -244,6 +244,12 @@ private slots:
         // The rates come from the reference file; the line says their day.
         QTest::addRow("an amount") << QStringLiteral("花了1万元。") << 4 << QStringLiteral("汇率日期：")
                                    << QStringList();
+        // Read whole: a range converts both ends, and the jiao after the
+        // yuan adds to it (8 yuan a euro in the reference file).
+        QTest::addRow("a range") << QStringLiteral("门票要五十到八十元。") << 8
+                                 << QStringLiteral("💱 50–80 CNY ≈ €6.25 – €10") << QStringList();
+        QTest::addRow("an amount in two parts") << QStringLiteral("一瓶水两块五。") << 4
+                                                << QStringLiteral("💱 2.5 CNY ≈ €0.31") << QStringList();
         // The credit names the tile service the map comes from. The name
         // stands inside its sentence: at a sentence's start "Paris" could be
         // the French word for bets, and no map is offered for that.
@@ -266,7 +272,7 @@ private slots:
         server.reply("/zh/api/rest_v1/page/summary/%E6%9D%8E%E7%99%BD", 200, summary());
         server.reply("/v1/rates", 200, rates());
         server.reply("/eurofxref-daily.xml", 200, referenceRates());
-        const bool amount = line.contains(QStringLiteral("元"));
+        const bool amount = shown.startsWith(QStringLiteral("💱")) || shown == u"汇率日期：";
 
         HeadlessDesktop desktop;
         const QString missing = desktop.start(false);
@@ -340,7 +346,7 @@ private slots:
                 break;
         }
         QVERIFY2(texts.contains(shown), qPrintable(texts + QString::fromUtf8(err)));
-        if (amount) {
+        if (shown == u"汇率日期：") {
             // 10,000 yuan at 8 a euro, the day of the file beside it.
             QVERIFY2(texts.contains(QStringLiteral("💱 ")) && texts.contains(QStringLiteral("CNY ≈"))
                          && texts.contains(QStringLiteral("1,250")) && texts.contains(QStringLiteral("2026")),

@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(Units::scan(text, lang), expected);
     }
 
-    void tableHolds45Rows() { QCOMPARE(Units::table().size(), 45); }
+    void tableHolds47Rows() { QCOMPARE(Units::table().size(), 47); }
 };
 
 QTEST_GUILESS_MAIN(UnitsTest)
