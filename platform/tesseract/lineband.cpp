@@ -354,12 +354,13 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
 }
 
 // A terminal's block cursor stands after the line's last character: a solid
-// rectangle of ink a cell wide and a line high, which the recognisers read
+// rectangle of ink a cell wide and a line high (its outline when the
+// terminal has not the focus), which the recognisers read
 // as a character of their script (量, 国, 目 after 。) and join to the word
 // before it (上海 read as 海量), or which turns a Chinese model to the other
-// script. No glyph of text is a solid block that large standing alone: each
-// such block is painted over with the ground.
-void eraseSolidBlocks(QImage &luma, int background)
+// script. No glyph of text is a solid block that large, or a cell's outline,
+// alone on its line: each such block is painted over with the ground.
+void eraseCursorBlocks(QImage &luma, int background)
 {
     const int w = luma.width();
     const int h = luma.height();
@@ -381,27 +382,51 @@ void eraseSolidBlocks(QImage &luma, int background)
             }
         }
     }
+    // The group of columns from `x` on that share its run.
+    const auto groupEnd = [&](int x) {
+        int end = x + 1;
+        while (end < w && runs[end] == runs[x])
+            ++end;
+        return end;
+    };
     QList<QRect> blocks;
     for (int x = 0; x < w;) {
         if (runs[x].first < 0) {
             ++x;
             continue;
         }
-        int end = x + 1;
-        while (end < w && runs[end] == runs[x])
-            ++end;
+        int end = groupEnd(x);
         const auto [top, bottom] = runs[x];
-        const int width = end - x;
         const int height = bottom - top + 1;
+        bool block = end - x >= 4 && (end - x) * 3 >= height;
+        if (!block && end - x <= 2) {
+            // An unfocused terminal draws its cursor as the cell's outline:
+            // the same stroke again a few columns on, the columns between
+            // inked at its top and bottom rows only. Taller than wide, as a
+            // cell is (a glyph's square, 口, is not).
+            int next = end;
+            while (next < w && runs[next].first < 0)
+                ++next;
+            if (next < w && runs[next] == runs[x] && groupEnd(next) - next <= 2) {
+                const int outer = groupEnd(next);
+                block = outer - x >= 4 && 10 * height >= 14 * (outer - x);
+                for (int c = end; c < next && block; ++c) {
+                    block = ink(c, top) && ink(c, bottom);
+                    for (int y = top + 2; y <= bottom - 2 && block; ++y)
+                        block = !ink(c, y);
+                }
+                if (block)
+                    end = outer;
+            }
+        }
         // Nothing touches it: not the stem of a larger glyph, nor a dark
         // region's edge.
-        bool alone = width >= 4 && width * 3 >= height;
-        for (int y = top; y <= bottom && alone; ++y)
-            alone = (x == 0 || !ink(x - 1, y)) && (end == w || !ink(end, y));
-        for (int bx = x; bx < end && alone; ++bx)
-            alone = (top == 0 || !ink(bx, top - 1)) && (bottom == h - 1 || !ink(bx, bottom + 1));
-        if (alone)
-            blocks << QRect(x, top, width, height);
+        for (int y = top; y <= bottom && block; ++y)
+            block = (x == 0 || !ink(x - 1, y)) && (end == w || !ink(end, y));
+        for (int bx = x; bx < end && block; ++bx)
+            block = (top == 0 || !ink(bx, top - 1)) && (bottom == h - 1 || !ink(bx, bottom + 1));
+        if (block)
+            blocks << QRect(x, top, end - x, height);
         x = end;
     }
     // Blocks in a row of their like are a line's glyphs (a row of ■, bars
@@ -441,7 +466,7 @@ QList<Run> measure(const QImage &capture, LineBand &band, std::optional<QPointF>
         band.luma.invertPixels();
         band.background = 255 - band.background;
     }
-    eraseSolidBlocks(band.luma, band.background);
+    eraseCursorBlocks(band.luma, band.background);
     const int w = band.luma.width();
     const int h = band.luma.height();
     QList<int> columnInk(w, 0);

@@ -352,6 +352,7 @@ private slots:
     // character (量, 国, 目 after 。) that joined the word before it (上海
     // read 海量) or turned the line to traditional characters; and the small
     // window stands on the dark desktop, which fills most of the capture.
+    // Without the focus the cursor is the cell's outline, read likewise.
     // With every language read, each character gives its word and the line
     // as drawn, wherever on it the pointer rests.
     void aTerminalLineWithItsCursorReadsEachWord_data()
@@ -375,6 +376,11 @@ private slots:
         QTest::addRow("11 pt, on 辆") << "xterm-bike-cursor" << QPointF(85, 9) << "zh:辆" << bike;
         QTest::addRow("11 pt, on 自") << "xterm-bike-cursor" << QPointF(121, 9) << "zh:自行车" << bike;
         QTest::addRow("11 pt, on 车") << "xterm-bike-cursor" << QPointF(157, 9) << "zh:自行车" << bike;
+        // Without the focus, the cursor is the cell's outline.
+        QTest::addRow("10 pt, unfocused, on 新") << "xterm-bike-outline" << QPointF(92, 8) << "zh:新" << bike;
+        QTest::addRow("10 pt, unfocused, on 行") << "xterm-bike-outline" << QPointF(124, 8) << "zh:自行车" << bike;
+        QTest::addRow("13 pt, unfocused, on 坐") << "xterm-train-outline" << QPointF(59, 11) << "zh:坐" << train;
+        QTest::addRow("13 pt, unfocused, on 海") << "xterm-train-outline" << QPointF(169, 11) << "zh:上海" << train;
     }
     void aTerminalLineWithItsCursorReadsEachWord()
     {

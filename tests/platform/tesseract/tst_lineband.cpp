@@ -154,7 +154,8 @@ private slots:
     }
 
     // A terminal's line of glyphs (two strokes each, 16 pixels high) with
-    // its block cursor after it, a solid cell taller than the glyphs: the
+    // its block cursor after it, a solid cell taller than the glyphs (or
+    // the cell's outline, without the focus): the
     // line ends at its last glyph and keeps its glyphs' rows, on a light or
     // a dark terminal, the window filling the capture or small on the dark
     // desktop. A row of solid blocks of one size is a line of its own.
@@ -163,18 +164,22 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QRect>("window");
         QTest::addColumn<bool>("cursor");
+        QTest::addColumn<bool>("outline"); // the cursor of a terminal without the focus
         const QRect filling(0, 0, 900, 130);
         const QRect small(380, 40, 230, 60);
-        QTest::addRow("light, filling the capture") << false << filling << true;
-        QTest::addRow("dark, filling the capture") << true << filling << true;
-        QTest::addRow("light, small on the desktop") << false << small << true;
-        QTest::addRow("no cursor") << false << filling << false;
+        QTest::addRow("light, filling the capture") << false << filling << true << false;
+        QTest::addRow("dark, filling the capture") << true << filling << true << false;
+        QTest::addRow("light, small on the desktop") << false << small << true << false;
+        QTest::addRow("light, without the focus") << false << filling << true << true;
+        QTest::addRow("dark, small, without the focus") << true << small << true << true;
+        QTest::addRow("no cursor") << false << filling << false << false;
     }
     void aTerminalsCursorIsNotText()
     {
         QFETCH(bool, dark);
         QFETCH(QRect, window);
         QFETCH(bool, cursor);
+        QFETCH(bool, outline);
         QImage image(900, 130, QImage::Format_RGB32);
         image.fill(QColor(10, 10, 10));
         const QColor ink = dark ? QColor(230, 230, 230) : QColor(20, 20, 20);
@@ -188,6 +193,8 @@ private slots:
             }
             if (cursor)
                 p.fillRect(QRect(580, 58, 10, 22), ink);
+            if (outline)
+                p.fillRect(QRect(581, 59, 8, 20), dark ? QColor(30, 30, 30) : QColor(250, 250, 250));
         }
         const auto band = LineBand::find(image, QPointF(450, 70), 16, true);
         QVERIFY(band);
