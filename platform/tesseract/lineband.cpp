@@ -365,10 +365,12 @@ void eraseCursorBlocks(QImage &luma, int background)
     const int w = luma.width();
     const int h = luma.height();
     const auto ink = [&](int x, int y) { return luma.constScanLine(y)[x] + kInkContrast < background; };
-    // The longest run of ink down each column, when it is tall enough to be a
-    // block: (first row, last row), or (-1, -1).
+    // The runs of ink down each column tall enough to be a block, as
+    // (first row, last row): a dark region above may stand in the same
+    // columns.
     constexpr int kTallest = 10; // a cursor beside 10 px glyphs is taller
-    QList<std::pair<int, int>> runs(w, {-1, -1});
+    using Span = std::pair<int, int>;
+    QList<QList<Span>> runs(w);
     for (int x = 0; x < w; ++x) {
         int from = -1;
         for (int y = 0; y <= h; ++y) {
@@ -376,58 +378,58 @@ void eraseCursorBlocks(QImage &luma, int background)
             if (on && from < 0)
                 from = y;
             else if (!on && from >= 0) {
-                if (y - from >= kTallest && y - from > runs[x].second - runs[x].first + 1)
-                    runs[x] = {from, y - 1};
+                if (y - from >= kTallest)
+                    runs[x] << Span{from, y - 1};
                 from = -1;
             }
         }
     }
-    // The group of columns from `x` on that share its run.
-    const auto groupEnd = [&](int x) {
+    // The end of the group of columns from `x` on that hold the run.
+    const auto groupEnd = [&](int x, const Span &run) {
         int end = x + 1;
-        while (end < w && runs[end] == runs[x])
+        while (end < w && runs[end].contains(run))
             ++end;
         return end;
     };
     QList<QRect> blocks;
-    for (int x = 0; x < w;) {
-        if (runs[x].first < 0) {
-            ++x;
-            continue;
-        }
-        int end = groupEnd(x);
-        const auto [top, bottom] = runs[x];
-        const int height = bottom - top + 1;
-        bool block = end - x >= 4 && (end - x) * 3 >= height;
-        if (!block && end - x <= 2) {
-            // An unfocused terminal draws its cursor as the cell's outline:
-            // the same stroke again a few columns on, the columns between
-            // inked at its top and bottom rows only. Taller than wide, as a
-            // cell is (a glyph's square, 口, is not).
-            int next = end;
-            while (next < w && runs[next].first < 0)
-                ++next;
-            if (next < w && runs[next] == runs[x] && groupEnd(next) - next <= 2) {
-                const int outer = groupEnd(next);
-                block = outer - x >= 4 && 10 * height >= 14 * (outer - x);
-                for (int c = end; c < next && block; ++c) {
-                    block = ink(c, top) && ink(c, bottom);
-                    for (int y = top + 2; y <= bottom - 2 && block; ++y)
-                        block = !ink(c, y);
+    for (int x = 0; x < w; ++x) {
+        for (const Span &run : std::as_const(runs[x])) {
+            if (x > 0 && runs[x - 1].contains(run))
+                continue; // a group's first column has been seen
+            int end = groupEnd(x, run);
+            const auto [top, bottom] = run;
+            const int height = bottom - top + 1;
+            bool block = end - x >= 4 && (end - x) * 3 >= height;
+            if (!block && end - x <= 2) {
+                // An unfocused terminal draws its cursor as the cell's
+                // outline: the same stroke again a few columns on, the
+                // columns between inked at its top and bottom rows only.
+                // Taller than wide, as a cell is (a glyph's square, 口, is
+                // not).
+                int next = end;
+                while (next < w && next - x < height && !runs[next].contains(run))
+                    ++next;
+                if (next < w && runs[next].contains(run) && groupEnd(next, run) - next <= 2) {
+                    const int outer = groupEnd(next, run);
+                    block = outer - x >= 4 && 10 * height >= 14 * (outer - x);
+                    for (int c = end; c < next && block; ++c) {
+                        block = ink(c, top) && ink(c, bottom);
+                        for (int y = top + 2; y <= bottom - 2 && block; ++y)
+                            block = !ink(c, y);
+                    }
+                    if (block)
+                        end = outer;
                 }
-                if (block)
-                    end = outer;
             }
+            // Nothing touches it: not the stem of a larger glyph, nor a dark
+            // region's edge.
+            for (int y = top; y <= bottom && block; ++y)
+                block = (x == 0 || !ink(x - 1, y)) && (end == w || !ink(end, y));
+            for (int bx = x; bx < end && block; ++bx)
+                block = (top == 0 || !ink(bx, top - 1)) && (bottom == h - 1 || !ink(bx, bottom + 1));
+            if (block)
+                blocks << QRect(x, top, end - x, height);
         }
-        // Nothing touches it: not the stem of a larger glyph, nor a dark
-        // region's edge.
-        for (int y = top; y <= bottom && block; ++y)
-            block = (x == 0 || !ink(x - 1, y)) && (end == w || !ink(end, y));
-        for (int bx = x; bx < end && block; ++bx)
-            block = (top == 0 || !ink(bx, top - 1)) && (bottom == h - 1 || !ink(bx, bottom + 1));
-        if (block)
-            blocks << QRect(x, top, end - x, height);
-        x = end;
     }
     // Blocks in a row of their like are a line's glyphs (a row of ■, bars
     // drawn for letters); a cursor is the only one on its line.
