@@ -355,11 +355,11 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
 
 // A terminal's block cursor stands after the line's last character: a solid
 // rectangle of ink a cell wide and a line high (its outline when the
-// terminal has not the focus), which the recognisers read
-// as a character of their script (量, 国, 目 after 。) and join to the word
-// before it (上海 read as 海量), or which turns a Chinese model to the other
-// script. No glyph of text is a solid block that large, or a cell's outline,
-// alone on its line: each such block is painted over with the ground.
+// terminal has not the focus), which the recognisers read as a character of
+// their script (量, 国, 目 after 。) and join to the word before it (上海
+// read as 海量), or which turns a Chinese model to the other script. No
+// glyph of text is a solid block that large, or a cell's outline, alone on
+// its line: each such block is painted over with the ground.
 void eraseCursorBlocks(QImage &luma, int background)
 {
     const int w = luma.width();

@@ -32,29 +32,31 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<Rests>("rests");
+        // Every language read on the dictionaries the build makes: each
+        // language's model reads the cursor too.
+        QTest::addColumn<bool>("everyLanguage");
         QTest::addRow("library, 11 pt") << QStringLiteral("我在图书馆看书。") << 11
-                                        << Rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}};
+                                        << Rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}} << false;
         QTest::addRow("train, 12 pt, every language")
-            << QStringLiteral("我们坐火车去上海。") << 12 << Rests{{6, "→ zh:上海"}, {7, "→ zh:上海"}, {3, "→ zh:火车"}};
+            << QStringLiteral("我们坐火车去上海。") << 12 << Rests{{6, "→ zh:上海"}, {7, "→ zh:上海"}, {3, "→ zh:火车"}}
+            << true;
     }
     void aCharacterInATerminalReadsItsWord()
     {
         QFETCH(QString, line);
         QFETCH(int, fontSize);
         QFETCH(Rests, rests);
-        const QString kLine = line;
-        // The second row reads every language: each model reads the cursor.
-        const bool every = QByteArray(QTest::currentDataTag()).contains("every language");
-        QVariantMap preferences = every ? OrlynSession::everyLanguageRead()
-                                        : QVariantMap{{QStringLiteral("jaMode"), qint64(0)},
-                                                      {QStringLiteral("translationServer"),
-                                                       QStringLiteral("http://127.0.0.1:1")}};
+        QFETCH(bool, everyLanguage);
+        const QVariantMap preferences =
+            everyLanguage ? OrlynSession::everyLanguageRead()
+                          : QVariantMap{{QStringLiteral("jaMode"), qint64(0)},
+                                        {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
         OrlynSession s;
         // The accessible window stands below the terminal, out of the way.
         const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")}, preferences);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        QProcess *term = s.startTerminal(kTerminal, 4, fontSize, kLine);
+        QProcess *term = s.startTerminal(kTerminal, 4, fontSize, line);
         QVERIFY2(term, "xterm is needed (package xterm)");
 
         // Its glyphs, once the X server shows them.
@@ -65,7 +67,7 @@ private slots:
         // The line's characters, then maybe the terminal's cursor.
         QImage shot;
         QTRY_VERIFY2_WITH_TIMEOUT((glyphs = glyphCentres(shot = screen.capture(QRectF(area), 1.0))).size()
-                                      >= kLine.size(),
+                                      >= line.size(),
                                   qPrintable(QStringLiteral("%1 glyphs in a capture of %2x%3 (saved as %4: %5)")
                                                  .arg(glyphs.size())
                                                  .arg(shot.width())
@@ -76,8 +78,8 @@ private slots:
         for (QPointF &g : glyphs)
             g += area.topLeft();
 
-        // The line's words read on the dictionaries the build makes.
-        QVERIFY2(s.startProgram({}, every ? QStringLiteral(ORLYN_BUILT_DATA) : QString()).isEmpty(), s.err.constData());
+        QVERIFY2(s.startProgram({}, everyLanguage ? QStringLiteral(ORLYN_BUILT_DATA) : QString()).isEmpty(),
+                 s.err.constData());
 
         // On each character: the word there, never another one.
         for (const auto &rest : rests) {
