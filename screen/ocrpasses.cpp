@@ -342,6 +342,12 @@ OcrPasses::Choice OcrPasses::choose(const QHash<QString, QList<OcrHitTest::Hit>>
             const OcrHitTest::Hit &hit = readings[r];
             if (hit.index >= hit.text.size() || !w.script(TextCuts::characterAt(hit.text, hit.index)))
                 continue;
+            // Where the Japanese reading leads, kana beside the pointer, the
+            // line is Japanese: its Han words read by a Chinese model are
+            // Japanese words, not Chinese ones, whether or not the Japanese
+            // dictionaries know them.
+            if (japaneseFirst && pass == u"zh")
+                continue;
             std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);
             if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result)
                 || (r < ranks.size() && contradicted(*result, ranked, ranks[r], dict)))

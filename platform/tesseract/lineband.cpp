@@ -221,21 +221,47 @@ QList<QPoint> rowAndColumn(QPoint at, const QRect &clip)
     return seeds;
 }
 
+// How closely each region encloses the point, along its row or its column
+// within `clip`: the farther of its nearest pixels on the two sides, the
+// nearer of the two directions; -1 for a region that does not lie on both
+// sides of the point either way.
+QList<int> enclosing(const Regions &regions, int width, QPoint at, const QRect &clip)
+{
+    const qsizetype n = regions.inAround.size();
+    QList<int> before(n, -1), after(n, -1), above(n, -1), below(n, -1);
+    for (int x = clip.left(); x <= clip.right(); ++x)
+        if (const int r = regions.region[std::size_t(at.y()) * width + x]; r >= 0 && x != at.x()) {
+            if (x < at.x())
+                before[r] = at.x() - x;
+            else if (after[r] < 0)
+                after[r] = x - at.x();
+        }
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        if (const int r = regions.region[std::size_t(y) * width + at.x()]; r >= 0 && y != at.y()) {
+            if (y < at.y())
+                above[r] = at.y() - y;
+            else if (below[r] < 0)
+                below[r] = y - at.y();
+        }
+    QList<int> out(n, -1);
+    for (qsizetype id = 0; id < n; ++id) {
+        if (before[id] >= 0 && after[id] >= 0)
+            out[id] = std::max(before[id], after[id]);
+        if (above[id] >= 0 && below[id] >= 0) {
+            const int across = std::max(above[id], below[id]);
+            out[id] = out[id] < 0 ? across : std::min(out[id], across);
+        }
+    }
+    return out;
+}
+
 // Whether each region lies on both sides of the point, along its row or its
 // column, within `clip`.
 QList<bool> surrounding(const Regions &regions, int width, QPoint at, const QRect &clip)
 {
-    const qsizetype n = regions.inAround.size();
-    QList<char> left(n), right(n), above(n), below(n);
-    for (int x = clip.left(); x <= clip.right(); ++x)
-        if (const int r = regions.region[std::size_t(at.y()) * width + x]; r >= 0 && x != at.x())
-            (x < at.x() ? left : right)[r] = 1;
-    for (int y = clip.top(); y <= clip.bottom(); ++y)
-        if (const int r = regions.region[std::size_t(y) * width + at.x()]; r >= 0 && y != at.y())
-            (y < at.y() ? above : below)[r] = 1;
-    QList<bool> out(n);
-    for (qsizetype id = 0; id < n; ++id)
-        out[id] = (left[id] && right[id]) || (above[id] && below[id]);
+    QList<bool> out;
+    for (const int span : enclosing(regions, width, at, clip))
+        out << (span >= 0);
     return out;
 }
 
@@ -293,29 +319,128 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
             for (int sx = around.left(); sx <= around.right(); ++sx)
                 seeds << QPoint(sx, sy);
     }
+    // A page shows between its lines and glyphs over a good part of the
+    // pointer's surroundings; a picture's shades break into small regions.
+    // Of the regions that do, the one that encloses the point most closely
+    // is the surface under it: a small window on a dark desktop lies on both
+    // sides of the point, and so does the desktop, around the window.
     qsizetype bestCount = 0;
+    int bestSpan = -1;
     std::optional<Surface> best;
     for (const int ground : inside ? greys : greys.first(1)) {
-        // A grey that could not win is not flooded.
-        if (most(ground) <= bestCount || most(ground) * 4 < aroundArea)
+        // A grey that could not hold such a region is not flooded.
+        if (most(ground) * 4 < aroundArea)
             continue;
         const Regions regions = floodFrom(luma, ground, around, seeds, luma.rect());
-        const QList<bool> sides = inside ? surrounding(regions, luma.width(), at, luma.rect())
-                                         : QList<bool>(regions.inAround.size(), true);
-        for (qsizetype id = 0; id < sides.size(); ++id) {
-            if (sides[id] && regions.inAround[id] > bestCount) {
+        const QList<int> spans = inside ? enclosing(regions, luma.width(), at, luma.rect())
+                                        : QList<int>(regions.inAround.size(), 0);
+        for (qsizetype id = 0; id < spans.size(); ++id) {
+            if (spans[id] < 0 || regions.inAround[id] * 4 < aroundArea)
+                continue;
+            const bool closer = bestSpan < 0 || spans[id] < bestSpan ||
+                                (spans[id] == bestSpan && regions.inAround[id] > bestCount);
+            if (closer) {
+                bestSpan = spans[id];
                 bestCount = regions.inAround[id];
                 best = Surface{ground, regions.reach[id]};
             }
         }
     }
-    // A page shows between its lines and glyphs over a good part of the
-    // pointer's surroundings; a picture's shades break into small regions.
-    if (!best || bestCount * 4 < aroundArea)
+    if (!best)
         return std::nullopt;
     if (std::abs(best->ground - whole) < kInkContrast)
         return std::nullopt;
     return best;
+}
+
+// A terminal's block cursor stands after the line's last character: a solid
+// rectangle of ink a cell wide and a line high (its outline when the
+// terminal has not the focus), which the recognisers read as a character of
+// their script (量, 国, 目 after 。) and join to the word before it (上海
+// read as 海量), or which turns a Chinese model to the other script. No
+// glyph of text is a solid block that large, or a cell's outline, alone on
+// its line: each such block is painted over with the ground.
+void eraseCursorBlocks(QImage &luma, int background)
+{
+    const int w = luma.width();
+    const int h = luma.height();
+    const auto ink = [&](int x, int y) { return luma.constScanLine(y)[x] + kInkContrast < background; };
+    // The runs of ink down each column tall enough to be a block, as
+    // (first row, last row): a dark region above may stand in the same
+    // columns.
+    constexpr int kTallest = 10; // a cursor beside 10 px glyphs is taller
+    using Span = std::pair<int, int>;
+    QList<QList<Span>> runs(w);
+    for (int x = 0; x < w; ++x) {
+        int from = -1;
+        for (int y = 0; y <= h; ++y) {
+            const bool on = y < h && ink(x, y);
+            if (on && from < 0)
+                from = y;
+            else if (!on && from >= 0) {
+                if (y - from >= kTallest)
+                    runs[x] << Span{from, y - 1};
+                from = -1;
+            }
+        }
+    }
+    // The end of the group of columns from `x` on that hold the run.
+    const auto groupEnd = [&](int x, const Span &run) {
+        int end = x + 1;
+        while (end < w && runs[end].contains(run))
+            ++end;
+        return end;
+    };
+    QList<QRect> blocks;
+    for (int x = 0; x < w; ++x) {
+        for (const Span &run : std::as_const(runs[x])) {
+            if (x > 0 && runs[x - 1].contains(run))
+                continue; // a group's first column has been seen
+            int end = groupEnd(x, run);
+            const auto [top, bottom] = run;
+            const int height = bottom - top + 1;
+            bool block = end - x >= 4 && (end - x) * 3 >= height;
+            if (!block && end - x <= 2) {
+                // An unfocused terminal draws its cursor as the cell's
+                // outline: the same stroke again a few columns on, the
+                // columns between inked at its top and bottom rows only.
+                // Taller than wide, as a cell is (a glyph's square, 口, is
+                // not).
+                int next = end;
+                while (next < w && next - x < height && !runs[next].contains(run))
+                    ++next;
+                if (next < w && runs[next].contains(run) && groupEnd(next, run) - next <= 2) {
+                    const int outer = groupEnd(next, run);
+                    block = outer - x >= 4 && 10 * height >= 14 * (outer - x);
+                    for (int c = end; c < next && block; ++c) {
+                        block = ink(c, top) && ink(c, bottom);
+                        for (int y = top + 2; y <= bottom - 2 && block; ++y)
+                            block = !ink(c, y);
+                    }
+                    if (block)
+                        end = outer;
+                }
+            }
+            // Nothing touches it: not the stem of a larger glyph, nor a dark
+            // region's edge.
+            for (int y = top; y <= bottom && block; ++y)
+                block = (x == 0 || !ink(x - 1, y)) && (end == w || !ink(end, y));
+            for (int bx = x; bx < end && block; ++bx)
+                block = (top == 0 || !ink(bx, top - 1)) && (bottom == h - 1 || !ink(bx, bottom + 1));
+            if (block)
+                blocks << QRect(x, top, end - x, height);
+        }
+    }
+    // Blocks in a row of their like are a line's glyphs (a row of ■, bars
+    // drawn for letters); a cursor is the only one on its line.
+    for (const QRect &block : std::as_const(blocks)) {
+        const bool only = std::none_of(blocks.cbegin(), blocks.cend(), [&block](const QRect &other) {
+            return other != block && other.top() <= block.bottom() && other.bottom() >= block.top();
+        });
+        if (only)
+            for (int y = block.top(); y <= block.bottom(); ++y)
+                std::fill_n(luma.scanLine(y) + block.left(), block.width(), uchar(background));
+    }
 }
 
 // Grey levels, dark text on a light ground; the frame columns marked; the
@@ -343,6 +468,7 @@ QList<Run> measure(const QImage &capture, LineBand &band, std::optional<QPointF>
         band.luma.invertPixels();
         band.background = 255 - band.background;
     }
+    eraseCursorBlocks(band.luma, band.background);
     const int w = band.luma.width();
     const int h = band.luma.height();
     QList<int> columnInk(w, 0);

@@ -7,9 +7,11 @@
 
 namespace {
 
-// Where the terminal stands, and its first line of text.
+// Where the terminal stands.
 const QPoint kTerminal(40, 40);
-const QString kLine = QStringLiteral("我在图书馆看书。");
+
+// Rests on a line's characters: each one's index and the read it gives.
+using Rests = QList<QPair<int, QByteArray>>;
 
 } // namespace
 
@@ -17,23 +19,44 @@ const QString kLine = QStringLiteral("我在图书馆看书。");
 // under the pointer comes from the screen's capture and the recogniser. In
 // xterm the characters stand two cells apart, and read as they stand the
 // small text gave a wrong word with confidence (回 for 图): a wrong word is
-// worse than none, since it can be kept and reviewed.
+// worse than none, since it can be kept and reviewed. The terminal's cursor
+// after the line, a solid cell or its outline, was read as a character too
+// (上海 as 海量).
 class OrlynTerminalTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void aCharacterInATerminalReadsItsWord_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<Rests>("rests");
+        // Every language read on the dictionaries the build makes: each
+        // language's model reads the cursor too.
+        QTest::addColumn<bool>("everyLanguage");
+        QTest::addRow("library, 11 pt") << QStringLiteral("我在图书馆看书。") << 11
+                                        << Rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}} << false;
+        QTest::addRow("train, 12 pt, every language")
+            << QStringLiteral("我们坐火车去上海。") << 12 << Rests{{6, "→ zh:上海"}, {7, "→ zh:上海"}, {3, "→ zh:火车"}}
+            << true;
+    }
     void aCharacterInATerminalReadsItsWord()
     {
+        QFETCH(QString, line);
+        QFETCH(int, fontSize);
+        QFETCH(Rests, rests);
+        QFETCH(bool, everyLanguage);
+        const QVariantMap preferences =
+            everyLanguage ? OrlynSession::everyLanguageRead()
+                          : QVariantMap{{QStringLiteral("jaMode"), qint64(0)},
+                                        {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
         OrlynSession s;
         // The accessible window stands below the terminal, out of the way.
-        const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")},
-                                               {{QStringLiteral("jaMode"), qint64(0)},
-                                                {QStringLiteral("translationServer"),
-                                                 QStringLiteral("http://127.0.0.1:1")}});
+        const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")}, preferences);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        QProcess *term = s.startTerminal(kTerminal, 4, 11, kLine);
+        QProcess *term = s.startTerminal(kTerminal, 4, fontSize, line);
         QVERIFY2(term, "xterm is needed (package xterm)");
 
         // Its glyphs, once the X server shows them.
@@ -44,7 +67,7 @@ private slots:
         // The line's characters, then maybe the terminal's cursor.
         QImage shot;
         QTRY_VERIFY2_WITH_TIMEOUT((glyphs = glyphCentres(shot = screen.capture(QRectF(area), 1.0))).size()
-                                      >= kLine.size(),
+                                      >= line.size(),
                                   qPrintable(QStringLiteral("%1 glyphs in a capture of %2x%3 (saved as %4: %5)")
                                                  .arg(glyphs.size())
                                                  .arg(shot.width())
@@ -55,10 +78,10 @@ private slots:
         for (QPointF &g : glyphs)
             g += area.topLeft();
 
-        QVERIFY2(s.startProgram().isEmpty(), s.err.constData());
+        QVERIFY2(s.startProgram({}, everyLanguage ? QStringLiteral(ORLYN_BUILT_DATA) : QString()).isEmpty(),
+                 s.err.constData());
 
-        // On 图, then on 看: the words there, never another one.
-        const QList<QPair<int, QByteArray>> rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}};
+        // On each character: the word there, never another one.
         for (const auto &rest : rests) {
             // Plain names, not bindings: clang 14 cannot capture a binding.
             const int at = rest.first;
@@ -102,9 +125,10 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!nearWord(true), qPrintable(shown()), 30000);
         }
         // Every read of the terminal's pixels found a word of the line, or none.
-        for (const QByteArray &line : s.log().split('\n'))
-            if (line.contains("OCR-") && line.contains("→ ") && !line.contains("→ rien"))
-                QVERIFY2(line.contains("→ zh:图书馆") || line.contains("→ zh:看书"), line.constData());
+        for (const QByteArray &read : s.log().split('\n'))
+            if (read.contains("OCR-") && read.contains("→ ") && !read.contains("→ rien"))
+                QVERIFY2(std::any_of(rests.cbegin(), rests.cend(), [&read](const auto &r) { return read.contains(r.second); }),
+                         read.constData());
 
         QVERIFY(s.stopProgram());
         term->kill();
@@ -117,27 +141,49 @@ private slots:
         QTest::addColumn<QPoint>("corner");
         QTest::addColumn<int>("columns");
         QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<int>("into"); // pixels from the letter's first ink column
         const QString cjk = QStringLiteral("Noto Sans Mono CJK SC");
         const QString latin = QStringLiteral("DejaVu Sans Mono");
-        QTest::addRow("no window manager") << false << QPoint(100, 0) << 60 << cjk;
-        QTest::addRow("no window manager, top left corner") << false << QPoint(0, 0) << 60 << cjk;
-        QTest::addRow("no window manager, narrow") << false << QPoint(100, 0) << 22 << latin;
-        QTest::addRow("openbox") << true << QPoint(100, 0) << 60 << cjk;
-        QTest::addRow("openbox, top left corner") << true << QPoint(0, 0) << 60 << cjk;
-        QTest::addRow("openbox, narrow") << true << QPoint(100, 0) << 22 << latin;
+        const QString hello = QStringLiteral("hello school is shut");
+        const QByteArray helloRead = "→ en:hello";
+        QTest::addRow("no window manager") << false << QPoint(100, 0) << 60 << cjk << hello << helloRead << 0;
+        QTest::addRow("no window manager, top left corner") << false << QPoint(0, 0) << 60 << cjk << hello << helloRead << 0;
+        QTest::addRow("no window manager, narrow") << false << QPoint(100, 0) << 22 << latin << hello << helloRead << 0;
+        QTest::addRow("openbox") << true << QPoint(100, 0) << 60 << cjk << hello << helloRead << 0;
+        QTest::addRow("openbox, top left corner") << true << QPoint(0, 0) << 60 << cjk << hello << helloRead << 0;
+        QTest::addRow("openbox, narrow") << true << QPoint(100, 0) << 22 << latin << hello << helloRead << 0;
+        // Inside the first letter, not on its edge: the capture around the
+        // point is cut by the screen's top, the desktop beside the window.
+        const QString garden = QStringLiteral("garden tools are cheap");
+        const QByteArray gardenRead = "→ en:garden";
+        QTest::addRow("no window manager, narrow, 4 px into the letter")
+            << false << QPoint(100, 0) << 24 << latin << garden << gardenRead << 4;
+        QTest::addRow("openbox, narrow, 4 px into the letter")
+            << true << QPoint(100, 0) << 24 << latin << garden << gardenRead << 4;
+        // The title bar's frame above the first line and its edge beside it
+        // are not text.
+        QTest::addRow("openbox, wide, 4 px into the letter")
+            << true << QPoint(100, 0) << 60 << latin << garden << gardenRead << 4;
+        QTest::addRow("openbox, wide, 2 px into the letter")
+            << true << QPoint(100, 0) << 60 << latin << garden << gardenRead << 2;
     }
 
     // An xterm at the screen's top edge, the desktop beside it, on one side
     // or on both when the terminal is narrow, openbox's title bar above its
     // line or none: a rest on its line's first letter, at the letter's first
-    // ink column, reads the word (the line finder once took the desktop for
-    // the page's ground).
+    // ink column or inside the letter, reads the word (the line finder once
+    // took the desktop for the page's ground).
     void aTerminalAtTheScreensTopReadsItsFirstWord()
     {
         QFETCH(bool, windowManager);
         QFETCH(QPoint, corner);
         QFETCH(int, columns);
         QFETCH(QString, font);
+        QFETCH(QString, line);
+        QFETCH(QByteArray, read);
+        QFETCH(int, into);
         OrlynSession s;
         s.windowManager = windowManager;
         const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")},
@@ -145,7 +191,7 @@ private slots:
                                                 {QStringLiteral("translationServer"),
                                                  QStringLiteral("http://127.0.0.1:1")}});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QProcess *term = s.startTerminal(corner, 4, 16, QStringLiteral("hello school is shut"), {}, columns, font);
+        QProcess *term = s.startTerminal(corner, 4, 16, line, {}, columns, font);
         QVERIFY2(term, "xterm is needed (package xterm)");
         qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
         X11ScreenCapture screen;
@@ -192,13 +238,12 @@ private slots:
         (void)QTest::qWaitFor(findFirst, 60000);
         QVERIFY2(first, qPrintable(QStringLiteral("the terminal's line did not show: ") + s.describeWindows()));
         QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
-        const QByteArray read = "→ en:hello";
         const auto answered = [&] { return s.log().contains(read); };
         const QDeadlineTimer limit(120000);
         for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-            // On the first ink column, a row up or down each time: the very
+            // On the first ink column (or inside the letter), a row up or down each time: the very
             // point read before is not read again.
-            QVERIFY(s.moveTo(QPointF(*first) + QPointF(0, attempt % 3 - 1)));
+            QVERIFY(s.moveTo(QPointF(*first) + QPointF(into, attempt % 3 - 1)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("0"),
                                QStringLiteral("1")}));
             (void)QTest::qWaitFor(answered, 15000);

@@ -347,6 +347,53 @@ private slots:
             QVERIFY2(read == word, qPrintable(trace));
     }
 
+    // A focused terminal (xterm, its Chinese in the wide font) shows its
+    // block cursor after the line: a solid cell the recognisers read as a
+    // character (量, 国, 目 after 。) that joined the word before it (上海
+    // read 海量) or turned the line to traditional characters; and the small
+    // window stands on the dark desktop, which fills most of the capture.
+    // Without the focus the cursor is the cell's outline, read likewise.
+    // With every language read, each character gives its word and the line
+    // as drawn, wherever on it the pointer rests.
+    void aTerminalLineWithItsCursorReadsEachWord_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        const QString train = QStringLiteral("我们坐火车去上海。");
+        const QString phone = QStringLiteral("他的手机没有电了。");
+        const QString bike = QStringLiteral("她买了一辆新自行车。");
+        QTest::addRow("12 pt, on 我") << "xterm-train-cursor" << QPointF(14, 10) << "zh:我们" << train;
+        QTest::addRow("12 pt, on 火") << "xterm-train-cursor" << QPointF(74, 10) << "zh:火车" << train;
+        QTest::addRow("12 pt, on 上") << "xterm-train-cursor" << QPointF(134, 10) << "zh:上海" << train;
+        QTest::addRow("12 pt, on 海") << "xterm-train-cursor" << QPointF(154, 10) << "zh:上海" << train;
+        QTest::addRow("13 pt, on 他") << "xterm-phone-cursor" << QPointF(15, 11) << "zh:他" << phone;
+        QTest::addRow("13 pt, on 手") << "xterm-phone-cursor" << QPointF(59, 11) << "zh:手机" << phone;
+        QTest::addRow("13 pt, on 有") << "xterm-phone-cursor" << QPointF(125, 11) << "zh:没有" << phone;
+        QTest::addRow("13 pt, on 电") << "xterm-phone-cursor" << QPointF(147, 11) << "zh:电" << phone;
+        QTest::addRow("11 pt, on 买") << "xterm-bike-cursor" << QPointF(31, 9) << "zh:买" << bike;
+        QTest::addRow("11 pt, on 辆") << "xterm-bike-cursor" << QPointF(85, 9) << "zh:辆" << bike;
+        QTest::addRow("11 pt, on 自") << "xterm-bike-cursor" << QPointF(121, 9) << "zh:自行车" << bike;
+        QTest::addRow("11 pt, on 车") << "xterm-bike-cursor" << QPointF(157, 9) << "zh:自行车" << bike;
+        // Without the focus, the cursor is the cell's outline.
+        QTest::addRow("10 pt, unfocused, on 新") << "xterm-bike-outline" << QPointF(92, 8) << "zh:新" << bike;
+        QTest::addRow("10 pt, unfocused, on 行") << "xterm-bike-outline" << QPointF(124, 8) << "zh:自行车" << bike;
+        QTest::addRow("13 pt, unfocused, on 坐") << "xterm-train-outline" << QPointF(59, 11) << "zh:坐" << train;
+        QTest::addRow("13 pt, unfocused, on 海") << "xterm-train-outline" << QPointF(169, 11) << "zh:上海" << train;
+    }
+    void aTerminalLineWithItsCursorReadsEachWord()
+    {
+        QFETCH(QString, capture);
+        QFETCH(QPointF, at);
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        const OcrStage::Outcome outcome = readCapture(capture, at, QStringLiteral("zh-Hans"), true, true);
+        const QString read = outcome.result ? outcome.result->key() : QString();
+        QVERIFY2(read == word, qPrintable(read + QStringLiteral(" after ") + outcome.step));
+        QCOMPARE(outcome.result->context, sentence);
+    }
+
     // A word kept from the bubble of a read of simplified text is kept as
     // it was read: in simplified characters, with its sentence in them.
     void aWordKeptFromSimplifiedTextStaysSimplified()

@@ -118,7 +118,9 @@ private slots:
     // of the page's ink. By the screen's left corner the desktop lies on the
     // page's left only; a narrow terminal further right has it on both sides
     // and fills less of the capture than the desktop does. The page's ground
-    // stands, wherever on the letter the point is.
+    // stands, wherever on the letter the point is. The narrow terminal's
+    // cursor after its line is not text: the line's ink begins at its
+    // letters' top, below the cursor's.
     void aPageBesideTheDesktopKeepsItsGround_data()
     {
         QTest::addColumn<QString>("capture");
@@ -131,10 +133,10 @@ private slots:
         QTest::addRow("by the corner, the first stroke") << corner << 105 << 41 << QPoint(104, 32);
         QTest::addRow("by the corner, inside the letter") << corner << 108 << 41 << QPoint(104, 32);
         QTest::addRow("by the corner, a later letter") << corner << 137 << 41 << QPoint(104, 32);
-        QTest::addRow("narrow, the first ink column") << narrow << 105 << 38 << QPoint(105, 24);
-        QTest::addRow("narrow, inside the first stroke") << narrow << 106 << 38 << QPoint(105, 24);
-        QTest::addRow("narrow, inside the letter") << narrow << 109 << 38 << QPoint(105, 24);
-        QTest::addRow("narrow, a later letter") << narrow << 137 << 38 << QPoint(105, 24);
+        QTest::addRow("narrow, the first ink column") << narrow << 105 << 38 << QPoint(105, 27);
+        QTest::addRow("narrow, inside the first stroke") << narrow << 106 << 38 << QPoint(105, 27);
+        QTest::addRow("narrow, inside the letter") << narrow << 109 << 38 << QPoint(105, 27);
+        QTest::addRow("narrow, a later letter") << narrow << 137 << 38 << QPoint(105, 27);
     }
     void aPageBesideTheDesktopKeepsItsGround()
     {
@@ -149,6 +151,55 @@ private slots:
         QVERIFY(band->background > 128);
         QCOMPARE(band->ink.topLeft(), inkTopLeft);
         QVERIFY(LineBand::reachesPoint(image, QPointF(x, y)));
+    }
+
+    // A terminal's line of glyphs (two strokes each, 16 pixels high) with
+    // its block cursor after it, a solid cell taller than the glyphs (or
+    // the cell's outline, without the focus): the
+    // line ends at its last glyph and keeps its glyphs' rows, on a light or
+    // a dark terminal, the window filling the capture or small on the dark
+    // desktop. A row of solid blocks of one size is a line of its own.
+    void aTerminalsCursorIsNotText_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("cursor");
+        QTest::addColumn<bool>("outline"); // the cursor of a terminal without the focus
+        const QRect filling(0, 0, 900, 130);
+        const QRect small(380, 40, 230, 60);
+        QTest::addRow("light, filling the capture") << false << filling << true << false;
+        QTest::addRow("dark, filling the capture") << true << filling << true << false;
+        QTest::addRow("light, small on the desktop") << false << small << true << false;
+        QTest::addRow("light, without the focus") << false << filling << true << true;
+        QTest::addRow("dark, small, without the focus") << true << small << true << true;
+        QTest::addRow("no cursor") << false << filling << false << false;
+    }
+    void aTerminalsCursorIsNotText()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QRect, window);
+        QFETCH(bool, cursor);
+        QFETCH(bool, outline);
+        QImage image(900, 130, QImage::Format_RGB32);
+        image.fill(QColor(10, 10, 10));
+        const QColor ink = dark ? QColor(230, 230, 230) : QColor(20, 20, 20);
+        {
+            QPainter p(&image);
+            p.fillRect(window, dark ? QColor(30, 30, 30) : QColor(250, 250, 250));
+            for (int x = 400; x < 560; x += 22) {
+                p.fillRect(QRect(x, 62, 3, 16), ink);
+                p.fillRect(QRect(x + 8, 62, 8, 3), ink);
+                p.fillRect(QRect(x + 8, 70, 8, 2), ink);
+            }
+            if (cursor)
+                p.fillRect(QRect(580, 58, 10, 22), ink);
+            if (outline)
+                p.fillRect(QRect(581, 59, 8, 20), dark ? QColor(30, 30, 30) : QColor(250, 250, 250));
+        }
+        const auto band = LineBand::find(image, QPointF(450, 70), 16, true);
+        QVERIFY(band);
+        QVERIFY(!band->wholeCapture);
+        QCOMPARE(band->ink, QRect(400, 62, 170, 16)); // the last glyph ends at 569
     }
 
     // Stripes on a white page; a fine checkerboard beside a grey page, the

@@ -2,7 +2,8 @@
 # Makes the saved captures of windows whose text is only pixels: a line shown
 # the way an image window, a GTK label without accessibility, a Qt label and
 # xterm show it, on a private X server. Run from anywhere; writes the PNGs
-# beside this script. Needs xvfb, xterm, python3-gi, fonts-noto-cjk and Qt 6.
+# beside this script. Needs xvfb, xterm, xdotool, python3-gi, fonts-noto-cjk
+# and Qt 6.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -46,6 +47,22 @@ shot gtk28-pleut /usr/bin/python3 "$here/gtkwindow.py" '我们今天去北京大
 size='1000 80'
 shot gtk28-mixed /usr/bin/python3 "$here/gtkwindow.py" 'Il pleut. Children went home. 我们去图书馆。本を読みます。' 28
 size=
+# Terminals with the focus, whose block cursor stands after the line (its
+# outline without the focus), their Chinese in the wide font beside a Latin
+# one; the desktop beside them.
+focused() { # name, font size, line; "outline" after them: without the focus
+    xterm -u8 -fa 'DejaVu Sans Mono' -fd 'Noto Sans Mono CJK SC' -fs $2 -b 2 +sb -bg white -fg black \
+        -geometry 40x3+0+0 -e sh -c "printf '$3'; sleep 3600" >/dev/null 2>&1 &
+    pid=$!
+    sleep 0.5; [ "${4:-}" = outline ] || xdotool mousemove 300 45; sleep 0.3
+    /usr/bin/python3 "$here/capture.py" 0 0 620 60 "$here/$1.png"
+    kill $pid; wait $pid 2>/dev/null || true
+}
+focused xterm-train-cursor 12 '我们坐火车去上海。'
+focused xterm-phone-cursor 13 '他的手机没有电了。'
+focused xterm-bike-cursor 11 '她买了一辆新自行车。'
+focused xterm-bike-outline 10 '她买了一辆新自行车。' outline
+focused xterm-train-outline 13 '我们坐火车去上海。' outline
 # The screen's top with a terminal at its edge and the desktop beside it: a
 # capture at the line's first letter is cut by the screen's edges.
 size='1024 160'
