@@ -268,20 +268,19 @@ public:
         return out;
     }
 
-    // Rests on `at` (arriving from a pixel to its left, as a hand does)
-    // again until the log holds `read`, for at most `limitMs`. Whether it
-    // does.
-    bool restUntilLogged(QPointF at, const QByteArray &read, int limitMs) const
+    // Rests once on `at`, arriving from a pixel to its left as a hand does,
+    // and waits up to `limitMs` for the read the program makes there to be
+    // told in its log as `read`. Whether it was. The program takes every
+    // rest, and the pointer stays, so a slow read still comes: a rest is
+    // never made again, and a read that does not come fails.
+    bool restOnce(QPointF at, const QByteArray &read, int limitMs) const
     {
-        const QDeadlineTimer limit(limitMs);
-        while (!log().contains(read) && !limit.hasExpired()) {
-            if (!moveTo(at - QPointF(1, 0))
-                || !xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                             QStringLiteral("0")}))
-                return false;
-            (void)QTest::qWaitFor([&] { return log().contains(read); }, 2000);
-        }
-        return log().contains(read);
+        const qsizetype before = log().size();
+        if (!moveTo(at - QPointF(1, 0))
+            || !xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                         QStringLiteral("0")}))
+            return false;
+        return QTest::qWaitFor([&] { return log().mid(before).contains(read); }, limitMs);
     }
 
     // Empty while the program runs, else how it ended: a session waiting on

@@ -244,7 +244,7 @@ private slots:
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
         QVERIFY2(started.isEmpty(), qPrintable(started));
-        QVERIFY2(s.restUntilLogged(s.text.centreOf(int(line.indexOf(QStringLiteral("water"))) + 2), "→ en:water",
+        QVERIFY2(s.restOnce(s.text.centreOf(int(line.indexOf(QStringLiteral("water"))) + 2), "→ en:water",
                                    60000),
                  s.log().right(3000).constData());
         const QStringList senses{QStringLiteral("binary compound that occurs at room temperature"),
