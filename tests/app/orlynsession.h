@@ -272,13 +272,17 @@ public:
     // and waits up to `limitMs` for the read the program makes there to be
     // told in its log as `read`. Whether it was. The program takes every
     // rest, and the pointer stays, so a slow read still comes: a rest is
-    // never made again, and a read that does not come fails.
+    // never made again, and a read that does not come fails. Both moves go
+    // in one command: between two, a loaded machine may pause past the rest
+    // delay, and the pixel beside, read then, is too near for `at` to be
+    // read again.
     bool restOnce(QPointF at, const QByteArray &read, int limitMs) const
     {
         const qsizetype before = log().size();
-        if (!moveTo(at - QPointF(1, 0))
-            || !xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                         QStringLiteral("0")}))
+        const QPoint from = (at - QPointF(1, 0)).toPoint();
+        if (!xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                      QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                      QStringLiteral("0")}))
             return false;
         return QTest::qWaitFor([&] { return log().mid(before).contains(read); }, limitMs);
     }
