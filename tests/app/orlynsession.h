@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtMath>
 #include <csignal>
@@ -266,6 +267,16 @@ public:
                        .arg(w.frame.height())
                        .arg(w.title);
         return out;
+    }
+
+    // Whether `logPart`, a part of the program's log, tells a read's end:
+    // its trace line ("[app] AX … → zh:图书馆 · 57 ms", or "→ rien · 12 ms").
+    // The line that tells a rest taken comes at the read's start.
+    static bool holdsReadEnd(const QByteArray &logPart)
+    {
+        static const QRegularExpression trace(QStringLiteral(" → \\S+ · \\d+ ms$"),
+                                              QRegularExpression::MultilineOption);
+        return trace.match(QString::fromUtf8(logPart)).hasMatch();
     }
 
     // Rests once on `at`, arriving from a pixel to its left as a hand does,

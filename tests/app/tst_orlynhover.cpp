@@ -208,9 +208,9 @@ private slots:
                                                 .arg(bubble.y())
                                                 .arg(bubble.width())
                                                 .arg(bubble.height())));
-        const qsizetype readsBefore = readAll(log).count('\n');
+        const qsizetype readsBefore = readAll(log).size();
         QVERIFY(restPointerAt(desktop, away));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).count('\n') > readsBefore, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(OrlynSession::holdsReadEnd(readAll(log).mid(readsBefore)), 30000);
         QVERIFY2(!bubbles().isEmpty(), readAll(log).constData());
 
         // A click there closes it.
