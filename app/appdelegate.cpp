@@ -170,6 +170,10 @@ void AppDelegate::applicationDidFinishLaunching()
                 [self] {
                     if (!self)
                         return;
+                    // A rest made while the dictionary loaded was not read,
+                    // and with the pointer still the passes may have stopped:
+                    // one now reads it.
+                    self->wakeHoverTick();
                     if (self->m_hooks.warmUpBubble)
                         self->whenHoverIdle(self->m_hooks.warmUpBubble);
                     // Then what a word of each other language read needs,

@@ -256,6 +256,12 @@ void HoverTick::startRead(QPointF p, bool holdDown, const QDateTime &now)
     request.app = svc.stacking ? svc.stacking->frontAppName() : QString();
     if (request.app.isEmpty())
         request.app = QStringLiteral("?");
+    // Once per rest read, never per pass: what a session waits on to know
+    // that its rest was taken, and where.
+    m_lookup.log(QStringLiteral("survol : pause en %1,%2, lecture %3")
+                     .arg(qRound(p.x()))
+                     .arg(qRound(p.y()))
+                     .arg(request.generation));
 
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     const quint64 gen = request.generation;
@@ -266,10 +272,18 @@ void HoverTick::startRead(QPointF p, bool holdDown, const QDateTime &now)
         LookupState &st = lookup->state();
         if (st.abandonedGen == gen)
             st.abandonedGen.reset();
-        if (st.lookupGen != gen)
-            return;
-        lookup->tick().handleResult(answer, p);
+        if (st.lookupGen == gen)
+            lookup->tick().handleResult(answer, p);
+        lookup->tick().readEnded();
     });
+}
+
+void HoverTick::readEnded()
+{
+    // A rest made elsewhere while this read was out waited for it, and the
+    // passes stopped once they had waited kReadWaitMs: one now reads it.
+    if (m_idle && m_passWaker)
+        m_passWaker();
 }
 
 void HoverTick::handleResult(const ReadAnswer &answer, QPointF readPoint)

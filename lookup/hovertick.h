@@ -97,6 +97,9 @@ private:
     // superseded, its answer dropped) and true returned, so that a newer
     // read starts at once instead of waiting for it.
     bool setReadAside(QPointF p);
+    // A read's answer came, whether shown or not: the passes, if they
+    // stopped, run again for a rest that waited for it.
+    void readEnded();
     // One more pass when the rest delay after the latest movement is due, so
     // a rest is read then rather than up to one interval later.
     void passWhenRestIsDue(const QDateTime &now, qint64 delayMs);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtMath>
 #include <csignal>
@@ -268,20 +269,33 @@ public:
         return out;
     }
 
-    // Rests on `at` (arriving from a pixel to its left, as a hand does)
-    // again until the log holds `read`, for at most `limitMs`. Whether it
-    // does.
-    bool restUntilLogged(QPointF at, const QByteArray &read, int limitMs) const
+    // Whether `logPart`, a part of the program's log, tells a read's end:
+    // its trace line ("[app] AX … → zh:图书馆 · 57 ms", or "→ rien · 12 ms").
+    // The line that tells a rest taken comes at the read's start.
+    static bool holdsReadEnd(const QByteArray &logPart)
     {
-        const QDeadlineTimer limit(limitMs);
-        while (!log().contains(read) && !limit.hasExpired()) {
-            if (!moveTo(at - QPointF(1, 0))
-                || !xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                             QStringLiteral("0")}))
-                return false;
-            (void)QTest::qWaitFor([&] { return log().contains(read); }, 2000);
-        }
-        return log().contains(read);
+        static const QRegularExpression trace(QStringLiteral(" → \\S+ · \\d+ ms$"),
+                                              QRegularExpression::MultilineOption);
+        return trace.match(QString::fromUtf8(logPart)).hasMatch();
+    }
+
+    // Rests once on `at`, arriving from a pixel to its left as a hand does,
+    // and waits up to `limitMs` for the read the program makes there to be
+    // told in its log as `read`. Whether it was. The program takes every
+    // rest, and the pointer stays, so a slow read still comes: a rest is
+    // never made again, and a read that does not come fails. Both moves go
+    // in one command: between two, a loaded machine may pause past the rest
+    // delay, and the pixel beside, read then, is too near for `at` to be
+    // read again.
+    bool restOnce(QPointF at, const QByteArray &read, int limitMs) const
+    {
+        const qsizetype before = log().size();
+        const QPoint from = (at - QPointF(1, 0)).toPoint();
+        if (!xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                      QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                      QStringLiteral("0")}))
+            return false;
+        return QTest::qWaitFor([&] { return log().mid(before).contains(read); }, limitMs);
     }
 
     // Empty while the program runs, else how it ended: a session waiting on

@@ -56,27 +56,15 @@ inline AtspiSession::Window startWithLabel(OrlynSession &s, QVariantMap preferen
     return label;
 }
 
-// Rests on `at` until the program has read `word` (Chinese) from the pixels
-// and shows its bubble with its star; a pixel aside each time, since the
-// very point read before is not read again. Whether it did.
+// Rests once on `at` until the program has read `word` (Chinese) from the
+// pixels and shows its bubble with its star. Whether it did.
 inline bool restUntilShown(OrlynSession &s, QPointF at, const QString &word)
 {
-    const QByteArray read = QStringLiteral("→ zh:%1").arg(word).toUtf8();
-    const auto answered = [&] { return s.log().contains(read) && star(s).has_value(); };
-    if (answered())
-        return true;
-    const QDeadlineTimer limit(120000);
-    for (int attempt = 0; !limit.hasExpired(); ++attempt) {
-        if (!s.moveTo(at + QPointF(attempt % 3 - 1, attempt % 2))
-            || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                           QStringLiteral("0")}))
-            return false;
-        // Once seen, it was shown: a look through the accessibility bus a
-        // moment later may miss the bubble's star while the bus is busy.
-        if (QTest::qWaitFor(answered, 15000))
-            return true;
-    }
-    return false;
+    if (!s.restOnce(at, QStringLiteral("→ zh:%1").arg(word).toUtf8(), 120000))
+        return false;
+    // Once seen, it was shown: a look through the accessibility bus a
+    // moment later may miss the bubble's star while the bus is busy.
+    return QTest::qWaitFor([&] { return star(s).has_value(); }, 30000);
 }
 
 // Clicks the shown bubble's star, waits until `word` is kept, ends the

@@ -129,9 +129,9 @@ private:
                     away = textAt + QPoint(x, y);
         if (away.isNull())
             return false;
-        const qsizetype before = s.log().count('\n');
+        const qsizetype before = s.log().size();
         restAt(s, away);
-        return QTest::qWaitFor([&] { return s.log().count('\n') > before; }, 30000);
+        return QTest::qWaitFor([&] { return OrlynSession::holdsReadEnd(s.log().mid(before)); }, 30000);
     }
 
     // This process reads the accessibility bus of the first desktop it

@@ -180,7 +180,7 @@ private Q_SLOTS:
         // The bubble was pinned by those presses: a rest on a blank place of
         // the text window, once read, leaves it there.
         QVERIFY(s.log().contains("orlyn épinglée (clic)"));
-        const qsizetype before = s.log().count('\n');
+        const qsizetype before = s.log().size();
         QPoint away;
         for (int y = 180; y >= 60 && away.isNull(); y -= 40)
             for (int x = 680; x >= 20 && away.isNull(); x -= 60)
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(s.glide(s.pointer(), away));
         QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                            QStringLiteral("0")}));
-        QVERIFY(QTest::qWaitFor([&] { return s.log().count('\n') > before; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return OrlynSession::holdsReadEnd(s.log().mid(before)); }, 30000));
         QVERIFY2(stillShown(), s.log().constData());
     }
 };

@@ -135,7 +135,7 @@ private slots:
         const qint64 pid = s.orlyn.processId();
 
         // A word read first: the tables of the languages read are in.
-        QVERIFY2(s.restUntilLogged(s.text.centreOf(3), "→ zh:", kWaitMs), s.log().constData());
+        QVERIFY2(s.restOnce(s.text.centreOf(3), "→ zh:", kWaitMs), s.log().constData());
         {
             const QString left = bubblesLeft(s);
             QVERIFY2(left.isEmpty(), qPrintable(left));

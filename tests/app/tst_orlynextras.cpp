@@ -216,7 +216,7 @@ private slots:
         // A French sentence's first word is read in its dictionary case.
         const QString read = QStringLiteral("→ ") + QString::fromLatin1(edition) + u':'
                              + (edition == "fr" ? first.toLower() : first);
-        QVERIFY2(s.restUntilLogged(s.text.centreOf(1), read.toUtf8(), 120000), s.log().right(3000).constData());
+        QVERIFY2(s.restOnce(s.text.centreOf(1), read.toUtf8(), 120000), s.log().right(3000).constData());
         const QPointF inside = s.text.centreOf(int(line.indexOf(name)) + 1);
         const QDeadlineTimer limit(120000);
         while (!asked(name) && !limit.hasExpired()) {

@@ -208,9 +208,9 @@ private slots:
                                                 .arg(bubble.y())
                                                 .arg(bubble.width())
                                                 .arg(bubble.height())));
-        const qsizetype readsBefore = readAll(log).count('\n');
+        const qsizetype readsBefore = readAll(log).size();
         QVERIFY(restPointerAt(desktop, away));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).count('\n') > readsBefore, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(OrlynSession::holdsReadEnd(readAll(log).mid(readsBefore)), 30000);
         QVERIFY2(!bubbles().isEmpty(), readAll(log).constData());
 
         // A click there closes it.
@@ -244,7 +244,7 @@ private slots:
         s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
         QVERIFY2(started.isEmpty(), qPrintable(started));
-        QVERIFY2(s.restUntilLogged(s.text.centreOf(int(line.indexOf(QStringLiteral("water"))) + 2), "→ en:water",
+        QVERIFY2(s.restOnce(s.text.centreOf(int(line.indexOf(QStringLiteral("water"))) + 2), "→ en:water",
                                    60000),
                  s.log().right(3000).constData());
         const QStringList senses{QStringLiteral("binary compound that occurs at room temperature"),

@@ -61,12 +61,11 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Rests on the word at character `at` of the window's text until the log
-// tells it was read as `read` (a rest that comes before the program reads
-// is rested again, a pixel aside), and its bubble shows.
+// Rests once on the word at character `at` of the window's text until the
+// log tells it was read as `read`, and its bubble shows.
 void restToRead(OrlynSession &s, const QByteArray &read, int at)
 {
-    QVERIFY2(s.restUntilLogged(s.text.centreOf(at), read, 60000), (s.log() + s.err).constData());
+    QVERIFY2(s.restOnce(s.text.centreOf(at), read, 60000), (s.log() + s.err).constData());
     QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
 }
 
@@ -387,7 +386,7 @@ private slots:
         const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
         QVERIFY2(started.isEmpty(), qPrintable(started));
         const QPointF word = s.text.centreOf(int(line.indexOf(keptWord)) + 1);
-        QVERIFY2(s.restUntilLogged(word, (QStringLiteral("→ ") + lang + u':' + keptWord).toUtf8(), 60000),
+        QVERIFY2(s.restOnce(word, (QStringLiteral("→ ") + lang + u':' + keptWord).toUtf8(), 60000),
                  (s.log() + s.err).constData());
         QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
         // The status, named by its text, and the bubble that shows it.

@@ -164,10 +164,9 @@ private Q_SLOTS:
         const QString started = s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
         QVERIFY2(started.isEmpty(), qPrintable(started));
 
-        // Resting on 图 reads its word from the pixels, and its bubble shows
-        // beside it. On a loaded machine the first read (every language's
-        // model loading) can outlast a rest: rest again, a pixel aside each
-        // time, since the very point read before is not read again.
+        // One rest on 图 reads its word from the pixels, and its bubble shows
+        // beside it, however long the first read (every language's model
+        // loading) takes on a loaded machine.
         const QPoint word = library->toPoint();
         const auto bubbleNear = [&] {
             const QList<OrlynSession::Shown> shown = s.windows();
@@ -175,17 +174,10 @@ private Q_SLOTS:
                 return w.frame.adjusted(-150, -150, 150, 150).contains(word) && !w.frame.contains(word);
             });
         };
-        const auto answered = [&] { return s.log().contains("→ zh:图书馆") && bubbleNear(); };
-        const QDeadlineTimer limit(180000);
-        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-            QVERIFY(s.moveTo(*library + QPointF(attempt % 3 - 1, attempt % 2)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor(answered, 15000);
-        }
+        const bool read = s.restOnce(*library, "→ zh:图书馆", 180000);
         s.err += s.orlyn.readAllStandardError();
-        QVERIFY2(s.log().contains("→ zh:图书馆"), (s.log().right(3000) + s.err.right(1000)).constData());
-        QVERIFY2(bubbleNear(), s.log().right(2000).constData());
+        QVERIFY2(read, (s.log().right(3000) + s.err.right(1000)).constData());
+        QVERIFY2(QTest::qWaitFor(bubbleNear, 30000), s.log().right(2000).constData());
         const QList<QByteArray> lines = s.log().split('\n');
         qInfo("%s", std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray &l) {
                         return l.contains("→ zh:图书馆");
@@ -232,19 +224,10 @@ private Q_SLOTS:
             const QPointF at = label.centreOf(int(text.indexOf(rest.first)) + (rest.first.size() > 1 ? 1 : 0));
             const QByteArray &read = rest.second;
             const qsizetype before = s.log().size();
-            const auto answered = [&] { return s.log().mid(before).contains(read); };
-            // On a loaded machine a read can outlast a rest: rest again, a
-            // pixel aside each time, since the very point read before is not
-            // read again.
-            const QDeadlineTimer limit(120000);
-            for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-                QVERIFY(s.moveTo(at + QPointF(attempt % 3 - 1, attempt % 2)));
-                QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                                   QStringLiteral("0")}));
-                (void)QTest::qWaitFor(answered, 15000);
-            }
+            // One rest each, its read waited for however long it takes.
+            const bool answered = s.restOnce(at, read, 120000);
             s.err += s.orlyn.readAllStandardError();
-            QVERIFY2(answered(), (rest.first.toUtf8() + "\n" + s.log().mid(before).right(3000)).constData());
+            QVERIFY2(answered, (rest.first.toUtf8() + "\n" + s.log().mid(before).right(3000)).constData());
         }
         QVERIFY(s.stopProgram());
         s.stop();
@@ -331,18 +314,14 @@ private Q_SLOTS:
                 .arg(wordRect.height())
                 .arg(d, QString::fromUtf8(s.log().right(2500)));
         };
-        // Rests until the word is read by its pixels; on a loaded machine
-        // the first read can outlast a rest.
+        // One rest, at the end of a glide along the word, read by its pixels
+        // however long the first read takes on a loaded machine.
         const QByteArray read = "\u2192 en:";
         const QPointF from(at.x() + 4, y);
         const auto answered = [&] { return s.log().contains(read) && !bubbles().isEmpty(); };
-        const QDeadlineTimer limit(180000);
-        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-            QVERIFY(s.moveTo(from));
-            QVERIFY(s.glide(from, target + QPointF(attempt % 3 - 1, attempt % 2)));
-            (void)QTest::qWaitFor(answered, 15000);
-        }
-        QVERIFY2(answered(), qPrintable(describe()));
+        QVERIFY(s.moveTo(from));
+        QVERIFY(s.glide(from, target));
+        QVERIFY2(QTest::qWaitFor(answered, 180000), qPrintable(describe()));
         // From its showing to past its late re-fits (3 s).
         QElapsedTimer watched;
         watched.start();

@@ -228,7 +228,7 @@ private Q_SLOTS:
 
         // A rest on 图 until its bubble shows 图书馆; the last step is a
         // move, as a mouse makes.
-        QVERIFY2(s.restUntilLogged(s.text.centreOf(2), "→ zh:图书馆", 60000), s.log().constData());
+        QVERIFY2(s.restOnce(s.text.centreOf(2), "→ zh:图书馆", 60000), s.log().constData());
         QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
         // A folder where the settings file goes: no write of it can succeed,
         // even as root.

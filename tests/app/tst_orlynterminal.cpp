@@ -103,21 +103,12 @@ private slots:
                                 .arg(w.frame.height());
                 return text + u'\n' + QString::fromUtf8(s.log().right(1500));
             };
-            // The word's bubble beside it. On a loaded machine the first
-            // read of a session can outlast the rest's wait: rest again, a
-            // pixel aside each time, since the very point read before is
-            // not read again.
-            const auto answered = [&] { return s.log().contains(read) && nearWord(false); };
-            const QDeadlineTimer limit(120000);
-            for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-                QVERIFY(s.moveTo(glyphs.at(at) + QPointF(attempt % 5 - 3, attempt % 3 - 1)));
-                QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                                   QStringLiteral("0")}));
-                (void)QTest::qWaitFor(answered, 15000);
-            }
+            // One rest, and the word's bubble beside it, however long the
+            // first read of a session takes on a loaded machine.
+            const bool answered = s.restOnce(glyphs.at(at), read, 120000);
             s.err += s.orlyn.readAllStandardError();
-            QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
-            QVERIFY2(nearWord(false), qPrintable(shown()));
+            QVERIFY2(answered, (s.log() + s.err).constData());
+            QVERIFY2(QTest::qWaitFor([&] { return nearWord(false); }, 30000), qPrintable(shown()));
             // Away from the terminal and the bubble, it closes.
             QVERIFY(s.moveTo(QPointF(900, 700)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
@@ -238,18 +229,10 @@ private slots:
         (void)QTest::qWaitFor(findFirst, 60000);
         QVERIFY2(first, qPrintable(QStringLiteral("the terminal's line did not show: ") + s.describeWindows()));
         QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
-        const auto answered = [&] { return s.log().contains(read); };
-        const QDeadlineTimer limit(120000);
-        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-            // On the first ink column (or inside the letter), a row up or down each time: the very
-            // point read before is not read again.
-            QVERIFY(s.moveTo(QPointF(*first) + QPointF(into, attempt % 3 - 1)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("0"),
-                               QStringLiteral("1")}));
-            (void)QTest::qWaitFor(answered, 15000);
-        }
+        // One rest on the first ink column, or inside the letter: its read must find the word.
+        const bool wasRead = s.restOnce(QPointF(*first) + QPointF(into, 0), read, 120000);
         s.err += s.orlyn.readAllStandardError();
-        QVERIFY2(answered(), (s.log().right(3000) + s.err.right(1000)).constData());
+        QVERIFY2(wasRead, (s.log().right(3000) + s.err.right(1000)).constData());
         QVERIFY(s.stopProgram());
         term->kill();
         s.stop();

@@ -250,6 +250,23 @@ private slots:
                  QStringList{QStringLiteral("warmUpBubble@%1").arg(builtAtMs)});
     }
 
+    // A rest made while the Chinese dictionary loads is not read then, and
+    // with the pointer still the passes stop; once the dictionary is in, a
+    // pass runs at once and reads it.
+    void aRestWhileTheDictionaryLoadsIsReadOnceItIsIn()
+    {
+        AppDelegate &d = launch(false);
+        d.hooks().hoverIdle = [] { return true; };
+        d.hooks().awaitPointerMove = [](qint64) { return true; };
+        d.applicationDidFinishLaunching();
+        m_platform.clock->advance(300);
+        const int stopped = m_rec.hoverTicks;
+        m_platform.clock->advance(300);
+        QCOMPARE(m_rec.hoverTicks, stopped);
+        QCoreApplication::processEvents(); // the dictionary is in
+        QCOMPARE(m_rec.hoverTicks, stopped + 1);
+    }
+
     void readingIsPreparedOnceTheChineseDictionaryIsIn_data()
     {
         QTest::addColumn<qint64>("jaMode");

@@ -95,6 +95,12 @@ struct ScriptedReader : ScreenReader
         held.pop_front();
         done(answer);
     }
+    void releaseNewest()
+    {
+        auto [answer, done] = std::move(held.back());
+        held.pop_back();
+        done(answer);
+    }
 };
 
 // Background jobs run when the test says so, in order.

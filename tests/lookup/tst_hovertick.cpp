@@ -421,6 +421,45 @@ private slots:
         QCOMPARE(rig.panels->panels.first().result->text, QStringLiteral("viens"));
     }
 
+    // A rest waits for a slow read while another read set aside is still
+    // out, and the passes stop once they have waited kReadWaitMs. When either
+    // read ends, its answer shown or not, a pass runs at once and reads the
+    // rest: the pointer stays, and nothing else would wake them.
+    void aRestWaitingForSlowReadsIsReadWhenOneEnds_data()
+    {
+        QTest::addColumn<bool>("waitedForEnds");
+        QTest::addRow("the read set aside ends") << false;
+        QTest::addRow("the read waited for ends") << true;
+    }
+    void aRestWaitingForSlowReadsIsReadWhenOneEnds()
+    {
+        QFETCH(bool, waitedForEnds);
+        LookupRig rig;
+        rig.reader->hang = true;
+        int woken = 0;
+        rig.lookup->tick().setPassWaker([&] {
+            ++woken;
+            rig.lookup->tick().tick();
+            return true;
+        });
+        rig.moveTo({100, 100});
+        rig.run(300);
+        rig.moveTo({160, 100}); // sets the first read aside
+        rig.run(300);
+        rig.moveTo({220, 100}); // waits for the second
+        rig.run(HoverTick::kReadWaitMs + 1000);
+        QCOMPARE(rig.reader->requests.size(), 2);
+        QVERIFY(rig.lookup->tick().idle()); // the passes stop here
+        const int before = woken;
+        if (waitedForEnds)
+            rig.reader->releaseNewest();
+        else
+            rig.reader->releaseOldest();
+        QCOMPARE(woken, before + 1);
+        QCOMPARE(rig.reader->requests.size(), 3);
+        QCOMPARE(rig.reader->requests.last().point, QPointF(220, 100));
+    }
+
     // However long a read takes, its answer shows while the pointer still
     // rests where it was taken, and no other read starts meanwhile.
     void aSlowReadStillShowsItsBubble_data()
