@@ -221,47 +221,21 @@ QList<QPoint> rowAndColumn(QPoint at, const QRect &clip)
     return seeds;
 }
 
-// How closely each region encloses the point, along its row or its column
-// within `clip`: the farther of its nearest pixels on the two sides, the
-// nearer of the two directions; -1 for a region that does not lie on both
-// sides of the point either way.
-QList<int> enclosing(const Regions &regions, int width, QPoint at, const QRect &clip)
-{
-    const qsizetype n = regions.inAround.size();
-    QList<int> before(n, -1), after(n, -1), above(n, -1), below(n, -1);
-    for (int x = clip.left(); x <= clip.right(); ++x)
-        if (const int r = regions.region[std::size_t(at.y()) * width + x]; r >= 0 && x != at.x()) {
-            if (x < at.x())
-                before[r] = at.x() - x;
-            else if (after[r] < 0)
-                after[r] = x - at.x();
-        }
-    for (int y = clip.top(); y <= clip.bottom(); ++y)
-        if (const int r = regions.region[std::size_t(y) * width + at.x()]; r >= 0 && y != at.y()) {
-            if (y < at.y())
-                above[r] = at.y() - y;
-            else if (below[r] < 0)
-                below[r] = y - at.y();
-        }
-    QList<int> out(n, -1);
-    for (qsizetype id = 0; id < n; ++id) {
-        if (before[id] >= 0 && after[id] >= 0)
-            out[id] = std::max(before[id], after[id]);
-        if (above[id] >= 0 && below[id] >= 0) {
-            const int across = std::max(above[id], below[id]);
-            out[id] = out[id] < 0 ? across : std::min(out[id], across);
-        }
-    }
-    return out;
-}
-
 // Whether each region lies on both sides of the point, along its row or its
 // column, within `clip`.
 QList<bool> surrounding(const Regions &regions, int width, QPoint at, const QRect &clip)
 {
-    QList<bool> out;
-    for (const int span : enclosing(regions, width, at, clip))
-        out << (span >= 0);
+    const qsizetype n = regions.inAround.size();
+    QList<char> left(n), right(n), above(n), below(n);
+    for (int x = clip.left(); x <= clip.right(); ++x)
+        if (const int r = regions.region[std::size_t(at.y()) * width + x]; r >= 0 && x != at.x())
+            (x < at.x() ? left : right)[r] = 1;
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        if (const int r = regions.region[std::size_t(y) * width + at.x()]; r >= 0 && y != at.y())
+            (y < at.y() ? above : below)[r] = 1;
+    QList<bool> out(n);
+    for (qsizetype id = 0; id < n; ++id)
+        out[id] = (left[id] && right[id]) || (above[id] && below[id]);
     return out;
 }
 
@@ -319,34 +293,25 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
             for (int sx = around.left(); sx <= around.right(); ++sx)
                 seeds << QPoint(sx, sy);
     }
-    // A page shows between its lines and glyphs over a good part of the
-    // pointer's surroundings; a picture's shades break into small regions.
-    // Of the regions that do, the one that encloses the point most closely
-    // is the surface under it: a small window on a dark desktop lies on both
-    // sides of the point, and so does the desktop, around the window.
     qsizetype bestCount = 0;
-    int bestSpan = -1;
     std::optional<Surface> best;
     for (const int ground : inside ? greys : greys.first(1)) {
-        // A grey that could not hold such a region is not flooded.
-        if (most(ground) * 4 < aroundArea)
+        // A grey that could not win is not flooded.
+        if (most(ground) <= bestCount || most(ground) * 4 < aroundArea)
             continue;
         const Regions regions = floodFrom(luma, ground, around, seeds, luma.rect());
-        const QList<int> spans = inside ? enclosing(regions, luma.width(), at, luma.rect())
-                                        : QList<int>(regions.inAround.size(), 0);
-        for (qsizetype id = 0; id < spans.size(); ++id) {
-            if (spans[id] < 0 || regions.inAround[id] * 4 < aroundArea)
-                continue;
-            const bool closer = bestSpan < 0 || spans[id] < bestSpan ||
-                                (spans[id] == bestSpan && regions.inAround[id] > bestCount);
-            if (closer) {
-                bestSpan = spans[id];
+        const QList<bool> sides = inside ? surrounding(regions, luma.width(), at, luma.rect())
+                                         : QList<bool>(regions.inAround.size(), true);
+        for (qsizetype id = 0; id < sides.size(); ++id) {
+            if (sides[id] && regions.inAround[id] > bestCount) {
                 bestCount = regions.inAround[id];
                 best = Surface{ground, regions.reach[id]};
             }
         }
     }
-    if (!best)
+    // A page shows between its lines and glyphs over a good part of the
+    // pointer's surroundings; a picture's shades break into small regions.
+    if (!best || bestCount * 4 < aroundArea)
         return std::nullopt;
     if (std::abs(best->ground - whole) < kInkContrast)
         return std::nullopt;
