@@ -144,6 +144,20 @@ QList<std::shared_ptr<TesseractRecognizer>> &screenRecognizers()
     return recognizers;
 }
 
+// The recognition library takes a first read of pixels 100 to 150 ms to
+// open, and on a busy machine several times that, before any model of the
+// read can load: opened in the background with the reading's preparation
+// (and at the pointer's first move, should that come first), it is open
+// before the first rest. It costs some 12 MiB; the models (tens of
+// megabytes each) still wait for a read.
+void openRecognitionLibrary()
+{
+    if (screenRecognizers().isEmpty())
+        return;
+    PreparationThreads::shared().startNow(
+        [recognizer = screenRecognizers().first()] { recognizer->openLibrary(); });
+}
+
 // The subtitle band's reader, made with the hover read's recogniser and
 // capture before the band exists.
 std::shared_ptr<BandReader> &bandReader()
@@ -304,6 +318,7 @@ ShellHooks programHooks()
     // Their own threads, at a low priority (`PreparationThreads`).
     h.warmUpDictionaries = [first = std::move(tableJobs), later = std::move(laterTableJobs),
                             nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels)] {
+        openRecognitionLibrary();
         const Snapshot reading = Settings::shared().snapshot(true);
         const QList<ReadingSample> samples = ReadingSample::of(reading);
         struct Outcome
@@ -527,17 +542,8 @@ ShellHooks programHooks()
     ListenShortcut::install(std::make_shared<HotKeyListenShortcut>());
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
-    // The recognition library takes a first read of pixels 100 to 150 ms to
-    // open, before any model loads: opened once the pointer first moves, in
-    // the background, it is ready by the time the pointer rests on the word
-    // it moved to. It costs some 12 MiB; the models (tens of megabytes
-    // each) still wait for a read.
-    h.pointerFirstMoved = [] {
-        if (screenRecognizers().isEmpty())
-            return;
-        PreparationThreads::shared().startNow(
-            [recognizer = screenRecognizers().first()] { recognizer->openLibrary(); });
-    };
+    // Should the pointer move before the reading is prepared.
+    h.pointerFirstMoved = openRecognitionLibrary;
     // The settings window; the tabs whose subsystems are not built show a
     // placeholder until their factories are set here. The welcome at the
     // first start, the guide and its invitations.
