@@ -199,8 +199,8 @@ ShellHooks programHooks()
         CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")),
                               DataFiles::path(QStringLiteral("wordfreq.tsv")));
         // What the first Chinese read would build, built now, off the main
-        // thread: the reading thread's own part there, the shared character
-        // data here.
+        // thread: the reading thread's accessibility reader there, a Chinese
+        // sample and the shared character data here.
         HoverLookup::warmUp(CEDict::shared());
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
         // Chinese words kept before the bubble's first entry was kept get it,
@@ -315,7 +315,8 @@ ShellHooks programHooks()
     // language is a job of its own, after the Chinese bubble's tables and
     // before the other ones: run one after the other, the last language
     // was ready seconds after the first, and later still on a busy machine.
-    // Their own threads, at a low priority (`PreparationThreads`).
+    // Their own threads, at a low priority (`PreparationThreads`); none of
+    // it on the reading thread, which a rest made meanwhile finds free.
     h.warmUpDictionaries = [first = std::move(tableJobs), later = std::move(laterTableJobs),
                             nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels)] {
         openRecognitionLibrary();
@@ -332,7 +333,9 @@ ShellHooks programHooks()
         for (qsizetype i = 0; i < samples.size(); ++i)
             jobs << [i, sample = samples.at(i), reading, nature, weak, outcome] {
                 const std::optional<HoverResult> found =
-                    HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), sample.only(reading));
+                    sample.prepare(reading, [](const QString &text, qsizetype index, const Snapshot &snapshot) {
+                        return HoverLookup::result(text, index, CEDict::shared(), snapshot);
+                    });
                 if (!found)
                     return;
                 nature->detect(*found);
@@ -340,12 +343,6 @@ ShellHooks programHooks()
                     const QMutexLocker locked(&outcome->lock);
                     outcome->ready[i] = true;
                 }
-                // Read again on the reading thread, as a rest on it would
-                // read it: what that thread builds for itself (the
-                // language's word cuts, its transliterators) is built too.
-                HoverLookup::onReadingThread([sample, reading](AccessibleDesktop *) {
-                    HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), reading);
-                });
                 // Each language's bubble: its script's fonts and its own
                 // lines (readings, forms, conjugation badge) differ.
                 QMetaObject::invokeMethod(
