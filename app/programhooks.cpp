@@ -144,6 +144,20 @@ QList<std::shared_ptr<TesseractRecognizer>> &screenRecognizers()
     return recognizers;
 }
 
+// The recognition library takes a first read of pixels 100 to 150 ms to
+// open, and on a busy machine several times that, before any model of the
+// read can load: opened in the background with the reading's preparation
+// (and at the pointer's first move, should that come first), it is open
+// before the first rest. It costs some 12 MiB; the models (tens of
+// megabytes each) still wait for a read.
+void openRecognitionLibrary()
+{
+    if (screenRecognizers().isEmpty())
+        return;
+    PreparationThreads::shared().startNow(
+        [recognizer = screenRecognizers().first()] { recognizer->openLibrary(); });
+}
+
 // The subtitle band's reader, made with the hover read's recogniser and
 // capture before the band exists.
 std::shared_ptr<BandReader> &bandReader()
@@ -185,8 +199,8 @@ ShellHooks programHooks()
         CEDict::shared().load(path, DataFiles::path(QStringLiteral("unihan.tsv")),
                               DataFiles::path(QStringLiteral("wordfreq.tsv")));
         // What the first Chinese read would build, built now, off the main
-        // thread: the reading thread's own part there, the shared character
-        // data here.
+        // thread: the reading thread's accessibility reader there, a Chinese
+        // sample and the shared character data here.
         HoverLookup::warmUp(CEDict::shared());
         HanziData::shared().rootInfo(QStringLiteral("图书馆"), CEDict::shared());
         // Chinese words kept before the bubble's first entry was kept get it,
@@ -301,9 +315,11 @@ ShellHooks programHooks()
     // language is a job of its own, after the Chinese bubble's tables and
     // before the other ones: run one after the other, the last language
     // was ready seconds after the first, and later still on a busy machine.
-    // Their own threads, at a low priority (`PreparationThreads`).
+    // Their own threads, at a low priority (`PreparationThreads`); none of
+    // it on the reading thread, which a rest made meanwhile finds free.
     h.warmUpDictionaries = [first = std::move(tableJobs), later = std::move(laterTableJobs),
                             nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels)] {
+        openRecognitionLibrary();
         const Snapshot reading = Settings::shared().snapshot(true);
         const QList<ReadingSample> samples = ReadingSample::of(reading);
         struct Outcome
@@ -317,7 +333,9 @@ ShellHooks programHooks()
         for (qsizetype i = 0; i < samples.size(); ++i)
             jobs << [i, sample = samples.at(i), reading, nature, weak, outcome] {
                 const std::optional<HoverResult> found =
-                    HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), sample.only(reading));
+                    sample.prepare(reading, [](const QString &text, qsizetype index, const Snapshot &snapshot) {
+                        return HoverLookup::result(text, index, CEDict::shared(), snapshot);
+                    });
                 if (!found)
                     return;
                 nature->detect(*found);
@@ -325,12 +343,6 @@ ShellHooks programHooks()
                     const QMutexLocker locked(&outcome->lock);
                     outcome->ready[i] = true;
                 }
-                // Read again on the reading thread, as a rest on it would
-                // read it: what that thread builds for itself (the
-                // language's word cuts, its transliterators) is built too.
-                HoverLookup::onReadingThread([sample, reading](AccessibleDesktop *) {
-                    HoverLookup::result(sample.sentence, sample.index, CEDict::shared(), reading);
-                });
                 // Each language's bubble: its script's fonts and its own
                 // lines (readings, forms, conjugation badge) differ.
                 QMetaObject::invokeMethod(
@@ -527,17 +539,8 @@ ShellHooks programHooks()
     ListenShortcut::install(std::make_shared<HotKeyListenShortcut>());
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
-    // The recognition library takes a first read of pixels 100 to 150 ms to
-    // open, before any model loads: opened once the pointer first moves, in
-    // the background, it is ready by the time the pointer rests on the word
-    // it moved to. It costs some 12 MiB; the models (tens of megabytes
-    // each) still wait for a read.
-    h.pointerFirstMoved = [] {
-        if (screenRecognizers().isEmpty())
-            return;
-        PreparationThreads::shared().startNow(
-            [recognizer = screenRecognizers().first()] { recognizer->openLibrary(); });
-    };
+    // Should the pointer move before the reading is prepared.
+    h.pointerFirstMoved = openRecognitionLibrary;
     // The settings window; the tabs whose subsystems are not built show a
     // placeholder until their factories are set here. The welcome at the
     // first start, the guide and its invitations.

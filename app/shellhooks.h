@@ -28,7 +28,8 @@ struct ShellHooks
     std::function<void()> preloadDictionaries;
     // Once the Chinese dictionary is in (`AppDelegate::warmUpReading`):
     // conjugation, pronunciation lexicons, French-Chinese, places and
-    // English-Chinese first lookups, and a sample word of each language read.
+    // English-Chinese first lookups, a sample word of each language read,
+    // and the recognition library opened.
     std::function<void()> warmUpDictionaries;
     // The Japanese word list and its reading index, likewise, unless
     // Japanese is off.
@@ -44,7 +45,8 @@ struct ShellHooks
     std::function<void()> captureRegion;
     // Main thread, at the pointer's first move of the session: what every
     // read of pixels needs before its models is readied in the background,
-    // so that it overlaps the rest that follows; no model is loaded.
+    // should the reading's preparation not have done it yet, so that it
+    // overlaps the rest that follows; no model is loaded.
     std::function<void()> pointerFirstMoved;
 
     // --- Lookup and bubble ---

@@ -3,8 +3,8 @@
 // word of a GTK window, and the time from that move to the bubble's window
 // painted, as a user sees it (and to its window mapped, `mapped_`, a paint
 // earlier). The first rest 2 s after the start (target 150 ms), rests once warm
-// (target p95 130 ms) and the first word of each other language read after
-// the first Chinese one (target 150 ms); and the first read of a start in a
+// (target p95 130 ms) and the first word of each language by its accessible
+// text, then a warm one (target 150 ms); and the first read of a start in a
 // window without accessibility, from its pixels, as a user makes it: 2.5 s
 // after the start, every setting as it comes (target median 450 ms; a miss
 // after 20 s). Each figure: first, median and p95,
@@ -309,35 +309,41 @@ void BM_WarmRest(benchmark::State &state)
 }
 BENCHMARK(BM_WarmRest)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The first word of each other language, after the first Chinese rest, in
-// sessions started anew (2 s, then the Chinese rest, then each language).
+// The first word of each language by its accessible text as a user meets
+// it, in sessions started anew: 2 s after the start, a rest on the Chinese
+// word, then on each other language's in turn; each first rest followed by a
+// warm one on the same word, 2 px aside (the very point read before is not
+// read again). Per language, first and warm: first, median and p95.
 void BM_FirstRestPerLanguage(benchmark::State &state)
 {
     Rig &r = rig();
     QHash<QString, Series> byLang;
     for (auto _ : state) {
-        if (!r.error.isEmpty() || !r.restart(2000, kEveryLanguage) || !r.rest(0)) {
-            state.SkipWithError("no session");
+        if (!r.error.isEmpty() || !r.restart(2000, kEveryLanguage)) {
+            state.SkipWithError(qPrintable(r.error));
             return;
         }
-        r.moveAway();
-        for (int line = 1; line < kWords.size(); ++line) {
-            const std::optional<double> shown = r.rest(line);
-            // A miss counts at the time it was waited for.
-            Series &series = byLang[QString::fromLatin1(kWords[line].lang)];
-            series.ms << shown.value_or(double(kRestLimitMs));
-            if (shown) {
-                series.mappedMs << r.lastMappedMs;
-                series.cpuMs << r.lastCpuMs;
+        for (const Word &word : kWords) {
+            const QPointF at = r.pointOf(word.text);
+            for (const char *kind : {"", "warm_"}) {
+                const std::optional<double> shown = r.restAt(*kind ? at + QPointF(2, 0) : at);
+                // A miss counts at the time it was waited for.
+                const std::string prefix = std::string(word.lang) + '_' + kind;
+                Series &series = byLang[QString::fromStdString(prefix)];
+                series.ms << shown.value_or(double(kRestLimitMs));
+                if (shown) {
+                    series.mappedMs << r.lastMappedMs;
+                    series.cpuMs << r.lastCpuMs;
+                }
+                state.counters[prefix + "missed"] += shown ? 0 : 1;
+                r.moveAway();
             }
-            state.counters[std::string(kWords[line].lang) + "_missed"] += shown ? 0 : 1;
-            r.moveAway();
         }
     }
-    for (int line = 1; line < kWords.size(); ++line)
-        byLang.value(QString::fromLatin1(kWords[line].lang)).report(state, std::string(kWords[line].lang) + "_");
+    for (auto it = byLang.cbegin(); it != byLang.cend(); ++it)
+        it.value().report(state, it.key().toStdString());
 }
-BENCHMARK(BM_FirstRestPerLanguage)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRestPerLanguage)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

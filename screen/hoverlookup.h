@@ -171,12 +171,13 @@ public:
     // when there is none): the desktop's accessibility library serves one
     // thread only.
     static void onReadingThread(std::function<void(AccessibleDesktop *desktop)> job);
-    // Makes and prepares the reading thread's accessibility reader and reads
-    // a Chinese sample with `dict` there, so that what the first read builds
-    // or asks (the reader's connections, the desktop's applications, the
-    // character cuts, the tables behind a Chinese result) is there before
-    // the user's first rest. Any thread, once `dict`
-    // is loaded; `dict` must outlive the warm-up.
+    // Makes and prepares the reading thread's accessibility reader (its
+    // connections, the desktop's applications: what a first rest would ask
+    // there itself), and reads a Chinese sample with `dict` on the calling
+    // thread, not the reading thread, where a rest would wait behind it: the
+    // character cuts and the tables behind a Chinese result are there before
+    // the user's first rest. Any thread, once `dict` is loaded; returns once
+    // the sample is read.
     static void warmUp(const CEDict &dict);
     // The pointer moves at `point` (in the accessibility screen space, y
     // downwards, as the lookup's rests): when the window there

@@ -222,16 +222,16 @@ void HoverLookup::onReadingThread(std::function<void(AccessibleDesktop *desktop)
 
 void HoverLookup::warmUp(const CEDict &dict)
 {
-    onReadingThread([&dict](AccessibleDesktop *desktop) {
+    onReadingThread([](AccessibleDesktop *desktop) {
         if (desktop)
             desktop->prepare();
-        if (!dict.loaded())
-            return;
-        Snapshot chinese;
-        chinese.zh = true;
-        const QString sample = QStringLiteral("我在图书馆看书。");
-        result(sample, sample.indexOf(u'图'), dict, chinese);
     });
+    if (!dict.loaded())
+        return;
+    Snapshot chinese;
+    chinese.zh = true;
+    const QString sample = QStringLiteral("我在图书馆看书。");
+    result(sample, sample.indexOf(u'图'), dict, chinese);
 }
 
 void HoverLookup::prepareRead(QPointF point, const Snapshot &snapshot)

@@ -39,3 +39,11 @@ Snapshot ReadingSample::only(const Snapshot &reading) const
     s.th = lang == u"th";
     return s;
 }
+
+std::optional<HoverResult> ReadingSample::prepare(const Snapshot &reading, const Read &read) const
+{
+    std::optional<HoverResult> found = read(sentence, index, only(reading));
+    if (found)
+        read(sentence, index, reading);
+    return found;
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "hoverresult.h"
 #include "snapshot.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 // One short sentence of each language the pointer reads, and the word read in
 // it. Read once after the start, off the main thread, so that a language's
@@ -20,4 +23,18 @@ struct ReadingSample
     // `reading` with only this sample's language on: the sample read as that
     // language, whatever its words are in others.
     Snapshot only(const Snapshot &reading) const;
+
+    // How a sample is read: `HoverLookup::result` on the program's
+    // dictionary.
+    using Read = std::function<std::optional<HoverResult>(const QString &text, qsizetype index,
+                                                          const Snapshot &snapshot)>;
+    // The sample read as this language alone, then, when it was found, as a
+    // rest with every language of `reading` on reads it (what only the
+    // choice between languages asks loads too); its first reading. Both on
+    // the calling thread, a preparation's, never on the reading thread: a
+    // rest made meanwhile would wait there behind them, on a busy machine
+    // for hundreds of milliseconds. What that thread builds for itself (its
+    // word cuts, its transliterators) its first rest builds in a few
+    // milliseconds from what these reads loaded for the whole process.
+    std::optional<HoverResult> prepare(const Snapshot &reading, const Read &read) const;
 };

@@ -312,9 +312,7 @@ private slots:
         QVERIFY2(err.contains("Orlyn: started"), err.constData());
 
         // Resting on the word reads it: the read ends in nothing, never in
-        // an English word. The pointer makes no motion the program hears of:
-        // its first would open the recognition library checked for below,
-        // ahead of any read. When the rest from the start is not read (the
+        // an English word. When the rest from the start is not read (the
         // program's pointer watch may have gone to sleep before it), the
         // pointer is put on the word again by warps, which make no motion,
         // and a key that changes nothing wakes the watch.
@@ -334,17 +332,15 @@ private slots:
         QVERIFY2(!readAll(log).contains("→ en:"), readAll(log).constData());
         QVERIFY(visibleWindowsOf(desktop, orlyn.processId()).isEmpty());
         // The text Accessibility gave is the text: no pixel pass follows it,
-        // so no recognition model is loaded for it. The program's log says
-        // so, and the process shows it: a model is read into memory and its
-        // file closed, so neither its mappings nor its open files name one,
-        // but loading one opens the recognition library, which nothing else
-        // of this session opens.
+        // so no recognition model is loaded for it, nor ahead of it. The
+        // program's log says so: a model loads only for a pass that reads
+        // pixels ("OCR-") or ahead of a rest on pixels ("pixels en vue"). A
+        // model is read into memory and its file closed, so neither the
+        // process's mappings nor its open files name one, and the library
+        // is opened by the start-up's preparation whatever is read.
         QVERIFY2(readAll(log).contains("» sans résultat → rien"), readAll(log).constData());
         QVERIFY2(!readAll(log).contains("OCR-"), readAll(log).constData());
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(orlyn.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray mapped = maps.readAll();
-        QVERIFY2(!mapped.contains("libtesseract"), "the recognition library was opened: a model was loaded");
+        QVERIFY2(!readAll(log).contains("pixels en vue"), readAll(log).constData());
 
         ::kill(static_cast<pid_t>(orlyn.processId()), SIGTERM);
         QVERIFY(orlyn.waitForFinished(15000));

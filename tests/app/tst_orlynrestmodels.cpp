@@ -99,10 +99,11 @@ private slots:
         QVERIFY(s.stopProgram());
     }
 
-    // The pointer's first move opens the recognition library, so that the
-    // first rest on pixels waits for its models only; the move loads no
-    // model, and until it the library stays out of the program.
-    void theFirstMoveOpensTheLibraryAndLoadsNoModel()
+    // The reading's preparation opens the recognition library before the
+    // pointer has moved, so that the first rest on pixels waits for its
+    // models only. It loads no model, nor does a move to the desktop's
+    // background: the first rest on the label's word loads them.
+    void thePreparationOpensTheLibraryAndLoadsNoModel()
     {
         OrlynSession s;
         QString missing;
@@ -110,17 +111,18 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const qint64 pid = s.orlyn.processId();
         const QByteArray library("libtesseract.so");
-        QVERIFY(!ProcessMemory::mapsFile(pid, library));
-        const double before = ProcessMemory::settledMiB(pid);
+        QVERIFY2(QTest::qWaitFor([&] { return ProcessMemory::mapsFile(pid, library); }, kWaitMs), s.log().constData());
+        QVERIFY2(!s.log().contains("pixels en vue"), s.log().constData());
+        const double open = ProcessMemory::settledMiB(pid);
         // On the dark desktop, far from the label: a rest there reads no pixels.
         QVERIFY(s.moveTo(QPointF(1200, 700)));
         QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                            QStringLiteral("0")}));
-        QVERIFY2(QTest::qWaitFor([&] { return ProcessMemory::mapsFile(pid, library); }, kWaitMs), s.log().constData());
-        const double after = ProcessMemory::settledMiB(pid);
-        QVERIFY2(after <= before + kMarginMiB, qPrintable(figures(before, after, after, pid)));
-        // The first rest on the label's word reads it with the library open.
+        const double moved = ProcessMemory::settledMiB(pid);
+        QVERIFY2(moved <= open + kMarginMiB, qPrintable(figures(open, moved, moved, pid)));
         QVERIFY2(restUntilRead(s, chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        const double read = ProcessMemory::settledMiB(pid);
+        QVERIFY2(read >= moved + kModelsMiB, qPrintable(figures(moved, read, read, pid)));
         QVERIFY(s.stopProgram());
     }
 

@@ -2,6 +2,7 @@
 #include "debuglog.h"
 #include "hoverlookup.h"
 #include "ocrstage.h"
+#include "restpoint.h"
 #include "screenfixture.h"
 
 #include <QElapsedTimer>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kScreenHeight = 800;
+constexpr double kScreenHeight = kFakeScreenHeight;
 
 // Answers what it is told and records how it was asked.
 class ScriptedOcrStage : public OcrStage
@@ -66,14 +67,6 @@ QStringList traceLines()
     for (const QString &line : DebugLog::recent().split(u'\n', Qt::SkipEmptyParts))
         lines << line.section(QStringLiteral("  "), 1);
     return lines;
-}
-
-// The window-system point (origin bottom-left) of the centre of a character
-// laid out by FakeTextElement.
-QPointF restPointOf(const FakeTextElement::Script &s, int index)
-{
-    const QPointF screen(s.origin.x() + (index + 0.5) * s.cell.width(), s.origin.y() + 0.5 * s.cell.height());
-    return QPointF(screen.x(), kScreenHeight - screen.y());
 }
 
 } // namespace
