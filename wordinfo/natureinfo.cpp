@@ -61,10 +61,8 @@ bool afterDeterminer(const WordInSentence &lower)
 // is the verb's, whatever else the word may be (vu, a preposition too).
 bool afterAvoir(const WordInSentence &lower)
 {
-    static const QStringList forms = {"ai", "as", "a", "avons", "avez", "ont", "avais", "avait", "avions", "aviez",
-                                      "avaient", "aurai", "auras", "aura", "aurons", "aurez", "auront"};
     const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    return before && forms.contains(before->word);
+    return before && ClosedWordClasses::isFrenchAvoirForm(before->word);
 }
 
 // « Petite cuisine », « la robe rose est jolie »: the tagger's class where
@@ -81,10 +79,8 @@ bool nominalWhereItStands(const WordInSentence &word, const WordInSentence &lowe
 // « j'ai vu », « il est parti »: the word follows a form of avoir or être.
 bool afterAuxiliary(const WordInSentence &lower)
 {
-    static const QStringList etre = {"suis", "es", "est", "sommes", "êtes", "sont", "étais", "était", "étions",
-                                     "étiez", "étaient"};
     const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    return afterAvoir(lower) || (before && etre.contains(before->word));
+    return afterAvoir(lower) || (before && ClosedWordClasses::isFrenchEtreForm(before->word));
 }
 
 // « c'est intéressant », « il est souriant »: a present participle after
@@ -92,12 +88,10 @@ bool afterAuxiliary(const WordInSentence &lower)
 bool participleAfterEtre(const WordInSentence &lower, const std::optional<QString> &note)
 {
     const QString &lw = lower.word;
-    static const QStringList forms = {"suis", "es", "est", "sommes", "êtes", "sont", "étais", "était", "étions",
-                                      "étiez", "étaient", "sera", "seront", "être"};
     if (!lw.endsWith(u"ant") || (note && *note != Loc::t(QStringLiteral("verbe"))))
         return false;
     const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    return before && forms.contains(before->word);
+    return before && (ClosedWordClasses::isFrenchEtreForm(before->word) || before->word == u"être");
 }
 
 // « les yeux », « les livres »: a noun written in its plural, whose
@@ -146,9 +140,7 @@ bool frenchSubjectOrRepeatedNoun(const WordInSentence &word, const WordInSentenc
     }
     if (!onlyBlanksBetween(word, *next))
         return false;
-    static const QStringList auxiliary = {"est", "sont", "était", "étaient", "sera", "seront", "fut",
-                                          "a", "ont", "avait", "avaient", "aura", "auront", "eut"};
-    if (auxiliary.contains(next->word))
+    if (ClosedWordClasses::isFrenchEtreForm(next->word) || ClosedWordClasses::isFrenchAvoirForm(next->word))
         return true;
     // Another conjugated verb, not an infinitive an order leads to.
     if (!src.wordClass || src.wordClass(*next, QStringLiteral("fr")) != WordTagger::LexicalClass::Verb)

@@ -140,6 +140,20 @@ bool ClosedWordClasses::isFrenchObjectPronoun(QStringView word)
                      u"nous", u"vous", u"y", u"en"});
 }
 
+bool ClosedWordClasses::isFrenchEtreForm(QStringView word)
+{
+    return in(word, {u"suis",   u"es",    u"est",    u"sommes", u"êtes",    u"sont",    u"étais", u"était",
+                     u"étions", u"étiez", u"étaient", u"serai", u"seras",   u"sera",    u"serons", u"serez",
+                     u"seront", u"fut",   u"furent"});
+}
+
+bool ClosedWordClasses::isFrenchAvoirForm(QStringView word)
+{
+    return in(word, {u"ai",    u"as",     u"a",      u"avons",   u"avez",  u"ont",   u"avais", u"avait",
+                     u"avions", u"aviez", u"avaient", u"aurai",  u"auras", u"aura",  u"aurons", u"aurez",
+                     u"auront", u"eut",   u"eurent"});
+}
+
 bool ClosedWordClasses::isFrenchNegation(QStringView word)
 {
     return in(word, {u"ne", u"n'"});

@@ -55,6 +55,12 @@ bool isFrenchInterrogativeDeterminer(QStringView word);
 // A French subject pronoun (« je, j', tu … ils, elles »): a conjugated verb
 // follows, or an object pronoun before it.
 bool isFrenchSubjectPronoun(QStringView word);
+// A conjugated form of être (« suis, est, était, sera, fut … »), the verb
+// that makes a compound tense or joins a subject to what describes it.
+bool isFrenchEtreForm(QStringView word);
+// A conjugated form of avoir (« ai, a, avait, aura, eut … »), the verb
+// that makes a compound tense.
+bool isFrenchAvoirForm(QStringView word);
 // A French object pronoun that stands before its verb (« je la porte »,
 // « il leur parle »).
 bool isFrenchObjectPronoun(QStringView word);

@@ -54,6 +54,8 @@ bool isInLatin(const QString &name, const QString &word)
         {"fr subject", isFrenchSubjectPronoun},
         {"fr object", isFrenchObjectPronoun},
         {"fr negation", isFrenchNegation},
+        {"fr être", isFrenchEtreForm},
+        {"fr avoir", isFrenchAvoirForm},
         {"fr preposition", isFrenchPreposition},
         {"fr prenominal", isFrenchPrenominalAdjective},
         {"fr cardinal", isFrenchCardinal},
@@ -175,6 +177,16 @@ private slots:
             row("fr object", w, true);
         row("fr object", "je", false);
         row("fr object", "une", false);
+        // Every tense a compound tense or a subject's description is made
+        // with; the infinitive and the participles are not conjugated.
+        for (const char *w : {"suis", "êtes", "étions", "seront", "fut"})
+            row("fr être", w, true);
+        for (const char *w : {"être", "été", "étant", "a", "sort"})
+            row("fr être", w, false);
+        for (const char *w : {"ai", "avons", "avaient", "aurez", "eut"})
+            row("fr avoir", w, true);
+        for (const char *w : {"avoir", "eu", "ayant", "est", "à"})
+            row("fr avoir", w, false);
         row("fr negation", "ne", true);
         row("fr negation", "n’", true);
         row("fr negation", "pas", false);
