@@ -315,7 +315,7 @@ private slots:
         const QDeadlineTimer readLimit(60000);
         for (int attempt = 0; textReads(readAll(log)).size() <= readsBefore && !readLimit.hasExpired(); ++attempt) {
             QVERIFY(restPointerAt(desktop, character.center() + QPoint(attempt % 3, 0)));
-            orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return textReads(readAll(log)).size() > readsBefore; }, 2000);
             err += orlyn.readAllStandardError();
         }
         const QStringList after = textReads(readAll(log)).mid(readsBefore);

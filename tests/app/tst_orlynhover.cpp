@@ -150,7 +150,8 @@ private slots:
         const QDeadlineTimer readLimit(60000);
         while (!readAll(log).contains(expected) && !readLimit.hasExpired()) {
             QVERIFY(restPointerAt(desktop, text.centreOf(index)));
-            orlyn.waitForReadyRead(2000);
+            // Rested again only when the read has not come in two seconds.
+            (void)QTest::qWaitFor([&] { return readAll(log).contains(expected); }, 2000);
             err += orlyn.readAllStandardError();
         }
         QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());

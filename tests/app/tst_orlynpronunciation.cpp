@@ -167,7 +167,7 @@ private slots:
             QVERIFY(s.moveTo(word - QPointF(1, 0)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains("→ fr:chat"); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains("→ fr:chat"), (s.log() + s.err).constData());
@@ -264,7 +264,7 @@ private slots:
                 QVERIFY(s.moveTo(word - QPointF(1, 0)));
                 QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                    QStringLiteral("0")}));
-                s.orlyn.waitForReadyRead(1000);
+                (void)QTest::qWaitFor([&] { return s.log().count("→ fr:chat") != before; }, 1000);
                 s.err += s.orlyn.readAllStandardError();
             }
             const QDeadlineTimer playing(10000);

@@ -51,7 +51,7 @@ private Q_SLOTS:
             QVERIFY(s.moveTo(word - QPointF(1, 0)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains("→ zh:图书馆"); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains("→ zh:图书馆"), (s.log() + s.err).constData());

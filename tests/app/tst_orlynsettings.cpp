@@ -194,7 +194,7 @@ private slots:
             QVERIFY(s.moveTo(word - QPointF(1, 0)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains("→ fr:venir"); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());

@@ -244,7 +244,7 @@ private Q_SLOTS:
             QVERIFY(s.moveTo(word - QPointF(1, 0)));
             QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}));
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains("→ en:water"); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains("→ en:water"), (s.log() + s.err).constData());
@@ -293,7 +293,7 @@ private:
                 || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}))
                 return QStringLiteral("the pointer could not be moved");
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains("→ fr:aller"); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         if (!s.log().contains("conjugaison chargée"))

@@ -199,7 +199,8 @@ private slots:
         const QDeadlineTimer readLimit(60000);
         while (!readAll(log).contains(expected) && !readLimit.hasExpired()) {
             QVERIFY(restPointerAt(desktop, text.centreOf(index)));
-            orlyn.waitForReadyRead(2000);
+            // Rested again only when the read has not come in two seconds.
+            (void)QTest::qWaitFor([&] { return readAll(log).contains(expected); }, 2000);
             err += orlyn.readAllStandardError();
         }
         QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());
@@ -337,7 +338,7 @@ private slots:
         const QDeadlineTimer readLimit(60000);
         while (!s.log().contains(logged) && !readLimit.hasExpired()) {
             QVERIFY(restPointerAt(s.desktop, at));
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains(logged); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
@@ -416,7 +417,7 @@ private slots:
         const QDeadlineTimer readLimit(60000);
         while (!s.log().contains(read) && !readLimit.hasExpired()) {
             QVERIFY(restPointerAt(s.desktop, at));
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains(read); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());

@@ -120,7 +120,7 @@ class OrlynWorkContextTest : public QObject
                 || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                                QStringLiteral("0")}))
                 return false;
-            s.orlyn.waitForReadyRead(2000);
+            (void)QTest::qWaitFor([&] { return s.log().count(read) > before; }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
         return s.log().count(read) > before;
