@@ -718,6 +718,57 @@ private slots:
         }
     }
 
+    // A Russian form shows the entry of the word a reader means: a noun the
+    // list defines only in the plural (its singular a rare word of its own)
+    // stands under its plural, and of a form's readings the one whose
+    // dictionary form the list defines wins; the corpus's usual reading of
+    // a form is never traded for another word's.
+    void russianFormUnderTheWordMeant_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("gloss"); // "": none checked
+        const auto add = [](const char *word, const char *sentence, const char *headword, const char *gloss) {
+            QTest::addRow("%s in «%s»", word, sentence) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                                                       << QString::fromUtf8(headword) << QString::fromUtf8(gloss);
+        };
+        add("сливок", "Купи банку сливок.", "сливки", "cream");
+        add("сливками", "Кофе со сливками.", "сливки", "cream");
+        add("деньгами", "Он помог нам деньгами.", "деньги", "money");
+        add("деньгах", "Счастье не в деньгах.", "деньги", "money");
+        add("деньгам", "Он равнодушен к деньгам.", "деньги", "money");
+        add("доспехах", "Рыцарь стоял в доспехах.", "доспехи", "armour");
+        add("боеприпасов", "У солдат не осталось боеприпасов.", "боеприпасы", "ammunition");
+        add("опилками", "Пол посыпан опилками.", "опилки", "sawdust");
+        add("санях", "Дети катались на санях.", "сани", "sleigh");
+        add("крестинах", "Мы были на крестинах.", "крестины", "baptism");
+        // Nouns the dictionary itself gives in the plural.
+        add("суток", "Это длилось трое суток.", "сутки", "day");
+        add("брюк", "У меня нет чёрных брюк.", "брюки", "trousers");
+        add("ножницами", "Режь бумагу ножницами.", "ножницы", "scissors");
+        add("обоев", "Купили два рулона обоев.", "обои", "wallpaper");
+        // A form the list defines keeps its word, and the corpus's usual
+        // reading keeps its own (цвета: цвет, not цветы).
+        add("вену", "Укол сделали в вену.", "вена", "vein");
+        add("цвета", "Я люблю все цвета радуги.", "цвет", "colour");
+        add("вены", "На руках видны вены.", "вена", "vein");
+    }
+    void russianFormUnderTheWordMeant()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, headword);
+        QFETCH(QString, gloss);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("ru")));
+        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
+        const QString told = shown.describe() + QStringLiteral(" — ") + senses;
+        QVERIFY2(shown.lang() == u"ru", qPrintable(told));
+        QVERIFY2(shown.headword() == headword, qPrintable(told));
+        if (!gloss.isEmpty())
+            QVERIFY2(glossWords(senses).contains(gloss), qPrintable(told));
+    }
+
     void french_data()
     {
         natureColumns();
