@@ -1097,6 +1097,48 @@ private slots:
         englishAfterPreposition();
     }
 
+    // Adjectives said otherwise than the noun of the same spelling: the
+    // bubble says the adjective's reading where the sentence makes the word
+    // an adjective, the noun's (and the verb's) elsewhere; adjectives said
+    // as their noun keep it.
+    void englishAdjectiveReadings_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("line");
+        const char *rows[][3] = {
+            {"content", "She seemed content with the result.", "/kənˈtɛnt/"},
+            {"content", "They were content to wait.", "/kənˈtɛnt/"},
+            {"content", "He felt quite content.", "/kənˈtɛnt/"},
+            {"content", "The content of the box was old.", "/ˈkɑntɛnt/"},
+            {"content", "Read the table of content first.", "/ˈkɑntɛnt/"},
+            {"minute", "The differences are minute.", "/maɪˈnut/"},
+            {"minute", "There were minute cracks in the glass.", "/maɪˈnut/"},
+            {"minute", "Wait a minute.", "/ˈmɪnət/"},
+            {"minute", "The bus comes in one minute.", "/ˈmɪnət/"},
+            {"invalid", "The ticket is invalid.", "/ˌɪnˈvæləd/"},
+            {"invalid", "You entered an invalid password.", "/ˌɪnˈvæləd/"},
+            {"invalid", "He cared for the invalid for years.", "/ˈɪnvəlɪd/"},
+            {"compact", "The car is small and compact.", "/kəmˈpækt/"},
+            {"compact", "She opened her compact and looked in the mirror.", "/ˈkɑmpækt/"},
+            {"learned", "She is a learned woman.", "/ˈlɝnɪd/"},
+            {"learned", "We learned a new song.", "/ˈlɝnd/"},
+            // Said as the noun.
+            {"present", "Everyone was present at the meeting.", "/ˈpɹɛzənt/"},
+            {"perfect", "Her answer was perfect.", "/ˈpɝˌfɪkt/"},
+            {"separate", "Keep the two piles separate.", "/ˈsɛpɹət/"},
+            {"deliberate", "It was a deliberate choice.", "/dɪˈlɪbɚət/"},
+            {"close", "The station is very close.", "/ˈkloʊs/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void englishAdjectiveReadings()
+    {
+        englishAfterPreposition();
+    }
+
     // French nouns whose final consonant the spelling keeps silent: the
     // bubble's line does not sound it, in the singular or the plural; their
     // neighbours in spelling that sound theirs keep it.
