@@ -401,7 +401,10 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             ++i;
         if (i < previous.size() && isLinkingVerb(previous.at(i)))
             return C::Adjective;
-        if (previous.size() >= 2 && (previous.first() == u"and" || previous.first() == u"or")) {
+        // A verb's conjugated form joined so is another verb ("tired and
+        // left").
+        const bool conjugated = isVerbFormEnding(word) || m_verbForms.contains(word);
+        if (!conjugated && previous.size() >= 2 && (previous.first() == u"and" || previous.first() == u"or")) {
             const QList<C> joined = candidates(previous.at(1));
             if (!joined.isEmpty() && joined.first() == C::Adjective)
                 return C::Adjective;

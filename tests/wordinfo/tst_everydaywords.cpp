@@ -173,6 +173,9 @@ private slots:
         row("running", "She is running.", "verbe", "run, -ing");
         row("lives", "He lives in London.", "verbe", "live, présent 3e p.");
         row("stopped", "The bus stopped.", "verbe", "stop, passé");
+        row("content", "She was quite content.", "adjectif", "");
+        row("compact", "It is light and compact.", "adjectif", "");
+        row("left", "He was tired and left early.", "verbe", "");
         row("books", "The books are on the table.", "nom", "pluriel");
         row("children", "The children are playing.", "nom", "pluriel");
         row("cats", "I like cats.", "nom", "pluriel");
