@@ -153,13 +153,13 @@ bool echoesBase(const WikiDict::Entry &form, const WikiDict::Entry &base)
     });
 }
 
-// A passive's ending: a godan verb's a-row kana and れる (知られる, 追われる),
-// or られる.
+// A passive's ending: a godan verb's a-row kana and れる (知られる, 追われる).
+// An ichidan verb's られる (忘れられる) is the a-row ら and れる too: one test
+// reads both; a second test for られる would only repeat it.
 bool looksPassive(const QString &form)
 {
     static const QString aRow = QStringLiteral("かがさたなばまらわ");
-    return form.endsWith(QStringLiteral("られる"))
-           || (form.size() >= 3 && form.endsWith(QStringLiteral("れる")) && aRow.contains(form.at(form.size() - 3)));
+    return form.size() >= 3 && form.endsWith(QStringLiteral("れる")) && aRow.contains(form.at(form.size() - 3));
 }
 
 // Whether the clause before `start` names an agent with に (犬に追われた,

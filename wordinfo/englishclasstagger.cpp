@@ -390,11 +390,26 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
     if (classes.isEmpty())
         return std::nullopt;
     const QString after = wordAfter(lowerText, end);
-    // "is broken", "looks tired": after a linking verb a participle that is
-    // also an adjective describes the subject.
-    if (isLinkingVerb(before) && !word.endsWith(u"ing") && classes.contains(C::Adjective)
-        && classesOf(word).contains(u'a'))
-        return C::Adjective;
+    // "is broken", "looks tired", "felt quite content": after a linking
+    // verb, and the adverbs that grade what follows it, a participle or a
+    // noun that is also an adjective describes the subject. So does one
+    // joined to an adjective ("small and compact").
+    if (!word.endsWith(u"ing") && classes.contains(C::Adjective) && classesOf(word).contains(u'a')) {
+        const QStringList previous = wordsBefore(lowerText, at, 4);
+        qsizetype i = 0;
+        while (i < previous.size() && closedClasses().value(previous.at(i)) == C::Adverb)
+            ++i;
+        if (i < previous.size() && isLinkingVerb(previous.at(i)))
+            return C::Adjective;
+        // A verb's conjugated form joined so is another verb ("tired and
+        // left").
+        const bool conjugated = isVerbFormEnding(word) || m_verbForms.contains(word);
+        if (!conjugated && previous.size() >= 2 && (previous.first() == u"and" || previous.first() == u"or")) {
+            const QList<C> joined = candidates(previous.at(1));
+            if (!joined.isEmpty() && joined.first() == C::Adjective)
+                return C::Adjective;
+        }
+    }
     if (afterDeterminer) {
         // "the left", "a walking stick": no conjugated verb after a determiner.
         if (classes.size() > 1)

@@ -9,6 +9,7 @@
 #include "textcuts.h"
 #include "transliteration.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -285,11 +286,12 @@ QStringList classReadings(const QString &word, const QStringList &readings, cons
     if (!src.englishByClass)
         return {};
     const QString lower = word.toLower();
-    if (const QStringList own = src.englishByClass(lower); own.size() == 2)
+    if (const QStringList own = src.englishByClass(lower); own.size() == 2 || own.size() == 3)
         return own;
     if (!lower.endsWith(u's') || lower.size() < 3)
         return {};
-    const QStringList base = src.englishByClass(lower.chopped(1));
+    // An adjective has no -s form: the noun's and the verb's readings only.
+    const QStringList base = src.englishByClass(lower.chopped(1)).mid(0, 2);
     if (base.size() != 2)
         return {};
     for (const QChar ending : {u'z', u's'}) {
@@ -336,13 +338,24 @@ QStringList Phonetics::englishReadings(const QString &word, const QStringList &r
         }
     }
     // "a record", "to record"; "the refuse", "to refuse": the class list's
-    // reading of the class, both where the sentence does not tell.
-    if (byClass.size() == 2 && readings.contains(byClass[0]) && readings.contains(byClass[1])) {
+    // reading of the class, each one once where the sentence does not tell.
+    // An adjective is said as the noun unless the list gives it a reading
+    // of its own ("content with it"), and so is an adverb of the same
+    // spelling ("come close", "broadcast live").
+    if (byClass.size() >= 2 && std::all_of(byClass.begin(), byClass.end(),
+                                           [&readings](const QString &r) { return readings.contains(r); })) {
+        const QString &adjective = byClass.size() > 2 ? byClass[2] : byClass[0];
         if (wordClass == C::Verb)
             return {byClass[1]};
-        if (wordClass == C::Noun || wordClass == C::Adjective)
+        if (wordClass == C::Noun)
             return {byClass[0]};
-        return byClass;
+        if (wordClass == C::Adjective || wordClass == C::Adverb)
+            return {adjective};
+        QStringList each;
+        for (const QString &r : byClass)
+            if (!each.contains(r))
+                each << r;
+        return each;
     }
     QStringList ofClass, all;
     for (const Homograph &h : kHomographs) {

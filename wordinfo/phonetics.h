@@ -31,8 +31,9 @@ struct Sources
     // class in a sentence; both may be left empty.
     std::function<QStringList(const QString &word)> englishReadings;
     // The readings of an English word that follows its class ("record": the
-    // noun's or the adjective's reading, then the verb's), empty for any
-    // other word; may be left empty.
+    // noun's or the adjective's reading, then the verb's, then for a word
+    // whose adjective is said otherwise than its noun the adjective's:
+    // "content"), empty for any other word; may be left empty.
     std::function<QStringList(const QString &word)> englishByClass;
     std::function<std::optional<WordTagger::LexicalClass>(const QString &word, const QString &sentence)> englishClass;
     std::function<std::optional<QString>(const QString &word)> frenchIPA;
@@ -64,7 +65,8 @@ std::optional<Line> linesAsRead(const QString &word, const QString &written, con
 // reading of a word that is no homograph, else those its class, the word
 // before and a past time named in the sentence call for. `byClass`, where
 // the word's reading follows its class, holds the reading of a noun or an
-// adjective, then the verb's (Sources::englishByClass).
+// adjective, then the verb's, then at times the adjective's
+// (Sources::englishByClass).
 QStringList englishReadings(const QString &word, const QStringList &readings,
                             std::optional<WordTagger::LexicalClass> wordClass, const QString &wordBefore,
                             const QString &sentence = QString(), const QStringList &byClass = {});

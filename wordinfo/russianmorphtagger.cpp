@@ -2,6 +2,7 @@
 
 #include "datafiles.h"
 #include "datamapping.h"
+#include "wikidict.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,6 +15,7 @@ std::optional<C> classOf(char code)
 {
     switch (code) {
     case 'n': return C::Noun;
+    case 'm': return C::Noun; // in the plural
     case 'v': return C::Verb;
     case 'a': return C::Adjective;
     case 'r': return C::Adverb;
@@ -41,9 +43,9 @@ QList<QByteArrayView> pieces(QByteArrayView text, char sep)
 // No ending of the dictionary is longer (in bytes); the data step checks it.
 constexpr qsizetype kLongestSuffix = 64;
 
-// The class of the form "prefix|suffix|class" among a paradigm's forms
-// (separated by spaces) whose prefix and suffix these are.
-std::optional<C> formClass(QByteArrayView forms, QByteArrayView prefix, QByteArrayView suffix)
+// The class letter of the form "prefix|suffix|class" among a paradigm's
+// forms (separated by spaces) whose prefix and suffix these are.
+std::optional<char> formCode(QByteArrayView forms, QByteArrayView prefix, QByteArrayView suffix)
 {
     const qsizetype wanted = prefix.size() + suffix.size() + 3; // two bars and the class
     qsizetype at = 0;
@@ -54,7 +56,7 @@ std::optional<C> formClass(QByteArrayView forms, QByteArrayView prefix, QByteArr
         const QByteArrayView form = forms.sliced(at, end - at);
         if (form.size() == wanted && form.at(prefix.size()) == '|' && form.startsWith(prefix)
             && form.sliced(prefix.size() + 1, suffix.size()) == suffix && form.at(form.size() - 2) == '|')
-            return classOf(form.back());
+            return form.back();
         at = end + 1;
     }
     return std::nullopt;
@@ -155,6 +157,8 @@ struct RussianMorphTagger::Tables
 RussianMorphTagger::RussianMorphTagger(std::shared_ptr<const WordTagger> base, const QString &folder)
     : m_base(std::move(base)), m_folder(folder)
 {
+    if (!m_folder.isEmpty())
+        m_list = std::make_unique<WikiDict>(QStringLiteral("ru-dict"), m_folder + QStringLiteral("/ru-dict.tsv"));
 }
 
 RussianMorphTagger::~RussianMorphTagger() = default;
@@ -196,10 +200,11 @@ bool RussianMorphTagger::load() const
     return m_tables != nullptr;
 }
 
-std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QString &word) const
+QList<RussianMorphTagger::Parse> RussianMorphTagger::parses(const QString &word) const
 {
+    QList<Parse> out;
     if (word.trimmed().isEmpty() || !load())
-        return std::nullopt;
+        return out;
     const Tables &t = *m_tables;
     const QByteArray w = folded(word.trimmed()).toUtf8();
     if (const std::optional<QByteArrayView> rest = t.usual.find(w)) {
@@ -207,10 +212,10 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
         const qsizetype tab = rest->indexOf('\t');
         if (tab > 0 && rest->size() == tab + 2)
             if (const std::optional<C> c = classOf(rest->at(tab + 1)))
-                return Reading{QString::fromUtf8(rest->first(tab)), *c};
+                out.append(Parse{Reading{QString::fromUtf8(rest->first(tab)), *c}, -1, {}});
     }
     // The longest stem first: "стекло" is the noun, not "стечь"'s past.
-    std::optional<Reading> firstReading;
+    qsizetype ownForms = out.size();
     for (const char *prefixText : {"", "по", "наи"}) {
         const QByteArrayView prefix(prefixText);
         if (!QByteArrayView(w).startsWith(prefix))
@@ -234,7 +239,8 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
                     continue;
                 const auto [from, to] = t.paradigms.at(id);
                 const QByteArrayView forms = QByteArrayView(t.folded).sliced(from, to - from);
-                const std::optional<C> c = formClass(forms, prefix, suffix);
+                const std::optional<char> code = formCode(forms, prefix, suffix);
+                const std::optional<C> c = code ? classOf(*code) : std::nullopt;
                 if (!c)
                     continue;
                 // The first form is the dictionary form: "prefix|suffix|class".
@@ -245,18 +251,51 @@ std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QSt
                 const qsizetype bar2 = bar1 < 0 ? -1 : first.indexOf('|', bar1 + 1);
                 if (bar2 < 0 || first.size() != bar2 + 2)
                     continue; // a dictionary form cut short: no reading rather than a wrong one
-                const QByteArray lemma = first.first(bar1).toByteArray() + entry.sliced(colon + 1).toByteArray()
-                    + first.sliced(bar1 + 1, bar2 - bar1 - 1).toByteArray();
-                Reading r{QString::fromUtf8(lemma), *c};
+                const QByteArray stem = entry.sliced(colon + 1).toByteArray();
+                const QByteArray lemma =
+                    first.first(bar1).toByteArray() + stem + first.sliced(bar1 + 1, bar2 - bar1 - 1).toByteArray();
+                Parse p{Reading{QString::fromUtf8(lemma), *c}, id, stem, *code == 'm'};
                 // The word as its own dictionary form before a form of another word.
-                if (folded(r.lemma).toUtf8() == w)
-                    return r;
-                if (!firstReading)
-                    firstReading = r;
+                if (folded(p.reading.lemma).toUtf8() == w)
+                    out.insert(ownForms++, p);
+                else
+                    out.append(p);
             }
         }
     }
-    return firstReading;
+    return out;
+}
+
+std::optional<RussianMorphTagger::Reading> RussianMorphTagger::reading(const QString &word) const
+{
+    const QList<Parse> all = parses(word);
+    if (all.isEmpty())
+        return std::nullopt;
+    return all.first().reading;
+}
+
+std::optional<QString> RussianMorphTagger::nominativePlural(const Parse &parse) const
+{
+    if (parse.paradigm < 0)
+        return std::nullopt;
+    const auto [from, to] = m_tables->paradigms.at(parse.paradigm);
+    for (QByteArrayView form : pieces(QByteArrayView(m_tables->written).sliced(from, to - from), ' ')) {
+        const QList<QByteArrayView> parts = pieces(form, '|');
+        if (parts.size() == 3 && parts.at(2) == "m")
+            return QString::fromUtf8(parts.at(0).toByteArray() + parse.stem + parts.at(1).toByteArray());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> RussianMorphTagger::definedSpelling(const QString &word) const
+{
+    WikiDict &list = m_folder.isEmpty() ? WikiDict::ru() : *m_list;
+    for (const QString &spelling : {word, folded(word)}) {
+        const std::optional<WikiDict::Entry> entry = list.lookup(spelling);
+        if (entry && !entry->senses.isEmpty())
+            return spelling;
+    }
+    return std::nullopt;
 }
 
 std::optional<WordTagger::LexicalClass> RussianMorphTagger::lexicalClass(const WordInSentence &word, const QString &lang) const
@@ -269,8 +308,28 @@ std::optional<WordTagger::LexicalClass> RussianMorphTagger::lexicalClass(const W
 
 std::optional<QString> RussianMorphTagger::lemma(const WordInSentence &word, const QString &lang) const
 {
-    if (lang == u"ru")
-        if (const std::optional<Reading> r = reading(word.word))
-            return r->lemma;
-    return m_base ? m_base->lemma(word, lang) : std::nullopt;
+    if (lang != u"ru")
+        return m_base ? m_base->lemma(word, lang) : std::nullopt;
+    const QList<Parse> all = parses(word.word);
+    if (all.isEmpty())
+        return m_base ? m_base->lemma(word, lang) : std::nullopt;
+    // The corpus's usual reading says which word it is; its stems' readings
+    // of that word say which form. Without one, every reading is a
+    // candidate, likeliest first.
+    const bool usual = all.first().paradigm < 0;
+    for (const Parse &p : all) {
+        if (usual && p.reading.lemma != all.first().reading.lemma)
+            continue;
+        // The dictionary form, where the Russian list defines it.
+        if (const std::optional<QString> defined = definedSpelling(p.reading.lemma))
+            return defined;
+        // A plural form of a noun the list defines only in the plural
+        // (денег, деньгами: деньги, as a reader knows it; the dictionary
+        // gives its singular деньга, a coin) stands under that plural.
+        if (p.plural)
+            if (const std::optional<QString> plural = nominativePlural(p))
+                if (const std::optional<QString> defined = definedSpelling(*plural))
+                    return defined;
+    }
+    return all.first().reading.lemma;
 }

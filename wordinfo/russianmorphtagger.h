@@ -2,9 +2,12 @@
 
 #include "wordtagger.h"
 
+class WikiDict;
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <mutex>
 
@@ -37,14 +40,37 @@ public:
     };
     // The likeliest reading of a Russian word alone, if the dictionary has it.
     std::optional<Reading> reading(const QString &word) const;
+    // lemma() gives, of the word's readings, the likeliest one's dictionary
+    // form that the Russian word list defines, or for a plural noun its
+    // plural where the list defines only that (денег: деньги); where none
+    // is defined, reading()'s. The corpus's usual reading, where there is
+    // one, names the word: another word's listed form never wins over it.
     // Reads the tables now (else at the first question); false when one is
     // missing or unreadable.
     bool load() const;
 
 private:
     struct Tables;
+    struct Parse
+    {
+        Reading reading;
+        int paradigm = -1; // -1: the corpus's usual reading
+        QByteArray stem;   // as written, with ё
+        bool plural = false; // a noun's plural form
+    };
+    // Every reading, likeliest first: the corpus's usual one, then the word
+    // as its own dictionary form, then the others, longest stem first.
+    QList<Parse> parses(const QString &word) const;
+    // The nominative plural of a noun reading's paradigm (its first plural
+    // form), its stem written in.
+    std::optional<QString> nominativePlural(const Parse &parse) const;
+    // The word, or the word with ё as е, where the Russian list gives it
+    // senses.
+    std::optional<QString> definedSpelling(const QString &word) const;
+
     std::shared_ptr<const WordTagger> m_base;
     QString m_folder;
     mutable std::once_flag m_once;
     mutable std::unique_ptr<Tables> m_tables; // null: missing
+    std::unique_ptr<WikiDict> m_list;         // a folder's own word list; else the shared one
 };

@@ -71,6 +71,12 @@ private slots:
             << "stopped" << "The bus stopped." << std::optional(C::Verb);
         QTest::addRow("made after a subject") << "made" << "She made it." << std::optional(C::Verb);
         QTest::addRow("a plural from the exception list") << "children" << "The children." << std::optional(C::Noun);
+        QTest::addRow("a noun and adjective after a linking verb and a grading adverb")
+            << "content" << "He felt quite content." << std::optional(C::Adjective);
+        QTest::addRow("after a linking verb and not") << "content" << "She is not content." << std::optional(C::Adjective);
+        QTest::addRow("the same word after a determiner") << "content" << "The content is old." << std::optional(C::Noun);
+        QTest::addRow("joined to an adjective") << "compact" << "A small and compact car." << std::optional(C::Adjective);
+        QTest::addRow("joined to a noun") << "compact" << "The box and compact." << std::optional(C::Noun);
     }
     void classesInSentence()
     {

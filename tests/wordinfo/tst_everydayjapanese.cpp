@@ -119,6 +119,34 @@ private slots:
         QTEST(shown.headword(), "headword");
     }
 
+    // A passive the list holds as a verb, its agent marked with に: the
+    // verb it comes from, an ichidan verb's (its られる) as a godan verb's
+    // (its a-row kana and れる, ら before れる for a verb in る); without an
+    // agent, the passive's own entry.
+    void passiveWithItsAgent_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("headword");
+        const char *rows[][3] = {
+            {"朝から母に急きたてられた。", "急きたてられ", "急きたてる"},
+            {"彼に誕生日を忘れられた。", "忘れられ", "忘れる"},
+            {"上司に仕事を急き立てられた。", "急き立てられ", "急き立てる"},
+            {"彼女に振られた。", "振られ", "振る"},
+            {"甘い言葉に釣られた。", "釣られ", "釣る"},
+            {"彼は不安に駆られた。", "駆られ", "駆る"},
+            {"毎朝急きたてられている。", "急きたてられ", "急きたてられる"},
+            {"あの店はもう忘れられた。", "忘れられ", "忘れられる"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void passiveWithItsAgent()
+    {
+        dictionaryForm();
+    }
+
     // A particle read in its sentence is a particle, whatever else a word
     // of the same kana is in the word list (は "tooth", と "if").
     void particles_data()

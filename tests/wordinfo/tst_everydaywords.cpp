@@ -40,6 +40,14 @@ QString spaced(QString s)
     return s;
 }
 
+// The words of a bubble's sense lines, in lower case.
+QStringList glossWords(const QString &senses)
+{
+    static const QRegularExpression wordSplit(QStringLiteral("[^\\p{L}]+"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    return senses.toLower().split(wordSplit);
+}
+
 // The columns of a table of words in their sentences and their natures.
 void natureColumns()
 {
@@ -165,6 +173,9 @@ private slots:
         row("running", "She is running.", "verbe", "run, -ing");
         row("lives", "He lives in London.", "verbe", "live, présent 3e p.");
         row("stopped", "The bus stopped.", "verbe", "stop, passé");
+        row("content", "She was quite content.", "adjectif", "");
+        row("compact", "It is light and compact.", "adjectif", "");
+        row("left", "He was tired and left early.", "verbe", "");
         row("books", "The books are on the table.", "nom", "pluriel");
         row("children", "The children are playing.", "nom", "pluriel");
         row("cats", "I like cats.", "nom", "pluriel");
@@ -613,14 +624,152 @@ private slots:
         QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
         QVERIFY2(OcrPasses::isDictionaryWord(*shown.result), qPrintable(shown.describe()));
         const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
-        static const QRegularExpression wordSplit(QStringLiteral("[^\\p{L}]+"),
-                                                  QRegularExpression::UseUnicodePropertiesOption);
-        QVERIFY2(senses.toLower().split(wordSplit).contains(gloss), qPrintable(shown.describe() + QStringLiteral(" — ") + senses));
+        QVERIFY2(glossWords(senses).contains(gloss), qPrintable(shown.describe() + QStringLiteral(" — ") + senses));
         // Which dictionary form it is stays told: as the headword, or on the
         // header or the sense line beside the form as read.
         const QString header = shown.result->def ? shown.result->def->header : QString();
         QVERIFY2(shown.headword() == lemma || header.contains(lemma) || senses.contains(lemma),
                  qPrintable(shown.describe() + QStringLiteral(" — ") + header + QStringLiteral(" — ") + senses));
+    }
+
+    // A Polish perfective verb that no pair glosses shows the senses of the
+    // imperfective its suffix makes, and says whose they are; a perfective
+    // glossed itself keeps its own, and one whose imperfective is made
+    // another way (by dropping a prefix) or is not in the list borrows none.
+    void polishPerfectiveThroughItsImperfective_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<QString>("partner"); // "": it borrows no other verb's senses
+        QTest::addColumn<QString>("gloss");   // among the senses shown; "": none checked
+        QTest::addColumn<QString>("wrong");   // a gloss that must not be shown; "": none
+        const auto add = [](const char *word, const char *sentence, const char *lemma, const char *partner,
+                            const char *gloss, const char *wrong = "") {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(lemma)
+                << QString::fromUtf8(partner) << QString::fromUtf8(gloss) << QString::fromUtf8(wrong);
+        };
+        add("podszedł", "Podszedł do okna.", "podejść", "podchodzić", "approach");
+        add("przejść", "Musimy przejść przez most.", "przejść", "przechodzić", "pass");
+        add("obeszliśmy", "Obeszliśmy jezioro.", "obejść", "obchodzić", "walk");
+        add("zaczęła", "Lekcja zaczęła się o ósmej.", "zacząć", "zaczynać", "start");
+        add("rozpoczął", "Rozpoczął nową pracę.", "rozpocząć", "rozpoczynać", "begin");
+        add("dotknęła", "Dotknęła mojej ręki.", "dotknąć", "dotykać", "touch");
+        add("przeprosił", "Przeprosił za spóźnienie.", "przeprosić", "przepraszać", "apologize", "iron");
+        add("zgodziła", "Mama zgodziła się na wycieczkę.", "zgodzić", "zgadzać", "agree");
+        add("pozwolił", "Ojciec pozwolił mi wyjść.", "pozwolić", "pozwalać", "allow");
+        add("postanowiłem", "Postanowiłem zostać w domu.", "postanowić", "postanawiać", "resolve");
+        add("włączył", "Włączył telewizor.", "włączyć", "włączać", "turn");
+        add("wyjechali", "Wyjechali do Niemiec.", "wyjechać", "wyjeżdżać", "leave");
+        add("ubrała", "Ubrała dziecko.", "ubrać", "ubierać", "dress");
+        add("wysłałam", "Wysłałam list do babci.", "wysłać", "wysyłać", "send");
+        add("przypomniała", "Przypomniała mi o spotkaniu.", "przypomnieć", "przypominać", "remind");
+        add("wynajęli", "Wynajęli mieszkanie.", "wynająć", "wynajmować", "rent");
+        add("wypadł", "Telefon wypadł mi z kieszeni.", "wypaść", "wypadać", "fall");
+        add("obiecał", "Obiecał nam prezent.", "obiecać", "obiecywać", "promise");
+        add("zatrzymał", "Policjant zatrzymał samochód.", "zatrzymać", "zatrzymywać", "stop");
+        add("wygraliśmy", "Wygraliśmy mecz.", "wygrać", "wygrywać", "win");
+        add("przegrali", "Przegrali finał.", "przegrać", "przegrywać", "lose");
+        add("wstałem", "Wstałem wcześnie.", "wstać", "wstawać", "rise");
+        add("oddał", "Oddał mi książkę.", "oddać", "oddawać", "return");
+        add("przygotowała", "Przygotowała obiad.", "przygotować", "przygotowywać", "prepare");
+        add("ukrył", "Ukrył pieniądze.", "ukryć", "ukrywać", "conceal");
+        add("pożyczyłem", "Pożyczyłem rower od brata.", "pożyczyć", "pożyczać", "borrow");
+        add("wydała", "Wydała wszystkie pieniądze.", "wydać", "wydawać", "spend");
+        add("spotkaliśmy", "Spotkaliśmy się w parku.", "spotkać", "spotykać", "meet");
+        add("puścił", "Puścił jej rękę.", "puścić", "puszczać", "release");
+        add("naprawił", "Naprawił rower.", "naprawić", "naprawiać", "repair");
+        add("wybaczyła", "Wybaczyła mu wszystko.", "wybaczyć", "wybaczać", "forgive");
+        add("opuściła", "Opuściła głowę.", "opuścić", "opuszczać", "lower");
+        add("rozwiązał", "Rozwiązał zadanie.", "rozwiązać", "rozwiązywać", "solve");
+        // Glossed itself: its own senses, not its imperfective's.
+        add("odpowiedział", "Odpowiedział na list.", "odpowiedzieć", "", "answer", "correspond");
+        add("zamówiła", "Zamówiła pizzę.", "zamówić", "", "order");
+        add("zobaczyłem", "Zobaczyłem morze.", "zobaczyć", "", "see");
+        // Its imperfective drops a prefix (kończyć) or is not listed
+        // (przystawiać; przystawać is another verb's, dosiadać too).
+        add("skończyła", "Skończyła pracę.", "skończyć", "", "");
+        add("przystawił", "Przystawił krzesło do stołu.", "przystawić", "", "", "stop");
+        add("dosiedział", "Dosiedział do końca filmu.", "dosiedzieć", "", "", "mount");
+    }
+    void polishPerfectiveThroughItsImperfective()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, lemma);
+        QFETCH(QString, partner);
+        QFETCH(QString, gloss);
+        QFETCH(QString, wrong);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("pl")));
+        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
+        const QString told = shown.describe() + QStringLiteral(" — ") + senses;
+        const QStringList words = glossWords(senses);
+        if (!gloss.isEmpty()) {
+            QVERIFY2(shown.result && OcrPasses::isDictionaryWord(*shown.result), qPrintable(told));
+            QVERIFY2(shown.headword() == lemma, qPrintable(told));
+            QVERIFY2(words.contains(gloss), qPrintable(told));
+        }
+        if (!wrong.isEmpty())
+            QVERIFY2(!words.contains(wrong), qPrintable(told));
+        // Whose senses they are is told: "perfective of" its imperfective.
+        if (partner.isEmpty()) {
+            QVERIFY2(!senses.contains(QStringLiteral("perfective of")), qPrintable(told));
+        } else {
+            QVERIFY2(senses.contains(QStringLiteral("perfective of ") + partner), qPrintable(told));
+            QVERIFY2(senses.contains(QStringLiteral("→ ") + partner), qPrintable(told));
+        }
+    }
+
+    // A Russian form shows the entry of the word a reader means: a noun the
+    // list defines only in the plural (its singular a rare word of its own)
+    // stands under its plural, and of a form's readings the one whose
+    // dictionary form the list defines wins; the corpus's usual reading of
+    // a form is never traded for another word's.
+    void russianFormUnderTheWordMeant_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("gloss"); // "": none checked
+        const auto add = [](const char *word, const char *sentence, const char *headword, const char *gloss) {
+            QTest::addRow("%s in «%s»", word, sentence) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                                                       << QString::fromUtf8(headword) << QString::fromUtf8(gloss);
+        };
+        add("сливок", "Купи банку сливок.", "сливки", "cream");
+        add("сливками", "Кофе со сливками.", "сливки", "cream");
+        add("деньгами", "Он помог нам деньгами.", "деньги", "money");
+        add("деньгах", "Счастье не в деньгах.", "деньги", "money");
+        add("деньгам", "Он равнодушен к деньгам.", "деньги", "money");
+        add("доспехах", "Рыцарь стоял в доспехах.", "доспехи", "armour");
+        add("боеприпасов", "У солдат не осталось боеприпасов.", "боеприпасы", "ammunition");
+        add("опилками", "Пол посыпан опилками.", "опилки", "sawdust");
+        add("санях", "Дети катались на санях.", "сани", "sleigh");
+        add("крестинах", "Мы были на крестинах.", "крестины", "baptism");
+        // Nouns the dictionary itself gives in the plural.
+        add("суток", "Это длилось трое суток.", "сутки", "day");
+        add("брюк", "У меня нет чёрных брюк.", "брюки", "trousers");
+        add("ножницами", "Режь бумагу ножницами.", "ножницы", "scissors");
+        add("обоев", "Купили два рулона обоев.", "обои", "wallpaper");
+        // A form the list defines keeps its word, and the corpus's usual
+        // reading keeps its own (цвета: цвет, not цветы).
+        add("вену", "Укол сделали в вену.", "вена", "vein");
+        add("цвета", "Я люблю все цвета радуги.", "цвет", "colour");
+        add("вены", "На руках видны вены.", "вена", "vein");
+    }
+    void russianFormUnderTheWordMeant()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, headword);
+        QFETCH(QString, gloss);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("ru")));
+        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
+        const QString told = shown.describe() + QStringLiteral(" — ") + senses;
+        QVERIFY2(shown.lang() == u"ru", qPrintable(told));
+        QVERIFY2(shown.headword() == headword, qPrintable(told));
+        if (!gloss.isEmpty())
+            QVERIFY2(glossWords(senses).contains(gloss), qPrintable(told));
     }
 
     void french_data()
@@ -947,6 +1096,48 @@ private slots:
                                                    << QString::fromUtf8(r[2]);
     }
     void englishHeteronyms()
+    {
+        englishAfterPreposition();
+    }
+
+    // Adjectives said otherwise than the noun of the same spelling: the
+    // bubble says the adjective's reading where the sentence makes the word
+    // an adjective, the noun's (and the verb's) elsewhere; adjectives said
+    // as their noun keep it.
+    void englishAdjectiveReadings_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("line");
+        const char *rows[][3] = {
+            {"content", "She seemed content with the result.", "/kənˈtɛnt/"},
+            {"content", "They were content to wait.", "/kənˈtɛnt/"},
+            {"content", "He felt quite content.", "/kənˈtɛnt/"},
+            {"content", "The content of the box was old.", "/ˈkɑntɛnt/"},
+            {"content", "Read the table of content first.", "/ˈkɑntɛnt/"},
+            {"minute", "The differences are minute.", "/maɪˈnut/"},
+            {"minute", "There were minute cracks in the glass.", "/maɪˈnut/"},
+            {"minute", "Wait a minute.", "/ˈmɪnət/"},
+            {"minute", "The bus comes in one minute.", "/ˈmɪnət/"},
+            {"invalid", "The ticket is invalid.", "/ˌɪnˈvæləd/"},
+            {"invalid", "You entered an invalid password.", "/ˌɪnˈvæləd/"},
+            {"invalid", "He cared for the invalid for years.", "/ˈɪnvəlɪd/"},
+            {"compact", "The car is small and compact.", "/kəmˈpækt/"},
+            {"compact", "She opened her compact and looked in the mirror.", "/ˈkɑmpækt/"},
+            {"learned", "She is a learned woman.", "/ˈlɝnɪd/"},
+            {"learned", "We learned a new song.", "/ˈlɝnd/"},
+            // Said as the noun.
+            {"present", "Everyone was present at the meeting.", "/ˈpɹɛzənt/"},
+            {"perfect", "Her answer was perfect.", "/ˈpɝˌfɪkt/"},
+            {"separate", "Keep the two piles separate.", "/ˈsɛpɹət/"},
+            {"deliberate", "It was a deliberate choice.", "/dɪˈlɪbɚət/"},
+            {"close", "The station is very close.", "/ˈkloʊs/"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                   << QString::fromUtf8(r[2]);
+    }
+    void englishAdjectiveReadings()
     {
         englishAfterPreposition();
     }

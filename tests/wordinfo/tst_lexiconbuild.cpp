@@ -89,22 +89,28 @@ private slots:
     // en-heteronyms.tsv: a word the reader says one way after "the" and
     // another after "to" keeps its lexicon readings nearest each, the noun's
     // first; a word of one reading, one the reader says alike both ways, or
-    // one that is no verb and noun (or adjective) at once has no line.
+    // one that is no verb and noun (or adjective) at once has no line. An
+    // adjective said otherwise than its noun has its reading third, where
+    // the lexicon holds it, and its noun is another reading.
     void englishHeteronymsFromTheReader()
     {
         QTemporaryDir dir;
         QFile classes(dir.filePath(QStringLiteral("en-class.tsv")));
         QVERIFY(classes.open(QIODevice::WriteOnly));
-        classes.write("close\tv,a\nobject\tn,v\nread\tv,n\nseparately\tr\nwater\tn,v\n");
+        classes.write("close\tv,a\ncompact\tn,a,v\nminute\tn,a\nobject\tn,v\nread\tv,n\nseparately\tr\n"
+                      "water\tn,v\n");
         classes.close();
         const QByteArray lexicon = QStringLiteral("close\tˈkloʊz\tˈkloʊs\n"
+                                                  "compact\tˈkɑmpækt\tkəmˈpækt\n"
+                                                  "minute\tˈmɪnət\n"
                                                   "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"
                                                   "read\tˈɹɛd\tˈɹid\n"
                                                   "separately\tˈsɛpɚətli\tˈsɛpɹətli\n"
                                                   "water\tˈwɔtɚ\n")
                                        .toUtf8();
         QCOMPARE(run({QStringLiteral("--heteronyms"), classes.fileName()}, lexicon),
-                 QStringLiteral("close\tˈkloʊs\tˈkloʊz\nobject\tˈɑbdʒɛkt\təbˈdʒɛkt\n"));
+                 QStringLiteral("close\tˈkloʊs\tˈkloʊz\ncompact\tˈkɑmpækt\tkəmˈpækt\tkəmˈpækt\n"
+                                "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"));
     }
 
 private:

@@ -196,6 +196,18 @@ private slots:
         QTest::addRow("read after has") << "read" << QStringList{"ˈɹɛd", "ˈɹid"} << int(C::Verb) << "has" << none
                                         << QStringList{"ˈɹɛd"};
         QTest::addRow("one reading") << "water" << QStringList{"ˈwɔtɚ"} << -1 << "" << none << QStringList{"ˈwɔtɚ"};
+        // An adjective the class list reads otherwise than its noun; an
+        // adverb of the same spelling is said as the adjective.
+        const QStringList minute{"ˈmɪnət", "maɪˈnut"}, minuteByClass{"ˈmɪnət", "ˈmɪnət", "maɪˈnut"};
+        QTest::addRow("adjective of its own") << "minute" << minute << int(C::Adjective) << "are" << minuteByClass
+                                              << QStringList{"maɪˈnut"};
+        QTest::addRow("its noun") << "minute" << minute << int(C::Noun) << "a" << minuteByClass
+                                  << QStringList{"ˈmɪnət"};
+        QTest::addRow("its verb") << "minute" << minute << int(C::Verb) << "to" << minuteByClass
+                                  << QStringList{"ˈmɪnət"};
+        QTest::addRow("unknown: each reading once") << "minute" << minute << -1 << "" << minuteByClass << minute;
+        QTest::addRow("an adverb as the adjective") << "close" << QStringList{"ˈkloʊz", "ˈkloʊs"} << int(C::Adverb)
+                                                    << "very" << close << QStringList{"ˈkloʊs"};
     }
     void englishReadings()
     {

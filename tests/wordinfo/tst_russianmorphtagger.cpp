@@ -141,6 +141,45 @@ private slots:
         QCOMPARE(cut.reading(QStringLiteral("окне")), std::nullopt);
     }
 
+    // The dictionary form given is one the Russian word list beside the
+    // tables defines: a noun's plural form stands under its plural where
+    // the list defines that and not the singular, and of a form's readings
+    // the first whose word the list defines wins, unless the corpus's usual
+    // reading names another word.
+    void lemmaTheListDefines_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<QString>("withoutList");
+        QTest::addRow("a plural form, its plural listed") << u"денег"_qs << u"деньги"_qs << u"деньга"_qs;
+        QTest::addRow("another plural form") << u"деньгами"_qs << u"деньги"_qs << u"деньга"_qs;
+        QTest::addRow("a singular form stays") << u"деньге"_qs << u"деньга"_qs << u"деньга"_qs;
+        QTest::addRow("the reading whose word is listed") << u"сливок"_qs << u"сливки"_qs << u"сливка"_qs;
+        QTest::addRow("the usual reading's word, unlisted") << u"коды"_qs << u"код"_qs << u"код"_qs;
+        QTest::addRow("another form of that word") << u"кодами"_qs << u"кода"_qs << u"код"_qs;
+    }
+    void lemmaTheListDefines()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lemma);
+        QFETCH(QString, withoutList);
+        const QString folder = tables("0\t|ьга|n |ьги|n |ьге|n |ьги|m |ег|m |ьгами|m\n"
+                                      "1\t|ка|n |ки|n |ок|m\n"
+                                      "2\t|ки|m |ок|m\n"
+                                      "3\t||n |а|n |ы|m |ами|m\n"
+                                      "4\t|а|n |ы|n |ы|m |ами|m\n",
+                                      "ден\t0:ден\nкод\t3:код,4:код\nслив\t1:слив,2:слив\n",
+                                      "коды\tкод\tn\n");
+        const RussianMorphTagger unlisted(nullptr, folder);
+        QCOMPARE(unlisted.lemma(word, word, QStringLiteral("ru")), std::optional(withoutList));
+        QVERIFY(write(folder + QStringLiteral("/ru-dict.tsv"),
+                      "деньги\t\t\t\t|money\nкода\t\t\t\t|coda\nсливки\t\t\t\t|cream\n"));
+        const RussianMorphTagger tagger(nullptr, folder);
+        QCOMPARE(tagger.lemma(word, word, QStringLiteral("ru")), std::optional(lemma));
+        // The reading itself is the dictionary's, list or not.
+        QCOMPARE(tagger.reading(word)->lemma, withoutList);
+    }
+
     // The built tables copied to a folder of their own, as $ORLYN_DATA_DIR
     // may name one, then cut short while the program runs (a copy over them,
     // a full disk): read whole from such a folder, they answer as before and
