@@ -51,22 +51,27 @@ QList<QWindow *> ClickShield::shownWindows()
 
 QList<QRect> ClickShield::programWindows()
 {
-    QList<QRect> rects;
+    const QList<QWindow *> shown = shownWindows();
     QList<quint32> ids;
-    for (QWindow *w : shownWindows()) {
-        const QRect g = X11Windows::toolkitFrame(w->frameGeometry(), w->geometry());
-        const qreal dpr = w->devicePixelRatio();
-        rects << QRect(QPoint(qRound(g.x() * dpr), qRound(g.y() * dpr)), g.size() * dpr);
+    for (QWindow *w : shown)
         ids << quint32(w->winId());
-    }
-    // Where the server has them too: a window manager may have placed a
-    // window some pixels from where the toolkit believes, and a click on
-    // the strip between must still reach it.
+    // Where the server has them: a window manager may have placed a window
+    // some pixels from where the toolkit believes, and a click on the strip
+    // between must still reach it; the tray icon's toolkit geometry is its
+    // place in the panel's tray, not on the screen.
     static X11Windows server;
     const QList<QRect> placed = ids.isEmpty() ? QList<QRect>() : server.framesOf(ids);
-    for (const QRect &r : placed)
-        if (!r.isEmpty())
-            rects << r;
+    QList<QRect> rects;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QWindow *w = shown.at(i);
+        const qreal dpr = w->devicePixelRatio();
+        const QRect s = placed.value(i);
+        const QRect logical(QPoint(qRound(s.x() / dpr), qRound(s.y() / dpr)), s.size() / dpr);
+        const QRect g = X11Windows::placedFrame(w->frameGeometry(), w->geometry(), s.isEmpty() ? QRect() : logical);
+        rects << QRect(QPoint(qRound(g.x() * dpr), qRound(g.y() * dpr)), g.size() * dpr);
+        if (!s.isEmpty())
+            rects << s;
+    }
     return rects;
 }
 

@@ -5,6 +5,7 @@
 #include "debuglog.h"
 #include "hoverlookup.h"
 #include "hoverservices.h"
+#include "linemodels.h"
 #include "ocrstage.h"
 #include "snapshot.h"
 
@@ -239,10 +240,11 @@ void HoverLookup::prepareRead(QPointF point, const Snapshot &snapshot)
     const std::shared_ptr<OcrStage> ocr = OcrStage::installed();
     if (!ocr || !snapshot.anyLanguageOn() || !screenCaptureAllowed())
         return;
-    onReadingThread([ocr, passes = recognitionPasses(snapshot), point](AccessibleDesktop *desktop) {
-        if (ocr->readPrepared(passes) || !desktop || !desktop->pixelsOnlyAt(point))
+    onReadingThread([ocr, passes = recognitionPasses(snapshot), latin = LineModels::latinOf(snapshot),
+                     point](AccessibleDesktop *desktop) {
+        if (ocr->readPrepared(passes, latin) || !desktop || !desktop->pixelsOnlyAt(point))
             return;
-        if (const QStringList languages = ocr->prepareRead(passes); !languages.isEmpty())
+        if (const QStringList languages = ocr->prepareRead(passes, latin); !languages.isEmpty())
             DebugLog::log(QStringLiteral("pixels en vue : modèles en chargement (") + languages.join(QStringLiteral(", ")) +
                           u')');
     });

@@ -41,16 +41,23 @@ QStringList LineModels::ofPass(const QString &pass, const OcrReader &reader)
     return models.own + models.beside;
 }
 
+QStringList LineModels::latinOf(const Snapshot &read)
+{
+    QStringList latin;
+    if (read.fr)
+        latin << QStringLiteral("fr");
+    if (read.en)
+        latin << QStringLiteral("en");
+    if (read.pl)
+        latin << QStringLiteral("pl");
+    return latin;
+}
+
 QStringList LineModels::ofLanguagesRead(const Snapshot &read, const QString &chineseScript)
 {
     OcrReader reader;
     reader.chineseScript = chineseScript;
-    if (read.fr)
-        reader.latin << QStringLiteral("fr");
-    if (read.en)
-        reader.latin << QStringLiteral("en");
-    if (read.pl)
-        reader.latin << QStringLiteral("pl");
+    reader.latin = latinOf(read);
     QStringList models;
     const std::pair<const char *, bool> passes[] = {
         {"zh", read.zh}, {"th", read.th}, {"ja", read.ja}, {"ru", read.ru}, {"latin", !reader.latin.isEmpty()}};

@@ -18,6 +18,10 @@ namespace LineModels {
 // English, which their lines often hold too.
 QStringList ofPass(const QString &pass, const OcrReader &reader = {});
 
+// The Latin languages `read` holds on ("fr", "en", "pl", in that order):
+// those the "latin" pass reads.
+QStringList latinOf(const Snapshot &read);
+
 // The models of the languages `read` holds on, each pass's own and no
 // helper, in the passes' order: the Chinese scripts (`chineseScript`
 // first), Thai, Japanese, Russian, then French, English and Polish.

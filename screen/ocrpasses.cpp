@@ -4,6 +4,7 @@
 #include "charscripts.h"
 #include "hoverlookup.h"
 #include "latinreadings.h"
+#include "linemodels.h"
 #include "ocrrecognition.h"
 #include "snapshot.h"
 #include "textcuts.h"
@@ -155,11 +156,14 @@ OcrPasses::Reads OcrPasses::startReads(const QStringList &passes, QPointF point,
     return reads;
 }
 
-QStringList OcrPasses::answerLanguages(const QStringList &passes) const
+QStringList OcrPasses::answerLanguages(const QStringList &passes, const QStringList &latin) const
 {
     if (!m_recognizer)
         return {};
-    const OcrRecognition::Reader reader = this->reader();
+    // The Latin languages read: the first of them is the one whose model
+    // reads a Latin line first.
+    OcrRecognition::Reader reader = this->reader();
+    reader.latin = latin;
     const QSet<QString> supported = m_recognizer->languages();
     QStringList first, others;
     for (const QString &pass : passes) {
@@ -174,16 +178,16 @@ QStringList OcrPasses::answerLanguages(const QStringList &passes) const
     return first.isEmpty() ? others : first;
 }
 
-bool OcrPasses::readPrepared(const QStringList &passes) const
+bool OcrPasses::readPrepared(const QStringList &passes, const QStringList &latin) const
 {
-    return !m_recognizer || m_recognizer->prepared(answerLanguages(passes));
+    return !m_recognizer || m_recognizer->prepared(answerLanguages(passes, latin));
 }
 
-QStringList OcrPasses::prepareRead(const QStringList &passes)
+QStringList OcrPasses::prepareRead(const QStringList &passes, const QStringList &latin)
 {
     if (!m_recognizer || !m_capture || !m_capture->captureAllowed())
         return {};
-    const QStringList languages = answerLanguages(passes);
+    const QStringList languages = answerLanguages(passes, latin);
     m_recognizer->prepareAhead(languages);
     return languages;
 }
@@ -207,13 +211,7 @@ OcrStage::Outcome OcrPasses::lookupOCRAsDecided(const QStringList &passes, QPoin
                                                 const CEDict &dict, const Snapshot &snapshot,
                                                 const std::function<void(const Outcome &)> &decided)
 {
-    QStringList latin;
-    if (snapshot.fr)
-        latin << QStringLiteral("fr");
-    if (snapshot.en)
-        latin << QStringLiteral("en");
-    if (snapshot.pl)
-        latin << QStringLiteral("pl");
+    const QStringList latin = LineModels::latinOf(snapshot);
     // The capture read, kept even when a clear kept the cache from storing
     // its lines.
     Seen seen;

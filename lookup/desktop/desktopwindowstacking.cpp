@@ -31,8 +31,10 @@ bool DesktopWindowStacking::ownWindowAt(QPointF p) const
         for (const QWindow *w : QGuiApplication::allWindows())
             if (w->isTopLevel() && w->isVisible() && w->type() != Qt::Desktop)
                 shown << w;
-    // The toolkit's frame, and the server's: a window manager may have
-    // placed the window some pixels from where the toolkit believes.
+    // The toolkit's frame where the server has the window: a window manager
+    // may have placed it some pixels from where the toolkit believes, and the
+    // tray icon's toolkit geometry is its place in the panel's tray, which
+    // would make the screen's top left corner the program's.
     QList<QRectF> serverFrames;
     if (m_windows->isConnected() && !shown.isEmpty()) {
         QList<quint32> ids;
@@ -43,8 +45,8 @@ bool DesktopWindowStacking::ownWindowAt(QPointF p) const
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QWindow *w = shown.at(i);
-        if (!QRectF(X11Windows::toolkitFrame(w->frameGeometry(), w->geometry())).contains(p)
-            && !serverFrames.value(i).contains(p))
+        if (!QRectF(X11Windows::placedFrame(w->frameGeometry(), w->geometry(), serverFrames.value(i).toAlignedRect()))
+                 .contains(p))
             continue;
         within = true;
         if (staysOnTop(w->flags()))

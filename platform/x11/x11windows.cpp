@@ -188,6 +188,14 @@ QRect X11Windows::toolkitFrame(QRect frame, QRect client)
     return frame.united(client);
 }
 
+QRect X11Windows::placedFrame(QRect frame, QRect client, QRect server)
+{
+    const QRect taking = toolkitFrame(frame, client);
+    if (server.isEmpty())
+        return taking;
+    return taking.translated(server.topLeft() - client.topLeft()).united(server);
+}
+
 std::optional<quint32> X11Windows::clientAt(xcb_connection_t *c, QPoint point)
 {
     if (!c)

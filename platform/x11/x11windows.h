@@ -36,6 +36,14 @@ public:
     // being made (1×1 at the client's corner) and keep the measure; the
     // client's own area then stands.
     static QRect toolkitFrame(QRect frame, QRect client);
+    // Where such a window takes input on the screen, once the server has
+    // told where its client area is (`server`, in the toolkit's units; empty
+    // when unknown): the toolkit's frame moved there. A window embedded in
+    // another program's (the tray icon, docked in the panel) has a toolkit
+    // geometry relative to the window that holds it, not to the screen, and
+    // a window manager may place a window some pixels from where the toolkit
+    // believes.
+    static QRect placedFrame(QRect frame, QRect client, QRect server);
     // The topmost viewable client window that holds the point (root pixels),
     // asked on a connection the caller owns; none when no client is there.
     static std::optional<quint32> clientAt(xcb_connection_t *c, QPoint point);

@@ -1,5 +1,6 @@
 #include "orlynsession.h"
 #include "terminalglyphs.h"
+#include "trayicon.h"
 #include "x11screencapture.h"
 
 #include <QImage>
@@ -135,30 +136,41 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("read");
         QTest::addColumn<int>("into"); // pixels from the letter's first ink column
+        QTest::addColumn<bool>("tray"); // the program's icon docked in a tray at the screen's top right
         const QString cjk = QStringLiteral("Noto Sans Mono CJK SC");
         const QString latin = QStringLiteral("DejaVu Sans Mono");
         const QString hello = QStringLiteral("hello school is shut");
         const QByteArray helloRead = "→ en:hello";
-        QTest::addRow("no window manager") << false << QPoint(100, 0) << 60 << cjk << hello << helloRead << 0;
-        QTest::addRow("no window manager, top left corner") << false << QPoint(0, 0) << 60 << cjk << hello << helloRead << 0;
-        QTest::addRow("no window manager, narrow") << false << QPoint(100, 0) << 22 << latin << hello << helloRead << 0;
-        QTest::addRow("openbox") << true << QPoint(100, 0) << 60 << cjk << hello << helloRead << 0;
-        QTest::addRow("openbox, top left corner") << true << QPoint(0, 0) << 60 << cjk << hello << helloRead << 0;
-        QTest::addRow("openbox, narrow") << true << QPoint(100, 0) << 22 << latin << hello << helloRead << 0;
+        QTest::addRow("no window manager") << false << QPoint(100, 0) << 60 << cjk << hello << helloRead << 0 << false;
+        QTest::addRow("no window manager, top left corner")
+            << false << QPoint(0, 0) << 60 << cjk << hello << helloRead << 0 << false;
+        QTest::addRow("no window manager, narrow")
+            << false << QPoint(100, 0) << 22 << latin << hello << helloRead << 0 << false;
+        QTest::addRow("openbox") << true << QPoint(100, 0) << 60 << cjk << hello << helloRead << 0 << false;
+        QTest::addRow("openbox, top left corner")
+            << true << QPoint(0, 0) << 60 << cjk << hello << helloRead << 0 << false;
+        QTest::addRow("openbox, narrow") << true << QPoint(100, 0) << 22 << latin << hello << helloRead << 0 << false;
         // Inside the first letter, not on its edge: the capture around the
         // point is cut by the screen's top, the desktop beside the window.
         const QString garden = QStringLiteral("garden tools are cheap");
         const QByteArray gardenRead = "→ en:garden";
         QTest::addRow("no window manager, narrow, 4 px into the letter")
-            << false << QPoint(100, 0) << 24 << latin << garden << gardenRead << 4;
+            << false << QPoint(100, 0) << 24 << latin << garden << gardenRead << 4 << false;
         QTest::addRow("openbox, narrow, 4 px into the letter")
-            << true << QPoint(100, 0) << 24 << latin << garden << gardenRead << 4;
+            << true << QPoint(100, 0) << 24 << latin << garden << gardenRead << 4 << false;
         // The title bar's frame above the first line and its edge beside it
         // are not text.
         QTest::addRow("openbox, wide, 4 px into the letter")
-            << true << QPoint(100, 0) << 60 << latin << garden << gardenRead << 4;
+            << true << QPoint(100, 0) << 60 << latin << garden << gardenRead << 4 << false;
         QTest::addRow("openbox, wide, 2 px into the letter")
-            << true << QPoint(100, 0) << 60 << latin << garden << gardenRead << 2;
+            << true << QPoint(100, 0) << 60 << latin << garden << gardenRead << 2 << false;
+        // The tray icon's toolkit geometry is its place in the tray, which
+        // is the screen's top left corner: a rest there is not on the icon.
+        QTest::addRow("no window manager, top left corner, tray, 4 px into the letter")
+            << false << QPoint(0, 0) << 24 << latin << garden << gardenRead << 4 << true;
+        QTest::addRow("openbox, wide, top left corner, tray, 4 px into a capital")
+            << true << QPoint(0, 0) << 60 << latin << QStringLiteral("Cheap tools are sold") << QByteArray("→ en:cheap")
+            << 4 << true;
     }
 
     // An xterm at the screen's top edge, the desktop beside it, on one side
@@ -175,12 +187,14 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QByteArray, read);
         QFETCH(int, into);
+        QFETCH(bool, tray);
         OrlynSession s;
         s.windowManager = windowManager;
         const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")},
                                                {{QStringLiteral("enMode"), qint64(0)},
                                                 {QStringLiteral("translationServer"),
-                                                 QStringLiteral("http://127.0.0.1:1")}});
+                                                 QStringLiteral("http://127.0.0.1:1")}},
+                                               tray);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QProcess *term = s.startTerminal(corner, 4, 16, line, {}, columns, font);
         QVERIFY2(term, "xterm is needed (package xterm)");
@@ -229,6 +243,9 @@ private slots:
         (void)QTest::qWaitFor(findFirst, 60000);
         QVERIFY2(first, qPrintable(QStringLiteral("the terminal's line did not show: ") + s.describeWindows()));
         QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(), s.err.constData());
+        if (tray)
+            QVERIFY2(QTest::qWaitFor([&s] { return TrayIcon::docked(s.desktop.display()) != 0; }, TrayIcon::kWaitMs),
+                     "the tray did not dock the program's icon");
         // One rest on the first ink column, or inside the letter: its read must find the word.
         const bool wasRead = s.restOnce(QPointF(*first) + QPointF(into, 0), read, 120000);
         s.err += s.orlyn.readAllStandardError();

@@ -164,31 +164,43 @@ private slots:
     // What a read's answer waits for, prepared while the pointer moves onto
     // pixel text: the Chinese and Japanese readings (the second Chinese
     // script only while the user's is a guess, else read only when the
-    // first is unsure); without them, the first language of each pass.
+    // first is unsure); without them, the first language of each pass, of
+    // the Latin languages read for the Latin pass (an English reader's rest
+    // waits for the English model, not the French one).
     void theLanguagesPreparedAreThoseTheAnswerWaitsFor_data()
     {
         QTest::addColumn<QStringList>("passes");
+        QTest::addColumn<QStringList>("latin");
         QTest::addColumn<bool>("scriptKnown");
         QTest::addColumn<QStringList>("languages");
-        QTest::addRow("Chinese, the script chosen") << QStringList{"zh", "latin"} << true << QStringList{"zh-Hans"};
+        const QStringList frenchAndEnglish{"fr", "en"};
+        QTest::addRow("Chinese, the script chosen")
+            << QStringList{"zh", "latin"} << frenchAndEnglish << true << QStringList{"zh-Hans"};
         QTest::addRow("Chinese, the script a guess")
-            << QStringList{"zh", "latin"} << false << QStringList{"zh-Hans", "zh-Hant"};
+            << QStringList{"zh", "latin"} << frenchAndEnglish << false << QStringList{"zh-Hans", "zh-Hant"};
         QTest::addRow("Chinese and Japanese")
-            << QStringList{"zh", "ja", "latin"} << true << QStringList{"zh-Hans", "ja-JP"};
-        QTest::addRow("Latin languages and Russian")
-            << QStringList{"ru", "latin"} << true << QStringList{"ru-RU", "fr-FR"};
+            << QStringList{"zh", "ja", "latin"} << QStringList{"en"} << true << QStringList{"zh-Hans", "ja-JP"};
+        QTest::addRow("French and English, and Russian")
+            << QStringList{"ru", "latin"} << frenchAndEnglish << true << QStringList{"ru-RU", "fr-FR"};
+        QTest::addRow("English alone") << QStringList{"latin"} << QStringList{"en"} << true << QStringList{"en-US"};
+        QTest::addRow("Polish alone") << QStringList{"latin"} << QStringList{"pl"} << true << QStringList{"pl-PL"};
+        QTest::addRow("English and Polish")
+            << QStringList{"latin"} << QStringList{"en", "pl"} << true << QStringList{"en-US"};
+        QTest::addRow("Russian and English")
+            << QStringList{"ru", "latin"} << QStringList{"en"} << true << QStringList{"ru-RU", "en-US"};
     }
     void theLanguagesPreparedAreThoseTheAnswerWaitsFor()
     {
         QFETCH(QStringList, passes);
+        QFETCH(QStringList, latin);
         QFETCH(bool, scriptKnown);
         QFETCH(QStringList, languages);
         OcrPasses stage(recognizer, capture, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); },
                         [scriptKnown] { return scriptKnown; });
-        QCOMPARE(stage.answerLanguages(passes), languages);
-        QCOMPARE(stage.prepareRead(passes), languages);
+        QCOMPARE(stage.answerLanguages(passes, latin), languages);
+        QCOMPARE(stage.prepareRead(passes, latin), languages);
         capture->allowed = false;
-        QCOMPARE(stage.prepareRead(passes), QStringList());
+        QCOMPARE(stage.prepareRead(passes, latin), QStringList());
     }
 
     // A Chinese line may come back in two readings, the user's script's

@@ -8,6 +8,8 @@
 #include "tesseractrecognizer.h"
 
 #include <QFile>
+#include <atomic>
+#include <thread>
 #include <QPainter>
 #include <QTest>
 
@@ -67,6 +69,14 @@ class PixelWordsTest : public QObject
         return passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("th"), QStringLiteral("ja"), QStringLiteral("ru"),
                                  QStringLiteral("latin")},
                                 kRest, 1.0, dict, snapshot);
+    }
+
+    // The space-separated word that holds a hit's character.
+    static QString wordOf(const OcrHitTest::Hit &hit)
+    {
+        const qsizetype from = hit.text.lastIndexOf(u' ', hit.index) + 1;
+        const qsizetype space = hit.text.indexOf(u' ', hit.index);
+        return hit.text.mid(from, space < 0 ? -1 : space - from);
     }
 
 private slots:
@@ -160,12 +170,51 @@ private slots:
                                                            {QStringLiteral("en")})
                                                 .value(QStringLiteral("latin"));
         QVERIFY2(!hits.isEmpty(), "no line read under the pointer");
-        const OcrHitTest::Hit &hit = hits.first();
-        // The word that holds the hit's character.
-        const qsizetype from = hit.text.lastIndexOf(u' ', hit.index) + 1;
-        const qsizetype space = hit.text.indexOf(u' ', hit.index);
-        const QString read = hit.text.mid(from, space < 0 ? -1 : space - from);
-        QVERIFY2(read == word, qPrintable(hit.text + QStringLiteral(" at ") + QString::number(hit.index)));
+        QVERIFY2(wordOf(hits.first()) == word, qPrintable(hits.first().text + QStringLiteral(" at ") +
+                                                           QString::number(hits.first().index)));
+    }
+
+    // A rest on a terminal's first word while the recognition model it
+    // needs still loads (slowly, on a busy machine), whether the pointer's
+    // way there started loading it or the read itself does: the read waits
+    // for the model and finds the word, never nothing for want of a model.
+    void aRestWhileItsModelLoadsReadsItsWord_data()
+    {
+        QTest::addColumn<bool>("preparedOnTheWay");
+        QTest::addRow("loading since the pointer's way there") << true;
+        QTest::addRow("loaded by the read") << false;
+    }
+    void aRestWhileItsModelLoadsReadsItsWord()
+    {
+        QFETCH(bool, preparedOnTheWay);
+        using namespace std::chrono_literals;
+        auto engines = std::make_shared<TesseractEngines>(QString::fromLatin1(TesseractRecognizer::kDebianModels));
+        std::atomic<int> loads{0};
+        engines->setLoadObserver([&loads](const QString &) {
+            ++loads;
+            std::this_thread::sleep_for(1500ms);
+        });
+        auto slow = std::make_shared<TesseractRecognizer>(engines, TesseractEngines::Keep::byOutcome);
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(Qt::black);
+        QPainter(&screen->image)
+            .drawImage(QPoint(0, 0), QImage(QStringLiteral(ORLYN_TEST_DATA "/screen/windows/screen-top-xterm.png")));
+        OcrPasses passes(slow, screen, OCRCache::shared());
+        const QStringList latin{QStringLiteral("en")};
+        if (preparedOnTheWay) {
+            QCOMPARE(passes.prepareRead({QStringLiteral("latin")}, latin), QStringList{QStringLiteral("en-US")});
+            QTRY_COMPARE_WITH_TIMEOUT(loads.load(), 1, 10000);
+            QVERIFY(passes.readPrepared({QStringLiteral("latin")}, latin));
+        }
+        // Four pixels into hello's first letter, the line at the screen's top.
+        const QList<OcrHitTest::Hit> hits =
+            passes.ocrHits({QStringLiteral("latin")}, QPointF(110, 19), 1.0, latin).value(QStringLiteral("latin"));
+        QVERIFY2(!hits.isEmpty(), "no line read under the pointer");
+        QCOMPARE(wordOf(hits.first()), QStringLiteral("hello"));
+        // One load of the one model the read needed.
+        QCOMPARE(loads.load(), 1);
+        QVERIFY(passes.readPrepared({QStringLiteral("latin")}, latin));
+        engines->stop();
     }
 
     // A GTK label without accessibility, 我们今天去北京大学图书馆看书。 Il
