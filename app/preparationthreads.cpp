@@ -8,10 +8,12 @@
 
 namespace {
 
-// The niceness of a preparing thread: it yields to the program's other
-// threads and to the user's programs, yet still runs on a busy machine,
-// where a first word may wait for a table it loads.
+// How much nicer than the program a preparing thread is: it yields to the
+// program's other threads and to the user's programs, yet still runs on a
+// busy machine, where a first word may wait for a table it loads.
 constexpr int kNiceness = 5;
+// The scheduler's lowest priority.
+constexpr int kLowestPriority = 19;
 // How long a thread with nothing to prepare waits before it ends.
 constexpr int kExpiryMs = 1000;
 
@@ -52,9 +54,14 @@ std::function<void()> PreparationThreads::guarded(std::function<void()> job, boo
     return [this, job = std::move(job), lowered] {
         if (m_ended)
             return;
-        // Linux schedules each thread on its own niceness.
-        if (lowered)
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+        // Linux schedules each thread on its own niceness. Below the
+        // program's own (its main thread's), whatever it was started with:
+        // a program started at 10, its preparation set to 5, ran it above
+        // its rests where it could.
+        if (lowered) {
+            const int program = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(program + kNiceness, kLowestPriority));
+        }
         job();
     };
 }

@@ -146,23 +146,23 @@ WikiDict *WikiDict::forLanguageWithFrench(const QString &code)
     return forLanguage(code);
 }
 
-void WikiDict::load()
+std::shared_ptr<const WikiDict::Mapped> WikiDict::data()
 {
-    if (m_loaded)
-        return;
-    m_loaded = true; // a failed load is never tried again
+    return m_data.get([this](const std::function<bool()> &superseded) {
+        const QString path = m_filePath.isEmpty() ? DataFiles::path(m_name + QStringLiteral(".tsv")) : m_filePath;
+        return path.isEmpty() ? nullptr : load(path, superseded);
+    });
+}
 
-    const QString path = m_filePath.isEmpty() ? DataFiles::path(m_name + QStringLiteral(".tsv")) : m_filePath;
-    if (path.isEmpty())
-        return;
-
+std::shared_ptr<const WikiDict::Mapped> WikiDict::load(const QString &path, const std::function<bool()> &superseded)
+{
     auto data = std::make_shared<Mapped>();
     data->file.setFileName(path);
     if (!data->file.open(QIODevice::ReadOnly))
-        return;
+        return nullptr;
     const qint64 size = data->file.size();
     if (size >= qint64(std::numeric_limits<quint32>::max()))
-        return;
+        return nullptr;
     // Mapped where `DataMapping` allows it, so that only the pages a lookup
     // reads stay in memory; read once into memory otherwise. Write
     // permissions say nothing here: root may always write, and installed
@@ -175,7 +175,7 @@ void WikiDict::load()
         data->owned = data->file.readAll();
         data->file.close();
         if (data->owned.size() != size)
-            return; // short read: the file changed under us
+            return nullptr; // short read: the file changed under us
         data->bytes = data->owned.constData();
         data->size = data->owned.size();
     }
@@ -184,10 +184,12 @@ void WikiDict::load()
     data->starts.reserve(kReservedLines);
     data->starts.push_back(0);
     for (qint64 at = 0; at < size; at += kChunk) {
+        if (superseded())
+            return nullptr; // another thread's load was kept
         const qint64 chunkEnd = std::min(size, at + kChunk);
         const QByteArray chunk = data->read(at, chunkEnd);
         if (chunk.size() != chunkEnd - at)
-            return; // a short read: the file changed under us
+            return nullptr; // a short read: the file changed under us
         const char *p = chunk.constData();
         const char *end = p + chunk.size();
         while (const void *lf = std::memchr(p, '\n', size_t(end - p))) {
@@ -198,26 +200,23 @@ void WikiDict::load()
         }
     }
     data->starts.shrink_to_fit();
-    m_data = std::move(data);
+    return data;
 }
 
 bool WikiDict::isMapped()
 {
-    std::lock_guard guard(m_lock);
-    load();
-    return m_data && m_data->mapped;
+    const std::shared_ptr<const Mapped> d = data();
+    return d && d->mapped;
 }
 
 qsizetype WikiDict::lineCount()
 {
-    std::lock_guard guard(m_lock);
-    load();
-    return m_data ? qsizetype(m_data->starts.size()) : 0;
+    const std::shared_ptr<const Mapped> d = data();
+    return d ? qsizetype(d->starts.size()) : 0;
 }
 
-QByteArray WikiDict::lineBytes(qsizetype line) const
+QByteArray WikiDict::lineBytes(const Mapped &d, qsizetype line)
 {
-    const Mapped &d = *m_data;
     const qint64 begin = d.starts[size_t(line)];
     qint64 end = d.extentEnd(line);
     if (end > begin && d.bytes[end - 1] == '\n')
@@ -225,15 +224,10 @@ QByteArray WikiDict::lineBytes(qsizetype line) const
     return d.range(begin, end);
 }
 
-QString WikiDict::lineText(qsizetype line) const
+std::optional<WikiDict::Match> WikiDict::parseLine(const Mapped &d, qsizetype line)
 {
-    return QString::fromUtf8(lineBytes(line));
-}
-
-std::optional<WikiDict::Match> WikiDict::parseLine(qsizetype line) const
-{
-    const QStringList fields = lineText(line).split(u'\t');
-    if (fields.size() < 5 || !m_data->intact())
+    const QStringList fields = QString::fromUtf8(lineBytes(d, line)).split(u'\t');
+    if (fields.size() < 5 || !d.intact())
         return std::nullopt;
     Entry entry{fields[1], fields[2], fields[3], {}};
     for (const SenseColumn::Group &g : SenseColumn::parse(fields[4]))
@@ -243,17 +237,16 @@ std::optional<WikiDict::Match> WikiDict::parseLine(qsizetype line) const
 
 std::optional<WikiDict::Entry> WikiDict::lookup(const QString &word)
 {
-    std::lock_guard guard(m_lock);
-    load();
-    if (!m_data || m_data->starts.empty())
+    const std::shared_ptr<const Mapped> data = this->data();
+    if (!data || data->starts.empty())
         return std::nullopt;
 
     const QByteArray key = word.toUtf8();
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const qsizetype klen = key.size();
-    const auto *bytes = reinterpret_cast<const unsigned char *>(m_data->bytes);
-    const qint64 size = m_data->size;
-    const std::vector<quint32> &starts = m_data->starts;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data->bytes);
+    const qint64 size = data->size;
+    const std::vector<quint32> &starts = data->starts;
 
     qsizetype lo = 0;
     qsizetype hi = qsizetype(starts.size()) - 1;
@@ -277,7 +270,7 @@ std::optional<WikiDict::Entry> WikiDict::lookup(const QString &word)
             ++i;
         }
         if (cmp == 0) {
-            auto match = parseLine(mid);
+            auto match = parseLine(*data, mid);
             if (!match)
                 return std::nullopt;
             return match->second;
@@ -289,7 +282,7 @@ std::optional<WikiDict::Entry> WikiDict::lookup(const QString &word)
     }
     // Not found may come of zeros read in the place of a shrunk file's
     // bytes: that is said once.
-    (void)m_data->intact();
+    (void)data->intact();
     return std::nullopt;
 }
 
@@ -365,9 +358,9 @@ QString WikiDict::readingKey(const QString &text)
     return kept;
 }
 
-std::optional<QString> WikiDict::readingKeyOfLine(qsizetype line) const
+std::optional<QString> WikiDict::readingKeyOfLine(const Mapped &d, qsizetype line)
 {
-    return readingKeyOfBytes(lineBytes(line));
+    return readingKeyOfBytes(lineBytes(d, line));
 }
 
 std::optional<QString> WikiDict::readingKeyOfBytes(QByteArrayView bytes)
@@ -416,55 +409,61 @@ quint32 keyHash(const QString &key)
 
 } // namespace
 
+std::shared_ptr<const WikiDict::ReadingIndex> WikiDict::buildReadingIndex(const Mapped &d,
+                                                                          const std::function<bool()> &superseded)
+{
+    // The key's hash and the line only: a table of the keys themselves
+    // held a few hundred megabytes for the life of the process.
+    auto index = std::make_shared<ReadingIndex>();
+    const qsizetype lines = qsizetype(d.starts.size());
+    index->reserve(size_t(lines));
+    // The file read once through a buffer, whole lines at a time.
+    for (qsizetype i = 0; i < lines;) {
+        if (superseded())
+            return nullptr; // another thread's index was kept
+        const qint64 begin = d.starts[size_t(i)];
+        const QByteArray chunk = d.read(begin, std::max(std::min(d.size, begin + kChunk), d.extentEnd(i)));
+        qsizetype next = i;
+        for (; next < lines && d.extentEnd(next) - begin <= chunk.size(); ++next) {
+            const qint64 from = qint64(d.starts[size_t(next)]) - begin;
+            const QByteArrayView line = withoutLineFeed(QByteArrayView(chunk).sliced(from, d.extentEnd(next) - begin - from));
+            if (const std::optional<QString> key = readingKeyOfBytes(line); key && !key->isEmpty())
+                index->push_back({keyHash(*key), quint32(next)});
+        }
+        if (next == i)
+            break; // a short read: the file changed under us
+        i = next;
+    }
+    std::sort(index->begin(), index->end());
+    index->shrink_to_fit();
+    // What building freed on this thread goes back to the system.
+    HeapTrim::shared().request();
+    return index;
+}
+
 QList<WikiDict::Match> WikiDict::prepare(const QString &reading)
 {
-    std::lock_guard guard(m_lock);
-    load();
-    if (!m_data || m_data->starts.empty())
+    const std::shared_ptr<const Mapped> data = this->data();
+    if (!data || data->starts.empty())
         return {};
-
-    if (!m_byReading) {
-        // The key's hash and the line only: a table of the keys themselves
-        // held a few hundred megabytes for the life of the process.
-        std::vector<ReadingSlot> index;
-        const Mapped &d = *m_data;
-        const qsizetype lines = qsizetype(d.starts.size());
-        index.reserve(size_t(lines));
-        // The file read once through a buffer, whole lines at a time.
-        for (qsizetype i = 0; i < lines;) {
-            const qint64 begin = d.starts[size_t(i)];
-            const QByteArray chunk = d.read(begin, std::max(std::min(d.size, begin + kChunk), d.extentEnd(i)));
-            qsizetype next = i;
-            for (; next < lines && d.extentEnd(next) - begin <= chunk.size(); ++next) {
-                const qint64 from = qint64(d.starts[size_t(next)]) - begin;
-                const QByteArrayView line = withoutLineFeed(QByteArrayView(chunk).sliced(from, d.extentEnd(next) - begin - from));
-                if (const std::optional<QString> key = readingKeyOfBytes(line); key && !key->isEmpty())
-                    index.push_back({keyHash(*key), quint32(next)});
-            }
-            if (next == i)
-                break; // a short read: the file changed under us
-            i = next;
-        }
-        std::sort(index.begin(), index.end());
-        index.shrink_to_fit();
-        m_byReading = std::move(index);
-        // What building freed on this thread goes back to the system.
-        HeapTrim::shared().request();
-    }
+    const std::shared_ptr<const ReadingIndex> index = m_byReading.get(
+        [&data](const std::function<bool()> &superseded) { return buildReadingIndex(*data, superseded); });
+    if (!index)
+        return {};
 
     const QString q = readingKey(reading);
     if (q.isEmpty())
         return {};
     const quint32 h = keyHash(q);
-    auto it = std::lower_bound(m_byReading->begin(), m_byReading->end(), ReadingSlot{h, 0});
+    auto it = std::lower_bound(index->begin(), index->end(), ReadingSlot{h, 0});
     QList<Match> out;
     int considered = 0; // the first lines of the key; one that does not parse counts too
-    for (; it != m_byReading->end() && it->hash == h && considered < kMaxReadingHits; ++it) {
+    for (; it != index->end() && it->hash == h && considered < kMaxReadingHits; ++it) {
         // Lines in file order; another key of the same hash is passed over.
-        if (readingKeyOfLine(it->line) != q)
+        if (readingKeyOfLine(*data, it->line) != q)
             continue;
         ++considered;
-        if (auto match = parseLine(it->line))
+        if (auto match = parseLine(*data, it->line))
             out.append(*match);
     }
     return out;

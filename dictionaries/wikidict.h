@@ -1,5 +1,7 @@
 #pragma once
 
+#include "builtonce.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -7,7 +9,7 @@
 #include <vector>
 #include <QString>
 #include <memory>
-#include <mutex>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -17,7 +19,9 @@
 // Loading only finds the line starts; a lookup is a halving search comparing
 // raw bytes, and only the matching line is decoded. A missing or unreadable
 // file is an empty dictionary for the life of the process.
-// Every member may be called from any thread; one lock per instance.
+// Every member may be called from any thread. The line starts and the
+// reading index are each built once and published whole (`BuiltOnce`): a
+// rest never waits for a lowered preparing thread that builds them.
 class WikiDict
 {
 public:
@@ -97,20 +101,6 @@ public:
 
 private:
     struct Mapped;
-
-    void load();
-    QString lineText(qsizetype line) const;
-    std::optional<Match> parseLine(qsizetype line) const;
-    QByteArray lineBytes(qsizetype line) const;
-    // The key of a line's reading; none for a line without an indexed reading.
-    std::optional<QString> readingKeyOfLine(qsizetype line) const;
-    static std::optional<QString> readingKeyOfBytes(QByteArrayView bytes);
-
-    QString m_name;
-    QString m_filePath; // empty: resolved through DataFiles at load
-    std::mutex m_lock;
-    bool m_loaded = false;
-    std::shared_ptr<const Mapped> m_data;
     // The reading index: each line's reading key, hashed, with the line,
     // sorted by hash, then line.
     struct ReadingSlot
@@ -119,5 +109,21 @@ private:
         quint32 line = 0;
         auto operator<=>(const ReadingSlot &) const = default;
     };
-    std::optional<std::vector<ReadingSlot>> m_byReading;
+    using ReadingIndex = std::vector<ReadingSlot>;
+
+    // The list, loaded on first use; null for a missing or unreadable file.
+    std::shared_ptr<const Mapped> data();
+    static std::shared_ptr<const Mapped> load(const QString &path, const std::function<bool()> &superseded);
+    static std::shared_ptr<const ReadingIndex> buildReadingIndex(const Mapped &d,
+                                                                 const std::function<bool()> &superseded);
+    static std::optional<Match> parseLine(const Mapped &d, qsizetype line);
+    static QByteArray lineBytes(const Mapped &d, qsizetype line);
+    // The key of a line's reading; none for a line without an indexed reading.
+    static std::optional<QString> readingKeyOfLine(const Mapped &d, qsizetype line);
+    static std::optional<QString> readingKeyOfBytes(QByteArrayView bytes);
+
+    QString m_name;
+    QString m_filePath; // empty: resolved through DataFiles at load
+    BuiltOnce<Mapped> m_data;
+    BuiltOnce<ReadingIndex> m_byReading;
 };

@@ -151,31 +151,33 @@ Places &Places::shared()
 
 void Places::ensureLoaded()
 {
-    QMutexLocker locker(&m_lock);
-    load();
+    (void)tables();
 }
 
-void Places::load()
+std::shared_ptr<const Places::Tables> Places::tables()
 {
-    if (m_loaded)
-        return;
-    m_loaded = true; // a missing file is never tried again
-    // Invalid UTF-8 anywhere in the file leaves out every place.
-    (void)m_lines.load(m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath, keyOf);
-    loadCountries();
+    return m_tables.get([this](const std::function<bool()> &) {
+        auto tables = std::make_shared<Tables>();
+        // Invalid UTF-8 anywhere in the file leaves out every place.
+        (void)tables->lines.load(
+            m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath, keyOf);
+        tables->countries = loadCountries();
+        return std::shared_ptr<const Tables>(std::move(tables));
+    });
 }
 
-void Places::loadCountries()
+std::vector<Places::Country> Places::loadCountries() const
 {
+    std::vector<Country> countries;
     bool ok = false;
-    const QString countries =
+    const QString text =
         readUtf8(m_countriesPath.isEmpty() ? DataFiles::path(QStringLiteral("countries.tsv")) : m_countriesPath, &ok);
     if (!ok)
-        return;
+        return countries;
     std::vector<icu::Locale> locales;
     for (const char *id : kCountryLocales)
         locales.emplace_back(id);
-    for (QStringView line : QStringView(countries).split(u'\n', Qt::SkipEmptyParts)) {
+    for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts)) {
         const QList<QStringView> f = line.split(u'\t');
         if (f.size() < 4)
             continue;
@@ -195,20 +197,20 @@ void Places::loadCountries()
                 continue;
             GeoPlace entry = p;
             entry.name = *name;
-            m_countries.push_back(Country{name->toLower(), std::move(entry)});
+            countries.push_back(Country{name->toLower(), std::move(entry)});
         }
     }
     // Equal keys keep their order, and the last one counts.
-    std::stable_sort(m_countries.begin(), m_countries.end(),
-                     [](const Country &a, const Country &b) { return a.key < b.key; });
+    std::stable_sort(countries.begin(), countries.end(), [](const Country &a, const Country &b) { return a.key < b.key; });
     size_t kept = 0;
-    for (size_t i = 0; i < m_countries.size(); ++i) {
-        if (kept > 0 && m_countries[kept - 1].key == m_countries[i].key)
-            m_countries[kept - 1] = std::move(m_countries[i]);
+    for (size_t i = 0; i < countries.size(); ++i) {
+        if (kept > 0 && countries[kept - 1].key == countries[i].key)
+            countries[kept - 1] = std::move(countries[i]);
         else
-            m_countries[kept++] = std::move(m_countries[i]);
+            countries[kept++] = std::move(countries[i]);
     }
-    m_countries.resize(kept);
+    countries.resize(kept);
+    return countries;
 }
 
 std::optional<GeoPlace> Places::placeAt(QByteArrayView line)
@@ -233,30 +235,30 @@ std::optional<GeoPlace> Places::placeAt(QByteArrayView line)
     return p;
 }
 
-std::optional<GeoPlace> Places::find(const QString &key) const
+std::optional<GeoPlace> Places::find(const Tables &tables, const QString &key)
 {
-    const auto country = std::lower_bound(m_countries.cbegin(), m_countries.cend(), key,
+    const std::vector<Country> &countries = tables.countries;
+    const auto country = std::lower_bound(countries.cbegin(), countries.cend(), key,
                                           [](const Country &c, const QString &k) { return c.key < k; });
-    if (country != m_countries.cend() && country->key == key)
+    if (country != countries.cend() && country->key == key)
         return country->place;
     // The last line of the key: a later one replaces an earlier one.
-    const std::optional<QByteArrayView> line = m_lines.last(key.toUtf8());
+    const std::optional<QByteArrayView> line = tables.lines.last(key.toUtf8());
     return line ? placeAt(*line) : std::nullopt;
 }
 
 std::optional<GeoPlace> Places::lookup(const QString &text)
 {
-    QMutexLocker locker(&m_lock);
-    load();
+    const std::shared_ptr<const Tables> t = tables();
     const QString trimmed = trimmedText(text);
     if (trimmed.toUcs4().size() < 2)
         return std::nullopt;
-    if (std::optional<GeoPlace> p = find(trimmed.toLower()))
+    if (std::optional<GeoPlace> p = find(*t, trimmed.toLower()))
         return p;
     if (trimmed.contains(QChar(0x53F0)))
-        return find(QString(trimmed).replace(QChar(0x53F0), QChar(0x81FA)));
+        return find(*t, QString(trimmed).replace(QChar(0x53F0), QChar(0x81FA)));
     if (trimmed.contains(QChar(0x81FA)))
-        return find(QString(trimmed).replace(QChar(0x81FA), QChar(0x53F0)));
+        return find(*t, QString(trimmed).replace(QChar(0x81FA), QChar(0x53F0)));
     return std::nullopt;
 }
 
@@ -275,7 +277,6 @@ std::optional<GeoPlace> Places::lookupCapitalized(const QString &text)
 
 qsizetype Places::count()
 {
-    QMutexLocker locker(&m_lock);
-    load();
-    return qsizetype(m_lines.count() + m_countries.size());
+    const std::shared_ptr<const Tables> t = tables();
+    return qsizetype(t->lines.count() + t->countries.size());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "builtonce.h"
 #include "keyedlines.h"
 
 #include <QByteArrayView>
 #include <QStringView>
-#include <QMutex>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -29,8 +29,8 @@ struct GeoPlace
 
 // The offline table of place names: "places.tsv" (one line per written form
 // of a name) and "countries.tsv" (names from ICU in eight languages). Indexed
-// once, under its lock, and kept; a lookup waits for a load in progress and
-// reads its line's fields then.
+// once and kept (`BuiltOnce`): a lookup waits for a load in progress at its
+// own priority or above, and reads its line's fields then.
 class Places
 {
 public:
@@ -45,18 +45,6 @@ public:
     qsizetype count();
 
 private:
-    void load(); // under m_lock
-    void loadCountries();
-    std::optional<GeoPlace> find(const QString &key) const;
-    // The place a line names; none for a line that names none.
-    static std::optional<GeoPlace> placeAt(QByteArrayView line);
-
-    QString m_placesPath;
-    QString m_countriesPath;
-    QMutex m_lock;
-    bool m_loaded = false;
-    // "places.tsv": its lines by key (`KeyedLines`).
-    KeyedLines m_lines;
     // The countries under their names in each locale, sorted by that name in
     // lower case; of equal names the last locale's. A country's name comes
     // before a place's of the same key.
@@ -65,5 +53,21 @@ private:
         QString key;
         GeoPlace place;
     };
-    std::vector<Country> m_countries;
+    struct Tables
+    {
+        // "places.tsv": its lines by key (`KeyedLines`).
+        KeyedLines lines;
+        std::vector<Country> countries;
+    };
+
+    std::shared_ptr<const Tables> tables();
+    std::vector<Country> loadCountries() const;
+    static std::optional<GeoPlace> find(const Tables &tables, const QString &key);
+    // The place a line names; none for a line that names none.
+    static std::optional<GeoPlace> placeAt(QByteArrayView line);
+
+    QString m_placesPath;
+    QString m_countriesPath;
+    // A missing file is never tried again.
+    BuiltOnce<Tables> m_tables;
 };

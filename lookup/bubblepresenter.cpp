@@ -121,16 +121,24 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
     const std::weak_ptr<Lookup> weak = m_lookup.weak_from_this();
     // A bubble closed before its 1.2 s was not read: a word whose bubble
     // flashed by, while the pointer or a key went on, gets no journal line.
+    // Each outcome is logged, without the word.
     svc.clock->after(kSeenDelayMs, [weak, model, speech, id] {
         const auto lookup = weak.lock();
-        if (!lookup || lookup->state().currentSpeech != speech)
+        if (!lookup)
             return;
+        if (lookup->state().currentSpeech != speech) {
+            lookup->log(QStringLiteral("journal des mots : bulle remplacée avant 1,2 s"));
+            return;
+        }
         const LookupState &now = lookup->state();
-        if (!now.panel && !(id && now.detached.contains(*id)))
+        if (!now.panel && !(id && now.detached.contains(*id))) {
+            lookup->log(QStringLiteral("journal des mots : bulle fermée avant 1,2 s, mot non noté"));
             return;
+        }
         const auto &kept = lookup->services().kept;
         if (!kept)
             return;
+        lookup->log(QStringLiteral("journal des mots : bulle vue 1,2 s, mot noté"));
         kept->recordSeen(speech.first, speech.second);
         if (const std::optional<qint64> n = kept->noteSeen(speech.first, speech.second))
             model->setSeenCount(int(*n));

@@ -248,6 +248,73 @@ private slots:
         QCOMPARE(king.reviewStep, former.reviewStep);
     }
 
+    // A word kept, and while its bubble shows the pointer rests on another
+    // word and the keep key comes at once: that key keeps the word shown,
+    // not the one read next; the next word's bubble, gone again before its
+    // 1.2 s as the pointer goes on, is neither kept nor written to the
+    // journal of words looked at. The program logs that bubble's outcome
+    // once its 1.2 s are over.
+    void aWordReadNextAsTheKeepKeyComesIsNeitherKeptNorLogged()
+    {
+        REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"));
+        OrlynSession s;
+        const QString line = QStringLiteral("图书馆里有花，也有猫。");
+        const QString missing = s.startDesktop(QPoint(40, 40), {line},
+                                               {{QStringLiteral("translationServer"),
+                                                 QStringLiteral("http://127.0.0.1:1")},
+                                                {QStringLiteral("uiLang"), QStringLiteral("fr")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString folder = s.desktop.home() + QStringLiteral("/.local/share/Orlyn");
+        const QString words = folder + QStringLiteral("/mots.json");
+        const QString journal = folder + QStringLiteral("/journal-mots.tsv");
+        const QString started = s.startProgram({}, BuiltData::folder());
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        // 图书馆 kept, and looked at: its journal line comes while it shows.
+        restToRead(s, "→ zh:图书馆", 1);
+        if (QTest::currentTestFailed())
+            return;
+        pressKeep(s, "图书馆", words);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(QTest::qWaitFor([&] { return readAll(journal).contains("图书馆"); }, 30000),
+                 s.log().right(1500).constData());
+
+        // The rest on 花 and the keep key in one command: the key is heard
+        // before that word is read.
+        const qsizetype before = s.log().size();
+        const int heard = int(s.log().count(": keepShown"));
+        const QPoint flower = s.text.centreOf(int(line.indexOf(u'花'))).toPoint();
+        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(flower.x() - 1), QString::number(flower.y()),
+                           QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                           QStringLiteral("0"), QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
+        QVERIFY2(QTest::qWaitFor([&] { return s.log().mid(before).contains("→ zh:花"); }, 60000),
+                 s.log().mid(before).constData());
+        // Gone on at once: the pointer leaves for a blank place.
+        QVERIFY(s.moveTo(QPointF(1200, 700)));
+        QVERIFY2(QTest::qWaitFor([&] { return s.log().count(": keepShown") > heard; }, 30000),
+                 s.log().right(2000).constData());
+        // The outcome of 花's bubble, logged after its read: noted or not.
+        const auto afterFlower = [&] {
+            const QByteArray part = s.log().mid(before);
+            return part.mid(part.indexOf("→ zh:花"));
+        };
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QByteArray part = afterFlower();
+                         return part.contains("bulle fermée avant 1,2 s") || part.contains("bulle vue 1,2 s");
+                     },
+                     30000),
+                 afterFlower().constData());
+        QVERIFY2(s.stopProgram(), "the program did not end");
+
+        const QByteArray looked = readAll(journal);
+        QVERIFY2(!looked.contains("花"), looked.constData());
+        const auto kept = SavedWordFile::decode(readAll(words));
+        QVERIFY2(kept && kept->size() == 1, readAll(words).constData());
+        QCOMPARE(kept->first().word, QStringLiteral("图书馆"));
+    }
+
     // "street", read and kept in the French interface, keeps its senses with
     // their part of speech as data: the definition holds no French label,
     // so that the Russian interface labels it in Russian.

@@ -16,19 +16,35 @@ class PreparationThreadsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Five below the program's niceness, whatever the program was started
+    // with, job after job on the same threads. The rows go from the
+    // program's niceness as it is to a nicer one: a program may not come
+    // back up.
+    void jobsRunBelowTheProgramsOtherThreads_data()
+    {
+        QTest::addColumn<int>("programAbove"); // over the niceness the test started with
+        QTest::addRow("the program as started") << 0;
+        QTest::addRow("a program started nicer") << 7;
+    }
     void jobsRunBelowTheProgramsOtherThreads()
     {
-        const int ownNiceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        QSemaphore done;
-        std::atomic<int> niceness{-100};
-        PreparationThreads::shared().start([&] {
-            niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-            done.release();
-        });
-        QVERIFY(done.tryAcquire(1, 10000));
-        QVERIFY2(niceness > ownNiceness, qPrintable(QString::number(niceness)));
-        // The thread that started it keeps its own.
-        QCOMPARE(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), ownNiceness);
+        QFETCH(int, programAbove);
+        static const int started = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        const int program = std::min(started + programAbove, 14);
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), program);
+        QCOMPARE(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), program);
+        for (int job = 0; job < 3; ++job) {
+            QSemaphore done;
+            std::atomic<int> niceness{-100};
+            PreparationThreads::shared().start([&] {
+                niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+                done.release();
+            });
+            QVERIFY(done.tryAcquire(1, 10000));
+            QCOMPARE(niceness.load(), program + 5);
+        }
+        // The thread that started them keeps its own.
+        QCOMPARE(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), program);
     }
 
     // A job a rest waits for runs at once while every thread is busy, ahead

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -70,6 +72,7 @@ private slots:
     void missingFileIsEmptyForGood();
     void rewrittenFileKeepsAnswering();
     void concurrentFirstLookups();
+    void readingsAskedOnThreadsOfMixedPriorities();
     void vulgarGloss_data();
     void vulgarGloss();
     void demoteVulgar_data();
@@ -256,6 +259,43 @@ void WikiDictTest::concurrentFirstLookups()
     }
     QCOMPARE(right.load(), expected);
     QCOMPARE(dict.lineCount(), 5000);
+}
+
+// The list is loaded and its reading index built while lowered threads (the
+// reading's preparation) and ordinary ones ask at once: each gets the same
+// answers.
+void WikiDictTest::readingsAskedOnThreadsOfMixedPriorities()
+{
+    QTemporaryDir dir;
+    QList<QByteArray> lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << QByteArray("w%1\t\tka%2\t\tn|v%1").replace("%1", QByteArray::number(i)).replace("%2", QByteArray(1, char('a' + i % 26)));
+    WikiDict dict(u"mixed"_qs, writeList(dir, u"mixed.tsv"_qs, lines));
+
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    std::atomic<int> right{0};
+    std::vector<QThread *> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.push_back(QThread::create([&dict, &right, t, own] {
+            if (t % 2)
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), own + 5);
+            const QString reading = QStringLiteral("ka") + QChar(u'a' + t);
+            const QList<WikiDict::Match> got = dict.prepare(reading);
+            const bool readings = got.size() == 12 && std::all_of(got.cbegin(), got.cend(), [&](const WikiDict::Match &m) {
+                return m.second.reading == reading;
+            });
+            const auto entry = dict.lookup(QStringLiteral("w%1").arg(t * 7));
+            if (readings && entry && entry->senses.value(0).glosses == QStringLiteral("v%1").arg(t * 7))
+                ++right;
+        }));
+    }
+    for (QThread *t : threads)
+        t->start();
+    for (QThread *t : threads) {
+        QVERIFY(t->wait(60000));
+        delete t;
+    }
+    QCOMPARE(right.load(), 6);
 }
 
 void WikiDictTest::vulgarGloss_data()

@@ -1,0 +1,167 @@
+#include "builtonce.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using Table = BuiltOnce<int>::Table;
+
+void setOwnNiceness(int niceness)
+{
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
+}
+
+// Whether the thread `tid` of this process sleeps (in a lock or a wait).
+bool sleeps(int tid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) == "S";
+}
+
+} // namespace
+
+// A table built once, where a thread of a lower priority may be building it
+// when another asks for it.
+class BuiltOnceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A slow build runs on a first thread, held until the test lets it go
+    // or it learns another build was kept; a second thread then asks.
+    void whoWaitsForASlowBuild_data()
+    {
+        QTest::addColumn<int>("builderAbove"); // niceness over the test's own
+        QTest::addColumn<int>("askerAbove");
+        QTest::addColumn<bool>("askerBuilds");
+
+        QTest::addRow("a lowered build: an ordinary thread builds for itself") << 5 << 0 << true;
+        QTest::addRow("a deeply lowered build, a slightly lowered asker") << 10 << 2 << true;
+        QTest::addRow("a build at the asker's own priority is waited for") << 0 << 0 << false;
+        QTest::addRow("a lowered asker waits for an ordinary build") << 0 << 5 << false;
+        QTest::addRow("two lowered threads: one build") << 5 << 5 << false;
+    }
+    void whoWaitsForASlowBuild()
+    {
+        QFETCH(int, builderAbove);
+        QFETCH(int, askerAbove);
+        QFETCH(bool, askerBuilds);
+        const int own = ThreadPriority::niceness();
+
+        BuiltOnce<int> table;
+        QSemaphore started, release;
+        std::atomic<bool> slowSuperseded{false};
+        Table slowGot, askerGot;
+        QThread *slow = QThread::create([&] {
+            setOwnNiceness(own + builderAbove);
+            slowGot = table.get([&](const std::function<bool()> &superseded) {
+                started.release();
+                // Held until let go, or until another build was kept.
+                while (!release.tryAcquire(1, 5)) {
+                    if (superseded()) {
+                        slowSuperseded = true;
+                        return std::make_shared<const int>(-1);
+                    }
+                }
+                return std::make_shared<const int>(1);
+            });
+        });
+        slow->start();
+        QVERIFY(started.tryAcquire(1, 10000));
+
+        std::atomic<int> askerTid{0};
+        std::atomic<int> askerBuilt{0};
+        QThread *asker = QThread::create([&] {
+            setOwnNiceness(own + askerAbove);
+            askerTid = int(gettid());
+            askerGot = table.get([&](const std::function<bool()> &) {
+                ++askerBuilt;
+                return std::make_shared<const int>(2);
+            });
+        });
+        asker->start();
+        if (askerBuilds) {
+            // Done while the slow build is still held, which then learns
+            // it was superseded and stops.
+            QVERIFY(asker->wait(10000));
+            QVERIFY(slow->wait(10000));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return askerTid && sleeps(askerTid); }, 10000));
+            QVERIFY(!asker->isFinished());
+            release.release();
+            QVERIFY(asker->wait(10000));
+            QVERIFY(slow->wait(10000));
+        }
+        delete slow;
+        delete asker;
+
+        const int kept = askerBuilds ? 2 : 1;
+        QVERIFY(askerGot && slowGot);
+        QCOMPARE(*askerGot, kept);
+        QCOMPARE(*slowGot, kept); // the first build done, whoever asked
+        QCOMPARE(askerBuilt.load(), askerBuilds ? 1 : 0);
+        QCOMPARE(slowSuperseded.load(), askerBuilds);
+        QVERIFY(table.built());
+    }
+
+    // A build that gave nothing (a missing file) is the answer for good.
+    void nothingBuiltIsNotTriedAgain()
+    {
+        BuiltOnce<int> table;
+        int builds = 0;
+        const auto build = [&](const std::function<bool()> &) {
+            ++builds;
+            return Table();
+        };
+        QVERIFY(!table.get(build));
+        QVERIFY(!table.get(build));
+        QCOMPARE(builds, 1);
+        QVERIFY(table.built());
+    }
+
+    // Many threads of mixed priorities at once: every one gets the table
+    // kept, and at most two builds ran: a lowered one and one ordinary
+    // thread's beside it.
+    void manyThreadsGetTheOneTableKept()
+    {
+        const int own = ThreadPriority::niceness();
+        BuiltOnce<int> table;
+        std::atomic<int> builds{0};
+        std::atomic<int> right{0};
+        std::atomic<int> keptValue{0};
+        QList<QThread *> threads;
+        for (int t = 0; t < 8; ++t)
+            threads << QThread::create([&, t] {
+                setOwnNiceness(own + (t % 2 ? 5 : 0));
+                const Table got = table.get([&](const std::function<bool()> &) {
+                    return std::make_shared<const int>(++builds);
+                });
+                int expected = 0;
+                keptValue.compare_exchange_strong(expected, got ? *got : -1);
+                if (got && *got == keptValue)
+                    ++right;
+            });
+        for (QThread *t : threads)
+            t->start();
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(30000));
+            delete t;
+        }
+        QCOMPARE(right.load(), 8);
+        QVERIFY2(builds >= 1 && builds <= 2, qPrintable(QString::number(builds)));
+    }
+};
+
+QTEST_GUILESS_MAIN(BuiltOnceTest)
+#include "tst_builtonce.moc"
