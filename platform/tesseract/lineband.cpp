@@ -28,6 +28,11 @@ constexpr int kPointHalfHeight = 24;
 // Greys this close to the ground are still the page: its own shading and the
 // faintest edges of its glyphs, never another window's ground.
 constexpr int kSurfaceShade = kInkContrast / 3;
+// A page's ground fills at least one in so many pixels of the pointer's
+// surroundings: around the first character of a terminal one line high,
+// its ground fills little more than a sixth of them, its glyphs and the
+// desktop above, below and beside it the rest.
+constexpr int kSurfaceShare = 8;
 
 struct Run
 {
@@ -129,10 +134,11 @@ namespace {
 // the pointer that lies on both sides of it, along its row or its column, as
 // a page's ground does around a point on it (a desktop beside the page lies
 // on one side only; a glyph's closed counter is a region of its own, too
-// small to count), and holds most of the pointer's surroundings among such
-// regions. None when that region is of the capture's own commonest grey, or
-// when no region stands out (a picture): the capture is then read as a
-// whole, as it stands.
+// small to count), and of such regions the one that encloses the point most
+// closely (a desktop around a small window lies on both sides of the point
+// too, farther out). None when that region is the capture's own commonest
+// grey and reaches all of it, or when no region stands out (a picture): the
+// capture is then read as a whole, as it stands.
 struct Surface
 {
     int ground;
@@ -221,21 +227,37 @@ QList<QPoint> rowAndColumn(QPoint at, const QRect &clip)
     return seeds;
 }
 
-// Whether each region lies on both sides of the point, along its row or its
-// column, within `clip`.
-QList<bool> surrounding(const Regions &regions, int width, QPoint at, const QRect &clip)
+// How closely each region encloses the point, along its row or its column
+// within `clip`: the farther of its nearest pixels on the two sides, the
+// nearer of the two directions; -1 for a region that does not lie on both
+// sides of the point either way.
+QList<int> enclosing(const Regions &regions, int width, QPoint at, const QRect &clip)
 {
     const qsizetype n = regions.inAround.size();
-    QList<char> left(n), right(n), above(n), below(n);
+    QList<int> before(n, -1), after(n, -1), above(n, -1), below(n, -1);
     for (int x = clip.left(); x <= clip.right(); ++x)
-        if (const int r = regions.region[std::size_t(at.y()) * width + x]; r >= 0 && x != at.x())
-            (x < at.x() ? left : right)[r] = 1;
+        if (const int r = regions.region[std::size_t(at.y()) * width + x]; r >= 0 && x != at.x()) {
+            if (x < at.x())
+                before[r] = at.x() - x;
+            else if (after[r] < 0)
+                after[r] = x - at.x();
+        }
     for (int y = clip.top(); y <= clip.bottom(); ++y)
-        if (const int r = regions.region[std::size_t(y) * width + at.x()]; r >= 0 && y != at.y())
-            (y < at.y() ? above : below)[r] = 1;
-    QList<bool> out(n);
-    for (qsizetype id = 0; id < n; ++id)
-        out[id] = (left[id] && right[id]) || (above[id] && below[id]);
+        if (const int r = regions.region[std::size_t(y) * width + at.x()]; r >= 0 && y != at.y()) {
+            if (y < at.y())
+                above[r] = at.y() - y;
+            else if (below[r] < 0)
+                below[r] = y - at.y();
+        }
+    QList<int> out(n, -1);
+    for (qsizetype id = 0; id < n; ++id) {
+        if (before[id] >= 0 && after[id] >= 0)
+            out[id] = std::max(before[id], after[id]);
+        if (above[id] >= 0 && below[id] >= 0) {
+            const int across = std::max(above[id], below[id]);
+            out[id] = out[id] < 0 ? across : std::min(out[id], across);
+        }
+    }
     return out;
 }
 
@@ -265,20 +287,35 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
     const auto likeWhole = [&](int ground) { return std::abs(ground - whole) < kInkContrast; };
     if (inside) {
         // The usual page: a region of the capture's own ground surrounds
-        // the point within its surroundings and outweighs whatever any
-        // other grey could hold there. No other region can win, and the
-        // capture stands as it is, without flooding the whole page.
+        // the point within its surroundings, outweighs whatever any other
+        // grey could hold there, and no region of another grey there
+        // encloses the point more closely (a one-line terminal on a dark
+        // desktop: the desktop above and below it outweighs the terminal's
+        // own ground, which lies nearer around the glyphs). No other region
+        // can win, and the capture stands as it is, without flooding the
+        // whole page.
         qsizetype others = 0;
-        for (const int ground : greys)
-            if (!likeWhole(ground))
-                others = std::max(others, most(ground));
+        int closestOther = -1;
+        for (const int ground : greys) {
+            if (likeWhole(ground))
+                continue;
+            others = std::max(others, most(ground));
+            if (most(ground) * kSurfaceShare < aroundArea)
+                continue;
+            const Regions near = floodFrom(luma, ground, around, rowAndColumn(at, around), around);
+            const QList<int> spans = enclosing(near, luma.width(), at, around);
+            for (qsizetype id = 0; id < spans.size(); ++id)
+                if (spans[id] >= 0 && near.inAround[id] * kSurfaceShare >= aroundArea &&
+                    (closestOther < 0 || spans[id] < closestOther))
+                    closestOther = spans[id];
+        }
         for (const int ground : greys) {
             if (!likeWhole(ground) || most(ground) <= others)
                 continue;
             const Regions near = floodFrom(luma, ground, around, rowAndColumn(at, around), around);
-            const QList<bool> sides = surrounding(near, luma.width(), at, around);
-            for (qsizetype id = 0; id < sides.size(); ++id)
-                if (sides[id] && near.inAround[id] > others)
+            const QList<int> spans = enclosing(near, luma.width(), at, around);
+            for (qsizetype id = 0; id < spans.size(); ++id)
+                if (spans[id] >= 0 && near.inAround[id] > others && (closestOther < 0 || spans[id] <= closestOther))
                     return std::nullopt;
         }
     }
@@ -293,27 +330,41 @@ std::optional<Surface> surfaceUnder(const QImage &luma, QPointF focus, int whole
             for (int sx = around.left(); sx <= around.right(); ++sx)
                 seeds << QPoint(sx, sy);
     }
+    // A page shows between its lines and glyphs over a good part of the
+    // pointer's surroundings; a picture's shades break into small regions.
+    // Of the regions that do, the one that encloses the point most closely
+    // is the surface under it: a small window on a dark desktop lies on both
+    // sides of the point, and so does the desktop, around the window.
     qsizetype bestCount = 0;
+    int bestSpan = -1;
     std::optional<Surface> best;
     for (const int ground : inside ? greys : greys.first(1)) {
-        // A grey that could not win is not flooded.
-        if (most(ground) <= bestCount || most(ground) * 4 < aroundArea)
+        // A grey that could not hold such a region is not flooded.
+        if (most(ground) * kSurfaceShare < aroundArea)
             continue;
         const Regions regions = floodFrom(luma, ground, around, seeds, luma.rect());
-        const QList<bool> sides = inside ? surrounding(regions, luma.width(), at, luma.rect())
-                                         : QList<bool>(regions.inAround.size(), true);
-        for (qsizetype id = 0; id < sides.size(); ++id) {
-            if (sides[id] && regions.inAround[id] > bestCount) {
+        const QList<int> spans = inside ? enclosing(regions, luma.width(), at, luma.rect())
+                                        : QList<int>(regions.inAround.size(), 0);
+        for (qsizetype id = 0; id < spans.size(); ++id) {
+            if (spans[id] < 0 || regions.inAround[id] * kSurfaceShare < aroundArea)
+                continue;
+            const bool closer = bestSpan < 0 || spans[id] < bestSpan ||
+                                (spans[id] == bestSpan && regions.inAround[id] > bestCount);
+            if (closer) {
+                bestSpan = spans[id];
                 bestCount = regions.inAround[id];
                 best = Surface{ground, regions.reach[id]};
             }
         }
     }
-    // A page shows between its lines and glyphs over a good part of the
-    // pointer's surroundings; a picture's shades break into small regions.
-    if (!best || bestCount * 4 < aroundArea)
+    if (!best)
         return std::nullopt;
-    if (std::abs(best->ground - whole) < kInkContrast)
+    // The capture's own ground reaching all of it leaves nothing to paint
+    // over. Reaching only part of it, the commonest grey is still one
+    // window among others: a label on the desktop that fills the rest of
+    // a band cut below a line is painted over as well, or its dark rows
+    // and the glyphs' strokes above them make columns look like frames.
+    if (likeWhole(best->ground) && best->rect == luma.rect())
         return std::nullopt;
     return best;
 }

@@ -36,11 +36,17 @@ private slots:
         // Every language read on the dictionaries the build makes: each
         // language's model reads the cursor too.
         QTest::addColumn<bool>("everyLanguage");
+        // The terminal's size in cells: one line high, the dark desktop
+        // above and below it fills more of the capture than its own ground.
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
         QTest::addRow("library, 11 pt") << QStringLiteral("我在图书馆看书。") << 11
-                                        << Rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}} << false;
+                                        << Rests{{2, "→ zh:图书馆"}, {6, "→ zh:看书"}} << false << 4 << 60;
         QTest::addRow("train, 12 pt, every language")
             << QStringLiteral("我们坐火车去上海。") << 12 << Rests{{6, "→ zh:上海"}, {7, "→ zh:上海"}, {3, "→ zh:火车"}}
-            << true;
+            << true << 4 << 60;
+        QTest::addRow("one line high, 12 pt")
+            << QStringLiteral("我们下午在公园散步") << 12 << Rests{{4, "→ zh:在"}} << false << 1 << 20;
     }
     void aCharacterInATerminalReadsItsWord()
     {
@@ -48,6 +54,8 @@ private slots:
         QFETCH(int, fontSize);
         QFETCH(Rests, rests);
         QFETCH(bool, everyLanguage);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
         const QVariantMap preferences =
             everyLanguage ? OrlynSession::everyLanguageRead()
                           : QVariantMap{{QStringLiteral("jaMode"), qint64(0)},
@@ -57,7 +65,7 @@ private slots:
         const QString missing = s.startDesktop(QPoint(40, 500), {QStringLiteral("Bonjour")}, preferences);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
-        QProcess *term = s.startTerminal(kTerminal, 4, fontSize, line);
+        QProcess *term = s.startTerminal(kTerminal, rows, fontSize, line, {}, columns);
         QVERIFY2(term, "xterm is needed (package xterm)");
 
         // Its glyphs, once the X server shows them.
@@ -67,7 +75,16 @@ private slots:
         QList<QPointF> glyphs;
         // The line's characters, then maybe the terminal's cursor.
         QImage shot;
-        QTRY_VERIFY2_WITH_TIMEOUT((glyphs = glyphCentres(shot = screen.capture(QRectF(area), 1.0))).size()
+        // The terminal's own white ground only, not the desktop beside or below it.
+        const auto terminalPart = [](const QImage &whole) {
+            int w = 0, h = 0;
+            while (w < whole.width() && qGray(whole.pixel(w, 1)) > 200)
+                ++w;
+            while (h < whole.height() && qGray(whole.pixel(1, h)) > 200)
+                ++h;
+            return whole.copy(0, 0, w, h);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT((glyphs = glyphCentres(shot = terminalPart(screen.capture(QRectF(area), 1.0)))).size()
                                       >= line.size(),
                                   qPrintable(QStringLiteral("%1 glyphs in a capture of %2x%3 (saved as %4: %5)")
                                                  .arg(glyphs.size())
@@ -116,11 +133,18 @@ private slots:
                                QStringLiteral("0")}));
             QTRY_VERIFY2_WITH_TIMEOUT(!nearWord(true), qPrintable(shown()), 30000);
         }
-        // Every read of the terminal's pixels found a word of the line, or none.
+        // Every read of the terminal's pixels found a word of the line, or
+        // none, in the line's own characters: nothing read for the cursor.
         for (const QByteArray &read : s.log().split('\n'))
-            if (read.contains("OCR-") && read.contains("→ ") && !read.contains("→ rien"))
+            if (read.contains("OCR-") && read.contains("→ ") && !read.contains("→ rien")) {
                 QVERIFY2(std::any_of(rests.cbegin(), rests.cend(), [&read](const auto &r) { return read.contains(r.second); }),
                          read.constData());
+                const QString answer = QString::fromUtf8(read.left(read.indexOf("→ ")));
+                const qsizetype from = answer.lastIndexOf(u'«') + 1;
+                const QString text = answer.mid(from, answer.lastIndexOf(u'»') - from);
+                QVERIFY2(from > 0 && std::all_of(text.cbegin(), text.cend(), [&line](QChar c) { return line.contains(c); }),
+                         read.constData());
+            }
 
         QVERIFY(s.stopProgram());
         term->kill();

@@ -430,6 +430,21 @@ private slots:
         QTest::addRow("10 pt, unfocused, on 行") << "xterm-bike-outline" << QPointF(124, 8) << "zh:自行车" << bike;
         QTest::addRow("13 pt, unfocused, on 坐") << "xterm-train-outline" << QPointF(59, 11) << "zh:坐" << train;
         QTest::addRow("13 pt, unfocused, on 海") << "xterm-train-outline" << QPointF(169, 11) << "zh:上海" << train;
+        // A terminal one line high on a dark desktop: the desktop above and
+        // below it holds more of the pointer's surroundings than the
+        // terminal's own ground.
+        const QString subway = QStringLiteral("我们明天坐地铁去机场");
+        const QString kitchen = QStringLiteral("妈妈在厨房里做饭");
+        const QString milk = QStringLiteral("他每天早上喝牛奶");
+        QTest::addRow("one line, 13 pt, on 们") << "term13-subway" << QPointF(93, 53) << "zh:我们" << subway;
+        QTest::addRow("one line, 13 pt, on 铁") << "term13-subway" << QPointF(203, 53) << "zh:地铁" << subway;
+        QTest::addRow("one line, 13 pt, on 场") << "term13-subway" << QPointF(269, 53) << "zh:机场" << subway;
+        QTest::addRow("one line, 15 pt, on 妈") << "term15-kitchen" << QPointF(73, 55) << "zh:妈妈" << kitchen;
+        QTest::addRow("one line, 15 pt, on 厨") << "term15-kitchen" << QPointF(151, 55) << "zh:厨房" << kitchen;
+        QTest::addRow("one line, 15 pt, on 饭") << "term15-kitchen" << QPointF(255, 55) << "zh:做饭" << kitchen;
+        QTest::addRow("one line, 17 pt, on 他") << "term17-milk" << QPointF(74, 56) << "zh:他" << milk;
+        QTest::addRow("one line, 17 pt, on 上") << "term17-milk" << QPointF(186, 56) << "zh:早上" << milk;
+        QTest::addRow("one line, 17 pt, on 奶") << "term17-milk" << QPointF(270, 56) << "zh:牛奶" << milk;
     }
     void aTerminalLineWithItsCursorReadsEachWord()
     {

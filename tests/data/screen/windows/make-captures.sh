@@ -63,6 +63,20 @@ focused xterm-phone-cursor 13 '他的手机没有电了。'
 focused xterm-bike-cursor 11 '她买了一辆新自行车。'
 focused xterm-bike-outline 10 '她买了一辆新自行车。' outline
 focused xterm-train-outline 13 '我们坐火车去上海。' outline
+# Terminals one line high with the focus, the dark desktop around them:
+# above and below the line it fills more of the pointer's surroundings than
+# the terminal's own ground.
+oneline() { # name, font size, columns, line
+    xterm -u8 -fa 'DejaVu Sans Mono' -fd 'Noto Sans Mono CJK SC' -fs $2 -b 2 +sb -bg white -fg black \
+        -geometry ${3}x1+60+40 -e sh -c "printf '$4'; sleep 3600" >/dev/null 2>&1 &
+    pid=$!
+    sleep 0.5; xdotool mousemove 70 50; sleep 0.3
+    /usr/bin/python3 "$here/capture.py" 0 0 520 110 "$here/$1.png"
+    kill $pid; wait $pid 2>/dev/null || true
+}
+oneline term13-subway 13 24 '我们明天坐地铁去机场'
+oneline term15-kitchen 15 20 '妈妈在厨房里做饭'
+oneline term17-milk 17 20 '他每天早上喝牛奶'
 # The screen's top with a terminal at its edge and the desktop beside it: a
 # capture at the line's first letter is cut by the screen's edges.
 size='1024 160'
