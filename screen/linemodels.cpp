@@ -45,12 +45,7 @@ QStringList LineModels::ofLanguagesRead(const Snapshot &read, const QString &chi
 {
     OcrReader reader;
     reader.chineseScript = chineseScript;
-    if (read.fr)
-        reader.latin << QStringLiteral("fr");
-    if (read.en)
-        reader.latin << QStringLiteral("en");
-    if (read.pl)
-        reader.latin << QStringLiteral("pl");
+    reader.latin = latinRead(read);
     QStringList models;
     const std::pair<const char *, bool> passes[] = {
         {"zh", read.zh}, {"th", read.th}, {"ja", read.ja}, {"ru", read.ru}, {"latin", !reader.latin.isEmpty()}};
@@ -58,6 +53,18 @@ QStringList LineModels::ofLanguagesRead(const Snapshot &read, const QString &chi
         if (on)
             models << modelsOf(QLatin1String(pass), reader).own;
     return models;
+}
+
+QStringList LineModels::latinRead(const Snapshot &read)
+{
+    QStringList latin;
+    if (read.fr)
+        latin << QStringLiteral("fr");
+    if (read.en)
+        latin << QStringLiteral("en");
+    if (read.pl)
+        latin << QStringLiteral("pl");
+    return latin;
 }
 
 QStringList LineModels::ofLanguagesReadNow()

@@ -22,6 +22,9 @@ QStringList ofPass(const QString &pass, const OcrReader &reader = {});
 // helper, in the passes' order: the Chinese scripts (`chineseScript`
 // first), Thai, Japanese, Russian, then French, English and Polish.
 QStringList ofLanguagesRead(const Snapshot &read, const QString &chineseScript);
+// The languages of the "latin" pass that `read` holds on ("fr", "en",
+// "pl"), as `OcrReader::latin` takes them.
+QStringList latinRead(const Snapshot &read);
 // The same for the languages the shared settings read now, with the hold
 // key counted as held: what an explicit read (a region, the band) reads.
 QStringList ofLanguagesReadNow();

@@ -4,6 +4,7 @@
 #include "charscripts.h"
 #include "hoverlookup.h"
 #include "latinreadings.h"
+#include "linemodels.h"
 #include "ocrrecognition.h"
 #include "snapshot.h"
 #include "textcuts.h"
@@ -155,11 +156,12 @@ OcrPasses::Reads OcrPasses::startReads(const QStringList &passes, QPointF point,
     return reads;
 }
 
-QStringList OcrPasses::answerLanguages(const QStringList &passes) const
+QStringList OcrPasses::answerLanguages(const QStringList &passes, const QStringList &latin) const
 {
     if (!m_recognizer)
         return {};
-    const OcrRecognition::Reader reader = this->reader();
+    OcrRecognition::Reader reader = this->reader();
+    reader.latin = latin;
     const QSet<QString> supported = m_recognizer->languages();
     QStringList first, others;
     for (const QString &pass : passes) {
@@ -174,16 +176,16 @@ QStringList OcrPasses::answerLanguages(const QStringList &passes) const
     return first.isEmpty() ? others : first;
 }
 
-bool OcrPasses::readPrepared(const QStringList &passes) const
+bool OcrPasses::readPrepared(const QStringList &passes, const QStringList &latin) const
 {
-    return !m_recognizer || m_recognizer->prepared(answerLanguages(passes));
+    return !m_recognizer || m_recognizer->prepared(answerLanguages(passes, latin));
 }
 
-QStringList OcrPasses::prepareRead(const QStringList &passes)
+QStringList OcrPasses::prepareRead(const QStringList &passes, const QStringList &latin)
 {
     if (!m_recognizer || !m_capture || !m_capture->captureAllowed())
         return {};
-    const QStringList languages = answerLanguages(passes);
+    const QStringList languages = answerLanguages(passes, latin);
     m_recognizer->prepareAhead(languages);
     return languages;
 }
@@ -207,17 +209,10 @@ OcrStage::Outcome OcrPasses::lookupOCRAsDecided(const QStringList &passes, QPoin
                                                 const CEDict &dict, const Snapshot &snapshot,
                                                 const std::function<void(const Outcome &)> &decided)
 {
-    QStringList latin;
-    if (snapshot.fr)
-        latin << QStringLiteral("fr");
-    if (snapshot.en)
-        latin << QStringLiteral("en");
-    if (snapshot.pl)
-        latin << QStringLiteral("pl");
     // The capture read, kept even when a clear kept the cache from storing
     // its lines.
     Seen seen;
-    Reads reads = startReads(passes, point, scale, latin, &seen);
+    Reads reads = startReads(passes, point, scale, LineModels::latinRead(snapshot), &seen);
     // The passes are weighed as their reads end, in their order: as soon as
     // those still being read cannot change the word chosen, it is the
     // answer, and the others' lines only go to the cache.

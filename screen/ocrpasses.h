@@ -52,13 +52,14 @@ public:
                                const Snapshot &snapshot,
                                const std::function<void(const Outcome &)> &decided) override;
 
-    bool readPrepared(const QStringList &passes) const override;
-    QStringList prepareRead(const QStringList &passes) override;
+    bool readPrepared(const QStringList &passes, const QStringList &latin) const override;
+    QStringList prepareRead(const QStringList &passes, const QStringList &latin) override;
     // The languages whose readings a read of `passes` answers with: the
     // Chinese and Japanese ones (the second Chinese script only when the
     // user's is a guess, else it is read only when the first is unsure);
-    // without those, the first language of each pass.
-    QStringList answerLanguages(const QStringList &passes) const;
+    // without those, the first language of each pass, of the "latin" one
+    // among `latin` (all three when empty).
+    QStringList answerLanguages(const QStringList &passes, const QStringList &latin = {}) const;
 
     // What each pass finds under the point, one hit per reading of the line
     // (a pass without a hit is absent). `latin`: the languages of the

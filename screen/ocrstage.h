@@ -49,12 +49,13 @@ public:
     }
 
     // Whether what a first read of `passes` waits for (the models its
-    // answer needs) is loaded or loading. Any thread.
-    virtual bool readPrepared(const QStringList & /*passes*/) const { return true; }
+    // answer needs) is loaded or loading; `latin`: the languages of the
+    // "latin" pass being read (`LineModels::latinRead`). Any thread.
+    virtual bool readPrepared(const QStringList & /*passes*/, const QStringList & /*latin*/) const { return true; }
     // Starts loading it, without waiting: the pointer is on its way to
     // pixel text. The recognition languages it loads for; none when it
     // cannot read the screen. Any thread.
-    virtual QStringList prepareRead(const QStringList & /*passes*/) { return {}; }
+    virtual QStringList prepareRead(const QStringList & /*passes*/, const QStringList & /*latin*/) { return {}; }
 
     // The installed stage; null when none is (then the read ends without it).
     // Any thread.

@@ -164,31 +164,41 @@ private slots:
     // What a read's answer waits for, prepared while the pointer moves onto
     // pixel text: the Chinese and Japanese readings (the second Chinese
     // script only while the user's is a guess, else read only when the
-    // first is unsure); without them, the first language of each pass.
+    // first is unsure); without them, the first language of each pass, of
+    // the Latin pass among those read: none of a language that is off.
     void theLanguagesPreparedAreThoseTheAnswerWaitsFor_data()
     {
         QTest::addColumn<QStringList>("passes");
+        QTest::addColumn<QStringList>("latin");
         QTest::addColumn<bool>("scriptKnown");
         QTest::addColumn<QStringList>("languages");
-        QTest::addRow("Chinese, the script chosen") << QStringList{"zh", "latin"} << true << QStringList{"zh-Hans"};
+        QTest::addRow("Chinese, the script chosen")
+            << QStringList{"zh", "latin"} << QStringList{"en"} << true << QStringList{"zh-Hans"};
         QTest::addRow("Chinese, the script a guess")
-            << QStringList{"zh", "latin"} << false << QStringList{"zh-Hans", "zh-Hant"};
+            << QStringList{"zh", "latin"} << QStringList{"en"} << false << QStringList{"zh-Hans", "zh-Hant"};
         QTest::addRow("Chinese and Japanese")
-            << QStringList{"zh", "ja", "latin"} << true << QStringList{"zh-Hans", "ja-JP"};
-        QTest::addRow("Latin languages and Russian")
-            << QStringList{"ru", "latin"} << true << QStringList{"ru-RU", "fr-FR"};
+            << QStringList{"zh", "ja", "latin"} << QStringList{"fr", "en"} << true << QStringList{"zh-Hans", "ja-JP"};
+        QTest::addRow("Russian and every Latin language")
+            << QStringList{"ru", "latin"} << QStringList() << true << QStringList{"ru-RU", "fr-FR"};
+        QTest::addRow("Russian and Polish, French off")
+            << QStringList{"ru", "latin"} << QStringList{"pl"} << true << QStringList{"ru-RU", "pl-PL"};
+        QTest::addRow("English alone, Chinese off")
+            << QStringList{"latin"} << QStringList{"en"} << false << QStringList{"en-US"};
+        QTest::addRow("English and Polish, French off")
+            << QStringList{"latin"} << QStringList{"en", "pl"} << true << QStringList{"en-US"};
     }
     void theLanguagesPreparedAreThoseTheAnswerWaitsFor()
     {
         QFETCH(QStringList, passes);
+        QFETCH(QStringList, latin);
         QFETCH(bool, scriptKnown);
         QFETCH(QStringList, languages);
         OcrPasses stage(recognizer, capture, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); },
                         [scriptKnown] { return scriptKnown; });
-        QCOMPARE(stage.answerLanguages(passes), languages);
-        QCOMPARE(stage.prepareRead(passes), languages);
+        QCOMPARE(stage.answerLanguages(passes, latin), languages);
+        QCOMPARE(stage.prepareRead(passes, latin), languages);
         capture->allowed = false;
-        QCOMPARE(stage.prepareRead(passes), QStringList());
+        QCOMPARE(stage.prepareRead(passes, latin), QStringList());
     }
 
     // A Chinese line may come back in two readings, the user's script's
