@@ -162,9 +162,11 @@ void openRecognitionLibrary()
 // pixels only, the models a first rest there reads with load too, those of
 // the languages read on a rest only: each CJK model takes 250 to 300 ms to
 // set up on a calm core (several times that on a busy one), which a rest in
-// the session's first seconds would otherwise wait for. At the preparation's
-// priority, as the rest of it. Unused, they end after the short pause of
-// models loaded ahead of a read (`TesseractEngines::kKeptAfterNothing`).
+// the session's first seconds would otherwise wait for. At the program's own
+// priority, not the preparation's: on a busy machine a load below the
+// other programs' work was not over when the rest came, and the rest waited
+// for it. Unused, they end after the short pause of models loaded ahead of
+// a read (`TesseractEngines::kKeptAfterNothing`).
 void prepareFirstPixelRead()
 {
     if (screenRecognizers().isEmpty())
@@ -172,9 +174,7 @@ void prepareFirstPixelRead()
     PreparationThreads::shared().startNow([recognizer = screenRecognizers().first()] {
         recognizer->openLibrary();
         if (Settings::shared().enabled.get())
-            HoverLookup::prepareFirstRead(Settings::shared().snapshot(false), [](std::function<void()> job) {
-                PreparationThreads::shared().start(std::move(job));
-            });
+            HoverLookup::prepareFirstRead(Settings::shared().snapshot(false));
     });
 }
 

@@ -193,9 +193,8 @@ public:
     // none of a language it does not read, so that a rest in the session's
     // first seconds finds them ready. Kept as every model loaded ahead of a
     // read is: ended after a short pause unless a read finds a word with
-    // them. The windows are looked at on the reading thread; `aside` runs
-    // the loads' start on a thread whose priority they take. Any thread.
-    static void prepareFirstRead(const Snapshot &snapshot, std::function<void(std::function<void()>)> aside);
+    // them. Any thread.
+    static void prepareFirstRead(const Snapshot &snapshot);
     // Ends the threads that reads run on, as the program ends: reads not
     // begun are dropped, the running ones end (a recogniser stopped first
     // makes that quick). True when both threads ended before the deadline;

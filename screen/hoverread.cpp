@@ -268,16 +268,16 @@ void HoverLookup::prepareRead(QPointF point, const Snapshot &snapshot)
     });
 }
 
-void HoverLookup::prepareFirstRead(const Snapshot &snapshot, std::function<void(std::function<void()>)> aside)
+void HoverLookup::prepareFirstRead(const Snapshot &snapshot)
 {
     const std::shared_ptr<OcrStage> ocr = stageFor(snapshot);
-    if (!ocr || !aside)
+    if (!ocr)
         return;
-    onReadingThread([ocr, passes = recognitionPasses(snapshot), latin = LineModels::latinRead(snapshot),
-                     aside = std::move(aside)](AccessibleDesktop *desktop) {
+    onReadingThread([ocr, passes = recognitionPasses(snapshot), latin = LineModels::latinRead(snapshot)](
+                        AccessibleDesktop *desktop) {
         if (ocr->readPrepared(passes, latin) || !desktop || !desktop->pixelsOnlyShown())
             return;
-        aside([ocr, passes, latin] { prepareModels(*ocr, passes, latin, QStringLiteral("fenêtre en pixels à l'écran")); });
+        prepareModels(*ocr, passes, latin, QStringLiteral("fenêtre en pixels à l'écran"));
     });
 }
 
