@@ -158,6 +158,26 @@ void openRecognitionLibrary()
         [recognizer = screenRecognizers().first()] { recognizer->openLibrary(); });
 }
 
+// With the reading's preparation, when a window on screen gives its text as
+// pixels only, the models a first rest there reads with load too, those of
+// the languages read on a rest only: each CJK model takes 250 to 300 ms to
+// set up on a calm core (several times that on a busy one), which a rest in
+// the session's first seconds would otherwise wait for. At the program's own
+// priority, not the preparation's: on a busy machine a load below the
+// other programs' work was not over when the rest came, and the rest waited
+// for it. Unused, they end after the short pause of models loaded ahead of
+// a read (`TesseractEngines::kKeptAfterNothing`).
+void prepareFirstPixelRead()
+{
+    if (screenRecognizers().isEmpty())
+        return;
+    PreparationThreads::shared().startNow([recognizer = screenRecognizers().first()] {
+        recognizer->openLibrary();
+        if (Settings::shared().enabled.get())
+            HoverLookup::prepareFirstRead(Settings::shared().snapshot(false));
+    });
+}
+
 // The subtitle band's reader, made with the hover read's recogniser and
 // capture before the band exists.
 std::shared_ptr<BandReader> &bandReader()
@@ -319,7 +339,7 @@ ShellHooks programHooks()
     // it on the reading thread, which a rest made meanwhile finds free.
     h.warmUpDictionaries = [first = std::move(tableJobs), later = std::move(laterTableJobs),
                             nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels)] {
-        openRecognitionLibrary();
+        prepareFirstPixelRead();
         const Snapshot reading = Settings::shared().snapshot(true);
         const QList<ReadingSample> samples = ReadingSample::of(reading);
         struct Outcome
@@ -720,6 +740,7 @@ void installScreenRecognition()
     // The subtitle band reads in the languages read.
     bandReader() =
         std::make_shared<OcrBandReader>(bandRecognizer, capture, LineModels::ofLanguagesReadNow, &CEDict::shared());
-    // A model costs tens of megabytes: each is loaded at its first read, so
-    // that a user whose reads all succeed through Accessibility carries none.
+    // A model costs tens of megabytes: each is loaded for a read, or ahead
+    // of one where a window gives only pixels, so that a user whose reads
+    // all succeed through Accessibility carries none.
 }

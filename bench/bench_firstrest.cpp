@@ -5,9 +5,11 @@
 // earlier). The first rest 2 s after the start (target 150 ms), rests once warm
 // (target p95 130 ms) and the first word of each language by its accessible
 // text, then a warm one (target 150 ms); and the first read of a start in a
-// window without accessibility, from its pixels, as a user makes it: 2.5 s
-// after the start, every setting as it comes (target median 450 ms; a miss
-// after 20 s). Each figure: first, median and p95,
+// window without accessibility, from its pixels, as a user makes it: the
+// program started by its command, the pointer glided onto the word by a
+// hand's small steps, at rest 2.5 s after the start, every setting as it
+// comes (target median 450 ms, from the glide's end; a miss after 20 s).
+// Each figure: first, median and p95,
 // with the CPU time the program's main thread spent meanwhile (`cpu_`): on a
 // busy machine the wall time mostly says how long it waited for a core.
 // A rest that shows no bubble within 5 s is a miss: counted ("missed_rests",
@@ -23,6 +25,8 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -118,7 +122,19 @@ public:
         }
         for (const Word &w : kWords)
             m_points << pointOf(w.text);
+        // How long a glide onto the pixel word takes, so that the one a
+        // session times ends when it is due.
+        m_mover->moveTo(approachTo(m_pixelWord).toPoint());
+        QElapsedTimer glide;
+        glide.start();
+        session.glide(approachTo(m_pixelWord), m_pixelWord);
+        m_glideMs = glide.elapsed();
+        moveAway();
     }
+
+    // Where a hand comes from onto the word at `p`: below and left of it,
+    // off the window, so that it crosses the window's edge on its way.
+    static QPointF approachTo(QPointF p) { return p + QPointF(-60, 80); }
 
     // The centre of the second character of `word` in the window.
     QPointF pointOf(const QString &word) const
@@ -130,13 +146,16 @@ public:
     QPointF pixelWord() const { return m_pixelWord; }
 
     // Starts the program anew with `preferences` stored (`kEveryLanguage` or
-    // `kAsItComes`) and waits until `sinceStartMs` after its start.
-    bool restart(qint64 sinceStartMs, const QVariantMap &preferences)
+    // `kAsItComes`) and waits until `sinceStartMs` after its start, the
+    // pointer away meanwhile (or at `waitingAt`).
+    bool restart(qint64 sinceStartMs, const QVariantMap &preferences, std::optional<QPointF> waitingAt = {})
     {
         session.stopProgram();
         session.err.clear();
         session.setPreferences(preferences);
         moveAway();
+        if (waitingAt)
+            m_mover->moveTo(waitingAt->toPoint());
         QElapsedTimer started;
         started.start();
         error = session.startProgram({}, m_dataDir);
@@ -148,16 +167,37 @@ public:
         return true;
     }
 
+    // The first rest of a session on `p` as a user makes it: the program
+    // started by the command its README gives, the pointer near `p`
+    // (approachTo), then glided onto it so that it rests there `sinceStartMs`
+    // after the start. Milliseconds from the glide's end to a window mapped
+    // and painted; none within `limitMs`, or when the start failed (`error`).
+    std::optional<double> firstRestGlidedTo(QPointF p, qint64 sinceStartMs, const QVariantMap &preferences,
+                                            qint64 limitMs)
+    {
+        const QString program = std::exchange(session.program, QStringLiteral(ORLYN_COMMAND));
+        const bool started = restart(sinceStartMs - m_glideMs, preferences, approachTo(p));
+        session.program = program;
+        if (!started)
+            return std::nullopt;
+        return restAt(p, limitMs, [this, p] { session.glide(approachTo(p), p); });
+    }
+
     // Milliseconds from the move onto the word of line `line` to a window
     // mapped and painted; none within `limitMs`.
     std::optional<double> rest(int line) { return restAt(m_points.value(line)); }
-    std::optional<double> restAt(QPointF p, qint64 limitMs = kRestLimitMs)
+    // `move` takes the pointer there (at once unless told), and the time
+    // runs from its end.
+    std::optional<double> restAt(QPointF p, qint64 limitMs = kRestLimitMs, const std::function<void()> &move = {})
     {
         m_watch->drain();
         const qint64 pid = session.orlyn.processId();
         const double cpuBefore = mainThreadCpuMs(pid);
         QElapsedTimer t;
-        m_mover->moveTo(p.toPoint());
+        if (move)
+            move();
+        else
+            m_mover->moveTo(p.toPoint());
         t.start();
         const std::optional<X11PaintWatch::Shown> shown = m_watch->nextPainted(t, int(limitMs));
         if (!shown)
@@ -213,6 +253,7 @@ private:
     std::unique_ptr<X11PaintWatch> m_watch;
     QList<QPointF> m_points;
     std::optional<xcb_window_t> m_shown;
+    qint64 m_glideMs = 0;
 };
 
 Rig &rig()
@@ -235,13 +276,14 @@ struct Series
     }
 };
 
-// One timed rest on `p`, then the pointer away. A rest that shows no bubble
-// is a miss: counted (`missed_rests`) and kept in the figures at the time it
-// was waited for, never tried again in its place, since the user would have
-// had no bubble either.
-void timed(benchmark::State &state, Rig &r, QPointF p, Series &series, qint64 limitMs = kRestLimitMs)
+// One timed rest on `p` (or the one `rest` makes), then the pointer away. A
+// rest that shows no bubble is a miss: counted (`missed_rests`) and kept in
+// the figures at the time it was waited for, never tried again in its
+// place, since the user would have had no bubble either.
+void timed(benchmark::State &state, Rig &r, QPointF p, Series &series, qint64 limitMs = kRestLimitMs,
+           const std::function<std::optional<double>()> &rest = {})
 {
-    const std::optional<double> shown = r.restAt(p, limitMs);
+    const std::optional<double> shown = rest ? rest() : r.restAt(p, limitMs);
     if (!shown)
         state.counters["missed_rests"] += 1;
     series.ms << shown.value_or(double(limitMs));
@@ -279,11 +321,27 @@ void BM_FirstRestAfterStart(benchmark::State &state)
 BENCHMARK(BM_FirstRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // The first rest of a session on a word shown only as pixels (28 px), as a
-// user makes it: 2.5 s after the start, on 图书馆, every setting as it comes.
-// The models of the languages read load for it.
+// user makes it: the program started by its command, the pointer glided onto
+// 图书馆 to rest there 2.5 s after the start, every setting as it comes.
 void BM_FirstPixelRestAfterStart(benchmark::State &state)
 {
-    firstRestsAfterStart(state, [](const Rig &r) { return r.pixelWord(); }, 2500, kAsItComes, kPixelRestLimitMs);
+    Rig &r = rig();
+    Series series;
+    for (auto _ : state) {
+        if (!r.error.isEmpty()) {
+            state.SkipWithError(qPrintable(r.error));
+            return;
+        }
+        timed(state, r, r.pixelWord(), series, kPixelRestLimitMs, [&r] {
+            return r.firstRestGlidedTo(r.pixelWord(), 2500, kAsItComes, kPixelRestLimitMs);
+        });
+        if (!r.error.isEmpty()) {
+            state.SkipWithError(qPrintable(r.error));
+            return;
+        }
+    }
+    state.counters["missed_rests"] += 0; // shown also when none was missed
+    series.report(state);
 }
 BENCHMARK(BM_FirstPixelRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 

@@ -36,6 +36,9 @@ public:
     // where no application's window is (the desktop's background), and for
     // the program's own windows. Asks no application.
     virtual bool pixelsOnlyAt(QPointF /*point*/) { return false; }
+    // Whether any window on screen is one of those: another application's,
+    // whose text only its pixels give. Asks no application.
+    virtual bool pixelsOnlyShown() { return false; }
     virtual Miss lastMiss() const { return Miss::Other; }
     // Whether the last textElementAt was the first request the application
     // under the point was ever asked, whatever it answered. One that builds

@@ -235,18 +235,49 @@ void HoverLookup::warmUp(const CEDict &dict)
     result(sample, sample.indexOf(u'图'), dict, chinese);
 }
 
-void HoverLookup::prepareRead(QPointF point, const Snapshot &snapshot)
+namespace {
+
+// The recognition stage, when a read of `snapshot`'s languages may capture
+// the screen.
+std::shared_ptr<OcrStage> stageFor(const Snapshot &snapshot)
 {
     const std::shared_ptr<OcrStage> ocr = OcrStage::installed();
-    if (!ocr || !snapshot.anyLanguageOn() || !screenCaptureAllowed())
+    return ocr && snapshot.anyLanguageOn() && HoverLookup::screenCaptureAllowed() ? ocr : nullptr;
+}
+
+// Starts loading the models a read of `passes` answers with, and tells
+// which, `why` first.
+void prepareModels(OcrStage &ocr, const QStringList &passes, const QStringList &latin, const QString &why)
+{
+    if (const QStringList languages = ocr.prepareRead(passes, latin); !languages.isEmpty())
+        DebugLog::log(why + QStringLiteral(" : modèles en chargement (") + languages.join(QStringLiteral(", ")) + u')');
+}
+
+} // namespace
+
+void HoverLookup::prepareRead(QPointF point, const Snapshot &snapshot)
+{
+    const std::shared_ptr<OcrStage> ocr = stageFor(snapshot);
+    if (!ocr)
         return;
     onReadingThread([ocr, passes = recognitionPasses(snapshot), latin = LineModels::latinOf(snapshot),
                      point](AccessibleDesktop *desktop) {
         if (ocr->readPrepared(passes, latin) || !desktop || !desktop->pixelsOnlyAt(point))
             return;
-        if (const QStringList languages = ocr->prepareRead(passes, latin); !languages.isEmpty())
-            DebugLog::log(QStringLiteral("pixels en vue : modèles en chargement (") + languages.join(QStringLiteral(", ")) +
-                          u')');
+        prepareModels(*ocr, passes, latin, QStringLiteral("pixels en vue"));
+    });
+}
+
+void HoverLookup::prepareFirstRead(const Snapshot &snapshot)
+{
+    const std::shared_ptr<OcrStage> ocr = stageFor(snapshot);
+    if (!ocr)
+        return;
+    onReadingThread([ocr, passes = recognitionPasses(snapshot), latin = LineModels::latinOf(snapshot)](
+                        AccessibleDesktop *desktop) {
+        if (ocr->readPrepared(passes, latin) || !desktop || !desktop->pixelsOnlyShown())
+            return;
+        prepareModels(*ocr, passes, latin, QStringLiteral("fenêtre en pixels à l'écran"));
     });
 }
 

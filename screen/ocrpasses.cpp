@@ -160,8 +160,6 @@ QStringList OcrPasses::answerLanguages(const QStringList &passes, const QStringL
 {
     if (!m_recognizer)
         return {};
-    // The Latin languages read: the first of them is the one whose model
-    // reads a Latin line first.
     OcrRecognition::Reader reader = this->reader();
     reader.latin = latin;
     const QSet<QString> supported = m_recognizer->languages();
@@ -211,11 +209,10 @@ OcrStage::Outcome OcrPasses::lookupOCRAsDecided(const QStringList &passes, QPoin
                                                 const CEDict &dict, const Snapshot &snapshot,
                                                 const std::function<void(const Outcome &)> &decided)
 {
-    const QStringList latin = LineModels::latinOf(snapshot);
     // The capture read, kept even when a clear kept the cache from storing
     // its lines.
     Seen seen;
-    Reads reads = startReads(passes, point, scale, latin, &seen);
+    Reads reads = startReads(passes, point, scale, LineModels::latinOf(snapshot), &seen);
     // The passes are weighed as their reads end, in their order: as soon as
     // those still being read cannot change the word chosen, it is the
     // answer, and the others' lines only go to the cache.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 #include <atspi/atspi.h>
 #include <unistd.h>
@@ -566,6 +567,14 @@ bool AtspiDesktop::pixelsOnlyAt(QPointF point)
         return true;
     // The registry and the bus only, as the reads' own first step.
     return !d->application(*pid);
+}
+
+bool AtspiDesktop::pixelsOnlyShown()
+{
+    const QList<qint64> shown = d->windows.processesShown();
+    return std::any_of(shown.cbegin(), shown.cend(), [this, bus = busReady()](qint64 pid) {
+        return pid != qint64(::getpid()) && (!bus || !d->application(pid));
+    });
 }
 
 void AtspiDesktop::prepare()

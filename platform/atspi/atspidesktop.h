@@ -24,6 +24,7 @@ public:
 
     std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) override;
     bool pixelsOnlyAt(QPointF point) override;
+    bool pixelsOnlyShown() override;
     Miss lastMiss() const override;
     bool lastWasFirstContact() const override;
     QString frontmostApplicationName() override;

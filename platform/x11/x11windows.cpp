@@ -78,6 +78,25 @@ struct X11Windows::Private
         return found;
     }
 
+    // Those of `windows` that are viewable and show something (not input
+    // only), in one round trip.
+    QList<xcb_window_t> viewable(const QList<xcb_window_t> &windows)
+    {
+        QList<xcb_get_window_attributes_cookie_t> cookies;
+        cookies.reserve(windows.size());
+        for (xcb_window_t w : windows)
+            cookies.append(xcb_get_window_attributes(c, w));
+        QList<xcb_window_t> shown;
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(c, cookies[i], nullptr));
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                && attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY)
+                shown << windows[i];
+        }
+        return shown;
+    }
+
     // Without a window manager the top-level windows are the clients; with
     // a reparenting one that sets no client list, the client is a descendant
     // that carries WM_STATE.
@@ -155,6 +174,26 @@ std::optional<qint64> X11Windows::processAt(QPoint point)
         return std::nullopt;
     const auto client = d->clientAt(point);
     return client ? d->pidOf(*client) : std::nullopt;
+}
+
+QList<qint64> X11Windows::processesShown()
+{
+    if (!d->c)
+        return {};
+    // The window manager's list holds the clients themselves; without one,
+    // each of the root's children is or holds one.
+    const XcbReply<xcb_get_property_reply_t> stacking =
+        X11Property::read(d->c, d->root, d->clientListStacking, XCB_ATOM_WINDOW);
+    const std::vector<quint32> ids = X11Property::all32(stacking.get());
+    const bool managed = !ids.empty();
+    QList<qint64> processes;
+    for (xcb_window_t w : d->viewable(managed ? QList<xcb_window_t>(ids.cbegin(), ids.cend()) : d->children(d->root))) {
+        const std::optional<xcb_window_t> client = managed ? std::optional<xcb_window_t>(w) : d->clientWithin(w, 2);
+        const std::optional<qint64> pid = client ? d->pidOf(*client) : std::nullopt;
+        if (pid && !processes.contains(*pid))
+            processes << *pid;
+    }
+    return processes;
 }
 
 QList<QRect> X11Windows::framesOf(const QList<quint32> &windows)

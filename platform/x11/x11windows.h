@@ -26,6 +26,9 @@ public:
     // The process (_NET_WM_PID) of the topmost viewable client window that
     // holds the point (root pixels); none when no window there names one.
     std::optional<qint64> processAt(QPoint point);
+    // The processes (_NET_WM_PID) of the viewable client windows, each once;
+    // a window that names none is left out.
+    QList<qint64> processesShown();
     // Where the server has each of `windows` (X window ids), in root pixels;
     // an empty rectangle for one it does not know. A window manager may have
     // placed a window elsewhere than its toolkit believes.

@@ -25,18 +25,42 @@ class OrlynRestModelsTest : public QObject
 {
     Q_OBJECT
 
+    // When the label of pixels shows: before the program starts, as when the
+    // user starts it beside the window they read, or once its preparations
+    // are over.
+    enum class Label { first, later };
+
     // The desktop, the label of `line` in `size` px characters at `at`,
     // `width` wide, and the program with the languages it turns on by itself
-    // (Chinese and English), its start-up's preparations over; the label's
-    // characters, none when a step failed (said in `missing`).
-    static QList<QRectF> start(OrlynSession &s, const QString &line, int size, QPoint at, int width, QString &missing)
+    // (Chinese and English) unless `preferences` say otherwise, its
+    // start-up's preparations over; with the label there first, the models
+    // those loaded for it ended unused. The label's characters, none when a
+    // step failed (said in `missing`).
+    static QList<QRectF> start(OrlynSession &s, const QString &line, int size, QPoint at, int width, QString &missing,
+                               Label label = Label::first, const QVariantMap &preferences = {})
     {
-        missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我")},
-                                 {{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
-                                  {QStringLiteral("welcome181"), true}});
-        if (!missing.isEmpty())
-            return {};
-        // Off the accessibility bus: its text is only pixels.
+        QVariantMap stored{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")},
+                           {QStringLiteral("welcome181"), true}};
+        stored.insert(preferences);
+        missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("我")}, stored);
+        QList<QRectF> chars;
+        if (missing.isEmpty() && label == Label::first)
+            chars = openLabel(s, line, size, at, width, missing);
+        if (missing.isEmpty())
+            missing = s.startProgram();
+        if (missing.isEmpty() && !QTest::qWaitFor([&] { return s.log().contains("lecture préparée"); }, kWaitMs))
+            missing = QStringLiteral("the languages were not prepared: ") + QString::fromUtf8(s.log());
+        if (missing.isEmpty() && label == Label::first && !modelsEnded(s, preparedFor(s)))
+            missing = QStringLiteral("the models loaded for the label did not end: ") + QString::fromUtf8(s.log());
+        if (missing.isEmpty() && label == Label::later)
+            chars = openLabel(s, line, size, at, width, missing);
+        return missing.isEmpty() ? chars : QList<QRectF>();
+    }
+
+    // The label, off the accessibility bus: its text is only pixels.
+    static QList<QRectF> openLabel(OrlynSession &s, const QString &line, int size, QPoint at, int width,
+                                   QString &missing)
+    {
         QProcessEnvironment offTheBus = s.desktop.environment();
         offTheBus.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
         QStringList label{QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py"), line};
@@ -47,10 +71,29 @@ class OrlynRestModelsTest : public QObject
             missing = QStringLiteral("the label did not show (python3-gi is needed)");
             return {};
         }
-        missing = s.startProgram();
-        if (missing.isEmpty() && !QTest::qWaitFor([&] { return s.log().contains("lecture préparée"); }, kWaitMs))
-            missing = QStringLiteral("the languages were not prepared: ") + QString::fromUtf8(s.log());
-        return missing.isEmpty() ? shown.chars : QList<QRectF>();
+        return shown.chars;
+    }
+
+    // The languages whose models the start-up's preparation loads for a
+    // window of pixels on screen, as its log line tells them; none when it
+    // tells of none within the wait.
+    static QStringList preparedFor(const OrlynSession &s, int waitMs = kWaitMs)
+    {
+        static const QRegularExpression line(QStringLiteral("fenêtre en pixels à l'écran : modèles en chargement \\(([^)]*)\\)"));
+        QRegularExpressionMatch found;
+        (void)QTest::qWaitFor([&] { return (found = line.match(QString::fromUtf8(s.log()))).hasMatch(); }, waitMs);
+        return found.hasMatch() ? found.captured(1).split(QStringLiteral(", ")) : QStringList();
+    }
+
+    // Whether the engines of `languages` (none: nothing to wait for) ended
+    // unused, as the log tells, within the short pause of models loaded
+    // ahead of a read and some seconds more.
+    static bool modelsEnded(const OrlynSession &s, const QStringList &languages)
+    {
+        if (languages.isEmpty())
+            return false;
+        const int pause = int(TesseractEngines::kKeptAfterNothing.count()) + 20000;
+        return QTest::qWaitFor([&] { return s.log().contains(", 0 encore chargé(s)"); }, pause);
     }
 
     // Rests on `at` (arriving from a pixel to its left) again until the log
@@ -101,18 +144,20 @@ private slots:
 
     // The reading's preparation opens the recognition library before the
     // pointer has moved, so that the first rest on pixels waits for its
-    // models only. It loads no model, nor does a move to the desktop's
-    // background: the first rest on the label's word loads them.
+    // models only. With no window of pixels on screen it loads no model, nor
+    // does a move to the desktop's background: the first rest on a label of
+    // pixels opened later loads them.
     void thePreparationOpensTheLibraryAndLoadsNoModel()
     {
         OrlynSession s;
         QString missing;
-        const QList<QRectF> chars = start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing);
+        const QList<QRectF> chars =
+            start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing, Label::later);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const qint64 pid = s.orlyn.processId();
         const QByteArray library("libtesseract.so");
         QVERIFY2(QTest::qWaitFor([&] { return ProcessMemory::mapsFile(pid, library); }, kWaitMs), s.log().constData());
-        QVERIFY2(!s.log().contains("pixels en vue"), s.log().constData());
+        QVERIFY2(!s.log().contains("modèles en chargement"), s.log().constData());
         const double open = ProcessMemory::settledMiB(pid);
         // On the dark desktop, far from the label: a rest there reads no pixels.
         QVERIFY(s.moveTo(QPointF(1200, 700)));
@@ -123,6 +168,44 @@ private slots:
         QVERIFY2(restUntilRead(s, chars.at(2).center(), "zh:图书馆"), s.log().constData());
         const double read = ProcessMemory::settledMiB(pid);
         QVERIFY2(read >= moved + kModelsMiB, qPrintable(figures(moved, read, read, pid)));
+        QVERIFY(s.stopProgram());
+    }
+
+    // A window of pixels on screen as the program starts: its preparation
+    // loads, before the pointer moves, the models a first rest there
+    // answers with, of the languages read on a rest and no other, and they
+    // end unused after the short pause of models loaded ahead of a read.
+    void aWindowOfPixelsHasThePreparationLoadItsModels_data()
+    {
+        QTest::addColumn<QVariantMap>("preferences");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addRow("the languages as they come") << QVariantMap() << QStringList{"zh-Hans", "zh-Hant"};
+        QTest::addRow("Chinese off") << QVariantMap{{QStringLiteral("zhMode"), 2}} << QStringList{"en-US"};
+        QTest::addRow("Chinese off, French on") << QVariantMap{{QStringLiteral("zhMode"), 2}, {QStringLiteral("enMode"), 2},
+                                                              {QStringLiteral("frMode"), 0}}
+                                               << QStringList{"fr-FR"};
+        QTest::addRow("Japanese read on the hold key only")
+            << QVariantMap{{QStringLiteral("jaMode"), 1}, {QStringLiteral("zhScript"), 1}} << QStringList{"zh-Hans"};
+        QTest::addRow("Japanese on, the script chosen")
+            << QVariantMap{{QStringLiteral("jaMode"), 0}, {QStringLiteral("zhScript"), 1}}
+            << QStringList{"zh-Hans", "ja-JP"};
+    }
+    void aWindowOfPixelsHasThePreparationLoadItsModels()
+    {
+        QFETCH(QVariantMap, preferences);
+        QFETCH(QStringList, languages);
+        OrlynSession s;
+        QString missing;
+        // Waits for the models the preparation loaded to end unused.
+        start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing, Label::first, preferences);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QStringList prepared = preparedFor(s, 0);
+        prepared.sort();
+        languages.sort();
+        QCOMPARE(prepared, languages);
+        // By the preparation, not by a move onto the label: the pointer
+        // never went there.
+        QVERIFY2(!s.log().contains("pixels en vue"), s.log().constData());
         QVERIFY(s.stopProgram());
     }
 

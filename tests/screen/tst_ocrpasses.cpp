@@ -188,6 +188,12 @@ private slots:
             << QStringList{"latin"} << QStringList{"en", "pl"} << true << QStringList{"en-US"};
         QTest::addRow("Russian and English")
             << QStringList{"ru", "latin"} << QStringList{"en"} << true << QStringList{"ru-RU", "en-US"};
+        QTest::addRow("Russian and every Latin language")
+            << QStringList{"ru", "latin"} << QStringList() << true << QStringList{"ru-RU", "fr-FR"};
+        QTest::addRow("Russian and Polish, French off")
+            << QStringList{"ru", "latin"} << QStringList{"pl"} << true << QStringList{"ru-RU", "pl-PL"};
+        QTest::addRow("English alone, Chinese off")
+            << QStringList{"latin"} << QStringList{"en"} << false << QStringList{"en-US"};
     }
     void theLanguagesPreparedAreThoseTheAnswerWaitsFor()
     {
