@@ -134,9 +134,9 @@ std::optional<HoverLookup::TextAt> textAt(QPointF point, AccessibleDesktop &desk
         return std::nullopt;
     // A failed request is asked again, within a bounded patience, but not
     // another way: each further way would cost another time-out.
-    const QDeadlineTimer busy = std::min(QDeadlineTimer(HoverLookup::kBusyPatienceMs), limit);
     if (element->isWebContent())
-        return webTextAt(*element, point, busy);
+        return webTextAt(*element, point, std::min(QDeadlineTimer(HoverLookup::kBrowserBusyPatienceMs), limit));
+    const QDeadlineTimer busy = std::min(QDeadlineTimer(HoverLookup::kBusyPatienceMs), limit);
     const auto loc = askedUntil(busy, [&] { return element->offsetAtPoint(point); });
     if (!loc || *loc < 0)
         return std::nullopt;
@@ -187,5 +187,5 @@ std::optional<HoverLookup::TextAt> HoverLookup::axText(QPointF point, Accessible
 
 std::optional<HoverLookup::TextAt> HoverLookup::axWebText(AccessibleTextElement &element, QPointF point)
 {
-    return webTextAt(element, point, QDeadlineTimer(kBusyPatienceMs));
+    return webTextAt(element, point, QDeadlineTimer(kBrowserBusyPatienceMs));
 }

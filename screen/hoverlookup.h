@@ -130,6 +130,11 @@ public:
     // a toolkit's answer past the time-out); the pixels would read the same
     // text in seconds, worse, and with every language's recognition models.
     static constexpr qint64 kBusyPatienceMs = 800;
+    // The same for a browser's page. A browser answers from the thread that
+    // lays out and paints its pages, which a loaded machine holds up for
+    // seconds at a time; the pixels of a page take as long there, and read
+    // it worse.
+    static constexpr qint64 kBrowserBusyPatienceMs = 2500;
     // Whether the screen may be captured; the platform is asked at most once
     // every 3 s. Any thread.
     static bool screenCaptureAllowed();

@@ -535,6 +535,15 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point
     Ref<AtspiText> text = hit ? d->textOf(std::move(hit)) : Ref<AtspiText>();
     if (!text && web)
         text = Private::pageAt(app.p, x, y);
+    if (!text && web && noElement) {
+        // A browser's window has an element, or at least its page, under
+        // every point of it: answering neither, it has not caught up with
+        // the page it shows (its tree is being built, or follows the page's
+        // layout on a loaded machine). It is asked again as a busy
+        // application is, not read from the pixels at once.
+        d->lastMiss = Miss::NoAnswer;
+        return nullptr;
+    }
     if (!text) {
         if (noElement)
             d->lastMiss = firstAsk ? Miss::FirstNoElement : Miss::NoElement;

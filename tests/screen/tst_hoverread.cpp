@@ -348,6 +348,9 @@ private slots:
         QTest::addRow("web content misses a few requests") << true << 0 << 4 << true;
         QTest::addRow("never answers: pixels after the patience") << false << 0 << INT_MAX << false;
         QTest::addRow("web content never answers: pixels after the patience") << true << 0 << INT_MAX << false;
+        // A loaded machine holds a browser's answers up for over a second.
+        QTest::addRow("web content misses requests for over a second") << true << 0 << 15 << true;
+        QTest::addRow("misses requests for over a second: pixels") << false << 0 << 15 << false;
         QTest::addRow("the application misses its first request") << false << 1 << 0 << true;
         QTest::addRow("the application misses a few requests, then the element") << false << 3 << 2 << true;
         QTest::addRow("the application never answers: pixels after the patience") << false << INT_MAX << 0 << false;
@@ -378,10 +381,11 @@ private slots:
         QCOMPARE(result ? result->key() : QString(), read ? QStringLiteral("fr:maison") : QString());
         // The pixels are read only once the element stayed silent.
         QCOMPARE(ocr->askedPasses, read ? QStringList() : QStringList({QStringLiteral("zh"), QStringLiteral("latin")}));
+        const qint64 patience = web ? HoverLookup::kBrowserBusyPatienceMs : HoverLookup::kBusyPatienceMs;
         if (!read)
-            QVERIFY2(elapsed >= HoverLookup::kBusyPatienceMs, qPrintable(QString::number(elapsed)));
+            QVERIFY2(elapsed >= patience, qPrintable(QString::number(elapsed)));
         // The patience is bounded, whatever the answer.
-        QVERIFY2(elapsed < HoverLookup::kBusyPatienceMs + 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < patience + 3000, qPrintable(QString::number(elapsed)));
     }
 
     void aReadTracesOneLine_data()
