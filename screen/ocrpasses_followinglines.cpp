@@ -13,9 +13,12 @@ namespace {
 
 // The first row of `image` that holds text ink, and the leftmost ink column
 // of the glyphs that reach it; none when it holds none. The ground is the
-// commonest grey of the columns [groundFrom, groundTo), which lie under the
-// text above; another window's ground beside it or below, seen as ink
-// columns or rows that fill nearly the whole image, is no text.
+// commonest grey of the columns [groundFrom, groundTo) in the image's first
+// rows, right under the text above: the page that text stands on, even where
+// another window or the desktop fills most of the image below it (a terminal
+// one line high), whose edge is then no line. Another ground beside it or
+// below, seen as ink columns or rows that fill nearly the whole image, is no
+// text.
 std::optional<QPoint> firstInk(const QImage &image, int groundFrom, int groundTo)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
@@ -24,7 +27,8 @@ std::optional<QPoint> firstInk(const QImage &image, int groundFrom, int groundTo
     groundFrom = std::clamp(groundFrom, 0, w);
     groundTo = std::clamp(groundTo, groundFrom, w);
     std::array<int, 256> counts{};
-    for (int y = 0; y < h; ++y) {
+    constexpr int kUnderText = 2; // rows
+    for (int y = 0; y < std::min(h, kUnderText); ++y) {
         const uchar *row = grey.constScanLine(y);
         for (int x = groundFrom; x < groundTo; ++x)
             ++counts[row[x]];

@@ -33,8 +33,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<Rests>("rests");
-        // Every language read on the dictionaries the build makes: each
-        // language's model reads the cursor too.
+        // Every language read: each language's model reads the cursor too.
+        // Every row is looked up on the dictionaries the build makes, which
+        // hold the line's two-character words.
         QTest::addColumn<bool>("everyLanguage");
         // The terminal's size in cells: one line high, the dark desktop
         // above and below it fills more of the capture than its own ground.
@@ -46,7 +47,7 @@ private slots:
             << QStringLiteral("我们坐火车去上海。") << 12 << Rests{{6, "→ zh:上海"}, {7, "→ zh:上海"}, {3, "→ zh:火车"}}
             << true << 4 << 60;
         QTest::addRow("one line high, 12 pt")
-            << QStringLiteral("我们下午在公园散步") << 12 << Rests{{4, "→ zh:在"}} << false << 1 << 20;
+            << QStringLiteral("我们下午在公园散步") << 12 << Rests{{2, "→ zh:下午"}, {6, "→ zh:公园"}} << false << 1 << 20;
     }
     void aCharacterInATerminalReadsItsWord()
     {
@@ -96,7 +97,7 @@ private slots:
         for (QPointF &g : glyphs)
             g += area.topLeft();
 
-        QVERIFY2(s.startProgram({}, everyLanguage ? QStringLiteral(ORLYN_BUILT_DATA) : QString()).isEmpty(),
+        QVERIFY2(s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA)).isEmpty(),
                  s.err.constData());
 
         // On each character: the word there, never another one.

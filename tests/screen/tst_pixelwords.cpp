@@ -445,6 +445,29 @@ private slots:
         QTest::addRow("one line, 17 pt, on 他") << "term17-milk" << QPointF(74, 56) << "zh:他" << milk;
         QTest::addRow("one line, 17 pt, on 上") << "term17-milk" << QPointF(186, 56) << "zh:早上" << milk;
         QTest::addRow("one line, 17 pt, on 奶") << "term17-milk" << QPointF(270, 56) << "zh:牛奶" << milk;
+        // A terminal one line high whose Latin font is the wide one too: its
+        // characters stand a character apart, a blank cell between two
+        // characters of one word. Its line ends with no stop, so the sentence
+        // is looked for below it, where the terminal's white edge meets the
+        // desktop: that edge is no line (read as «(CC 交» after it).
+        const QString park = QStringLiteral("我们下午在公园散步");
+        const QString film = QStringLiteral("昨天晚上我们看电影");
+        const QString weather = QStringLiteral("今天早上天气很好");
+        const QString study = QStringLiteral("她明年要去美国留学");
+        QTest::addRow("wide cells, 12 pt, on 下") << "mono12-park" << QPointF(118, 54) << "zh:下午" << park;
+        QTest::addRow("wide cells, 12 pt, on 园") << "mono12-park" << QPointF(253, 54) << "zh:公园" << park;
+        // At a character's edge, a blank half cell from the next one.
+        QTest::addRow("wide cells, 12 pt, right edge of 下") << "mono12-park" << QPointF(126, 61) << "zh:下午" << park;
+        QTest::addRow("wide cells, 12 pt, left edge of 园") << "mono12-park" << QPointF(245, 47) << "zh:公园" << park;
+        QTest::addRow("wide cells, 12 pt, on 昨") << "mono12-film" << QPointF(50, 54) << "zh:昨天" << film;
+        QTest::addRow("wide cells, 12 pt, on 晚") << "mono12-film" << QPointF(118, 54) << "zh:晚上" << film;
+        QTest::addRow("wide cells, 12 pt, on 电") << "mono12-film" << QPointF(288, 54) << "zh:电影" << film;
+        QTest::addRow("wide cells, 12 pt, on 影") << "mono12-film" << QPointF(322, 54) << "zh:电影" << film;
+        QTest::addRow("wide cells, 14 pt, on 上") << "mono14-weather" << QPointF(171, 56) << "zh:早上" << weather;
+        QTest::addRow("wide cells, 14 pt, on 气") << "mono14-weather" << QPointF(251, 56) << "zh:天气" << weather;
+        QTest::addRow("wide cells, 11 pt, on 明") << "mono11-study" << QPointF(81, 53) << "zh:明年" << study;
+        QTest::addRow("wide cells, 11 pt, on 国") << "mono11-study" << QPointF(241, 53) << "zh:美国" << study;
+        QTest::addRow("wide cells, 11 pt, on 留") << "mono11-study" << QPointF(273, 53) << "zh:留学" << study;
     }
     void aTerminalLineWithItsCursorReadsEachWord()
     {

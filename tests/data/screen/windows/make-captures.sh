@@ -63,20 +63,35 @@ focused xterm-phone-cursor 13 '他的手机没有电了。'
 focused xterm-bike-cursor 11 '她买了一辆新自行车。'
 focused xterm-bike-outline 10 '她买了一辆新自行车。' outline
 focused xterm-train-outline 13 '我们坐火车去上海。' outline
+# A terminal with the focus, the pointer on it, and the screen around it.
+termshot() { # name, the pointer's x, the capture's width, then xterm's arguments
+    name=$1; px=$2; cw=$3; shift 3
+    xterm "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep 0.5; xdotool mousemove $px 50; sleep 0.3
+    /usr/bin/python3 "$here/capture.py" 0 0 $cw 110 "$here/$name.png"
+    kill $pid; wait $pid 2>/dev/null || true
+}
 # Terminals one line high with the focus, the dark desktop around them:
 # above and below the line it fills more of the pointer's surroundings than
 # the terminal's own ground.
 oneline() { # name, font size, columns, line
-    xterm -u8 -fa 'DejaVu Sans Mono' -fd 'Noto Sans Mono CJK SC' -fs $2 -b 2 +sb -bg white -fg black \
-        -geometry ${3}x1+60+40 -e sh -c "printf '$4'; sleep 3600" >/dev/null 2>&1 &
-    pid=$!
-    sleep 0.5; xdotool mousemove 70 50; sleep 0.3
-    /usr/bin/python3 "$here/capture.py" 0 0 520 110 "$here/$1.png"
-    kill $pid; wait $pid 2>/dev/null || true
+    termshot $1 70 520 -u8 -fa 'DejaVu Sans Mono' -fd 'Noto Sans Mono CJK SC' -fs $2 -b 2 +sb -bg white -fg black \
+        -geometry ${3}x1+60+40 -e sh -c "printf '$4'; sleep 3600"
 }
 oneline term13-subway 13 24 '我们明天坐地铁去机场'
 oneline term15-kitchen 15 20 '妈妈在厨房里做饭'
 oneline term17-milk 17 20 '他每天早上喝牛奶'
+# Terminals one line high whose Latin font is the wide one too: a cell is
+# half a character wide, so the characters stand a character apart.
+monoline() { # name, font size, columns, line
+    termshot $1 50 720 -u8 -bw 0 -fa 'Noto Sans Mono CJK SC' -fd 'Noto Sans Mono CJK SC' -fs $2 +sb -bg white \
+        -fg black -geometry ${3}x1+40+40 -e sh -c "printf '$4'; sleep 3600"
+}
+monoline mono12-park 12 20 '我们下午在公园散步'
+monoline mono12-film 12 20 '昨天晚上我们看电影'
+monoline mono14-weather 14 18 '今天早上天气很好'
+monoline mono11-study 11 22 '她明年要去美国留学'
 # The screen's top with a terminal at its edge and the desktop beside it: a
 # capture at the line's first letter is cut by the screen's edges.
 size='1024 160'
