@@ -208,14 +208,16 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
     if (!d)
         return std::nullopt;
     const QString lower = word.toLower();
-    if (const auto s = m_irregular.suppletive(lang, lower))
-        return s;
     const QString before = wordBefore(placed.sentence, placed.at);
-    if (lang == u"en")
-        return englishLemma(*d, word, lower, before);
+    // Before the shipped list, whose przyszła is przyjść's: "moja przyszła
+    // żona" is the adjective's.
     if (lang == u"pl")
         if (const auto past = polishPastLemma(*d, placed, lower, before))
             return past;
+    if (const auto s = m_irregular.suppletive(lang, lower))
+        return s;
+    if (lang == u"en")
+        return englishLemma(*d, word, lower, before);
     QStringList stems;
     if (lang == u"fr") {
         QList<Reading> readings = frenchReadings(d->analyses(word));
