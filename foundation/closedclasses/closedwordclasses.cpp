@@ -319,3 +319,38 @@ bool ClosedWordClasses::isEnglishOnlyFunctionWord(QStringView word)
                         || isEnglishSubordinatingConjunction(word) || isEnglishAuxiliary(word);
     return closed && !spelledInFrenchToo(word);
 }
+
+bool ClosedWordClasses::isPolishBycForm(QStringView word)
+{
+    return in(word, {u"jest",     u"są",       u"jestem",    u"jesteś",   u"jesteśmy", u"jesteście", u"był",
+                     u"była",     u"było",     u"byli",      u"były",     u"byłem",    u"byłam",     u"byłeś",
+                     u"byłaś",    u"byliśmy",  u"byłyśmy",   u"byliście", u"byłyście", u"będzie",    u"będą",
+                     u"będę",     u"będziesz", u"będziemy",  u"będziecie", u"być",     u"bądź",      u"bądźcie"});
+}
+
+bool ClosedWordClasses::isPolishDeterminer(QStringView word)
+{
+    // "to" and "ci" left out: mostly a pronoun, which a verb may follow.
+    return in(word, {u"ten",    u"ta",     u"te",    u"tamten", u"tamta",  u"tamto",  u"tamte", u"mój",
+                     u"moja",   u"moje",   u"moi",   u"twój",   u"twoja",  u"twoje",  u"twoi",  u"swój",
+                     u"swoja",  u"swoje",  u"swoi",  u"nasz",   u"nasza",  u"nasze",  u"nasi",  u"wasz",
+                     u"wasza",  u"wasze",  u"wasi",  u"jego",   u"jej",    u"ich",    u"każdy", u"każda",
+                     u"każde",  u"jakiś",  u"jakaś", u"jakieś", u"który",  u"która",  u"które", u"cały",
+                     u"cała",   u"całe",   u"taki",  u"taka",   u"takie"});
+}
+
+bool ClosedWordClasses::isPolishPreposition(QStringView word)
+{
+    return in(word, {u"w",   u"we",    u"na",   u"z",     u"ze",     u"do",   u"od",    u"o",
+                     u"po",  u"przez", u"za",   u"przed", u"pod",    u"nad",  u"dla",   u"bez",
+                     u"u",   u"przy",  u"między", u"ku",  u"zamiast", u"około", u"podczas"});
+}
+
+bool ClosedWordClasses::isPolishAdjectiveSlot(QStringView before, QStringView earlier)
+{
+    if (isPolishBycForm(before) || isPolishDeterminer(before) || isPolishPreposition(before))
+        return true;
+    // "jest już dorosła", "była bardzo dojrzała".
+    return in(before, {u"już", u"bardzo", u"całkiem", u"zbyt", u"dość", u"dosyć", u"tak", u"wcale", u"nie"})
+           && isPolishBycForm(earlier);
+}

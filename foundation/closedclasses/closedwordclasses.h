@@ -124,4 +124,17 @@ int englishCardinalValue(QStringView word);
 // tells a line is English ("I made a cake" by its "I").
 bool isEnglishOnlyFunctionWord(QStringView word);
 
+// A form of the Polish "być" (jest, była, będą …).
+bool isPolishBycForm(QStringView word);
+// A Polish determiner that opens a noun phrase: a demonstrative, a
+// possessive or a quantifier (ta, moja, jego, każdy).
+bool isPolishDeterminer(QStringView word);
+// A Polish preposition (w, na, przez …).
+bool isPolishPreposition(QStringView word);
+// Whether the words before a Polish word make it an adjective, not a verb's
+// past form (ona jest już dorosła, moja przyszła żona, na zeszły tydzień):
+// after a form of być, alone or with a degree word between, a determiner
+// or a preposition. `before` and `earlier` are lower case.
+bool isPolishAdjectiveSlot(QStringView before, QStringView earlier);
+
 } // namespace ClosedWordClasses

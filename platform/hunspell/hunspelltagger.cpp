@@ -1,6 +1,7 @@
 #include "hunspelltagger.h"
 
 #include "closedwordclasses.h"
+#include "polishpastforms.h"
 
 #include <QFileInfo>
 
@@ -207,9 +208,14 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
     if (!d)
         return std::nullopt;
     const QString lower = word.toLower();
+    const QString before = wordBefore(placed.sentence, placed.at);
+    // Before the shipped list, whose przyszła is przyjść's: "moja przyszła
+    // żona" is the adjective's.
+    if (lang == u"pl")
+        if (const auto past = polishPastLemma(*d, placed, lower, before))
+            return past;
     if (const auto s = m_irregular.suppletive(lang, lower))
         return s;
-    const QString before = wordBefore(placed.sentence, placed.at);
     if (lang == u"en")
         return englishLemma(*d, word, lower, before);
     QStringList stems;
@@ -278,6 +284,49 @@ std::optional<QString> HunspellTagger::englishLemma(Dictionary &d, const QString
     if (d.spell(lower) || d.spell(word))
         return lower;
     return std::nullopt;
+}
+
+std::optional<QString> HunspellTagger::polishPastLemma(Dictionary &d, const WordInSentence &placed,
+                                                       const QString &lower, const QString &before) const
+{
+    if (!PolishPastForms::hasPastEnding(lower))
+        return std::nullopt;
+    QStringList stems = d.stems(lower);
+    if (stems.isEmpty() && lower != placed.word)
+        stems = d.stems(placed.word);
+    // Infinitives end in -ć or -c (móc, piec); adjectives in -y or -i.
+    QStringList verbs, adjectives;
+    for (const QString &stem : std::as_const(stems)) {
+        const QString s = stem.toLower();
+        if (s == lower)
+            continue;
+        if (s.endsWith(u'ć') || s.endsWith(u'c'))
+            verbs << stem;
+        else if (s.endsWith(u'y') || s.endsWith(u'i'))
+            adjectives << stem;
+        else
+            return std::nullopt; // a noun's form too (stali: stal): the dictionary's order decides
+    }
+    // The -szedł forms of the -jść verbs the dictionary lists as words of
+    // their own (przeszedł, zeszła).
+    if (verbs.isEmpty())
+        for (const QString &infinitive : PolishPastForms::goVerbInfinitives(lower))
+            if (d.spell(infinitive)) {
+                verbs << infinitive;
+                break;
+            }
+    if (verbs.isEmpty())
+        return std::nullopt;
+    // A past form spelt as an adjective is the verb's unless the sentence
+    // makes it the adjective: "Podeszła do okna", "moja przyszła żona".
+    if (!adjectives.isEmpty()) {
+        qsizetype beforeAt = -1;
+        wordBefore(placed.sentence, placed.at, &beforeAt);
+        const QString earlier = before.isEmpty() ? QString() : wordBefore(placed.sentence, beforeAt);
+        if (ClosedWordClasses::isPolishAdjectiveSlot(before, earlier))
+            return adjectives.first();
+    }
+    return verbs.first();
 }
 
 bool HunspellTagger::knows(const QString &word, const QString &lang) const

@@ -74,6 +74,11 @@ private:
     FrenchContext frenchContext(const WordInSentence &word, Dictionary &d) const;
     std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
+    // The verb of a Polish past form (przeszedł: przejść; podeszła:
+    // podejść, not the adjective podeszły, unless the words before make it
+    // one); none for a form that is not one.
+    std::optional<QString> polishPastLemma(Dictionary &d, const WordInSentence &placed, const QString &lower,
+                                           const QString &before) const;
 
     // One language's dictionary, loaded once by whoever asks first.
     struct Loaded

@@ -1,5 +1,7 @@
 #include "irregularforms.h"
 
+#include "polishpastforms.h"
+
 #include <QFile>
 
 namespace {
@@ -20,19 +22,6 @@ QHash<QString, QString> exceptionList(const QString &path)
     }
     return out;
 }
-
-// A Polish past form is the third person's form with the person's ending
-// after it (poszli + śmy, szła + m, poszedł + em): the shipped list holds the
-// third person's forms, each of which stands for all of these.
-struct PersonEnding
-{
-    const char16_t *ending;
-    const char16_t *third;
-};
-constexpr PersonEnding kPolishPastPersons[] = {
-    {u"liśmy", u"li"}, {u"liście", u"li"}, {u"łyśmy", u"ły"}, {u"łyście", u"ły"},
-    {u"łam", u"ła"},   {u"łaś", u"ła"},    {u"łem", u"ł"},    {u"łeś", u"ł"},
-};
 
 } // namespace
 
@@ -65,15 +54,14 @@ std::optional<QString> IrregularForms::suppletive(const QString &lang, const QSt
         return *it;
     if (lang != u"pl")
         return std::nullopt;
-    for (const PersonEnding &p : kPolishPastPersons) {
-        const QString ending = QString::fromUtf16(p.ending);
-        if (lowerForm.size() <= ending.size() || !lowerForm.endsWith(ending))
-            continue;
-        const QString third = lowerForm.chopped(ending.size()) + QString::fromUtf16(p.third);
-        const auto past = m_suppletive.constFind(lang + u'|' + third);
-        if (past != m_suppletive.constEnd())
-            return *past;
-    }
+    // The list holds the third person's past forms, each of which stands
+    // for its forms with a person's ending.
+    const QString third = PolishPastForms::thirdPerson(lowerForm);
+    if (third == lowerForm)
+        return std::nullopt;
+    const auto past = m_suppletive.constFind(lang + u'|' + third);
+    if (past != m_suppletive.constEnd())
+        return *past;
     return std::nullopt;
 }
 

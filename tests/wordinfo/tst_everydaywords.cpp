@@ -63,6 +63,38 @@ void row(const char *word, const char *sentence, const char *nature, const char 
                                               << QString::fromUtf8(nature) << QString::fromUtf8(detail);
 }
 
+// A table of forms and the headword the bubble shows for each in its
+// sentence, with a gloss among its senses ("": none checked).
+void headwordColumns()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("headword");
+    QTest::addColumn<QString>("gloss");
+}
+
+void headwordRow(const char *word, const char *sentence, const char *headword, const char *gloss = "")
+{
+    QTest::addRow("%s in «%s»", word, sentence) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                                               << QString::fromUtf8(headword) << QString::fromUtf8(gloss);
+}
+
+// A rest on the row's form read as `lang` shows the row's headword and gloss.
+void verifyHeadwordShown(const QString &lang)
+{
+    QFETCH(QString, word);
+    QFETCH(QString, sentence);
+    QFETCH(QString, headword);
+    QFETCH(QString, gloss);
+    const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(lang));
+    const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
+    const QString told = shown.describe() + QStringLiteral(" — ") + senses;
+    QVERIFY2(shown.lang() == lang, qPrintable(told));
+    QVERIFY2(shown.headword() == headword, qPrintable(told));
+    if (!gloss.isEmpty())
+        QVERIFY2(glossWords(senses).contains(gloss), qPrintable(told));
+}
+
 QString shown(const NatureInfo::Nature &n)
 {
     return n.nature.value_or(QStringLiteral("∅")) + QStringLiteral(" · ") + n.detail.value_or(QStringLiteral("∅"));
@@ -721,6 +753,50 @@ private slots:
         }
     }
 
+    // A Polish past form stands under its verb: the -szedł, -szła … forms
+    // of the -jść verbs (przeszedł: przejść, wszedł: wejść), with a
+    // person's ending too, and a past form spelt as an adjective (podeszła:
+    // podejść, not podeszły). Only words before that make it an adjective
+    // (a form of być, a determiner, a preposition) give the adjective.
+    void polishPastFormUnderItsVerb_data()
+    {
+        headwordColumns();
+        headwordRow("przeszedł", "Przeszedł przez ulicę.", "przejść");
+        headwordRow("przeszła", "Burza przeszła bokiem.", "przejść");
+        headwordRow("przeszli", "Przeszli na drugą stronę.", "przejść");
+        headwordRow("przeszedłem", "Przeszedłem cały park.", "przejść");
+        headwordRow("weszliśmy", "Weszliśmy na szczyt.", "wejść", "enter");
+        headwordRow("wszedł", "Wszedł do pokoju bez pukania.", "wejść", "enter");
+        headwordRow("wyszłam", "Wyszłam z domu rano.", "wyjść", "exit");
+        headwordRow("doszli", "Doszli do rzeki przed zmrokiem.", "dojść", "reach");
+        headwordRow("doszłam", "Doszłam do wniosku, że masz rację.", "dojść", "reach");
+        headwordRow("odszedł", "Odszedł bez słowa.", "odejść");
+        headwordRow("odeszła", "Odeszła z pracy w maju.", "odejść");
+        headwordRow("nadeszła", "Nadeszła zima.", "nadejść");
+        headwordRow("nadszedł", "Nadszedł czas.", "nadejść");
+        headwordRow("podeszła", "Podeszła do okna.", "podejść");
+        headwordRow("podeszli", "Podeszli bliżej.", "podejść");
+        headwordRow("obeszła", "Obeszła dom dookoła.", "obejść");
+        headwordRow("rozeszli", "Goście rozeszli się do domów.", "rozejść");
+        headwordRow("rozszedł", "Tłum się rozszedł.", "rozejść");
+        headwordRow("zaszła", "W planie zaszła zmiana.", "zajść", "happen");
+        headwordRow("zaszedł", "Zaszedł do sąsiada.", "zajść");
+        headwordRow("uszedł", "Uszedł z życiem.", "ujść");
+        headwordRow("naszedł", "Naszedł mnie smutek.", "najść");
+        headwordRow("przyszła", "Przyszła wiosna.", "przyjść");
+        headwordRow("przyszli", "Przyszli wszyscy goście.", "przyjść");
+        headwordRow("dojrzała", "Gruszka już dojrzała.", "dojrzeć");
+        headwordRow("upadła", "Szklanka upadła na podłogę.", "upaść");
+        // The words before make it the adjective.
+        headwordRow("przyszła", "Moja przyszła żona jest lekarką.", "przyszły", "future");
+        headwordRow("przyszły", "W przyszły wtorek jadę do Krakowa.", "przyszły", "future");
+        headwordRow("dorosła", "Ona jest już dorosła.", "dorosły", "adult");
+        headwordRow("dojrzała", "Ta gruszka jest dojrzała.", "dojrzały", "ripe");
+        headwordRow("zeszły", "Cały zeszły tydzień padało.", "zeszły", "last");
+        headwordRow("podeszłym", "Dziadek jest w podeszłym wieku.", "podeszły", "advanced");
+    }
+    void polishPastFormUnderItsVerb() { verifyHeadwordShown(QStringLiteral("pl")); }
+
     // A Russian form shows the entry of the word a reader means: a noun the
     // list defines only in the plural (its singular a rare word of its own)
     // stands under its plural, and of a form's readings the one whose
@@ -728,49 +804,29 @@ private slots:
     // a form is never traded for another word's.
     void russianFormUnderTheWordMeant_data()
     {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("sentence");
-        QTest::addColumn<QString>("headword");
-        QTest::addColumn<QString>("gloss"); // "": none checked
-        const auto add = [](const char *word, const char *sentence, const char *headword, const char *gloss) {
-            QTest::addRow("%s in «%s»", word, sentence) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
-                                                       << QString::fromUtf8(headword) << QString::fromUtf8(gloss);
-        };
-        add("сливок", "Купи банку сливок.", "сливки", "cream");
-        add("сливками", "Кофе со сливками.", "сливки", "cream");
-        add("деньгами", "Он помог нам деньгами.", "деньги", "money");
-        add("деньгах", "Счастье не в деньгах.", "деньги", "money");
-        add("деньгам", "Он равнодушен к деньгам.", "деньги", "money");
-        add("доспехах", "Рыцарь стоял в доспехах.", "доспехи", "armour");
-        add("боеприпасов", "У солдат не осталось боеприпасов.", "боеприпасы", "ammunition");
-        add("опилками", "Пол посыпан опилками.", "опилки", "sawdust");
-        add("санях", "Дети катались на санях.", "сани", "sleigh");
-        add("крестинах", "Мы были на крестинах.", "крестины", "baptism");
+        headwordColumns();
+        headwordRow("сливок", "Купи банку сливок.", "сливки", "cream");
+        headwordRow("сливками", "Кофе со сливками.", "сливки", "cream");
+        headwordRow("деньгами", "Он помог нам деньгами.", "деньги", "money");
+        headwordRow("деньгах", "Счастье не в деньгах.", "деньги", "money");
+        headwordRow("деньгам", "Он равнодушен к деньгам.", "деньги", "money");
+        headwordRow("доспехах", "Рыцарь стоял в доспехах.", "доспехи", "armour");
+        headwordRow("боеприпасов", "У солдат не осталось боеприпасов.", "боеприпасы", "ammunition");
+        headwordRow("опилками", "Пол посыпан опилками.", "опилки", "sawdust");
+        headwordRow("санях", "Дети катались на санях.", "сани", "sleigh");
+        headwordRow("крестинах", "Мы были на крестинах.", "крестины", "baptism");
         // Nouns the dictionary itself gives in the plural.
-        add("суток", "Это длилось трое суток.", "сутки", "day");
-        add("брюк", "У меня нет чёрных брюк.", "брюки", "trousers");
-        add("ножницами", "Режь бумагу ножницами.", "ножницы", "scissors");
-        add("обоев", "Купили два рулона обоев.", "обои", "wallpaper");
+        headwordRow("суток", "Это длилось трое суток.", "сутки", "day");
+        headwordRow("брюк", "У меня нет чёрных брюк.", "брюки", "trousers");
+        headwordRow("ножницами", "Режь бумагу ножницами.", "ножницы", "scissors");
+        headwordRow("обоев", "Купили два рулона обоев.", "обои", "wallpaper");
         // A form the list defines keeps its word, and the corpus's usual
         // reading keeps its own (цвета: цвет, not цветы).
-        add("вену", "Укол сделали в вену.", "вена", "vein");
-        add("цвета", "Я люблю все цвета радуги.", "цвет", "colour");
-        add("вены", "На руках видны вены.", "вена", "vein");
+        headwordRow("вену", "Укол сделали в вену.", "вена", "vein");
+        headwordRow("цвета", "Я люблю все цвета радуги.", "цвет", "colour");
+        headwordRow("вены", "На руках видны вены.", "вена", "vein");
     }
-    void russianFormUnderTheWordMeant()
-    {
-        QFETCH(QString, word);
-        QFETCH(QString, sentence);
-        QFETCH(QString, headword);
-        QFETCH(QString, gloss);
-        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("ru")));
-        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
-        const QString told = shown.describe() + QStringLiteral(" — ") + senses;
-        QVERIFY2(shown.lang() == u"ru", qPrintable(told));
-        QVERIFY2(shown.headword() == headword, qPrintable(told));
-        if (!gloss.isEmpty())
-            QVERIFY2(glossWords(senses).contains(gloss), qPrintable(told));
-    }
+    void russianFormUnderTheWordMeant() { verifyHeadwordShown(QStringLiteral("ru")); }
 
     void french_data()
     {

@@ -277,6 +277,42 @@ private slots:
         QCOMPARE(ClosedWordClasses::isFrenchNounSlot(before, earlier), slot == u"noun");
     }
 
+    // A Polish past form spelt as an adjective is the adjective after a form
+    // of być (with a degree word between or not), a determiner or a
+    // preposition; a verb after anything else.
+    void polishAdjectiveSlot_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("adjective");
+        const auto row = [](const char *earlier, const char *before, bool adjective) {
+            QTest::addRow("%s %s _", earlier, before) << QString::fromUtf8(earlier) << QString::fromUtf8(before)
+                                                      << adjective;
+        };
+        row("ona", "jest", true);
+        row("", "były", true);
+        row("jest", "już", true);
+        row("była", "bardzo", true);
+        row("", "moja", true);
+        row("", "ta", true);
+        row("", "jego", true);
+        row("", "w", true);
+        row("", "przez", true);
+        row("", "", false);
+        row("", "już", false);
+        row("", "nie", false);
+        row("", "wiosna", false);
+        row("", "to", false);
+        row("gruszka", "szybko", false);
+    }
+    void polishAdjectiveSlot()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(QString, before);
+        QFETCH(bool, adjective);
+        QCOMPARE(ClosedWordClasses::isPolishAdjectiveSlot(before, earlier), adjective);
+    }
+
     void japaneseFinalParticle_data()
     {
         QTest::addColumn<QString>("character");

@@ -106,6 +106,15 @@ void HunspellTaggerTest::lemmaInSentence_data()
     QTest::addRow("pl przyszedłeś") << "pl" << u"Kiedy przyszedłeś?"_qs << u"przyszedłeś"_qs << u"przyjść"_qs;
     QTest::addRow("pl weszłyście") << "pl" << u"Weszłyście do sklepu."_qs << u"Weszłyście"_qs << u"wejść"_qs;
     QTest::addRow("pl poszłaś") << "pl" << u"Gdzie poszłaś?"_qs << u"poszłaś"_qs << u"pójść"_qs;
+    // The -szedł forms of the -jść verbs the dictionary lists as words of
+    // their own, and past forms spelt as adjectives, are their verbs' unless
+    // the words before make them adjectives.
+    QTest::addRow("pl zszedłem") << "pl" << u"Zszedłem na dół."_qs << u"Zszedłem"_qs << u"zejść"_qs;
+    QTest::addRow("pl wzeszło") << "pl" << u"Słońce wzeszło."_qs << u"wzeszło"_qs << u"wzejść"_qs;
+    QTest::addRow("pl zeszłyście") << "pl" << u"Zeszłyście za późno."_qs << u"Zeszłyście"_qs << u"zejść"_qs;
+    QTest::addRow("pl zgniła the verb") << "pl" << u"Marchewka zgniła."_qs << u"zgniła"_qs << u"zgnić"_qs;
+    QTest::addRow("pl zgniła the adjective") << "pl" << u"Ta marchewka jest zgniła."_qs << u"zgniła"_qs << u"zgniły"_qs;
+    QTest::addRow("pl stali a noun's form too") << "pl" << u"Nóż ze stali."_qs << u"stali"_qs << u"stal"_qs;
     QTest::addRow("ru людей") << "ru" << u"Много людей."_qs << u"людей"_qs << u"человек"_qs;
     QTest::addRow("ru шёл") << "ru" << u"Он шёл домой."_qs << u"шёл"_qs << u"идти"_qs;
     QTest::addRow("ru детьми") << "ru" << u"С детьми."_qs << u"детьми"_qs << u"ребёнок"_qs;
