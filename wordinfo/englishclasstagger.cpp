@@ -409,6 +409,20 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             if (!joined.isEmpty() && joined.first() == C::Adjective)
                 return C::Adjective;
         }
+        // And one joined to a verb the sentence conjugates is another of
+        // its verbs ("the door opened and closed again"); joined to a
+        // participle that describes ("was tired and bored", "the washed and
+        // dried cups") it describes too.
+        if (conjugated && classes.contains(C::Verb) && previous.size() >= 2
+            && (previous.first() == u"and" || previous.first() == u"or")) {
+            qsizetype joinAt = -1;
+            wordBefore(lowerText, beforeAt, &joinAt);
+            const QString &joined = previous.at(1);
+            if (joinAt >= 0 && (isVerbFormEnding(joined) || m_verbForms.contains(joined))
+                && !isDeterminerBefore(wordBefore(lowerText, joinAt))
+                && classIn(WordInSentence{joined, lowerText, joinAt}) == C::Verb)
+                return C::Verb;
+        }
     }
     if (afterDeterminer) {
         // "the left", "a walking stick": no conjugated verb after a determiner.

@@ -208,6 +208,13 @@ private slots:
         row("content", "She was quite content.", "adjectif", "");
         row("compact", "It is light and compact.", "adjectif", "");
         row("left", "He was tired and left early.", "verbe", "");
+        // Joined to a verb the sentence conjugates, another verb; joined to
+        // a participle that describes, another that describes.
+        row("closed", "The door opened and closed again.", "verbe", "");
+        row("opened", "She closed and opened the window.", "verbe", "");
+        row("dried", "We washed and dried the dishes.", "verbe", "");
+        row("painted", "They cleaned and painted the room.", "verbe", "");
+        row("bored", "He was tired and bored.", "adjectif", "");
         row("books", "The books are on the table.", "nom", "pluriel");
         row("children", "The children are playing.", "nom", "pluriel");
         row("cats", "I like cats.", "nom", "pluriel");
