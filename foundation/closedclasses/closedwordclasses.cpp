@@ -346,6 +346,14 @@ bool ClosedWordClasses::isPolishPreposition(QStringView word)
                      u"u",   u"przy",  u"między", u"ku",  u"zamiast", u"około", u"podczas"});
 }
 
+bool ClosedWordClasses::isPolishConjunction(QStringView word)
+{
+    return in(word, {u"i",     u"a",      u"ale",    u"lecz",  u"oraz",  u"lub",    u"albo",     u"czy",
+                     u"że",    u"bo",     u"więc",   u"gdy",   u"kiedy", u"jeśli",  u"jeżeli",   u"aby",
+                     u"żeby",  u"ponieważ", u"chociaż", u"choć", u"zanim", u"dopóki", u"niż",    u"jak",
+                     u"gdyż",  u"zaś",    u"ani",    u"natomiast"});
+}
+
 bool ClosedWordClasses::isPolishAdjectiveSlot(QStringView before, QStringView earlier)
 {
     if (isPolishBycForm(before) || isPolishDeterminer(before) || isPolishPreposition(before))

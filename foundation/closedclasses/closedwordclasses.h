@@ -131,6 +131,9 @@ bool isPolishBycForm(QStringView word);
 bool isPolishDeterminer(QStringView word);
 // A Polish preposition (w, na, przez …).
 bool isPolishPreposition(QStringView word);
+// A Polish conjunction, which opens a clause or joins two (i, ale, że,
+// kiedy).
+bool isPolishConjunction(QStringView word);
 // Whether the words before a Polish word make it an adjective, not a verb's
 // past form (ona jest już dorosła, moja przyszła żona, na zeszły tydzień):
 // after a form of być, alone or with a degree word between, a determiner

@@ -325,8 +325,58 @@ std::optional<QString> HunspellTagger::polishPastLemma(Dictionary &d, const Word
         const QString earlier = before.isEmpty() ? QString() : wordBefore(placed.sentence, beforeAt);
         if (ClosedWordClasses::isPolishAdjectiveSlot(before, earlier))
             return adjectives.first();
+        // Opening its clause before a noun, it is that noun's adjective
+        // where the clause's verb comes later ("Przyszła żona Marka jest
+        // lekarką", "Dojrzała gruszka spadła"); without one it is the verb,
+        // its subject after it ("Przyszła wiosna").
+        if ((before.isEmpty() || ClosedWordClasses::isPolishConjunction(before))
+            && polishClauseHasVerbAfter(d, placed.sentence, placed.at + placed.word.size()))
+            return adjectives.first();
     }
     return verbs.first();
+}
+
+bool HunspellTagger::polishClauseHasVerbAfter(Dictionary &d, const QString &text, qsizetype from) const
+{
+    bool first = true;
+    qsizetype i = std::max<qsizetype>(from, 0);
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (QStringView(u".!?;:,\u2026").contains(c))
+            return false; // the clause ends
+        if (!c.isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text.at(end).isLetter())
+            ++end;
+        const QString w = text.mid(i, end - i).toLower();
+        i = end;
+        if (ClosedWordClasses::isPolishConjunction(w))
+            return false;
+        // Right after the form, a preposition or "się" goes with the verb
+        // ("Podeszła do okna", "Rozeszła się").
+        if (first && (ClosedWordClasses::isPolishPreposition(w) || w == u"się" || w == u"nie"))
+            return false;
+        first = false;
+        if (ClosedWordClasses::isPolishBycForm(w) && w != u"być")
+            return true;
+        // A conjugated form: every reading the dictionary has is a verb's
+        // (an infinitive's stem is itself), or it is a past form the
+        // dictionary also reads as an adjective (spadła: spaść, spadły),
+        // which after the noun is its verb.
+        const QStringList stems = d.stems(w);
+        const auto isVerbStem = [&](const QString &stem) {
+            const QString s = stem.toLower();
+            return s != w && (s.endsWith(u'ć') || s.endsWith(u'c'));
+        };
+        if (!stems.isEmpty() && std::all_of(stems.cbegin(), stems.cend(), isVerbStem))
+            return true;
+        if (PolishPastForms::hasPastEnding(w) && std::any_of(stems.cbegin(), stems.cend(), isVerbStem))
+            return true;
+    }
+    return false;
 }
 
 bool HunspellTagger::knows(const QString &word, const QString &lang) const

@@ -77,6 +77,9 @@ private:
     // The verb of a Polish past form (przeszedł: przejść; podeszła:
     // podejść, not the adjective podeszły, unless the words before make it
     // one); none for a form that is not one.
+    // Whether a conjugated verb follows `from` in its clause, which then
+    // holds its verb already (Polish).
+    bool polishClauseHasVerbAfter(Dictionary &d, const QString &text, qsizetype from) const;
     std::optional<QString> polishPastLemma(Dictionary &d, const WordInSentence &placed, const QString &lower,
                                            const QString &before) const;
 

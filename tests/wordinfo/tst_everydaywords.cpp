@@ -692,6 +692,8 @@ private slots:
         add("podszedł", "Podszedł do okna.", "podejść", "podchodzić", "approach");
         add("przejść", "Musimy przejść przez most.", "przejść", "przechodzić", "pass");
         add("obeszliśmy", "Obeszliśmy jezioro.", "obejść", "obchodzić", "walk");
+        // A prefix's z is written s before ch.
+        add("zeszliśmy", "Zeszliśmy do piwnicy.", "zejść", "schodzić", "descend");
         add("zaczęła", "Lekcja zaczęła się o ósmej.", "zacząć", "zaczynać", "start");
         add("rozpoczął", "Rozpoczął nową pracę.", "rozpocząć", "rozpoczynać", "begin");
         add("dotknęła", "Dotknęła mojej ręki.", "dotknąć", "dotykać", "touch");
@@ -801,6 +803,19 @@ private slots:
         headwordRow("dojrzała", "Ta gruszka jest dojrzała.", "dojrzały", "ripe");
         headwordRow("zeszły", "Cały zeszły tydzień padało.", "zeszły", "last");
         headwordRow("podeszłym", "Dziadek jest w podeszłym wieku.", "podeszły", "advanced");
+        // Opening its clause, the adjective where the clause's verb comes
+        // after its noun; the verb where none does.
+        headwordRow("przyszli", "Przyszli sąsiedzi będą mieszkać obok.", "przyszły", "future");
+        headwordRow("dojrzała", "Dojrzała gruszka spadła z drzewa.", "dojrzały", "ripe");
+        headwordRow("zeszła", "Zeszła zima była mroźna.", "zeszły", "last");
+        headwordRow("przyszła", "Przyszła teściowa odwiedzi nas jutro.", "przyszły", "future");
+        headwordRow("przyszła", "Mówią, że przyszła synowa Piotra jest miła.", "przyszły", "future");
+        headwordRow("przyszła", "Przyszła poczta.", "przyjść");
+        headwordRow("przyszła", "Przyszła mama i zrobiła obiad.", "przyjść");
+        headwordRow("doszła", "Doszła wiadomość, że jest chory.", "dojść");
+        headwordRow("przyszła", "Wiem, że przyszła wiosna.", "przyjść");
+        headwordRow("zeszła", "Zeszła po schodach powoli.", "zejść");
+        headwordRow("przyszła", "Odeszli, zanim przyszła burza.", "przyjść");
     }
     void polishPastFormUnderItsVerb() { verifyHeadwordShown(QStringLiteral("pl")); }
 
