@@ -301,6 +301,9 @@ private slots:
                                             << QString() << QString();
         QTest::addRow("porc") << QStringLiteral("Il mange du porc.") << QStringLiteral("porc")
                               << QStringLiteral("→ fr:porc") << QStringLiteral("/pɔʁ/") << QString() << QString();
+        QTest::addRow("closed, joined to a verb") << QStringLiteral("The gate opened and closed again.")
+                                                  << QStringLiteral("closed") << QStringLiteral("→ en:")
+                                                  << QStringLiteral("verbe · close") << QString() << QString();
         // The same word twice in a line, a verb then a noun, a pronoun then
         // a determiner: each rest shows what the word is where it stands.
         QTest::addRow("porte, then la porte")
@@ -382,14 +385,21 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("later");
+        QTest::addColumn<QString>("read"); // as the log names the word read
         QTest::addRow("wody alone") << QStringLiteral("wody") << QStringLiteral("wody")
-                                    << QStringLiteral("→ woda · nom — water") << QStringLiteral("health resort");
+                                    << QStringLiteral("→ woda · nom — water") << QStringLiteral("health resort")
+                                    << QStringLiteral("wody");
         QTest::addRow("wody in a sentence") << QStringLiteral("Nie ma wody w kranie.") << QStringLiteral("wody")
                                             << QStringLiteral("→ woda · nom — water")
-                                            << QStringLiteral("health resort");
+                                            << QStringLiteral("health resort") << QStringLiteral("wody");
         QTest::addRow("obecnie in a sentence")
             << QStringLiteral("Obecnie mieszkam w Krakowie.") << QStringLiteral("Obecnie")
-            << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny");
+            << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny") << QStringLiteral("Obecnie");
+        // Opening its sentence before its noun, with the sentence's verb
+        // after: the adjective's entry, not the verb's past form.
+        QTest::addRow("Dojrzała before its noun")
+            << QStringLiteral("Dojrzała śliwka spadła z drzewa.") << QStringLiteral("Dojrzała")
+            << QStringLiteral("adjectif") << QStringLiteral("ripe") << QStringLiteral("dojrzały");
     }
 
     void aPolishFormLeadsWithItsEverydaySense()
@@ -398,6 +408,7 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, first);
         QFETCH(QString, later);
+        QFETCH(QString, read);
         const QString built = BuiltData::folder();
         REQUIRE_BUILT_DATA(QStringLiteral("pl-dict.tsv"));
         OrlynSession s;
@@ -413,14 +424,14 @@ private slots:
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
         const QPointF at = s.text.centreOf(int(line.indexOf(word)) + 1);
-        const QByteArray read = QStringLiteral("→ pl:%1").arg(word).toUtf8();
+        const QByteArray logged = QStringLiteral("→ pl:%1").arg(read).toUtf8();
         const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains(read) && !readLimit.hasExpired()) {
+        while (!s.log().contains(logged) && !readLimit.hasExpired()) {
             QVERIFY(restPointerAt(s.desktop, at));
-            (void)QTest::qWaitFor([&] { return s.log().contains(read); }, 2000);
+            (void)QTest::qWaitFor([&] { return s.log().contains(logged); }, 2000);
             s.err += s.orlyn.readAllStandardError();
         }
-        QVERIFY2(s.log().contains(read), (s.log() + s.err).constData());
+        QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
         // The bubble's sense lines in their order: the first one is the
         // reader's sense, the other word's after it.
         const auto senseLines = [&] {
