@@ -37,6 +37,11 @@ data_pkgs+=(dict-freedict-eng-fra)
 # answers: the bilingual pairs between the languages read and the interfaces.
 data_pkgs+=(dict-freedict-eng-pol dict-freedict-jpn-fra dict-freedict-jpn-rus dict-freedict-pol-fra
             dict-freedict-pol-rus dict-freedict-fra-rus dict-freedict-fra-pol)
+# The Russian words the English-Russian pair lacks are glossed through the
+# other pairs into Russian whose source language has a list into English.
+data_pkgs+=(dict-freedict-deu-rus dict-freedict-deu-eng dict-freedict-ita-rus dict-freedict-ita-eng
+            dict-freedict-nld-rus dict-freedict-nld-eng dict-freedict-swe-rus dict-freedict-swe-eng
+            dict-freedict-ell-rus dict-freedict-ell-eng)
 # The Chinese word classes are read from jieba's tagged dictionary.
 data_pkgs+=(python3-jieba)
 run_pkgs+=(at-spi2-core libsecret-1-0 gnome-keyring speech-dispatcher-espeak-ng)

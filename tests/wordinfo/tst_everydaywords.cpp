@@ -671,6 +671,69 @@ private slots:
                  qPrintable(shown.describe() + QStringLiteral(" — ") + header + QStringLiteral(" — ") + senses));
     }
 
+    // An everyday Russian word that neither the English-Russian list nor the
+    // French and Polish pairs gloss well enough (each gives it through one
+    // translation of many senses) shows its dictionary form's English
+    // senses, which the other pairs into Russian agree on; a sense that only
+    // some of them share, by chance or within one language family, is not
+    // shown (Polish miecz and German Schwert are also a boat's centreboard).
+    void russianWordsThroughOtherPairs_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("lemma");
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("wrong"); // a gloss that must not be shown; "": none
+        const auto add = [](const char *word, const char *sentence, const char *lemma, const char *gloss,
+                            const char *wrong = "") {
+            QTest::addRow("%s in «%s»", word, sentence) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
+                                                       << QString::fromUtf8(lemma) << QString::fromUtf8(gloss)
+                                                       << QString::fromUtf8(wrong);
+        };
+        add("коды", "Введите коды из письма.", "код", "code");
+        add("мечом", "Рыцарь ударил мечом.", "меч", "sword", "centreboard");
+        add("ряду", "Мы сидели в первом ряду.", "ряд", "row", "turn");
+        add("котлеты", "На ужин были котлеты с пюре.", "котлета", "cutlet");
+        add("кувшине", "Молоко стоит в кувшине.", "кувшин", "jug");
+        add("насморка", "Он лечится от насморка.", "насморк", "cold");
+        add("парике", "Актриса вышла на сцену в парике.", "парик", "wig");
+        add("пикника", "После пикника мы устали.", "пикник", "picnic");
+        add("стада", "Корова отстала от стада.", "стадо", "herd");
+        add("щитом", "Воин закрылся щитом.", "щит", "shield");
+        add("ожоги", "Ожоги заживают медленно.", "ожог", "burn");
+        add("укуса", "После укуса комара осталось пятно.", "укус", "bite");
+        add("термосе", "Чай в термосе ещё горячий.", "термос", "flask");
+        add("тостере", "Хлеб подрумянился в тостере.", "тостер", "toaster");
+        add("мишени", "Стрела попала в центр мишени.", "мишень", "target");
+        add("родинку", "Врач осмотрел родинку.", "родинка", "mole");
+        add("шипы", "У розы острые шипы.", "шип", "thorn");
+        add("листву", "Ветер шевелит листву.", "листва", "foliage");
+        add("уволили", "Его уволили с работы.", "уволить", "dismiss");
+        add("ползает", "Ребёнок ползает по полу.", "ползать", "crawl");
+        add("хромает", "Собака хромает на одну лапу.", "хромать", "limp");
+        add("ржавые", "В доске торчат ржавые гвозди.", "ржавый", "rusty");
+    }
+    void russianWordsThroughOtherPairs()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, lemma);
+        QFETCH(QString, gloss);
+        QFETCH(QString, wrong);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("ru")));
+        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
+        const QString header = shown.result && shown.result->def ? shown.result->def->header : QString();
+        const QString told = shown.describe() + QStringLiteral(" — ") + header + QStringLiteral(" — ") + senses;
+        QVERIFY2(shown.result && OcrPasses::isDictionaryWord(*shown.result), qPrintable(told));
+        QVERIFY2(shown.lang() == u"ru", qPrintable(told));
+        const QStringList words = glossWords(senses);
+        QVERIFY2(words.contains(gloss), qPrintable(told));
+        if (!wrong.isEmpty())
+            QVERIFY2(!words.contains(wrong), qPrintable(told));
+        // Which dictionary form it is stays told.
+        QVERIFY2(shown.headword() == lemma || header.contains(lemma) || senses.contains(lemma), qPrintable(told));
+    }
+
     // A Polish perfective verb that no pair glosses shows the senses of the
     // imperfective its suffix makes, and says whose they are; a perfective
     // glossed itself keeps its own, and one whose imperfective is made
