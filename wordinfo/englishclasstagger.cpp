@@ -410,9 +410,9 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
                 return C::Adjective;
         }
         // And one joined to a verb the sentence conjugates is another of
-        // its verbs ("the door opened and closed again"); joined to a
-        // participle that describes ("was tired and bored", "the washed and
-        // dried cups") it describes too.
+        // its verbs ("the door opened and closed again"); one joined to a
+        // participle that describes ("was tired and bored") is left to the
+        // rules below.
         if (conjugated && classes.contains(C::Verb) && previous.size() >= 2
             && (previous.first() == u"and" || previous.first() == u"or")) {
             qsizetype joinAt = -1;

@@ -74,12 +74,12 @@ private:
     FrenchContext frenchContext(const WordInSentence &word, Dictionary &d) const;
     std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
-    // The verb of a Polish past form (przeszedł: przejść; podeszła:
-    // podejść, not the adjective podeszły, unless the words before make it
-    // one); none for a form that is not one.
     // Whether a conjugated verb follows `from` in its clause, which then
     // holds its verb already (Polish).
     bool polishClauseHasVerbAfter(Dictionary &d, const QString &text, qsizetype from) const;
+    // The verb of a Polish past form (przeszedł: przejść; podeszła:
+    // podejść, not the adjective podeszły, unless the words around make it
+    // one); none for a form that is not one.
     std::optional<QString> polishPastLemma(Dictionary &d, const WordInSentence &placed, const QString &lower,
                                            const QString &before) const;
 
