@@ -95,6 +95,30 @@ void verifyHeadwordShown(const QString &lang)
         QVERIFY2(glossWords(senses).contains(gloss), qPrintable(told));
 }
 
+// A rest on the row's inflected form read as `lang` shows its dictionary
+// form's senses, among them the row's gloss and never its wrong one, and
+// tells which dictionary form it is: as the headword, or on the header or
+// the sense line beside the form as read.
+void verifyDictionaryFormShown(const QString &lang)
+{
+    QFETCH(QString, word);
+    QFETCH(QString, sentence);
+    QFETCH(QString, lemma);
+    QFETCH(QString, gloss);
+    QFETCH(QString, wrong);
+    const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(lang));
+    const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
+    const QString header = shown.result && shown.result->def ? shown.result->def->header : QString();
+    const QString told = shown.describe() + QStringLiteral(" — ") + header + QStringLiteral(" — ") + senses;
+    QVERIFY2(shown.result && OcrPasses::isDictionaryWord(*shown.result), qPrintable(told));
+    QVERIFY2(shown.lang() == lang, qPrintable(told));
+    const QStringList words = glossWords(senses);
+    QVERIFY2(words.contains(gloss), qPrintable(told));
+    if (!wrong.isEmpty())
+        QVERIFY2(!words.contains(wrong), qPrintable(told));
+    QVERIFY2(shown.headword() == lemma || header.contains(lemma) || senses.contains(lemma), qPrintable(told));
+}
+
 QString shown(const NatureInfo::Nature &n)
 {
     return n.nature.value_or(QStringLiteral("∅")) + QStringLiteral(" · ") + n.detail.value_or(QStringLiteral("∅"));
@@ -594,11 +618,12 @@ private slots:
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("lemma");
         QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("wrong"); // a gloss that must not be shown; "": none
         const auto add = [](const char *lang, const char *word, const char *sentence, const char *lemma,
                             const char *gloss) {
             QTest::addRow("%s: %s in «%s»", lang, word, sentence)
                 << QString::fromLatin1(lang) << QString::fromUtf8(word) << QString::fromUtf8(sentence)
-                << QString::fromUtf8(lemma) << QString::fromUtf8(gloss);
+                << QString::fromUtf8(lemma) << QString::fromUtf8(gloss) << QString();
         };
         add("ru", "улице", "Дети играют на улице.", "улица", "street");
         add("ru", "площади", "Мы встретились на площади.", "площадь", "square");
@@ -654,21 +679,7 @@ private slots:
     void dictionaryFormsTheSmallListsLacked()
     {
         QFETCH(QString, lang);
-        QFETCH(QString, word);
-        QFETCH(QString, sentence);
-        QFETCH(QString, lemma);
-        QFETCH(QString, gloss);
-        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(lang));
-        QVERIFY2(shown.result, qPrintable(sentence));
-        QVERIFY2(shown.lang() == lang, qPrintable(shown.describe()));
-        QVERIFY2(OcrPasses::isDictionaryWord(*shown.result), qPrintable(shown.describe()));
-        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
-        QVERIFY2(glossWords(senses).contains(gloss), qPrintable(shown.describe() + QStringLiteral(" — ") + senses));
-        // Which dictionary form it is stays told: as the headword, or on the
-        // header or the sense line beside the form as read.
-        const QString header = shown.result->def ? shown.result->def->header : QString();
-        QVERIFY2(shown.headword() == lemma || header.contains(lemma) || senses.contains(lemma),
-                 qPrintable(shown.describe() + QStringLiteral(" — ") + header + QStringLiteral(" — ") + senses));
+        verifyDictionaryFormShown(lang);
     }
 
     // An everyday Russian word that neither the English-Russian list nor the
@@ -713,26 +724,7 @@ private slots:
         add("хромает", "Собака хромает на одну лапу.", "хромать", "limp");
         add("ржавые", "В доске торчат ржавые гвозди.", "ржавый", "rusty");
     }
-    void russianWordsThroughOtherPairs()
-    {
-        QFETCH(QString, word);
-        QFETCH(QString, sentence);
-        QFETCH(QString, lemma);
-        QFETCH(QString, gloss);
-        QFETCH(QString, wrong);
-        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("ru")));
-        const QString senses = shown.senses.join(QStringLiteral(" ¶ "));
-        const QString header = shown.result && shown.result->def ? shown.result->def->header : QString();
-        const QString told = shown.describe() + QStringLiteral(" — ") + header + QStringLiteral(" — ") + senses;
-        QVERIFY2(shown.result && OcrPasses::isDictionaryWord(*shown.result), qPrintable(told));
-        QVERIFY2(shown.lang() == u"ru", qPrintable(told));
-        const QStringList words = glossWords(senses);
-        QVERIFY2(words.contains(gloss), qPrintable(told));
-        if (!wrong.isEmpty())
-            QVERIFY2(!words.contains(wrong), qPrintable(told));
-        // Which dictionary form it is stays told.
-        QVERIFY2(shown.headword() == lemma || header.contains(lemma) || senses.contains(lemma), qPrintable(told));
-    }
+    void russianWordsThroughOtherPairs() { verifyDictionaryFormShown(QStringLiteral("ru")); }
 
     // A Polish perfective verb that no pair glosses shows the senses of the
     // imperfective its suffix makes, and says whose they are; a perfective
