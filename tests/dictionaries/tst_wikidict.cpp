@@ -42,6 +42,16 @@ QString writeList(const QTemporaryDir &dir, const QString &name, QList<QByteArra
     return writeListAt(dir.filePath(name), std::move(lines), finalNewline);
 }
 
+// The folder installed lists are mapped from, beside the test binary. It is
+// made and left in place: the plain and sanitizer builds of this test share
+// it and run side by side, and one taking it away would pull it from under
+// another's write.
+QString madeInstalledFolder()
+{
+    const QString installed = DataFiles::installedFolder();
+    return !installed.isEmpty() && QDir().mkpath(installed) ? installed : QString();
+}
+
 QList<QByteArray> sampleLines()
 {
     return {
@@ -443,10 +453,8 @@ void WikiDictTest::listsMappedWhereReplacedWhole()
         QVERIFY(dict.isMapped());
     }
 
-    const QString installed = DataFiles::installedFolder();
+    const QString installed = madeInstalledFolder();
     QVERIFY(!installed.isEmpty());
-    const bool existed = QDir(installed).exists();
-    QVERIFY(QDir().mkpath(installed));
     const QString name = u"orlyn-test-%1.tsv"_qs.arg(QCoreApplication::applicationPid());
     {
         WikiDict dict(u"installed"_qs, writeListAt(QDir(installed).filePath(name), {"a\t\t\t\tn|x"}));
@@ -454,8 +462,6 @@ void WikiDictTest::listsMappedWhereReplacedWhole()
         QVERIFY(dict.isMapped());
     }
     QFile::remove(QDir(installed).filePath(name));
-    if (!existed)
-        QDir().rmpath(installed);
 
     QTemporaryDir dir;
     const QString elsewhere = writeList(dir, u"elsewhere.tsv"_qs, {"a\t\t\t\tn|x"});
@@ -471,10 +477,8 @@ void WikiDictTest::listsMappedWhereReplacedWhole()
 // the new one.
 void WikiDictTest::aMappedListKeepsAnsweringWhenReplaced()
 {
-    const QString installed = DataFiles::installedFolder();
+    const QString installed = madeInstalledFolder();
     QVERIFY(!installed.isEmpty());
-    const bool existed = QDir(installed).exists();
-    QVERIFY(QDir().mkpath(installed));
     const QString path = QDir(installed).filePath(u"orlyn-replaced-%1.tsv"_qs.arg(QCoreApplication::applicationPid()));
     const auto listOf = [](const char *gloss, int count) {
         QList<QByteArray> lines;
@@ -502,8 +506,6 @@ void WikiDictTest::aMappedListKeepsAnsweringWhenReplaced()
         QVERIFY(!fresh.lookup(u"w12345"_qs));
     }
     QFile::remove(path);
-    if (!existed)
-        QDir().rmpath(installed);
 }
 
 // A mapped list cut short while the program runs (a copy over it, a full
@@ -511,10 +513,8 @@ void WikiDictTest::aMappedListKeepsAnsweringWhenReplaced()
 // one, finds nothing, the file is named in the log, and the program goes on.
 void WikiDictTest::aMappedListCutShortAnswersNothing()
 {
-    const QString installed = DataFiles::installedFolder();
+    const QString installed = madeInstalledFolder();
     QVERIFY(!installed.isEmpty());
-    const bool existed = QDir(installed).exists();
-    QVERIFY(QDir().mkpath(installed));
     const QString path = QDir(installed).filePath(u"orlyn-cut-%1.tsv"_qs.arg(QCoreApplication::applicationPid()));
     QList<QByteArray> lines;
     for (int i = 0; i < 20000; ++i)
@@ -530,8 +530,6 @@ void WikiDictTest::aMappedListCutShortAnswersNothing()
         QVERIFY(DebugLog::recent().contains(path));
     }
     QFile::remove(path);
-    if (!existed)
-        QDir().rmpath(installed);
 }
 
 // A mapped list's line starts and reading index are built from the file read
@@ -555,10 +553,8 @@ void WikiDictTest::aMappedListAnswersAsAReadOne()
         lines << "w" + n.rightJustified(5, '0') + "\t\t" + reading + "\t\tnoun|gloss " + n + " "
                      + QByteArray(i % 97, 'x');
     }
-    const QString installed = DataFiles::installedFolder();
+    const QString installed = madeInstalledFolder();
     QVERIFY(!installed.isEmpty());
-    const bool existed = QDir(installed).exists();
-    QVERIFY(QDir().mkpath(installed));
     const QString mappedPath = QDir(installed).filePath(u"orlyn-test-%1.tsv"_qs.arg(QCoreApplication::applicationPid()));
     QTemporaryDir dir;
     WikiDict read(u"read"_qs, writeList(dir, u"read.tsv"_qs, lines, finalNewline));
@@ -583,8 +579,6 @@ void WikiDictTest::aMappedListAnswersAsAReadOne()
                  u"gloss %1"_qs.arg(675 + 11 * 676));
     }
     QFile::remove(mappedPath);
-    if (!existed)
-        QDir().rmpath(installed);
 }
 
 void WikiDictTest::longestMatch_data()

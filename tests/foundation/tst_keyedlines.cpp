@@ -60,11 +60,13 @@ QByteArray bigList(const QByteArray &value, bool finalNewline = true)
     return bytes;
 }
 
-// The installed data folder, made for the test and taken away after it.
+// The installed data folder, made for the test; its files are taken away
+// after it, the folder is not: tests in other folders of the build map their
+// lists from the same one and run side by side with this one.
 class InstalledFolder
 {
 public:
-    InstalledFolder() : m_path(DataFiles::installedFolder()), m_existed(QDir(m_path).exists())
+    InstalledFolder() : m_path(DataFiles::installedFolder())
     {
         QDir().mkpath(m_path);
     }
@@ -72,8 +74,6 @@ public:
     {
         for (const QString &file : m_files)
             QFile::remove(file);
-        if (!m_existed)
-            QDir().rmpath(m_path);
     }
     QString file(const QString &name)
     {
@@ -83,7 +83,6 @@ public:
 
 private:
     QString m_path;
-    bool m_existed;
     QStringList m_files;
 };
 
