@@ -410,18 +410,30 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
                 return C::Adjective;
         }
         // And one joined to a verb the sentence conjugates is another of
-        // its verbs ("the door opened and closed again"); one joined to a
-        // participle that describes ("was tired and bored") is left to the
-        // rules below.
+        // its verbs ("the door opened and closed again").
         if (conjugated && classes.contains(C::Verb) && previous.size() >= 2
             && (previous.first() == u"and" || previous.first() == u"or")) {
             qsizetype joinAt = -1;
             wordBefore(lowerText, beforeAt, &joinAt);
             const QString &joined = previous.at(1);
-            if (joinAt >= 0 && (isVerbFormEnding(joined) || m_verbForms.contains(joined))
-                && !isDeterminerBefore(wordBefore(lowerText, joinAt))
+            const bool joinedForm = isVerbFormEnding(joined) || m_verbForms.contains(joined);
+            if (joinAt >= 0 && joinedForm && !isDeterminerBefore(wordBefore(lowerText, joinAt))
                 && classIn(WordInSentence{joined, lowerText, joinAt}) == C::Verb)
                 return C::Verb;
+            // One joined to a word that describes describes too where it
+            // ends the clause, takes an adjective's complement or stands
+            // before its noun ("looked tired and worried", "scared of the
+            // dark", "the washed and dried cups"); before an object it is
+            // the subject's next verb ("was angry and closed the door").
+            if (joinAt >= 0 && classIn(WordInSentence{joined, lowerText, joinAt}) == C::Adjective) {
+                static const QSet<QString> complements = wordSet(QStringLiteral("about of by with"));
+                const QList<C> next = candidates(after);
+                if (after.isEmpty() || complements.contains(after)
+                    || (!closedClasses().contains(after) && !next.isEmpty() && next.first() == C::Noun))
+                    return C::Adjective;
+                if (opensObject(after))
+                    return C::Verb;
+            }
         }
     }
     if (afterDeterminer) {

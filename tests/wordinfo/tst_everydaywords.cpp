@@ -239,6 +239,14 @@ private slots:
         row("dried", "We washed and dried the dishes.", "verbe", "");
         row("painted", "They cleaned and painted the room.", "verbe", "");
         row("bored", "He was tired and bored.", "adjectif", "");
+        row("worried", "She looked tired and worried.", "adjectif", "");
+        row("relaxed", "He seemed calm and relaxed.", "adjectif", "");
+        row("crowded", "The room felt warm and crowded.", "adjectif", "");
+        row("scared", "The child was cold and scared of the dark.", "adjectif", "");
+        row("dried, before its noun", "Put the washed and dried cups away.", "adjectif", "");
+        row("closed, before its object", "He was angry and closed the door.", "verbe", "");
+        row("cleaned, before its object", "She felt restless and cleaned her room.", "verbe", "");
+        row("tasted", "The soup smelled good and tasted great.", "verbe", "");
         row("books", "The books are on the table.", "nom", "pluriel");
         row("children", "The children are playing.", "nom", "pluriel");
         row("cats", "I like cats.", "nom", "pluriel");
