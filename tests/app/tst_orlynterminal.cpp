@@ -126,7 +126,13 @@ private slots:
             // first read of a session takes on a loaded machine.
             const bool answered = s.restOnce(glyphs.at(at), read, 120000);
             s.err += s.orlyn.readAllStandardError();
-            QVERIFY2(answered, (s.log() + s.err).constData());
+            if (!answered) {
+                // A failure's message is cut short: the whole log goes to a file.
+                QFile whole(QDir::tempPath() + u"/orlyn-terminal-%1.log"_qs.arg(QCoreApplication::applicationPid()));
+                if (whole.open(QIODevice::WriteOnly))
+                    whole.write(s.log() + "\n" + s.err);
+            }
+            QVERIFY2(answered, (s.log().right(2500) + s.err.right(500)).constData());
             QVERIFY2(QTest::qWaitFor([&] { return nearWord(false); }, 30000), qPrintable(shown()));
             // Away from the terminal and the bubble, it closes.
             QVERIFY(s.moveTo(QPointF(900, 700)));
