@@ -421,17 +421,21 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
                 && classIn(WordInSentence{joined, lowerText, joinAt}) == C::Verb)
                 return C::Verb;
             // One joined to a word that describes describes too where it
-            // ends the clause, takes an adjective's complement or stands
-            // before its noun ("looked tired and worried", "scared of the
-            // dark", "the washed and dried cups"); before an object it is
-            // the subject's next verb ("was angry and closed the door").
+            // ends the clause, before a preposition other than one of
+            // motion, or before its noun ("looked tired and worried",
+            // "scared of the dark", "worried after the trip", "the washed
+            // and dried cups"); before an object or a motion's way it is
+            // the subject's next verb ("was angry and closed the door",
+            // "was tired and moved to the sofa").
             if (joinAt >= 0 && classIn(WordInSentence{joined, lowerText, joinAt}) == C::Adjective) {
-                static const QSet<QString> complements = wordSet(QStringLiteral("about of by with"));
+                static const QSet<QString> motion =
+                    wordSet(QStringLiteral("to into onto toward towards up down out away back off over across"));
                 const QList<C> next = candidates(after);
-                if (after.isEmpty() || complements.contains(after)
+                const bool preposition = closedClasses().value(after) == C::Preposition && !motion.contains(after);
+                if (after.isEmpty() || preposition
                     || (!closedClasses().contains(after) && !next.isEmpty() && next.first() == C::Noun))
                     return C::Adjective;
-                if (opensObject(after))
+                if (opensObject(after) || motion.contains(after))
                     return C::Verb;
             }
         }

@@ -243,6 +243,14 @@ private slots:
         row("relaxed", "He seemed calm and relaxed.", "adjectif", "");
         row("crowded", "The room felt warm and crowded.", "adjectif", "");
         row("scared", "The child was cold and scared of the dark.", "adjectif", "");
+        row("worried, before an adjunct", "She looked tired and worried after the long trip.", "adjectif", "");
+        row("moved, before its way", "He was tired and moved to the sofa.", "verbe", "");
+        row("crowded", "The shop was clean and crowded with tourists.", "adjectif", "");
+        row("pleased", "He was surprised and pleased by the news.", "adjectif", "");
+        row("closed, before its object, a possessive", "I was tired and closed my eyes.", "verbe", "");
+        row("covered", "The road was wet and covered in leaves.", "adjectif", "");
+        row("missed", "He was late and missed the bus.", "verbe", "");
+        row("relaxed", "She was calm and relaxed during the exam.", "adjectif", "");
         row("dried, before its noun", "Put the washed and dried cups away.", "adjectif", "");
         row("closed, before its object", "He was angry and closed the door.", "verbe", "");
         row("cleaned, before its object", "She felt restless and cleaned her room.", "verbe", "");
