@@ -231,7 +231,14 @@ QImage X11ScreenCapture::capture(const QRectF &rect, double scale)
     const QRect pixels = wanted.intersected(QRect(0, 0, m_rootWidth, m_rootHeight));
     if (pixels.isEmpty())
         return {};
+    // The server serves no other client from the pixels to the list of our
+    // windows: one of ours that closes meanwhile (a notice at its end) would
+    // be in the pixels and not in the list, and read as the page's text.
+    xcb_grab_server(m_connection);
     QImage image = grab(pixels);
+    const QList<QRect> own = image.isNull() ? QList<QRect>() : ownWindowsLocked();
+    xcb_ungrab_server(m_connection);
+    xcb_flush(m_connection);
     if (image.isNull())
         return {};
     if (pixels != wanted) {
@@ -242,7 +249,6 @@ QImage X11ScreenCapture::capture(const QRectF &rect, double scale)
         QPainter(&whole).drawImage(pixels.topLeft() - wanted.topLeft(), image);
         image = whole;
     }
-    const QList<QRect> own = ownWindowsLocked();
     if (!own.isEmpty()) {
         // The ground colour: the commonest of a sparse sample of what our
         // windows leave visible, so that the patch blends into the page.

@@ -12,8 +12,9 @@ struct xcb_connection_t;
 // (a 900 × 130 strip costs tens of microseconds). The X server composes the
 // program's own windows into the root's pixels; their rectangles are found
 // by the process id each window carries (_NET_WM_PID) and painted over with
-// the ground colour, so the bubble is never read back. Nothing is hidden or
-// redrawn on screen for it.
+// the ground colour, so the bubble is never read back. The pixels and that
+// list are taken while the server serves no other client, so that they
+// agree. Nothing is hidden or redrawn on screen for it.
 //
 // Made on the main thread (it follows the screens there); captures on any
 // thread, one at a time.

@@ -4,6 +4,9 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -13,6 +16,17 @@ int inkPixels(const QImage &image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
+
+int redPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+        }
     return n;
 }
 
@@ -141,6 +155,53 @@ private slots:
         own.hide();
         QTRY_VERIFY_WITH_TIMEOUT(!capture.ownWindows().contains(own.geometry()), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(inkPixels(capture.capture(QRectF(own.geometry()), 1.0)) > 20, 10000);
+    }
+
+    // A window of ours that opens and closes while captures are taken (a
+    // notice at the program's start, closing as the first read comes) is
+    // left out of every capture that shows it: its pixels are never read
+    // as the page's.
+    void ourWindowOpeningAndClosingIsNeverInThePixels()
+    {
+        X11TestClient other(qgetenv("DISPLAY"));
+        QVERIFY(other.ok());
+        xcb_connection_t *c = other.connection();
+        const QRect at(200, 650, 120, 40);
+        const xcb_window_t w = xcb_generate_id(c);
+        // Red as soon as it is mapped: the server paints its background.
+        const uint32_t values[] = {0xff0000u, 1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, other.root(), qint16(at.x()), qint16(at.y()),
+                          quint16(at.width()), quint16(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        // Ours by the process id it carries, as the toolkit marks its windows.
+        const QByteArray name("_NET_WM_PID");
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(name.size()), name.constData()), nullptr), &free);
+        QVERIFY(atom);
+        const quint32 pid = quint32(QCoreApplication::applicationPid());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom->atom, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        xcb_flush(c);
+
+        std::atomic<bool> stop{false};
+        std::thread toggler([&] {
+            for (bool mapped = false; !stop; mapped = !mapped) {
+                if (mapped)
+                    xcb_unmap_window(c, w);
+                else
+                    xcb_map_window(c, w);
+                xcb_flush(c);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        X11ScreenCapture capture;
+        int shown = 0;
+        for (int i = 0; i < 400; ++i)
+            shown += redPixels(capture.capture(QRectF(at.adjusted(-20, -20, 20, 20)), 1.0)) > 0;
+        stop = true;
+        toggler.join();
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
+        QCOMPARE(shown, 0);
     }
 
     void waylandSessionsAreNotCaptured()
