@@ -6,7 +6,9 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,22 @@ int redPixels(const QImage &image)
             n += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
         }
     return n;
+}
+
+// A window at `at` that no window manager places, unmapped; with a
+// background the server paints when given one.
+xcb_window_t unmanagedWindow(const X11TestClient &client, const QRect &at, std::optional<uint32_t> background = {})
+{
+    xcb_connection_t *c = client.connection();
+    const xcb_window_t w = xcb_generate_id(c);
+    std::vector<uint32_t> values;
+    if (background)
+        values.push_back(*background);
+    values.push_back(1);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, client.root(), qint16(at.x()), qint16(at.y()), quint16(at.width()),
+                      quint16(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      (background ? XCB_CW_BACK_PIXEL : 0) | XCB_CW_OVERRIDE_REDIRECT, values.data());
+    return w;
 }
 
 class Filled : public QRasterWindow
@@ -90,11 +108,7 @@ private slots:
         QVERIFY(other.ok());
         xcb_connection_t *c = other.connection();
         const QRect at(900, 600, 120, 40);
-        const xcb_window_t w = xcb_generate_id(c);
-        const uint32_t values[] = {1};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, other.root(), qint16(at.x()), qint16(at.y()),
-                          quint16(at.width()), quint16(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
+        const xcb_window_t w = unmanagedWindow(other, at);
         xcb_map_window(c, w);
         // White with a black bar, and nothing in the byte above each colour.
         QList<quint32> pixels(qsizetype(at.width()) * at.height(), 0x00ffffffu);
@@ -167,12 +181,8 @@ private slots:
         QVERIFY(other.ok());
         xcb_connection_t *c = other.connection();
         const QRect at(200, 650, 120, 40);
-        const xcb_window_t w = xcb_generate_id(c);
         // Red as soon as it is mapped: the server paints its background.
-        const uint32_t values[] = {0xff0000u, 1};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, other.root(), qint16(at.x()), qint16(at.y()),
-                          quint16(at.width()), quint16(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        const xcb_window_t w = unmanagedWindow(other, at, 0xff0000u);
         // Ours by the process id it carries, as the toolkit marks its windows.
         const QByteArray name("_NET_WM_PID");
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
