@@ -417,8 +417,9 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             wordBefore(lowerText, beforeAt, &joinAt);
             const QString &joined = previous.at(1);
             const bool joinedForm = isVerbFormEnding(joined) || m_verbForms.contains(joined);
-            if (joinAt >= 0 && joinedForm && !isDeterminerBefore(wordBefore(lowerText, joinAt))
-                && classIn(WordInSentence{joined, lowerText, joinAt}) == C::Verb)
+            const std::optional<C> joinedClass =
+                joinAt >= 0 ? classIn(WordInSentence{joined, lowerText, joinAt}) : std::nullopt;
+            if (joinedForm && !isDeterminerBefore(wordBefore(lowerText, joinAt)) && joinedClass == C::Verb)
                 return C::Verb;
             // One joined to a word that describes describes too where it
             // ends the clause, before a preposition other than one of
@@ -427,7 +428,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             // and dried cups"); before an object or a motion's way it is
             // the subject's next verb ("was angry and closed the door",
             // "was tired and moved to the sofa").
-            if (joinAt >= 0 && classIn(WordInSentence{joined, lowerText, joinAt}) == C::Adjective) {
+            if (joinedClass == C::Adjective) {
                 static const QSet<QString> motion =
                     wordSet(QStringLiteral("to into onto toward towards up down out away back off over across"));
                 const QList<C> next = candidates(after);
