@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 // The credits against what the data steps read: every package they read has
 // its row, the row names each file the package feeds, and its licence is the
