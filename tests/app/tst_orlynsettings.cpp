@@ -75,6 +75,17 @@ std::optional<QVariantMap> stored(const OrlynSession &s)
 
 using TrayIcon::shown;
 
+// A desktop with a tray and the line "Bonjour", the program started there
+// with `preferences` and read by a screen reader: empty, or what went wrong.
+QString startReadable(OrlynSession &s, const QVariantMap &preferences)
+{
+    if (const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")}, preferences, true);
+        !missing.isEmpty())
+        return missing;
+    s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    return s.startProgram();
+}
+
 // A control of the settings tab `tab` brought inside the window by the wheel,
 // turned over the page's left margin (over a picker it would change it):
 // Accessibility counts a control scrolled out of view as shown, and only one
@@ -223,14 +234,9 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, label);
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
-                                               {{QStringLiteral("settingsTab"), qint64(0)},
-                                                {QStringLiteral("hkIntro143"), true},
-                                                {addressKey, address}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        const QString notStarted = s.startProgram();
+        const QString notStarted = startReadable(s, {{QStringLiteral("settingsTab"), qint64(0)},
+                                                     {QStringLiteral("hkIntro143"), true},
+                                                     {addressKey, address}});
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
         QVERIFY(TrayIcon::openSettings(s));
 
@@ -281,17 +287,12 @@ private slots:
         QFETCH(QString, glass);
         QFETCH(QString, sentence);
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
-                                               {{QStringLiteral("uiLang"), ui},
-                                                // The summaries' own address: none chosen. Nothing
-                                                // asks for a summary while no work is chosen.
-                                                {QStringLiteral("workSummaryServer"), QVariant()},
-                                                {QStringLiteral("settingsTab"), qint64(0)},
-                                                {QStringLiteral("hkIntro143"), true}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        const QString notStarted = s.startProgram();
+        const QString notStarted = startReadable(s, {{QStringLiteral("uiLang"), ui},
+                                                     // The summaries' own address: none chosen. Nothing
+                                                     // asks for a summary while no work is chosen.
+                                                     {QStringLiteral("workSummaryServer"), QVariant()},
+                                                     {QStringLiteral("settingsTab"), qint64(0)},
+                                                     {QStringLiteral("hkIntro143"), true}});
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
         QVERIFY(TrayIcon::openSettings(s, settings));
         QString texts;
@@ -328,15 +329,10 @@ private slots:
     void theCreditsNameEachSourceWithItsLicence()
     {
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
-                                               {{QStringLiteral("settingsTab"), qint64(4)}, // Compte
-                                                // Answered: the consent window stays away.
-                                                {QStringLiteral("consent.stats"), false},
-                                                {QStringLiteral("hkIntro143"), true}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        const QString notStarted = s.startProgram();
+        const QString notStarted = startReadable(s, {{QStringLiteral("settingsTab"), qint64(4)}, // Compte
+                                                     // Answered: the consent window stays away.
+                                                     {QStringLiteral("consent.stats"), false},
+                                                     {QStringLiteral("hkIntro143"), true}});
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
         QVERIFY(TrayIcon::openSettings(s));
         const QString german = QStringLiteral("FreeDict deu-eng (Frank Richter, Einhard Leichtfuß)");
