@@ -15,10 +15,11 @@ QList<CreditRow> readTable()
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() != 5)
+        if (cells.size() != 6)
             continue; // the table's test names the line
         const QString shortName = cells[4] == u"-" ? QString() : cells[4];
-        rows.append({cells[0].split(QLatin1Char(' '), Qt::SkipEmptyParts), cells[1], cells[2], cells[3], shortName});
+        rows.append({cells[0].split(QLatin1Char(' '), Qt::SkipEmptyParts), cells[1], cells[2], cells[3], shortName,
+                     cells[5].split(QLatin1Char(' '), Qt::SkipEmptyParts)});
     }
     return rows;
 }
@@ -75,13 +76,16 @@ QString line()
 
 QString markdownTable()
 {
-    QString out = QStringLiteral("| data files | source | licence | link |\n|---|---|---|---|\n");
-    for (const CreditRow &row : creditRows()) {
-        QStringList files;
-        for (const QString &f : row.files)
-            files << QLatin1Char('`') + f + QLatin1Char('`');
-        out += QStringLiteral("| %1 | %2 | %3 | %4 |\n").arg(files.join(QStringLiteral(", ")), row.source, row.licence, row.link);
-    }
+    const auto quoted = [](const QStringList &names) {
+        QStringList out;
+        for (const QString &name : names)
+            out << QLatin1Char('`') + name.section(QLatin1Char('['), 0, 0) + QLatin1Char('`');
+        return out.join(QStringLiteral(", "));
+    };
+    QString out = QStringLiteral("| data files | source | licence | link | packages |\n|---|---|---|---|---|\n");
+    for (const CreditRow &row : creditRows())
+        out += QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+                   .arg(quoted(row.files), row.source, row.licence, row.link, quoted(row.packages));
     return out;
 }
 

@@ -16,6 +16,10 @@ struct CreditRow
     QString licence;
     QString link;
     QString shortName; // on the Languages tab's line; empty: not there
+    // The packages the data steps read it from: Debian packages by name,
+    // perhaps followed by "[FILES]" (the part of their copyright file that
+    // covers it), npm packages as "npm:NAME".
+    QStringList packages;
 };
 
 const QList<CreditRow> &creditRows();
@@ -31,7 +35,8 @@ QStringList unmatched(const QStringList &files);
 // "📖 CC-CEDICT (CC BY-SA 4.0) · …": the dictionaries' short names and
 // licences, in the table's order.
 QString line();
-// The README's credits table (Markdown), one line per row.
+// The README's credits table (Markdown), one line per row, the packages by
+// their names alone.
 QString markdownTable();
 
 } // namespace Credits

@@ -3,14 +3,23 @@
 # program, "test" for building and running the tests. The parts can also be
 # installed one by one: "compile" for compiling alone, "data" for what the data
 # steps read, "tests" for what only the tests use, so that the data's and the
-# tests' packages come while the program compiles.
+# tests' packages come while the program compiles. "sources" is the packages
+# the data files are made from, alone. With "--list" after the part, its
+# packages are printed, one a line, and nothing is installed.
 set -euo pipefail
 what=${1:-run}
+list=${2:-}
 
 build_pkgs=(cmake g++ ninja-build pkg-config qt6-base-dev libicu-dev libbenchmark-dev libmecab-dev libcld2-dev qt6-speech-dev qt6-declarative-dev python3 zlib1g-dev)
-# What the data steps read: dictionaries, word lists, Unicode's tables, npm's
-# certificates; MeCab's dictionary is read by the program and its tests.
-data_pkgs=(unicode-data ca-certificates mecab-ipadic-utf8 dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn dict-freedict-eng-rus wordnet-base verbiste)
+# What the data steps read into the data files the program ships:
+# dictionaries, word lists, Unicode's tables. Each has its row in
+# foundation/credits.tsv naming the files it feeds, whose licence its
+# copyright file gives (the credits test checks both).
+data_pkgs=(unicode-data dict-freedict-jpn-eng dict-freedict-fra-eng dict-freedict-pol-eng dict-wn dict-freedict-eng-rus wordnet-base verbiste)
+# Installed with them, as the data's side starts first, though no data file
+# is made from them: npm's certificates, MeCab's dictionary (read by the
+# program and its tests).
+beside_data_pkgs=(ca-certificates mecab-ipadic-utf8)
 run_pkgs=(qt6-qpa-plugins dbus qt6-speech-speechd-plugin speech-dispatcher)
 test_pkgs=(dbus-daemon xvfb xauth trayer qt6-qpa-plugins)
 # The tray program talks to the X server for its windows.
@@ -26,10 +35,12 @@ build_pkgs+=(libxkbcommon-dev libxkbcommon-x11-dev libxcb-shm0-dev libxcb-xfixes
 build_pkgs+=(libevdev-dev)
 run_pkgs+=(libevdev2)
 # Languages the program reads from pixels, lemmas and fonts that show them;
-# espeak-ng speaks the sound cards' recordings when the data is built.
-data_pkgs+=(espeak-ng tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
-           tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-fr hunspell-pl hunspell-ru hunspell-en-us
-           fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
+# espeak-ng speaks the sound cards' recordings when the data is built, and
+# the French, Polish and Russian Hunspell dictionaries feed the word lists.
+data_pkgs+=(espeak-ng hunspell-fr hunspell-pl hunspell-ru)
+beside_data_pkgs+=(tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn tesseract-ocr-tha
+                   tesseract-ocr-rus tesseract-ocr-fra tesseract-ocr-pol hunspell-en-us
+                   fonts-noto-cjk fonts-noto-core fonts-thai-tlwg fonts-noto-color-emoji)
 # The French word list's nouns are checked against hunspell-fr's grammar
 # lexicon (above), and the nouns it leaves out come from English-French.
 data_pkgs+=(dict-freedict-eng-fra)
@@ -100,12 +111,18 @@ build_pkgs+=(lld)
 build_pkgs+=(clang-14 libclang-rt-14-dev libomp-14-dev)
 
 case "$what" in
-  run) pkgs=("${build_pkgs[@]}" "${data_pkgs[@]}" "${run_pkgs[@]}") ;;
-  test) pkgs=("${build_pkgs[@]}" "${data_pkgs[@]}" "${test_pkgs[@]}") ;;
+  run) pkgs=("${build_pkgs[@]}" "${data_pkgs[@]}" "${beside_data_pkgs[@]}" "${run_pkgs[@]}") ;;
+  test) pkgs=("${build_pkgs[@]}" "${data_pkgs[@]}" "${beside_data_pkgs[@]}" "${test_pkgs[@]}") ;;
   compile) pkgs=("${build_pkgs[@]}") ;;
-  data) pkgs=("${data_pkgs[@]}") ;;
+  data) pkgs=("${data_pkgs[@]}" "${beside_data_pkgs[@]}") ;;
+  sources) pkgs=("${data_pkgs[@]}") ;;
   tests) pkgs=("${test_pkgs[@]}") ;;
-  *) echo "usage: $0 run|test|compile|data|tests" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|compile|data|sources|tests [--list]" >&2; exit 2 ;;
+esac
+case "$list" in
+  "") ;;
+  --list) printf '%s\n' "${pkgs[@]}"; exit 0 ;;
+  *) echo "usage: $0 run|test|compile|data|sources|tests [--list]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -167,10 +167,6 @@
         <translation>Passage already kept with ⌥D. Click: My highlights.</translation>
     </message>
     <message>
-        <source>Voix plus naturelle : Réglages Système → Accessibilité → Contenu énoncé → Voix du système → Gérer les voix, puis télécharge une voix « Premium » ou « Améliorée ». Orlyn la prend toute seule.</source>
-        <translation>More natural voice: System Settings → Accessibility → Spoken Content → System Voice → Manage Voices, then download a “Premium” or “Enhanced” voice. Orlyn picks it up on its own.</translation>
-    </message>
-    <message>
         <source>%@ est surchargé en ce moment. Réessaie dans une minute, ou choisis une autre IA dans Réglages → IA.</source>
         <translation>%@ is overloaded right now. Try again in a minute, or choose another AI in Settings → AI.</translation>
     </message>
@@ -185,26 +181,6 @@
     <message>
         <source>Claude (Anthropic) : ta clé · la plus précise, plus chère</source>
         <translation>Claude (Anthropic): your key · the most accurate, more expensive</translation>
-    </message>
-    <message>
-        <source>IA d'Apple : gratuite, sur ton Mac</source>
-        <translation>Apple's AI: free, on your Mac</translation>
-    </message>
-    <message>
-        <source>Orlyn peut envoyer une fois par semaine des statistiques anonymes : version, langues, compteurs. Jamais un mot ni une phrase. Tu peux changer d'avis dans Réglages → Aide.</source>
-        <translation>Orlyn can send anonymous statistics once a week: version, languages, counters. Never a word or a sentence. You can change your mind in Settings → Help.</translation>
-    </message>
-    <message>
-        <source>IA Orlyn est très demandée aujourd'hui : réessaie demain, ou mets ta propre clé dans Réglages → IA.</source>
-        <translation>Orlyn AI is in high demand today: try again tomorrow, or add your own key in Settings → AI.</translation>
-    </message>
-    <message>
-        <source>Plafond IA du mois atteint : IA Orlyn revient le 1er du mois. Ta propre clé (Réglages → IA) marche sans limite.</source>
-        <translation>Monthly AI limit reached: Orlyn AI comes back on the 1st of the month. Your own key (Settings → AI) works without limits.</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes %d questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>You've asked Orlyn AI your %d questions for today: it'll be back tomorrow.</translation>
     </message>
     <message>
         <source>Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer le ★, vers le haut = fermer (orlyn tout en bas)</source>
@@ -295,10 +271,6 @@
         <translation>Allow Orlyn to read the screen.</translation>
     </message>
     <message>
-        <source>macOS le demande une seule fois : Réglages Système → Accessibilité → Orlyn sur ON.</source>
-        <translation>macOS asks only once: System Settings → Accessibility → turn Orlyn ON.</translation>
-    </message>
-    <message>
         <source>Autoriser…</source>
         <translation>Allow…</translation>
     </message>
@@ -309,10 +281,6 @@
     <message>
         <source>Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :</source>
         <translation>Hover over a word, anywhere: the bubble opens. Try it here:</translation>
-    </message>
-    <message>
-        <source>en haut à droite : un clic = les Réglages, clic droit = le menu.</source>
-        <translation>top right: click = Settings, right-click = menu.</translation>
     </message>
     <message>
         <source>Envie d'en voir plus ? Le guide : clic droit sur l'icône Orlyn → Aide → Guide et astuces</source>
@@ -335,14 +303,6 @@
         <translation>Without it, Orlyn can't read the text under the mouse: nothing opens on hover.</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif (zones d'écran, sous-titres) : active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>Screen Recording: not active yet (screen areas, subtitles): turn on “Orlyn” in the list, then click “Relaunch”</translation>
-    </message>
-    <message>
-        <source>ou ⌥ + clic sur l'icône</source>
-        <translation>or ⌥ + click on the icon</translation>
-    </message>
-    <message>
         <source>Le français</source>
         <translation>French</translation>
     </message>
@@ -359,10 +319,6 @@
         <translation>Guide and tips: right-click the Orlyn icon → Help</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn en haut de l'écran : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
-        <translation>The bubble appears with the meaning, pronunciation and examples. The Orlyn icon at the top of the screen: click = Settings; ⌥X turns Orlyn on or off.</translation>
-    </message>
-    <message>
         <source>Nous écrire…</source>
         <translation>Write to us…</translation>
     </message>
@@ -371,32 +327,12 @@
         <translation>Write to us</translation>
     </message>
     <message>
-        <source>ID WeChat copié</source>
-        <translation>WeChat ID copied</translation>
-    </message>
-    <message>
         <source>👆👆👆</source>
         <translation>👆👆👆</translation>
     </message>
     <message>
-        <source>Clic forcé</source>
-        <translation>Force click</translation>
-    </message>
-    <message>
-        <source>⌥ 0,6 s</source>
-        <translation>⌥ 0.6 s</translation>
-    </message>
-    <message>
         <source>Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn</source>
         <translation>Three-finger tap on the trackpad, anywhere: keep the word (★) and close the bubble</translation>
-    </message>
-    <message>
-        <source>Clic forcé (appuyer plus fort) sur la orlyn : garder le mot (★)</source>
-        <translation>Force click (press harder) on the bubble: keep the word (★)</translation>
-    </message>
-    <message>
-        <source>⌥ maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
-        <translation>Hold ⌥ for 0.6 s with the bubble open: keep the word (★)</translation>
     </message>
     <message>
         <source>%d jours d'affilée</source>
@@ -413,10 +349,6 @@
     <message>
         <source>%d mots aujourd'hui</source>
         <translation>%d words today</translation>
-    </message>
-    <message>
-        <source>+%d caractères ▸</source>
-        <translation>+%d characters ▸</translation>
     </message>
     <message>
         <source>Décomposition de chaque caractère — clic : tout voir (onglet Origine)</source>
@@ -523,10 +455,6 @@
         <translation>Word audio</translation>
     </message>
     <message>
-        <source>Puis la phrase</source>
-        <translation>Then the sentence</translation>
-    </message>
-    <message>
         <source>Je m'en souvenais :</source>
         <translation>I remembered it:</translation>
     </message>
@@ -543,10 +471,6 @@
         <translation>Cards</translation>
     </message>
     <message>
-        <source>Comment ça se prononce ?</source>
-        <translation>How is it pronounced?</translation>
-    </message>
-    <message>
         <source>Date trouvée</source>
         <translation>Date found</translation>
     </message>
@@ -557,14 +481,6 @@
     <message>
         <source>Exporter…</source>
         <translation>Export…</translation>
-    </message>
-    <message>
-        <source>Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens.</source>
-        <translation>You need at least 4 kept words (☆) to practice meanings.</translation>
-    </message>
-    <message>
-        <source>Il faut des mots chinois gardés (☆) pour s'entraîner au son.</source>
-        <translation>You need some kept Chinese words (☆) to practice sounds.</translation>
     </message>
     <message>
         <source>La bonne réponse :</source>
@@ -659,20 +575,8 @@
         <translation>unknown</translation>
     </message>
     <message>
-        <source>le mot revient dans 10 min.</source>
-        <translation>the word comes back in 10 min.</translation>
-    </message>
-    <message>
-        <source>le son de</source>
-        <translation>the sound of</translation>
-    </message>
-    <message>
         <source>se ressemble</source>
         <translation>looks alike</translation>
-    </message>
-    <message>
-        <source>« Où » est noté tout seul pour les mots gardés à partir de maintenant.</source>
-        <translation>“Where” is recorded automatically for words kept from now on.</translation>
     </message>
     <message>
         <source>Écrire</source>
@@ -715,10 +619,6 @@
         <translation>Chengyu: origin and meaning of each character</translation>
     </message>
     <message>
-        <source>Me prévenir avant d'installer une mise à jour</source>
-        <translation>Ask me before installing an update</translation>
-    </message>
-    <message>
         <source>Mise à jour nécessaire</source>
         <translation>Update required</translation>
     </message>
@@ -751,20 +651,8 @@
         <translation>Anonymous statistics</translation>
     </message>
     <message>
-        <source>Comptes d'utilisation, sans aucun mot ni phrase. Rien n'est envoyé : copie-les et colle-les dans un message si tu veux aider.</source>
-        <translation>Usage counts, without any words or sentences. Nothing is sent: copy them and paste them into a message if you want to help.</translation>
-    </message>
-    <message>
         <source>Copier mes statistiques</source>
         <translation>Copy my statistics</translation>
-    </message>
-    <message>
-        <source>Le sens dans cette phrase</source>
-        <translation>The meaning in this sentence</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ pour la fermer)</source>
-        <translation>Move the bubble: it will stay on screen (✕ to close it)</translation>
     </message>
     <message>
         <source>n'est pas dans le dictionnaire</source>
@@ -805,10 +693,6 @@
     <message>
         <source>Terme de l'œuvre déjà en mémoire (Réglages → Mots → Termes des œuvres)</source>
         <translation>Term from the work already in memory (Settings → Words → Terms from works)</translation>
-    </message>
-    <message>
-        <source>Orlyn se ferme, s'installe et se relance toute seule.</source>
-        <translation>Orlyn quits, installs and relaunches on its own.</translation>
     </message>
     <message>
         <source>Garder cette structure dans mes mots</source>
@@ -899,14 +783,6 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>mots favoris ☆</source>
-        <translation>favorite words ☆</translation>
-    </message>
-    <message>
-        <source>export Anki / CSV</source>
-        <translation>Anki / CSV export</translation>
-    </message>
-    <message>
         <source>Classificateur</source>
         <translation>Measure word</translation>
     </message>
@@ -919,40 +795,12 @@
         <translation>e.g. Attack on Titan</translation>
     </message>
     <message>
-        <source>Taper une source…</source>
-        <translation>Type a source…</translation>
-    </message>
-    <message>
-        <source>Aucune source</source>
-        <translation>No source</translation>
-    </message>
-    <message>
-        <source>Source : aucune (pour une traduction plus fine)</source>
-        <translation>Source: none (for a more precise translation)</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
         <source>D'où vient ce texte ? (film, série, livre, jeu…) L'IA utilisera les termes officiels de l'œuvre et les retiendra.</source>
         <translation>Where does this text come from? (movie, TV show, book, game…) The AI will use the work's official terms and remember them.</translation>
     </message>
     <message>
-        <source>Cliquer pour en savoir plus sur cette nature de mot</source>
-        <translation>Click to learn more about this part of speech</translation>
-    </message>
-    <message>
-        <source>Ce classificateur s'emploie pour :</source>
-        <translation>This measure word is used for:</translation>
-    </message>
-    <message>
         <source>Langues que j'apprends</source>
         <translation>Languages I'm learning</translation>
-    </message>
-    <message>
-        <source>Décoche une langue que tu n'étudies pas en ce moment : Orlyn l'ignore complètement.</source>
-        <translation>Uncheck a language you're not studying right now: Orlyn ignores it completely.</translation>
     </message>
     <message>
         <source>Désactivée : Orlyn ignore cette langue.</source>
@@ -975,10 +823,6 @@
         <translation>Sentence removed</translation>
     </message>
     <message>
-        <source>Traduire une zone de l'écran…</source>
-        <translation>Translate an area of the screen…</translation>
-    </message>
-    <message>
         <source>Traduire une zone de l'écran (image, vidéo…)</source>
         <translation>Translate an area of the screen (image, video…)</translation>
     </message>
@@ -987,16 +831,8 @@
         <translation>No text found in the area.</translation>
     </message>
     <message>
-        <source>Nombre de fois revu</source>
-        <translation>Times reviewed</translation>
-    </message>
-    <message>
         <source>Voir sur la carte</source>
         <translation>Show on map</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes 50 questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>You've asked Orlyn AI your 50 questions for today: it'll be back tomorrow.</translation>
     </message>
     <message>
         <source>IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.</source>
@@ -1009,10 +845,6 @@
     <message>
         <source>Quelle IA pour les explications (onglets C'est quoi ?, Grammaire… de la orlyn)</source>
         <translation>Which AI for explanations (What is it?, Grammar… tabs in the bubble)</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres un onglet : C'est quoi ?, Grammaire…). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>Only the word and its sentence are sent to the AI (the explanation starts when you open a tab: What is it?, Grammar…). Your key stays in the macOS Keychain.</translation>
     </message>
     <message>
         <source>Traduire, C'est quoi ?, Grammaire (structure, mots clés) et Corriger ta propre phrase.</source>
@@ -1033,10 +865,6 @@
     <message>
         <source>Synonymes et contraires</source>
         <translation>Synonyms and antonyms</translation>
-    </message>
-    <message>
-        <source>Synonymes et contraires, dans la même langue</source>
-        <translation>Synonyms and antonyms, in the same language</translation>
     </message>
     <message>
         <source>Définition en chinois</source>
@@ -1081,10 +909,6 @@
     <message>
         <source>Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou relis-les jusqu'à 🟠), ils arrivent ensuite ici.</source>
         <translation>Sound comes after Meaning: get your words right in 🎯 Meaning first (or review them until 🟠), then they show up here.</translation>
-    </message>
-    <message>
-        <source>Le sens ici</source>
-        <translation>Meaning here</translation>
     </message>
     <message>
         <source>Les plus gardés</source>
@@ -1151,10 +975,6 @@
         <translation>30 days</translation>
     </message>
     <message>
-        <source>Chiffre = mots nouveaux (jamais vus avant) · ☆ = favoris ajoutés</source>
-        <translation>Number = new words (never seen before) · ☆ = favorites added</translation>
-    </message>
-    <message>
         <source>jours d'affilée</source>
         <translation>days in a row</translation>
     </message>
@@ -1167,28 +987,8 @@
         <translation>Orlyn already works without installing anything. These steps make the entries richer.</translation>
     </message>
     <message>
-        <source>Dictionnaires du Mac (Robert, Oxford…)</source>
-        <translation>Mac dictionaries (Robert, Oxford…)</translation>
-    </message>
-    <message>
-        <source>Ouvrir Dictionnaire</source>
-        <translation>Open Dictionary</translation>
-    </message>
-    <message>
-        <source>Dans Dictionnaire → Réglages, coche les dictionnaires des langues que tu étudies.</source>
-        <translation>In Dictionary → Settings, check the dictionaries for the languages you're studying.</translation>
-    </message>
-    <message>
         <source>Langues de traduction hors ligne</source>
         <translation>Offline translation languages</translation>
-    </message>
-    <message>
-        <source>Pour traduire les phrases et les définitions des autres langues.</source>
-        <translation>To translate sentences and definitions from other languages.</translation>
-    </message>
-    <message>
-        <source>IA (sens dans la phrase, Corriger, Décortiquer)</source>
-        <translation>AI (meaning in the sentence, Correct, Break down)</translation>
     </message>
     <message>
         <source>Ajoute une clé dans l'onglet IA. Facultatif.</source>
@@ -1205,10 +1005,6 @@
     <message>
         <source>Son automatique désactivé</source>
         <translation>Auto-play sound off</translation>
-    </message>
-    <message>
-        <source>Son automatique   ⌥C</source>
-        <translation>Auto-play sound   ⌥C</translation>
     </message>
     <message>
         <source>Comment le faire</source>
@@ -1257,10 +1053,6 @@
     <message>
         <source>Pas encore de fiche pour ce symbole.</source>
         <translation>No card for this symbol yet.</translation>
-    </message>
-    <message>
-        <source>Sons : Wikimedia Commons (CC BY-SA)</source>
-        <translation>Sounds: Wikimedia Commons (CC BY-SA)</translation>
     </message>
     <message>
         <source>Ouvrir une nouvelle fiche</source>
@@ -1327,14 +1119,6 @@
         <translation>suffix</translation>
     </message>
     <message>
-        <source>API calculée par des règles (approximative)</source>
-        <translation>IPA generated by rules (approximate)</translation>
-    </message>
-    <message>
-        <source>API du dictionnaire</source>
-        <translation>Dictionary IPA</translation>
-    </message>
-    <message>
         <source>nom</source>
         <translation>noun</translation>
     </message>
@@ -1387,32 +1171,12 @@
         <translation>expression</translation>
     </message>
     <message>
-        <source>nom de personne</source>
-        <translation>person's name</translation>
-    </message>
-    <message>
-        <source>nom de lieu</source>
-        <translation>place name</translation>
-    </message>
-    <message>
-        <source>nom d'organisation</source>
-        <translation>organization name</translation>
-    </message>
-    <message>
         <source>nom masculin</source>
         <translation>masculine noun</translation>
     </message>
     <message>
         <source>nom féminin</source>
         <translation>feminine noun</translation>
-    </message>
-    <message>
-        <source>Nature du mot dans cette phrase (analyse locale)</source>
-        <translation>Part of speech in this sentence (local analysis)</translation>
-    </message>
-    <message>
-        <source>Définitions : ajoute le dictionnaire de cette langue dans l'app Dictionnaire (Réglages → coche-le). Traductions : télécharge la langue dans les Langues de traduction de macOS.</source>
-        <translation>Definitions: add this language's dictionary in the Dictionary app (Settings → check it). Translations: download the language in macOS Translation Languages.</translation>
     </message>
     <message>
         <source>Japonais</source>
@@ -1431,10 +1195,6 @@
         <translation>Text with kana (ひらがな / カタカナ) is always read as Japanese. The ⇄ button at the top of the bubble also changes this choice.</translation>
     </message>
     <message>
-        <source>Définitions : ajoute les dictionnaires japonais et russe dans l'app Dictionnaire (Réglages → coche « Japonais–anglais », « Russe–anglais »…). Traductions : télécharge le japonais et le russe dans les Langues de traduction de macOS.</source>
-        <translation>Definitions: add the Japanese and Russian dictionaries in the Dictionary app (Settings → check “Japanese–English”, “Russian–English”…). Translations: download Japanese and Russian in macOS Translation Languages.</translation>
-    </message>
-    <message>
         <source>Mauvaise langue ? Ruzera ce mot dans l'autre langue (gardé jusqu'au prochain changement)</source>
         <translation>Wrong language? Read this word in the other language (kept until the next change)</translation>
     </message>
@@ -1445,10 +1205,6 @@
     <message>
         <source>gardé jusqu'au prochain changement</source>
         <translation>kept until the next change</translation>
-    </message>
-    <message>
-        <source>Pas encore de notes de grammaire hors ligne pour cette langue : utilise l'explication IA.</source>
-        <translation>No offline grammar notes for this language yet: use the AI explanation.</translation>
     </message>
     <message>
         <source>Transparence (flou derrière la orlyn)</source>
@@ -1491,30 +1247,6 @@
         <translation>Update now</translation>
     </message>
     <message>
-        <source>La mise à jour ferme Orlyn, installe la nouvelle version (Terminal) puis la rouvre.</source>
-        <translation>The update quits Orlyn, installs the new version (Terminal), then reopens it.</translation>
-    </message>
-    <message>
-        <source>Signaler un problème</source>
-        <translation>Report a problem</translation>
-    </message>
-    <message>
-        <source>Décris ce qui ne marche pas (dans quelle app, quel mot…)</source>
-        <translation>Describe what doesn't work (in which app, which word…)</translation>
-    </message>
-    <message>
-        <source>Joindre le journal de diagnostic (contient des bouts de texte survolés)</source>
-        <translation>Attach the diagnostic log (contains bits of hovered text)</translation>
-    </message>
-    <message>
-        <source>Envoyer le rapport</source>
-        <translation>Send report</translation>
-    </message>
-    <message>
-        <source>E-mail préparé : clique « Envoyer » dans ta messagerie. (Rapport aussi copié.)</source>
-        <translation>Email ready: click “Send” in your mail app. (Report also copied.)</translation>
-    </message>
-    <message>
         <source>Vérifier les mises à jour…</source>
         <translation>Check for updates…</translation>
     </message>
@@ -1535,20 +1267,8 @@
         <translation>Icon</translation>
     </message>
     <message>
-        <source>Automatique (selon la langue du Mac)</source>
-        <translation>Automatic (based on the Mac's language)</translation>
-    </message>
-    <message>
         <source>Orlyn — orlyn de nuit</source>
         <translation>Orlyn — night bubble</translation>
-    </message>
-    <message>
-        <source>Orlyns de savon</source>
-        <translation>Soap bubbles</translation>
-    </message>
-    <message>
-        <source>Le Dock change tout de suite ; l'icône du Finder change à la prochaine installation (Installer.command).</source>
-        <translation>The Dock changes right away; the Finder icon changes at the next install (Installer.command).</translation>
     </message>
     <message>
         <source>Phrase surlignée</source>
@@ -1573,10 +1293,6 @@
     <message>
         <source>Quels mots ?</source>
         <translation>Which words?</translation>
-    </message>
-    <message>
-        <source>au total</source>
-        <translation>in total</translation>
     </message>
     <message>
         <source>Période</source>
@@ -1609,10 +1325,6 @@
     <message>
         <source>Au</source>
         <translation>To</translation>
-    </message>
-    <message>
-        <source>Supprimer ce jour</source>
-        <translation>Delete this day</translation>
     </message>
     <message>
         <source>Un fichier par langue</source>
@@ -1657,10 +1369,6 @@
     <message>
         <source>prête</source>
         <translation>ready</translation>
-    </message>
-    <message>
-        <source>à télécharger</source>
-        <translation>to download</translation>
     </message>
     <message>
         <source>non disponible</source>
@@ -1719,24 +1427,8 @@
         <translation>+ more examples</translation>
     </message>
     <message>
-        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le traducteur de macOS.</source>
-        <translation>3 examples are shown, then “+ more examples”. Translations missing from the corpus are done by the macOS translator.</translation>
-    </message>
-    <message>
-        <source>Accessibilité…</source>
-        <translation>Accessibility…</translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation>Activation</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur Orlyn)</source>
-        <translation>On (left-click on Orlyn)</translation>
-    </message>
-    <message>
-        <source>Afficher l'icône dans le Dock</source>
-        <translation>Show icon in the Dock</translation>
     </message>
     <message>
         <source>Anglais</source>
@@ -1757,10 +1449,6 @@
     <message>
         <source>Aucun exemple trouvé pour ce mot.</source>
         <translation>No examples found for this word.</translation>
-    </message>
-    <message>
-        <source>Aucun mot pour l'instant.</source>
-        <translation>No words yet.</translation>
     </message>
     <message>
         <source>Automatique</source>
@@ -1787,10 +1475,6 @@
         <translation>Characters</translation>
     </message>
     <message>
-        <source>ChatGPT (OpenAI) — ta clé</source>
-        <translation>ChatGPT (OpenAI) — your key</translation>
-    </message>
-    <message>
         <source>Chine continentale</source>
         <translation>Mainland China</translation>
     </message>
@@ -1805,14 +1489,6 @@
     <message>
         <source>Chinois traditionnel</source>
         <translation>Traditional Chinese</translation>
-    </message>
-    <message>
-        <source>Choisis les langues dans Réglages → Général → « Traduire les phrases en ».</source>
-        <translation>Choose the languages in Settings → General → “Translate sentences into”.</translation>
-    </message>
-    <message>
-        <source>Claude (Anthropic) — ta clé</source>
-        <translation>Claude (Anthropic) — your key</translation>
     </message>
     <message>
         <source>Clé (radical) :</source>
@@ -1837,10 +1513,6 @@
     <message>
         <source>Composants : </source>
         <translation>Components: </translation>
-    </message>
-    <message>
-        <source>Configure une IA dans Réglages → IA.</source>
-        <translation>Set up an AI in Settings → AI.</translation>
     </message>
     <message>
         <source>Conjugaison des verbes</source>
@@ -1871,10 +1543,6 @@
         <translation>Off</translation>
     </message>
     <message>
-        <source>Exemples : Tatoeba (CC BY)</source>
-        <translation>Examples: Tatoeba (CC BY)</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Export</translation>
     </message>
@@ -1887,32 +1555,12 @@
         <translation>French</translation>
     </message>
     <message>
-        <source>Gratuite, hors ligne, rien ne quitte ton Mac. Pour l'activer :
-1. Active Apple Intelligence (Réglages Système → Apple Intelligence et Siri).
-2. Mets à jour les outils développeur d'Apple en version 26, puis réinstalle l'app.</source>
-        <translation>Free, offline, nothing leaves your Mac. To turn it on:
-1. Turn on Apple Intelligence (System Settings → Apple Intelligence &amp; Siri).
-2. Update Apple's developer tools to version 26, then reinstall the app.</translation>
-    </message>
-    <message>
         <source>Général</source>
         <translation>General</translation>
     </message>
     <message>
-        <source>Hors ligne (traducteur de macOS)</source>
-        <translation>Offline (macOS translator)</translation>
-    </message>
-    <message>
         <source>IA</source>
         <translation>AI</translation>
-    </message>
-    <message>
-        <source>IA d'Apple</source>
-        <translation>Apple's AI</translation>
-    </message>
-    <message>
-        <source>IA d'Apple — gratuite, sur ton Mac</source>
-        <translation>Apple's AI — free, on your Mac</translation>
     </message>
     <message>
         <source>IA utilisée</source>
@@ -1935,16 +1583,8 @@
         <translation>Play sound automatically</translation>
     </message>
     <message>
-        <source>Marche dans la orlyn et dans la plupart des apps. Sinon : surligne puis ⌥D.</source>
-        <translation>Works in the bubble and in most apps. Otherwise: highlight, then ⌥D.</translation>
-    </message>
-    <message>
         <source>Marche dans la orlyn et dans la plupart des apps.</source>
         <translation>Works in the bubble and in most apps.</translation>
-    </message>
-    <message>
-        <source>⌥D garde un passage surligné (Mes mots → 📌 Passages).</source>
-        <translation>⌥D keeps a highlighted passage (My words → 📌 Passages).</translation>
     </message>
     <message>
         <source>Mini-orlyn quand je survole un mot à l'intérieur de la orlyn</source>
@@ -1975,18 +1615,6 @@
         <translation>Thai words</translation>
     </message>
     <message>
-        <source>Ouvrir Orlyn automatiquement au démarrage du Mac</source>
-        <translation>Open Orlyn automatically when the Mac starts up</translation>
-    </message>
-    <message>
-        <source>Ouvrir Langue et région</source>
-        <translation>Open Language &amp; Region</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'app Dictionnaire (ajouter des dictionnaires)</source>
-        <translation>Open the Dictionary app (add dictionaries)</translation>
-    </message>
-    <message>
         <source>Pas de définition dans le dictionnaire choisi.</source>
         <translation>No definition in the chosen dictionary.</translation>
     </message>
@@ -1995,20 +1623,8 @@
         <translation>No definition found.</translation>
     </message>
     <message>
-        <source>Pense à télécharger le thaï dans les Langues de traduction de macOS.</source>
-        <translation>Remember to download Thai in macOS Translation Languages.</translation>
-    </message>
-    <message>
-        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : app Raccourcis → nouveau raccourci « Ouvrir l'app » → Orlyn → ⓘ → « Ajouter un raccourci clavier ».</source>
-        <translation>When Orlyn is quit, ⌥X no longer works (the app isn't there to hear it). To reopen it with a shortcut: Shortcuts app → new shortcut “Open App” → Orlyn → ⓘ → “Add Keyboard Shortcut”.</translation>
-    </message>
-    <message>
         <source>Quand afficher la orlyn</source>
         <translation>When to show the bubble</translation>
-    </message>
-    <message>
-        <source>Quelle IA pour « Explication dans le contexte » (onglet Décortiquer de la orlyn)</source>
-        <translation>Which AI for “Explanation in context” (Break down tab in the bubble)</translation>
     </message>
     <message>
         <source>Quitter Orlyn</source>
@@ -2033,10 +1649,6 @@
     <message>
         <source>Réglages…</source>
         <translation>Settings…</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres l'onglet Décortiquer). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>Only the word and its sentence are sent to the AI (the explanation starts when you open the Break down tab). Your key stays in the macOS Keychain.</translation>
     </message>
     <message>
         <source>Simplifié + traditionnel</source>
@@ -2171,16 +1783,8 @@
         <translation>Thai translation of the word</translation>
     </message>
     <message>
-        <source>Traductions hors ligne avec le traducteur de macOS. Télécharge les langues une fois : Réglages Système → Général → Langue et région → Langues de traduction.</source>
-        <translation>Offline translations with the macOS translator. Download the languages once: System Settings → General → Language &amp; Region → Translation Languages.</translation>
-    </message>
-    <message>
         <source>Traduire</source>
         <translation>Translate</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection   ⌥D</source>
-        <translation>Translate selection   ⌥D</translation>
     </message>
     <message>
         <source>Traduire les phrases (exemples et texte surligné) en</source>
@@ -2203,64 +1807,12 @@
         <translation>Voice</translation>
     </message>
     <message>
-        <source>Écouter (⌥&lt;)</source>
-        <translation>Listen (⌥&lt;)</translation>
-    </message>
-    <message>
         <source>Écouter la phrase</source>
         <translation>Listen to the sentence</translation>
     </message>
     <message>
-        <source>Écouter le mot affiché   ⌥&lt;</source>
-        <translation>Listen to the word shown   ⌥&lt;</translation>
-    </message>
-    <message>
-        <source>Écran…</source>
-        <translation>Screen…</translation>
-    </message>
-    <message>
-        <source>⇧ Majuscule</source>
-        <translation>⇧ Shift</translation>
-    </message>
-    <message>
-        <source>⌃ Contrôle</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌘ Commande</source>
-        <translation>⌘ Command</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
-    </message>
-    <message>
-        <source>⬇︎ Langues hors ligne pas encore téléchargées.</source>
-        <translation>⬇︎ Offline languages not downloaded yet.</translation>
-    </message>
-    <message>
-        <source>Langue de l'app</source>
-        <translation>App language</translation>
-    </message>
-    <message>
-        <source>Langue de l'interface</source>
-        <translation>Interface language</translation>
-    </message>
-    <message>
-        <source>Automatique (langue du Mac)</source>
-        <translation>Automatic (Mac's language)</translation>
-    </message>
-    <message>
-        <source>Les menus, les réglages, la orlyn et les réponses de l'IA passent dans cette langue. Relance Orlyn pour tout mettre à jour.</source>
-        <translation>Menus, settings, the bubble and AI answers switch to this language. Relaunch Orlyn to update everything.</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Version</translation>
-    </message>
-    <message>
-        <source>Pour mettre à jour : double-clique Installer.command dans le dossier Orlyn. Le numéro ci-dessus doit augmenter.</source>
-        <translation>To update: double-click Installer.command in the Orlyn folder. The number above should go up.</translation>
     </message>
     <message>
         <source>installée le</source>
@@ -2269,10 +1821,6 @@
     <message>
         <source>Retirer ce mot</source>
         <translation>Remove this word</translation>
-    </message>
-    <message>
-        <source>Choisis les langues de traduction des exemples dans les Réglages.</source>
-        <translation>Choose the translation languages for examples in Settings.</translation>
     </message>
     <message>
         <source>Ouvrir</source>
@@ -2297,14 +1845,6 @@
     <message>
         <source>Conjugaison</source>
         <translation>Conjugation</translation>
-    </message>
-    <message>
-        <source>Racines</source>
-        <translation>Roots</translation>
-    </message>
-    <message>
-        <source>Décortiquer</source>
-        <translation>Break down</translation>
     </message>
     <message>
         <source>Exemples</source>
@@ -2347,24 +1887,8 @@
         <translation>See this language's table</translation>
     </message>
     <message>
-        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Décortiquer.</source>
-        <translation>Simplified guidelines. To analyze a specific sentence: Break down tab.</translation>
-    </message>
-    <message>
-        <source>Fermer les orlyns   ⌥Q</source>
-        <translation>Close bubbles   ⌥Q</translation>
-    </message>
-    <message>
-        <source>Raccourcis clavier   ⌥K</source>
-        <translation>Keyboard shortcuts   ⌥K</translation>
-    </message>
-    <message>
         <source>Raccourcis clavier</source>
         <translation>Keyboard shortcuts</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection</source>
-        <translation>Translate selection</translation>
     </message>
     <message>
         <source>Traduire une zone de l'écran</source>
@@ -2391,20 +1915,12 @@
         <translation>Show / hide this list</translation>
     </message>
     <message>
-        <source>Glisser : déplacer la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
-        <translation>Drag: move the bubble. An area bubble (⌃⌥A) that has been moved stays on screen.</translation>
-    </message>
-    <message>
         <source>Fermer la orlyn</source>
         <translation>Close the bubble</translation>
     </message>
     <message>
         <source>Clic ailleurs</source>
         <translation>Click elsewhere</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn (sauf orlyn épinglée)</source>
-        <translation>Close the bubble (except a pinned bubble)</translation>
     </message>
     <message>
         <source>Échap</source>
@@ -2421,10 +1937,6 @@
     <message>
         <source>Déplacer la orlyn</source>
         <translation>Move the bubble</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ ou ⌥Q pour la fermer)</source>
-        <translation>Move the bubble: it will stay on screen (✕ or ⌥Q to close it)</translation>
     </message>
     <message>
         <source>Compteur −1</source>
@@ -2455,14 +1967,6 @@
         <translation>Chengyu</translation>
     </message>
     <message>
-        <source>Voir tous mes chengyu</source>
-        <translation>See all my chengyu</translation>
-    </message>
-    <message>
-        <source>Ajoute une clé IA dans Réglages → IA pour l'explication.</source>
-        <translation>Add an AI key in Settings → AI for the explanation.</translation>
-    </message>
-    <message>
         <source>Chengyu croisés au survol (même sans ☆). ☆ pour les garder dans mes mots.</source>
         <translation>Chengyu you came across while hovering (even without ☆). ☆ to keep them in my words.</translation>
     </message>
@@ -2481,10 +1985,6 @@
     <message>
         <source>Dans la phrase :</source>
         <translation>In the sentence:</translation>
-    </message>
-    <message>
-        <source>Garder cette définition comme traduction du mot</source>
-        <translation>Keep this definition as the word's translation</translation>
     </message>
     <message>
         <source>nom officiel</source>
@@ -2519,18 +2019,6 @@
         <translation>off</translation>
     </message>
     <message>
-        <source>activée (clic pour désactiver, clic droit pour le menu)</source>
-        <translation>on (click to turn off, right-click for the menu)</translation>
-    </message>
-    <message>
-        <source>désactivée (clic pour activer, clic droit pour le menu)</source>
-        <translation>off (click to turn on, right-click for the menu)</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur l'icône)</source>
-        <translation>On (left-click on the icon)</translation>
-    </message>
-    <message>
         <source>Ajoute ta clé DeepSeek dans Réglages → IA.</source>
         <translation>Add your DeepSeek key in Settings → AI.</translation>
     </message>
@@ -2539,24 +2027,12 @@
         <translation>Service unreachable. In China, Claude and ChatGPT are blocked: choose DeepSeek in Settings → AI.</translation>
     </message>
     <message>
-        <source>DeepSeek — ta clé (marche aussi en Chine)</source>
-        <translation>DeepSeek — your key (also works in China)</translation>
-    </message>
-    <message>
-        <source>La sélection</source>
-        <translation>The selection</translation>
-    </message>
-    <message>
         <source>Une zone de l'écran</source>
         <translation>An area of the screen</translation>
     </message>
     <message>
         <source>Apprendre</source>
         <translation>Learn</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>More</translation>
     </message>
     <message>
         <source>Langues</source>
@@ -2569,10 +2045,6 @@
     <message>
         <source>Plus de dictionnaires</source>
         <translation>More dictionaries</translation>
-    </message>
-    <message>
-        <source>Pour apprendre une autre langue : Général → Langues que j'apprends.</source>
-        <translation>To learn another language: General → Languages I'm learning.</translation>
     </message>
     <message>
         <source>Orlyns de savon (officielle)</source>
@@ -2619,10 +2091,6 @@
         <translation>Hover over a word</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. Clic sur l'icône Orlyn en haut de l'écran : activer / désactiver.</source>
-        <translation>The bubble appears with the meaning, pronunciation and examples. Click the Orlyn icon at the top of the screen: turn on / off.</translation>
-    </message>
-    <message>
         <source>Nouvelle fenêtre = 1 ou 2 secondes</source>
         <translation>New window = 1 or 2 seconds</translation>
     </message>
@@ -2633,14 +2101,6 @@
     <message>
         <source>Surligne une phrase</source>
         <translation>Highlight a sentence</translation>
-    </message>
-    <message>
-        <source>Traduire, Décortiquer (structure, mots clés, grammaire) et Corriger ta propre phrase.</source>
-        <translation>Translate, Break down (structure, key words, grammar) and Correct your own sentence.</translation>
-    </message>
-    <message>
-        <source>⌃⌥A : une zone de l'écran</source>
-        <translation>⌃⌥A: an area of the screen</translation>
     </message>
     <message>
         <source>Pour les sous-titres de vidéos, les images et les PDF scannés : encadre la zone, Orlyn la lit.</source>
@@ -2671,20 +2131,12 @@
         <translation>Add a key in Settings → AI (Claude, ChatGPT, or DeepSeek, which also works in China). If the first one doesn't respond, Orlyn switches to the other on its own.</translation>
     </message>
     <message>
-        <source>⌥D traduire la sélection · ⌥&lt; écouter · ⌥Q fermer les orlyns · ⌥K voir tous les raccourcis.</source>
-        <translation>⌥D translate selection · ⌥&lt; listen · ⌥Q close bubbles · ⌥K see all shortcuts.</translation>
-    </message>
-    <message>
         <source>Ce guide reste dans le menu Orlyn → Aide.</source>
         <translation>This guide stays in the Orlyn menu → Help.</translation>
     </message>
     <message>
         <source>C'est parti</source>
         <translation>Let's go</translation>
-    </message>
-    <message>
-        <source>L'IA d'Apple n'est pas disponible sur ce Mac : choisis Claude ou DeepSeek dans Réglages → IA.</source>
-        <translation>Apple's AI isn't available on this Mac: choose Claude or DeepSeek in Settings → AI.</translation>
     </message>
     <message>
         <source>Il manque la clé</source>
@@ -2701,10 +2153,6 @@
     <message>
         <source>clé</source>
         <translation>key</translation>
-    </message>
-    <message>
-        <source>Décomposition du caractère — clic : onglet Racines</source>
-        <translation>Character breakdown — click: Roots tab</translation>
     </message>
     <message>
         <source>Ruzera</source>
@@ -2749,18 +2197,6 @@
     <message>
         <source>%d phrase à relire · environ %d min</source>
         <translation>%d sentence to review · about %d min</translation>
-    </message>
-    <message>
-        <source>Encore</source>
-        <translation>Again</translation>
-    </message>
-    <message>
-        <source>Je sais</source>
-        <translation>I know it</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2</source>
-        <translation>Keys 1 / 2</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2871,10 +2307,6 @@
         <translation>What is it? The concept explained simply</translation>
     </message>
     <message>
-        <source>Zoom de l'écran macOS : garder la orlyn à sa taille normale</source>
-        <translation>macOS screen Zoom: keep the bubble at its normal size</translation>
-    </message>
-    <message>
         <source>Fermer les orlyns</source>
         <translation>Close bubbles</translation>
     </message>
@@ -2947,24 +2379,8 @@
         <translation>Just reviewed</translation>
     </message>
     <message>
-        <source>Revient demain</source>
-        <translation>Comes back tomorrow</translation>
-    </message>
-    <message>
         <source>Simple lecture, sans note : revient plus tard</source>
         <translation>Just reading, no rating: comes back later</translation>
-    </message>
-    <message>
-        <source>Revient de plus en plus tard</source>
-        <translation>Comes back later and later</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2 / 3</source>
-        <translation>Keys 1 / 2 / 3</translation>
-    </message>
-    <message>
-        <source>%d phrases à relire aujourd'hui</source>
-        <translation>%d sentences to review today</translation>
     </message>
     <message>
         <source>Ma langue</source>
@@ -2977,14 +2393,6 @@
     <message>
         <source>Menus, orlyn, définitions, réponses de l'IA et traductions passent dans cette langue. D'autres langues de traduction peuvent s'ajouter plus bas. Relance Orlyn pour tout mettre à jour.</source>
         <translation>Menus, bubble, definitions, AI answers and translations switch to this language. More translation languages can be added below. Relaunch Orlyn to update everything.</translation>
-    </message>
-    <message>
-        <source>À la fois :</source>
-        <translation>At once:</translation>
-    </message>
-    <message>
-        <source>Pour tout le bloc</source>
-        <translation>For the whole block</translation>
     </message>
     <message>
         <source>C'est quoi</source>
@@ -3003,48 +2411,12 @@
         <translation>To review today</translation>
     </message>
     <message>
-        <source>Pas encore classées</source>
-        <translation>Not rated yet</translation>
-    </message>
-    <message>
-        <source>Pas à l'aise (1–2)</source>
-        <translation>Not confident (1–2)</translation>
-    </message>
-    <message>
-        <source>Moyen (3)</source>
-        <translation>So-so (3)</translation>
-    </message>
-    <message>
-        <source>À l'aise (4–5)</source>
-        <translation>Confident (4–5)</translation>
-    </message>
-    <message>
         <source>À l'aise ?</source>
         <translation>Confident?</translation>
     </message>
     <message>
         <source>Touches 1–5 · 0</source>
         <translation>Keys 1–5 · 0</translation>
-    </message>
-    <message>
-        <source>1 — pas du tout à l'aise : revient demain</source>
-        <translation>1 — not confident at all: comes back tomorrow</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : revient dans 2 jours</source>
-        <translation>2 — not very confident: comes back in 2 days</translation>
-    </message>
-    <message>
-        <source>3 — moyen</source>
-        <translation>3 — so-so</translation>
-    </message>
-    <message>
-        <source>4 — à l'aise</source>
-        <translation>4 — confident</translation>
-    </message>
-    <message>
-        <source>5 — très à l'aise : revient bien plus tard</source>
-        <translation>5 — very confident: comes back much later</translation>
     </message>
     <message>
         <source>Traduction vérifiée ou corrigée</source>
@@ -3057,14 +2429,6 @@
     <message>
         <source>Modifier</source>
         <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Garder cette version</source>
-        <translation>Keep this version</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignore</translation>
     </message>
     <message>
         <source>Sens du mot</source>
@@ -3195,14 +2559,6 @@
         <translation>of</translation>
     </message>
     <message>
-        <source>1 — pas du tout à l'aise : on repart du début (demain)</source>
-        <translation>1 — not confident at all: start over from the beginning (tomorrow)</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : une étape en arrière</source>
-        <translation>2 — not very confident: one step back</translation>
-    </message>
-    <message>
         <source>3 — moyen : même rythme</source>
         <translation>3 — so-so: same pace</translation>
     </message>
@@ -3229,10 +2585,6 @@
     <message>
         <source>Ajoute ta clé Claude dans Réglages → IA.</source>
         <translation>Add your Claude key in Settings → AI.</translation>
-    </message>
-    <message>
-        <source>Apple Plans</source>
-        <translation>Apple Maps</translation>
     </message>
     <message>
         <source>Aucun mot chinois trouvé.</source>
@@ -3291,10 +2643,6 @@
         <translation>Screen Recording: allowed</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif — active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>Screen Recording: not active yet — turn on “Orlyn” in the list, then click “Relaunch”</translation>
-    </message>
-    <message>
         <source>Hauteur maximale :</source>
         <translation>Maximum height:</translation>
     </message>
@@ -3311,10 +2659,6 @@
         <translation>The bubble grows on its own to show everything, between these two heights.</translation>
     </message>
     <message>
-        <source>IA d'Apple, hors ligne</source>
-        <translation>Apple's AI, offline</translation>
-    </message>
-    <message>
         <source>Largeur :</source>
         <translation>Width:</translation>
     </message>
@@ -3329,10 +2673,6 @@
     <message>
         <source>Pas de connexion internet ou service injoignable.</source>
         <translation>No internet connection or service unreachable.</translation>
-    </message>
-    <message>
-        <source>Pas encore disponible sur cette version de l'app.</source>
-        <translation>Not available yet in this version of the app.</translation>
     </message>
     <message>
         <source>Prête.</source>
@@ -3373,14 +2713,6 @@
     <message>
         <source>erreur</source>
         <translation>error</translation>
-    </message>
-    <message>
-        <source>langue à télécharger (Réglages → Langue et région → Langues de traduction)</source>
-        <translation>language to download (Settings → Language &amp; Region → Translation Languages)</translation>
-    </message>
-    <message>
-        <source>nécessite macOS 15 ou plus récent</source>
-        <translation>requires macOS 15 or later</translation>
     </message>
     <message>
         <source>ou clic sur l'icône</source>
@@ -3471,24 +2803,8 @@
         <translation>contraction</translation>
     </message>
     <message>
-        <source>Aujourd'hui :</source>
-        <translation>Today:</translation>
-    </message>
-    <message>
-        <source>Nombre de fois mis en favori</source>
-        <translation>Times favorited</translation>
-    </message>
-    <message>
-        <source>Nombre de fois revu au survol</source>
-        <translation>Times seen again on hover</translation>
-    </message>
-    <message>
         <source>j</source>
         <translation>d</translation>
-    </message>
-    <message>
-        <source>œuvres (noms et termes officiels)</source>
-        <translation>works (official names and terms)</translation>
     </message>
     <message>
         <source>Termes</source>
@@ -3531,10 +2847,6 @@
         <translation>Roots, components, etymology</translation>
     </message>
     <message>
-        <source>Décomposition du caractère — clic : onglet Origine</source>
-        <translation>Character breakdown — click: Origin tab</translation>
-    </message>
-    <message>
         <source>Traduire en :</source>
         <translation>Translate into:</translation>
     </message>
@@ -3543,20 +2855,8 @@
         <translation>Choose a language above.</translation>
     </message>
     <message>
-        <source>Qu'est-ce qui n'a pas marché ?</source>
-        <translation>What didn't work?</translation>
-    </message>
-    <message>
-        <source>Une phrase suffit : dans quelle app, quel mot, ce que tu attendais.</source>
-        <translation>One sentence is enough: in which app, which word, what you expected.</translation>
-    </message>
-    <message>
         <source>Joindre ce que Orlyn a fait ces 3 dernières minutes</source>
         <translation>Attach what Orlyn did in the last 3 minutes</translation>
-    </message>
-    <message>
-        <source>Peut contenir du texte lu à l'écran. Tout est visible dans le mail avant l'envoi.</source>
-        <translation>May contain text read from the screen. Everything is visible in the email before sending.</translation>
     </message>
     <message>
         <source>Masquer</source>
@@ -3571,16 +2871,8 @@
         <translation>(nothing yet)</translation>
     </message>
     <message>
-        <source>Préparer le mail</source>
-        <translation>Prepare the email</translation>
-    </message>
-    <message>
         <source>Journal des 3 dernières minutes</source>
         <translation>Log of the last 3 minutes</translation>
-    </message>
-    <message>
-        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes (peut contenir du texte lu à l'écran ; visible dans le mail avant l'envoi)</source>
-        <translation>Attach what Orlyn did in the last 3 minutes (may contain text read from the screen; visible in the email before sending)</translation>
     </message>
     <message>
         <source>Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — jamais un mot ni une phrase)</source>
@@ -3617,14 +2909,6 @@
     <message>
         <source>ou</source>
         <translation>or</translation>
-    </message>
-    <message>
-        <source>langue à télécharger</source>
-        <translation>language to download</translation>
-    </message>
-    <message>
-        <source>Vérifier</source>
-        <translation>Check</translation>
     </message>
     <message>
         <source>Chercher</source>
@@ -3815,10 +3099,6 @@
         <translation>No subtitles read under the strip.</translation>
     </message>
     <message>
-        <source>Orlyn a besoin de l'accès « Enregistrement de l'écran » (Réglages).</source>
-        <translation>Orlyn needs “Screen Recording” access (Settings).</translation>
-    </message>
-    <message>
         <source>Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options</source>
         <translation>Click: read the line below · Drag: move · Edges: size · Right-click: options</translation>
     </message>
@@ -3859,10 +3139,6 @@
         <translation>None (shortcut only)</translation>
     </message>
     <message>
-        <source>Seulement avec ⌥ maintenue (le clic du milieu reste libre pour les liens)</source>
-        <translation>Only while holding ⌥ (middle-click stays free for links)</translation>
-    </message>
-    <message>
         <source>La bande</source>
         <translation>The strip</translation>
     </message>
@@ -3889,10 +3165,6 @@
     <message>
         <source>Raccourci :</source>
         <translation>Shortcut:</translation>
-    </message>
-    <message>
-        <source>Choisir le bon sens ici : il passe en premier et devient la traduction gardée</source>
-        <translation>Choose the right meaning here: it moves to the top and becomes the kept translation</translation>
     </message>
     <message>
         <source>sens n° %d, gardé avec cette phrase</source>
@@ -3937,10 +3209,6 @@
     <message>
         <source>Ma monnaie</source>
         <translation>My currency</translation>
-    </message>
-    <message>
-        <source>Automatique (celle du Mac)</source>
-        <translation>Automatic (the Mac's)</translation>
     </message>
     <message>
         <source>Un prix vu à l'écran (300 元, 39 €, $12…) est converti dans ta monnaie, au taux du jour. Hors ligne : le dernier taux connu.</source>
@@ -4111,10 +3379,6 @@
         <translation>learned</translation>
     </message>
     <message>
-        <source>Sous chaque bouton : la couleur que prendra la carte, et quand elle reviendra. ⚪ nouveau → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 acquis.</source>
-        <translation>Under each button: the color the card will turn, and when it will come back. ⚪ new → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 learned.</translation>
-    </message>
-    <message>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
@@ -4135,10 +3399,6 @@
         <translation>Wiktionary</translation>
     </message>
     <message>
-        <source>Garder ce passage</source>
-        <translation>Keep this passage</translation>
-    </message>
-    <message>
         <source>Déjà gardé : la catégorie sera remplacée.</source>
         <translation>Already kept: the category will be replaced.</translation>
     </message>
@@ -4155,32 +3415,8 @@
         <translation>Kept</translation>
     </message>
     <message>
-        <source>Surligne d'abord un passage, puis ⌥D</source>
-        <translation>Highlight a passage first, then ⌥D</translation>
-    </message>
-    <message>
-        <source>Les passages gardés avec ⌥D (surligne un passage dans n'importe quelle app, puis ⌥D).</source>
-        <translation>Passages kept with ⌥D (highlight a passage in any app, then ⌥D).</translation>
-    </message>
-    <message>
         <source>Rien pour l'instant.</source>
         <translation>Nothing yet.</translation>
-    </message>
-    <message>
-        <source>Aucun passage ici.</source>
-        <translation>No passages here.</translation>
-    </message>
-    <message>
-        <source>Savoir</source>
-        <translation>Know</translation>
-    </message>
-    <message>
-        <source>Garder un passage</source>
-        <translation>Keep a passage</translation>
-    </message>
-    <message>
-        <source>Garder un passage (avec une catégorie)</source>
-        <translation>Keep a passage (with a category)</translation>
     </message>
     <message>
         <source>Autres traductions</source>
@@ -4255,14 +3491,6 @@
         <translation>%d cards are waiting for the next few days (at most 40 old + 10 new per day).</translation>
     </message>
     <message>
-        <source>Tri éclair : %d nouveaux mots</source>
-        <translation>Quick sort: %d new words</translation>
-    </message>
-    <message>
-        <source>Je connais · À apprendre · Pas utile — environ 2 s par mot</source>
-        <translation>I know it · To learn · Not useful — about 2 s per word</translation>
-    </message>
-    <message>
         <source>contexte caché : clic sur la carte</source>
         <translation>context hidden: click the card</translation>
     </message>
@@ -4323,20 +3551,12 @@
         <translation>turns Orlyn on or off</translation>
     </message>
     <message>
-        <source>en haut à droite : pareil, d'un clic. Clic droit : le menu (réglages, guide).</source>
-        <translation>top right: same thing, with a click. Right-click: the menu (settings, guide).</translation>
-    </message>
-    <message>
         <source>Le reste se découvre en lisant. Orlyn te proposera le guide de temps en temps.</source>
         <translation>You'll discover the rest as you read. Orlyn will suggest the guide from time to time.</translation>
     </message>
     <message>
         <source>Voir le guide</source>
         <translation>See the guide</translation>
-    </message>
-    <message>
-        <source>Envie d'en voir plus ? Le guide : clic droit sur Orlyn → Plus → Guide et astuces</source>
-        <translation>Want to see more? The guide: right-click Orlyn → More → Guide and tips</translation>
     </message>
     <message>
         <source>Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.</source>
@@ -4349,14 +3569,6 @@
     <message>
         <source>Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé</source>
         <translation>Keep the word (★): right-click the bubble, or two-finger tap on the trackpad</translation>
-    </message>
-    <message>
-        <source>Garder le mot (★) : ⌥ deux fois vite</source>
-        <translation>Keep the word (★): press ⌥ twice quickly</translation>
-    </message>
-    <message>
-        <source>Guide et astuces : clic droit sur Orlyn → Plus</source>
-        <translation>Guide and tips: right-click Orlyn → More</translation>
     </message>
     <message>
         <source>Phrase à trou</source>
@@ -4403,18 +3615,6 @@
         <translation>The last 10 words kept</translation>
     </message>
     <message>
-        <source>Garder le mot (★) : ⌥ et ⌘ ensemble, sans autre touche</source>
-        <translation>Keep the word (★): ⌥ and ⌘ together, no other key</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn : ⌥ seul, un appui bref</source>
-        <translation>Close the bubble: ⌥ alone, a short press</translation>
-    </message>
-    <message>
-        <source>Passages</source>
-        <translation>Passages</translation>
-    </message>
-    <message>
         <source>Sans catégorie</source>
         <translation>No category</translation>
     </message>
@@ -4433,10 +3633,6 @@
     <message>
         <source>Par source</source>
         <translation>By source</translation>
-    </message>
-    <message>
-        <source>passages</source>
-        <translation>passages</translation>
     </message>
     <message>
         <source>Orlyn éteinte</source>

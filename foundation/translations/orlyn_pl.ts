@@ -167,10 +167,6 @@
         <translation>Fragment już zachowany przez ⌥D. Kliknij: Moje zaznaczenia.</translation>
     </message>
     <message>
-        <source>Voix plus naturelle : Réglages Système → Accessibilité → Contenu énoncé → Voix du système → Gérer les voix, puis télécharge une voix « Premium » ou « Améliorée ». Orlyn la prend toute seule.</source>
-        <translation>Bardziej naturalny głos: Ustawienia systemowe → Dostępność → Treść mówiona → Głos systemowy → Zarządzaj głosami, a potem pobierz głos „Premium” lub „Rozszerzony”. Orlyn sam go wybierze.</translation>
-    </message>
-    <message>
         <source>%@ est surchargé en ce moment. Réessaie dans une minute, ou choisis une autre IA dans Réglages → IA.</source>
         <translation>%@ jest teraz przeciążony. Spróbuj ponownie za minutę albo wybierz inną AI w Ustawieniach → AI.</translation>
     </message>
@@ -185,26 +181,6 @@
     <message>
         <source>Claude (Anthropic) : ta clé · la plus précise, plus chère</source>
         <translation>Claude (Anthropic): twój klucz · najdokładniejsza, droższa</translation>
-    </message>
-    <message>
-        <source>IA d'Apple : gratuite, sur ton Mac</source>
-        <translation>AI Apple: darmowa, na twoim Macu</translation>
-    </message>
-    <message>
-        <source>Orlyn peut envoyer une fois par semaine des statistiques anonymes : version, langues, compteurs. Jamais un mot ni une phrase. Tu peux changer d'avis dans Réglages → Aide.</source>
-        <translation>Orlyn może raz w tygodniu wysyłać anonimowe statystyki: wersję, języki, liczniki. Nigdy żadnego słowa ani zdania. Możesz zmienić zdanie w Ustawieniach → Pomoc.</translation>
-    </message>
-    <message>
-        <source>IA Orlyn est très demandée aujourd'hui : réessaie demain, ou mets ta propre clé dans Réglages → IA.</source>
-        <translation>Orlyn AI jest dziś bardzo oblegane: spróbuj jutro albo wpisz własny klucz w Ustawieniach → AI.</translation>
-    </message>
-    <message>
-        <source>Plafond IA du mois atteint : IA Orlyn revient le 1er du mois. Ta propre clé (Réglages → IA) marche sans limite.</source>
-        <translation>Osiągnięto miesięczny limit AI: Orlyn AI wróci 1. dnia miesiąca. Własny klucz (Ustawienia → AI) działa bez limitu.</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes %d questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>Wykorzystano dzisiejszy limit pytań do Orlyn AI (%d): wróci jutro.</translation>
     </message>
     <message>
         <source>Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer le ★, vers le haut = fermer (orlyn tout en bas)</source>
@@ -295,10 +271,6 @@
         <translation>Pozwól Orlynowi czytać ekran.</translation>
     </message>
     <message>
-        <source>macOS le demande une seule fois : Réglages Système → Accessibilité → Orlyn sur ON.</source>
-        <translation>macOS pyta o to tylko raz: Ustawienia systemowe → Dostępność → włącz Orlyn.</translation>
-    </message>
-    <message>
         <source>Autoriser…</source>
         <translation>Zezwól…</translation>
     </message>
@@ -309,10 +281,6 @@
     <message>
         <source>Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :</source>
         <translation>Najedź na dowolne słowo, gdziekolwiek: otworzy się dymek. Spróbuj tutaj:</translation>
-    </message>
-    <message>
-        <source>en haut à droite : un clic = les Réglages, clic droit = le menu.</source>
-        <translation>w prawym górnym rogu: klik = Ustawienia, prawy klik = menu.</translation>
     </message>
     <message>
         <source>Envie d'en voir plus ? Le guide : clic droit sur l'icône Orlyn → Aide → Guide et astuces</source>
@@ -335,14 +303,6 @@
         <translation>Bez tego Orlyn nie może odczytać tekstu pod kursorem: po najechaniu nic się nie otworzy.</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif (zones d'écran, sous-titres) : active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>Nagrywanie ekranu: jeszcze nieaktywne (obszary ekranu, napisy): włącz „Orlyn” na liście, potem kliknij „Uruchom ponownie”</translation>
-    </message>
-    <message>
-        <source>ou ⌥ + clic sur l'icône</source>
-        <translation>lub ⌥ + klik na ikonie</translation>
-    </message>
-    <message>
         <source>Le français</source>
         <translation>Francuski</translation>
     </message>
@@ -359,10 +319,6 @@
         <translation>Przewodnik i porady: prawy klik na ikonie Orlyn → Pomoc</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn en haut de l'écran : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
-        <translation>Dymek pokazuje znaczenie, wymowę i przykłady. Ikona Orlyn u góry ekranu: klik = Ustawienia; ⌥X włącza lub wyłącza Orlyn.</translation>
-    </message>
-    <message>
         <source>Nous écrire…</source>
         <translation>Napisz do nas…</translation>
     </message>
@@ -371,32 +327,12 @@
         <translation>Napisz do nas</translation>
     </message>
     <message>
-        <source>ID WeChat copié</source>
-        <translation>Skopiowano ID WeChat</translation>
-    </message>
-    <message>
         <source>👆👆👆</source>
         <translation>👆👆👆</translation>
     </message>
     <message>
-        <source>Clic forcé</source>
-        <translation>Mocne kliknięcie</translation>
-    </message>
-    <message>
-        <source>⌥ 0,6 s</source>
-        <translation>⌥ 0,6 s</translation>
-    </message>
-    <message>
         <source>Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn</source>
         <translation>Stuknięcie trzema palcami w gładzik, gdziekolwiek: zachowaj słowo (★) i zamknij dymek</translation>
-    </message>
-    <message>
-        <source>Clic forcé (appuyer plus fort) sur la orlyn : garder le mot (★)</source>
-        <translation>Mocne kliknięcie (naciśnij mocniej) na dymku: zachowaj słowo (★)</translation>
-    </message>
-    <message>
-        <source>⌥ maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
-        <translation>Przytrzymaj ⌥ 0,6 s przy otwartym dymku: zachowaj słowo (★)</translation>
     </message>
     <message>
         <source>%d jours d'affilée</source>
@@ -413,10 +349,6 @@
     <message>
         <source>%d mots aujourd'hui</source>
         <translation>Dziś słów: %d</translation>
-    </message>
-    <message>
-        <source>+%d caractères ▸</source>
-        <translation>+%d zn. ▸</translation>
     </message>
     <message>
         <source>Décomposition de chaque caractère — clic : tout voir (onglet Origine)</source>
@@ -523,10 +455,6 @@
         <translation>Dźwięk słowa</translation>
     </message>
     <message>
-        <source>Puis la phrase</source>
-        <translation>Potem zdanie</translation>
-    </message>
-    <message>
         <source>Je m'en souvenais :</source>
         <translation>Pamiętam:</translation>
     </message>
@@ -543,10 +471,6 @@
         <translation>Fiszki</translation>
     </message>
     <message>
-        <source>Comment ça se prononce ?</source>
-        <translation>Jak to się wymawia?</translation>
-    </message>
-    <message>
         <source>Date trouvée</source>
         <translation>Data znalezienia</translation>
     </message>
@@ -557,14 +481,6 @@
     <message>
         <source>Exporter…</source>
         <translation>Eksportuj…</translation>
-    </message>
-    <message>
-        <source>Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens.</source>
-        <translation>Do ćwiczenia znaczeń potrzebujesz co najmniej 4 zachowanych słów (☆).</translation>
-    </message>
-    <message>
-        <source>Il faut des mots chinois gardés (☆) pour s'entraîner au son.</source>
-        <translation>Do ćwiczenia brzmienia potrzebujesz zachowanych chińskich słów (☆).</translation>
     </message>
     <message>
         <source>La bonne réponse :</source>
@@ -659,20 +575,8 @@
         <translation>nieznane</translation>
     </message>
     <message>
-        <source>le mot revient dans 10 min.</source>
-        <translation>słowo wróci za 10 min.</translation>
-    </message>
-    <message>
-        <source>le son de</source>
-        <translation>brzmienie:</translation>
-    </message>
-    <message>
         <source>se ressemble</source>
         <translation>podobne</translation>
-    </message>
-    <message>
-        <source>« Où » est noté tout seul pour les mots gardés à partir de maintenant.</source>
-        <translation>Od teraz „Gdzie” zapisuje się samo dla każdego zachowanego słowa.</translation>
     </message>
     <message>
         <source>Écrire</source>
@@ -715,10 +619,6 @@
         <translation>Chengyu: pochodzenie i znaczenie każdego znaku</translation>
     </message>
     <message>
-        <source>Me prévenir avant d'installer une mise à jour</source>
-        <translation>Pytaj przed zainstalowaniem aktualizacji</translation>
-    </message>
-    <message>
         <source>Mise à jour nécessaire</source>
         <translation>Wymagana aktualizacja</translation>
     </message>
@@ -751,20 +651,8 @@
         <translation>Anonimowe statystyki</translation>
     </message>
     <message>
-        <source>Comptes d'utilisation, sans aucun mot ni phrase. Rien n'est envoyé : copie-les et colle-les dans un message si tu veux aider.</source>
-        <translation>Liczniki użycia, bez żadnych słów ani zdań. Nic nie jest wysyłane: skopiuj je i wklej do wiadomości, jeśli chcesz pomóc.</translation>
-    </message>
-    <message>
         <source>Copier mes statistiques</source>
         <translation>Kopiuj moje statystyki</translation>
-    </message>
-    <message>
-        <source>Le sens dans cette phrase</source>
-        <translation>Znaczenie w tym zdaniu</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ pour la fermer)</source>
-        <translation>Przesuń dymek: zostanie na ekranie (✕, aby go zamknąć)</translation>
     </message>
     <message>
         <source>n'est pas dans le dictionnaire</source>
@@ -805,10 +693,6 @@
     <message>
         <source>Terme de l'œuvre déjà en mémoire (Réglages → Mots → Termes des œuvres)</source>
         <translation>Termin z dzieła już zapamiętany (Ustawienia → Słowa → Terminy z dzieł)</translation>
-    </message>
-    <message>
-        <source>Orlyn se ferme, s'installe et se relance toute seule.</source>
-        <translation>Orlyn sam się zamknie, zainstaluje i uruchomi ponownie.</translation>
     </message>
     <message>
         <source>Garder cette structure dans mes mots</source>
@@ -899,14 +783,6 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>mots favoris ☆</source>
-        <translation>ulubione słowa ☆</translation>
-    </message>
-    <message>
-        <source>export Anki / CSV</source>
-        <translation>eksport Anki / CSV</translation>
-    </message>
-    <message>
         <source>Classificateur</source>
         <translation>Klasyfikator</translation>
     </message>
@@ -919,40 +795,12 @@
         <translation>np. Atak Tytanów</translation>
     </message>
     <message>
-        <source>Taper une source…</source>
-        <translation>Wpisz źródło…</translation>
-    </message>
-    <message>
-        <source>Aucune source</source>
-        <translation>Brak źródła</translation>
-    </message>
-    <message>
-        <source>Source : aucune (pour une traduction plus fine)</source>
-        <translation>Źródło: brak (dla dokładniejszego tłumaczenia)</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Źródło</translation>
-    </message>
-    <message>
         <source>D'où vient ce texte ? (film, série, livre, jeu…) L'IA utilisera les termes officiels de l'œuvre et les retiendra.</source>
         <translation>Skąd pochodzi ten tekst? (film, serial, książka, gra…) AI użyje oficjalnych terminów z dzieła i je zapamięta.</translation>
     </message>
     <message>
-        <source>Cliquer pour en savoir plus sur cette nature de mot</source>
-        <translation>Kliknij, aby dowiedzieć się więcej o tej części mowy</translation>
-    </message>
-    <message>
-        <source>Ce classificateur s'emploie pour :</source>
-        <translation>Tego klasyfikatora używa się dla:</translation>
-    </message>
-    <message>
         <source>Langues que j'apprends</source>
         <translation>Języki, których się uczę</translation>
-    </message>
-    <message>
-        <source>Décoche une langue que tu n'étudies pas en ce moment : Orlyn l'ignore complètement.</source>
-        <translation>Odznacz język, którego teraz się nie uczysz: Orlyn całkowicie go pominie.</translation>
     </message>
     <message>
         <source>Désactivée : Orlyn ignore cette langue.</source>
@@ -975,10 +823,6 @@
         <translation>Zdanie usunięte</translation>
     </message>
     <message>
-        <source>Traduire une zone de l'écran…</source>
-        <translation>Przetłumacz obszar ekranu…</translation>
-    </message>
-    <message>
         <source>Traduire une zone de l'écran (image, vidéo…)</source>
         <translation>Przetłumacz obszar ekranu (obraz, wideo…)</translation>
     </message>
@@ -987,16 +831,8 @@
         <translation>Nie znaleziono tekstu w tym obszarze.</translation>
     </message>
     <message>
-        <source>Nombre de fois revu</source>
-        <translation>Liczba powtórek</translation>
-    </message>
-    <message>
         <source>Voir sur la carte</source>
         <translation>Pokaż na mapie</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes 50 questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>Wykorzystano dzisiejsze 50 pytań do Orlyn AI: wróci jutro.</translation>
     </message>
     <message>
         <source>IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.</source>
@@ -1009,10 +845,6 @@
     <message>
         <source>Quelle IA pour les explications (onglets C'est quoi ?, Grammaire… de la orlyn)</source>
         <translation>Która AI do wyjaśnień (zakładki Co to?, Gramatyka… w dymku)</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres un onglet : C'est quoi ?, Grammaire…). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>Do AI trafia tylko słowo i jego zdanie (wyjaśnienie startuje, gdy otworzysz zakładkę: Co to?, Gramatyka…). Twój klucz zostaje w pęku kluczy macOS.</translation>
     </message>
     <message>
         <source>Traduire, C'est quoi ?, Grammaire (structure, mots clés) et Corriger ta propre phrase.</source>
@@ -1033,10 +865,6 @@
     <message>
         <source>Synonymes et contraires</source>
         <translation>Synonimy i antonimy</translation>
-    </message>
-    <message>
-        <source>Synonymes et contraires, dans la même langue</source>
-        <translation>Synonimy i antonimy w tym samym języku</translation>
     </message>
     <message>
         <source>Définition en chinois</source>
@@ -1081,10 +909,6 @@
     <message>
         <source>Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou relis-les jusqu'à 🟠), ils arrivent ensuite ici.</source>
         <translation>Brzmienie przychodzi po Znaczeniu: najpierw zalicz swoje słowa w 🎯 Znaczenie (albo powtarzaj je aż do 🟠), potem trafią tutaj.</translation>
-    </message>
-    <message>
-        <source>Le sens ici</source>
-        <translation>Znaczenie tutaj</translation>
     </message>
     <message>
         <source>Les plus gardés</source>
@@ -1151,10 +975,6 @@
         <translation>30 dni</translation>
     </message>
     <message>
-        <source>Chiffre = mots nouveaux (jamais vus avant) · ☆ = favoris ajoutés</source>
-        <translation>Liczba = nowe słowa (wcześniej niewidziane) · ☆ = dodane ulubione</translation>
-    </message>
-    <message>
         <source>jours d'affilée</source>
         <translation>dni z rzędu</translation>
     </message>
@@ -1167,28 +987,8 @@
         <translation>Orlyn działa już bez instalowania czegokolwiek. Te kroki wzbogacą karty słów.</translation>
     </message>
     <message>
-        <source>Dictionnaires du Mac (Robert, Oxford…)</source>
-        <translation>Słowniki Maca (Robert, Oxford…)</translation>
-    </message>
-    <message>
-        <source>Ouvrir Dictionnaire</source>
-        <translation>Otwórz Słownik</translation>
-    </message>
-    <message>
-        <source>Dans Dictionnaire → Réglages, coche les dictionnaires des langues que tu étudies.</source>
-        <translation>W Słowniku → Ustawienia zaznacz słowniki języków, których się uczysz.</translation>
-    </message>
-    <message>
         <source>Langues de traduction hors ligne</source>
         <translation>Języki tłumaczenia offline</translation>
-    </message>
-    <message>
-        <source>Pour traduire les phrases et les définitions des autres langues.</source>
-        <translation>Do tłumaczenia zdań i definicji w innych językach.</translation>
-    </message>
-    <message>
-        <source>IA (sens dans la phrase, Corriger, Décortiquer)</source>
-        <translation>AI (znaczenie w zdaniu, Popraw, Rozbiór)</translation>
     </message>
     <message>
         <source>Ajoute une clé dans l'onglet IA. Facultatif.</source>
@@ -1205,10 +1005,6 @@
     <message>
         <source>Son automatique désactivé</source>
         <translation>Automatyczny dźwięk wyłączony</translation>
-    </message>
-    <message>
-        <source>Son automatique   ⌥C</source>
-        <translation>Automatyczny dźwięk   ⌥C</translation>
     </message>
     <message>
         <source>Comment le faire</source>
@@ -1257,10 +1053,6 @@
     <message>
         <source>Pas encore de fiche pour ce symbole.</source>
         <translation>Ten symbol nie ma jeszcze karty.</translation>
-    </message>
-    <message>
-        <source>Sons : Wikimedia Commons (CC BY-SA)</source>
-        <translation>Dźwięki: Wikimedia Commons (CC BY-SA)</translation>
     </message>
     <message>
         <source>Ouvrir une nouvelle fiche</source>
@@ -1327,14 +1119,6 @@
         <translation>przyrostek</translation>
     </message>
     <message>
-        <source>API calculée par des règles (approximative)</source>
-        <translation>IPA wyliczone z reguł (przybliżone)</translation>
-    </message>
-    <message>
-        <source>API du dictionnaire</source>
-        <translation>IPA ze słownika</translation>
-    </message>
-    <message>
         <source>nom</source>
         <translation>rzeczownik</translation>
     </message>
@@ -1387,32 +1171,12 @@
         <translation>wyrażenie</translation>
     </message>
     <message>
-        <source>nom de personne</source>
-        <translation>nazwa osoby</translation>
-    </message>
-    <message>
-        <source>nom de lieu</source>
-        <translation>nazwa miejsca</translation>
-    </message>
-    <message>
-        <source>nom d'organisation</source>
-        <translation>nazwa organizacji</translation>
-    </message>
-    <message>
         <source>nom masculin</source>
         <translation>rzeczownik rodzaju męskiego</translation>
     </message>
     <message>
         <source>nom féminin</source>
         <translation>rzeczownik rodzaju żeńskiego</translation>
-    </message>
-    <message>
-        <source>Nature du mot dans cette phrase (analyse locale)</source>
-        <translation>Część mowy w tym zdaniu (analiza lokalna)</translation>
-    </message>
-    <message>
-        <source>Définitions : ajoute le dictionnaire de cette langue dans l'app Dictionnaire (Réglages → coche-le). Traductions : télécharge la langue dans les Langues de traduction de macOS.</source>
-        <translation>Definicje: dodaj słownik tego języka w aplikacji Słownik (Ustawienia → zaznacz go). Tłumaczenia: pobierz ten język w Językach tłumaczenia macOS.</translation>
     </message>
     <message>
         <source>Japonais</source>
@@ -1431,10 +1195,6 @@
         <translation>Tekst z kaną (ひらがな / カタカナ) jest zawsze czytany po japońsku. Przycisk ⇄ u góry dymka też zmienia ten wybór.</translation>
     </message>
     <message>
-        <source>Définitions : ajoute les dictionnaires japonais et russe dans l'app Dictionnaire (Réglages → coche « Japonais–anglais », « Russe–anglais »…). Traductions : télécharge le japonais et le russe dans les Langues de traduction de macOS.</source>
-        <translation>Definicje: dodaj słowniki japoński i rosyjski w aplikacji Słownik (Ustawienia → zaznacz „japońsko-angielski”, „rosyjsko-angielski”…). Tłumaczenia: pobierz japoński i rosyjski w Językach tłumaczenia macOS.</translation>
-    </message>
-    <message>
         <source>Mauvaise langue ? Ruzera ce mot dans l'autre langue (gardé jusqu'au prochain changement)</source>
         <translation>Zły język? Odczytaj to słowo w drugim języku (zachowane do następnej zmiany)</translation>
     </message>
@@ -1445,10 +1205,6 @@
     <message>
         <source>gardé jusqu'au prochain changement</source>
         <translation>zachowane do następnej zmiany</translation>
-    </message>
-    <message>
-        <source>Pas encore de notes de grammaire hors ligne pour cette langue : utilise l'explication IA.</source>
-        <translation>Brak jeszcze notatek gramatycznych offline dla tego języka: użyj wyjaśnienia AI.</translation>
     </message>
     <message>
         <source>Transparence (flou derrière la orlyn)</source>
@@ -1491,30 +1247,6 @@
         <translation>Aktualizuj teraz</translation>
     </message>
     <message>
-        <source>La mise à jour ferme Orlyn, installe la nouvelle version (Terminal) puis la rouvre.</source>
-        <translation>Aktualizacja zamyka Orlyn, instaluje nową wersję (Terminal), a potem otwiera go ponownie.</translation>
-    </message>
-    <message>
-        <source>Signaler un problème</source>
-        <translation>Zgłoś problem</translation>
-    </message>
-    <message>
-        <source>Décris ce qui ne marche pas (dans quelle app, quel mot…)</source>
-        <translation>Opisz, co nie działa (w jakiej aplikacji, przy jakim słowie…)</translation>
-    </message>
-    <message>
-        <source>Joindre le journal de diagnostic (contient des bouts de texte survolés)</source>
-        <translation>Dołącz dziennik diagnostyczny (zawiera fragmenty tekstu spod kursora)</translation>
-    </message>
-    <message>
-        <source>Envoyer le rapport</source>
-        <translation>Wyślij raport</translation>
-    </message>
-    <message>
-        <source>E-mail préparé : clique « Envoyer » dans ta messagerie. (Rapport aussi copié.)</source>
-        <translation>E-mail gotowy: kliknij „Wyślij” w swojej poczcie. (Raport też został skopiowany.)</translation>
-    </message>
-    <message>
         <source>Vérifier les mises à jour…</source>
         <translation>Sprawdź aktualizacje…</translation>
     </message>
@@ -1535,20 +1267,8 @@
         <translation>Ikona</translation>
     </message>
     <message>
-        <source>Automatique (selon la langue du Mac)</source>
-        <translation>Automatycznie (wg języka Maca)</translation>
-    </message>
-    <message>
         <source>Orlyn — orlyn de nuit</source>
         <translation>Orlyn — nocny dymek</translation>
-    </message>
-    <message>
-        <source>Orlyns de savon</source>
-        <translation>Bańki mydlane</translation>
-    </message>
-    <message>
-        <source>Le Dock change tout de suite ; l'icône du Finder change à la prochaine installation (Installer.command).</source>
-        <translation>Dock zmienia się od razu; ikona w Finderze zmieni się przy następnej instalacji (Installer.command).</translation>
     </message>
     <message>
         <source>Phrase surlignée</source>
@@ -1573,10 +1293,6 @@
     <message>
         <source>Quels mots ?</source>
         <translation>Które słowa?</translation>
-    </message>
-    <message>
-        <source>au total</source>
-        <translation>łącznie</translation>
     </message>
     <message>
         <source>Période</source>
@@ -1609,10 +1325,6 @@
     <message>
         <source>Au</source>
         <translation>Do</translation>
-    </message>
-    <message>
-        <source>Supprimer ce jour</source>
-        <translation>Usuń ten dzień</translation>
     </message>
     <message>
         <source>Un fichier par langue</source>
@@ -1657,10 +1369,6 @@
     <message>
         <source>prête</source>
         <translation>gotowy</translation>
-    </message>
-    <message>
-        <source>à télécharger</source>
-        <translation>do pobrania</translation>
     </message>
     <message>
         <source>non disponible</source>
@@ -1719,24 +1427,8 @@
         <translation>+ więcej przykładów</translation>
     </message>
     <message>
-        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le traducteur de macOS.</source>
-        <translation>Wyświetlane są 3 przykłady, potem „+ więcej przykładów”. Tłumaczenia, których brak w korpusie, wykonuje tłumacz macOS.</translation>
-    </message>
-    <message>
-        <source>Accessibilité…</source>
-        <translation>Dostępność…</translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation>Aktywacja</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur Orlyn)</source>
-        <translation>Włączony (lewy klik na Orlyn)</translation>
-    </message>
-    <message>
-        <source>Afficher l'icône dans le Dock</source>
-        <translation>Pokazuj ikonę w Docku</translation>
     </message>
     <message>
         <source>Anglais</source>
@@ -1757,10 +1449,6 @@
     <message>
         <source>Aucun exemple trouvé pour ce mot.</source>
         <translation>Nie znaleziono przykładów dla tego słowa.</translation>
-    </message>
-    <message>
-        <source>Aucun mot pour l'instant.</source>
-        <translation>Na razie brak słów.</translation>
     </message>
     <message>
         <source>Automatique</source>
@@ -1787,10 +1475,6 @@
         <translation>Znaki</translation>
     </message>
     <message>
-        <source>ChatGPT (OpenAI) — ta clé</source>
-        <translation>ChatGPT (OpenAI) — twój klucz</translation>
-    </message>
-    <message>
         <source>Chine continentale</source>
         <translation>Chiny kontynentalne</translation>
     </message>
@@ -1805,14 +1489,6 @@
     <message>
         <source>Chinois traditionnel</source>
         <translation>Chiński tradycyjny</translation>
-    </message>
-    <message>
-        <source>Choisis les langues dans Réglages → Général → « Traduire les phrases en ».</source>
-        <translation>Wybierz języki w Ustawieniach → Ogólne → „Tłumacz zdania na”.</translation>
-    </message>
-    <message>
-        <source>Claude (Anthropic) — ta clé</source>
-        <translation>Claude (Anthropic) — twój klucz</translation>
     </message>
     <message>
         <source>Clé (radical) :</source>
@@ -1837,10 +1513,6 @@
     <message>
         <source>Composants : </source>
         <translation>Elementy: </translation>
-    </message>
-    <message>
-        <source>Configure une IA dans Réglages → IA.</source>
-        <translation>Skonfiguruj AI w Ustawieniach → AI.</translation>
     </message>
     <message>
         <source>Conjugaison des verbes</source>
@@ -1871,10 +1543,6 @@
         <translation>Wyłączony</translation>
     </message>
     <message>
-        <source>Exemples : Tatoeba (CC BY)</source>
-        <translation>Przykłady: Tatoeba (CC BY)</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Eksportuj</translation>
     </message>
@@ -1887,32 +1555,12 @@
         <translation>Francuski</translation>
     </message>
     <message>
-        <source>Gratuite, hors ligne, rien ne quitte ton Mac. Pour l'activer :
-1. Active Apple Intelligence (Réglages Système → Apple Intelligence et Siri).
-2. Mets à jour les outils développeur d'Apple en version 26, puis réinstalle l'app.</source>
-        <translation>Darmowa, offline, nic nie opuszcza twojego Maca. Aby ją włączyć:
-1. Włącz Apple Intelligence (Ustawienia systemowe → Apple Intelligence i Siri).
-2. Zaktualizuj narzędzia deweloperskie Apple do wersji 26, a potem zainstaluj aplikację ponownie.</translation>
-    </message>
-    <message>
         <source>Général</source>
         <translation>Ogólne</translation>
     </message>
     <message>
-        <source>Hors ligne (traducteur de macOS)</source>
-        <translation>Offline (tłumacz macOS)</translation>
-    </message>
-    <message>
         <source>IA</source>
         <translation>AI</translation>
-    </message>
-    <message>
-        <source>IA d'Apple</source>
-        <translation>AI Apple</translation>
-    </message>
-    <message>
-        <source>IA d'Apple — gratuite, sur ton Mac</source>
-        <translation>AI Apple — darmowa, na twoim Macu</translation>
     </message>
     <message>
         <source>IA utilisée</source>
@@ -1935,16 +1583,8 @@
         <translation>Odtwarzaj dźwięk automatycznie</translation>
     </message>
     <message>
-        <source>Marche dans la orlyn et dans la plupart des apps. Sinon : surligne puis ⌥D.</source>
-        <translation>Działa w dymku i w większości aplikacji. Jeśli nie: zaznacz tekst, potem ⌥D.</translation>
-    </message>
-    <message>
         <source>Marche dans la orlyn et dans la plupart des apps.</source>
         <translation>Działa w dymku i w większości aplikacji.</translation>
-    </message>
-    <message>
-        <source>⌥D garde un passage surligné (Mes mots → 📌 Passages).</source>
-        <translation>⌥D zachowuje zaznaczony fragment (Moje słowa → 📌 Fragmenty).</translation>
     </message>
     <message>
         <source>Mini-orlyn quand je survole un mot à l'intérieur de la orlyn</source>
@@ -1975,18 +1615,6 @@
         <translation>Słowa tajskie</translation>
     </message>
     <message>
-        <source>Ouvrir Orlyn automatiquement au démarrage du Mac</source>
-        <translation>Otwieraj Orlyn automatycznie przy starcie Maca</translation>
-    </message>
-    <message>
-        <source>Ouvrir Langue et région</source>
-        <translation>Otwórz Język i region</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'app Dictionnaire (ajouter des dictionnaires)</source>
-        <translation>Otwórz aplikację Słownik (dodaj słowniki)</translation>
-    </message>
-    <message>
         <source>Pas de définition dans le dictionnaire choisi.</source>
         <translation>Brak definicji w wybranym słowniku.</translation>
     </message>
@@ -1995,20 +1623,8 @@
         <translation>Nie znaleziono definicji.</translation>
     </message>
     <message>
-        <source>Pense à télécharger le thaï dans les Langues de traduction de macOS.</source>
-        <translation>Pamiętaj, aby pobrać tajski w Językach tłumaczenia macOS.</translation>
-    </message>
-    <message>
-        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : app Raccourcis → nouveau raccourci « Ouvrir l'app » → Orlyn → ⓘ → « Ajouter un raccourci clavier ».</source>
-        <translation>Gdy Orlyn jest zamknięty, ⌥X nie działa (nie ma już aplikacji, która by go usłyszała). Aby otwierać go skrótem: aplikacja Skróty → nowy skrót „Otwórz aplikację” → Orlyn → ⓘ → „Dodaj skrót klawiszowy”.</translation>
-    </message>
-    <message>
         <source>Quand afficher la orlyn</source>
         <translation>Kiedy pokazywać dymek</translation>
-    </message>
-    <message>
-        <source>Quelle IA pour « Explication dans le contexte » (onglet Décortiquer de la orlyn)</source>
-        <translation>Która AI do „Wyjaśnienia w kontekście” (zakładka Rozbiór w dymku)</translation>
     </message>
     <message>
         <source>Quitter Orlyn</source>
@@ -2033,10 +1649,6 @@
     <message>
         <source>Réglages…</source>
         <translation>Ustawienia…</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres l'onglet Décortiquer). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>Do AI trafia tylko słowo i jego zdanie (wyjaśnienie startuje, gdy otworzysz zakładkę Rozbiór). Twój klucz zostaje w pęku kluczy macOS.</translation>
     </message>
     <message>
         <source>Simplifié + traditionnel</source>
@@ -2171,16 +1783,8 @@
         <translation>Tajskie tłumaczenie słowa</translation>
     </message>
     <message>
-        <source>Traductions hors ligne avec le traducteur de macOS. Télécharge les langues une fois : Réglages Système → Général → Langue et région → Langues de traduction.</source>
-        <translation>Tłumaczenia offline przez tłumacza macOS. Pobierz języki raz: Ustawienia systemowe → Ogólne → Język i region → Języki tłumaczenia.</translation>
-    </message>
-    <message>
         <source>Traduire</source>
         <translation>Tłumacz</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection   ⌥D</source>
-        <translation>Przetłumacz zaznaczenie   ⌥D</translation>
     </message>
     <message>
         <source>Traduire les phrases (exemples et texte surligné) en</source>
@@ -2203,64 +1807,12 @@
         <translation>Głos</translation>
     </message>
     <message>
-        <source>Écouter (⌥&lt;)</source>
-        <translation>Posłuchaj (⌥&lt;)</translation>
-    </message>
-    <message>
         <source>Écouter la phrase</source>
         <translation>Posłuchaj zdania</translation>
     </message>
     <message>
-        <source>Écouter le mot affiché   ⌥&lt;</source>
-        <translation>Posłuchaj wyświetlanego słowa   ⌥&lt;</translation>
-    </message>
-    <message>
-        <source>Écran…</source>
-        <translation>Ekran…</translation>
-    </message>
-    <message>
-        <source>⇧ Majuscule</source>
-        <translation>⇧ Shift</translation>
-    </message>
-    <message>
-        <source>⌃ Contrôle</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌘ Commande</source>
-        <translation>⌘ Command</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
-    </message>
-    <message>
-        <source>⬇︎ Langues hors ligne pas encore téléchargées.</source>
-        <translation>⬇︎ Języki offline nie są jeszcze pobrane.</translation>
-    </message>
-    <message>
-        <source>Langue de l'app</source>
-        <translation>Język aplikacji</translation>
-    </message>
-    <message>
-        <source>Langue de l'interface</source>
-        <translation>Język interfejsu</translation>
-    </message>
-    <message>
-        <source>Automatique (langue du Mac)</source>
-        <translation>Automatycznie (język Maca)</translation>
-    </message>
-    <message>
-        <source>Les menus, les réglages, la orlyn et les réponses de l'IA passent dans cette langue. Relance Orlyn pour tout mettre à jour.</source>
-        <translation>Menu, ustawienia, dymek i odpowiedzi AI przełączą się na ten język. Uruchom ponownie Orlyn, aby wszystko odświeżyć.</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Wersja</translation>
-    </message>
-    <message>
-        <source>Pour mettre à jour : double-clique Installer.command dans le dossier Orlyn. Le numéro ci-dessus doit augmenter.</source>
-        <translation>Aby zaktualizować: kliknij dwukrotnie Installer.command w folderze Orlyn. Numer powyżej powinien wzrosnąć.</translation>
     </message>
     <message>
         <source>installée le</source>
@@ -2269,10 +1821,6 @@
     <message>
         <source>Retirer ce mot</source>
         <translation>Usuń to słowo</translation>
-    </message>
-    <message>
-        <source>Choisis les langues de traduction des exemples dans les Réglages.</source>
-        <translation>Wybierz języki tłumaczenia przykładów w Ustawieniach.</translation>
     </message>
     <message>
         <source>Ouvrir</source>
@@ -2297,14 +1845,6 @@
     <message>
         <source>Conjugaison</source>
         <translation>Odmiana</translation>
-    </message>
-    <message>
-        <source>Racines</source>
-        <translation>Rdzenie</translation>
-    </message>
-    <message>
-        <source>Décortiquer</source>
-        <translation>Rozbiór</translation>
     </message>
     <message>
         <source>Exemples</source>
@@ -2347,24 +1887,8 @@
         <translation>Pokaż tabelę dla tego języka</translation>
     </message>
     <message>
-        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Décortiquer.</source>
-        <translation>Uproszczone wskazówki. Aby przeanalizować konkretne zdanie: zakładka Rozbiór.</translation>
-    </message>
-    <message>
-        <source>Fermer les orlyns   ⌥Q</source>
-        <translation>Zamknij dymki   ⌥Q</translation>
-    </message>
-    <message>
-        <source>Raccourcis clavier   ⌥K</source>
-        <translation>Skróty klawiszowe   ⌥K</translation>
-    </message>
-    <message>
         <source>Raccourcis clavier</source>
         <translation>Skróty klawiszowe</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection</source>
-        <translation>Przetłumacz zaznaczenie</translation>
     </message>
     <message>
         <source>Traduire une zone de l'écran</source>
@@ -2391,20 +1915,12 @@
         <translation>Pokaż / ukryj tę listę</translation>
     </message>
     <message>
-        <source>Glisser : déplacer la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
-        <translation>Przeciągnij: przesuń dymek. Przesunięty dymek obszaru (⌃⌥A) zostaje na ekranie.</translation>
-    </message>
-    <message>
         <source>Fermer la orlyn</source>
         <translation>Zamknij dymek</translation>
     </message>
     <message>
         <source>Clic ailleurs</source>
         <translation>Klik gdzie indziej</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn (sauf orlyn épinglée)</source>
-        <translation>Zamknij dymek (oprócz przypiętego)</translation>
     </message>
     <message>
         <source>Échap</source>
@@ -2421,10 +1937,6 @@
     <message>
         <source>Déplacer la orlyn</source>
         <translation>Przesuń dymek</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ ou ⌥Q pour la fermer)</source>
-        <translation>Przesuń dymek: zostanie na ekranie (✕ lub ⌥Q, aby go zamknąć)</translation>
     </message>
     <message>
         <source>Compteur −1</source>
@@ -2455,14 +1967,6 @@
         <translation>Chengyu</translation>
     </message>
     <message>
-        <source>Voir tous mes chengyu</source>
-        <translation>Pokaż wszystkie moje chengyu</translation>
-    </message>
-    <message>
-        <source>Ajoute une clé IA dans Réglages → IA pour l'explication.</source>
-        <translation>Dodaj klucz AI w Ustawieniach → AI, aby dostać wyjaśnienie.</translation>
-    </message>
-    <message>
         <source>Chengyu croisés au survol (même sans ☆). ☆ pour les garder dans mes mots.</source>
         <translation>Chengyu napotkane przy najeżdżaniu (nawet bez ☆). ☆, aby zachować je w moich słowach.</translation>
     </message>
@@ -2481,10 +1985,6 @@
     <message>
         <source>Dans la phrase :</source>
         <translation>W zdaniu:</translation>
-    </message>
-    <message>
-        <source>Garder cette définition comme traduction du mot</source>
-        <translation>Zachowaj tę definicję jako tłumaczenie słowa</translation>
     </message>
     <message>
         <source>nom officiel</source>
@@ -2519,18 +2019,6 @@
         <translation>wyłączony</translation>
     </message>
     <message>
-        <source>activée (clic pour désactiver, clic droit pour le menu)</source>
-        <translation>włączony (klik, aby wyłączyć; prawy klik – menu)</translation>
-    </message>
-    <message>
-        <source>désactivée (clic pour activer, clic droit pour le menu)</source>
-        <translation>wyłączony (klik, aby włączyć; prawy klik – menu)</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur l'icône)</source>
-        <translation>Włączony (lewy klik na ikonie)</translation>
-    </message>
-    <message>
         <source>Ajoute ta clé DeepSeek dans Réglages → IA.</source>
         <translation>Dodaj swój klucz DeepSeek w Ustawieniach → AI.</translation>
     </message>
@@ -2539,24 +2027,12 @@
         <translation>Usługa nieosiągalna. W Chinach Claude i ChatGPT są zablokowane: wybierz DeepSeek w Ustawieniach → AI.</translation>
     </message>
     <message>
-        <source>DeepSeek — ta clé (marche aussi en Chine)</source>
-        <translation>DeepSeek — twój klucz (działa też w Chinach)</translation>
-    </message>
-    <message>
-        <source>La sélection</source>
-        <translation>Zaznaczenie</translation>
-    </message>
-    <message>
         <source>Une zone de l'écran</source>
         <translation>Obszar ekranu</translation>
     </message>
     <message>
         <source>Apprendre</source>
         <translation>Nauka</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Więcej</translation>
     </message>
     <message>
         <source>Langues</source>
@@ -2569,10 +2045,6 @@
     <message>
         <source>Plus de dictionnaires</source>
         <translation>Więcej słowników</translation>
-    </message>
-    <message>
-        <source>Pour apprendre une autre langue : Général → Langues que j'apprends.</source>
-        <translation>Aby uczyć się innego języka: Ogólne → Języki, których się uczę.</translation>
     </message>
     <message>
         <source>Orlyns de savon (officielle)</source>
@@ -2619,10 +2091,6 @@
         <translation>Najedź na słowo</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. Clic sur l'icône Orlyn en haut de l'écran : activer / désactiver.</source>
-        <translation>Dymek pokazuje znaczenie, wymowę i przykłady. Klik na ikonę Orlyn u góry ekranu: włącz / wyłącz.</translation>
-    </message>
-    <message>
         <source>Nouvelle fenêtre = 1 ou 2 secondes</source>
         <translation>Nowe okno = 1–2 sekundy</translation>
     </message>
@@ -2633,14 +2101,6 @@
     <message>
         <source>Surligne une phrase</source>
         <translation>Zaznacz zdanie</translation>
-    </message>
-    <message>
-        <source>Traduire, Décortiquer (structure, mots clés, grammaire) et Corriger ta propre phrase.</source>
-        <translation>Tłumacz, Rozbiór (konstrukcja, słowa kluczowe, gramatyka) i Popraw własne zdanie.</translation>
-    </message>
-    <message>
-        <source>⌃⌥A : une zone de l'écran</source>
-        <translation>⌃⌥A: obszar ekranu</translation>
     </message>
     <message>
         <source>Pour les sous-titres de vidéos, les images et les PDF scannés : encadre la zone, Orlyn la lit.</source>
@@ -2671,20 +2131,12 @@
         <translation>Dodaj klucz w Ustawieniach → AI (Claude, ChatGPT albo DeepSeek, który działa też w Chinach). Jeśli pierwsza nie odpowiada, Orlyn sam przełączy się na drugą.</translation>
     </message>
     <message>
-        <source>⌥D traduire la sélection · ⌥&lt; écouter · ⌥Q fermer les orlyns · ⌥K voir tous les raccourcis.</source>
-        <translation>⌥D tłumacz zaznaczenie · ⌥&lt; posłuchaj · ⌥Q zamknij dymki · ⌥K wszystkie skróty.</translation>
-    </message>
-    <message>
         <source>Ce guide reste dans le menu Orlyn → Aide.</source>
         <translation>Ten przewodnik znajdziesz zawsze w menu Orlyn → Pomoc.</translation>
     </message>
     <message>
         <source>C'est parti</source>
         <translation>Zaczynamy</translation>
-    </message>
-    <message>
-        <source>L'IA d'Apple n'est pas disponible sur ce Mac : choisis Claude ou DeepSeek dans Réglages → IA.</source>
-        <translation>AI Apple nie jest dostępna na tym Macu: wybierz Claude lub DeepSeek w Ustawieniach → AI.</translation>
     </message>
     <message>
         <source>Il manque la clé</source>
@@ -2701,10 +2153,6 @@
     <message>
         <source>clé</source>
         <translation>klucz</translation>
-    </message>
-    <message>
-        <source>Décomposition du caractère — clic : onglet Racines</source>
-        <translation>Rozkład znaku — klik: zakładka Rdzenie</translation>
     </message>
     <message>
         <source>Ruzera</source>
@@ -2749,18 +2197,6 @@
     <message>
         <source>%d phrase à relire · environ %d min</source>
         <translation>Zdania do powtórki: %d · około %d min</translation>
-    </message>
-    <message>
-        <source>Encore</source>
-        <translation>Jeszcze raz</translation>
-    </message>
-    <message>
-        <source>Je sais</source>
-        <translation>Umiem</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2</source>
-        <translation>Klawisze 1 / 2</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2871,10 +2307,6 @@
         <translation>Co to? Pojęcie wyjaśnione prosto</translation>
     </message>
     <message>
-        <source>Zoom de l'écran macOS : garder la orlyn à sa taille normale</source>
-        <translation>Powiększenie ekranu macOS: zachowaj normalny rozmiar dymka</translation>
-    </message>
-    <message>
         <source>Fermer les orlyns</source>
         <translation>Zamknij dymki</translation>
     </message>
@@ -2947,24 +2379,8 @@
         <translation>Tylko przeczytane</translation>
     </message>
     <message>
-        <source>Revient demain</source>
-        <translation>Wraca jutro</translation>
-    </message>
-    <message>
         <source>Simple lecture, sans note : revient plus tard</source>
         <translation>Samo przeczytanie, bez oceny: wraca później</translation>
-    </message>
-    <message>
-        <source>Revient de plus en plus tard</source>
-        <translation>Wraca coraz później</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2 / 3</source>
-        <translation>Klawisze 1 / 2 / 3</translation>
-    </message>
-    <message>
-        <source>%d phrases à relire aujourd'hui</source>
-        <translation>Zdania do powtórki na dziś: %d</translation>
     </message>
     <message>
         <source>Ma langue</source>
@@ -2977,14 +2393,6 @@
     <message>
         <source>Menus, orlyn, définitions, réponses de l'IA et traductions passent dans cette langue. D'autres langues de traduction peuvent s'ajouter plus bas. Relance Orlyn pour tout mettre à jour.</source>
         <translation>Menu, dymek, definicje, odpowiedzi AI i tłumaczenia przełączą się na ten język. Poniżej możesz dodać inne języki tłumaczenia. Uruchom ponownie Orlyn, aby wszystko odświeżyć.</translation>
-    </message>
-    <message>
-        <source>À la fois :</source>
-        <translation>Naraz:</translation>
-    </message>
-    <message>
-        <source>Pour tout le bloc</source>
-        <translation>Dla całego bloku</translation>
     </message>
     <message>
         <source>C'est quoi</source>
@@ -3003,48 +2411,12 @@
         <translation>Do powtórki dziś</translation>
     </message>
     <message>
-        <source>Pas encore classées</source>
-        <translation>Jeszcze nieocenione</translation>
-    </message>
-    <message>
-        <source>Pas à l'aise (1–2)</source>
-        <translation>Niepewnie (1–2)</translation>
-    </message>
-    <message>
-        <source>Moyen (3)</source>
-        <translation>Średnio (3)</translation>
-    </message>
-    <message>
-        <source>À l'aise (4–5)</source>
-        <translation>Pewnie (4–5)</translation>
-    </message>
-    <message>
         <source>À l'aise ?</source>
         <translation>Na ile pewnie?</translation>
     </message>
     <message>
         <source>Touches 1–5 · 0</source>
         <translation>Klawisze 1–5 · 0</translation>
-    </message>
-    <message>
-        <source>1 — pas du tout à l'aise : revient demain</source>
-        <translation>1 — zupełnie niepewnie: wraca jutro</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : revient dans 2 jours</source>
-        <translation>2 — niezbyt pewnie: wraca za 2 dni</translation>
-    </message>
-    <message>
-        <source>3 — moyen</source>
-        <translation>3 — średnio</translation>
-    </message>
-    <message>
-        <source>4 — à l'aise</source>
-        <translation>4 — pewnie</translation>
-    </message>
-    <message>
-        <source>5 — très à l'aise : revient bien plus tard</source>
-        <translation>5 — bardzo pewnie: wraca dużo później</translation>
     </message>
     <message>
         <source>Traduction vérifiée ou corrigée</source>
@@ -3057,14 +2429,6 @@
     <message>
         <source>Modifier</source>
         <translation>Edytuj</translation>
-    </message>
-    <message>
-        <source>Garder cette version</source>
-        <translation>Zachowaj tę wersję</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Sens du mot</source>
@@ -3195,14 +2559,6 @@
         <translation>z</translation>
     </message>
     <message>
-        <source>1 — pas du tout à l'aise : on repart du début (demain)</source>
-        <translation>1 — zupełnie niepewnie: od początku (jutro)</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : une étape en arrière</source>
-        <translation>2 — niezbyt pewnie: krok wstecz</translation>
-    </message>
-    <message>
         <source>3 — moyen : même rythme</source>
         <translation>3 — średnio: to samo tempo</translation>
     </message>
@@ -3229,10 +2585,6 @@
     <message>
         <source>Ajoute ta clé Claude dans Réglages → IA.</source>
         <translation>Dodaj swój klucz Claude w Ustawieniach → AI.</translation>
-    </message>
-    <message>
-        <source>Apple Plans</source>
-        <translation>Mapy Apple</translation>
     </message>
     <message>
         <source>Aucun mot chinois trouvé.</source>
@@ -3291,10 +2643,6 @@
         <translation>Nagrywanie ekranu: przyznano</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif — active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>Nagrywanie ekranu: jeszcze nieaktywne — włącz „Orlyn” na liście, potem kliknij „Uruchom ponownie”</translation>
-    </message>
-    <message>
         <source>Hauteur maximale :</source>
         <translation>Maksymalna wysokość:</translation>
     </message>
@@ -3311,10 +2659,6 @@
         <translation>Dymek sam się powiększa, by pokazać wszystko, w granicach tych dwóch wysokości.</translation>
     </message>
     <message>
-        <source>IA d'Apple, hors ligne</source>
-        <translation>AI Apple, offline</translation>
-    </message>
-    <message>
         <source>Largeur :</source>
         <translation>Szerokość:</translation>
     </message>
@@ -3329,10 +2673,6 @@
     <message>
         <source>Pas de connexion internet ou service injoignable.</source>
         <translation>Brak połączenia z internetem lub usługa jest nieosiągalna.</translation>
-    </message>
-    <message>
-        <source>Pas encore disponible sur cette version de l'app.</source>
-        <translation>Jeszcze niedostępne w tej wersji aplikacji.</translation>
     </message>
     <message>
         <source>Prête.</source>
@@ -3373,14 +2713,6 @@
     <message>
         <source>erreur</source>
         <translation>błąd</translation>
-    </message>
-    <message>
-        <source>langue à télécharger (Réglages → Langue et région → Langues de traduction)</source>
-        <translation>język do pobrania (Ustawienia systemowe → Język i region → Języki tłumaczenia)</translation>
-    </message>
-    <message>
-        <source>nécessite macOS 15 ou plus récent</source>
-        <translation>wymaga macOS 15 lub nowszego</translation>
     </message>
     <message>
         <source>ou clic sur l'icône</source>
@@ -3471,24 +2803,8 @@
         <translation>forma ściągnięta</translation>
     </message>
     <message>
-        <source>Aujourd'hui :</source>
-        <translation>Dziś:</translation>
-    </message>
-    <message>
-        <source>Nombre de fois mis en favori</source>
-        <translation>Ile razy dodano do ulubionych</translation>
-    </message>
-    <message>
-        <source>Nombre de fois revu au survol</source>
-        <translation>Ile razy zobaczone ponownie przy najechaniu</translation>
-    </message>
-    <message>
         <source>j</source>
         <translation>d</translation>
-    </message>
-    <message>
-        <source>œuvres (noms et termes officiels)</source>
-        <translation>dzieła (nazwy i oficjalne terminy)</translation>
     </message>
     <message>
         <source>Termes</source>
@@ -3531,10 +2847,6 @@
         <translation>Rdzenie, elementy, etymologia</translation>
     </message>
     <message>
-        <source>Décomposition du caractère — clic : onglet Origine</source>
-        <translation>Rozkład znaku — klik: zakładka Pochodzenie</translation>
-    </message>
-    <message>
         <source>Traduire en :</source>
         <translation>Tłumacz na:</translation>
     </message>
@@ -3543,20 +2855,8 @@
         <translation>Wybierz język powyżej.</translation>
     </message>
     <message>
-        <source>Qu'est-ce qui n'a pas marché ?</source>
-        <translation>Co nie zadziałało?</translation>
-    </message>
-    <message>
-        <source>Une phrase suffit : dans quelle app, quel mot, ce que tu attendais.</source>
-        <translation>Wystarczy jedno zdanie: w jakiej aplikacji, przy jakim słowie i co miało się stać.</translation>
-    </message>
-    <message>
         <source>Joindre ce que Orlyn a fait ces 3 dernières minutes</source>
         <translation>Dołącz to, co Orlyn robił przez ostatnie 3 minuty</translation>
-    </message>
-    <message>
-        <source>Peut contenir du texte lu à l'écran. Tout est visible dans le mail avant l'envoi.</source>
-        <translation>Może zawierać tekst odczytany z ekranu. Wszystko zobaczysz w mailu przed wysłaniem.</translation>
     </message>
     <message>
         <source>Masquer</source>
@@ -3571,16 +2871,8 @@
         <translation>(na razie nic)</translation>
     </message>
     <message>
-        <source>Préparer le mail</source>
-        <translation>Przygotuj maila</translation>
-    </message>
-    <message>
         <source>Journal des 3 dernières minutes</source>
         <translation>Dziennik z ostatnich 3 minut</translation>
-    </message>
-    <message>
-        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes (peut contenir du texte lu à l'écran ; visible dans le mail avant l'envoi)</source>
-        <translation>Dołącz to, co Orlyn robił przez ostatnie 3 minuty (może zawierać tekst odczytany z ekranu; widoczne w mailu przed wysłaniem)</translation>
     </message>
     <message>
         <source>Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — jamais un mot ni une phrase)</source>
@@ -3617,14 +2909,6 @@
     <message>
         <source>ou</source>
         <translation>lub</translation>
-    </message>
-    <message>
-        <source>langue à télécharger</source>
-        <translation>język do pobrania</translation>
-    </message>
-    <message>
-        <source>Vérifier</source>
-        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>Chercher</source>
@@ -3815,10 +3099,6 @@
         <translation>Pod paskiem nie odczytano żadnych napisów.</translation>
     </message>
     <message>
-        <source>Orlyn a besoin de l'accès « Enregistrement de l'écran » (Réglages).</source>
-        <translation>Orlyn potrzebuje uprawnienia „Nagrywanie ekranu” (Ustawienia).</translation>
-    </message>
-    <message>
         <source>Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options</source>
         <translation>Klik: odczytaj wiersz pod spodem · Przeciągnij: przesuń · Krawędzie: rozmiar · Prawy klik: opcje</translation>
     </message>
@@ -3859,10 +3139,6 @@
         <translation>Brak (tylko skrót)</translation>
     </message>
     <message>
-        <source>Seulement avec ⌥ maintenue (le clic du milieu reste libre pour les liens)</source>
-        <translation>Tylko z przytrzymanym ⌥ (środkowy klik zostaje wolny dla linków)</translation>
-    </message>
-    <message>
         <source>La bande</source>
         <translation>Pasek</translation>
     </message>
@@ -3889,10 +3165,6 @@
     <message>
         <source>Raccourci :</source>
         <translation>Skrót:</translation>
-    </message>
-    <message>
-        <source>Choisir le bon sens ici : il passe en premier et devient la traduction gardée</source>
-        <translation>Wybierz tu właściwe znaczenie: trafi na pierwsze miejsce i stanie się zachowanym tłumaczeniem</translation>
     </message>
     <message>
         <source>sens n° %d, gardé avec cette phrase</source>
@@ -3937,10 +3209,6 @@
     <message>
         <source>Ma monnaie</source>
         <translation>Moja waluta</translation>
-    </message>
-    <message>
-        <source>Automatique (celle du Mac)</source>
-        <translation>Automatycznie (waluta Maca)</translation>
     </message>
     <message>
         <source>Un prix vu à l'écran (300 元, 39 €, $12…) est converti dans ta monnaie, au taux du jour. Hors ligne : le dernier taux connu.</source>
@@ -4111,10 +3379,6 @@
         <translation>opanowane</translation>
     </message>
     <message>
-        <source>Sous chaque bouton : la couleur que prendra la carte, et quand elle reviendra. ⚪ nouveau → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 acquis.</source>
-        <translation>Pod każdym przyciskiem: kolor, jaki przyjmie karta, i kiedy wróci. ⚪ nowe → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 opanowane.</translation>
-    </message>
-    <message>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
@@ -4135,10 +3399,6 @@
         <translation>Wikisłownik</translation>
     </message>
     <message>
-        <source>Garder ce passage</source>
-        <translation>Zachowaj ten fragment</translation>
-    </message>
-    <message>
         <source>Déjà gardé : la catégorie sera remplacée.</source>
         <translation>Już zachowany: kategoria zostanie zastąpiona.</translation>
     </message>
@@ -4155,32 +3415,8 @@
         <translation>Zachowano</translation>
     </message>
     <message>
-        <source>Surligne d'abord un passage, puis ⌥D</source>
-        <translation>Najpierw zaznacz fragment, potem ⌥D</translation>
-    </message>
-    <message>
-        <source>Les passages gardés avec ⌥D (surligne un passage dans n'importe quelle app, puis ⌥D).</source>
-        <translation>Fragmenty zachowane przez ⌥D (zaznacz fragment w dowolnej aplikacji, potem ⌥D).</translation>
-    </message>
-    <message>
         <source>Rien pour l'instant.</source>
         <translation>Na razie nic.</translation>
-    </message>
-    <message>
-        <source>Aucun passage ici.</source>
-        <translation>Brak fragmentów.</translation>
-    </message>
-    <message>
-        <source>Savoir</source>
-        <translation>Wiedza</translation>
-    </message>
-    <message>
-        <source>Garder un passage</source>
-        <translation>Zachowaj fragment</translation>
-    </message>
-    <message>
-        <source>Garder un passage (avec une catégorie)</source>
-        <translation>Zachowaj fragment (z kategorią)</translation>
     </message>
     <message>
         <source>Autres traductions</source>
@@ -4255,14 +3491,6 @@
         <translation>Karty czekające na kolejne dni: %d (maksymalnie 40 starych + 10 nowych dziennie).</translation>
     </message>
     <message>
-        <source>Tri éclair : %d nouveaux mots</source>
-        <translation>Szybkie sortowanie: nowe słowa (%d)</translation>
-    </message>
-    <message>
-        <source>Je connais · À apprendre · Pas utile — environ 2 s par mot</source>
-        <translation>Znam · Do nauki · Nieprzydatne — około 2 s na słowo</translation>
-    </message>
-    <message>
         <source>contexte caché : clic sur la carte</source>
         <translation>kontekst ukryty: kliknij kartę</translation>
     </message>
@@ -4323,20 +3551,12 @@
         <translation>włącza lub wyłącza Orlyn</translation>
     </message>
     <message>
-        <source>en haut à droite : pareil, d'un clic. Clic droit : le menu (réglages, guide).</source>
-        <translation>w prawym górnym rogu: to samo jednym kliknięciem. Prawy klik: menu (ustawienia, przewodnik).</translation>
-    </message>
-    <message>
         <source>Le reste se découvre en lisant. Orlyn te proposera le guide de temps en temps.</source>
         <translation>Resztę odkryjesz w trakcie czytania. Orlyn od czasu do czasu zaproponuje ci przewodnik.</translation>
     </message>
     <message>
         <source>Voir le guide</source>
         <translation>Zobacz przewodnik</translation>
-    </message>
-    <message>
-        <source>Envie d'en voir plus ? Le guide : clic droit sur Orlyn → Plus → Guide et astuces</source>
-        <translation>Chcesz zobaczyć więcej? Przewodnik: prawy klik na Orlyn → Więcej → Przewodnik i porady</translation>
     </message>
     <message>
         <source>Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.</source>
@@ -4349,14 +3569,6 @@
     <message>
         <source>Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé</source>
         <translation>Zachowaj słowo (★): prawy klik na dymku lub stuknięcie dwoma palcami w gładzik</translation>
-    </message>
-    <message>
-        <source>Garder le mot (★) : ⌥ deux fois vite</source>
-        <translation>Zachowaj słowo (★): szybko dwa razy ⌥</translation>
-    </message>
-    <message>
-        <source>Guide et astuces : clic droit sur Orlyn → Plus</source>
-        <translation>Przewodnik i porady: prawy klik na Orlyn → Więcej</translation>
     </message>
     <message>
         <source>Phrase à trou</source>
@@ -4403,18 +3615,6 @@
         <translation>10 ostatnio zachowanych słów</translation>
     </message>
     <message>
-        <source>Garder le mot (★) : ⌥ et ⌘ ensemble, sans autre touche</source>
-        <translation>Zachowaj słowo (★): ⌥ i ⌘ razem, bez innego klawisza</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn : ⌥ seul, un appui bref</source>
-        <translation>Zamknij dymek: samo ⌥, krótkie naciśnięcie</translation>
-    </message>
-    <message>
-        <source>Passages</source>
-        <translation>Fragmenty</translation>
-    </message>
-    <message>
         <source>Sans catégorie</source>
         <translation>Bez kategorii</translation>
     </message>
@@ -4433,10 +3633,6 @@
     <message>
         <source>Par source</source>
         <translation>Według źródła</translation>
-    </message>
-    <message>
-        <source>passages</source>
-        <translation>fragmenty</translation>
     </message>
     <message>
         <source>Orlyn éteinte</source>

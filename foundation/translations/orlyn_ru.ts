@@ -167,10 +167,6 @@
         <translation>Фрагмент уже сохранён через ⌥D. Клик: Мои выделения.</translation>
     </message>
     <message>
-        <source>Voix plus naturelle : Réglages Système → Accessibilité → Contenu énoncé → Voix du système → Gérer les voix, puis télécharge une voix « Premium » ou « Améliorée ». Orlyn la prend toute seule.</source>
-        <translation>Более естественный голос: Системные настройки → Универсальный доступ → Устный контент → Системный голос → Управлять голосами, затем скачай голос «Премиум» или «Улучшенный». Orlyn подхватит его сам.</translation>
-    </message>
-    <message>
         <source>%@ est surchargé en ce moment. Réessaie dans une minute, ou choisis une autre IA dans Réglages → IA.</source>
         <translation>%@ сейчас перегружен. Попробуй через минуту или выбери другой ИИ в Настройках → ИИ.</translation>
     </message>
@@ -185,26 +181,6 @@
     <message>
         <source>Claude (Anthropic) : ta clé · la plus précise, plus chère</source>
         <translation>Claude (Anthropic): твой ключ · самый точный, дороже</translation>
-    </message>
-    <message>
-        <source>IA d'Apple : gratuite, sur ton Mac</source>
-        <translation>ИИ Apple: бесплатно, на твоём Mac</translation>
-    </message>
-    <message>
-        <source>Orlyn peut envoyer une fois par semaine des statistiques anonymes : version, langues, compteurs. Jamais un mot ni une phrase. Tu peux changer d'avis dans Réglages → Aide.</source>
-        <translation>Orlyn может раз в неделю отправлять анонимную статистику: версия, языки, счётчики. Никогда ни слова, ни фразы. Передумать можно в Настройках → Справка.</translation>
-    </message>
-    <message>
-        <source>IA Orlyn est très demandée aujourd'hui : réessaie demain, ou mets ta propre clé dans Réglages → IA.</source>
-        <translation>ИИ Orlyn сегодня сильно загружен: попробуй завтра или добавь свой ключ в Настройках → ИИ.</translation>
-    </message>
-    <message>
-        <source>Plafond IA du mois atteint : IA Orlyn revient le 1er du mois. Ta propre clé (Réglages → IA) marche sans limite.</source>
-        <translation>Месячный лимит ИИ исчерпан: ИИ Orlyn вернётся 1-го числа. Твой собственный ключ (Настройки → ИИ) работает без ограничений.</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes %d questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>Все вопросы к ИИ Orlyn на сегодня (%d) использованы: он вернётся завтра.</translation>
     </message>
     <message>
         <source>Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer le ★, vers le haut = fermer (orlyn tout en bas)</source>
@@ -295,10 +271,6 @@
         <translation>Разреши Orlyn читать экран.</translation>
     </message>
     <message>
-        <source>macOS le demande une seule fois : Réglages Système → Accessibilité → Orlyn sur ON.</source>
-        <translation>macOS спрашивает только один раз: Системные настройки → Универсальный доступ → включи Orlyn.</translation>
-    </message>
-    <message>
         <source>Autoriser…</source>
         <translation>Разрешить…</translation>
     </message>
@@ -309,10 +281,6 @@
     <message>
         <source>Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :</source>
         <translation>Наведи курсор на любое слово где угодно: откроется пузырь. Попробуй здесь:</translation>
-    </message>
-    <message>
-        <source>en haut à droite : un clic = les Réglages, clic droit = le menu.</source>
-        <translation>вверху справа: клик — Настройки, правый клик — меню.</translation>
     </message>
     <message>
         <source>Envie d'en voir plus ? Le guide : clic droit sur l'icône Orlyn → Aide → Guide et astuces</source>
@@ -335,14 +303,6 @@
         <translation>Без этого разрешения Orlyn не может читать текст под курсором: при наведении ничего не открывается.</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif (zones d'écran, sous-titres) : active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>Запись экрана: ещё не включена (области экрана, субтитры): включи «Orlyn» в списке, затем нажми «Перезапустить»</translation>
-    </message>
-    <message>
-        <source>ou ⌥ + clic sur l'icône</source>
-        <translation>или ⌥ + клик по значку</translation>
-    </message>
-    <message>
         <source>Le français</source>
         <translation>Французский</translation>
     </message>
@@ -359,10 +319,6 @@
         <translation>Руководство и советы: правый клик по значку Orlyn → Справка</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn en haut de l'écran : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
-        <translation>Появляется пузырь со значением, произношением и примерами. Значок Orlyn вверху экрана: клик — Настройки; ⌥X включает или выключает Orlyn.</translation>
-    </message>
-    <message>
         <source>Nous écrire…</source>
         <translation>Написать нам…</translation>
     </message>
@@ -371,32 +327,12 @@
         <translation>Написать нам</translation>
     </message>
     <message>
-        <source>ID WeChat copié</source>
-        <translation>ID WeChat скопирован</translation>
-    </message>
-    <message>
         <source>👆👆👆</source>
         <translation>👆👆👆</translation>
     </message>
     <message>
-        <source>Clic forcé</source>
-        <translation>Сильное нажатие</translation>
-    </message>
-    <message>
-        <source>⌥ 0,6 s</source>
-        <translation>⌥ 0,6 с</translation>
-    </message>
-    <message>
         <source>Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn</source>
         <translation>Касание тремя пальцами в любом месте трекпада: сохранить слово (★) и закрыть пузырь</translation>
-    </message>
-    <message>
-        <source>Clic forcé (appuyer plus fort) sur la orlyn : garder le mot (★)</source>
-        <translation>Сильное нажатие (нажми сильнее) на пузырь: сохранить слово (★)</translation>
-    </message>
-    <message>
-        <source>⌥ maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
-        <translation>⌥ удерживается 0,6 с при открытом пузыре: сохранить слово (★)</translation>
     </message>
     <message>
         <source>%d jours d'affilée</source>
@@ -413,10 +349,6 @@
     <message>
         <source>%d mots aujourd'hui</source>
         <translation>Сегодня слов: %d</translation>
-    </message>
-    <message>
-        <source>+%d caractères ▸</source>
-        <translation>+%d иерогл. ▸</translation>
     </message>
     <message>
         <source>Décomposition de chaque caractère — clic : tout voir (onglet Origine)</source>
@@ -523,10 +455,6 @@
         <translation>Звук слова</translation>
     </message>
     <message>
-        <source>Puis la phrase</source>
-        <translation>Затем фраза</translation>
-    </message>
-    <message>
         <source>Je m'en souvenais :</source>
         <translation>Насколько легко вспомнилось:</translation>
     </message>
@@ -543,10 +471,6 @@
         <translation>Карточки</translation>
     </message>
     <message>
-        <source>Comment ça se prononce ?</source>
-        <translation>Как это произносится?</translation>
-    </message>
-    <message>
         <source>Date trouvée</source>
         <translation>Дата находки</translation>
     </message>
@@ -557,14 +481,6 @@
     <message>
         <source>Exporter…</source>
         <translation>Экспорт…</translation>
-    </message>
-    <message>
-        <source>Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens.</source>
-        <translation>Чтобы тренировать значение, нужно хотя бы 4 сохранённых слова (☆).</translation>
-    </message>
-    <message>
-        <source>Il faut des mots chinois gardés (☆) pour s'entraîner au son.</source>
-        <translation>Чтобы тренировать звучание, нужны сохранённые китайские слова (☆).</translation>
     </message>
     <message>
         <source>La bonne réponse :</source>
@@ -659,20 +575,8 @@
         <translation>неизвестно</translation>
     </message>
     <message>
-        <source>le mot revient dans 10 min.</source>
-        <translation>слово вернётся через 10 мин.</translation>
-    </message>
-    <message>
-        <source>le son de</source>
-        <translation>звучание</translation>
-    </message>
-    <message>
         <source>se ressemble</source>
         <translation>похоже</translation>
-    </message>
-    <message>
-        <source>« Où » est noté tout seul pour les mots gardés à partir de maintenant.</source>
-        <translation>«Где» теперь записывается автоматически для слов, которые ты сохраняешь.</translation>
     </message>
     <message>
         <source>Écrire</source>
@@ -715,10 +619,6 @@
         <translation>Чэнъюй: происхождение и смысл каждого иероглифа</translation>
     </message>
     <message>
-        <source>Me prévenir avant d'installer une mise à jour</source>
-        <translation>Предупреждать перед установкой обновления</translation>
-    </message>
-    <message>
         <source>Mise à jour nécessaire</source>
         <translation>Нужно обновление</translation>
     </message>
@@ -751,20 +651,8 @@
         <translation>Анонимная статистика</translation>
     </message>
     <message>
-        <source>Comptes d'utilisation, sans aucun mot ni phrase. Rien n'est envoyé : copie-les et colle-les dans un message si tu veux aider.</source>
-        <translation>Счётчики использования, без единого слова или фразы. Ничего не отправляется: скопируй их и вставь в сообщение, если хочешь помочь.</translation>
-    </message>
-    <message>
         <source>Copier mes statistiques</source>
         <translation>Скопировать мою статистику</translation>
-    </message>
-    <message>
-        <source>Le sens dans cette phrase</source>
-        <translation>Значение в этой фразе</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ pour la fermer)</source>
-        <translation>Переместить пузырь: он останется на экране (✕, чтобы закрыть)</translation>
     </message>
     <message>
         <source>n'est pas dans le dictionnaire</source>
@@ -805,10 +693,6 @@
     <message>
         <source>Terme de l'œuvre déjà en mémoire (Réglages → Mots → Termes des œuvres)</source>
         <translation>Термин произведения уже в памяти (Настройки → Слова → Термины произведений)</translation>
-    </message>
-    <message>
-        <source>Orlyn se ferme, s'installe et se relance toute seule.</source>
-        <translation>Orlyn закроется, установится и перезапустится сам.</translation>
     </message>
     <message>
         <source>Garder cette structure dans mes mots</source>
@@ -899,14 +783,6 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>mots favoris ☆</source>
-        <translation>избранные слова ☆</translation>
-    </message>
-    <message>
-        <source>export Anki / CSV</source>
-        <translation>экспорт Anki / CSV</translation>
-    </message>
-    <message>
         <source>Classificateur</source>
         <translation>Счётное слово</translation>
     </message>
@@ -919,40 +795,12 @@
         <translation>напр. «Атака титанов»</translation>
     </message>
     <message>
-        <source>Taper une source…</source>
-        <translation>Введи источник…</translation>
-    </message>
-    <message>
-        <source>Aucune source</source>
-        <translation>Без источника</translation>
-    </message>
-    <message>
-        <source>Source : aucune (pour une traduction plus fine)</source>
-        <translation>Источник: нет (для более точного перевода)</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Источник</translation>
-    </message>
-    <message>
         <source>D'où vient ce texte ? (film, série, livre, jeu…) L'IA utilisera les termes officiels de l'œuvre et les retiendra.</source>
         <translation>Откуда этот текст? (фильм, сериал, книга, игра…) ИИ использует официальные термины произведения и запомнит их.</translation>
     </message>
     <message>
-        <source>Cliquer pour en savoir plus sur cette nature de mot</source>
-        <translation>Нажми, чтобы узнать больше об этой части речи</translation>
-    </message>
-    <message>
-        <source>Ce classificateur s'emploie pour :</source>
-        <translation>Это счётное слово используется для:</translation>
-    </message>
-    <message>
         <source>Langues que j'apprends</source>
         <translation>Языки, которые я учу</translation>
-    </message>
-    <message>
-        <source>Décoche une langue que tu n'étudies pas en ce moment : Orlyn l'ignore complètement.</source>
-        <translation>Сними галочку с языка, который сейчас не учишь: Orlyn будет полностью его игнорировать.</translation>
     </message>
     <message>
         <source>Désactivée : Orlyn ignore cette langue.</source>
@@ -975,10 +823,6 @@
         <translation>Фраза убрана</translation>
     </message>
     <message>
-        <source>Traduire une zone de l'écran…</source>
-        <translation>Перевести область экрана…</translation>
-    </message>
-    <message>
         <source>Traduire une zone de l'écran (image, vidéo…)</source>
         <translation>Перевести область экрана (изображение, видео…)</translation>
     </message>
@@ -987,16 +831,8 @@
         <translation>В этой области текст не найден.</translation>
     </message>
     <message>
-        <source>Nombre de fois revu</source>
-        <translation>Сколько раз повторено</translation>
-    </message>
-    <message>
         <source>Voir sur la carte</source>
         <translation>Показать на карте</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes 50 questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>Все 50 вопросов к ИИ Orlyn на сегодня использованы: он вернётся завтра.</translation>
     </message>
     <message>
         <source>IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.</source>
@@ -1009,10 +845,6 @@
     <message>
         <source>Quelle IA pour les explications (onglets C'est quoi ?, Grammaire… de la orlyn)</source>
         <translation>Какой ИИ использовать для объяснений (вкладки пузыря «Что это?», «Грамматика»…)</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres un onglet : C'est quoi ?, Grammaire…). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>ИИ получает только слово и его фразу (объяснение запускается, когда ты открываешь вкладку: «Что это?», «Грамматика»…). Твой ключ хранится в Связке ключей macOS.</translation>
     </message>
     <message>
         <source>Traduire, C'est quoi ?, Grammaire (structure, mots clés) et Corriger ta propre phrase.</source>
@@ -1033,10 +865,6 @@
     <message>
         <source>Synonymes et contraires</source>
         <translation>Синонимы и антонимы</translation>
-    </message>
-    <message>
-        <source>Synonymes et contraires, dans la même langue</source>
-        <translation>Синонимы и антонимы на том же языке</translation>
     </message>
     <message>
         <source>Définition en chinois</source>
@@ -1081,10 +909,6 @@
     <message>
         <source>Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou relis-les jusqu'à 🟠), ils arrivent ensuite ici.</source>
         <translation>«Звучание» идёт после «Значения»: сначала справься со своими словами в 🎯 Значение (или повторяй их до 🟠), потом они попадут сюда.</translation>
-    </message>
-    <message>
-        <source>Le sens ici</source>
-        <translation>Значение здесь</translation>
     </message>
     <message>
         <source>Les plus gardés</source>
@@ -1151,10 +975,6 @@
         <translation>30 дней</translation>
     </message>
     <message>
-        <source>Chiffre = mots nouveaux (jamais vus avant) · ☆ = favoris ajoutés</source>
-        <translation>Число = новые слова (раньше не встречались) · ☆ = добавлено в избранное</translation>
-    </message>
-    <message>
         <source>jours d'affilée</source>
         <translation>дней подряд</translation>
     </message>
@@ -1167,28 +987,8 @@
         <translation>Orlyn работает и без дополнительных установок. Эти шаги делают карточки подробнее.</translation>
     </message>
     <message>
-        <source>Dictionnaires du Mac (Robert, Oxford…)</source>
-        <translation>Словари Mac (Robert, Oxford…)</translation>
-    </message>
-    <message>
-        <source>Ouvrir Dictionnaire</source>
-        <translation>Открыть Словарь</translation>
-    </message>
-    <message>
-        <source>Dans Dictionnaire → Réglages, coche les dictionnaires des langues que tu étudies.</source>
-        <translation>В приложении «Словарь» → Настройки отметь словари языков, которые ты изучаешь.</translation>
-    </message>
-    <message>
         <source>Langues de traduction hors ligne</source>
         <translation>Языки для офлайн-перевода</translation>
-    </message>
-    <message>
-        <source>Pour traduire les phrases et les définitions des autres langues.</source>
-        <translation>Чтобы переводить фразы и определения с других языков.</translation>
-    </message>
-    <message>
-        <source>IA (sens dans la phrase, Corriger, Décortiquer)</source>
-        <translation>ИИ (значение во фразе, Исправить, Разбор)</translation>
     </message>
     <message>
         <source>Ajoute une clé dans l'onglet IA. Facultatif.</source>
@@ -1205,10 +1005,6 @@
     <message>
         <source>Son automatique désactivé</source>
         <translation>Автоозвучка выключена</translation>
-    </message>
-    <message>
-        <source>Son automatique   ⌥C</source>
-        <translation>Автоозвучка   ⌥C</translation>
     </message>
     <message>
         <source>Comment le faire</source>
@@ -1257,10 +1053,6 @@
     <message>
         <source>Pas encore de fiche pour ce symbole.</source>
         <translation>Для этого символа карточки пока нет.</translation>
-    </message>
-    <message>
-        <source>Sons : Wikimedia Commons (CC BY-SA)</source>
-        <translation>Звуки: Wikimedia Commons (CC BY-SA)</translation>
     </message>
     <message>
         <source>Ouvrir une nouvelle fiche</source>
@@ -1327,14 +1119,6 @@
         <translation>суффикс</translation>
     </message>
     <message>
-        <source>API calculée par des règles (approximative)</source>
-        <translation>МФА по правилам (приблизительно)</translation>
-    </message>
-    <message>
-        <source>API du dictionnaire</source>
-        <translation>МФА из словаря</translation>
-    </message>
-    <message>
         <source>nom</source>
         <translation>существительное</translation>
     </message>
@@ -1387,32 +1171,12 @@
         <translation>выражение</translation>
     </message>
     <message>
-        <source>nom de personne</source>
-        <translation>имя человека</translation>
-    </message>
-    <message>
-        <source>nom de lieu</source>
-        <translation>название места</translation>
-    </message>
-    <message>
-        <source>nom d'organisation</source>
-        <translation>название организации</translation>
-    </message>
-    <message>
         <source>nom masculin</source>
         <translation>существительное мужского рода</translation>
     </message>
     <message>
         <source>nom féminin</source>
         <translation>существительное женского рода</translation>
-    </message>
-    <message>
-        <source>Nature du mot dans cette phrase (analyse locale)</source>
-        <translation>Часть речи в этой фразе (локальный анализ)</translation>
-    </message>
-    <message>
-        <source>Définitions : ajoute le dictionnaire de cette langue dans l'app Dictionnaire (Réglages → coche-le). Traductions : télécharge la langue dans les Langues de traduction de macOS.</source>
-        <translation>Определения: добавь словарь этого языка в приложении «Словарь» (Настройки → отметь его). Переводы: скачай язык в разделе «Языки перевода» macOS.</translation>
     </message>
     <message>
         <source>Japonais</source>
@@ -1431,10 +1195,6 @@
         <translation>Текст с каной (ひらがな / カタカナ) всегда читается как японский. Кнопка ⇄ вверху пузыря тоже меняет этот выбор.</translation>
     </message>
     <message>
-        <source>Définitions : ajoute les dictionnaires japonais et russe dans l'app Dictionnaire (Réglages → coche « Japonais–anglais », « Russe–anglais »…). Traductions : télécharge le japonais et le russe dans les Langues de traduction de macOS.</source>
-        <translation>Определения: добавь японский и русский словари в приложении «Словарь» (Настройки → отметь «Японско-английский», «Русско-английский»…). Переводы: скачай японский и русский в разделе «Языки перевода» macOS.</translation>
-    </message>
-    <message>
         <source>Mauvaise langue ? Ruzera ce mot dans l'autre langue (gardé jusqu'au prochain changement)</source>
         <translation>Не тот язык? Прочитать это слово на другом языке (сохраняется до следующей смены)</translation>
     </message>
@@ -1445,10 +1205,6 @@
     <message>
         <source>gardé jusqu'au prochain changement</source>
         <translation>сохраняется до следующей смены</translation>
-    </message>
-    <message>
-        <source>Pas encore de notes de grammaire hors ligne pour cette langue : utilise l'explication IA.</source>
-        <translation>Для этого языка пока нет офлайн-заметок по грамматике: используй объяснение ИИ.</translation>
     </message>
     <message>
         <source>Transparence (flou derrière la orlyn)</source>
@@ -1491,30 +1247,6 @@
         <translation>Обновить сейчас</translation>
     </message>
     <message>
-        <source>La mise à jour ferme Orlyn, installe la nouvelle version (Terminal) puis la rouvre.</source>
-        <translation>Обновление закроет Orlyn, установит новую версию (Терминал) и снова его откроет.</translation>
-    </message>
-    <message>
-        <source>Signaler un problème</source>
-        <translation>Сообщить о проблеме</translation>
-    </message>
-    <message>
-        <source>Décris ce qui ne marche pas (dans quelle app, quel mot…)</source>
-        <translation>Опиши, что не работает (в каком приложении, какое слово…)</translation>
-    </message>
-    <message>
-        <source>Joindre le journal de diagnostic (contient des bouts de texte survolés)</source>
-        <translation>Приложить журнал диагностики (содержит фрагменты текста, на которые наводился курсор)</translation>
-    </message>
-    <message>
-        <source>Envoyer le rapport</source>
-        <translation>Отправить отчёт</translation>
-    </message>
-    <message>
-        <source>E-mail préparé : clique « Envoyer » dans ta messagerie. (Rapport aussi copié.)</source>
-        <translation>Письмо подготовлено: нажми «Отправить» в почтовой программе. (Отчёт тоже скопирован.)</translation>
-    </message>
-    <message>
         <source>Vérifier les mises à jour…</source>
         <translation>Проверить обновления…</translation>
     </message>
@@ -1535,20 +1267,8 @@
         <translation>Значок</translation>
     </message>
     <message>
-        <source>Automatique (selon la langue du Mac)</source>
-        <translation>Автоматически (по языку Mac)</translation>
-    </message>
-    <message>
         <source>Orlyn — orlyn de nuit</source>
         <translation>Orlyn — ночной пузырь</translation>
-    </message>
-    <message>
-        <source>Orlyns de savon</source>
-        <translation>Мыльные пузыри</translation>
-    </message>
-    <message>
-        <source>Le Dock change tout de suite ; l'icône du Finder change à la prochaine installation (Installer.command).</source>
-        <translation>Dock меняется сразу; значок в Finder сменится при следующей установке (Installer.command).</translation>
     </message>
     <message>
         <source>Phrase surlignée</source>
@@ -1573,10 +1293,6 @@
     <message>
         <source>Quels mots ?</source>
         <translation>Какие слова?</translation>
-    </message>
-    <message>
-        <source>au total</source>
-        <translation>всего</translation>
     </message>
     <message>
         <source>Période</source>
@@ -1609,10 +1325,6 @@
     <message>
         <source>Au</source>
         <translation>По</translation>
-    </message>
-    <message>
-        <source>Supprimer ce jour</source>
-        <translation>Удалить этот день</translation>
     </message>
     <message>
         <source>Un fichier par langue</source>
@@ -1657,10 +1369,6 @@
     <message>
         <source>prête</source>
         <translation>готов</translation>
-    </message>
-    <message>
-        <source>à télécharger</source>
-        <translation>нужно скачать</translation>
     </message>
     <message>
         <source>non disponible</source>
@@ -1719,24 +1427,8 @@
         <translation>+ ещё примеры</translation>
     </message>
     <message>
-        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le traducteur de macOS.</source>
-        <translation>Показываются 3 примера, затем «+ ещё примеры». Переводы, которых нет в корпусе, делает переводчик macOS.</translation>
-    </message>
-    <message>
-        <source>Accessibilité…</source>
-        <translation>Универсальный доступ…</translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation>Включение</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur Orlyn)</source>
-        <translation>Включено (левый клик по Orlyn)</translation>
-    </message>
-    <message>
-        <source>Afficher l'icône dans le Dock</source>
-        <translation>Показывать значок в Dock</translation>
     </message>
     <message>
         <source>Anglais</source>
@@ -1757,10 +1449,6 @@
     <message>
         <source>Aucun exemple trouvé pour ce mot.</source>
         <translation>Для этого слова примеров не найдено.</translation>
-    </message>
-    <message>
-        <source>Aucun mot pour l'instant.</source>
-        <translation>Пока нет слов.</translation>
     </message>
     <message>
         <source>Automatique</source>
@@ -1787,10 +1475,6 @@
         <translation>Иероглифы</translation>
     </message>
     <message>
-        <source>ChatGPT (OpenAI) — ta clé</source>
-        <translation>ChatGPT (OpenAI) — твой ключ</translation>
-    </message>
-    <message>
         <source>Chine continentale</source>
         <translation>Материковый Китай</translation>
     </message>
@@ -1805,14 +1489,6 @@
     <message>
         <source>Chinois traditionnel</source>
         <translation>Традиционный китайский</translation>
-    </message>
-    <message>
-        <source>Choisis les langues dans Réglages → Général → « Traduire les phrases en ».</source>
-        <translation>Выбери языки в Настройках → Основные → «Переводить фразы на».</translation>
-    </message>
-    <message>
-        <source>Claude (Anthropic) — ta clé</source>
-        <translation>Claude (Anthropic) — твой ключ</translation>
     </message>
     <message>
         <source>Clé (radical) :</source>
@@ -1837,10 +1513,6 @@
     <message>
         <source>Composants : </source>
         <translation>Компоненты: </translation>
-    </message>
-    <message>
-        <source>Configure une IA dans Réglages → IA.</source>
-        <translation>Настрой ИИ в Настройках → ИИ.</translation>
     </message>
     <message>
         <source>Conjugaison des verbes</source>
@@ -1871,10 +1543,6 @@
         <translation>Выключено</translation>
     </message>
     <message>
-        <source>Exemples : Tatoeba (CC BY)</source>
-        <translation>Примеры: Tatoeba (CC BY)</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Экспорт</translation>
     </message>
@@ -1887,32 +1555,12 @@
         <translation>Французский</translation>
     </message>
     <message>
-        <source>Gratuite, hors ligne, rien ne quitte ton Mac. Pour l'activer :
-1. Active Apple Intelligence (Réglages Système → Apple Intelligence et Siri).
-2. Mets à jour les outils développeur d'Apple en version 26, puis réinstalle l'app.</source>
-        <translation>Бесплатно, офлайн, ничего не покидает твой Mac. Чтобы включить:
-1. Включи Apple Intelligence (Системные настройки → Apple Intelligence и Siri).
-2. Обнови инструменты разработчика Apple до версии 26, затем переустанови приложение.</translation>
-    </message>
-    <message>
         <source>Général</source>
         <translation>Основные</translation>
     </message>
     <message>
-        <source>Hors ligne (traducteur de macOS)</source>
-        <translation>Офлайн (переводчик macOS)</translation>
-    </message>
-    <message>
         <source>IA</source>
         <translation>ИИ</translation>
-    </message>
-    <message>
-        <source>IA d'Apple</source>
-        <translation>ИИ Apple</translation>
-    </message>
-    <message>
-        <source>IA d'Apple — gratuite, sur ton Mac</source>
-        <translation>ИИ Apple — бесплатно, на твоём Mac</translation>
     </message>
     <message>
         <source>IA utilisée</source>
@@ -1935,16 +1583,8 @@
         <translation>Автоматически воспроизводить звук</translation>
     </message>
     <message>
-        <source>Marche dans la orlyn et dans la plupart des apps. Sinon : surligne puis ⌥D.</source>
-        <translation>Работает в пузыре и в большинстве приложений. Если нет: выдели текст и нажми ⌥D.</translation>
-    </message>
-    <message>
         <source>Marche dans la orlyn et dans la plupart des apps.</source>
         <translation>Работает в пузыре и в большинстве приложений.</translation>
-    </message>
-    <message>
-        <source>⌥D garde un passage surligné (Mes mots → 📌 Passages).</source>
-        <translation>⌥D сохраняет выделенный фрагмент (Мои слова → 📌 Фрагменты).</translation>
     </message>
     <message>
         <source>Mini-orlyn quand je survole un mot à l'intérieur de la orlyn</source>
@@ -1975,18 +1615,6 @@
         <translation>Тайские слова</translation>
     </message>
     <message>
-        <source>Ouvrir Orlyn automatiquement au démarrage du Mac</source>
-        <translation>Открывать Orlyn автоматически при запуске Mac</translation>
-    </message>
-    <message>
-        <source>Ouvrir Langue et région</source>
-        <translation>Открыть «Язык и регион»</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'app Dictionnaire (ajouter des dictionnaires)</source>
-        <translation>Открыть приложение «Словарь» (добавить словари)</translation>
-    </message>
-    <message>
         <source>Pas de définition dans le dictionnaire choisi.</source>
         <translation>В выбранном словаре нет определения.</translation>
     </message>
@@ -1995,20 +1623,8 @@
         <translation>Определение не найдено.</translation>
     </message>
     <message>
-        <source>Pense à télécharger le thaï dans les Langues de traduction de macOS.</source>
-        <translation>Не забудь скачать тайский в разделе «Языки перевода» macOS.</translation>
-    </message>
-    <message>
-        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : app Raccourcis → nouveau raccourci « Ouvrir l'app » → Orlyn → ⓘ → « Ajouter un raccourci clavier ».</source>
-        <translation>Когда Orlyn закрыт, ⌥X не работает (приложения нет, чтобы его услышать). Чтобы открывать его сочетанием клавиш: приложение «Быстрые команды» → новая быстрая команда «Открыть приложение» → Orlyn → ⓘ → «Добавить сочетание клавиш».</translation>
-    </message>
-    <message>
         <source>Quand afficher la orlyn</source>
         <translation>Когда показывать пузырь</translation>
-    </message>
-    <message>
-        <source>Quelle IA pour « Explication dans le contexte » (onglet Décortiquer de la orlyn)</source>
-        <translation>Какой ИИ использовать для «Объяснения в контексте» (вкладка пузыря «Разбор»)</translation>
     </message>
     <message>
         <source>Quitter Orlyn</source>
@@ -2033,10 +1649,6 @@
     <message>
         <source>Réglages…</source>
         <translation>Настройки…</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres l'onglet Décortiquer). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>ИИ получает только слово и его фразу (объяснение запускается, когда ты открываешь вкладку «Разбор»). Твой ключ хранится в Связке ключей macOS.</translation>
     </message>
     <message>
         <source>Simplifié + traditionnel</source>
@@ -2171,16 +1783,8 @@
         <translation>Тайский перевод слова</translation>
     </message>
     <message>
-        <source>Traductions hors ligne avec le traducteur de macOS. Télécharge les langues une fois : Réglages Système → Général → Langue et région → Langues de traduction.</source>
-        <translation>Офлайн-перевод с помощью переводчика macOS. Скачай языки один раз: Системные настройки → Основные → Язык и регион → Языки перевода.</translation>
-    </message>
-    <message>
         <source>Traduire</source>
         <translation>Перевести</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection   ⌥D</source>
-        <translation>Перевести выделенное   ⌥D</translation>
     </message>
     <message>
         <source>Traduire les phrases (exemples et texte surligné) en</source>
@@ -2203,64 +1807,12 @@
         <translation>Голос</translation>
     </message>
     <message>
-        <source>Écouter (⌥&lt;)</source>
-        <translation>Послушать (⌥&lt;)</translation>
-    </message>
-    <message>
         <source>Écouter la phrase</source>
         <translation>Послушать фразу</translation>
     </message>
     <message>
-        <source>Écouter le mot affiché   ⌥&lt;</source>
-        <translation>Послушать показанное слово   ⌥&lt;</translation>
-    </message>
-    <message>
-        <source>Écran…</source>
-        <translation>Экран…</translation>
-    </message>
-    <message>
-        <source>⇧ Majuscule</source>
-        <translation>⇧ Shift</translation>
-    </message>
-    <message>
-        <source>⌃ Contrôle</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌘ Commande</source>
-        <translation>⌘ Command</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
-    </message>
-    <message>
-        <source>⬇︎ Langues hors ligne pas encore téléchargées.</source>
-        <translation>⬇︎ Офлайн-языки ещё не скачаны.</translation>
-    </message>
-    <message>
-        <source>Langue de l'app</source>
-        <translation>Язык приложения</translation>
-    </message>
-    <message>
-        <source>Langue de l'interface</source>
-        <translation>Язык интерфейса</translation>
-    </message>
-    <message>
-        <source>Automatique (langue du Mac)</source>
-        <translation>Автоматически (язык Mac)</translation>
-    </message>
-    <message>
-        <source>Les menus, les réglages, la orlyn et les réponses de l'IA passent dans cette langue. Relance Orlyn pour tout mettre à jour.</source>
-        <translation>Меню, настройки, пузырь и ответы ИИ переключатся на этот язык. Перезапусти Orlyn, чтобы всё обновилось.</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Версия</translation>
-    </message>
-    <message>
-        <source>Pour mettre à jour : double-clique Installer.command dans le dossier Orlyn. Le numéro ci-dessus doit augmenter.</source>
-        <translation>Чтобы обновить: дважды нажми Installer.command в папке Orlyn. Номер выше должен увеличиться.</translation>
     </message>
     <message>
         <source>installée le</source>
@@ -2269,10 +1821,6 @@
     <message>
         <source>Retirer ce mot</source>
         <translation>Убрать это слово</translation>
-    </message>
-    <message>
-        <source>Choisis les langues de traduction des exemples dans les Réglages.</source>
-        <translation>Выбери языки перевода примеров в Настройках.</translation>
     </message>
     <message>
         <source>Ouvrir</source>
@@ -2297,14 +1845,6 @@
     <message>
         <source>Conjugaison</source>
         <translation>Спряжение</translation>
-    </message>
-    <message>
-        <source>Racines</source>
-        <translation>Корни</translation>
-    </message>
-    <message>
-        <source>Décortiquer</source>
-        <translation>Разбор</translation>
     </message>
     <message>
         <source>Exemples</source>
@@ -2347,24 +1887,8 @@
         <translation>Открыть таблицу этого языка</translation>
     </message>
     <message>
-        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Décortiquer.</source>
-        <translation>Упрощённая справка. Чтобы разобрать конкретную фразу: вкладка «Разбор».</translation>
-    </message>
-    <message>
-        <source>Fermer les orlyns   ⌥Q</source>
-        <translation>Закрыть пузыри   ⌥Q</translation>
-    </message>
-    <message>
-        <source>Raccourcis clavier   ⌥K</source>
-        <translation>Сочетания клавиш   ⌥K</translation>
-    </message>
-    <message>
         <source>Raccourcis clavier</source>
         <translation>Сочетания клавиш</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection</source>
-        <translation>Перевести выделенное</translation>
     </message>
     <message>
         <source>Traduire une zone de l'écran</source>
@@ -2391,20 +1915,12 @@
         <translation>Показать / скрыть этот список</translation>
     </message>
     <message>
-        <source>Glisser : déplacer la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
-        <translation>Перетаскивание: перемещает пузырь. Перемещённый пузырь области (⌃⌥A) остаётся на экране.</translation>
-    </message>
-    <message>
         <source>Fermer la orlyn</source>
         <translation>Закрыть пузырь</translation>
     </message>
     <message>
         <source>Clic ailleurs</source>
         <translation>Клик в другом месте</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn (sauf orlyn épinglée)</source>
-        <translation>Закрыть пузырь (кроме закреплённого)</translation>
     </message>
     <message>
         <source>Échap</source>
@@ -2421,10 +1937,6 @@
     <message>
         <source>Déplacer la orlyn</source>
         <translation>Переместить пузырь</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ ou ⌥Q pour la fermer)</source>
-        <translation>Переместить пузырь: он останется на экране (✕ или ⌥Q, чтобы закрыть)</translation>
     </message>
     <message>
         <source>Compteur −1</source>
@@ -2455,14 +1967,6 @@
         <translation>Чэнъюй</translation>
     </message>
     <message>
-        <source>Voir tous mes chengyu</source>
-        <translation>Все мои чэнъюй</translation>
-    </message>
-    <message>
-        <source>Ajoute une clé IA dans Réglages → IA pour l'explication.</source>
-        <translation>Добавь ключ ИИ в Настройках → ИИ, чтобы получить объяснение.</translation>
-    </message>
-    <message>
         <source>Chengyu croisés au survol (même sans ☆). ☆ pour les garder dans mes mots.</source>
         <translation>Чэнъюй, встреченные при наведении (даже без ☆). ☆ — чтобы сохранить их в «Мои слова».</translation>
     </message>
@@ -2481,10 +1985,6 @@
     <message>
         <source>Dans la phrase :</source>
         <translation>Во фразе:</translation>
-    </message>
-    <message>
-        <source>Garder cette définition comme traduction du mot</source>
-        <translation>Сохранить это определение как перевод слова</translation>
     </message>
     <message>
         <source>nom officiel</source>
@@ -2519,18 +2019,6 @@
         <translation>выключен</translation>
     </message>
     <message>
-        <source>activée (clic pour désactiver, clic droit pour le menu)</source>
-        <translation>включён (клик — выключить, правый клик — меню)</translation>
-    </message>
-    <message>
-        <source>désactivée (clic pour activer, clic droit pour le menu)</source>
-        <translation>выключен (клик — включить, правый клик — меню)</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur l'icône)</source>
-        <translation>Включено (левый клик по значку)</translation>
-    </message>
-    <message>
         <source>Ajoute ta clé DeepSeek dans Réglages → IA.</source>
         <translation>Добавь свой ключ DeepSeek в Настройках → ИИ.</translation>
     </message>
@@ -2539,24 +2027,12 @@
         <translation>Сервис недоступен. В Китае Claude и ChatGPT заблокированы: выбери DeepSeek в Настройках → ИИ.</translation>
     </message>
     <message>
-        <source>DeepSeek — ta clé (marche aussi en Chine)</source>
-        <translation>DeepSeek — твой ключ (работает и в Китае)</translation>
-    </message>
-    <message>
-        <source>La sélection</source>
-        <translation>Выделенное</translation>
-    </message>
-    <message>
         <source>Une zone de l'écran</source>
         <translation>Область экрана</translation>
     </message>
     <message>
         <source>Apprendre</source>
         <translation>Обучение</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Ещё</translation>
     </message>
     <message>
         <source>Langues</source>
@@ -2569,10 +2045,6 @@
     <message>
         <source>Plus de dictionnaires</source>
         <translation>Больше словарей</translation>
-    </message>
-    <message>
-        <source>Pour apprendre une autre langue : Général → Langues que j'apprends.</source>
-        <translation>Чтобы учить другой язык: Основные → Языки, которые я учу.</translation>
     </message>
     <message>
         <source>Orlyns de savon (officielle)</source>
@@ -2619,10 +2091,6 @@
         <translation>Наведи курсор на слово</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. Clic sur l'icône Orlyn en haut de l'écran : activer / désactiver.</source>
-        <translation>Появляется пузырь со значением, произношением и примерами. Клик по значку Orlyn вверху экрана: включить / выключить.</translation>
-    </message>
-    <message>
         <source>Nouvelle fenêtre = 1 ou 2 secondes</source>
         <translation>Новое окно = 1–2 секунды</translation>
     </message>
@@ -2633,14 +2101,6 @@
     <message>
         <source>Surligne une phrase</source>
         <translation>Выдели фразу</translation>
-    </message>
-    <message>
-        <source>Traduire, Décortiquer (structure, mots clés, grammaire) et Corriger ta propre phrase.</source>
-        <translation>Перевести, «Разбор» (структура, ключевые слова, грамматика) и «Исправить» твою собственную фразу.</translation>
-    </message>
-    <message>
-        <source>⌃⌥A : une zone de l'écran</source>
-        <translation>⌃⌥A: область экрана</translation>
     </message>
     <message>
         <source>Pour les sous-titres de vidéos, les images et les PDF scannés : encadre la zone, Orlyn la lit.</source>
@@ -2671,20 +2131,12 @@
         <translation>Добавь ключ в Настройках → ИИ (Claude, ChatGPT или DeepSeek, который работает и в Китае). Если основной не отвечает, Orlyn сам переключится на другой.</translation>
     </message>
     <message>
-        <source>⌥D traduire la sélection · ⌥&lt; écouter · ⌥Q fermer les orlyns · ⌥K voir tous les raccourcis.</source>
-        <translation>⌥D перевести выделенное · ⌥&lt; послушать · ⌥Q закрыть пузыри · ⌥K все сочетания клавиш.</translation>
-    </message>
-    <message>
         <source>Ce guide reste dans le menu Orlyn → Aide.</source>
         <translation>Это руководство всегда доступно в меню Orlyn → Справка.</translation>
     </message>
     <message>
         <source>C'est parti</source>
         <translation>Поехали</translation>
-    </message>
-    <message>
-        <source>L'IA d'Apple n'est pas disponible sur ce Mac : choisis Claude ou DeepSeek dans Réglages → IA.</source>
-        <translation>ИИ Apple недоступен на этом Mac: выбери Claude или DeepSeek в Настройках → ИИ.</translation>
     </message>
     <message>
         <source>Il manque la clé</source>
@@ -2701,10 +2153,6 @@
     <message>
         <source>clé</source>
         <translation>ключ</translation>
-    </message>
-    <message>
-        <source>Décomposition du caractère — clic : onglet Racines</source>
-        <translation>Разбор иероглифа — клик: вкладка «Корни»</translation>
     </message>
     <message>
         <source>Ruzera</source>
@@ -2749,18 +2197,6 @@
     <message>
         <source>%d phrase à relire · environ %d min</source>
         <translation>Фраз к повторению: %d · примерно %d мин</translation>
-    </message>
-    <message>
-        <source>Encore</source>
-        <translation>Ещё раз</translation>
-    </message>
-    <message>
-        <source>Je sais</source>
-        <translation>Знаю</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2</source>
-        <translation>Клавиши 1 / 2</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2871,10 +2307,6 @@
         <translation>Что это? Понятие простыми словами</translation>
     </message>
     <message>
-        <source>Zoom de l'écran macOS : garder la orlyn à sa taille normale</source>
-        <translation>Увеличение экрана macOS: оставлять пузырь обычного размера</translation>
-    </message>
-    <message>
         <source>Fermer les orlyns</source>
         <translation>Закрыть пузыри</translation>
     </message>
@@ -2947,24 +2379,8 @@
         <translation>Только что повторено</translation>
     </message>
     <message>
-        <source>Revient demain</source>
-        <translation>Вернётся завтра</translation>
-    </message>
-    <message>
         <source>Simple lecture, sans note : revient plus tard</source>
         <translation>Просто прочитано, без оценки: вернётся позже</translation>
-    </message>
-    <message>
-        <source>Revient de plus en plus tard</source>
-        <translation>Возвращается всё реже и реже</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2 / 3</source>
-        <translation>Клавиши 1 / 2 / 3</translation>
-    </message>
-    <message>
-        <source>%d phrases à relire aujourd'hui</source>
-        <translation>Фраз к повторению сегодня: %d</translation>
     </message>
     <message>
         <source>Ma langue</source>
@@ -2977,14 +2393,6 @@
     <message>
         <source>Menus, orlyn, définitions, réponses de l'IA et traductions passent dans cette langue. D'autres langues de traduction peuvent s'ajouter plus bas. Relance Orlyn pour tout mettre à jour.</source>
         <translation>Меню, пузырь, определения, ответы ИИ и переводы переключатся на этот язык. Другие языки перевода можно добавить ниже. Перезапусти Orlyn, чтобы всё обновилось.</translation>
-    </message>
-    <message>
-        <source>À la fois :</source>
-        <translation>Одновременно:</translation>
-    </message>
-    <message>
-        <source>Pour tout le bloc</source>
-        <translation>Для всего блока</translation>
     </message>
     <message>
         <source>C'est quoi</source>
@@ -3003,48 +2411,12 @@
         <translation>К повторению сегодня</translation>
     </message>
     <message>
-        <source>Pas encore classées</source>
-        <translation>Ещё не оценены</translation>
-    </message>
-    <message>
-        <source>Pas à l'aise (1–2)</source>
-        <translation>Неуверенно (1–2)</translation>
-    </message>
-    <message>
-        <source>Moyen (3)</source>
-        <translation>Средне (3)</translation>
-    </message>
-    <message>
-        <source>À l'aise (4–5)</source>
-        <translation>Уверенно (4–5)</translation>
-    </message>
-    <message>
         <source>À l'aise ?</source>
         <translation>Насколько уверенно?</translation>
     </message>
     <message>
         <source>Touches 1–5 · 0</source>
         <translation>Клавиши 1–5 · 0</translation>
-    </message>
-    <message>
-        <source>1 — pas du tout à l'aise : revient demain</source>
-        <translation>1 — совсем неуверенно: вернётся завтра</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : revient dans 2 jours</source>
-        <translation>2 — не очень уверенно: вернётся через 2 дня</translation>
-    </message>
-    <message>
-        <source>3 — moyen</source>
-        <translation>3 — средне</translation>
-    </message>
-    <message>
-        <source>4 — à l'aise</source>
-        <translation>4 — уверенно</translation>
-    </message>
-    <message>
-        <source>5 — très à l'aise : revient bien plus tard</source>
-        <translation>5 — очень уверенно: вернётся гораздо позже</translation>
     </message>
     <message>
         <source>Traduction vérifiée ou corrigée</source>
@@ -3057,14 +2429,6 @@
     <message>
         <source>Modifier</source>
         <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Garder cette version</source>
-        <translation>Сохранить этот вариант</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Sens du mot</source>
@@ -3195,14 +2559,6 @@
         <translation>из</translation>
     </message>
     <message>
-        <source>1 — pas du tout à l'aise : on repart du début (demain)</source>
-        <translation>1 — совсем неуверенно: начинаем сначала (завтра)</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : une étape en arrière</source>
-        <translation>2 — не очень уверенно: шаг назад</translation>
-    </message>
-    <message>
         <source>3 — moyen : même rythme</source>
         <translation>3 — средне: тот же ритм</translation>
     </message>
@@ -3229,10 +2585,6 @@
     <message>
         <source>Ajoute ta clé Claude dans Réglages → IA.</source>
         <translation>Добавь свой ключ Claude в Настройках → ИИ.</translation>
-    </message>
-    <message>
-        <source>Apple Plans</source>
-        <translation>Apple Карты</translation>
     </message>
     <message>
         <source>Aucun mot chinois trouvé.</source>
@@ -3291,10 +2643,6 @@
         <translation>Запись экрана: разрешено</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif — active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>Запись экрана: ещё не включена — включи «Orlyn» в списке, затем нажми «Перезапустить»</translation>
-    </message>
-    <message>
         <source>Hauteur maximale :</source>
         <translation>Максимальная высота:</translation>
     </message>
@@ -3311,10 +2659,6 @@
         <translation>Пузырь сам увеличивается, чтобы всё показать, в пределах этих двух высот.</translation>
     </message>
     <message>
-        <source>IA d'Apple, hors ligne</source>
-        <translation>ИИ Apple, офлайн</translation>
-    </message>
-    <message>
         <source>Largeur :</source>
         <translation>Ширина:</translation>
     </message>
@@ -3329,10 +2673,6 @@
     <message>
         <source>Pas de connexion internet ou service injoignable.</source>
         <translation>Нет подключения к интернету, или сервис недоступен.</translation>
-    </message>
-    <message>
-        <source>Pas encore disponible sur cette version de l'app.</source>
-        <translation>Пока недоступно в этой версии приложения.</translation>
     </message>
     <message>
         <source>Prête.</source>
@@ -3373,14 +2713,6 @@
     <message>
         <source>erreur</source>
         <translation>ошибка</translation>
-    </message>
-    <message>
-        <source>langue à télécharger (Réglages → Langue et région → Langues de traduction)</source>
-        <translation>язык нужно скачать (Настройки → Язык и регион → Языки перевода)</translation>
-    </message>
-    <message>
-        <source>nécessite macOS 15 ou plus récent</source>
-        <translation>нужна macOS 15 или новее</translation>
     </message>
     <message>
         <source>ou clic sur l'icône</source>
@@ -3471,24 +2803,8 @@
         <translation>слитная форма</translation>
     </message>
     <message>
-        <source>Aujourd'hui :</source>
-        <translation>Сегодня:</translation>
-    </message>
-    <message>
-        <source>Nombre de fois mis en favori</source>
-        <translation>Сколько раз добавлено в избранное</translation>
-    </message>
-    <message>
-        <source>Nombre de fois revu au survol</source>
-        <translation>Сколько раз встречено при наведении</translation>
-    </message>
-    <message>
         <source>j</source>
         <translation>дн.</translation>
-    </message>
-    <message>
-        <source>œuvres (noms et termes officiels)</source>
-        <translation>произведения (имена и официальные термины)</translation>
     </message>
     <message>
         <source>Termes</source>
@@ -3531,10 +2847,6 @@
         <translation>Корни, компоненты, этимология</translation>
     </message>
     <message>
-        <source>Décomposition du caractère — clic : onglet Origine</source>
-        <translation>Разбор иероглифа — клик: вкладка «Происхождение»</translation>
-    </message>
-    <message>
         <source>Traduire en :</source>
         <translation>Перевести на:</translation>
     </message>
@@ -3543,20 +2855,8 @@
         <translation>Выбери язык выше.</translation>
     </message>
     <message>
-        <source>Qu'est-ce qui n'a pas marché ?</source>
-        <translation>Что не сработало?</translation>
-    </message>
-    <message>
-        <source>Une phrase suffit : dans quelle app, quel mot, ce que tu attendais.</source>
-        <translation>Хватит одной фразы: в каком приложении, какое слово, что должно было получиться.</translation>
-    </message>
-    <message>
         <source>Joindre ce que Orlyn a fait ces 3 dernières minutes</source>
         <translation>Приложить, что Orlyn делал за последние 3 минуты</translation>
-    </message>
-    <message>
-        <source>Peut contenir du texte lu à l'écran. Tout est visible dans le mail avant l'envoi.</source>
-        <translation>Может содержать текст, прочитанный с экрана. Всё видно в письме до отправки.</translation>
     </message>
     <message>
         <source>Masquer</source>
@@ -3571,16 +2871,8 @@
         <translation>(пока ничего)</translation>
     </message>
     <message>
-        <source>Préparer le mail</source>
-        <translation>Подготовить письмо</translation>
-    </message>
-    <message>
         <source>Journal des 3 dernières minutes</source>
         <translation>Журнал за последние 3 минуты</translation>
-    </message>
-    <message>
-        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes (peut contenir du texte lu à l'écran ; visible dans le mail avant l'envoi)</source>
-        <translation>Приложить, что Orlyn делал за последние 3 минуты (может содержать текст, прочитанный с экрана; видно в письме до отправки)</translation>
     </message>
     <message>
         <source>Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — jamais un mot ni une phrase)</source>
@@ -3617,14 +2909,6 @@
     <message>
         <source>ou</source>
         <translation>или</translation>
-    </message>
-    <message>
-        <source>langue à télécharger</source>
-        <translation>язык нужно скачать</translation>
-    </message>
-    <message>
-        <source>Vérifier</source>
-        <translation>Проверить</translation>
     </message>
     <message>
         <source>Chercher</source>
@@ -3815,10 +3099,6 @@
         <translation>Под полосой не найдено субтитров.</translation>
     </message>
     <message>
-        <source>Orlyn a besoin de l'accès « Enregistrement de l'écran » (Réglages).</source>
-        <translation>Orlyn нужно разрешение «Запись экрана» (Настройки).</translation>
-    </message>
-    <message>
         <source>Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options</source>
         <translation>Клик: прочитать строку под ней · Перетаскивание: переместить · Края: размер · Правый клик: параметры</translation>
     </message>
@@ -3859,10 +3139,6 @@
         <translation>Нет (только сочетание клавиш)</translation>
     </message>
     <message>
-        <source>Seulement avec ⌥ maintenue (le clic du milieu reste libre pour les liens)</source>
-        <translation>Только с удержанием ⌥ (средний клик остаётся свободным для ссылок)</translation>
-    </message>
-    <message>
         <source>La bande</source>
         <translation>Полоса</translation>
     </message>
@@ -3889,10 +3165,6 @@
     <message>
         <source>Raccourci :</source>
         <translation>Сочетание клавиш:</translation>
-    </message>
-    <message>
-        <source>Choisir le bon sens ici : il passe en premier et devient la traduction gardée</source>
-        <translation>Выбрать здесь правильное значение: оно станет первым и сохранится как перевод</translation>
     </message>
     <message>
         <source>sens n° %d, gardé avec cette phrase</source>
@@ -3937,10 +3209,6 @@
     <message>
         <source>Ma monnaie</source>
         <translation>Моя валюта</translation>
-    </message>
-    <message>
-        <source>Automatique (celle du Mac)</source>
-        <translation>Автоматически (как на Mac)</translation>
     </message>
     <message>
         <source>Un prix vu à l'écran (300 元, 39 €, $12…) est converti dans ta monnaie, au taux du jour. Hors ligne : le dernier taux connu.</source>
@@ -4111,10 +3379,6 @@
         <translation>выучено</translation>
     </message>
     <message>
-        <source>Sous chaque bouton : la couleur que prendra la carte, et quand elle reviendra. ⚪ nouveau → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 acquis.</source>
-        <translation>Под каждой кнопкой: цвет, который получит карточка, и когда она вернётся. ⚪ новое → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 выучено.</translation>
-    </message>
-    <message>
         <source>10 min</source>
         <translation>10 мин</translation>
     </message>
@@ -4135,10 +3399,6 @@
         <translation>Викисловарь</translation>
     </message>
     <message>
-        <source>Garder ce passage</source>
-        <translation>Сохранить этот фрагмент</translation>
-    </message>
-    <message>
         <source>Déjà gardé : la catégorie sera remplacée.</source>
         <translation>Уже сохранено: категория будет заменена.</translation>
     </message>
@@ -4155,32 +3415,8 @@
         <translation>Сохранено</translation>
     </message>
     <message>
-        <source>Surligne d'abord un passage, puis ⌥D</source>
-        <translation>Сначала выдели фрагмент, затем нажми ⌥D</translation>
-    </message>
-    <message>
-        <source>Les passages gardés avec ⌥D (surligne un passage dans n'importe quelle app, puis ⌥D).</source>
-        <translation>Фрагменты, сохранённые через ⌥D (выдели фрагмент в любом приложении, затем нажми ⌥D).</translation>
-    </message>
-    <message>
         <source>Rien pour l'instant.</source>
         <translation>Пока ничего.</translation>
-    </message>
-    <message>
-        <source>Aucun passage ici.</source>
-        <translation>Здесь нет фрагментов.</translation>
-    </message>
-    <message>
-        <source>Savoir</source>
-        <translation>Знания</translation>
-    </message>
-    <message>
-        <source>Garder un passage</source>
-        <translation>Сохранить фрагмент</translation>
-    </message>
-    <message>
-        <source>Garder un passage (avec une catégorie)</source>
-        <translation>Сохранить фрагмент (с категорией)</translation>
     </message>
     <message>
         <source>Autres traductions</source>
@@ -4255,14 +3491,6 @@
         <translation>Карточек отложено на следующие дни: %d (не больше 40 старых + 10 новых в день).</translation>
     </message>
     <message>
-        <source>Tri éclair : %d nouveaux mots</source>
-        <translation>Быстрая сортировка · новых слов: %d</translation>
-    </message>
-    <message>
-        <source>Je connais · À apprendre · Pas utile — environ 2 s par mot</source>
-        <translation>Знаю · Учить · Бесполезно — примерно 2 с на слово</translation>
-    </message>
-    <message>
         <source>contexte caché : clic sur la carte</source>
         <translation>контекст скрыт: клик по карточке</translation>
     </message>
@@ -4323,20 +3551,12 @@
         <translation>включает или выключает Orlyn</translation>
     </message>
     <message>
-        <source>en haut à droite : pareil, d'un clic. Clic droit : le menu (réglages, guide).</source>
-        <translation>вверху справа: то же самое одним кликом. Правый клик: меню (настройки, руководство).</translation>
-    </message>
-    <message>
         <source>Le reste se découvre en lisant. Orlyn te proposera le guide de temps en temps.</source>
         <translation>Остальное откроешь по ходу чтения. Orlyn будет иногда предлагать руководство.</translation>
     </message>
     <message>
         <source>Voir le guide</source>
         <translation>Открыть руководство</translation>
-    </message>
-    <message>
-        <source>Envie d'en voir plus ? Le guide : clic droit sur Orlyn → Plus → Guide et astuces</source>
-        <translation>Хочешь узнать больше? Руководство: правый клик по Orlyn → Ещё → Руководство и советы</translation>
     </message>
     <message>
         <source>Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.</source>
@@ -4349,14 +3569,6 @@
     <message>
         <source>Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé</source>
         <translation>Сохранить слово (★): правый клик по пузырю или касание двумя пальцами на трекпаде</translation>
-    </message>
-    <message>
-        <source>Garder le mot (★) : ⌥ deux fois vite</source>
-        <translation>Сохранить слово (★): дважды быстро нажми ⌥</translation>
-    </message>
-    <message>
-        <source>Guide et astuces : clic droit sur Orlyn → Plus</source>
-        <translation>Руководство и советы: правый клик по Orlyn → Ещё</translation>
     </message>
     <message>
         <source>Phrase à trou</source>
@@ -4403,18 +3615,6 @@
         <translation>10 последних сохранённых слов</translation>
     </message>
     <message>
-        <source>Garder le mot (★) : ⌥ et ⌘ ensemble, sans autre touche</source>
-        <translation>Сохранить слово (★): ⌥ и ⌘ вместе, без других клавиш</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn : ⌥ seul, un appui bref</source>
-        <translation>Закрыть пузырь: только ⌥, короткое нажатие</translation>
-    </message>
-    <message>
-        <source>Passages</source>
-        <translation>Фрагменты</translation>
-    </message>
-    <message>
         <source>Sans catégorie</source>
         <translation>Без категории</translation>
     </message>
@@ -4433,10 +3633,6 @@
     <message>
         <source>Par source</source>
         <translation>По источнику</translation>
-    </message>
-    <message>
-        <source>passages</source>
-        <translation>фрагменты</translation>
     </message>
     <message>
         <source>Orlyn éteinte</source>

@@ -167,10 +167,6 @@
         <translation>ข้อความนี้เก็บไว้แล้วด้วย ⌥D คลิก: ข้อความที่ไฮไลต์ของฉัน</translation>
     </message>
     <message>
-        <source>Voix plus naturelle : Réglages Système → Accessibilité → Contenu énoncé → Voix du système → Gérer les voix, puis télécharge une voix « Premium » ou « Améliorée ». Orlyn la prend toute seule.</source>
-        <translation>เสียงที่เป็นธรรมชาติกว่า: การตั้งค่าระบบ → การช่วยการเข้าถึง → เนื้อหาที่พูด → เสียงของระบบ → จัดการเสียง แล้วดาวน์โหลดเสียง “พรีเมียม” หรือ “ปรับปรุงแล้ว” Orlyn จะใช้เสียงนั้นเอง</translation>
-    </message>
-    <message>
         <source>%@ est surchargé en ce moment. Réessaie dans une minute, ou choisis une autre IA dans Réglages → IA.</source>
         <translation>ตอนนี้ %@ มีผู้ใช้มากเกินไป ลองใหม่ในอีกสักนาที หรือเลือก AI อื่นใน การตั้งค่า → AI</translation>
     </message>
@@ -185,26 +181,6 @@
     <message>
         <source>Claude (Anthropic) : ta clé · la plus précise, plus chère</source>
         <translation>Claude (Anthropic): ใช้คีย์ของคุณ · แม่นยำที่สุด แต่แพงกว่า</translation>
-    </message>
-    <message>
-        <source>IA d'Apple : gratuite, sur ton Mac</source>
-        <translation>AI ของ Apple: ฟรี ทำงานบน Mac ของคุณ</translation>
-    </message>
-    <message>
-        <source>Orlyn peut envoyer une fois par semaine des statistiques anonymes : version, langues, compteurs. Jamais un mot ni une phrase. Tu peux changer d'avis dans Réglages → Aide.</source>
-        <translation>Orlyn ส่งสถิติแบบไม่ระบุตัวตนได้สัปดาห์ละครั้ง: เวอร์ชัน ภาษา ตัวนับ ไม่มีคำหรือประโยคใดๆ เลย เปลี่ยนใจได้ใน การตั้งค่า → ความช่วยเหลือ</translation>
-    </message>
-    <message>
-        <source>IA Orlyn est très demandée aujourd'hui : réessaie demain, ou mets ta propre clé dans Réglages → IA.</source>
-        <translation>วันนี้มีคนใช้ Orlyn AI เยอะมาก ลองใหม่พรุ่งนี้ หรือใส่คีย์ของคุณเองใน การตั้งค่า → AI</translation>
-    </message>
-    <message>
-        <source>Plafond IA du mois atteint : IA Orlyn revient le 1er du mois. Ta propre clé (Réglages → IA) marche sans limite.</source>
-        <translation>ใช้ AI ครบโควตาของเดือนนี้แล้ว: Orlyn AI จะกลับมาในวันที่ 1 ของเดือน คีย์ของคุณเอง (การตั้งค่า → AI) ใช้ได้ไม่จำกัด</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes %d questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>วันนี้คุณถาม Orlyn AI ครบ %d คำถามแล้ว พรุ่งนี้ถามได้อีก</translation>
     </message>
     <message>
         <source>Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer le ★, vers le haut = fermer (orlyn tout en bas)</source>
@@ -295,10 +271,6 @@
         <translation>อนุญาตให้ Orlyn อ่านหน้าจอ</translation>
     </message>
     <message>
-        <source>macOS le demande une seule fois : Réglages Système → Accessibilité → Orlyn sur ON.</source>
-        <translation>macOS จะถามแค่ครั้งเดียว: การตั้งค่าระบบ → การช่วยการเข้าถึง → เปิด Orlyn</translation>
-    </message>
-    <message>
         <source>Autoriser…</source>
         <translation>อนุญาต…</translation>
     </message>
@@ -309,10 +281,6 @@
     <message>
         <source>Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :</source>
         <translation>วางเมาส์เหนือคำไหนก็ได้ บับเบิลจะเปิดขึ้น ลองตรงนี้:</translation>
-    </message>
-    <message>
-        <source>en haut à droite : un clic = les Réglages, clic droit = le menu.</source>
-        <translation>มุมขวาบน: คลิก = การตั้งค่า คลิกขวา = เมนู</translation>
     </message>
     <message>
         <source>Envie d'en voir plus ? Le guide : clic droit sur l'icône Orlyn → Aide → Guide et astuces</source>
@@ -335,14 +303,6 @@
         <translation>ถ้าไม่อนุญาต Orlyn จะอ่านข้อความใต้เมาส์ไม่ได้ วางเมาส์แล้วจะไม่มีอะไรเปิดขึ้น</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif (zones d'écran, sous-titres) : active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>การบันทึกหน้าจอ: ยังไม่เปิดใช้ (พื้นที่หน้าจอ, คำบรรยาย): เปิด “Orlyn” ในรายการ แล้วคลิก “เปิดใหม่”</translation>
-    </message>
-    <message>
-        <source>ou ⌥ + clic sur l'icône</source>
-        <translation>หรือ ⌥ + คลิกที่ไอคอน</translation>
-    </message>
-    <message>
         <source>Le français</source>
         <translation>ภาษาฝรั่งเศส</translation>
     </message>
@@ -359,10 +319,6 @@
         <translation>คู่มือและเคล็ดลับ: คลิกขวาที่ไอคอน Orlyn → ความช่วยเหลือ</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn en haut de l'écran : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
-        <translation>บับเบิลจะแสดงความหมาย การออกเสียง และตัวอย่าง ไอคอน Orlyn ที่ด้านบนของหน้าจอ: คลิก = การตั้งค่า; ⌥X เปิดหรือปิด Orlyn</translation>
-    </message>
-    <message>
         <source>Nous écrire…</source>
         <translation>เขียนถึงเรา…</translation>
     </message>
@@ -371,32 +327,12 @@
         <translation>เขียนถึงเรา</translation>
     </message>
     <message>
-        <source>ID WeChat copié</source>
-        <translation>คัดลอก WeChat ID แล้ว</translation>
-    </message>
-    <message>
         <source>👆👆👆</source>
         <translation>👆👆👆</translation>
     </message>
     <message>
-        <source>Clic forcé</source>
-        <translation>คลิกแบบกดแรง</translation>
-    </message>
-    <message>
-        <source>⌥ 0,6 s</source>
-        <translation>⌥ 0.6 วินาที</translation>
-    </message>
-    <message>
         <source>Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn</source>
         <translation>แตะสามนิ้วที่ใดก็ได้บนแทร็คแพด: เก็บคำ (★) และปิดบับเบิล</translation>
-    </message>
-    <message>
-        <source>Clic forcé (appuyer plus fort) sur la orlyn : garder le mot (★)</source>
-        <translation>คลิกแบบกดแรง (กดให้แรงขึ้น) บนบับเบิล: เก็บคำ (★)</translation>
-    </message>
-    <message>
-        <source>⌥ maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
-        <translation>กด ⌥ ค้างไว้ 0.6 วินาทีขณะบับเบิลเปิดอยู่: เก็บคำ (★)</translation>
     </message>
     <message>
         <source>%d jours d'affilée</source>
@@ -413,10 +349,6 @@
     <message>
         <source>%d mots aujourd'hui</source>
         <translation>วันนี้ %d คำ</translation>
-    </message>
-    <message>
-        <source>+%d caractères ▸</source>
-        <translation>+%d ตัวอักษร ▸</translation>
     </message>
     <message>
         <source>Décomposition de chaque caractère — clic : tout voir (onglet Origine)</source>
@@ -523,10 +455,6 @@
         <translation>เสียงของคำ</translation>
     </message>
     <message>
-        <source>Puis la phrase</source>
-        <translation>แล้วตามด้วยประโยค</translation>
-    </message>
-    <message>
         <source>Je m'en souvenais :</source>
         <translation>ฉันจำได้:</translation>
     </message>
@@ -543,10 +471,6 @@
         <translation>การ์ด</translation>
     </message>
     <message>
-        <source>Comment ça se prononce ?</source>
-        <translation>ออกเสียงอย่างไร?</translation>
-    </message>
-    <message>
         <source>Date trouvée</source>
         <translation>วันที่ที่พบ</translation>
     </message>
@@ -557,14 +481,6 @@
     <message>
         <source>Exporter…</source>
         <translation>ส่งออก…</translation>
-    </message>
-    <message>
-        <source>Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens.</source>
-        <translation>ต้องมีคำที่เก็บไว้ (☆) อย่างน้อย 4 คำจึงจะฝึกความหมายได้</translation>
-    </message>
-    <message>
-        <source>Il faut des mots chinois gardés (☆) pour s'entraîner au son.</source>
-        <translation>ต้องมีคำภาษาจีนที่เก็บไว้ (☆) จึงจะฝึกเสียงได้</translation>
     </message>
     <message>
         <source>La bonne réponse :</source>
@@ -659,20 +575,8 @@
         <translation>ไม่รู้จัก</translation>
     </message>
     <message>
-        <source>le mot revient dans 10 min.</source>
-        <translation>คำนี้จะกลับมาในอีก 10 นาที</translation>
-    </message>
-    <message>
-        <source>le son de</source>
-        <translation>เสียงของ</translation>
-    </message>
-    <message>
         <source>se ressemble</source>
         <translation>คล้ายกัน</translation>
-    </message>
-    <message>
-        <source>« Où » est noté tout seul pour les mots gardés à partir de maintenant.</source>
-        <translation>ตั้งแต่นี้ไป “ที่ไหน” จะบันทึกให้เองสำหรับคำที่เก็บไว้</translation>
     </message>
     <message>
         <source>Écrire</source>
@@ -715,10 +619,6 @@
         <translation>เฉิงอวี่: ที่มาและความหมายของแต่ละตัวอักษร</translation>
     </message>
     <message>
-        <source>Me prévenir avant d'installer une mise à jour</source>
-        <translation>แจ้งฉันก่อนติดตั้งอัปเดต</translation>
-    </message>
-    <message>
         <source>Mise à jour nécessaire</source>
         <translation>ต้องอัปเดต</translation>
     </message>
@@ -751,20 +651,8 @@
         <translation>สถิติแบบไม่ระบุตัวตน</translation>
     </message>
     <message>
-        <source>Comptes d'utilisation, sans aucun mot ni phrase. Rien n'est envoyé : copie-les et colle-les dans un message si tu veux aider.</source>
-        <translation>จำนวนการใช้งาน ไม่มีคำหรือประโยคใดๆ ไม่มีอะไรถูกส่งออกไป: ถ้าอยากช่วย คัดลอกแล้ววางในข้อความได้เลย</translation>
-    </message>
-    <message>
         <source>Copier mes statistiques</source>
         <translation>คัดลอกสถิติของฉัน</translation>
-    </message>
-    <message>
-        <source>Le sens dans cette phrase</source>
-        <translation>ความหมายในประโยคนี้</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ pour la fermer)</source>
-        <translation>ย้ายบับเบิล: บับเบิลจะแสดงค้างไว้ (✕ เพื่อปิด)</translation>
     </message>
     <message>
         <source>n'est pas dans le dictionnaire</source>
@@ -805,10 +693,6 @@
     <message>
         <source>Terme de l'œuvre déjà en mémoire (Réglages → Mots → Termes des œuvres)</source>
         <translation>ศัพท์ของผลงานนี้อยู่ในความจำแล้ว (การตั้งค่า → คำ → ศัพท์ของผลงาน)</translation>
-    </message>
-    <message>
-        <source>Orlyn se ferme, s'installe et se relance toute seule.</source>
-        <translation>Orlyn จะปิด ติดตั้ง และเปิดใหม่เอง</translation>
     </message>
     <message>
         <source>Garder cette structure dans mes mots</source>
@@ -899,14 +783,6 @@
         <translation>ปิด</translation>
     </message>
     <message>
-        <source>mots favoris ☆</source>
-        <translation>คำโปรด ☆</translation>
-    </message>
-    <message>
-        <source>export Anki / CSV</source>
-        <translation>ส่งออก Anki / CSV</translation>
-    </message>
-    <message>
         <source>Classificateur</source>
         <translation>ลักษณนาม</translation>
     </message>
@@ -919,40 +795,12 @@
         <translation>เช่น ผ่าพิภพไททัน</translation>
     </message>
     <message>
-        <source>Taper une source…</source>
-        <translation>พิมพ์แหล่งที่มา…</translation>
-    </message>
-    <message>
-        <source>Aucune source</source>
-        <translation>ไม่มีแหล่งที่มา</translation>
-    </message>
-    <message>
-        <source>Source : aucune (pour une traduction plus fine)</source>
-        <translation>แหล่งที่มา: ไม่มี (ใส่เพื่อให้แปลได้แม่นขึ้น)</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>แหล่งที่มา</translation>
-    </message>
-    <message>
         <source>D'où vient ce texte ? (film, série, livre, jeu…) L'IA utilisera les termes officiels de l'œuvre et les retiendra.</source>
         <translation>ข้อความนี้มาจากไหน? (ภาพยนตร์ ซีรีส์ หนังสือ เกม…) AI จะใช้ศัพท์ทางการของผลงานนั้นและจำไว้</translation>
     </message>
     <message>
-        <source>Cliquer pour en savoir plus sur cette nature de mot</source>
-        <translation>คลิกเพื่อดูเพิ่มเติมเกี่ยวกับชนิดของคำนี้</translation>
-    </message>
-    <message>
-        <source>Ce classificateur s'emploie pour :</source>
-        <translation>ลักษณนามนี้ใช้กับ:</translation>
-    </message>
-    <message>
         <source>Langues que j'apprends</source>
         <translation>ภาษาที่ฉันเรียน</translation>
-    </message>
-    <message>
-        <source>Décoche une langue que tu n'étudies pas en ce moment : Orlyn l'ignore complètement.</source>
-        <translation>เอาเครื่องหมายออกจากภาษาที่คุณไม่ได้เรียนตอนนี้: Orlyn จะข้ามภาษานั้นไปทั้งหมด</translation>
     </message>
     <message>
         <source>Désactivée : Orlyn ignore cette langue.</source>
@@ -975,10 +823,6 @@
         <translation>นำประโยคออกแล้ว</translation>
     </message>
     <message>
-        <source>Traduire une zone de l'écran…</source>
-        <translation>แปลพื้นที่บนหน้าจอ…</translation>
-    </message>
-    <message>
         <source>Traduire une zone de l'écran (image, vidéo…)</source>
         <translation>แปลพื้นที่บนหน้าจอ (ภาพ วิดีโอ…)</translation>
     </message>
@@ -987,16 +831,8 @@
         <translation>ไม่พบข้อความในพื้นที่นี้</translation>
     </message>
     <message>
-        <source>Nombre de fois revu</source>
-        <translation>จำนวนครั้งที่ทบทวน</translation>
-    </message>
-    <message>
         <source>Voir sur la carte</source>
         <translation>ดูบนแผนที่</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes 50 questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>วันนี้คุณถาม Orlyn AI ครบ 50 คำถามแล้ว พรุ่งนี้ถามได้อีก</translation>
     </message>
     <message>
         <source>IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.</source>
@@ -1009,10 +845,6 @@
     <message>
         <source>Quelle IA pour les explications (onglets C'est quoi ?, Grammaire… de la orlyn)</source>
         <translation>AI ที่ใช้อธิบาย (แท็บ คืออะไร?, ไวยากรณ์… ในบับเบิล)</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres un onglet : C'est quoi ?, Grammaire…). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>ส่งให้ AI แค่คำและประโยคของคำนั้น (คำอธิบายจะเริ่มเมื่อคุณเปิดแท็บ: คืออะไร?, ไวยากรณ์…) คีย์ของคุณเก็บอยู่ในพวงกุญแจของ macOS</translation>
     </message>
     <message>
         <source>Traduire, C'est quoi ?, Grammaire (structure, mots clés) et Corriger ta propre phrase.</source>
@@ -1033,10 +865,6 @@
     <message>
         <source>Synonymes et contraires</source>
         <translation>คำพ้องความหมายและคำตรงข้าม</translation>
-    </message>
-    <message>
-        <source>Synonymes et contraires, dans la même langue</source>
-        <translation>คำพ้องความหมายและคำตรงข้าม ในภาษาเดียวกัน</translation>
     </message>
     <message>
         <source>Définition en chinois</source>
@@ -1081,10 +909,6 @@
     <message>
         <source>Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou relis-les jusqu'à 🟠), ils arrivent ensuite ici.</source>
         <translation>เสียงมาหลังความหมาย: ทำคำให้ผ่านใน 🎯 ความหมาย ก่อน (หรือทบทวนจนถึง 🟠) แล้วคำจะมาที่นี่</translation>
-    </message>
-    <message>
-        <source>Le sens ici</source>
-        <translation>ความหมายที่นี่</translation>
     </message>
     <message>
         <source>Les plus gardés</source>
@@ -1151,10 +975,6 @@
         <translation>30 วัน</translation>
     </message>
     <message>
-        <source>Chiffre = mots nouveaux (jamais vus avant) · ☆ = favoris ajoutés</source>
-        <translation>ตัวเลข = คำใหม่ (ไม่เคยเห็นมาก่อน) · ☆ = คำโปรดที่เพิ่ม</translation>
-    </message>
-    <message>
         <source>jours d'affilée</source>
         <translation>วันติดต่อกัน</translation>
     </message>
@@ -1167,28 +987,8 @@
         <translation>Orlyn ใช้ได้เลยโดยไม่ต้องติดตั้งอะไร ขั้นตอนเหล่านี้ช่วยให้ข้อมูลคำละเอียดขึ้น</translation>
     </message>
     <message>
-        <source>Dictionnaires du Mac (Robert, Oxford…)</source>
-        <translation>พจนานุกรมของ Mac (Robert, Oxford…)</translation>
-    </message>
-    <message>
-        <source>Ouvrir Dictionnaire</source>
-        <translation>เปิดพจนานุกรม</translation>
-    </message>
-    <message>
-        <source>Dans Dictionnaire → Réglages, coche les dictionnaires des langues que tu étudies.</source>
-        <translation>ใน พจนานุกรม → การตั้งค่า ให้เลือกพจนานุกรมของภาษาที่คุณเรียน</translation>
-    </message>
-    <message>
         <source>Langues de traduction hors ligne</source>
         <translation>ภาษาสำหรับแปลแบบออฟไลน์</translation>
-    </message>
-    <message>
-        <source>Pour traduire les phrases et les définitions des autres langues.</source>
-        <translation>สำหรับแปลประโยคและคำนิยามของภาษาอื่นๆ</translation>
-    </message>
-    <message>
-        <source>IA (sens dans la phrase, Corriger, Décortiquer)</source>
-        <translation>AI (ความหมายในประโยค, ตรวจแก้, แยกวิเคราะห์)</translation>
     </message>
     <message>
         <source>Ajoute une clé dans l'onglet IA. Facultatif.</source>
@@ -1205,10 +1005,6 @@
     <message>
         <source>Son automatique désactivé</source>
         <translation>ปิดเสียงอัตโนมัติแล้ว</translation>
-    </message>
-    <message>
-        <source>Son automatique   ⌥C</source>
-        <translation>เสียงอัตโนมัติ   ⌥C</translation>
     </message>
     <message>
         <source>Comment le faire</source>
@@ -1257,10 +1053,6 @@
     <message>
         <source>Pas encore de fiche pour ce symbole.</source>
         <translation>ยังไม่มีข้อมูลของสัญลักษณ์นี้</translation>
-    </message>
-    <message>
-        <source>Sons : Wikimedia Commons (CC BY-SA)</source>
-        <translation>เสียง: Wikimedia Commons (CC BY-SA)</translation>
     </message>
     <message>
         <source>Ouvrir une nouvelle fiche</source>
@@ -1327,14 +1119,6 @@
         <translation>คำเติมท้าย</translation>
     </message>
     <message>
-        <source>API calculée par des règles (approximative)</source>
-        <translation>IPA ที่คำนวณด้วยกฎ (โดยประมาณ)</translation>
-    </message>
-    <message>
-        <source>API du dictionnaire</source>
-        <translation>IPA จากพจนานุกรม</translation>
-    </message>
-    <message>
         <source>nom</source>
         <translation>คำนาม</translation>
     </message>
@@ -1387,32 +1171,12 @@
         <translation>สำนวน</translation>
     </message>
     <message>
-        <source>nom de personne</source>
-        <translation>ชื่อบุคคล</translation>
-    </message>
-    <message>
-        <source>nom de lieu</source>
-        <translation>ชื่อสถานที่</translation>
-    </message>
-    <message>
-        <source>nom d'organisation</source>
-        <translation>ชื่อองค์กร</translation>
-    </message>
-    <message>
         <source>nom masculin</source>
         <translation>คำนามเพศชาย</translation>
     </message>
     <message>
         <source>nom féminin</source>
         <translation>คำนามเพศหญิง</translation>
-    </message>
-    <message>
-        <source>Nature du mot dans cette phrase (analyse locale)</source>
-        <translation>ชนิดของคำในประโยคนี้ (วิเคราะห์ในเครื่อง)</translation>
-    </message>
-    <message>
-        <source>Définitions : ajoute le dictionnaire de cette langue dans l'app Dictionnaire (Réglages → coche-le). Traductions : télécharge la langue dans les Langues de traduction de macOS.</source>
-        <translation>คำนิยาม: เพิ่มพจนานุกรมของภาษานี้ในแอปพจนานุกรม (การตั้งค่า → เลือกพจนานุกรมนั้น) คำแปล: ดาวน์โหลดภาษานี้ในภาษาสำหรับการแปลของ macOS</translation>
     </message>
     <message>
         <source>Japonais</source>
@@ -1431,10 +1195,6 @@
         <translation>ข้อความที่มีคานะ (ひらがな / カタカナ) จะอ่านเป็นภาษาญี่ปุ่นเสมอ ปุ่ม ⇄ ด้านบนของบับเบิลก็เปลี่ยนตัวเลือกนี้ได้</translation>
     </message>
     <message>
-        <source>Définitions : ajoute les dictionnaires japonais et russe dans l'app Dictionnaire (Réglages → coche « Japonais–anglais », « Russe–anglais »…). Traductions : télécharge le japonais et le russe dans les Langues de traduction de macOS.</source>
-        <translation>คำนิยาม: เพิ่มพจนานุกรมภาษาญี่ปุ่นและรัสเซียในแอปพจนานุกรม (การตั้งค่า → เลือก “ญี่ปุ่น–อังกฤษ”, “รัสเซีย–อังกฤษ”…) คำแปล: ดาวน์โหลดภาษาญี่ปุ่นและรัสเซียในภาษาสำหรับการแปลของ macOS</translation>
-    </message>
-    <message>
         <source>Mauvaise langue ? Ruzera ce mot dans l'autre langue (gardé jusqu'au prochain changement)</source>
         <translation>ภาษาผิดหรือเปล่า? อ่านคำนี้เป็นอีกภาษา (จำไว้จนกว่าจะเปลี่ยนอีกครั้ง)</translation>
     </message>
@@ -1445,10 +1205,6 @@
     <message>
         <source>gardé jusqu'au prochain changement</source>
         <translation>จำไว้จนกว่าจะเปลี่ยนอีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Pas encore de notes de grammaire hors ligne pour cette langue : utilise l'explication IA.</source>
-        <translation>ยังไม่มีบันทึกไวยากรณ์แบบออฟไลน์สำหรับภาษานี้: ใช้คำอธิบายจาก AI แทน</translation>
     </message>
     <message>
         <source>Transparence (flou derrière la orlyn)</source>
@@ -1491,30 +1247,6 @@
         <translation>อัปเดตเลย</translation>
     </message>
     <message>
-        <source>La mise à jour ferme Orlyn, installe la nouvelle version (Terminal) puis la rouvre.</source>
-        <translation>การอัปเดตจะปิด Orlyn ติดตั้งเวอร์ชันใหม่ (เทอร์มินัล) แล้วเปิดขึ้นมาใหม่</translation>
-    </message>
-    <message>
-        <source>Signaler un problème</source>
-        <translation>รายงานปัญหา</translation>
-    </message>
-    <message>
-        <source>Décris ce qui ne marche pas (dans quelle app, quel mot…)</source>
-        <translation>อธิบายว่าอะไรใช้ไม่ได้ (ในแอปไหน คำไหน…)</translation>
-    </message>
-    <message>
-        <source>Joindre le journal de diagnostic (contient des bouts de texte survolés)</source>
-        <translation>แนบบันทึกการวินิจฉัย (มีข้อความบางส่วนที่วางเมาส์ผ่าน)</translation>
-    </message>
-    <message>
-        <source>Envoyer le rapport</source>
-        <translation>ส่งรายงาน</translation>
-    </message>
-    <message>
-        <source>E-mail préparé : clique « Envoyer » dans ta messagerie. (Rapport aussi copié.)</source>
-        <translation>เตรียมอีเมลแล้ว: คลิก “ส่ง” ในแอปอีเมลของคุณ (คัดลอกรายงานไว้ให้แล้วด้วย)</translation>
-    </message>
-    <message>
         <source>Vérifier les mises à jour…</source>
         <translation>ตรวจหาอัปเดต…</translation>
     </message>
@@ -1535,20 +1267,8 @@
         <translation>ไอคอน</translation>
     </message>
     <message>
-        <source>Automatique (selon la langue du Mac)</source>
-        <translation>อัตโนมัติ (ตามภาษาของ Mac)</translation>
-    </message>
-    <message>
         <source>Orlyn — orlyn de nuit</source>
         <translation>Orlyn — บับเบิลกลางคืน</translation>
-    </message>
-    <message>
-        <source>Orlyns de savon</source>
-        <translation>ฟองสบู่</translation>
-    </message>
-    <message>
-        <source>Le Dock change tout de suite ; l'icône du Finder change à la prochaine installation (Installer.command).</source>
-        <translation>Dock เปลี่ยนทันที ไอคอนใน Finder จะเปลี่ยนเมื่อติดตั้งครั้งต่อไป (Installer.command)</translation>
     </message>
     <message>
         <source>Phrase surlignée</source>
@@ -1573,10 +1293,6 @@
     <message>
         <source>Quels mots ?</source>
         <translation>คำไหนบ้าง?</translation>
-    </message>
-    <message>
-        <source>au total</source>
-        <translation>รวมทั้งหมด</translation>
     </message>
     <message>
         <source>Période</source>
@@ -1609,10 +1325,6 @@
     <message>
         <source>Au</source>
         <translation>ถึง</translation>
-    </message>
-    <message>
-        <source>Supprimer ce jour</source>
-        <translation>ลบข้อมูลของวันนั้น</translation>
     </message>
     <message>
         <source>Un fichier par langue</source>
@@ -1657,10 +1369,6 @@
     <message>
         <source>prête</source>
         <translation>พร้อม</translation>
-    </message>
-    <message>
-        <source>à télécharger</source>
-        <translation>ต้องดาวน์โหลด</translation>
     </message>
     <message>
         <source>non disponible</source>
@@ -1719,24 +1427,8 @@
         <translation>+ ตัวอย่างเพิ่ม</translation>
     </message>
     <message>
-        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le traducteur de macOS.</source>
-        <translation>แสดง 3 ตัวอย่าง แล้วตามด้วย “+ ตัวอย่างเพิ่ม” คำแปลที่ไม่มีในคลังข้อความจะแปลด้วยตัวแปลของ macOS</translation>
-    </message>
-    <message>
-        <source>Accessibilité…</source>
-        <translation>การช่วยการเข้าถึง…</translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation>การเปิดใช้งาน</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur Orlyn)</source>
-        <translation>เปิดอยู่ (คลิกซ้ายที่ Orlyn)</translation>
-    </message>
-    <message>
-        <source>Afficher l'icône dans le Dock</source>
-        <translation>แสดงไอคอนใน Dock</translation>
     </message>
     <message>
         <source>Anglais</source>
@@ -1757,10 +1449,6 @@
     <message>
         <source>Aucun exemple trouvé pour ce mot.</source>
         <translation>ไม่พบตัวอย่างของคำนี้</translation>
-    </message>
-    <message>
-        <source>Aucun mot pour l'instant.</source>
-        <translation>ยังไม่มีคำ</translation>
     </message>
     <message>
         <source>Automatique</source>
@@ -1787,10 +1475,6 @@
         <translation>ตัวอักษร</translation>
     </message>
     <message>
-        <source>ChatGPT (OpenAI) — ta clé</source>
-        <translation>ChatGPT (OpenAI) — ใช้คีย์ของคุณ</translation>
-    </message>
-    <message>
         <source>Chine continentale</source>
         <translation>จีนแผ่นดินใหญ่</translation>
     </message>
@@ -1805,14 +1489,6 @@
     <message>
         <source>Chinois traditionnel</source>
         <translation>จีนตัวเต็ม</translation>
-    </message>
-    <message>
-        <source>Choisis les langues dans Réglages → Général → « Traduire les phrases en ».</source>
-        <translation>เลือกภาษาได้ใน การตั้งค่า → ทั่วไป → “แปลประโยคเป็น”</translation>
-    </message>
-    <message>
-        <source>Claude (Anthropic) — ta clé</source>
-        <translation>Claude (Anthropic) — ใช้คีย์ของคุณ</translation>
     </message>
     <message>
         <source>Clé (radical) :</source>
@@ -1837,10 +1513,6 @@
     <message>
         <source>Composants : </source>
         <translation>ส่วนประกอบ: </translation>
-    </message>
-    <message>
-        <source>Configure une IA dans Réglages → IA.</source>
-        <translation>ตั้งค่า AI ใน การตั้งค่า → AI</translation>
     </message>
     <message>
         <source>Conjugaison des verbes</source>
@@ -1871,10 +1543,6 @@
         <translation>ปิดอยู่</translation>
     </message>
     <message>
-        <source>Exemples : Tatoeba (CC BY)</source>
-        <translation>ตัวอย่าง: Tatoeba (CC BY)</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>ส่งออก</translation>
     </message>
@@ -1887,32 +1555,12 @@
         <translation>ภาษาฝรั่งเศส</translation>
     </message>
     <message>
-        <source>Gratuite, hors ligne, rien ne quitte ton Mac. Pour l'activer :
-1. Active Apple Intelligence (Réglages Système → Apple Intelligence et Siri).
-2. Mets à jour les outils développeur d'Apple en version 26, puis réinstalle l'app.</source>
-        <translation>ฟรี ออฟไลน์ ไม่มีอะไรออกจาก Mac ของคุณ วิธีเปิดใช้:
-1. เปิด Apple Intelligence (การตั้งค่าระบบ → Apple Intelligence และ Siri)
-2. อัปเดตเครื่องมือนักพัฒนาของ Apple เป็นเวอร์ชัน 26 แล้วติดตั้งแอปใหม่</translation>
-    </message>
-    <message>
         <source>Général</source>
         <translation>ทั่วไป</translation>
     </message>
     <message>
-        <source>Hors ligne (traducteur de macOS)</source>
-        <translation>ออฟไลน์ (ตัวแปลของ macOS)</translation>
-    </message>
-    <message>
         <source>IA</source>
         <translation>AI</translation>
-    </message>
-    <message>
-        <source>IA d'Apple</source>
-        <translation>AI ของ Apple</translation>
-    </message>
-    <message>
-        <source>IA d'Apple — gratuite, sur ton Mac</source>
-        <translation>AI ของ Apple — ฟรี ทำงานบน Mac ของคุณ</translation>
     </message>
     <message>
         <source>IA utilisée</source>
@@ -1935,16 +1583,8 @@
         <translation>เล่นเสียงอัตโนมัติ</translation>
     </message>
     <message>
-        <source>Marche dans la orlyn et dans la plupart des apps. Sinon : surligne puis ⌥D.</source>
-        <translation>ใช้ได้ในบับเบิลและในแอปส่วนใหญ่ ถ้าไม่ได้: ไฮไลต์แล้วกด ⌥D</translation>
-    </message>
-    <message>
         <source>Marche dans la orlyn et dans la plupart des apps.</source>
         <translation>ใช้ได้ในบับเบิลและในแอปส่วนใหญ่</translation>
-    </message>
-    <message>
-        <source>⌥D garde un passage surligné (Mes mots → 📌 Passages).</source>
-        <translation>⌥D เก็บข้อความที่ไฮไลต์ไว้ (คำของฉัน → 📌 ข้อความที่ไฮไลต์)</translation>
     </message>
     <message>
         <source>Mini-orlyn quand je survole un mot à l'intérieur de la orlyn</source>
@@ -1975,18 +1615,6 @@
         <translation>คำภาษาไทย</translation>
     </message>
     <message>
-        <source>Ouvrir Orlyn automatiquement au démarrage du Mac</source>
-        <translation>เปิด Orlyn อัตโนมัติเมื่อเปิด Mac</translation>
-    </message>
-    <message>
-        <source>Ouvrir Langue et région</source>
-        <translation>เปิด ภาษาและภูมิภาค</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'app Dictionnaire (ajouter des dictionnaires)</source>
-        <translation>เปิดแอปพจนานุกรม (เพิ่มพจนานุกรม)</translation>
-    </message>
-    <message>
         <source>Pas de définition dans le dictionnaire choisi.</source>
         <translation>ไม่มีคำนิยามในพจนานุกรมที่เลือก</translation>
     </message>
@@ -1995,20 +1623,8 @@
         <translation>ไม่พบคำนิยาม</translation>
     </message>
     <message>
-        <source>Pense à télécharger le thaï dans les Langues de traduction de macOS.</source>
-        <translation>อย่าลืมดาวน์โหลดภาษาไทยในภาษาสำหรับการแปลของ macOS</translation>
-    </message>
-    <message>
-        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : app Raccourcis → nouveau raccourci « Ouvrir l'app » → Orlyn → ⓘ → « Ajouter un raccourci clavier ».</source>
-        <translation>เมื่อออกจาก Orlyn แล้ว ⌥X จะใช้ไม่ได้ (แอปไม่ได้ทำงานอยู่เพื่อรับคำสั่ง) ถ้าจะเปิดใหม่ด้วยคีย์ลัด: แอปคำสั่งลัด → คำสั่งลัดใหม่ “เปิดแอป” → Orlyn → ⓘ → “เพิ่มปุ่มลัดแป้นพิมพ์”</translation>
-    </message>
-    <message>
         <source>Quand afficher la orlyn</source>
         <translation>แสดงบับเบิลเมื่อไร</translation>
-    </message>
-    <message>
-        <source>Quelle IA pour « Explication dans le contexte » (onglet Décortiquer de la orlyn)</source>
-        <translation>AI สำหรับ “คำอธิบายตามบริบท” (แท็บแยกวิเคราะห์ในบับเบิล)</translation>
     </message>
     <message>
         <source>Quitter Orlyn</source>
@@ -2033,10 +1649,6 @@
     <message>
         <source>Réglages…</source>
         <translation>การตั้งค่า…</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres l'onglet Décortiquer). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>ส่งให้ AI แค่คำและประโยคของคำนั้น (คำอธิบายจะเริ่มเมื่อคุณเปิดแท็บแยกวิเคราะห์) คีย์ของคุณเก็บอยู่ในพวงกุญแจของ macOS</translation>
     </message>
     <message>
         <source>Simplifié + traditionnel</source>
@@ -2171,16 +1783,8 @@
         <translation>คำแปลภาษาไทยของคำ</translation>
     </message>
     <message>
-        <source>Traductions hors ligne avec le traducteur de macOS. Télécharge les langues une fois : Réglages Système → Général → Langue et région → Langues de traduction.</source>
-        <translation>แปลแบบออฟไลน์ด้วยตัวแปลของ macOS ดาวน์โหลดภาษาครั้งเดียว: การตั้งค่าระบบ → ทั่วไป → ภาษาและภูมิภาค → ภาษาสำหรับการแปล</translation>
-    </message>
-    <message>
         <source>Traduire</source>
         <translation>แปล</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection   ⌥D</source>
-        <translation>แปลส่วนที่เลือก   ⌥D</translation>
     </message>
     <message>
         <source>Traduire les phrases (exemples et texte surligné) en</source>
@@ -2203,64 +1807,12 @@
         <translation>เสียงพูด</translation>
     </message>
     <message>
-        <source>Écouter (⌥&lt;)</source>
-        <translation>ฟัง (⌥&lt;)</translation>
-    </message>
-    <message>
         <source>Écouter la phrase</source>
         <translation>ฟังประโยค</translation>
     </message>
     <message>
-        <source>Écouter le mot affiché   ⌥&lt;</source>
-        <translation>ฟังคำที่แสดงอยู่   ⌥&lt;</translation>
-    </message>
-    <message>
-        <source>Écran…</source>
-        <translation>หน้าจอ…</translation>
-    </message>
-    <message>
-        <source>⇧ Majuscule</source>
-        <translation>⇧ Shift</translation>
-    </message>
-    <message>
-        <source>⌃ Contrôle</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌘ Commande</source>
-        <translation>⌘ Command</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
-    </message>
-    <message>
-        <source>⬇︎ Langues hors ligne pas encore téléchargées.</source>
-        <translation>⬇︎ ยังไม่ได้ดาวน์โหลดภาษาออฟไลน์</translation>
-    </message>
-    <message>
-        <source>Langue de l'app</source>
-        <translation>ภาษาของแอป</translation>
-    </message>
-    <message>
-        <source>Langue de l'interface</source>
-        <translation>ภาษาของอินเทอร์เฟซ</translation>
-    </message>
-    <message>
-        <source>Automatique (langue du Mac)</source>
-        <translation>อัตโนมัติ (ภาษาของ Mac)</translation>
-    </message>
-    <message>
-        <source>Les menus, les réglages, la orlyn et les réponses de l'IA passent dans cette langue. Relance Orlyn pour tout mettre à jour.</source>
-        <translation>เมนู การตั้งค่า บับเบิล และคำตอบของ AI จะเปลี่ยนเป็นภาษานี้ เปิด Orlyn ใหม่เพื่ออัปเดตทั้งหมด</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>เวอร์ชัน</translation>
-    </message>
-    <message>
-        <source>Pour mettre à jour : double-clique Installer.command dans le dossier Orlyn. Le numéro ci-dessus doit augmenter.</source>
-        <translation>วิธีอัปเดต: ดับเบิลคลิก Installer.command ในโฟลเดอร์ Orlyn ตัวเลขด้านบนควรเพิ่มขึ้น</translation>
     </message>
     <message>
         <source>installée le</source>
@@ -2269,10 +1821,6 @@
     <message>
         <source>Retirer ce mot</source>
         <translation>นำคำนี้ออก</translation>
-    </message>
-    <message>
-        <source>Choisis les langues de traduction des exemples dans les Réglages.</source>
-        <translation>เลือกภาษาสำหรับแปลตัวอย่างได้ในการตั้งค่า</translation>
     </message>
     <message>
         <source>Ouvrir</source>
@@ -2297,14 +1845,6 @@
     <message>
         <source>Conjugaison</source>
         <translation>การผัน</translation>
-    </message>
-    <message>
-        <source>Racines</source>
-        <translation>รากศัพท์</translation>
-    </message>
-    <message>
-        <source>Décortiquer</source>
-        <translation>แยกวิเคราะห์</translation>
     </message>
     <message>
         <source>Exemples</source>
@@ -2347,24 +1887,8 @@
         <translation>ดูตารางของภาษานี้</translation>
     </message>
     <message>
-        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Décortiquer.</source>
-        <translation>หลักคร่าวๆ แบบง่าย ถ้าจะวิเคราะห์ประโยคใดประโยคหนึ่ง: แท็บแยกวิเคราะห์</translation>
-    </message>
-    <message>
-        <source>Fermer les orlyns   ⌥Q</source>
-        <translation>ปิดบับเบิล   ⌥Q</translation>
-    </message>
-    <message>
-        <source>Raccourcis clavier   ⌥K</source>
-        <translation>คีย์ลัดแป้นพิมพ์   ⌥K</translation>
-    </message>
-    <message>
         <source>Raccourcis clavier</source>
         <translation>คีย์ลัดแป้นพิมพ์</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection</source>
-        <translation>แปลส่วนที่เลือก</translation>
     </message>
     <message>
         <source>Traduire une zone de l'écran</source>
@@ -2391,20 +1915,12 @@
         <translation>แสดง / ซ่อนรายการนี้</translation>
     </message>
     <message>
-        <source>Glisser : déplacer la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
-        <translation>ลาก: ย้ายบับเบิล บับเบิลพื้นที่ (⌃⌥A) ที่ย้ายแล้วจะแสดงค้างไว้</translation>
-    </message>
-    <message>
         <source>Fermer la orlyn</source>
         <translation>ปิดบับเบิล</translation>
     </message>
     <message>
         <source>Clic ailleurs</source>
         <translation>คลิกที่อื่น</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn (sauf orlyn épinglée)</source>
-        <translation>ปิดบับเบิล (ยกเว้นบับเบิลที่ปักหมุด)</translation>
     </message>
     <message>
         <source>Échap</source>
@@ -2421,10 +1937,6 @@
     <message>
         <source>Déplacer la orlyn</source>
         <translation>ย้ายบับเบิล</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ ou ⌥Q pour la fermer)</source>
-        <translation>ย้ายบับเบิล: บับเบิลจะแสดงค้างไว้ (✕ หรือ ⌥Q เพื่อปิด)</translation>
     </message>
     <message>
         <source>Compteur −1</source>
@@ -2455,14 +1967,6 @@
         <translation>เฉิงอวี่</translation>
     </message>
     <message>
-        <source>Voir tous mes chengyu</source>
-        <translation>ดูเฉิงอวี่ทั้งหมดของฉัน</translation>
-    </message>
-    <message>
-        <source>Ajoute une clé IA dans Réglages → IA pour l'explication.</source>
-        <translation>เพิ่มคีย์ AI ใน การตั้งค่า → AI เพื่อดูคำอธิบาย</translation>
-    </message>
-    <message>
         <source>Chengyu croisés au survol (même sans ☆). ☆ pour les garder dans mes mots.</source>
         <translation>เฉิงอวี่ที่เจอตอนวางเมาส์ (แม้ไม่ได้ ☆) กด ☆ เพื่อเก็บไว้ในคำของฉัน</translation>
     </message>
@@ -2481,10 +1985,6 @@
     <message>
         <source>Dans la phrase :</source>
         <translation>ในประโยค:</translation>
-    </message>
-    <message>
-        <source>Garder cette définition comme traduction du mot</source>
-        <translation>ใช้คำนิยามนี้เป็นคำแปลของคำ</translation>
     </message>
     <message>
         <source>nom officiel</source>
@@ -2519,18 +2019,6 @@
         <translation>ปิดอยู่</translation>
     </message>
     <message>
-        <source>activée (clic pour désactiver, clic droit pour le menu)</source>
-        <translation>เปิดอยู่ (คลิกเพื่อปิด คลิกขวาเพื่อเปิดเมนู)</translation>
-    </message>
-    <message>
-        <source>désactivée (clic pour activer, clic droit pour le menu)</source>
-        <translation>ปิดอยู่ (คลิกเพื่อเปิด คลิกขวาเพื่อเปิดเมนู)</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur l'icône)</source>
-        <translation>เปิดอยู่ (คลิกซ้ายที่ไอคอน)</translation>
-    </message>
-    <message>
         <source>Ajoute ta clé DeepSeek dans Réglages → IA.</source>
         <translation>เพิ่มคีย์ DeepSeek ของคุณใน การตั้งค่า → AI</translation>
     </message>
@@ -2539,24 +2027,12 @@
         <translation>ติดต่อบริการไม่ได้ ในจีน Claude และ ChatGPT ถูกบล็อก: เลือก DeepSeek ใน การตั้งค่า → AI</translation>
     </message>
     <message>
-        <source>DeepSeek — ta clé (marche aussi en Chine)</source>
-        <translation>DeepSeek — ใช้คีย์ของคุณ (ใช้ในจีนได้ด้วย)</translation>
-    </message>
-    <message>
-        <source>La sélection</source>
-        <translation>ส่วนที่เลือก</translation>
-    </message>
-    <message>
         <source>Une zone de l'écran</source>
         <translation>พื้นที่บนหน้าจอ</translation>
     </message>
     <message>
         <source>Apprendre</source>
         <translation>เรียน</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>เพิ่มเติม</translation>
     </message>
     <message>
         <source>Langues</source>
@@ -2569,10 +2045,6 @@
     <message>
         <source>Plus de dictionnaires</source>
         <translation>พจนานุกรมเพิ่มเติม</translation>
-    </message>
-    <message>
-        <source>Pour apprendre une autre langue : Général → Langues que j'apprends.</source>
-        <translation>ถ้าจะเรียนภาษาอื่น: ทั่วไป → ภาษาที่ฉันเรียน</translation>
     </message>
     <message>
         <source>Orlyns de savon (officielle)</source>
@@ -2619,10 +2091,6 @@
         <translation>วางเมาส์เหนือคำ</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. Clic sur l'icône Orlyn en haut de l'écran : activer / désactiver.</source>
-        <translation>บับเบิลจะแสดงความหมาย การออกเสียง และตัวอย่าง คลิกไอคอน Orlyn ที่ด้านบนของหน้าจอ: เปิด / ปิด</translation>
-    </message>
-    <message>
         <source>Nouvelle fenêtre = 1 ou 2 secondes</source>
         <translation>หน้าต่างใหม่ = 1 หรือ 2 วินาที</translation>
     </message>
@@ -2633,14 +2101,6 @@
     <message>
         <source>Surligne une phrase</source>
         <translation>ไฮไลต์ประโยค</translation>
-    </message>
-    <message>
-        <source>Traduire, Décortiquer (structure, mots clés, grammaire) et Corriger ta propre phrase.</source>
-        <translation>แปล, แยกวิเคราะห์ (โครงสร้าง คำสำคัญ ไวยากรณ์) และตรวจแก้ประโยคของคุณเอง</translation>
-    </message>
-    <message>
-        <source>⌃⌥A : une zone de l'écran</source>
-        <translation>⌃⌥A: พื้นที่บนหน้าจอ</translation>
     </message>
     <message>
         <source>Pour les sous-titres de vidéos, les images et les PDF scannés : encadre la zone, Orlyn la lit.</source>
@@ -2671,20 +2131,12 @@
         <translation>เพิ่มคีย์ใน การตั้งค่า → AI (Claude, ChatGPT หรือ DeepSeek ซึ่งใช้ในจีนได้ด้วย) ถ้าตัวแรกไม่ตอบ Orlyn จะเปลี่ยนไปใช้อีกตัวเอง</translation>
     </message>
     <message>
-        <source>⌥D traduire la sélection · ⌥&lt; écouter · ⌥Q fermer les orlyns · ⌥K voir tous les raccourcis.</source>
-        <translation>⌥D แปลส่วนที่เลือก · ⌥&lt; ฟัง · ⌥Q ปิดบับเบิล · ⌥K ดูคีย์ลัดทั้งหมด</translation>
-    </message>
-    <message>
         <source>Ce guide reste dans le menu Orlyn → Aide.</source>
         <translation>คู่มือนี้อยู่ในเมนู Orlyn → ความช่วยเหลือ</translation>
     </message>
     <message>
         <source>C'est parti</source>
         <translation>เริ่มกันเลย</translation>
-    </message>
-    <message>
-        <source>L'IA d'Apple n'est pas disponible sur ce Mac : choisis Claude ou DeepSeek dans Réglages → IA.</source>
-        <translation>AI ของ Apple ใช้ไม่ได้บน Mac เครื่องนี้: เลือก Claude หรือ DeepSeek ใน การตั้งค่า → AI</translation>
     </message>
     <message>
         <source>Il manque la clé</source>
@@ -2701,10 +2153,6 @@
     <message>
         <source>clé</source>
         <translation>คีย์</translation>
-    </message>
-    <message>
-        <source>Décomposition du caractère — clic : onglet Racines</source>
-        <translation>ส่วนประกอบของตัวอักษร — คลิก: แท็บรากศัพท์</translation>
     </message>
     <message>
         <source>Ruzera</source>
@@ -2749,18 +2197,6 @@
     <message>
         <source>%d phrase à relire · environ %d min</source>
         <translation>ต้องทบทวน %d ประโยค · ประมาณ %d นาที</translation>
-    </message>
-    <message>
-        <source>Encore</source>
-        <translation>อีกครั้ง</translation>
-    </message>
-    <message>
-        <source>Je sais</source>
-        <translation>จำได้</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2</source>
-        <translation>ปุ่ม 1 / 2</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2871,10 +2307,6 @@
         <translation>คืออะไร? อธิบายแนวคิดแบบง่ายๆ</translation>
     </message>
     <message>
-        <source>Zoom de l'écran macOS : garder la orlyn à sa taille normale</source>
-        <translation>การซูมหน้าจอของ macOS: ให้บับเบิลมีขนาดปกติ</translation>
-    </message>
-    <message>
         <source>Fermer les orlyns</source>
         <translation>ปิดบับเบิล</translation>
     </message>
@@ -2947,24 +2379,8 @@
         <translation>เพิ่งทบทวน</translation>
     </message>
     <message>
-        <source>Revient demain</source>
-        <translation>กลับมาพรุ่งนี้</translation>
-    </message>
-    <message>
         <source>Simple lecture, sans note : revient plus tard</source>
         <translation>อ่านเฉยๆ ไม่ให้คะแนน: กลับมาทีหลัง</translation>
-    </message>
-    <message>
-        <source>Revient de plus en plus tard</source>
-        <translation>กลับมาห่างขึ้นเรื่อยๆ</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2 / 3</source>
-        <translation>ปุ่ม 1 / 2 / 3</translation>
-    </message>
-    <message>
-        <source>%d phrases à relire aujourd'hui</source>
-        <translation>วันนี้ต้องทบทวน %d ประโยค</translation>
     </message>
     <message>
         <source>Ma langue</source>
@@ -2977,14 +2393,6 @@
     <message>
         <source>Menus, orlyn, définitions, réponses de l'IA et traductions passent dans cette langue. D'autres langues de traduction peuvent s'ajouter plus bas. Relance Orlyn pour tout mettre à jour.</source>
         <translation>เมนู บับเบิล คำนิยาม คำตอบของ AI และคำแปลจะเปลี่ยนเป็นภาษานี้ เพิ่มภาษาสำหรับแปลอื่นๆ ได้ด้านล่าง เปิด Orlyn ใหม่เพื่ออัปเดตทั้งหมด</translation>
-    </message>
-    <message>
-        <source>À la fois :</source>
-        <translation>พร้อมกัน:</translation>
-    </message>
-    <message>
-        <source>Pour tout le bloc</source>
-        <translation>สำหรับทั้งบล็อก</translation>
     </message>
     <message>
         <source>C'est quoi</source>
@@ -3003,48 +2411,12 @@
         <translation>ต้องทบทวนวันนี้</translation>
     </message>
     <message>
-        <source>Pas encore classées</source>
-        <translation>ยังไม่ได้จัดระดับ</translation>
-    </message>
-    <message>
-        <source>Pas à l'aise (1–2)</source>
-        <translation>ยังไม่คล่อง (1–2)</translation>
-    </message>
-    <message>
-        <source>Moyen (3)</source>
-        <translation>ปานกลาง (3)</translation>
-    </message>
-    <message>
-        <source>À l'aise (4–5)</source>
-        <translation>คล่อง (4–5)</translation>
-    </message>
-    <message>
         <source>À l'aise ?</source>
         <translation>คล่องไหม?</translation>
     </message>
     <message>
         <source>Touches 1–5 · 0</source>
         <translation>ปุ่ม 1–5 · 0</translation>
-    </message>
-    <message>
-        <source>1 — pas du tout à l'aise : revient demain</source>
-        <translation>1 — ยังไม่คล่องเลย: กลับมาพรุ่งนี้</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : revient dans 2 jours</source>
-        <translation>2 — ยังไม่ค่อยคล่อง: กลับมาในอีก 2 วัน</translation>
-    </message>
-    <message>
-        <source>3 — moyen</source>
-        <translation>3 — ปานกลาง</translation>
-    </message>
-    <message>
-        <source>4 — à l'aise</source>
-        <translation>4 — คล่อง</translation>
-    </message>
-    <message>
-        <source>5 — très à l'aise : revient bien plus tard</source>
-        <translation>5 — คล่องมาก: กลับมาอีกนานเลย</translation>
     </message>
     <message>
         <source>Traduction vérifiée ou corrigée</source>
@@ -3057,14 +2429,6 @@
     <message>
         <source>Modifier</source>
         <translation>แก้ไข</translation>
-    </message>
-    <message>
-        <source>Garder cette version</source>
-        <translation>ใช้เวอร์ชันนี้</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>ข้าม</translation>
     </message>
     <message>
         <source>Sens du mot</source>
@@ -3195,14 +2559,6 @@
         <translation>ของ</translation>
     </message>
     <message>
-        <source>1 — pas du tout à l'aise : on repart du début (demain)</source>
-        <translation>1 — ยังไม่คล่องเลย: เริ่มใหม่ตั้งแต่ต้น (พรุ่งนี้)</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : une étape en arrière</source>
-        <translation>2 — ยังไม่ค่อยคล่อง: ถอยหลังหนึ่งขั้น</translation>
-    </message>
-    <message>
         <source>3 — moyen : même rythme</source>
         <translation>3 — ปานกลาง: จังหวะเดิม</translation>
     </message>
@@ -3229,10 +2585,6 @@
     <message>
         <source>Ajoute ta clé Claude dans Réglages → IA.</source>
         <translation>เพิ่มคีย์ Claude ของคุณใน การตั้งค่า → AI</translation>
-    </message>
-    <message>
-        <source>Apple Plans</source>
-        <translation>แผนที่ Apple</translation>
     </message>
     <message>
         <source>Aucun mot chinois trouvé.</source>
@@ -3291,10 +2643,6 @@
         <translation>การบันทึกหน้าจอ: อนุญาตแล้ว</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif — active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>การบันทึกหน้าจอ: ยังไม่เปิดใช้ — เปิด “Orlyn” ในรายการ แล้วคลิก “เปิดใหม่”</translation>
-    </message>
-    <message>
         <source>Hauteur maximale :</source>
         <translation>ความสูงสูงสุด:</translation>
     </message>
@@ -3311,10 +2659,6 @@
         <translation>บับเบิลจะขยายเองเพื่อแสดงทุกอย่าง ภายในช่วงความสูงทั้งสองนี้</translation>
     </message>
     <message>
-        <source>IA d'Apple, hors ligne</source>
-        <translation>AI ของ Apple แบบออฟไลน์</translation>
-    </message>
-    <message>
         <source>Largeur :</source>
         <translation>ความกว้าง:</translation>
     </message>
@@ -3329,10 +2673,6 @@
     <message>
         <source>Pas de connexion internet ou service injoignable.</source>
         <translation>ไม่มีการเชื่อมต่ออินเทอร์เน็ต หรือติดต่อบริการไม่ได้</translation>
-    </message>
-    <message>
-        <source>Pas encore disponible sur cette version de l'app.</source>
-        <translation>ยังไม่มีในแอปเวอร์ชันนี้</translation>
     </message>
     <message>
         <source>Prête.</source>
@@ -3373,14 +2713,6 @@
     <message>
         <source>erreur</source>
         <translation>ข้อผิดพลาด</translation>
-    </message>
-    <message>
-        <source>langue à télécharger (Réglages → Langue et région → Langues de traduction)</source>
-        <translation>ต้องดาวน์โหลดภาษา (การตั้งค่า → ภาษาและภูมิภาค → ภาษาสำหรับการแปล)</translation>
-    </message>
-    <message>
-        <source>nécessite macOS 15 ou plus récent</source>
-        <translation>ต้องใช้ macOS 15 ขึ้นไป</translation>
     </message>
     <message>
         <source>ou clic sur l'icône</source>
@@ -3471,24 +2803,8 @@
         <translation>คำหดรวม</translation>
     </message>
     <message>
-        <source>Aujourd'hui :</source>
-        <translation>วันนี้:</translation>
-    </message>
-    <message>
-        <source>Nombre de fois mis en favori</source>
-        <translation>จำนวนครั้งที่เพิ่มเป็นรายการโปรด</translation>
-    </message>
-    <message>
-        <source>Nombre de fois revu au survol</source>
-        <translation>จำนวนครั้งที่เห็นซ้ำตอนวางเมาส์</translation>
-    </message>
-    <message>
         <source>j</source>
         <translation>วัน</translation>
-    </message>
-    <message>
-        <source>œuvres (noms et termes officiels)</source>
-        <translation>ผลงาน (ชื่อและศัพท์ทางการ)</translation>
     </message>
     <message>
         <source>Termes</source>
@@ -3531,10 +2847,6 @@
         <translation>รากศัพท์ ส่วนประกอบ ที่มาของคำ</translation>
     </message>
     <message>
-        <source>Décomposition du caractère — clic : onglet Origine</source>
-        <translation>ส่วนประกอบของตัวอักษร — คลิก: แท็บที่มา</translation>
-    </message>
-    <message>
         <source>Traduire en :</source>
         <translation>แปลเป็น:</translation>
     </message>
@@ -3543,20 +2855,8 @@
         <translation>เลือกภาษาด้านบน</translation>
     </message>
     <message>
-        <source>Qu'est-ce qui n'a pas marché ?</source>
-        <translation>อะไรที่ใช้ไม่ได้?</translation>
-    </message>
-    <message>
-        <source>Une phrase suffit : dans quelle app, quel mot, ce que tu attendais.</source>
-        <translation>ประโยคเดียวก็พอ: ในแอปไหน คำไหน และคุณคาดว่าจะเกิดอะไร</translation>
-    </message>
-    <message>
         <source>Joindre ce que Orlyn a fait ces 3 dernières minutes</source>
         <translation>แนบสิ่งที่ Orlyn ทำใน 3 นาทีที่ผ่านมา</translation>
-    </message>
-    <message>
-        <source>Peut contenir du texte lu à l'écran. Tout est visible dans le mail avant l'envoi.</source>
-        <translation>อาจมีข้อความที่อ่านจากหน้าจอ คุณดูทุกอย่างได้ในอีเมลก่อนส่ง</translation>
     </message>
     <message>
         <source>Masquer</source>
@@ -3571,16 +2871,8 @@
         <translation>(ยังไม่มีอะไร)</translation>
     </message>
     <message>
-        <source>Préparer le mail</source>
-        <translation>เตรียมอีเมล</translation>
-    </message>
-    <message>
         <source>Journal des 3 dernières minutes</source>
         <translation>บันทึก 3 นาทีที่ผ่านมา</translation>
-    </message>
-    <message>
-        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes (peut contenir du texte lu à l'écran ; visible dans le mail avant l'envoi)</source>
-        <translation>แนบสิ่งที่ Orlyn ทำใน 3 นาทีที่ผ่านมา (อาจมีข้อความที่อ่านจากหน้าจอ ดูได้ในอีเมลก่อนส่ง)</translation>
     </message>
     <message>
         <source>Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — jamais un mot ni une phrase)</source>
@@ -3617,14 +2909,6 @@
     <message>
         <source>ou</source>
         <translation>หรือ</translation>
-    </message>
-    <message>
-        <source>langue à télécharger</source>
-        <translation>ต้องดาวน์โหลดภาษา</translation>
-    </message>
-    <message>
-        <source>Vérifier</source>
-        <translation>ตรวจสอบ</translation>
     </message>
     <message>
         <source>Chercher</source>
@@ -3815,10 +3099,6 @@
         <translation>ไม่พบคำบรรยายใต้แถบ</translation>
     </message>
     <message>
-        <source>Orlyn a besoin de l'accès « Enregistrement de l'écran » (Réglages).</source>
-        <translation>Orlyn ต้องได้รับสิทธิ์ “การบันทึกหน้าจอ” (การตั้งค่า)</translation>
-    </message>
-    <message>
         <source>Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options</source>
         <translation>คลิก: อ่านบรรทัดข้างใต้ · ลาก: ย้าย · ขอบ: ขนาด · คลิกขวา: ตัวเลือก</translation>
     </message>
@@ -3859,10 +3139,6 @@
         <translation>ไม่มี (ใช้คีย์ลัดเท่านั้น)</translation>
     </message>
     <message>
-        <source>Seulement avec ⌥ maintenue (le clic du milieu reste libre pour les liens)</source>
-        <translation>เฉพาะเมื่อกด ⌥ ค้างไว้ (คลิกกลางยังใช้กับลิงก์ได้ตามปกติ)</translation>
-    </message>
-    <message>
         <source>La bande</source>
         <translation>แถบ</translation>
     </message>
@@ -3889,10 +3165,6 @@
     <message>
         <source>Raccourci :</source>
         <translation>คีย์ลัด:</translation>
-    </message>
-    <message>
-        <source>Choisir le bon sens ici : il passe en premier et devient la traduction gardée</source>
-        <translation>เลือกความหมายที่ถูกตรงนี้: ความหมายนั้นจะขึ้นเป็นอันดับแรกและเป็นคำแปลที่เก็บไว้</translation>
     </message>
     <message>
         <source>sens n° %d, gardé avec cette phrase</source>
@@ -3937,10 +3209,6 @@
     <message>
         <source>Ma monnaie</source>
         <translation>สกุลเงินของฉัน</translation>
-    </message>
-    <message>
-        <source>Automatique (celle du Mac)</source>
-        <translation>อัตโนมัติ (ตาม Mac)</translation>
     </message>
     <message>
         <source>Un prix vu à l'écran (300 元, 39 €, $12…) est converti dans ta monnaie, au taux du jour. Hors ligne : le dernier taux connu.</source>
@@ -4111,10 +3379,6 @@
         <translation>จำได้แล้ว</translation>
     </message>
     <message>
-        <source>Sous chaque bouton : la couleur que prendra la carte, et quand elle reviendra. ⚪ nouveau → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 acquis.</source>
-        <translation>ใต้แต่ละปุ่ม: สีที่การ์ดจะเปลี่ยนเป็น และเวลาที่การ์ดจะกลับมา ⚪ ใหม่ → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 จำได้แล้ว</translation>
-    </message>
-    <message>
         <source>10 min</source>
         <translation>10 นาที</translation>
     </message>
@@ -4135,10 +3399,6 @@
         <translation>วิกิพจนานุกรม</translation>
     </message>
     <message>
-        <source>Garder ce passage</source>
-        <translation>เก็บข้อความนี้</translation>
-    </message>
-    <message>
         <source>Déjà gardé : la catégorie sera remplacée.</source>
         <translation>เก็บไว้แล้ว: หมวดหมู่จะถูกแทนที่</translation>
     </message>
@@ -4155,32 +3415,8 @@
         <translation>เก็บแล้ว</translation>
     </message>
     <message>
-        <source>Surligne d'abord un passage, puis ⌥D</source>
-        <translation>ไฮไลต์ข้อความก่อน แล้วกด ⌥D</translation>
-    </message>
-    <message>
-        <source>Les passages gardés avec ⌥D (surligne un passage dans n'importe quelle app, puis ⌥D).</source>
-        <translation>ข้อความที่เก็บด้วย ⌥D (ไฮไลต์ข้อความในแอปไหนก็ได้ แล้วกด ⌥D)</translation>
-    </message>
-    <message>
         <source>Rien pour l'instant.</source>
         <translation>ยังไม่มีอะไร</translation>
-    </message>
-    <message>
-        <source>Aucun passage ici.</source>
-        <translation>ไม่มีข้อความที่นี่</translation>
-    </message>
-    <message>
-        <source>Savoir</source>
-        <translation>ความรู้</translation>
-    </message>
-    <message>
-        <source>Garder un passage</source>
-        <translation>เก็บข้อความ</translation>
-    </message>
-    <message>
-        <source>Garder un passage (avec une catégorie)</source>
-        <translation>เก็บข้อความ (พร้อมหมวดหมู่)</translation>
     </message>
     <message>
         <source>Autres traductions</source>
@@ -4255,14 +3491,6 @@
         <translation>มี %d การ์ดรออยู่ในวันถัดๆ ไป (สูงสุดวันละ 40 ใบเก่า + 10 ใบใหม่)</translation>
     </message>
     <message>
-        <source>Tri éclair : %d nouveaux mots</source>
-        <translation>คัดแยกด่วน: %d คำใหม่</translation>
-    </message>
-    <message>
-        <source>Je connais · À apprendre · Pas utile — environ 2 s par mot</source>
-        <translation>รู้แล้ว · ต้องเรียน · ไม่มีประโยชน์ — ประมาณคำละ 2 วินาที</translation>
-    </message>
-    <message>
         <source>contexte caché : clic sur la carte</source>
         <translation>บริบทถูกซ่อน: คลิกที่การ์ด</translation>
     </message>
@@ -4323,20 +3551,12 @@
         <translation>เปิดหรือปิด Orlyn</translation>
     </message>
     <message>
-        <source>en haut à droite : pareil, d'un clic. Clic droit : le menu (réglages, guide).</source>
-        <translation>มุมขวาบน: เหมือนกัน แค่คลิกเดียว คลิกขวา: เมนู (การตั้งค่า คู่มือ)</translation>
-    </message>
-    <message>
         <source>Le reste se découvre en lisant. Orlyn te proposera le guide de temps en temps.</source>
         <translation>ที่เหลือค่อยๆ รู้เองระหว่างอ่าน Orlyn จะแนะนำคู่มือให้เป็นครั้งคราว</translation>
     </message>
     <message>
         <source>Voir le guide</source>
         <translation>ดูคู่มือ</translation>
-    </message>
-    <message>
-        <source>Envie d'en voir plus ? Le guide : clic droit sur Orlyn → Plus → Guide et astuces</source>
-        <translation>อยากดูเพิ่มไหม? คู่มือ: คลิกขวาที่ Orlyn → เพิ่มเติม → คู่มือและเคล็ดลับ</translation>
     </message>
     <message>
         <source>Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.</source>
@@ -4349,14 +3569,6 @@
     <message>
         <source>Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé</source>
         <translation>เก็บคำ (★): คลิกขวาบนบับเบิล หรือแตะสองนิ้วบนแทร็คแพด</translation>
-    </message>
-    <message>
-        <source>Garder le mot (★) : ⌥ deux fois vite</source>
-        <translation>เก็บคำ (★): กด ⌥ สองครั้งเร็วๆ</translation>
-    </message>
-    <message>
-        <source>Guide et astuces : clic droit sur Orlyn → Plus</source>
-        <translation>คู่มือและเคล็ดลับ: คลิกขวาที่ Orlyn → เพิ่มเติม</translation>
     </message>
     <message>
         <source>Phrase à trou</source>
@@ -4403,18 +3615,6 @@
         <translation>10 คำล่าสุดที่เก็บไว้</translation>
     </message>
     <message>
-        <source>Garder le mot (★) : ⌥ et ⌘ ensemble, sans autre touche</source>
-        <translation>เก็บคำ (★): กด ⌥ กับ ⌘ พร้อมกัน โดยไม่กดปุ่มอื่น</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn : ⌥ seul, un appui bref</source>
-        <translation>ปิดบับเบิล: กด ⌥ อย่างเดียวสั้นๆ</translation>
-    </message>
-    <message>
-        <source>Passages</source>
-        <translation>ข้อความที่ไฮไลต์</translation>
-    </message>
-    <message>
         <source>Sans catégorie</source>
         <translation>ไม่มีหมวดหมู่</translation>
     </message>
@@ -4433,10 +3633,6 @@
     <message>
         <source>Par source</source>
         <translation>ตามแหล่งที่มา</translation>
-    </message>
-    <message>
-        <source>passages</source>
-        <translation>ข้อความ</translation>
     </message>
     <message>
         <source>Orlyn éteinte</source>

@@ -167,10 +167,6 @@
         <translation>这段文字已用 ⌥D 保存过。点击：我的划线。</translation>
     </message>
     <message>
-        <source>Voix plus naturelle : Réglages Système → Accessibilité → Contenu énoncé → Voix du système → Gérer les voix, puis télécharge une voix « Premium » ou « Améliorée ». Orlyn la prend toute seule.</source>
-        <translation>想要更自然的声音：系统设置 → 辅助功能 → 朗读内容 → 系统嗓音 → 管理嗓音，然后下载一个“高音质”或“优化音质”的嗓音。Orlyn 会自动使用它。</translation>
-    </message>
-    <message>
         <source>%@ est surchargé en ce moment. Réessaie dans une minute, ou choisis une autre IA dans Réglages → IA.</source>
         <translation>%@ 目前负载过高。请一分钟后再试，或在设置 → AI 中换一个 AI。</translation>
     </message>
@@ -185,26 +181,6 @@
     <message>
         <source>Claude (Anthropic) : ta clé · la plus précise, plus chère</source>
         <translation>Claude（Anthropic）：你的密钥 · 最准确，较贵</translation>
-    </message>
-    <message>
-        <source>IA d'Apple : gratuite, sur ton Mac</source>
-        <translation>Apple 智能：免费，在你的 Mac 上运行</translation>
-    </message>
-    <message>
-        <source>Orlyn peut envoyer une fois par semaine des statistiques anonymes : version, langues, compteurs. Jamais un mot ni une phrase. Tu peux changer d'avis dans Réglages → Aide.</source>
-        <translation>Orlyn 可以每周发送一次匿名统计：版本、语言、计数。绝不包含任何单词或句子。你随时可以在设置 → 帮助中改变主意。</translation>
-    </message>
-    <message>
-        <source>IA Orlyn est très demandée aujourd'hui : réessaie demain, ou mets ta propre clé dans Réglages → IA.</source>
-        <translation>Orlyn AI 今天太忙了：明天再试，或者在设置 → AI 中填入你自己的密钥。</translation>
-    </message>
-    <message>
-        <source>Plafond IA du mois atteint : IA Orlyn revient le 1er du mois. Ta propre clé (Réglages → IA) marche sans limite.</source>
-        <translation>本月 AI 额度已用完：Orlyn AI 将在下月 1 日恢复。使用你自己的密钥（设置 → AI）不受限制。</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes %d questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>你今天的 %d 次 Orlyn AI 提问已经用完了：明天再来吧。</translation>
     </message>
     <message>
         <source>Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer le ★, vers le haut = fermer (orlyn tout en bas)</source>
@@ -295,10 +271,6 @@
         <translation>请允许 Orlyn 读取屏幕。</translation>
     </message>
     <message>
-        <source>macOS le demande une seule fois : Réglages Système → Accessibilité → Orlyn sur ON.</source>
-        <translation>macOS 只会问一次：系统设置 → 辅助功能 → 打开 Orlyn。</translation>
-    </message>
-    <message>
         <source>Autoriser…</source>
         <translation>允许…</translation>
     </message>
@@ -309,10 +281,6 @@
     <message>
         <source>Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :</source>
         <translation>把鼠标悬停在任意位置的单词上，气泡就会弹出。在这里试试：</translation>
-    </message>
-    <message>
-        <source>en haut à droite : un clic = les Réglages, clic droit = le menu.</source>
-        <translation>右上角：点击 = 设置，右键点击 = 菜单。</translation>
     </message>
     <message>
         <source>Envie d'en voir plus ? Le guide : clic droit sur l'icône Orlyn → Aide → Guide et astuces</source>
@@ -335,14 +303,6 @@
         <translation>没有这项权限，Orlyn 就读不到鼠标下的文字：悬停时什么都不会弹出。</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif (zones d'écran, sous-titres) : active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>屏幕录制：尚未开启（屏幕区域、字幕）：在列表中打开“Orlyn”，然后点击“重新启动”</translation>
-    </message>
-    <message>
-        <source>ou ⌥ + clic sur l'icône</source>
-        <translation>或按住 ⌥ 点击图标</translation>
-    </message>
-    <message>
         <source>Le français</source>
         <translation>法语</translation>
     </message>
@@ -359,10 +319,6 @@
         <translation>指南与技巧：右键点击 Orlyn 图标 → 帮助</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn en haut de l'écran : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
-        <translation>气泡会显示释义、发音和例句。屏幕顶部的 Orlyn 图标：点击 = 设置；⌥X 开启或关闭 Orlyn。</translation>
-    </message>
-    <message>
         <source>Nous écrire…</source>
         <translation>联系我们…</translation>
     </message>
@@ -371,32 +327,12 @@
         <translation>联系我们</translation>
     </message>
     <message>
-        <source>ID WeChat copié</source>
-        <translation>微信号已复制</translation>
-    </message>
-    <message>
         <source>👆👆👆</source>
         <translation>👆👆👆</translation>
     </message>
     <message>
-        <source>Clic forcé</source>
-        <translation>用力点按</translation>
-    </message>
-    <message>
-        <source>⌥ 0,6 s</source>
-        <translation>⌥ 0.6 秒</translation>
-    </message>
-    <message>
         <source>Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn</source>
         <translation>在触控板任意位置三指轻点：收藏单词（★）并关闭气泡</translation>
-    </message>
-    <message>
-        <source>Clic forcé (appuyer plus fort) sur la orlyn : garder le mot (★)</source>
-        <translation>在气泡上用力点按（按得更重一些）：收藏单词（★）</translation>
-    </message>
-    <message>
-        <source>⌥ maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
-        <translation>气泡打开时按住 ⌥ 0.6 秒：收藏单词（★）</translation>
     </message>
     <message>
         <source>%d jours d'affilée</source>
@@ -413,10 +349,6 @@
     <message>
         <source>%d mots aujourd'hui</source>
         <translation>今天 %d 个单词</translation>
-    </message>
-    <message>
-        <source>+%d caractères ▸</source>
-        <translation>+%d 个字 ▸</translation>
     </message>
     <message>
         <source>Décomposition de chaque caractère — clic : tout voir (onglet Origine)</source>
@@ -523,10 +455,6 @@
         <translation>单词发音</translation>
     </message>
     <message>
-        <source>Puis la phrase</source>
-        <translation>然后是句子</translation>
-    </message>
-    <message>
         <source>Je m'en souvenais :</source>
         <translation>我记得：</translation>
     </message>
@@ -543,10 +471,6 @@
         <translation>卡片</translation>
     </message>
     <message>
-        <source>Comment ça se prononce ?</source>
-        <translation>怎么读？</translation>
-    </message>
-    <message>
         <source>Date trouvée</source>
         <translation>发现日期</translation>
     </message>
@@ -557,14 +481,6 @@
     <message>
         <source>Exporter…</source>
         <translation>导出…</translation>
-    </message>
-    <message>
-        <source>Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens.</source>
-        <translation>至少需要收藏 4 个单词（☆）才能练习词义。</translation>
-    </message>
-    <message>
-        <source>Il faut des mots chinois gardés (☆) pour s'entraîner au son.</source>
-        <translation>需要先收藏中文单词（☆）才能练习发音。</translation>
     </message>
     <message>
         <source>La bonne réponse :</source>
@@ -659,20 +575,8 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>le mot revient dans 10 min.</source>
-        <translation>这个单词会在 10 分钟后再出现。</translation>
-    </message>
-    <message>
-        <source>le son de</source>
-        <translation>发音：</translation>
-    </message>
-    <message>
         <source>se ressemble</source>
         <translation>相似</translation>
-    </message>
-    <message>
-        <source>« Où » est noté tout seul pour les mots gardés à partir de maintenant.</source>
-        <translation>从现在起收藏的单词会自动记下“出处”。</translation>
     </message>
     <message>
         <source>Écrire</source>
@@ -715,10 +619,6 @@
         <translation>成语：每个字的来源和含义</translation>
     </message>
     <message>
-        <source>Me prévenir avant d'installer une mise à jour</source>
-        <translation>安装更新前提醒我</translation>
-    </message>
-    <message>
         <source>Mise à jour nécessaire</source>
         <translation>需要更新</translation>
     </message>
@@ -751,20 +651,8 @@
         <translation>匿名统计</translation>
     </message>
     <message>
-        <source>Comptes d'utilisation, sans aucun mot ni phrase. Rien n'est envoyé : copie-les et colle-les dans un message si tu veux aider.</source>
-        <translation>使用次数统计，不含任何单词或句子。不会自动发送：如果你想帮忙，可以复制后粘贴到消息里。</translation>
-    </message>
-    <message>
         <source>Copier mes statistiques</source>
         <translation>复制我的统计数据</translation>
-    </message>
-    <message>
-        <source>Le sens dans cette phrase</source>
-        <translation>在这个句子里的意思</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ pour la fermer)</source>
-        <translation>移动气泡：它会一直显示（点 ✕ 关闭）</translation>
     </message>
     <message>
         <source>n'est pas dans le dictionnaire</source>
@@ -805,10 +693,6 @@
     <message>
         <source>Terme de l'œuvre déjà en mémoire (Réglages → Mots → Termes des œuvres)</source>
         <translation>作品术语已记住（设置 → 单词 → 作品术语）</translation>
-    </message>
-    <message>
-        <source>Orlyn se ferme, s'installe et se relance toute seule.</source>
-        <translation>Orlyn 会自动关闭、安装并重新启动。</translation>
     </message>
     <message>
         <source>Garder cette structure dans mes mots</source>
@@ -899,14 +783,6 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>mots favoris ☆</source>
-        <translation>收藏的单词 ☆</translation>
-    </message>
-    <message>
-        <source>export Anki / CSV</source>
-        <translation>导出到 Anki / CSV</translation>
-    </message>
-    <message>
         <source>Classificateur</source>
         <translation>量词</translation>
     </message>
@@ -919,40 +795,12 @@
         <translation>例如《进击的巨人》</translation>
     </message>
     <message>
-        <source>Taper une source…</source>
-        <translation>输入来源…</translation>
-    </message>
-    <message>
-        <source>Aucune source</source>
-        <translation>无来源</translation>
-    </message>
-    <message>
-        <source>Source : aucune (pour une traduction plus fine)</source>
-        <translation>来源：无（设置来源可让翻译更精准）</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>来源</translation>
-    </message>
-    <message>
         <source>D'où vient ce texte ? (film, série, livre, jeu…) L'IA utilisera les termes officiels de l'œuvre et les retiendra.</source>
         <translation>这段文字出自哪里？（电影、剧集、书籍、游戏…）AI 会使用作品的官方译名和术语，并记住它们。</translation>
     </message>
     <message>
-        <source>Cliquer pour en savoir plus sur cette nature de mot</source>
-        <translation>点击了解这个词性的更多信息</translation>
-    </message>
-    <message>
-        <source>Ce classificateur s'emploie pour :</source>
-        <translation>这个量词用于：</translation>
-    </message>
-    <message>
         <source>Langues que j'apprends</source>
         <translation>我在学的语言</translation>
-    </message>
-    <message>
-        <source>Décoche une langue que tu n'étudies pas en ce moment : Orlyn l'ignore complètement.</source>
-        <translation>取消勾选你目前不学的语言：Orlyn 会完全忽略它。</translation>
     </message>
     <message>
         <source>Désactivée : Orlyn ignore cette langue.</source>
@@ -975,10 +823,6 @@
         <translation>句子已移除</translation>
     </message>
     <message>
-        <source>Traduire une zone de l'écran…</source>
-        <translation>翻译屏幕区域…</translation>
-    </message>
-    <message>
         <source>Traduire une zone de l'écran (image, vidéo…)</source>
         <translation>翻译屏幕区域（图片、视频…）</translation>
     </message>
@@ -987,16 +831,8 @@
         <translation>该区域内没有找到文字。</translation>
     </message>
     <message>
-        <source>Nombre de fois revu</source>
-        <translation>复习次数</translation>
-    </message>
-    <message>
         <source>Voir sur la carte</source>
         <translation>在地图上查看</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes 50 questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>你今天的 50 次 Orlyn AI 提问已经用完了：明天再来吧。</translation>
     </message>
     <message>
         <source>IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.</source>
@@ -1009,10 +845,6 @@
     <message>
         <source>Quelle IA pour les explications (onglets C'est quoi ?, Grammaire… de la orlyn)</source>
         <translation>解释用哪个 AI（气泡中的“是什么？”、“语法”等标签页）</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres un onglet : C'est quoi ?, Grammaire…). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>只有单词和它所在的句子会发送给 AI（打开“是什么？”、“语法”等标签页时才开始解释）。你的密钥保存在 macOS 钥匙串中。</translation>
     </message>
     <message>
         <source>Traduire, C'est quoi ?, Grammaire (structure, mots clés) et Corriger ta propre phrase.</source>
@@ -1033,10 +865,6 @@
     <message>
         <source>Synonymes et contraires</source>
         <translation>近义词和反义词</translation>
-    </message>
-    <message>
-        <source>Synonymes et contraires, dans la même langue</source>
-        <translation>同一语言中的近义词和反义词</translation>
     </message>
     <message>
         <source>Définition en chinois</source>
@@ -1081,10 +909,6 @@
     <message>
         <source>Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou relis-les jusqu'à 🟠), ils arrivent ensuite ici.</source>
         <translation>“发音”排在“词义”之后：先在 🎯 词义 中答对你的单词（或复习到 🟠），它们才会出现在这里。</translation>
-    </message>
-    <message>
-        <source>Le sens ici</source>
-        <translation>这里的意思</translation>
     </message>
     <message>
         <source>Les plus gardés</source>
@@ -1151,10 +975,6 @@
         <translation>30 天</translation>
     </message>
     <message>
-        <source>Chiffre = mots nouveaux (jamais vus avant) · ☆ = favoris ajoutés</source>
-        <translation>数字 = 新词（以前从未见过）· ☆ = 新增收藏</translation>
-    </message>
-    <message>
         <source>jours d'affilée</source>
         <translation>连续天数</translation>
     </message>
@@ -1167,28 +987,8 @@
         <translation>Orlyn 无需安装任何东西就能用。完成这些步骤，词条内容会更丰富。</translation>
     </message>
     <message>
-        <source>Dictionnaires du Mac (Robert, Oxford…)</source>
-        <translation>Mac 上的词典（Robert、牛津…）</translation>
-    </message>
-    <message>
-        <source>Ouvrir Dictionnaire</source>
-        <translation>打开“词典”</translation>
-    </message>
-    <message>
-        <source>Dans Dictionnaire → Réglages, coche les dictionnaires des langues que tu étudies.</source>
-        <translation>在“词典” → 设置中，勾选你在学的语言的词典。</translation>
-    </message>
-    <message>
         <source>Langues de traduction hors ligne</source>
         <translation>离线翻译语言</translation>
-    </message>
-    <message>
-        <source>Pour traduire les phrases et les définitions des autres langues.</source>
-        <translation>用于翻译其他语言的句子和释义。</translation>
-    </message>
-    <message>
-        <source>IA (sens dans la phrase, Corriger, Décortiquer)</source>
-        <translation>AI（句中含义、纠错、解析）</translation>
     </message>
     <message>
         <source>Ajoute une clé dans l'onglet IA. Facultatif.</source>
@@ -1205,10 +1005,6 @@
     <message>
         <source>Son automatique désactivé</source>
         <translation>自动发音已关闭</translation>
-    </message>
-    <message>
-        <source>Son automatique   ⌥C</source>
-        <translation>自动发音   ⌥C</translation>
     </message>
     <message>
         <source>Comment le faire</source>
@@ -1257,10 +1053,6 @@
     <message>
         <source>Pas encore de fiche pour ce symbole.</source>
         <translation>这个符号还没有说明。</translation>
-    </message>
-    <message>
-        <source>Sons : Wikimedia Commons (CC BY-SA)</source>
-        <translation>音频：Wikimedia Commons（CC BY-SA）</translation>
     </message>
     <message>
         <source>Ouvrir une nouvelle fiche</source>
@@ -1327,14 +1119,6 @@
         <translation>后缀</translation>
     </message>
     <message>
-        <source>API calculée par des règles (approximative)</source>
-        <translation>按规则推算的国际音标（近似）</translation>
-    </message>
-    <message>
-        <source>API du dictionnaire</source>
-        <translation>词典中的国际音标</translation>
-    </message>
-    <message>
         <source>nom</source>
         <translation>名词</translation>
     </message>
@@ -1387,32 +1171,12 @@
         <translation>短语</translation>
     </message>
     <message>
-        <source>nom de personne</source>
-        <translation>人名</translation>
-    </message>
-    <message>
-        <source>nom de lieu</source>
-        <translation>地名</translation>
-    </message>
-    <message>
-        <source>nom d'organisation</source>
-        <translation>机构名</translation>
-    </message>
-    <message>
         <source>nom masculin</source>
         <translation>阳性名词</translation>
     </message>
     <message>
         <source>nom féminin</source>
         <translation>阴性名词</translation>
-    </message>
-    <message>
-        <source>Nature du mot dans cette phrase (analyse locale)</source>
-        <translation>这个词在此句中的词性（本地分析）</translation>
-    </message>
-    <message>
-        <source>Définitions : ajoute le dictionnaire de cette langue dans l'app Dictionnaire (Réglages → coche-le). Traductions : télécharge la langue dans les Langues de traduction de macOS.</source>
-        <translation>释义：在“词典”App 中添加这种语言的词典（设置 → 勾选它）。翻译：在 macOS 的翻译语言中下载这种语言。</translation>
     </message>
     <message>
         <source>Japonais</source>
@@ -1431,10 +1195,6 @@
         <translation>含有假名（ひらがな / カタカナ）的文字始终按日语读取。气泡顶部的 ⇄ 按钮也可以切换这个选项。</translation>
     </message>
     <message>
-        <source>Définitions : ajoute les dictionnaires japonais et russe dans l'app Dictionnaire (Réglages → coche « Japonais–anglais », « Russe–anglais »…). Traductions : télécharge le japonais et le russe dans les Langues de traduction de macOS.</source>
-        <translation>释义：在“词典”App 中添加日语和俄语词典（设置 → 勾选“日语-英语”、“俄语-英语”…）。翻译：在 macOS 的翻译语言中下载日语和俄语。</translation>
-    </message>
-    <message>
         <source>Mauvaise langue ? Ruzera ce mot dans l'autre langue (gardé jusqu'au prochain changement)</source>
         <translation>语言不对？按另一种语言重新读这个词（保持到下次切换）</translation>
     </message>
@@ -1445,10 +1205,6 @@
     <message>
         <source>gardé jusqu'au prochain changement</source>
         <translation>保持到下次切换</translation>
-    </message>
-    <message>
-        <source>Pas encore de notes de grammaire hors ligne pour cette langue : utilise l'explication IA.</source>
-        <translation>这种语言还没有离线语法要点：请使用 AI 解释。</translation>
     </message>
     <message>
         <source>Transparence (flou derrière la orlyn)</source>
@@ -1491,30 +1247,6 @@
         <translation>立即更新</translation>
     </message>
     <message>
-        <source>La mise à jour ferme Orlyn, installe la nouvelle version (Terminal) puis la rouvre.</source>
-        <translation>更新时会关闭 Orlyn，安装新版本（通过终端），然后重新打开。</translation>
-    </message>
-    <message>
-        <source>Signaler un problème</source>
-        <translation>报告问题</translation>
-    </message>
-    <message>
-        <source>Décris ce qui ne marche pas (dans quelle app, quel mot…)</source>
-        <translation>描述一下哪里不正常（在哪个 App、哪个单词…）</translation>
-    </message>
-    <message>
-        <source>Joindre le journal de diagnostic (contient des bouts de texte survolés)</source>
-        <translation>附上诊断日志（含有部分悬停过的文字）</translation>
-    </message>
-    <message>
-        <source>Envoyer le rapport</source>
-        <translation>发送报告</translation>
-    </message>
-    <message>
-        <source>E-mail préparé : clique « Envoyer » dans ta messagerie. (Rapport aussi copié.)</source>
-        <translation>邮件已准备好：在你的邮件 App 中点击“发送”。（报告也已复制。）</translation>
-    </message>
-    <message>
         <source>Vérifier les mises à jour…</source>
         <translation>检查更新…</translation>
     </message>
@@ -1535,20 +1267,8 @@
         <translation>图标</translation>
     </message>
     <message>
-        <source>Automatique (selon la langue du Mac)</source>
-        <translation>自动（跟随 Mac 的语言）</translation>
-    </message>
-    <message>
         <source>Orlyn — orlyn de nuit</source>
         <translation>Orlyn — 夜间气泡</translation>
-    </message>
-    <message>
-        <source>Orlyns de savon</source>
-        <translation>肥皂泡</translation>
-    </message>
-    <message>
-        <source>Le Dock change tout de suite ; l'icône du Finder change à la prochaine installation (Installer.command).</source>
-        <translation>程序坞中的图标会立即更改；访达中的图标会在下次安装时更改（Installer.command）。</translation>
     </message>
     <message>
         <source>Phrase surlignée</source>
@@ -1573,10 +1293,6 @@
     <message>
         <source>Quels mots ?</source>
         <translation>哪些单词？</translation>
-    </message>
-    <message>
-        <source>au total</source>
-        <translation>总计</translation>
     </message>
     <message>
         <source>Période</source>
@@ -1609,10 +1325,6 @@
     <message>
         <source>Au</source>
         <translation>到</translation>
-    </message>
-    <message>
-        <source>Supprimer ce jour</source>
-        <translation>删除这一天</translation>
     </message>
     <message>
         <source>Un fichier par langue</source>
@@ -1657,10 +1369,6 @@
     <message>
         <source>prête</source>
         <translation>已就绪</translation>
-    </message>
-    <message>
-        <source>à télécharger</source>
-        <translation>待下载</translation>
     </message>
     <message>
         <source>non disponible</source>
@@ -1719,24 +1427,8 @@
         <translation>+ 更多例句</translation>
     </message>
     <message>
-        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le traducteur de macOS.</source>
-        <translation>先显示 3 个例句，然后是“+ 更多例句”。语料库中没有的翻译由 macOS 翻译器生成。</translation>
-    </message>
-    <message>
-        <source>Accessibilité…</source>
-        <translation>辅助功能…</translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation>启用</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur Orlyn)</source>
-        <translation>已开启（左键点击 Orlyn）</translation>
-    </message>
-    <message>
-        <source>Afficher l'icône dans le Dock</source>
-        <translation>在程序坞中显示图标</translation>
     </message>
     <message>
         <source>Anglais</source>
@@ -1757,10 +1449,6 @@
     <message>
         <source>Aucun exemple trouvé pour ce mot.</source>
         <translation>没有找到这个单词的例句。</translation>
-    </message>
-    <message>
-        <source>Aucun mot pour l'instant.</source>
-        <translation>还没有单词。</translation>
     </message>
     <message>
         <source>Automatique</source>
@@ -1787,10 +1475,6 @@
         <translation>汉字</translation>
     </message>
     <message>
-        <source>ChatGPT (OpenAI) — ta clé</source>
-        <translation>ChatGPT（OpenAI）— 你的密钥</translation>
-    </message>
-    <message>
         <source>Chine continentale</source>
         <translation>中国大陆</translation>
     </message>
@@ -1805,14 +1489,6 @@
     <message>
         <source>Chinois traditionnel</source>
         <translation>繁体中文</translation>
-    </message>
-    <message>
-        <source>Choisis les langues dans Réglages → Général → « Traduire les phrases en ».</source>
-        <translation>在设置 → 通用 → “将句子翻译成”中选择语言。</translation>
-    </message>
-    <message>
-        <source>Claude (Anthropic) — ta clé</source>
-        <translation>Claude（Anthropic）— 你的密钥</translation>
     </message>
     <message>
         <source>Clé (radical) :</source>
@@ -1837,10 +1513,6 @@
     <message>
         <source>Composants : </source>
         <translation>部件：</translation>
-    </message>
-    <message>
-        <source>Configure une IA dans Réglages → IA.</source>
-        <translation>请在设置 → AI 中配置一个 AI。</translation>
     </message>
     <message>
         <source>Conjugaison des verbes</source>
@@ -1871,10 +1543,6 @@
         <translation>已关闭</translation>
     </message>
     <message>
-        <source>Exemples : Tatoeba (CC BY)</source>
-        <translation>例句：Tatoeba（CC BY）</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>导出</translation>
     </message>
@@ -1887,32 +1555,12 @@
         <translation>法语</translation>
     </message>
     <message>
-        <source>Gratuite, hors ligne, rien ne quitte ton Mac. Pour l'activer :
-1. Active Apple Intelligence (Réglages Système → Apple Intelligence et Siri).
-2. Mets à jour les outils développeur d'Apple en version 26, puis réinstalle l'app.</source>
-        <translation>免费、离线，任何内容都不会离开你的 Mac。启用方法：
-1. 打开 Apple 智能（系统设置 → Apple 智能与 Siri）。
-2. 将 Apple 开发者工具更新到 26 版，然后重新安装这个 App。</translation>
-    </message>
-    <message>
         <source>Général</source>
         <translation>通用</translation>
     </message>
     <message>
-        <source>Hors ligne (traducteur de macOS)</source>
-        <translation>离线（macOS 翻译器）</translation>
-    </message>
-    <message>
         <source>IA</source>
         <translation>AI</translation>
-    </message>
-    <message>
-        <source>IA d'Apple</source>
-        <translation>Apple 智能</translation>
-    </message>
-    <message>
-        <source>IA d'Apple — gratuite, sur ton Mac</source>
-        <translation>Apple 智能 — 免费，在你的 Mac 上运行</translation>
     </message>
     <message>
         <source>IA utilisée</source>
@@ -1935,16 +1583,8 @@
         <translation>自动播放发音</translation>
     </message>
     <message>
-        <source>Marche dans la orlyn et dans la plupart des apps. Sinon : surligne puis ⌥D.</source>
-        <translation>在气泡和大多数 App 中都可用。否则：先选中文本，再按 ⌥D。</translation>
-    </message>
-    <message>
         <source>Marche dans la orlyn et dans la plupart des apps.</source>
         <translation>在气泡和大多数 App 中都可用。</translation>
-    </message>
-    <message>
-        <source>⌥D garde un passage surligné (Mes mots → 📌 Passages).</source>
-        <translation>⌥D 保存选中的段落（我的单词 → 📌 摘录）。</translation>
     </message>
     <message>
         <source>Mini-orlyn quand je survole un mot à l'intérieur de la orlyn</source>
@@ -1975,18 +1615,6 @@
         <translation>泰语单词</translation>
     </message>
     <message>
-        <source>Ouvrir Orlyn automatiquement au démarrage du Mac</source>
-        <translation>Mac 启动时自动打开 Orlyn</translation>
-    </message>
-    <message>
-        <source>Ouvrir Langue et région</source>
-        <translation>打开“语言与地区”</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'app Dictionnaire (ajouter des dictionnaires)</source>
-        <translation>打开“词典”App（添加词典）</translation>
-    </message>
-    <message>
         <source>Pas de définition dans le dictionnaire choisi.</source>
         <translation>所选词典中没有释义。</translation>
     </message>
@@ -1995,20 +1623,8 @@
         <translation>没有找到释义。</translation>
     </message>
     <message>
-        <source>Pense à télécharger le thaï dans les Langues de traduction de macOS.</source>
-        <translation>记得在 macOS 的翻译语言中下载泰语。</translation>
-    </message>
-    <message>
-        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : app Raccourcis → nouveau raccourci « Ouvrir l'app » → Orlyn → ⓘ → « Ajouter un raccourci clavier ».</source>
-        <translation>退出 Orlyn 后，⌥X 就不起作用了（App 已经不在运行，收不到按键）。想用快捷键重新打开它：“快捷指令”App → 新建快捷指令“打开 App” → Orlyn → ⓘ → “添加键盘快捷键”。</translation>
-    </message>
-    <message>
         <source>Quand afficher la orlyn</source>
         <translation>何时显示气泡</translation>
-    </message>
-    <message>
-        <source>Quelle IA pour « Explication dans le contexte » (onglet Décortiquer de la orlyn)</source>
-        <translation>“语境解释”用哪个 AI（气泡中的“解析”标签页）</translation>
     </message>
     <message>
         <source>Quitter Orlyn</source>
@@ -2033,10 +1649,6 @@
     <message>
         <source>Réglages…</source>
         <translation>设置…</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres l'onglet Décortiquer). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>只有单词和它所在的句子会发送给 AI（打开“解析”标签页时才开始解释）。你的密钥保存在 macOS 钥匙串中。</translation>
     </message>
     <message>
         <source>Simplifié + traditionnel</source>
@@ -2171,16 +1783,8 @@
         <translation>单词的泰语翻译</translation>
     </message>
     <message>
-        <source>Traductions hors ligne avec le traducteur de macOS. Télécharge les langues une fois : Réglages Système → Général → Langue et région → Langues de traduction.</source>
-        <translation>使用 macOS 翻译器离线翻译。语言只需下载一次：系统设置 → 通用 → 语言与地区 → 翻译语言。</translation>
-    </message>
-    <message>
         <source>Traduire</source>
         <translation>翻译</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection   ⌥D</source>
-        <translation>翻译所选内容   ⌥D</translation>
     </message>
     <message>
         <source>Traduire les phrases (exemples et texte surligné) en</source>
@@ -2203,64 +1807,12 @@
         <translation>语音</translation>
     </message>
     <message>
-        <source>Écouter (⌥&lt;)</source>
-        <translation>朗读（⌥&lt;）</translation>
-    </message>
-    <message>
         <source>Écouter la phrase</source>
         <translation>朗读句子</translation>
     </message>
     <message>
-        <source>Écouter le mot affiché   ⌥&lt;</source>
-        <translation>朗读当前单词   ⌥&lt;</translation>
-    </message>
-    <message>
-        <source>Écran…</source>
-        <translation>屏幕…</translation>
-    </message>
-    <message>
-        <source>⇧ Majuscule</source>
-        <translation>⇧ Shift</translation>
-    </message>
-    <message>
-        <source>⌃ Contrôle</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌘ Commande</source>
-        <translation>⌘ Command</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
-    </message>
-    <message>
-        <source>⬇︎ Langues hors ligne pas encore téléchargées.</source>
-        <translation>⬇︎ 离线语言尚未下载。</translation>
-    </message>
-    <message>
-        <source>Langue de l'app</source>
-        <translation>App 语言</translation>
-    </message>
-    <message>
-        <source>Langue de l'interface</source>
-        <translation>界面语言</translation>
-    </message>
-    <message>
-        <source>Automatique (langue du Mac)</source>
-        <translation>自动（Mac 的语言）</translation>
-    </message>
-    <message>
-        <source>Les menus, les réglages, la orlyn et les réponses de l'IA passent dans cette langue. Relance Orlyn pour tout mettre à jour.</source>
-        <translation>菜单、设置、气泡和 AI 的回答都会切换到这种语言。重新启动 Orlyn 即可全部更新。</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>版本</translation>
-    </message>
-    <message>
-        <source>Pour mettre à jour : double-clique Installer.command dans le dossier Orlyn. Le numéro ci-dessus doit augmenter.</source>
-        <translation>更新方法：在 Orlyn 文件夹中双击 Installer.command。上面的版本号应该会变大。</translation>
     </message>
     <message>
         <source>installée le</source>
@@ -2269,10 +1821,6 @@
     <message>
         <source>Retirer ce mot</source>
         <translation>移除这个单词</translation>
-    </message>
-    <message>
-        <source>Choisis les langues de traduction des exemples dans les Réglages.</source>
-        <translation>请在设置中选择例句的翻译语言。</translation>
     </message>
     <message>
         <source>Ouvrir</source>
@@ -2297,14 +1845,6 @@
     <message>
         <source>Conjugaison</source>
         <translation>变位</translation>
-    </message>
-    <message>
-        <source>Racines</source>
-        <translation>词根</translation>
-    </message>
-    <message>
-        <source>Décortiquer</source>
-        <translation>解析</translation>
     </message>
     <message>
         <source>Exemples</source>
@@ -2347,24 +1887,8 @@
         <translation>查看这种语言的表格</translation>
     </message>
     <message>
-        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Décortiquer.</source>
-        <translation>简化的要点。要分析具体的句子，请用“解析”标签页。</translation>
-    </message>
-    <message>
-        <source>Fermer les orlyns   ⌥Q</source>
-        <translation>关闭气泡   ⌥Q</translation>
-    </message>
-    <message>
-        <source>Raccourcis clavier   ⌥K</source>
-        <translation>键盘快捷键   ⌥K</translation>
-    </message>
-    <message>
         <source>Raccourcis clavier</source>
         <translation>键盘快捷键</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection</source>
-        <translation>翻译所选内容</translation>
     </message>
     <message>
         <source>Traduire une zone de l'écran</source>
@@ -2391,20 +1915,12 @@
         <translation>显示 / 隐藏这个列表</translation>
     </message>
     <message>
-        <source>Glisser : déplacer la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
-        <translation>拖动：移动气泡。移动过的区域气泡（⌃⌥A）会一直显示。</translation>
-    </message>
-    <message>
         <source>Fermer la orlyn</source>
         <translation>关闭气泡</translation>
     </message>
     <message>
         <source>Clic ailleurs</source>
         <translation>点击别处</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn (sauf orlyn épinglée)</source>
-        <translation>关闭气泡（已固定的除外）</translation>
     </message>
     <message>
         <source>Échap</source>
@@ -2421,10 +1937,6 @@
     <message>
         <source>Déplacer la orlyn</source>
         <translation>移动气泡</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ ou ⌥Q pour la fermer)</source>
-        <translation>移动气泡：它会一直显示（点 ✕ 或按 ⌥Q 关闭）</translation>
     </message>
     <message>
         <source>Compteur −1</source>
@@ -2455,14 +1967,6 @@
         <translation>成语</translation>
     </message>
     <message>
-        <source>Voir tous mes chengyu</source>
-        <translation>查看我的全部成语</translation>
-    </message>
-    <message>
-        <source>Ajoute une clé IA dans Réglages → IA pour l'explication.</source>
-        <translation>在设置 → AI 中添加 AI 密钥即可查看解释。</translation>
-    </message>
-    <message>
         <source>Chengyu croisés au survol (même sans ☆). ☆ pour les garder dans mes mots.</source>
         <translation>悬停时遇到过的成语（即使没有 ☆）。点 ☆ 可收藏到我的单词。</translation>
     </message>
@@ -2481,10 +1985,6 @@
     <message>
         <source>Dans la phrase :</source>
         <translation>在句子中：</translation>
-    </message>
-    <message>
-        <source>Garder cette définition comme traduction du mot</source>
-        <translation>把这个释义保存为这个单词的翻译</translation>
     </message>
     <message>
         <source>nom officiel</source>
@@ -2519,18 +2019,6 @@
         <translation>已关闭</translation>
     </message>
     <message>
-        <source>activée (clic pour désactiver, clic droit pour le menu)</source>
-        <translation>已开启（点击关闭，右键点击打开菜单）</translation>
-    </message>
-    <message>
-        <source>désactivée (clic pour activer, clic droit pour le menu)</source>
-        <translation>已关闭（点击开启，右键点击打开菜单）</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur l'icône)</source>
-        <translation>已开启（左键点击图标）</translation>
-    </message>
-    <message>
         <source>Ajoute ta clé DeepSeek dans Réglages → IA.</source>
         <translation>请在设置 → AI 中添加你的 DeepSeek 密钥。</translation>
     </message>
@@ -2539,24 +2027,12 @@
         <translation>无法连接服务。在中国，Claude 和 ChatGPT 无法访问：请在设置 → AI 中选择 DeepSeek。</translation>
     </message>
     <message>
-        <source>DeepSeek — ta clé (marche aussi en Chine)</source>
-        <translation>DeepSeek — 你的密钥（在中国也能用）</translation>
-    </message>
-    <message>
-        <source>La sélection</source>
-        <translation>所选内容</translation>
-    </message>
-    <message>
         <source>Une zone de l'écran</source>
         <translation>屏幕区域</translation>
     </message>
     <message>
         <source>Apprendre</source>
         <translation>学习</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>更多</translation>
     </message>
     <message>
         <source>Langues</source>
@@ -2569,10 +2045,6 @@
     <message>
         <source>Plus de dictionnaires</source>
         <translation>更多词典</translation>
-    </message>
-    <message>
-        <source>Pour apprendre une autre langue : Général → Langues que j'apprends.</source>
-        <translation>要学习另一种语言：通用 → 我在学的语言。</translation>
     </message>
     <message>
         <source>Orlyns de savon (officielle)</source>
@@ -2619,10 +2091,6 @@
         <translation>悬停在单词上</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. Clic sur l'icône Orlyn en haut de l'écran : activer / désactiver.</source>
-        <translation>气泡会显示释义、发音和例句。点击屏幕顶部的 Orlyn 图标：开启 / 关闭。</translation>
-    </message>
-    <message>
         <source>Nouvelle fenêtre = 1 ou 2 secondes</source>
         <translation>新窗口 = 1 到 2 秒</translation>
     </message>
@@ -2633,14 +2101,6 @@
     <message>
         <source>Surligne une phrase</source>
         <translation>选中一个句子</translation>
-    </message>
-    <message>
-        <source>Traduire, Décortiquer (structure, mots clés, grammaire) et Corriger ta propre phrase.</source>
-        <translation>翻译、解析（结构、关键词、语法），还能纠正你自己写的句子。</translation>
-    </message>
-    <message>
-        <source>⌃⌥A : une zone de l'écran</source>
-        <translation>⌃⌥A：屏幕区域</translation>
     </message>
     <message>
         <source>Pour les sous-titres de vidéos, les images et les PDF scannés : encadre la zone, Orlyn la lit.</source>
@@ -2671,20 +2131,12 @@
         <translation>在设置 → AI 中添加密钥（Claude、ChatGPT，或在中国也能用的 DeepSeek）。如果主 AI 没有响应，Orlyn 会自动切换到另一个。</translation>
     </message>
     <message>
-        <source>⌥D traduire la sélection · ⌥&lt; écouter · ⌥Q fermer les orlyns · ⌥K voir tous les raccourcis.</source>
-        <translation>⌥D 翻译所选内容 · ⌥&lt; 朗读 · ⌥Q 关闭气泡 · ⌥K 查看所有快捷键。</translation>
-    </message>
-    <message>
         <source>Ce guide reste dans le menu Orlyn → Aide.</source>
         <translation>这份指南一直在 Orlyn 菜单 → 帮助中。</translation>
     </message>
     <message>
         <source>C'est parti</source>
         <translation>开始吧</translation>
-    </message>
-    <message>
-        <source>L'IA d'Apple n'est pas disponible sur ce Mac : choisis Claude ou DeepSeek dans Réglages → IA.</source>
-        <translation>这台 Mac 不支持 Apple 智能：请在设置 → AI 中选择 Claude 或 DeepSeek。</translation>
     </message>
     <message>
         <source>Il manque la clé</source>
@@ -2701,10 +2153,6 @@
     <message>
         <source>clé</source>
         <translation>密钥</translation>
-    </message>
-    <message>
-        <source>Décomposition du caractère — clic : onglet Racines</source>
-        <translation>字的拆解 — 点击：词根标签页</translation>
     </message>
     <message>
         <source>Ruzera</source>
@@ -2749,18 +2197,6 @@
     <message>
         <source>%d phrase à relire · environ %d min</source>
         <translation>%d 个句子待复习 · 约 %d 分钟</translation>
-    </message>
-    <message>
-        <source>Encore</source>
-        <translation>再来</translation>
-    </message>
-    <message>
-        <source>Je sais</source>
-        <translation>我会了</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2</source>
-        <translation>按键 1 / 2</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2871,10 +2307,6 @@
         <translation>是什么？用简单的话解释概念</translation>
     </message>
     <message>
-        <source>Zoom de l'écran macOS : garder la orlyn à sa taille normale</source>
-        <translation>macOS 屏幕缩放：让气泡保持正常大小</translation>
-    </message>
-    <message>
         <source>Fermer les orlyns</source>
         <translation>关闭气泡</translation>
     </message>
@@ -2947,24 +2379,8 @@
         <translation>刚复习过</translation>
     </message>
     <message>
-        <source>Revient demain</source>
-        <translation>明天再出现</translation>
-    </message>
-    <message>
         <source>Simple lecture, sans note : revient plus tard</source>
         <translation>只是读一遍，不评分：稍后再出现</translation>
-    </message>
-    <message>
-        <source>Revient de plus en plus tard</source>
-        <translation>间隔越来越长</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2 / 3</source>
-        <translation>按键 1 / 2 / 3</translation>
-    </message>
-    <message>
-        <source>%d phrases à relire aujourd'hui</source>
-        <translation>今天有 %d 个句子要复习</translation>
     </message>
     <message>
         <source>Ma langue</source>
@@ -2977,14 +2393,6 @@
     <message>
         <source>Menus, orlyn, définitions, réponses de l'IA et traductions passent dans cette langue. D'autres langues de traduction peuvent s'ajouter plus bas. Relance Orlyn pour tout mettre à jour.</source>
         <translation>菜单、气泡、释义、AI 的回答和翻译都会切换到这种语言。下方还可以添加其他翻译语言。重新启动 Orlyn 即可全部更新。</translation>
-    </message>
-    <message>
-        <source>À la fois :</source>
-        <translation>同时：</translation>
-    </message>
-    <message>
-        <source>Pour tout le bloc</source>
-        <translation>针对整段</translation>
     </message>
     <message>
         <source>C'est quoi</source>
@@ -3003,48 +2411,12 @@
         <translation>今天要复习的</translation>
     </message>
     <message>
-        <source>Pas encore classées</source>
-        <translation>尚未分级</translation>
-    </message>
-    <message>
-        <source>Pas à l'aise (1–2)</source>
-        <translation>不熟（1–2）</translation>
-    </message>
-    <message>
-        <source>Moyen (3)</source>
-        <translation>一般（3）</translation>
-    </message>
-    <message>
-        <source>À l'aise (4–5)</source>
-        <translation>熟练（4–5）</translation>
-    </message>
-    <message>
         <source>À l'aise ?</source>
         <translation>熟不熟？</translation>
     </message>
     <message>
         <source>Touches 1–5 · 0</source>
         <translation>按键 1–5 · 0</translation>
-    </message>
-    <message>
-        <source>1 — pas du tout à l'aise : revient demain</source>
-        <translation>1 — 完全不熟：明天再出现</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : revient dans 2 jours</source>
-        <translation>2 — 不太熟：2 天后再出现</translation>
-    </message>
-    <message>
-        <source>3 — moyen</source>
-        <translation>3 — 一般</translation>
-    </message>
-    <message>
-        <source>4 — à l'aise</source>
-        <translation>4 — 熟练</translation>
-    </message>
-    <message>
-        <source>5 — très à l'aise : revient bien plus tard</source>
-        <translation>5 — 非常熟练：很久以后再出现</translation>
     </message>
     <message>
         <source>Traduction vérifiée ou corrigée</source>
@@ -3057,14 +2429,6 @@
     <message>
         <source>Modifier</source>
         <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Garder cette version</source>
-        <translation>保留这个版本</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>忽略</translation>
     </message>
     <message>
         <source>Sens du mot</source>
@@ -3195,14 +2559,6 @@
         <translation>的</translation>
     </message>
     <message>
-        <source>1 — pas du tout à l'aise : on repart du début (demain)</source>
-        <translation>1 — 完全不熟：从头开始（明天）</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : une étape en arrière</source>
-        <translation>2 — 不太熟：退后一级</translation>
-    </message>
-    <message>
         <source>3 — moyen : même rythme</source>
         <translation>3 — 一般：保持节奏</translation>
     </message>
@@ -3229,10 +2585,6 @@
     <message>
         <source>Ajoute ta clé Claude dans Réglages → IA.</source>
         <translation>请在设置 → AI 中添加你的 Claude 密钥。</translation>
-    </message>
-    <message>
-        <source>Apple Plans</source>
-        <translation>Apple 地图</translation>
     </message>
     <message>
         <source>Aucun mot chinois trouvé.</source>
@@ -3291,10 +2643,6 @@
         <translation>屏幕录制：已允许</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif — active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>屏幕录制：尚未开启 — 在列表中打开“Orlyn”，然后点击“重新启动”</translation>
-    </message>
-    <message>
         <source>Hauteur maximale :</source>
         <translation>最大高度：</translation>
     </message>
@@ -3311,10 +2659,6 @@
         <translation>气泡会在这两个高度之间自动变大，以显示全部内容。</translation>
     </message>
     <message>
-        <source>IA d'Apple, hors ligne</source>
-        <translation>Apple 智能，离线</translation>
-    </message>
-    <message>
         <source>Largeur :</source>
         <translation>宽度：</translation>
     </message>
@@ -3329,10 +2673,6 @@
     <message>
         <source>Pas de connexion internet ou service injoignable.</source>
         <translation>没有网络连接，或无法连接服务。</translation>
-    </message>
-    <message>
-        <source>Pas encore disponible sur cette version de l'app.</source>
-        <translation>这个版本的 App 还不支持。</translation>
     </message>
     <message>
         <source>Prête.</source>
@@ -3373,14 +2713,6 @@
     <message>
         <source>erreur</source>
         <translation>错误</translation>
-    </message>
-    <message>
-        <source>langue à télécharger (Réglages → Langue et région → Langues de traduction)</source>
-        <translation>需要下载语言（设置 → 语言与地区 → 翻译语言）</translation>
-    </message>
-    <message>
-        <source>nécessite macOS 15 ou plus récent</source>
-        <translation>需要 macOS 15 或更高版本</translation>
     </message>
     <message>
         <source>ou clic sur l'icône</source>
@@ -3471,24 +2803,8 @@
         <translation>缩合形式</translation>
     </message>
     <message>
-        <source>Aujourd'hui :</source>
-        <translation>今天：</translation>
-    </message>
-    <message>
-        <source>Nombre de fois mis en favori</source>
-        <translation>收藏次数</translation>
-    </message>
-    <message>
-        <source>Nombre de fois revu au survol</source>
-        <translation>悬停查看次数</translation>
-    </message>
-    <message>
         <source>j</source>
         <translation>天</translation>
-    </message>
-    <message>
-        <source>œuvres (noms et termes officiels)</source>
-        <translation>作品（名称和官方术语）</translation>
     </message>
     <message>
         <source>Termes</source>
@@ -3531,10 +2847,6 @@
         <translation>词根、部件、词源</translation>
     </message>
     <message>
-        <source>Décomposition du caractère — clic : onglet Origine</source>
-        <translation>字的拆解 — 点击：词源标签页</translation>
-    </message>
-    <message>
         <source>Traduire en :</source>
         <translation>翻译成：</translation>
     </message>
@@ -3543,20 +2855,8 @@
         <translation>请在上方选择一种语言。</translation>
     </message>
     <message>
-        <source>Qu'est-ce qui n'a pas marché ?</source>
-        <translation>哪里出了问题？</translation>
-    </message>
-    <message>
-        <source>Une phrase suffit : dans quelle app, quel mot, ce que tu attendais.</source>
-        <translation>一句话就够：在哪个 App、哪个单词、你原本期望的是什么。</translation>
-    </message>
-    <message>
         <source>Joindre ce que Orlyn a fait ces 3 dernières minutes</source>
         <translation>附上 Orlyn 最近 3 分钟的操作记录</translation>
-    </message>
-    <message>
-        <source>Peut contenir du texte lu à l'écran. Tout est visible dans le mail avant l'envoi.</source>
-        <translation>可能包含从屏幕上读取的文字。发送前可以在邮件中看到全部内容。</translation>
     </message>
     <message>
         <source>Masquer</source>
@@ -3571,16 +2871,8 @@
         <translation>（暂无）</translation>
     </message>
     <message>
-        <source>Préparer le mail</source>
-        <translation>准备邮件</translation>
-    </message>
-    <message>
         <source>Journal des 3 dernières minutes</source>
         <translation>最近 3 分钟的日志</translation>
-    </message>
-    <message>
-        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes (peut contenir du texte lu à l'écran ; visible dans le mail avant l'envoi)</source>
-        <translation>附上 Orlyn 最近 3 分钟的操作记录（可能包含从屏幕上读取的文字；发送前可在邮件中查看）</translation>
     </message>
     <message>
         <source>Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — jamais un mot ni une phrase)</source>
@@ -3617,14 +2909,6 @@
     <message>
         <source>ou</source>
         <translation>或</translation>
-    </message>
-    <message>
-        <source>langue à télécharger</source>
-        <translation>需要下载语言</translation>
-    </message>
-    <message>
-        <source>Vérifier</source>
-        <translation>检查</translation>
     </message>
     <message>
         <source>Chercher</source>
@@ -3815,10 +3099,6 @@
         <translation>字幕条下没有读到字幕。</translation>
     </message>
     <message>
-        <source>Orlyn a besoin de l'accès « Enregistrement de l'écran » (Réglages).</source>
-        <translation>Orlyn 需要“屏幕录制”权限（设置）。</translation>
-    </message>
-    <message>
         <source>Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options</source>
         <translation>点击：读取下方那一行 · 拖动：移动 · 边缘：调整大小 · 右键点击：选项</translation>
     </message>
@@ -3859,10 +3139,6 @@
         <translation>无（仅快捷键）</translation>
     </message>
     <message>
-        <source>Seulement avec ⌥ maintenue (le clic du milieu reste libre pour les liens)</source>
-        <translation>仅在按住 ⌥ 时（中键点击仍可用于打开链接）</translation>
-    </message>
-    <message>
         <source>La bande</source>
         <translation>字幕条</translation>
     </message>
@@ -3889,10 +3165,6 @@
     <message>
         <source>Raccourci :</source>
         <translation>快捷键：</translation>
-    </message>
-    <message>
-        <source>Choisir le bon sens ici : il passe en premier et devient la traduction gardée</source>
-        <translation>在这里选择正确的意思：它会排在首位，并成为保存的翻译</translation>
     </message>
     <message>
         <source>sens n° %d, gardé avec cette phrase</source>
@@ -3937,10 +3209,6 @@
     <message>
         <source>Ma monnaie</source>
         <translation>我的货币</translation>
-    </message>
-    <message>
-        <source>Automatique (celle du Mac)</source>
-        <translation>自动（跟随 Mac）</translation>
     </message>
     <message>
         <source>Un prix vu à l'écran (300 元, 39 €, $12…) est converti dans ta monnaie, au taux du jour. Hors ligne : le dernier taux connu.</source>
@@ -4111,10 +3379,6 @@
         <translation>已掌握</translation>
     </message>
     <message>
-        <source>Sous chaque bouton : la couleur que prendra la carte, et quand elle reviendra. ⚪ nouveau → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 acquis.</source>
-        <translation>每个按钮下方：卡片将变成的颜色，以及何时再出现。⚪ 新 → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 已掌握。</translation>
-    </message>
-    <message>
         <source>10 min</source>
         <translation>10 分钟</translation>
     </message>
@@ -4135,10 +3399,6 @@
         <translation>维基词典</translation>
     </message>
     <message>
-        <source>Garder ce passage</source>
-        <translation>保存这段摘录</translation>
-    </message>
-    <message>
         <source>Déjà gardé : la catégorie sera remplacée.</source>
         <translation>已经保存过：分类将被替换。</translation>
     </message>
@@ -4155,32 +3415,8 @@
         <translation>已保存</translation>
     </message>
     <message>
-        <source>Surligne d'abord un passage, puis ⌥D</source>
-        <translation>先选中一段文字，再按 ⌥D</translation>
-    </message>
-    <message>
-        <source>Les passages gardés avec ⌥D (surligne un passage dans n'importe quelle app, puis ⌥D).</source>
-        <translation>用 ⌥D 保存的摘录（在任意 App 中选中一段文字，再按 ⌥D）。</translation>
-    </message>
-    <message>
         <source>Rien pour l'instant.</source>
         <translation>暂时还没有。</translation>
-    </message>
-    <message>
-        <source>Aucun passage ici.</source>
-        <translation>这里没有摘录。</translation>
-    </message>
-    <message>
-        <source>Savoir</source>
-        <translation>知识</translation>
-    </message>
-    <message>
-        <source>Garder un passage</source>
-        <translation>保存摘录</translation>
-    </message>
-    <message>
-        <source>Garder un passage (avec une catégorie)</source>
-        <translation>保存摘录（带分类）</translation>
     </message>
     <message>
         <source>Autres traductions</source>
@@ -4255,14 +3491,6 @@
         <translation>%d 张卡片排在之后几天（每天最多 40 张旧卡 + 10 张新卡）。</translation>
     </message>
     <message>
-        <source>Tri éclair : %d nouveaux mots</source>
-        <translation>快速分拣：%d 个新单词</translation>
-    </message>
-    <message>
-        <source>Je connais · À apprendre · Pas utile — environ 2 s par mot</source>
-        <translation>认识 · 要学 · 没用 — 每个单词约 2 秒</translation>
-    </message>
-    <message>
         <source>contexte caché : clic sur la carte</source>
         <translation>语境已隐藏：点击卡片</translation>
     </message>
@@ -4323,20 +3551,12 @@
         <translation>开启或关闭 Orlyn</translation>
     </message>
     <message>
-        <source>en haut à droite : pareil, d'un clic. Clic droit : le menu (réglages, guide).</source>
-        <translation>右上角：点一下也一样。右键点击：菜单（设置、指南）。</translation>
-    </message>
-    <message>
         <source>Le reste se découvre en lisant. Orlyn te proposera le guide de temps en temps.</source>
         <translation>其他功能在阅读中慢慢发现吧。Orlyn 会不时向你推荐指南。</translation>
     </message>
     <message>
         <source>Voir le guide</source>
         <translation>查看指南</translation>
-    </message>
-    <message>
-        <source>Envie d'en voir plus ? Le guide : clic droit sur Orlyn → Plus → Guide et astuces</source>
-        <translation>想了解更多？看看指南：右键点击 Orlyn → 更多 → 指南与技巧</translation>
     </message>
     <message>
         <source>Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.</source>
@@ -4349,14 +3569,6 @@
     <message>
         <source>Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé</source>
         <translation>收藏单词（★）：在气泡上右键点击，或在触控板上双指轻点</translation>
-    </message>
-    <message>
-        <source>Garder le mot (★) : ⌥ deux fois vite</source>
-        <translation>收藏单词（★）：快速按两下 ⌥</translation>
-    </message>
-    <message>
-        <source>Guide et astuces : clic droit sur Orlyn → Plus</source>
-        <translation>指南与技巧：右键点击 Orlyn → 更多</translation>
     </message>
     <message>
         <source>Phrase à trou</source>
@@ -4403,18 +3615,6 @@
         <translation>最近收藏的 10 个单词</translation>
     </message>
     <message>
-        <source>Garder le mot (★) : ⌥ et ⌘ ensemble, sans autre touche</source>
-        <translation>收藏单词（★）：同时按 ⌥ 和 ⌘，不按其他键</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn : ⌥ seul, un appui bref</source>
-        <translation>关闭气泡：单独轻按一下 ⌥</translation>
-    </message>
-    <message>
-        <source>Passages</source>
-        <translation>摘录</translation>
-    </message>
-    <message>
         <source>Sans catégorie</source>
         <translation>未分类</translation>
     </message>
@@ -4433,10 +3633,6 @@
     <message>
         <source>Par source</source>
         <translation>按来源</translation>
-    </message>
-    <message>
-        <source>passages</source>
-        <translation>条摘录</translation>
     </message>
     <message>
         <source>Orlyn éteinte</source>

@@ -167,10 +167,6 @@
         <translation>這段已經用 ⌥D 收藏了。按一下：我的反白段落。</translation>
     </message>
     <message>
-        <source>Voix plus naturelle : Réglages Système → Accessibilité → Contenu énoncé → Voix du système → Gérer les voix, puis télécharge une voix « Premium » ou « Améliorée ». Orlyn la prend toute seule.</source>
-        <translation>更自然的語音：系統設定 → 輔助使用 → 語音內容 → 系統語音 → 管理語音，然後下載「高品質」或「加強版」語音。Orlyn 會自動使用。</translation>
-    </message>
-    <message>
         <source>%@ est surchargé en ce moment. Réessaie dans une minute, ou choisis une autre IA dans Réglages → IA.</source>
         <translation>%@ 目前太忙了。一分鐘後再試，或到 設定 → AI 換一個 AI。</translation>
     </message>
@@ -185,26 +181,6 @@
     <message>
         <source>Claude (Anthropic) : ta clé · la plus précise, plus chère</source>
         <translation>Claude（Anthropic）：你的金鑰 · 最精準，較貴</translation>
-    </message>
-    <message>
-        <source>IA d'Apple : gratuite, sur ton Mac</source>
-        <translation>Apple AI：免費，在你的 Mac 上執行</translation>
-    </message>
-    <message>
-        <source>Orlyn peut envoyer une fois par semaine des statistiques anonymes : version, langues, compteurs. Jamais un mot ni une phrase. Tu peux changer d'avis dans Réglages → Aide.</source>
-        <translation>Orlyn 可以每週傳送一次匿名統計資料：版本、語言、計數。絕不包含任何單字或句子。你隨時可以在 設定 → 說明 改變主意。</translation>
-    </message>
-    <message>
-        <source>IA Orlyn est très demandée aujourd'hui : réessaie demain, ou mets ta propre clé dans Réglages → IA.</source>
-        <translation>Orlyn AI 今天使用人數太多：明天再試，或在 設定 → AI 輸入你自己的金鑰。</translation>
-    </message>
-    <message>
-        <source>Plafond IA du mois atteint : IA Orlyn revient le 1er du mois. Ta propre clé (Réglages → IA) marche sans limite.</source>
-        <translation>本月 AI 用量已達上限：Orlyn AI 會在下個月 1 日恢復。使用你自己的金鑰（設定 → AI）就沒有限制。</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes %d questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>你今天向 Orlyn AI 提問的 %d 個額度已經用完了：明天再來吧。</translation>
     </message>
     <message>
         <source>Deux doigts sur la orlyn : vers la droite = ★, vers la gauche = retirer le ★, vers le haut = fermer (orlyn tout en bas)</source>
@@ -295,10 +271,6 @@
         <translation>允許 Orlyn 讀取螢幕。</translation>
     </message>
     <message>
-        <source>macOS le demande une seule fois : Réglages Système → Accessibilité → Orlyn sur ON.</source>
-        <translation>macOS 只會問一次：系統設定 → 輔助使用 → 開啟 Orlyn。</translation>
-    </message>
-    <message>
         <source>Autoriser…</source>
         <translation>允許…</translation>
     </message>
@@ -309,10 +281,6 @@
     <message>
         <source>Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :</source>
         <translation>把滑鼠移到任何地方的單字上，氣泡就會出現。在這裡試試看：</translation>
-    </message>
-    <message>
-        <source>en haut à droite : un clic = les Réglages, clic droit = le menu.</source>
-        <translation>右上角：按一下 = 設定，按右鍵 = 選單。</translation>
     </message>
     <message>
         <source>Envie d'en voir plus ? Le guide : clic droit sur l'icône Orlyn → Aide → Guide et astuces</source>
@@ -335,14 +303,6 @@
         <translation>沒有這個權限，Orlyn 就無法讀取滑鼠下方的文字：滑鼠移過去時什麼都不會出現。</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif (zones d'écran, sous-titres) : active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>螢幕錄製：尚未啟用（螢幕區域、字幕）：在清單中開啟「Orlyn」，然後按一下「重新啟動」</translation>
-    </message>
-    <message>
-        <source>ou ⌥ + clic sur l'icône</source>
-        <translation>或按住 ⌥ 再按一下圖示</translation>
-    </message>
-    <message>
         <source>Le français</source>
         <translation>法文</translation>
     </message>
@@ -359,10 +319,6 @@
         <translation>使用指南與小技巧：在 Orlyn 圖示上按右鍵 → 說明</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. L'icône Orlyn en haut de l'écran : un clic = les Réglages ; ⌥X allume ou éteint Orlyn.</source>
-        <translation>氣泡會顯示意思、發音和例句。螢幕上方的 Orlyn 圖示：按一下 = 設定；⌥X 可以開啟或關閉 Orlyn。</translation>
-    </message>
-    <message>
         <source>Nous écrire…</source>
         <translation>寫信給我們…</translation>
     </message>
@@ -371,32 +327,12 @@
         <translation>寫信給我們</translation>
     </message>
     <message>
-        <source>ID WeChat copié</source>
-        <translation>已複製微信 ID</translation>
-    </message>
-    <message>
         <source>👆👆👆</source>
         <translation>👆👆👆</translation>
     </message>
     <message>
-        <source>Clic forcé</source>
-        <translation>用力按一下</translation>
-    </message>
-    <message>
-        <source>⌥ 0,6 s</source>
-        <translation>⌥ 0.6 秒</translation>
-    </message>
-    <message>
         <source>Tap à trois doigts sur le pavé, n'importe où : garder le mot (★) et fermer la orlyn</source>
         <translation>在觸控式軌跡板任何地方用三指點一下：收藏單字（★）並關閉氣泡</translation>
-    </message>
-    <message>
-        <source>Clic forcé (appuyer plus fort) sur la orlyn : garder le mot (★)</source>
-        <translation>在氣泡上用力按一下（按得更用力一點）：收藏單字（★）</translation>
-    </message>
-    <message>
-        <source>⌥ maintenue 0,6 s, orlyn ouverte : garder le mot (★)</source>
-        <translation>氣泡開著時按住 ⌥ 0.6 秒：收藏單字（★）</translation>
     </message>
     <message>
         <source>%d jours d'affilée</source>
@@ -413,10 +349,6 @@
     <message>
         <source>%d mots aujourd'hui</source>
         <translation>今天 %d 個單字</translation>
-    </message>
-    <message>
-        <source>+%d caractères ▸</source>
-        <translation>+%d 個字 ▸</translation>
     </message>
     <message>
         <source>Décomposition de chaque caractère — clic : tout voir (onglet Origine)</source>
@@ -523,10 +455,6 @@
         <translation>單字發音</translation>
     </message>
     <message>
-        <source>Puis la phrase</source>
-        <translation>接著是句子</translation>
-    </message>
-    <message>
         <source>Je m'en souvenais :</source>
         <translation>我記得：</translation>
     </message>
@@ -543,10 +471,6 @@
         <translation>卡片</translation>
     </message>
     <message>
-        <source>Comment ça se prononce ?</source>
-        <translation>這個要怎麼唸？</translation>
-    </message>
-    <message>
         <source>Date trouvée</source>
         <translation>發現日期</translation>
     </message>
@@ -557,14 +481,6 @@
     <message>
         <source>Exporter…</source>
         <translation>匯出…</translation>
-    </message>
-    <message>
-        <source>Il faut au moins 4 mots gardés (☆) pour s'entraîner au sens.</source>
-        <translation>至少要收藏 4 個單字（☆）才能練習詞義。</translation>
-    </message>
-    <message>
-        <source>Il faut des mots chinois gardés (☆) pour s'entraîner au son.</source>
-        <translation>要先收藏中文單字（☆）才能練習聽音。</translation>
     </message>
     <message>
         <source>La bonne réponse :</source>
@@ -659,20 +575,8 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>le mot revient dans 10 min.</source>
-        <translation>這個單字 10 分鐘後會再出現。</translation>
-    </message>
-    <message>
-        <source>le son de</source>
-        <translation>發音：</translation>
-    </message>
-    <message>
         <source>se ressemble</source>
         <translation>很像</translation>
-    </message>
-    <message>
-        <source>« Où » est noté tout seul pour les mots gardés à partir de maintenant.</source>
-        <translation>從現在起，收藏的單字會自動記下「出處」。</translation>
     </message>
     <message>
         <source>Écrire</source>
@@ -715,10 +619,6 @@
         <translation>成語：每個字的由來與意思</translation>
     </message>
     <message>
-        <source>Me prévenir avant d'installer une mise à jour</source>
-        <translation>安裝更新前先通知我</translation>
-    </message>
-    <message>
         <source>Mise à jour nécessaire</source>
         <translation>需要更新</translation>
     </message>
@@ -751,20 +651,8 @@
         <translation>匿名統計資料</translation>
     </message>
     <message>
-        <source>Comptes d'utilisation, sans aucun mot ni phrase. Rien n'est envoyé : copie-les et colle-les dans un message si tu veux aider.</source>
-        <translation>使用次數統計，不含任何單字或句子。不會自動傳送：如果你想幫忙，可以複製後貼到訊息裡。</translation>
-    </message>
-    <message>
         <source>Copier mes statistiques</source>
         <translation>複製我的統計資料</translation>
-    </message>
-    <message>
-        <source>Le sens dans cette phrase</source>
-        <translation>在這個句子裡的意思</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ pour la fermer)</source>
-        <translation>移動氣泡：它會一直顯示（按 ✕ 關閉）</translation>
     </message>
     <message>
         <source>n'est pas dans le dictionnaire</source>
@@ -805,10 +693,6 @@
     <message>
         <source>Terme de l'œuvre déjà en mémoire (Réglages → Mots → Termes des œuvres)</source>
         <translation>已記住的作品用語（設定 → 單字 → 作品用語）</translation>
-    </message>
-    <message>
-        <source>Orlyn se ferme, s'installe et se relance toute seule.</source>
-        <translation>Orlyn 會自動關閉、安裝並重新開啟。</translation>
     </message>
     <message>
         <source>Garder cette structure dans mes mots</source>
@@ -899,14 +783,6 @@
         <translation>關閉</translation>
     </message>
     <message>
-        <source>mots favoris ☆</source>
-        <translation>收藏的單字 ☆</translation>
-    </message>
-    <message>
-        <source>export Anki / CSV</source>
-        <translation>匯出 Anki / CSV</translation>
-    </message>
-    <message>
         <source>Classificateur</source>
         <translation>量詞</translation>
     </message>
@@ -919,40 +795,12 @@
         <translation>例：進擊的巨人</translation>
     </message>
     <message>
-        <source>Taper une source…</source>
-        <translation>輸入來源…</translation>
-    </message>
-    <message>
-        <source>Aucune source</source>
-        <translation>沒有來源</translation>
-    </message>
-    <message>
-        <source>Source : aucune (pour une traduction plus fine)</source>
-        <translation>來源：無（指定來源可以翻得更精準）</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>來源</translation>
-    </message>
-    <message>
         <source>D'où vient ce texte ? (film, série, livre, jeu…) L'IA utilisera les termes officiels de l'œuvre et les retiendra.</source>
         <translation>這段文字出自哪裡？（電影、影集、書、遊戲…）AI 會使用作品的官方名稱和用語，並記住它們。</translation>
     </message>
     <message>
-        <source>Cliquer pour en savoir plus sur cette nature de mot</source>
-        <translation>按一下，進一步了解這個詞性</translation>
-    </message>
-    <message>
-        <source>Ce classificateur s'emploie pour :</source>
-        <translation>這個量詞用於：</translation>
-    </message>
-    <message>
         <source>Langues que j'apprends</source>
         <translation>我在學的語言</translation>
-    </message>
-    <message>
-        <source>Décoche une langue que tu n'étudies pas en ce moment : Orlyn l'ignore complètement.</source>
-        <translation>取消勾選你目前沒在學的語言：Orlyn 會完全略過它。</translation>
     </message>
     <message>
         <source>Désactivée : Orlyn ignore cette langue.</source>
@@ -975,10 +823,6 @@
         <translation>已移除句子</translation>
     </message>
     <message>
-        <source>Traduire une zone de l'écran…</source>
-        <translation>翻譯螢幕區域…</translation>
-    </message>
-    <message>
         <source>Traduire une zone de l'écran (image, vidéo…)</source>
         <translation>翻譯螢幕區域（圖片、影片…）</translation>
     </message>
@@ -987,16 +831,8 @@
         <translation>這個區域裡沒有找到文字。</translation>
     </message>
     <message>
-        <source>Nombre de fois revu</source>
-        <translation>複習次數</translation>
-    </message>
-    <message>
         <source>Voir sur la carte</source>
         <translation>在地圖上查看</translation>
-    </message>
-    <message>
-        <source>Tu as posé tes 50 questions d'aujourd'hui à IA Orlyn : elle revient demain.</source>
-        <translation>你今天向 Orlyn AI 提問的 50 個額度已經用完了：明天再來吧。</translation>
     </message>
     <message>
         <source>IA Orlyn ne répond pas pour le moment. Réessaie dans un instant.</source>
@@ -1009,10 +845,6 @@
     <message>
         <source>Quelle IA pour les explications (onglets C'est quoi ?, Grammaire… de la orlyn)</source>
         <translation>用哪個 AI 來解釋（氣泡的「這是什麼？」、「文法」…分頁）</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres un onglet : C'est quoi ?, Grammaire…). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>只會把單字和它所在的句子傳給 AI（打開分頁時才開始解釋：這是什麼？、文法…）。你的金鑰會保存在 macOS 的鑰匙圈裡。</translation>
     </message>
     <message>
         <source>Traduire, C'est quoi ?, Grammaire (structure, mots clés) et Corriger ta propre phrase.</source>
@@ -1033,10 +865,6 @@
     <message>
         <source>Synonymes et contraires</source>
         <translation>同義詞與反義詞</translation>
-    </message>
-    <message>
-        <source>Synonymes et contraires, dans la même langue</source>
-        <translation>同義詞與反義詞（同一種語言）</translation>
     </message>
     <message>
         <source>Définition en chinois</source>
@@ -1081,10 +909,6 @@
     <message>
         <source>Le son vient après Le sens : réussis d'abord tes mots dans 🎯 Le sens (ou relis-les jusqu'à 🟠), ils arrivent ensuite ici.</source>
         <translation>「發音」排在「詞義」之後：先在 🎯 詞義 答對你的單字（或複習到 🟠），它們才會出現在這裡。</translation>
-    </message>
-    <message>
-        <source>Le sens ici</source>
-        <translation>這裡的意思</translation>
     </message>
     <message>
         <source>Les plus gardés</source>
@@ -1151,10 +975,6 @@
         <translation>30 天</translation>
     </message>
     <message>
-        <source>Chiffre = mots nouveaux (jamais vus avant) · ☆ = favoris ajoutés</source>
-        <translation>數字 = 新單字（以前沒看過）· ☆ = 新增的收藏</translation>
-    </message>
-    <message>
         <source>jours d'affilée</source>
         <translation>連續天數</translation>
     </message>
@@ -1167,28 +987,8 @@
         <translation>Orlyn 不用另外安裝任何東西就能用。完成這些步驟，資料卡的內容會更豐富。</translation>
     </message>
     <message>
-        <source>Dictionnaires du Mac (Robert, Oxford…)</source>
-        <translation>Mac 內建辭典（Robert、Oxford…）</translation>
-    </message>
-    <message>
-        <source>Ouvrir Dictionnaire</source>
-        <translation>打開「辭典」</translation>
-    </message>
-    <message>
-        <source>Dans Dictionnaire → Réglages, coche les dictionnaires des langues que tu étudies.</source>
-        <translation>在「辭典」→ 設定中，勾選你正在學的語言的辭典。</translation>
-    </message>
-    <message>
         <source>Langues de traduction hors ligne</source>
         <translation>離線翻譯語言</translation>
-    </message>
-    <message>
-        <source>Pour traduire les phrases et les définitions des autres langues.</source>
-        <translation>用來翻譯其他語言的句子和釋義。</translation>
-    </message>
-    <message>
-        <source>IA (sens dans la phrase, Corriger, Décortiquer)</source>
-        <translation>AI（句中意思、修改、解析）</translation>
     </message>
     <message>
         <source>Ajoute une clé dans l'onglet IA. Facultatif.</source>
@@ -1205,10 +1005,6 @@
     <message>
         <source>Son automatique désactivé</source>
         <translation>已關閉自動發音</translation>
-    </message>
-    <message>
-        <source>Son automatique   ⌥C</source>
-        <translation>自動發音   ⌥C</translation>
     </message>
     <message>
         <source>Comment le faire</source>
@@ -1257,10 +1053,6 @@
     <message>
         <source>Pas encore de fiche pour ce symbole.</source>
         <translation>這個符號還沒有資料卡。</translation>
-    </message>
-    <message>
-        <source>Sons : Wikimedia Commons (CC BY-SA)</source>
-        <translation>音檔：Wikimedia Commons（CC BY-SA）</translation>
     </message>
     <message>
         <source>Ouvrir une nouvelle fiche</source>
@@ -1327,14 +1119,6 @@
         <translation>字尾</translation>
     </message>
     <message>
-        <source>API calculée par des règles (approximative)</source>
-        <translation>依規則推算的國際音標（僅供參考）</translation>
-    </message>
-    <message>
-        <source>API du dictionnaire</source>
-        <translation>辭典提供的國際音標</translation>
-    </message>
-    <message>
         <source>nom</source>
         <translation>名詞</translation>
     </message>
@@ -1387,32 +1171,12 @@
         <translation>慣用語</translation>
     </message>
     <message>
-        <source>nom de personne</source>
-        <translation>人名</translation>
-    </message>
-    <message>
-        <source>nom de lieu</source>
-        <translation>地名</translation>
-    </message>
-    <message>
-        <source>nom d'organisation</source>
-        <translation>機構名稱</translation>
-    </message>
-    <message>
         <source>nom masculin</source>
         <translation>陽性名詞</translation>
     </message>
     <message>
         <source>nom féminin</source>
         <translation>陰性名詞</translation>
-    </message>
-    <message>
-        <source>Nature du mot dans cette phrase (analyse locale)</source>
-        <translation>這個詞在句中的詞性（本機分析）</translation>
-    </message>
-    <message>
-        <source>Définitions : ajoute le dictionnaire de cette langue dans l'app Dictionnaire (Réglages → coche-le). Traductions : télécharge la langue dans les Langues de traduction de macOS.</source>
-        <translation>釋義：在「辭典」app 加入這個語言的辭典（設定 → 勾選）。翻譯：在 macOS 的「翻譯語言」下載這個語言。</translation>
     </message>
     <message>
         <source>Japonais</source>
@@ -1431,10 +1195,6 @@
         <translation>含有假名（ひらがな / カタカナ）的文字一律當成日文讀。氣泡上方的 ⇄ 按鈕也可以切換這個選項。</translation>
     </message>
     <message>
-        <source>Définitions : ajoute les dictionnaires japonais et russe dans l'app Dictionnaire (Réglages → coche « Japonais–anglais », « Russe–anglais »…). Traductions : télécharge le japonais et le russe dans les Langues de traduction de macOS.</source>
-        <translation>釋義：在「辭典」app 加入日文和俄文辭典（設定 → 勾選「日文－英文」、「俄文－英文」…）。翻譯：在 macOS 的「翻譯語言」下載日文和俄文。</translation>
-    </message>
-    <message>
         <source>Mauvaise langue ? Ruzera ce mot dans l'autre langue (gardé jusqu'au prochain changement)</source>
         <translation>語言不對？改用另一種語言判讀這個單字（保留到下次變更為止）</translation>
     </message>
@@ -1445,10 +1205,6 @@
     <message>
         <source>gardé jusqu'au prochain changement</source>
         <translation>保留到下次變更為止</translation>
-    </message>
-    <message>
-        <source>Pas encore de notes de grammaire hors ligne pour cette langue : utilise l'explication IA.</source>
-        <translation>這個語言還沒有離線文法說明：請使用 AI 解釋。</translation>
     </message>
     <message>
         <source>Transparence (flou derrière la orlyn)</source>
@@ -1491,30 +1247,6 @@
         <translation>立即更新</translation>
     </message>
     <message>
-        <source>La mise à jour ferme Orlyn, installe la nouvelle version (Terminal) puis la rouvre.</source>
-        <translation>更新時會關閉 Orlyn、安裝新版本（終端機），然後重新打開。</translation>
-    </message>
-    <message>
-        <source>Signaler un problème</source>
-        <translation>回報問題</translation>
-    </message>
-    <message>
-        <source>Décris ce qui ne marche pas (dans quelle app, quel mot…)</source>
-        <translation>描述哪裡出了問題（在哪個 app、哪個單字…）</translation>
-    </message>
-    <message>
-        <source>Joindre le journal de diagnostic (contient des bouts de texte survolés)</source>
-        <translation>附上診斷記錄（會包含滑鼠移過的部分文字）</translation>
-    </message>
-    <message>
-        <source>Envoyer le rapport</source>
-        <translation>傳送報告</translation>
-    </message>
-    <message>
-        <source>E-mail préparé : clique « Envoyer » dans ta messagerie. (Rapport aussi copié.)</source>
-        <translation>郵件已準備好：在你的郵件 app 裡按「傳送」。（報告也已複製。）</translation>
-    </message>
-    <message>
         <source>Vérifier les mises à jour…</source>
         <translation>檢查更新…</translation>
     </message>
@@ -1535,20 +1267,8 @@
         <translation>圖示</translation>
     </message>
     <message>
-        <source>Automatique (selon la langue du Mac)</source>
-        <translation>自動（依 Mac 的語言）</translation>
-    </message>
-    <message>
         <source>Orlyn — orlyn de nuit</source>
         <translation>Orlyn — 夜間氣泡</translation>
-    </message>
-    <message>
-        <source>Orlyns de savon</source>
-        <translation>肥皂泡泡</translation>
-    </message>
-    <message>
-        <source>Le Dock change tout de suite ; l'icône du Finder change à la prochaine installation (Installer.command).</source>
-        <translation>Dock 會馬上更新；Finder 裡的圖示會在下次安裝時（Installer.command）更新。</translation>
     </message>
     <message>
         <source>Phrase surlignée</source>
@@ -1573,10 +1293,6 @@
     <message>
         <source>Quels mots ?</source>
         <translation>哪些單字？</translation>
-    </message>
-    <message>
-        <source>au total</source>
-        <translation>總計</translation>
     </message>
     <message>
         <source>Période</source>
@@ -1609,10 +1325,6 @@
     <message>
         <source>Au</source>
         <translation>到</translation>
-    </message>
-    <message>
-        <source>Supprimer ce jour</source>
-        <translation>刪除這一天</translation>
     </message>
     <message>
         <source>Un fichier par langue</source>
@@ -1657,10 +1369,6 @@
     <message>
         <source>prête</source>
         <translation>已就緒</translation>
-    </message>
-    <message>
-        <source>à télécharger</source>
-        <translation>需下載</translation>
     </message>
     <message>
         <source>non disponible</source>
@@ -1719,24 +1427,8 @@
         <translation>+ 更多例句</translation>
     </message>
     <message>
-        <source>3 exemples s'affichent, puis « + d'exemples ». Les traductions absentes du corpus sont faites par le traducteur de macOS.</source>
-        <translation>會先顯示 3 個例句，再來是「+ 更多例句」。語料庫裡沒有的翻譯會由 macOS 的翻譯功能產生。</translation>
-    </message>
-    <message>
-        <source>Accessibilité…</source>
-        <translation>輔助使用…</translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation>啟用</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur Orlyn)</source>
-        <translation>已啟用（在 Orlyn 上按左鍵）</translation>
-    </message>
-    <message>
-        <source>Afficher l'icône dans le Dock</source>
-        <translation>在 Dock 顯示圖示</translation>
     </message>
     <message>
         <source>Anglais</source>
@@ -1757,10 +1449,6 @@
     <message>
         <source>Aucun exemple trouvé pour ce mot.</source>
         <translation>找不到這個單字的例句。</translation>
-    </message>
-    <message>
-        <source>Aucun mot pour l'instant.</source>
-        <translation>目前還沒有單字。</translation>
     </message>
     <message>
         <source>Automatique</source>
@@ -1787,10 +1475,6 @@
         <translation>漢字</translation>
     </message>
     <message>
-        <source>ChatGPT (OpenAI) — ta clé</source>
-        <translation>ChatGPT（OpenAI）— 你的金鑰</translation>
-    </message>
-    <message>
         <source>Chine continentale</source>
         <translation>中國大陸</translation>
     </message>
@@ -1805,14 +1489,6 @@
     <message>
         <source>Chinois traditionnel</source>
         <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>Choisis les langues dans Réglages → Général → « Traduire les phrases en ».</source>
-        <translation>到 設定 → 一般 →「將句子翻譯成」選擇語言。</translation>
-    </message>
-    <message>
-        <source>Claude (Anthropic) — ta clé</source>
-        <translation>Claude（Anthropic）— 你的金鑰</translation>
     </message>
     <message>
         <source>Clé (radical) :</source>
@@ -1837,10 +1513,6 @@
     <message>
         <source>Composants : </source>
         <translation>部件：</translation>
-    </message>
-    <message>
-        <source>Configure une IA dans Réglages → IA.</source>
-        <translation>請到 設定 → AI 設定一個 AI。</translation>
     </message>
     <message>
         <source>Conjugaison des verbes</source>
@@ -1871,10 +1543,6 @@
         <translation>已關閉</translation>
     </message>
     <message>
-        <source>Exemples : Tatoeba (CC BY)</source>
-        <translation>例句：Tatoeba（CC BY）</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>匯出</translation>
     </message>
@@ -1887,32 +1555,12 @@
         <translation>法文</translation>
     </message>
     <message>
-        <source>Gratuite, hors ligne, rien ne quitte ton Mac. Pour l'activer :
-1. Active Apple Intelligence (Réglages Système → Apple Intelligence et Siri).
-2. Mets à jour les outils développeur d'Apple en version 26, puis réinstalle l'app.</source>
-        <translation>免費、離線使用，資料不會離開你的 Mac。啟用方式：
-1. 開啟 Apple Intelligence（系統設定 → Apple Intelligence 與 Siri）。
-2. 把 Apple 開發者工具更新到 26 版，然後重新安裝 app。</translation>
-    </message>
-    <message>
         <source>Général</source>
         <translation>一般</translation>
     </message>
     <message>
-        <source>Hors ligne (traducteur de macOS)</source>
-        <translation>離線（macOS 翻譯功能）</translation>
-    </message>
-    <message>
         <source>IA</source>
         <translation>AI</translation>
-    </message>
-    <message>
-        <source>IA d'Apple</source>
-        <translation>Apple AI</translation>
-    </message>
-    <message>
-        <source>IA d'Apple — gratuite, sur ton Mac</source>
-        <translation>Apple AI — 免費，在你的 Mac 上執行</translation>
     </message>
     <message>
         <source>IA utilisée</source>
@@ -1935,16 +1583,8 @@
         <translation>自動播放發音</translation>
     </message>
     <message>
-        <source>Marche dans la orlyn et dans la plupart des apps. Sinon : surligne puis ⌥D.</source>
-        <translation>可在氣泡和大多數 app 中使用。不行的話：先反白，再按 ⌥D。</translation>
-    </message>
-    <message>
         <source>Marche dans la orlyn et dans la plupart des apps.</source>
         <translation>可在氣泡和大多數 app 中使用。</translation>
-    </message>
-    <message>
-        <source>⌥D garde un passage surligné (Mes mots → 📌 Passages).</source>
-        <translation>⌥D 可收藏反白的段落（我的單字 → 📌 段落）。</translation>
     </message>
     <message>
         <source>Mini-orlyn quand je survole un mot à l'intérieur de la orlyn</source>
@@ -1975,18 +1615,6 @@
         <translation>泰文單字</translation>
     </message>
     <message>
-        <source>Ouvrir Orlyn automatiquement au démarrage du Mac</source>
-        <translation>Mac 開機時自動打開 Orlyn</translation>
-    </message>
-    <message>
-        <source>Ouvrir Langue et région</source>
-        <translation>打開「語言與地區」</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'app Dictionnaire (ajouter des dictionnaires)</source>
-        <translation>打開「辭典」app（加入辭典）</translation>
-    </message>
-    <message>
         <source>Pas de définition dans le dictionnaire choisi.</source>
         <translation>所選的辭典裡沒有釋義。</translation>
     </message>
@@ -1995,20 +1623,8 @@
         <translation>找不到釋義。</translation>
     </message>
     <message>
-        <source>Pense à télécharger le thaï dans les Langues de traduction de macOS.</source>
-        <translation>記得在 macOS 的「翻譯語言」下載泰文。</translation>
-    </message>
-    <message>
-        <source>Quand Orlyn est quittée, ⌥X ne marche plus (l'app n'est plus là pour l'entendre). Pour la rouvrir d'un raccourci : app Raccourcis → nouveau raccourci « Ouvrir l'app » → Orlyn → ⓘ → « Ajouter un raccourci clavier ».</source>
-        <translation>結束 Orlyn 後，⌥X 就沒有作用了（app 已經不在執行，收不到按鍵）。若要用快速鍵重新打開：「捷徑」app → 新增捷徑「打開 App」→ Orlyn → ⓘ →「加入鍵盤快速鍵」。</translation>
-    </message>
-    <message>
         <source>Quand afficher la orlyn</source>
         <translation>何時顯示氣泡</translation>
-    </message>
-    <message>
-        <source>Quelle IA pour « Explication dans le contexte » (onglet Décortiquer de la orlyn)</source>
-        <translation>用哪個 AI 做「情境解釋」（氣泡的「解析」分頁）</translation>
     </message>
     <message>
         <source>Quitter Orlyn</source>
@@ -2033,10 +1649,6 @@
     <message>
         <source>Réglages…</source>
         <translation>設定…</translation>
-    </message>
-    <message>
-        <source>Seuls le mot et sa phrase sont envoyés à l'IA (l'explication se lance quand tu ouvres l'onglet Décortiquer). Ta clé reste dans le Trousseau de macOS.</source>
-        <translation>只會把單字和它所在的句子傳給 AI（打開「解析」分頁時才開始解釋）。你的金鑰會保存在 macOS 的鑰匙圈裡。</translation>
     </message>
     <message>
         <source>Simplifié + traditionnel</source>
@@ -2171,16 +1783,8 @@
         <translation>單字的泰文翻譯</translation>
     </message>
     <message>
-        <source>Traductions hors ligne avec le traducteur de macOS. Télécharge les langues une fois : Réglages Système → Général → Langue et région → Langues de traduction.</source>
-        <translation>使用 macOS 翻譯功能離線翻譯。語言只需要下載一次：系統設定 → 一般 → 語言與地區 → 翻譯語言。</translation>
-    </message>
-    <message>
         <source>Traduire</source>
         <translation>翻譯</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection   ⌥D</source>
-        <translation>翻譯所選內容   ⌥D</translation>
     </message>
     <message>
         <source>Traduire les phrases (exemples et texte surligné) en</source>
@@ -2203,64 +1807,12 @@
         <translation>語音</translation>
     </message>
     <message>
-        <source>Écouter (⌥&lt;)</source>
-        <translation>聆聽（⌥&lt;）</translation>
-    </message>
-    <message>
         <source>Écouter la phrase</source>
         <translation>聆聽句子</translation>
     </message>
     <message>
-        <source>Écouter le mot affiché   ⌥&lt;</source>
-        <translation>聆聽顯示的單字   ⌥&lt;</translation>
-    </message>
-    <message>
-        <source>Écran…</source>
-        <translation>螢幕…</translation>
-    </message>
-    <message>
-        <source>⇧ Majuscule</source>
-        <translation>⇧ Shift</translation>
-    </message>
-    <message>
-        <source>⌃ Contrôle</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌘ Commande</source>
-        <translation>⌘ Command</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
-    </message>
-    <message>
-        <source>⬇︎ Langues hors ligne pas encore téléchargées.</source>
-        <translation>⬇︎ 還沒下載離線語言。</translation>
-    </message>
-    <message>
-        <source>Langue de l'app</source>
-        <translation>App 語言</translation>
-    </message>
-    <message>
-        <source>Langue de l'interface</source>
-        <translation>介面語言</translation>
-    </message>
-    <message>
-        <source>Automatique (langue du Mac)</source>
-        <translation>自動（Mac 的語言）</translation>
-    </message>
-    <message>
-        <source>Les menus, les réglages, la orlyn et les réponses de l'IA passent dans cette langue. Relance Orlyn pour tout mettre à jour.</source>
-        <translation>選單、設定、氣泡和 AI 的回答都會改用這個語言。重新啟動 Orlyn 就會全部更新。</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>版本</translation>
-    </message>
-    <message>
-        <source>Pour mettre à jour : double-clique Installer.command dans le dossier Orlyn. Le numéro ci-dessus doit augmenter.</source>
-        <translation>更新方法：在 Orlyn 資料夾裡按兩下 Installer.command。上面的版本號碼應該會變大。</translation>
     </message>
     <message>
         <source>installée le</source>
@@ -2269,10 +1821,6 @@
     <message>
         <source>Retirer ce mot</source>
         <translation>移除這個單字</translation>
-    </message>
-    <message>
-        <source>Choisis les langues de traduction des exemples dans les Réglages.</source>
-        <translation>到設定選擇例句的翻譯語言。</translation>
     </message>
     <message>
         <source>Ouvrir</source>
@@ -2297,14 +1845,6 @@
     <message>
         <source>Conjugaison</source>
         <translation>動詞變化</translation>
-    </message>
-    <message>
-        <source>Racines</source>
-        <translation>字根</translation>
-    </message>
-    <message>
-        <source>Décortiquer</source>
-        <translation>解析</translation>
     </message>
     <message>
         <source>Exemples</source>
@@ -2347,24 +1887,8 @@
         <translation>查看這個語言的表格</translation>
     </message>
     <message>
-        <source>Repères simplifiés. Pour analyser une phrase précise : onglet Décortiquer.</source>
-        <translation>簡化的重點整理。要分析特定句子：請用「解析」分頁。</translation>
-    </message>
-    <message>
-        <source>Fermer les orlyns   ⌥Q</source>
-        <translation>關閉氣泡   ⌥Q</translation>
-    </message>
-    <message>
-        <source>Raccourcis clavier   ⌥K</source>
-        <translation>鍵盤快速鍵   ⌥K</translation>
-    </message>
-    <message>
         <source>Raccourcis clavier</source>
         <translation>鍵盤快速鍵</translation>
-    </message>
-    <message>
-        <source>Traduire la sélection</source>
-        <translation>翻譯所選內容</translation>
     </message>
     <message>
         <source>Traduire une zone de l'écran</source>
@@ -2391,20 +1915,12 @@
         <translation>顯示 / 隱藏這份列表</translation>
     </message>
     <message>
-        <source>Glisser : déplacer la orlyn. Une orlyn de zone (⌃⌥A) déplacée reste affichée.</source>
-        <translation>拖移：移動氣泡。移動過的區域氣泡（⌃⌥A）會一直顯示。</translation>
-    </message>
-    <message>
         <source>Fermer la orlyn</source>
         <translation>關閉氣泡</translation>
     </message>
     <message>
         <source>Clic ailleurs</source>
         <translation>按一下其他地方</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn (sauf orlyn épinglée)</source>
-        <translation>關閉氣泡（已釘選的除外）</translation>
     </message>
     <message>
         <source>Échap</source>
@@ -2421,10 +1937,6 @@
     <message>
         <source>Déplacer la orlyn</source>
         <translation>移動氣泡</translation>
-    </message>
-    <message>
-        <source>Déplacer la orlyn : elle restera affichée (✕ ou ⌥Q pour la fermer)</source>
-        <translation>移動氣泡：它會一直顯示（按 ✕ 或 ⌥Q 關閉）</translation>
     </message>
     <message>
         <source>Compteur −1</source>
@@ -2455,14 +1967,6 @@
         <translation>成語</translation>
     </message>
     <message>
-        <source>Voir tous mes chengyu</source>
-        <translation>查看我所有的成語</translation>
-    </message>
-    <message>
-        <source>Ajoute une clé IA dans Réglages → IA pour l'explication.</source>
-        <translation>到 設定 → AI 加入 AI 金鑰，就能看到解釋。</translation>
-    </message>
-    <message>
         <source>Chengyu croisés au survol (même sans ☆). ☆ pour les garder dans mes mots.</source>
         <translation>滑鼠移過時遇到的成語（沒按 ☆ 也會記錄）。按 ☆ 就能收藏到我的單字。</translation>
     </message>
@@ -2481,10 +1985,6 @@
     <message>
         <source>Dans la phrase :</source>
         <translation>在句子中：</translation>
-    </message>
-    <message>
-        <source>Garder cette définition comme traduction du mot</source>
-        <translation>把這個釋義收藏為單字的翻譯</translation>
     </message>
     <message>
         <source>nom officiel</source>
@@ -2519,18 +2019,6 @@
         <translation>已關閉</translation>
     </message>
     <message>
-        <source>activée (clic pour désactiver, clic droit pour le menu)</source>
-        <translation>已開啟（按一下關閉，按右鍵打開選單）</translation>
-    </message>
-    <message>
-        <source>désactivée (clic pour activer, clic droit pour le menu)</source>
-        <translation>已關閉（按一下開啟，按右鍵打開選單）</translation>
-    </message>
-    <message>
-        <source>Activée (clic gauche sur l'icône)</source>
-        <translation>已啟用（在圖示上按左鍵）</translation>
-    </message>
-    <message>
         <source>Ajoute ta clé DeepSeek dans Réglages → IA.</source>
         <translation>到 設定 → AI 加入你的 DeepSeek 金鑰。</translation>
     </message>
@@ -2539,24 +2027,12 @@
         <translation>無法連線到服務。在中國，Claude 和 ChatGPT 會被封鎖：請到 設定 → AI 選擇 DeepSeek。</translation>
     </message>
     <message>
-        <source>DeepSeek — ta clé (marche aussi en Chine)</source>
-        <translation>DeepSeek — 你的金鑰（在中國也能用）</translation>
-    </message>
-    <message>
-        <source>La sélection</source>
-        <translation>所選內容</translation>
-    </message>
-    <message>
         <source>Une zone de l'écran</source>
         <translation>螢幕區域</translation>
     </message>
     <message>
         <source>Apprendre</source>
         <translation>學習</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>更多</translation>
     </message>
     <message>
         <source>Langues</source>
@@ -2569,10 +2045,6 @@
     <message>
         <source>Plus de dictionnaires</source>
         <translation>更多辭典</translation>
-    </message>
-    <message>
-        <source>Pour apprendre une autre langue : Général → Langues que j'apprends.</source>
-        <translation>要學其他語言：一般 → 我在學的語言。</translation>
     </message>
     <message>
         <source>Orlyns de savon (officielle)</source>
@@ -2619,10 +2091,6 @@
         <translation>把滑鼠移到單字上</translation>
     </message>
     <message>
-        <source>La orlyn apparaît avec le sens, la prononciation et des exemples. Clic sur l'icône Orlyn en haut de l'écran : activer / désactiver.</source>
-        <translation>氣泡會顯示意思、發音和例句。按一下螢幕上方的 Orlyn 圖示：開啟 / 關閉。</translation>
-    </message>
-    <message>
         <source>Nouvelle fenêtre = 1 ou 2 secondes</source>
         <translation>新視窗 = 1 到 2 秒</translation>
     </message>
@@ -2633,14 +2101,6 @@
     <message>
         <source>Surligne une phrase</source>
         <translation>反白一個句子</translation>
-    </message>
-    <message>
-        <source>Traduire, Décortiquer (structure, mots clés, grammaire) et Corriger ta propre phrase.</source>
-        <translation>翻譯、解析（結構、關鍵詞、文法），以及修改你自己的句子。</translation>
-    </message>
-    <message>
-        <source>⌃⌥A : une zone de l'écran</source>
-        <translation>⌃⌥A：螢幕區域</translation>
     </message>
     <message>
         <source>Pour les sous-titres de vidéos, les images et les PDF scannés : encadre la zone, Orlyn la lit.</source>
@@ -2671,20 +2131,12 @@
         <translation>到 設定 → AI 加入金鑰（Claude、ChatGPT，或在中國也能用的 DeepSeek）。第一個沒有回應時，Orlyn 會自動改用另一個。</translation>
     </message>
     <message>
-        <source>⌥D traduire la sélection · ⌥&lt; écouter · ⌥Q fermer les orlyns · ⌥K voir tous les raccourcis.</source>
-        <translation>⌥D 翻譯所選內容 · ⌥&lt; 聆聽 · ⌥Q 關閉氣泡 · ⌥K 查看所有快速鍵。</translation>
-    </message>
-    <message>
         <source>Ce guide reste dans le menu Orlyn → Aide.</source>
         <translation>這份使用指南隨時可以在 Orlyn 選單 → 說明 找到。</translation>
     </message>
     <message>
         <source>C'est parti</source>
         <translation>開始吧</translation>
-    </message>
-    <message>
-        <source>L'IA d'Apple n'est pas disponible sur ce Mac : choisis Claude ou DeepSeek dans Réglages → IA.</source>
-        <translation>這台 Mac 無法使用 Apple AI：請到 設定 → AI 選擇 Claude 或 DeepSeek。</translation>
     </message>
     <message>
         <source>Il manque la clé</source>
@@ -2701,10 +2153,6 @@
     <message>
         <source>clé</source>
         <translation>金鑰</translation>
-    </message>
-    <message>
-        <source>Décomposition du caractère — clic : onglet Racines</source>
-        <translation>字的結構拆解 — 按一下：「字根」分頁</translation>
     </message>
     <message>
         <source>Ruzera</source>
@@ -2749,18 +2197,6 @@
     <message>
         <source>%d phrase à relire · environ %d min</source>
         <translation>%d 個句子要複習 · 約 %d 分鐘</translation>
-    </message>
-    <message>
-        <source>Encore</source>
-        <translation>再一次</translation>
-    </message>
-    <message>
-        <source>Je sais</source>
-        <translation>我會了</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2</source>
-        <translation>按鍵 1 / 2</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2871,10 +2307,6 @@
         <translation>這是什麼？用簡單的方式解釋概念</translation>
     </message>
     <message>
-        <source>Zoom de l'écran macOS : garder la orlyn à sa taille normale</source>
-        <translation>macOS 螢幕縮放：讓氣泡維持正常大小</translation>
-    </message>
-    <message>
         <source>Fermer les orlyns</source>
         <translation>關閉氣泡</translation>
     </message>
@@ -2947,24 +2379,8 @@
         <translation>剛複習過</translation>
     </message>
     <message>
-        <source>Revient demain</source>
-        <translation>明天再出現</translation>
-    </message>
-    <message>
         <source>Simple lecture, sans note : revient plus tard</source>
         <translation>只是瀏覽、不評分：稍後再出現</translation>
-    </message>
-    <message>
-        <source>Revient de plus en plus tard</source>
-        <translation>出現的間隔越來越長</translation>
-    </message>
-    <message>
-        <source>Touches 1 / 2 / 3</source>
-        <translation>按鍵 1 / 2 / 3</translation>
-    </message>
-    <message>
-        <source>%d phrases à relire aujourd'hui</source>
-        <translation>今天有 %d 個句子要複習</translation>
     </message>
     <message>
         <source>Ma langue</source>
@@ -2977,14 +2393,6 @@
     <message>
         <source>Menus, orlyn, définitions, réponses de l'IA et traductions passent dans cette langue. D'autres langues de traduction peuvent s'ajouter plus bas. Relance Orlyn pour tout mettre à jour.</source>
         <translation>選單、氣泡、釋義、AI 的回答和翻譯都會改用這個語言。其他翻譯語言可以在下方加入。重新啟動 Orlyn 就會全部更新。</translation>
-    </message>
-    <message>
-        <source>À la fois :</source>
-        <translation>同時：</translation>
-    </message>
-    <message>
-        <source>Pour tout le bloc</source>
-        <translation>套用到整個區塊</translation>
     </message>
     <message>
         <source>C'est quoi</source>
@@ -3003,48 +2411,12 @@
         <translation>今天要複習</translation>
     </message>
     <message>
-        <source>Pas encore classées</source>
-        <translation>尚未分級</translation>
-    </message>
-    <message>
-        <source>Pas à l'aise (1–2)</source>
-        <translation>不太熟（1–2）</translation>
-    </message>
-    <message>
-        <source>Moyen (3)</source>
-        <translation>普通（3）</translation>
-    </message>
-    <message>
-        <source>À l'aise (4–5)</source>
-        <translation>很熟（4–5）</translation>
-    </message>
-    <message>
         <source>À l'aise ?</source>
         <translation>熟不熟？</translation>
     </message>
     <message>
         <source>Touches 1–5 · 0</source>
         <translation>按鍵 1–5 · 0</translation>
-    </message>
-    <message>
-        <source>1 — pas du tout à l'aise : revient demain</source>
-        <translation>1 — 完全不熟：明天再出現</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : revient dans 2 jours</source>
-        <translation>2 — 不太熟：2 天後再出現</translation>
-    </message>
-    <message>
-        <source>3 — moyen</source>
-        <translation>3 — 普通</translation>
-    </message>
-    <message>
-        <source>4 — à l'aise</source>
-        <translation>4 — 熟</translation>
-    </message>
-    <message>
-        <source>5 — très à l'aise : revient bien plus tard</source>
-        <translation>5 — 非常熟：很久以後才再出現</translation>
     </message>
     <message>
         <source>Traduction vérifiée ou corrigée</source>
@@ -3057,14 +2429,6 @@
     <message>
         <source>Modifier</source>
         <translation>編輯</translation>
-    </message>
-    <message>
-        <source>Garder cette version</source>
-        <translation>保留這個版本</translation>
-    </message>
-    <message>
-        <source>Ignorer</source>
-        <translation>忽略</translation>
     </message>
     <message>
         <source>Sens du mot</source>
@@ -3195,14 +2559,6 @@
         <translation>的</translation>
     </message>
     <message>
-        <source>1 — pas du tout à l'aise : on repart du début (demain)</source>
-        <translation>1 — 完全不熟：從頭開始（明天）</translation>
-    </message>
-    <message>
-        <source>2 — pas très à l'aise : une étape en arrière</source>
-        <translation>2 — 不太熟：退回一步</translation>
-    </message>
-    <message>
         <source>3 — moyen : même rythme</source>
         <translation>3 — 普通：維持相同節奏</translation>
     </message>
@@ -3229,10 +2585,6 @@
     <message>
         <source>Ajoute ta clé Claude dans Réglages → IA.</source>
         <translation>到 設定 → AI 加入你的 Claude 金鑰。</translation>
-    </message>
-    <message>
-        <source>Apple Plans</source>
-        <translation>Apple 地圖</translation>
     </message>
     <message>
         <source>Aucun mot chinois trouvé.</source>
@@ -3291,10 +2643,6 @@
         <translation>螢幕錄製：已允許</translation>
     </message>
     <message>
-        <source>Enregistrement de l'écran : pas encore actif — active « Orlyn » dans la liste, puis clique « Relancer »</source>
-        <translation>螢幕錄製：尚未啟用 — 在清單中開啟「Orlyn」，然後按一下「重新啟動」</translation>
-    </message>
-    <message>
         <source>Hauteur maximale :</source>
         <translation>最大高度：</translation>
     </message>
@@ -3311,10 +2659,6 @@
         <translation>氣泡會在這兩個高度之間自動調整，把內容完整顯示出來。</translation>
     </message>
     <message>
-        <source>IA d'Apple, hors ligne</source>
-        <translation>Apple AI，離線</translation>
-    </message>
-    <message>
         <source>Largeur :</source>
         <translation>寬度：</translation>
     </message>
@@ -3329,10 +2673,6 @@
     <message>
         <source>Pas de connexion internet ou service injoignable.</source>
         <translation>沒有網路連線，或無法連線到服務。</translation>
-    </message>
-    <message>
-        <source>Pas encore disponible sur cette version de l'app.</source>
-        <translation>這個版本的 app 還不支援。</translation>
     </message>
     <message>
         <source>Prête.</source>
@@ -3373,14 +2713,6 @@
     <message>
         <source>erreur</source>
         <translation>錯誤</translation>
-    </message>
-    <message>
-        <source>langue à télécharger (Réglages → Langue et région → Langues de traduction)</source>
-        <translation>需下載語言（設定 → 語言與地區 → 翻譯語言）</translation>
-    </message>
-    <message>
-        <source>nécessite macOS 15 ou plus récent</source>
-        <translation>需要 macOS 15 或更新版本</translation>
     </message>
     <message>
         <source>ou clic sur l'icône</source>
@@ -3471,24 +2803,8 @@
         <translation>縮合形</translation>
     </message>
     <message>
-        <source>Aujourd'hui :</source>
-        <translation>今天：</translation>
-    </message>
-    <message>
-        <source>Nombre de fois mis en favori</source>
-        <translation>收藏次數</translation>
-    </message>
-    <message>
-        <source>Nombre de fois revu au survol</source>
-        <translation>滑鼠移過時再次看到的次數</translation>
-    </message>
-    <message>
         <source>j</source>
         <translation>天</translation>
-    </message>
-    <message>
-        <source>œuvres (noms et termes officiels)</source>
-        <translation>作品（官方名稱與用語）</translation>
     </message>
     <message>
         <source>Termes</source>
@@ -3531,10 +2847,6 @@
         <translation>字根、部件、詞源</translation>
     </message>
     <message>
-        <source>Décomposition du caractère — clic : onglet Origine</source>
-        <translation>字的結構拆解 — 按一下：「字源」分頁</translation>
-    </message>
-    <message>
         <source>Traduire en :</source>
         <translation>翻譯成：</translation>
     </message>
@@ -3543,20 +2855,8 @@
         <translation>請在上方選擇語言。</translation>
     </message>
     <message>
-        <source>Qu'est-ce qui n'a pas marché ?</source>
-        <translation>哪裡出了問題？</translation>
-    </message>
-    <message>
-        <source>Une phrase suffit : dans quelle app, quel mot, ce que tu attendais.</source>
-        <translation>一句話就夠了：在哪個 app、哪個單字、你原本預期會怎樣。</translation>
-    </message>
-    <message>
         <source>Joindre ce que Orlyn a fait ces 3 dernières minutes</source>
         <translation>附上 Orlyn 最近 3 分鐘的活動記錄</translation>
-    </message>
-    <message>
-        <source>Peut contenir du texte lu à l'écran. Tout est visible dans le mail avant l'envoi.</source>
-        <translation>可能包含從螢幕讀取的文字。傳送前可以在郵件裡看到所有內容。</translation>
     </message>
     <message>
         <source>Masquer</source>
@@ -3571,16 +2871,8 @@
         <translation>（目前沒有內容）</translation>
     </message>
     <message>
-        <source>Préparer le mail</source>
-        <translation>準備郵件</translation>
-    </message>
-    <message>
         <source>Journal des 3 dernières minutes</source>
         <translation>最近 3 分鐘的記錄</translation>
-    </message>
-    <message>
-        <source>Joindre ce que Orlyn a fait ces 3 dernières minutes (peut contenir du texte lu à l'écran ; visible dans le mail avant l'envoi)</source>
-        <translation>附上 Orlyn 最近 3 分鐘的活動記錄（可能包含從螢幕讀取的文字；傳送前可在郵件裡查看）</translation>
     </message>
     <message>
         <source>Envoyer une fois par semaine des statistiques anonymes (version, langues, compteurs — jamais un mot ni une phrase)</source>
@@ -3617,14 +2909,6 @@
     <message>
         <source>ou</source>
         <translation>或</translation>
-    </message>
-    <message>
-        <source>langue à télécharger</source>
-        <translation>需下載語言</translation>
-    </message>
-    <message>
-        <source>Vérifier</source>
-        <translation>檢查</translation>
     </message>
     <message>
         <source>Chercher</source>
@@ -3815,10 +3099,6 @@
         <translation>字幕條下面沒有讀到字幕。</translation>
     </message>
     <message>
-        <source>Orlyn a besoin de l'accès « Enregistrement de l'écran » (Réglages).</source>
-        <translation>Orlyn 需要「螢幕錄製」權限（設定）。</translation>
-    </message>
-    <message>
         <source>Clic : lire la ligne dessous · Glisser : déplacer · Bords : taille · Clic droit : options</source>
         <translation>按一下：讀取下面那一行 · 拖移：移動 · 邊緣：調整大小 · 按右鍵：選項</translation>
     </message>
@@ -3859,10 +3139,6 @@
         <translation>無（只用快速鍵）</translation>
     </message>
     <message>
-        <source>Seulement avec ⌥ maintenue (le clic du milieu reste libre pour les liens)</source>
-        <translation>只在按住 ⌥ 時（中鍵仍可用來開啟連結）</translation>
-    </message>
-    <message>
         <source>La bande</source>
         <translation>字幕條</translation>
     </message>
@@ -3889,10 +3165,6 @@
     <message>
         <source>Raccourci :</source>
         <translation>快速鍵：</translation>
-    </message>
-    <message>
-        <source>Choisir le bon sens ici : il passe en premier et devient la traduction gardée</source>
-        <translation>在這裡選出正確的意思：它會排到第一個，並成為收藏的翻譯</translation>
     </message>
     <message>
         <source>sens n° %d, gardé avec cette phrase</source>
@@ -3937,10 +3209,6 @@
     <message>
         <source>Ma monnaie</source>
         <translation>我的貨幣</translation>
-    </message>
-    <message>
-        <source>Automatique (celle du Mac)</source>
-        <translation>自動（依 Mac 設定）</translation>
     </message>
     <message>
         <source>Un prix vu à l'écran (300 元, 39 €, $12…) est converti dans ta monnaie, au taux du jour. Hors ligne : le dernier taux connu.</source>
@@ -4111,10 +3379,6 @@
         <translation>已掌握</translation>
     </message>
     <message>
-        <source>Sous chaque bouton : la couleur que prendra la carte, et quand elle reviendra. ⚪ nouveau → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 acquis.</source>
-        <translation>每個按鈕下方：卡片會變成的顏色，以及何時再出現。⚪ 新的 → 🔴 → 🟠 → 🟡 → 🟢 → 🔵 已掌握。</translation>
-    </message>
-    <message>
         <source>10 min</source>
         <translation>10 分鐘</translation>
     </message>
@@ -4135,10 +3399,6 @@
         <translation>維基詞典</translation>
     </message>
     <message>
-        <source>Garder ce passage</source>
-        <translation>收藏這個段落</translation>
-    </message>
-    <message>
         <source>Déjà gardé : la catégorie sera remplacée.</source>
         <translation>已經收藏過：分類會被取代。</translation>
     </message>
@@ -4155,32 +3415,8 @@
         <translation>已收藏</translation>
     </message>
     <message>
-        <source>Surligne d'abord un passage, puis ⌥D</source>
-        <translation>先反白一個段落，再按 ⌥D</translation>
-    </message>
-    <message>
-        <source>Les passages gardés avec ⌥D (surligne un passage dans n'importe quelle app, puis ⌥D).</source>
-        <translation>用 ⌥D 收藏的段落（在任何 app 裡反白一個段落，再按 ⌥D）。</translation>
-    </message>
-    <message>
         <source>Rien pour l'instant.</source>
         <translation>目前還沒有內容。</translation>
-    </message>
-    <message>
-        <source>Aucun passage ici.</source>
-        <translation>這裡沒有段落。</translation>
-    </message>
-    <message>
-        <source>Savoir</source>
-        <translation>知識</translation>
-    </message>
-    <message>
-        <source>Garder un passage</source>
-        <translation>收藏段落</translation>
-    </message>
-    <message>
-        <source>Garder un passage (avec une catégorie)</source>
-        <translation>收藏段落（加上分類）</translation>
     </message>
     <message>
         <source>Autres traductions</source>
@@ -4255,14 +3491,6 @@
         <translation>還有 %d 張卡片排在接下來的日子（每天最多 40 張舊卡 + 10 張新卡）。</translation>
     </message>
     <message>
-        <source>Tri éclair : %d nouveaux mots</source>
-        <translation>快速分類：%d 個新單字</translation>
-    </message>
-    <message>
-        <source>Je connais · À apprendre · Pas utile — environ 2 s par mot</source>
-        <translation>我會了 · 要學 · 用不到 — 每個單字約 2 秒</translation>
-    </message>
-    <message>
         <source>contexte caché : clic sur la carte</source>
         <translation>情境已隱藏：按一下卡片</translation>
     </message>
@@ -4323,20 +3551,12 @@
         <translation>開啟或關閉 Orlyn</translation>
     </message>
     <message>
-        <source>en haut à droite : pareil, d'un clic. Clic droit : le menu (réglages, guide).</source>
-        <translation>右上角：一樣，按一下就行。按右鍵：選單（設定、使用指南）。</translation>
-    </message>
-    <message>
         <source>Le reste se découvre en lisant. Orlyn te proposera le guide de temps en temps.</source>
         <translation>其他功能就邊讀邊發現吧。Orlyn 偶爾會提醒你看看使用指南。</translation>
     </message>
     <message>
         <source>Voir le guide</source>
         <translation>查看使用指南</translation>
-    </message>
-    <message>
-        <source>Envie d'en voir plus ? Le guide : clic droit sur Orlyn → Plus → Guide et astuces</source>
-        <translation>想知道更多？使用指南：在 Orlyn 上按右鍵 → 更多 → 使用指南與小技巧</translation>
     </message>
     <message>
         <source>Fermer la orlyn (sauf orlyn épinglée). Le clic ne touche pas ce qui est dessous.</source>
@@ -4349,14 +3569,6 @@
     <message>
         <source>Garder le mot (★) : clic droit sur la orlyn, ou tap à deux doigts sur le pavé</source>
         <translation>收藏單字（★）：在氣泡上按右鍵，或在觸控式軌跡板上用雙指點一下</translation>
-    </message>
-    <message>
-        <source>Garder le mot (★) : ⌥ deux fois vite</source>
-        <translation>收藏單字（★）：快速按兩下 ⌥</translation>
-    </message>
-    <message>
-        <source>Guide et astuces : clic droit sur Orlyn → Plus</source>
-        <translation>使用指南與小技巧：在 Orlyn 上按右鍵 → 更多</translation>
     </message>
     <message>
         <source>Phrase à trou</source>
@@ -4403,18 +3615,6 @@
         <translation>最近收藏的 10 個單字</translation>
     </message>
     <message>
-        <source>Garder le mot (★) : ⌥ et ⌘ ensemble, sans autre touche</source>
-        <translation>收藏單字（★）：同時按 ⌥ 和 ⌘，不按其他鍵</translation>
-    </message>
-    <message>
-        <source>Fermer la orlyn : ⌥ seul, un appui bref</source>
-        <translation>關閉氣泡：只按 ⌥，短按一下</translation>
-    </message>
-    <message>
-        <source>Passages</source>
-        <translation>段落</translation>
-    </message>
-    <message>
         <source>Sans catégorie</source>
         <translation>未分類</translation>
     </message>
@@ -4433,10 +3633,6 @@
     <message>
         <source>Par source</source>
         <translation>依來源</translation>
-    </message>
-    <message>
-        <source>passages</source>
-        <translation>個段落</translation>
     </message>
     <message>
         <source>Orlyn éteinte</source>

@@ -1,3 +1,4 @@
+#include "credits.h"
 #include "jsonuserdefaults.h"
 #include "orlynsession.h"
 #include "trayicon.h"
@@ -73,6 +74,17 @@ std::optional<QVariantMap> stored(const OrlynSession &s)
 }
 
 using TrayIcon::shown;
+
+// A desktop with a tray and the line "Bonjour", the program started there
+// with `preferences` and read by a screen reader: empty, or what went wrong.
+QString startReadable(OrlynSession &s, const QVariantMap &preferences)
+{
+    if (const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")}, preferences, true);
+        !missing.isEmpty())
+        return missing;
+    s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    return s.startProgram();
+}
 
 // A control of the settings tab `tab` brought inside the window by the wheel,
 // turned over the page's left margin (over a picker it would change it):
@@ -222,14 +234,9 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, label);
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
-                                               {{QStringLiteral("settingsTab"), qint64(0)},
-                                                {QStringLiteral("hkIntro143"), true},
-                                                {addressKey, address}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        const QString notStarted = s.startProgram();
+        const QString notStarted = startReadable(s, {{QStringLiteral("settingsTab"), qint64(0)},
+                                                     {QStringLiteral("hkIntro143"), true},
+                                                     {addressKey, address}});
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
         QVERIFY(TrayIcon::openSettings(s));
 
@@ -280,17 +287,12 @@ private slots:
         QFETCH(QString, glass);
         QFETCH(QString, sentence);
         OrlynSession s;
-        const QString missing = s.startDesktop(QPoint(40, 40), {QStringLiteral("Bonjour")},
-                                               {{QStringLiteral("uiLang"), ui},
-                                                // The summaries' own address: none chosen. Nothing
-                                                // asks for a summary while no work is chosen.
-                                                {QStringLiteral("workSummaryServer"), QVariant()},
-                                                {QStringLiteral("settingsTab"), qint64(0)},
-                                                {QStringLiteral("hkIntro143"), true}},
-                                               true);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        const QString notStarted = s.startProgram();
+        const QString notStarted = startReadable(s, {{QStringLiteral("uiLang"), ui},
+                                                     // The summaries' own address: none chosen. Nothing
+                                                     // asks for a summary while no work is chosen.
+                                                     {QStringLiteral("workSummaryServer"), QVariant()},
+                                                     {QStringLiteral("settingsTab"), qint64(0)},
+                                                     {QStringLiteral("hkIntro143"), true}});
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
         QVERIFY(TrayIcon::openSettings(s, settings));
         QString texts;
@@ -317,6 +319,42 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return !(texts = s.shownTexts()).contains(sentence); }, kWaitMs),
                  qPrintable(texts));
         QVERIFY2(shown(s, settings), qPrintable(s.describeWindows()));
+        QVERIFY(s.stopProgram());
+    }
+
+    // The Compte tab's credits name every source the shipped data is made
+    // from, each followed by its licence as its package's copyright file
+    // gives it: among them the dictionaries the Russian list is glossed
+    // through, the German-English one under GPL 3 or later.
+    void theCreditsNameEachSourceWithItsLicence()
+    {
+        OrlynSession s;
+        const QString notStarted = startReadable(s, {{QStringLiteral("settingsTab"), qint64(4)}, // Compte
+                                                     // Answered: the consent window stays away.
+                                                     {QStringLiteral("consent.stats"), false},
+                                                     {QStringLiteral("hkIntro143"), true}});
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+        QVERIFY(TrayIcon::openSettings(s));
+        const QString german = QStringLiteral("FreeDict deu-eng (Frank Richter, Einhard Leichtfuß)");
+        QString texts;
+        QVERIFY2(QTest::qWaitFor([&] { return (texts = s.shownTexts()).contains(german); }, kWaitMs),
+                 qPrintable(texts));
+        // Each row's source, then its licence before the next row's source.
+        QStringList wanted;
+        for (const CreditRow &row : creditRows())
+            wanted << row.source << row.licence;
+        QVERIFY(wanted.contains(QStringLiteral("GPL 3+")));
+        const QStringList lines = texts.split(u'\n');
+        qsizetype at = 0;
+        for (const QString &text : std::as_const(wanted)) {
+            at = lines.indexOf(text, at);
+            QVERIFY2(at >= 0, qPrintable(text + QStringLiteral(" is not shown in its place among: ") + texts));
+            ++at;
+        }
+        const qsizetype from = lines.indexOf(german);
+        const qsizetype to = lines.indexOf(QStringLiteral("FreeDict pol-eng (WikDict, from Wiktionary)"), from);
+        QVERIFY2(from >= 0 && to > from && lines.mid(from, to - from).contains(QStringLiteral("GPL 3+")), qPrintable(texts));
+        QVERIFY2(texts.contains(QStringLiteral("deu-rus, ita-rus, nld-rus, swe-rus, ell-rus, ell-eng")), qPrintable(texts));
         QVERIFY(s.stopProgram());
     }
 

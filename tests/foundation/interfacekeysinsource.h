@@ -9,6 +9,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -93,6 +96,15 @@ inline QString literal(const QString &code, qsizetype at, qsizetype &end)
     return text;
 }
 
+// Past the character literal whose opening quote is at `at`.
+inline qsizetype afterCharacter(const QString &code, qsizetype at)
+{
+    qsizetype i = at + 1;
+    while (i < code.size() && code.at(i) != u'\'')
+        i += code.at(i) == u'\\' ? 2 : 1;
+    return i + 1;
+}
+
 // Whether `at` starts the prefix of a literal: u"…", u8"…", R"(…)".
 inline bool isLiteralPrefix(const QString &code, qsizetype at)
 {
@@ -123,10 +135,7 @@ inline QStringList keysOfCall(const QString &code, qsizetype open)
             continue;
         }
         if (c == u'\'' && !isDigitSeparator(code, i)) { // a character literal, perhaps ',' or ')'
-            ++i;
-            while (i < code.size() && code.at(i) != u'\'')
-                i += code.at(i) == u'\\' ? 2 : 1;
-            ++i;
+            i = afterCharacter(code, i);
             inRun = false;
             continue;
         }
@@ -166,13 +175,46 @@ inline QStringList keysIn(const QString &source)
     return keys;
 }
 
-// Every key asked in the program's sources under `root`, with where.
-inline QHash<QString, QString> keysUnder(const QString &root)
+// Every literal text of one source file's code, a run of literals with
+// nothing but blanks between them as one text; comments left out.
+inline QStringList literalsIn(const QString &source)
+{
+    const QString code = withoutComments(source);
+    QStringList texts;
+    bool inRun = false;
+    for (qsizetype i = 0; i < code.size();) {
+        const QChar c = code.at(i);
+        if (c == u'"') {
+            qsizetype end = i;
+            const QString text = literal(code, i, end);
+            if (inRun)
+                texts.last() += text;
+            else
+                texts << text;
+            inRun = true;
+            i = end;
+            continue;
+        }
+        if (c == u'\'' && !isDigitSeparator(code, i)) { // a character literal, perhaps '"'
+            i = afterCharacter(code, i);
+            inRun = false;
+            continue;
+        }
+        if (!c.isSpace() && !isLiteralPrefix(code, i))
+            inRun = false;
+        ++i;
+    }
+    return texts;
+}
+
+// The program's C++ sources under `root` (tests, benchmarks, scripts and
+// the build left out): path under `root`, text.
+inline QList<QPair<QString, QString>> programSources(const QString &root)
 {
     static const QSet<QString> notProgram{QStringLiteral("build"), QStringLiteral("tests"), QStringLiteral("bench"),
                                           QStringLiteral("data"),  QStringLiteral("scripts"), QStringLiteral("cmake"),
                                           QStringLiteral("docs")};
-    QHash<QString, QString> found;
+    QList<QPair<QString, QString>> sources;
     QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -181,11 +223,30 @@ inline QHash<QString, QString> keysUnder(const QString &root)
         if (notProgram.contains(relative.section(u'/', 0, 0)) || relative.section(u'/', 0, 0).startsWith(u'.'))
             continue;
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString &key : keysIn(QString::fromUtf8(f.readAll())))
-            found.insert(key, relative);
+        if (f.open(QIODevice::ReadOnly))
+            sources.append({relative, QString::fromUtf8(f.readAll())});
     }
+    return sources;
+}
+
+// Every key asked in the program's sources under `root`, with where.
+inline QHash<QString, QString> keysUnder(const QString &root)
+{
+    QHash<QString, QString> found;
+    for (const auto &[relative, text] : programSources(root))
+        for (const QString &key : keysIn(text))
+            found.insert(key, relative);
+    return found;
+}
+
+// Every literal text of the program's sources under `root`: the texts asked
+// through a table and a variable are among them.
+inline QSet<QString> literalsUnder(const QString &root)
+{
+    QSet<QString> found;
+    for (const auto &[relative, text] : programSources(root))
+        for (const QString &literal : literalsIn(text))
+            found.insert(literal);
     return found;
 }
 

@@ -39,14 +39,15 @@ private slots:
         for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
             if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
                 ++lines;
-                QVERIFY2(line.count(QLatin1Char('\t')) == 4, qPrintable(line));
+                QVERIFY2(line.count(QLatin1Char('\t')) == 5, qPrintable(line));
             }
         QCOMPARE(creditRows().size(), lines);
         QVERIFY(lines > 0);
         for (const CreditRow &r : creditRows()) {
             const QUrl link(r.link);
             QVERIFY2(link.isValid() && !link.isRelative() && !link.host().isEmpty(), qPrintable(r.link));
-            QVERIFY2(!r.files.isEmpty() && !r.source.isEmpty() && !r.licence.isEmpty(), qPrintable(r.source));
+            QVERIFY2(!r.files.isEmpty() && !r.source.isEmpty() && !r.licence.isEmpty() && !r.packages.isEmpty(),
+                     qPrintable(r.source));
         }
     }
 

@@ -114,6 +114,40 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
     }
 
+    // Every listed text is one the program still holds, asked or kept in a
+    // table: a text whose code went away leaves the translations with it.
+    void everyListedKeyIsHeld()
+    {
+        const QString root = QDir::cleanPath(QStringLiteral(ORLYN_TEST_DATA "/../.."));
+        QSet<QString> held = InterfaceKeysInSource::literalsUnder(root);
+        for (const QString &asked : InterfaceKeysInSource::keysUnder(root).keys())
+            held.insert(asked);
+        QStringList stale;
+        for (const QString &key : expectedKeys())
+            if (!held.contains(key.section(QChar(0x0004), -1)))
+                stale << key;
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no source holds: ") + stale.mid(0, 10).join(u'\n')));
+    }
+
+    void literalsInTheCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addRow("in a table") << "const char *titles[] = {\"Un\", \"Deux\"};" << QStringList{"Un", "Deux"};
+        QTest::addRow("joined over lines") << "x(QStringLiteral(\"Un \"\n    \"deux\"));" << QStringList{"Un deux"};
+        QTest::addRow("u literal") << "f(u\"Moi\"_s, u8\"Toi\");" << QStringList{"Moi", "Toi"};
+        QTest::addRow("apart") << "f(\"a\") + g(\"b\")" << QStringList{"a", "b"};
+        QTest::addRow("a quote character") << "QChar q('\"'); f(\"Après\");" << QStringList{"Après"};
+        QTest::addRow("escapes") << "f(\"Dis \\\"oui\\\"\\n\")" << QStringList{"Dis \"oui\"\n"};
+        QTest::addRow("in comments") << "// \"Vieux\"\n/* \"Ancien\" */ x = 1;" << QStringList();
+    }
+    void literalsInTheCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, texts);
+        QCOMPARE(InterfaceKeysInSource::literalsIn(code), texts);
+    }
+
     void keysInTheCode_data()
     {
         QTest::addColumn<QString>("code");
