@@ -152,6 +152,7 @@ void BubblePresenter::showResult(const HoverResult &result, bool keepPlace, QPoi
         s.anchor = point;
     }
     s.panel = id;
+    s.shownPanel = id;
     s.pinned = false;
     applyPinNext();
     if (id)
@@ -501,7 +502,7 @@ void BubblePresenter::showSentenceBubble(const QString &text, QPointF point, boo
         id = svc.panels->showSentence(text, src, fullLine, paragraph, targets,
                                       Loc::t(QStringLiteral("Phrase surlignée")), point, kSentenceGap);
     s.sentenceBubble = true;
-    s.sentencePanel = id;
+    s.shownPanel = id;
     if (corner && id)
         svc.panels->moveTopLeft(*id, *corner);
     s.panel = id;
@@ -574,6 +575,14 @@ void BubblePresenter::pinForAnalysis()
         return;
     detach();
     m_lookup.log(QStringLiteral("orlyn épinglée (analyse IA)"));
+}
+
+std::optional<quint64> BubblePresenter::shownBubble() const
+{
+    const LookupState &s = m_lookup.state();
+    if (!s.shownPanel || (s.panel != s.shownPanel && !s.detached.contains(*s.shownPanel)))
+        return std::nullopt;
+    return s.shownPanel;
 }
 
 void BubblePresenter::closePinned(quint64 panelId)

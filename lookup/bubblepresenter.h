@@ -37,6 +37,10 @@ public:
     // Detaches the live bubble when the pointer is on it, so an AI answer
     // stays on screen while the pointer moves on.
     void pinForAnalysis();
+    // The bubble shown last while it is on screen, live or detached: the
+    // one the keep keys and a sentence's links act on. None once it closed,
+    // or when the live bubble came after it.
+    std::optional<quint64> shownBubble() const;
     // A bubble that closed itself (Escape, its close button).
     void removeClosed(quint64 panelId);
     // The close button of a bubble: the live one closes by force, a

@@ -1,5 +1,6 @@
 #include "keepactions.h"
 
+#include "bubblepresenter.h"
 #include "hoverlookup.h"
 #include "loc.h"
 #include "lookup.h"
@@ -104,7 +105,7 @@ void KeepActions::unkeepShown()
         return;
     }
     const std::shared_ptr<TranslationModel> model = s.currentModel.lock();
-    if (!model || !s.panel)
+    if (!model || !m_lookup.bubbles().shownBubble())
         return;
     if (model->saved())
         model->unbump();

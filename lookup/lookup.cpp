@@ -60,14 +60,15 @@ void Lookup::closeAllBubbles()
 
 bool Lookup::keepShownWord()
 {
-    // A sentence bubble keeps the highlighted text itself, as its star does,
-    // also once pinned aside for an AI analysis.
-    if (m_state.sentenceBubble) {
-        const std::optional<PanelHost::PanelId> id = m_state.panel ? m_state.panel : m_state.sentencePanel;
-        return id && m_services.panels && m_services.panels->keepSentence(*id);
-    }
+    // The bubble the user reads, also once an AI question pinned it aside.
+    const std::optional<PanelHost::PanelId> id = m_bubbles->shownBubble();
+    if (!id)
+        return false;
+    // A sentence bubble keeps the highlighted text itself, as its star does.
+    if (m_state.sentenceBubble)
+        return m_services.panels && m_services.panels->keepSentence(*id);
     const std::shared_ptr<TranslationModel> model = m_state.currentModel.lock();
-    if (!model || !m_state.panel)
+    if (!model)
         return false;
     if (!model->saved())
         model->save();

@@ -62,9 +62,11 @@ struct LookupState
     QList<PanelId> detached;
     bool pinNext = false;
     bool sentenceBubble = false;
-    // The panel showing the latest sentence bubble, on screen or pinned
-    // aside for an AI analysis: its links keep words for that sentence.
-    std::optional<PanelId> sentencePanel;
+    // The panel of the bubble shown last (a word's, a sentence's or a word
+    // list's), live or detached since: asking the AI pins it aside, and it is
+    // still the bubble the user reads. `BubblePresenter::shownBubble` tells
+    // whether it is still on screen.
+    std::optional<PanelId> shownPanel;
     bool selectionHold = false;
     QDateTime selectionHoldTime;
     // Generation of text lookups: a slow one is dropped once a newer one started.

@@ -246,6 +246,9 @@ void SelectionWatcher::showChineseWordList(const QString &text, QPointF p)
     m_lookup.closeBubble(true);
     if (svc.panels)
         s.panel = svc.panels->showWordList(t, words, message, p, BubblePresenter::kWordGap);
+    // A list of words is no one word to keep.
+    s.shownPanel = s.panel;
+    s.currentModel.reset();
     s.anchor.reset();
     s.currentKey.reset();
     s.pinned = false;

@@ -1,5 +1,6 @@
 #include "lookuptexthost.h"
 
+#include "bubblepresenter.h"
 #include "desktoplookup.h"
 #include "desktopsentenceservices.h"
 #include "hoverlookup.h"
@@ -26,12 +27,13 @@ void LookupTextHost::showTextBubble(const QString &text, QPoint globalPos)
 
 std::optional<QString> LookupTextHost::openSentenceKey() const
 {
-    const LookupState &s = m_lookup().state();
-    if (!s.sentenceBubble || !s.currentShown || s.currentShown->result || !s.sentencePanel)
+    Lookup &lookup = m_lookup();
+    const LookupState &s = lookup.state();
+    if (!s.sentenceBubble || !s.currentShown || s.currentShown->result)
         return std::nullopt;
     // Asking the AI about a sentence pins its panel aside, and the answer's
     // links are read there: the panel counts while it is on screen at all.
-    if (s.panel != s.sentencePanel && !s.detached.contains(*s.sentencePanel))
+    if (!lookup.bubbles().shownBubble())
         return std::nullopt;
     return s.currentShown->sentence;
 }

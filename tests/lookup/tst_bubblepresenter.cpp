@@ -2,9 +2,11 @@
 #include "definitiontranslator.h"
 #include "followups.h"
 #include "idiomjournal.h"
+#include "keepactions.h"
 #include "loc.h"
 #include "lookupfakes.h"
 #include "testplatform.h"
+#include "selectionwatcher.h"
 #include "textrouter.h"
 
 #include <QTest>
@@ -603,6 +605,75 @@ private slots:
         rig.lookup->closeAllBubbles();
         QVERIFY(!rig.lookup->keepShownWord());
         QCOMPARE(rig.panels->keptSentences.size(), 2);
+    }
+
+    // Asking the AI pins the bubble aside with its answer; it is still the
+    // bubble the user reads, and the keep keys keep its word until it goes
+    // or a newer bubble shows.
+    void theKeepKeysKeepTheBubbleAnAnswerPinnedAside_data()
+    {
+        QTest::addColumn<QString>("then"); // what happens once the answer shows
+        QTest::addColumn<QString>("kept"); // "word|lang" kept by the keep key; empty: nothing
+        QTest::addRow("the answer read") << "" << "viens|fr";
+        QTest::addRow("a second question asked") << "ask again" << "viens|fr";
+        QTest::addRow("its close button") << "close it" << "";
+        QTest::addRow("Escape in it") << "escape" << "";
+        QTest::addRow("every bubble closed") << "close all" << "";
+        QTest::addRow("another word's bubble beside it") << "next word" << "fleur|fr";
+        QTest::addRow("another word's bubble, gone again") << "next word gone" << "";
+        QTest::addRow("a list of Chinese words beside it") << "word list" << "";
+    }
+    void theKeepKeysKeepTheBubbleAnAnswerPinnedAside()
+    {
+        QFETCH(QString, then);
+        QFETCH(QString, kept);
+        LookupRig rig;
+        BubblePresenter &bubbles = rig.lookup->bubbles();
+        bubbles.showResult(word(QStringLiteral("viens")), false, {10, 10});
+        const auto id = *rig.state().panel;
+        rig.moveTo({100, 100}); // on the bubble, where its tab is
+        shownModel(rig)->askAI();
+        rig.questions->answerOldest(QStringLiteral("Du verbe venir."));
+        QVERIFY(rig.state().detached.contains(id));
+        QVERIFY(!rig.state().panel);
+        if (then == u"ask again") {
+            rig.panels->panels[id].model->askAI();
+            rig.questions->answerOldest(QStringLiteral("Venir, au présent."));
+        } else if (then == u"close it") {
+            bubbles.closePinned(id);
+        } else if (then == u"escape") {
+            bubbles.removeClosed(id);
+            rig.panels->close(id);
+        } else if (then == u"close all") {
+            rig.lookup->closeAllBubbles();
+        } else if (then.startsWith(u"next word")) {
+            bubbles.showResult(word(QStringLiteral("fleur")), false, {600, 600});
+            if (then.endsWith(u"gone"))
+                rig.lookup->closeBubble(false);
+        } else if (then == u"word list") {
+            rig.lookup->selection().showChineseWordList(QStringLiteral("图书馆"), {600, 600});
+        }
+        QCOMPARE(rig.lookup->keepShownWord(), !kept.isEmpty());
+        QCOMPARE(rig.kept->counts.keys(), kept.isEmpty() ? QStringList{} : QStringList{kept});
+        // The bubble stays as it was: kept, it says so.
+        if (rig.panels->panels.contains(id))
+            QCOMPARE(rig.panels->panels[id].model->saved(), kept == u"viens|fr");
+    }
+
+    // A word kept, its bubble pinned aside by an AI question: the swipe that
+    // takes a star back acts on it too.
+    void aStarComesOffTheBubbleAnAnswerPinnedAside()
+    {
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(word(QStringLiteral("viens")), false, {10, 10});
+        rig.moveTo({100, 100});
+        QVERIFY(rig.lookup->keepShownWord());
+        QVERIFY(rig.kept->counts.contains(QStringLiteral("viens|fr")));
+        shownModel(rig)->askAI();
+        QVERIFY(!rig.state().panel);
+        rig.lookup->keep().unkeepShown();
+        QVERIFY(!rig.kept->counts.contains(QStringLiteral("viens|fr")));
+        QVERIFY(rig.toastTexts().last().contains(QStringLiteral("viens")));
     }
 
     void definitionTranslation_data()

@@ -63,7 +63,7 @@ private slots:
         LookupState &s = DesktopLookup::shared().state();
         s.sentenceBubble = sentenceOpen;
         s.panel = 1;
-        s.sentencePanel = 1;
+        s.shownPanel = 1;
         s.currentShown = ShownBubble{std::nullopt, sentence, fullLine, QString(), language};
         LookupTextHost host;
         QCOMPARE(host.openSentenceKey().has_value(), sentenceOpen);
@@ -98,7 +98,7 @@ private slots:
         LookupState &s = DesktopLookup::shared().state();
         s.sentenceBubble = !sentence.isEmpty();
         s.panel = 1;
-        s.sentencePanel = 1;
+        s.shownPanel = 1;
         s.currentShown.reset();
         if (!word.isEmpty())
             s.currentShown = ShownBubble{HoverResult::word(word, language, std::nullopt, std::nullopt, std::nullopt,
@@ -130,7 +130,7 @@ private slots:
         QFETCH(bool, open);
         LookupState &s = DesktopLookup::shared().state();
         s.sentenceBubble = true;
-        s.sentencePanel = 4;
+        s.shownPanel = 4;
         s.panel = current.isValid() ? std::optional<PanelHost::PanelId>(current.toULongLong()) : std::nullopt;
         s.detached = detached;
         s.currentShown = ShownBubble{std::nullopt, QStringLiteral("Il pleut."), QString(), QString(), QStringLiteral("fr")};
@@ -146,7 +146,7 @@ private slots:
         LookupState &s = DesktopLookup::shared().state();
         s.sentenceBubble = true;
         s.panel = 1;
-        s.sentencePanel = 1;
+        s.shownPanel = 1;
         s.currentShown = ShownBubble{std::nullopt, QStringLiteral("你好吗"), QString(), QString(), QStringLiteral("zh")};
         store->keepSucceeds = false;
         LookupTextHost host;
