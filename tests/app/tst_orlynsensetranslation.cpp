@@ -101,15 +101,17 @@ private slots:
         // machine's read come after the pointer moved on.
         const QPointF at = s.text.centreOf(int(wordAt + word.size() / 2));
         const QDeadlineTimer limit(180000);
-        bool done = false;
-        for (int attempt = 0; !done && !limit.hasExpired() && s.ended().isEmpty(); ++attempt)
-            done = s.restOnce(at + QPointF(attempt % 3 - 1, attempt % 2), read, 30000)
-                   && QTest::qWaitFor([&] { return s.log().count(published) > before; }, 60000);
+        bool wasRead = false;
+        for (int attempt = 0; !wasRead && !limit.hasExpired() && s.ended().isEmpty(); ++attempt)
+            wasRead = s.restOnce(at + QPointF(attempt % 3 - 1, attempt % 2), read, 30000);
+        // Every sense translated, the bubble's model gets them.
+        const bool done = wasRead && QTest::qWaitFor([&] { return s.log().count(published) > before; }, 90000);
         s.err += s.orlyn.readAllStandardError();
         QVERIFY2(s.ended().isEmpty(), qPrintable(s.ended()));
         if (!done)
             s.warnLogEnd();
-        QVERIFY2(done, qPrintable(QString::fromUtf8(s.err.right(1000))));
+        QVERIFY2(wasRead, qPrintable(QString::fromUtf8(s.err.right(1000))));
+        QVERIFY(done);
 
         // How many senses the log says it published, and those the server got.
         const QByteArray log = s.log();
