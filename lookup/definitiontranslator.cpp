@@ -5,6 +5,8 @@
 #include "lookup.h"
 #include "translationmodel.h"
 
+#include <algorithm>
+
 namespace {
 
 void publish(TranslationModel &model, const QString &source, const QStringList &translations)
@@ -65,16 +67,25 @@ void DefinitionTranslator::translate(const std::shared_ptr<TranslationModel> &mo
     const std::weak_ptr<Lookup> weakLookup = m_lookup.weak_from_this();
     const std::weak_ptr<TranslationModel> weakModel = model;
     const qsizetype count = trimmed.size();
-    translator->translate(trimmed, source, *target,
-                          [weakLookup, weakModel, key, source, count](std::optional<QStringList> answer) {
-                              if (!answer || answer->size() != count)
-                                  return;
-                              for (const QString &line : std::as_const(*answer))
-                                  if (line.trimmed().isEmpty())
-                                      return;
-                              if (const auto lookup = weakLookup.lock())
-                                  lookup->definitions().m_cache.insert(key, *answer);
-                              if (const auto m = weakModel.lock())
-                                  publish(*m, source, *answer);
-                          });
+    const QString pair = source + QStringLiteral(" → ") + *target;
+    translator->translate(
+        trimmed, source, *target,
+        [weakLookup, weakModel, key, source, count, pair](std::optional<QStringList> answer) {
+            const auto lookup = weakLookup.lock();
+            const bool whole = answer && answer->size() == count
+                && std::none_of(answer->cbegin(), answer->cend(), [](const QString &l) { return l.trimmed().isEmpty(); });
+            if (!whole) {
+                if (lookup)
+                    lookup->log(QStringLiteral("sens non traduits (%1) : rien de publié").arg(pair));
+                return;
+            }
+            if (lookup) {
+                lookup->definitions().m_cache.insert(key, *answer);
+                lookup->log(QStringLiteral("sens traduits (%1) : %2").arg(pair).arg(count));
+            }
+            if (const auto m = weakModel.lock())
+                publish(*m, source, *answer);
+        },
+        // Nobody waits once the bubble's model is gone.
+        [weakModel] { return !weakModel.expired(); });
 }

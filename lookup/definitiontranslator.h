@@ -9,9 +9,10 @@ class Lookup;
 class TranslationModel;
 
 // Translates the dictionary senses a bubble shows into the user's definition
-// language. This desktop has no system translator, so the AI does it: all
-// senses of a word in one request, only when an AI provider is configured,
-// and each answer is remembered per word and language for the run.
+// language through the sense translator (on this desktop the local
+// translation server, the AI for the senses it leaves), and publishes them
+// together, only once every sense is translated. Each answer is remembered
+// per word and language for the run.
 class DefinitionTranslator
 {
 public:

@@ -211,15 +211,16 @@ public:
     virtual void recognizeWork(const QString &work) = 0;
 };
 
-// Translating dictionary senses with the AI, all senses of a word in one
-// request. `done` runs on the main thread with one text per sense, or none.
+// Translating dictionary senses. `done` runs once on the main thread with
+// one text per sense, or none when any sense stayed untranslated; `wanted`
+// (main thread, may be empty) says whether anyone still waits for them.
 class SenseTranslator
 {
 public:
     virtual ~SenseTranslator() = default;
     virtual bool configured() const = 0;
     virtual void translate(const QStringList &senses, const QString &source, const QString &target,
-                           std::function<void(std::optional<QStringList>)> done) = 0;
+                           std::function<void(std::optional<QStringList>)> done, std::function<bool()> wanted) = 0;
 };
 
 // The AI's questions about a word met while reading. `done` runs once on the

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 
 const QString Translator::kDefaultServer = QStringLiteral("http://127.0.0.1:5000");
@@ -87,6 +88,14 @@ std::atomic<quint64> g_rounds{0};
 Translator::Batch Translator::newBatch(std::function<bool()> wanted)
 {
     return Batch{++g_rounds, std::move(wanted)};
+}
+
+Translator::Batch Translator::behindNewest(std::function<bool()> wanted)
+{
+    quint64 round = g_rounds.load();
+    if (round == 0)
+        round = ++g_rounds;
+    return Batch{round, std::move(wanted), true};
 }
 
 void Translator::translate(const QString &text, const QString &from, const QString &to, Completion done, Batch batch)
@@ -245,9 +254,12 @@ void Translator::processQueue()
     quint64 newest = 0;
     for (const Job &job : std::as_const(m_queue))
         newest = std::max(newest, job.batch.round);
+    const bool leading = std::any_of(m_queue.cbegin(), m_queue.cend(), [newest](const Job &job) {
+        return job.batch.round == newest && !job.batch.behind;
+    });
     qsizetype pick = -1;
     for (qsizetype i = 0; i < m_queue.size(); ++i) {
-        if (m_queue[i].batch.round != newest)
+        if (m_queue[i].batch.round != newest || (leading && m_queue[i].batch.behind))
             continue;
         if (pick < 0)
             pick = i;

@@ -17,6 +17,7 @@ struct TranslationBatch
 {
     quint64 round = 0; // 0: a batch of its own, made when the job is queued
     std::function<bool()> wanted;
+    bool behind = false; // its jobs go after the other jobs of its round
 };
 
 // The bridge to the local translation server (the LibreTranslate HTTP
@@ -38,6 +39,10 @@ public:
 
     using Batch = TranslationBatch;
     static Batch newBatch(std::function<bool()> wanted);
+    // A batch of the newest round made so far whose jobs go after that
+    // round's others: a bubble's lesser texts (its senses), behind its own
+    // translation lines yet before any older bubble's.
+    static Batch behindNewest(std::function<bool()> wanted);
 
     static constexpr int kDefaultWatchdogMs = 6000;
     static const QString kDefaultServer; // "http://127.0.0.1:5000"

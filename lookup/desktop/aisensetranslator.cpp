@@ -24,9 +24,11 @@ std::optional<QStringList> AiSenseTranslator::lines(const std::optional<QString>
 }
 
 void AiSenseTranslator::translate(const QStringList &senses, const QString &source, const QString &target,
-                                  std::function<void(std::optional<QStringList>)> done)
+                                  std::function<void(std::optional<QStringList>)> done, std::function<bool()> wanted)
 {
     Q_UNUSED(source);
+    // One request, sent at once: there is no queue to drop it from.
+    Q_UNUSED(wanted);
     // Senses never hold line breaks here: they were trimmed and are joined one a line.
     QStringList flat;
     for (const QString &s : senses)

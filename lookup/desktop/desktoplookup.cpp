@@ -17,6 +17,7 @@
 #include "qtscreenlist.h"
 #include "qttaskrunner.h"
 #include "settings.h"
+#include "serversensetranslator.h"
 #include "storekeptwords.h"
 #include "wordlog.h"
 #include "wordstore.h"
@@ -44,7 +45,8 @@ LookupServices baseServices()
     s.kept = std::make_shared<StoreKeptWords>(WordStore::shared(), WordLog::shared());
     s.primarySelection = std::make_shared<PrimarySelection>();
     s.questions = std::make_shared<AiWordQuestions>();
-    s.senseTranslator = std::make_shared<AiSenseTranslator>();
+    // The local translation server translates the senses; the AI those it leaves.
+    s.senseTranslator = std::make_shared<ServerSenseTranslator>(std::make_shared<AiSenseTranslator>());
     s.lineTranslator = std::make_shared<GlossLineTranslator>();
     s.log = [](const QString &line) { DebugLog::log(line); };
     return s;

@@ -410,13 +410,22 @@ struct FakeSenseTranslator : SenseTranslator
 {
     bool isConfigured = true;
     QList<QStringList> requests;
+    QList<std::function<bool()>> wanted; // each request's
     std::deque<std::pair<QStringList, std::function<void(std::optional<QStringList>)>>> pending;
     bool configured() const override { return isConfigured; }
     void translate(const QStringList &senses, const QString &, const QString &,
-                   std::function<void(std::optional<QStringList>)> done) override
+                   std::function<void(std::optional<QStringList>)> done, std::function<bool()> w) override
     {
         requests << senses;
+        wanted << std::move(w);
         pending.emplace_back(senses, std::move(done));
+    }
+    // The oldest request ends with a sense left untranslated.
+    void failOldest()
+    {
+        auto done = std::move(pending.front().second);
+        pending.pop_front();
+        done(std::nullopt);
     }
     // Answers the oldest request with "T:" before each sense.
     void answerOldest()

@@ -715,15 +715,38 @@ private slots:
         QCOMPARE(rig.panels->panels.last().defTransAtShow.size(), 3); // in the view from its start
     }
 
+    // A sense the translator leaves untranslated: nothing is published, the
+    // senses stay as written, and the word is asked again the next time.
+    void nothingIsPublishedWhileASenseIsUntranslated()
+    {
+        LookupRig rig;
+        const QStringList senses{QStringLiteral("to drink"), QStringLiteral("a beverage"), QStringLiteral("to toast")};
+        rig.lookup->bubbles().showResult(word(QStringLiteral("drink"), QStringLiteral("en"), senses), false, {10, 10});
+        QCOMPARE(rig.translator->requests.size(), 1);
+        const auto model = shownModel(rig);
+        rig.translator->failOldest();
+        QVERIFY(model->defTrans().isEmpty());
+        QVERIFY(!model->defFrom());
+        QVERIFY(rig.logLines.contains(QStringLiteral("sens non traduits (en → fr) : rien de publié")));
+        rig.lookup->bubbles().showResult(word(QStringLiteral("drink"), QStringLiteral("en"), senses), false, {10, 10});
+        QCOMPARE(rig.translator->requests.size(), 2);
+        rig.translator->answerOldest();
+        QCOMPARE(shownModel(rig)->defTrans(), (QStringList{"T:to drink", "T:a beverage", "T:to toast"}));
+        QVERIFY(rig.logLines.contains(QStringLiteral("sens traduits (en → fr) : 3")));
+    }
+
     void lateTranslationAfterTheBubbleWentAway()
     {
         LookupRig rig;
         rig.lookup->bubbles().showResult(word(QStringLiteral("rain"), QStringLiteral("en")), false, {10, 10});
         QCOMPARE(rig.translator->requests.size(), 1);
         std::weak_ptr<TranslationModel> model = shownModel(rig);
+        QVERIFY(rig.translator->wanted.first() && rig.translator->wanted.first()());
         rig.lookup->closeAllBubbles();
         rig.clock.advance(1500); // the seen record lets go of the model
         QVERIFY(model.expired());
+        // Nobody waits for its senses any more: what is not sent yet need not be.
+        QVERIFY(!rig.translator->wanted.first()());
         rig.translator->answerOldest(); // must touch nothing that was released
         rig.lookup.reset();
         rig.translator->requests.clear();

@@ -35,6 +35,9 @@ public:
     std::function<int(const QString &text)> delayMs = [](const QString &) { return 0; };
     // The translation of a text (default "<target>:<text>").
     std::function<QString(const Request &)> translation = [](const Request &r) { return r.target + ':' + r.text; };
+    // The HTTP status of a translation's answer (default 200); any other
+    // answers an error body, as a server that failed on that text.
+    std::function<int(const Request &)> status = [](const Request &) { return 200; };
 
     FakeLibreTranslate()
     {
@@ -93,20 +96,23 @@ private:
         const int delay = delayMs(r.text);
         if (delay == kSilent)
             return;
-        const QByteArray reply =
-            QJsonDocument(QJsonObject{{"translatedText", translation(r)}}).toJson(QJsonDocument::Compact);
+        const int code = status(r);
+        const QByteArray reply = code == 200
+            ? QJsonDocument(QJsonObject{{"translatedText", translation(r)}}).toJson(QJsonDocument::Compact)
+            : QByteArray(R"({"error":"translation failed"})");
         QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(delay, this, [this, guard, reply] {
+        QTimer::singleShot(delay, this, [this, guard, reply, code] {
             if (guard)
-                send(guard, reply);
+                send(guard, reply, code);
         });
     }
 
-    void send(QTcpSocket *socket, const QByteArray &body)
+    void send(QTcpSocket *socket, const QByteArray &body, int code = 200)
     {
         ++m_answered;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + QByteArray::number(code) + (code == 200 ? " OK" : " Error")
+                      + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+                      + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

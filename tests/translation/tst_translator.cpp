@@ -37,6 +37,26 @@ class TranslatorTest : public QObject
     std::unique_ptr<Translator> translator;
 
     void useServer(const QString &base) { platform.defaults->setString(Translator::kServerKey, base); }
+    // The bubble the pointer left: its batch, whose slow job "old0" is out.
+    Translator::Batch oldBubbleOut(Outcome &old0)
+    {
+        server->delayMs = [](const QString &t) { return t == QLatin1String("old0") ? 400 : 0; };
+        const Translator::Batch old = Translator::newBatch([] { return true; });
+        translator->translate("old0", "fr", "en", old0.completion(), old);
+        (void)QTest::qWaitFor([&] { return !server->translations().isEmpty(); }, 20000);
+        return old;
+    }
+    // Once every outcome has its answer, the texts the server got, in order.
+    QStringList orderOnceAnswered(const QList<Outcome> &outcomes) const
+    {
+        const bool all = QTest::qWaitFor(
+            [&] { return std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome &o) { return o.calls; }); },
+            20000);
+        QStringList order;
+        for (const FakeLibreTranslate::Request &r : server->translations())
+            order << r.text;
+        return all ? order : QStringList();
+    }
 
 private slots:
     void initTestCase() { platform.install(std::make_shared<QtHttpClient>()); }
@@ -106,25 +126,37 @@ private slots:
     // one it left, which still come after.
     void newestBatchFirst()
     {
-        server->delayMs = [](const QString &t) { return t == QLatin1String("old0") ? 400 : 0; };
-        const Translator::Batch old = Translator::newBatch([] { return true; });
         QList<Outcome> outcomes(5);
-        translator->translate("old0", "fr", "en", outcomes[0].completion(), old);
-        QTRY_COMPARE_WITH_TIMEOUT(server->translations().size(), 1, 20000);
+        const Translator::Batch old = oldBubbleOut(outcomes[0]);
+        QCOMPARE(server->translations().size(), 1);
         translator->translate("old1", "fr", "en", outcomes[1].completion(), old);
         translator->translate("old2", "ja", "en", outcomes[2].completion(), old);
         const Translator::Batch fresh = Translator::newBatch([] { return true; });
         translator->translate("new0", "ja", "en", outcomes[3].completion(), fresh);
         translator->translate("new1", "fr", "en", outcomes[4].completion(), fresh);
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome &o) { return o.calls; }),
-                                 20000);
-        QStringList order;
-        for (const FakeLibreTranslate::Request &r : server->translations())
-            order << r.text;
         // Within a batch the pair last sent goes first: fr after old0, ja
         // after new0.
-        QCOMPARE(order, (QStringList{"old0", "new1", "new0", "old2", "old1"}));
+        QCOMPARE(orderOnceAnswered(outcomes), (QStringList{"old0", "new1", "new0", "old2", "old1"}));
         QCOMPARE(outcomes[1].reply, std::optional<QString>("en:old1"));
+    }
+
+    // A bubble's senses go behind its translation line, even queued before
+    // it, and before the jobs of the bubble the pointer left.
+    void sensesBehindTheirBubblesLine()
+    {
+        QList<Outcome> outcomes(5);
+        const Translator::Batch old = oldBubbleOut(outcomes[0]);
+        QCOMPARE(server->translations().size(), 1);
+        translator->translate("old1", "fr", "en", outcomes[1].completion(), old);
+        const Translator::Batch line = Translator::newBatch([] { return true; });
+        const Translator::Batch senses = Translator::behindNewest([] { return true; });
+        translator->translate("sense0", "fr", "en", outcomes[2].completion(), senses);
+        translator->translate("sense1", "fr", "en", outcomes[3].completion(), senses);
+        translator->translate("line0", "fr", "en", outcomes[4].completion(), line);
+        QCOMPARE(orderOnceAnswered(outcomes), (QStringList{"old0", "line0", "sense0", "sense1", "old1"}));
+        QCOMPARE(outcomes[2].reply, std::optional<QString>("en:sense0"));
+        // A bubble made later goes before them all.
+        QVERIFY(Translator::newBatch({}).round > senses.round);
     }
 
     // A bubble that closed loses its jobs, the one out included: the next
