@@ -3,6 +3,7 @@
 #include "bubblecolors.h"
 #include "fontsize.h"
 #include "graphemes.h"
+#include "htmlnesting.h"
 #include "poslabel.h"
 #include "safetextdocument.h"
 #include "trim.h"
@@ -115,12 +116,13 @@ QTextCharFormat formatAt(const QTextDocument &doc, int pos)
     return c.charFormat();
 }
 
+// The entry cut to the length read, its nesting bounded.
 QString cutAtTagBoundary(const QString &html)
 {
     if (html.size() <= kMaxHtmlLength)
-        return html;
+        return HtmlNesting::bounded(html);
     const qsizetype lastTag = html.lastIndexOf(u'<', kMaxHtmlLength - 1);
-    return html.left(lastTag > 0 ? lastTag : kMaxHtmlLength);
+    return HtmlNesting::bounded(html.left(lastTag > 0 ? lastTag : kMaxHtmlLength));
 }
 
 // Backgrounds of boxes (div, table, cell) go the way of the text's.
