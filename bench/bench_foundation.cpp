@@ -101,6 +101,37 @@ BENCHMARK(BM_KeyedLinesLongLine)
     ->Args({64, 0})
     ->Unit(benchmark::kMillisecond);
 
+// A data file out of its keys' order, read whole and sorted: the first
+// argument's MiB in one long line whose key sorts last, before 200,000
+// short lines in reverse order. Each line's key is found once, so the long
+// line is gone through a few times, not once at each comparison.
+void BM_KeyedLinesOutOfOrderLongLine(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unsorted.tsv"));
+    constexpr int kShortLines = 200000;
+    {
+        QByteArray text = "zz-long\t" + QByteArray(qsizetype(state.range(0)) << 20, 'x') + "\n";
+        for (int i = kShortLines; i > 0; --i)
+            text += "w" + QByteArray::number(i).rightJustified(8, '0') + "\tvalue of the line\n";
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    const auto keyOf = [](QByteArrayView line) -> std::optional<QByteArrayView> {
+        const qsizetype tab = line.indexOf('\t');
+        return tab > 0 ? std::optional(line.first(tab)) : std::nullopt;
+    };
+    for (auto _ : state) {
+        KeyedLines lines;
+        if (!lines.load(path, keyOf) || lines.count() != size_t(kShortLines + 1) || !lines.last("zz-long"))
+            state.SkipWithError("the file did not load");
+    }
+}
+BENCHMARK(BM_KeyedLinesOutOfOrderLongLine)->ArgNames({"MiB"})->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

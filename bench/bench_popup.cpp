@@ -32,6 +32,35 @@ void BM_DictHtmlRender5KB(benchmark::State &state)
 }
 BENCHMARK(BM_DictHtmlRender5KB)->Unit(benchmark::kMillisecond);
 
+// Large entries under the length cap, of the shapes that cost most: line
+// breaks (the first argument's count of <br>), bold never closed, boxes
+// nested. The work grows as the entry does, not as its square.
+void BM_DictHtmlRenderLarge(benchmark::State &state)
+{
+    benchPlatform();
+    const int count = int(state.range(1));
+    QString html;
+    switch (state.range(0)) {
+    case 0: html = QStringLiteral("a<br>").repeated(count / 2) + QStringLiteral("<br>").repeated(count / 2); break;
+    case 1: html = QStringLiteral("<b>w ").repeated(count); break;
+    default:
+        html = QStringLiteral("<div>").repeated(count) + u'w' + QStringLiteral("</div>").repeated(count);
+        break;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DictHTML::render(html, 1.0));
+    state.SetLabel(QStringLiteral("%1 characters").arg(html.size()).toStdString());
+}
+BENCHMARK(BM_DictHtmlRenderLarge)
+    ->ArgNames({"shape", "count"})
+    ->Args({0, 6000})
+    ->Args({0, 60000})
+    ->Args({1, 2000})
+    ->Args({1, 20000})
+    ->Args({2, 1000})
+    ->Args({2, 10000})
+    ->Unit(benchmark::kMillisecond);
+
 // From a filled model to a word bubble on screen and painted: the entry
 // rendered, the panel built, placed, shown and drawn.
 void BM_ModelReadyToPanelPainted(benchmark::State &state)

@@ -1,5 +1,7 @@
 #include "cedictbuilder.h"
 
+#include "datadamage.h"
+
 #include "cedicttables.h"
 #include "graphemes.h"
 #include "nfckey.h"
@@ -355,8 +357,15 @@ std::optional<CEDictBuilder::FileText> CEDictBuilder::readUtf8File(const QString
         *why = f->errorString();
         return std::nullopt;
     }
-    if (!isValidUtf8(bytes.constData(), bytes.size())) {
-        *why = QStringLiteral("pas en UTF-8");
+    if (bytes.isEmpty()) {
+        *why = QStringLiteral("fichier vide");
+        DataDamage::report(path, *why);
+        return std::nullopt;
+    }
+    // A damaged line costs that line alone; the file then no longer matches
+    // the bytes kept, so that they are never replaced by its mapping.
+    if (DataDamage::keepGoodLines(bytes, path) > 0 && bytes.isEmpty()) {
+        *why = QStringLiteral("aucune ligne en UTF-8");
         return std::nullopt;
     }
     return FileText{std::move(bytes), std::move(f)};

@@ -23,8 +23,8 @@ struct FileText
     std::unique_ptr<QFile> file; // open
 };
 
-// The whole file, or nothing when it cannot be read or is not UTF-8; `why`
-// then says what went wrong.
+// The whole file's good lines (`DataDamage` tells of the others), or nothing
+// when it cannot be read or is empty; `why` then says what went wrong.
 std::optional<FileText> readUtf8File(const QString &path, QString *why);
 // Puts the file's mapping in the place of the bytes read from it and keeps
 // it in `mapping`: the same bytes, of which only the pages read later come

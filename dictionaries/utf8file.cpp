@@ -1,7 +1,8 @@
 #include "utf8file.h"
 
+#include "datadamage.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -15,16 +16,13 @@ std::optional<QByteArray> wholeFile(const QString &path)
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    return bytes;
-}
-
-std::optional<QString> decoded(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (bytes.isEmpty()) {
+        DataDamage::report(path, QStringLiteral("fichier vide"));
         return std::nullopt;
-    return text;
+    }
+    if (DataDamage::keepGoodLines(bytes, path) > 0 && bytes.isEmpty())
+        return std::nullopt; // not one good line
+    return bytes;
 }
 
 } // namespace
@@ -32,13 +30,10 @@ std::optional<QString> decoded(const QByteArray &bytes)
 std::optional<QString> Utf8File::readText(const QString &path)
 {
     const std::optional<QByteArray> bytes = wholeFile(path);
-    return bytes ? decoded(*bytes) : std::nullopt;
+    return bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt;
 }
 
 std::optional<QByteArray> Utf8File::readBytes(const QString &path)
 {
-    std::optional<QByteArray> bytes = wholeFile(path);
-    if (!bytes || !decoded(*bytes))
-        return std::nullopt;
-    return bytes;
+    return wholeFile(path);
 }

@@ -5,8 +5,9 @@
 #include <optional>
 
 // A data file read whole, or nothing when there is no path, the file cannot
-// be opened or read, or it is not UTF-8: a list is loaded complete or not at
-// all.
+// be opened or read, or it is empty. A damaged line (not UTF-8, or the last
+// one cut short by the file's end) is left out and told of (`DataDamage`):
+// the rest of the list still answers.
 class Utf8File
 {
 public:

@@ -1,5 +1,7 @@
 #include "wikidict.h"
 
+#include "datadamage.h"
+
 #include "datafiles.h"
 #include "datamapping.h"
 #include "graphemes.h"
@@ -167,7 +169,11 @@ std::shared_ptr<const WikiDict::Mapped> WikiDict::load(const QString &path, cons
     // reads stay in memory; read once into memory otherwise. Write
     // permissions say nothing here: root may always write, and installed
     // files are 0644.
-    data->mapped = size > 0 && data->mapping.map(data->file, size);
+    if (size == 0) {
+        DataDamage::report(path, QStringLiteral("fichier vide"));
+        return nullptr;
+    }
+    data->mapped = data->mapping.map(data->file, size);
     if (data->mapped) {
         data->bytes = data->mapping.bytes().data();
         data->size = size;
@@ -183,6 +189,9 @@ std::shared_ptr<const WikiDict::Mapped> WikiDict::load(const QString &path, cons
     // One pass for the line starts; a final line feed opens no empty line.
     data->starts.reserve(kReservedLines);
     data->starts.push_back(0);
+    bool endsInLineFeed = false;
+    qsizetype notUtf8 = 0;
+    QByteArray begun; // the part of a line that began in an earlier chunk
     for (qint64 at = 0; at < size; at += kChunk) {
         if (superseded())
             return nullptr; // another thread's load was kept
@@ -190,15 +199,28 @@ std::shared_ptr<const WikiDict::Mapped> WikiDict::load(const QString &path, cons
         const QByteArray chunk = data->read(at, chunkEnd);
         if (chunk.size() != chunkEnd - at)
             return nullptr; // a short read: the file changed under us
+        endsInLineFeed = chunk.endsWith('\n');
         const char *p = chunk.constData();
         const char *end = p + chunk.size();
         while (const void *lf = std::memchr(p, '\n', size_t(end - p))) {
-            p = static_cast<const char *>(lf) + 1;
+            const char *lineEnd = static_cast<const char *>(lf);
+            // Each line is checked once as it is passed: a line that is not
+            // UTF-8 stays where it is, so that the others keep their places,
+            // and is never shown.
+            const QByteArrayView rest(p, lineEnd - p);
+            if (!(begun.isEmpty() ? rest.isValidUtf8() : QByteArrayView(begun.append(rest)).isValidUtf8()))
+                ++notUtf8;
+            begun.clear();
+            p = lineEnd + 1;
             const qint64 next = at + (p - chunk.constData());
             if (next < size)
                 data->starts.push_back(quint32(next));
         }
+        begun.append(QByteArrayView(p, end - p));
     }
+    if (!endsInLineFeed && !QByteArrayView(begun).isValidUtf8())
+        ++notUtf8;
+    DataDamage::reportLines(path, notUtf8, !endsInLineFeed);
     data->starts.shrink_to_fit();
     return data;
 }
@@ -226,7 +248,10 @@ QByteArray WikiDict::lineBytes(const Mapped &d, qsizetype line)
 
 std::optional<WikiDict::Match> WikiDict::parseLine(const Mapped &d, qsizetype line)
 {
-    const QStringList fields = QString::fromUtf8(lineBytes(d, line)).split(u'\t');
+    const QByteArray bytes = lineBytes(d, line);
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return std::nullopt; // told of as the list was loaded
+    const QStringList fields = QString::fromUtf8(bytes).split(u'\t');
     if (fields.size() < 5 || !d.intact())
         return std::nullopt;
     Entry entry{fields[1], fields[2], fields[3], {}};

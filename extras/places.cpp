@@ -2,9 +2,8 @@
 
 #include "datafiles.h"
 #include "loc.h"
+#include "utf8file.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <QStringView>
 #include <algorithm>
 #include <array>
@@ -68,21 +67,6 @@ std::optional<double> number(QByteArrayView field)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
-}
-
-QString readUtf8(const QString &path, bool *ok)
-{
-    QFile f(path);
-    *ok = false;
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return {};
-    *ok = true;
-    return text;
 }
 
 // The first eight fields of a line that names a place: key, kind, lat,
@@ -158,7 +142,6 @@ std::shared_ptr<const Places::Tables> Places::tables()
 {
     return m_tables.get([this](const std::function<bool()> &) {
         auto tables = std::make_shared<Tables>();
-        // Invalid UTF-8 anywhere in the file leaves out every place.
         (void)tables->lines.load(
             m_placesPath.isEmpty() ? DataFiles::path(QStringLiteral("places.tsv")) : m_placesPath, keyOf);
         tables->countries = loadCountries();
@@ -169,11 +152,11 @@ std::shared_ptr<const Places::Tables> Places::tables()
 std::vector<Places::Country> Places::loadCountries() const
 {
     std::vector<Country> countries;
-    bool ok = false;
-    const QString text =
-        readUtf8(m_countriesPath.isEmpty() ? DataFiles::path(QStringLiteral("countries.tsv")) : m_countriesPath, &ok);
-    if (!ok)
+    const std::optional<QString> read =
+        Utf8File::readText(m_countriesPath.isEmpty() ? DataFiles::path(QStringLiteral("countries.tsv")) : m_countriesPath);
+    if (!read)
         return countries;
+    const QString &text = *read;
     std::vector<icu::Locale> locales;
     for (const char *id : kCountryLocales)
         locales.emplace_back(id);

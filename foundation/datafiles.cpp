@@ -1,5 +1,7 @@
 #include "datafiles.h"
 
+#include "datadamage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,8 +45,15 @@ QString DataFiles::path(const QString &fileName)
         return {};
     for (const QString &folder : folders()) {
         const QFileInfo f(QDir(folder).filePath(fileName));
-        if (f.isFile())
-            return f.absoluteFilePath();
+        if (!f.isFile())
+            continue;
+        // An empty file (a copy that never finished) would empty its table:
+        // the next folder's file is taken in its place.
+        if (f.size() == 0) {
+            DataDamage::report(f.absoluteFilePath(), QStringLiteral("fichier vide, pris dans un autre dossier s'il s'y trouve"));
+            continue;
+        }
+        return f.absoluteFilePath();
     }
     return {};
 }

@@ -10,7 +10,8 @@ class DataFiles
 {
 public:
     // The full path of an existing data file ("cedict.txt"), or an empty
-    // string when no folder holds it.
+    // string when no folder holds it. An empty file is told of as damaged
+    // and passed over for the next folder's.
     static QString path(const QString &fileName);
     static QStringList folders();
     // The installed share/orlyn/data beside the program; empty without an

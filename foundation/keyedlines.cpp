@@ -1,6 +1,6 @@
 #include "keyedlines.h"
 
-#include "debuglog.h"
+#include "datadamage.h"
 
 #include <QFile>
 
@@ -58,21 +58,31 @@ bool readStretches(QFile &file, qint64 size, QByteArray *held, Take take)
     return at == size;
 }
 
+// What `forEachLine` met that it tells of.
+struct LeftOut
+{
+    qsizetype notUtf8 = 0;
+    bool noFinalLineFeed = false; // the file may be cut short
+};
+
 // Calls `fn` with each UTF-8 line of `stretch` (without its line feed) and
-// its offset in the stretch; counts the others in `bad`.
+// its offset in the stretch; counts the others in `out`. A stretch ends at a
+// line feed but the file's last one: a line without one is the file's last.
 template<typename Fn>
-void forEachLine(QByteArrayView stretch, qsizetype &bad, Fn fn)
+void forEachLine(QByteArrayView stretch, LeftOut &out, Fn fn)
 {
     const bool allValid = stretch.isValidUtf8();
     for (qsizetype from = 0; from < stretch.size();) {
         qsizetype end = stretch.indexOf('\n', from);
-        if (end < 0)
+        if (end < 0) {
             end = stretch.size();
+            out.noFinalLineFeed = true;
+        }
         const QByteArrayView line = stretch.sliced(from, end - from);
         if (allValid || line.isValidUtf8())
             fn(line, from);
         else
-            ++bad;
+            ++out.notUtf8;
         from = end + 1;
     }
 }
@@ -86,6 +96,8 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = file.size();
+    if (size == 0)
+        DataDamage::report(path, QStringLiteral("fichier vide"));
     if (size <= 0 || size >= qint64(std::numeric_limits<quint32>::max()))
         return false;
     auto mapping = std::make_unique<DataMapping>();
@@ -94,7 +106,7 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
     std::vector<quint32> lines;
     bool sorted = true;
     QByteArray previous;
-    qsizetype bad = 0;
+    LeftOut bad;
     const bool read = readStretches(file, size, map ? nullptr : &bytes, [&](QByteArrayView stretch, qint64 at) {
         forEachLine(stretch, bad, [&](QByteArrayView line, qsizetype from) {
             if (const std::optional<QByteArrayView> key = keyOf(line)) {
@@ -107,14 +119,13 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
     });
     if (!read)
         return false;
-    if (bad > 0)
-        DebugLog::log(QStringLiteral("%1 : %2 ligne(s) qui ne sont pas de l'UTF-8 laissées de côté").arg(path).arg(bad));
+    DataDamage::reportLines(path, bad.notUtf8, bad.noFinalLineFeed);
     if (!sorted && map) {
         // Sorted on keys read once more through the buffer: sorting through
         // the mapping would bring every page of the file into memory.
         std::vector<std::pair<QByteArray, quint32>> keyed;
         keyed.reserve(lines.size());
-        qsizetype badAgain = 0;
+        LeftOut badAgain;
         const bool again = readStretches(file, size, nullptr, [&](QByteArrayView stretch, qint64 at) {
             forEachLine(stretch, badAgain, [&](QByteArrayView line, qsizetype from) {
                 if (const std::optional<QByteArrayView> key = keyOf(line))
@@ -137,9 +148,17 @@ bool KeyedLines::load(const QString &path, KeyOf keyOf)
     }
     m_bytes = std::move(bytes);
     // The data steps write their lines in their keys' order; another file
-    // read into memory is sorted here.
-    if (!sorted)
-        std::stable_sort(lines.begin(), lines.end(), [this](quint32 a, quint32 b) { return keyAt(a) < keyAt(b); });
+    // read into memory is sorted here, on keys found once: finding a key
+    // at each comparison would go through a long line again each time.
+    if (!sorted) {
+        std::vector<std::pair<QByteArrayView, quint32>> keyed;
+        keyed.reserve(lines.size());
+        for (const quint32 start : lines)
+            keyed.emplace_back(keyAt(start), start);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            lines[i] = keyed[i].second;
+    }
     lines.shrink_to_fit();
     m_lines = std::move(lines);
     return true;

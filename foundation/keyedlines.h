@@ -18,7 +18,8 @@
 // file shrank under the mapping; read whole otherwise. Either way the file
 // is gone through by a buffer of whole lines (a second time when a mapped
 // file's lines are to be sorted), never through the mapping. A line that is
-// not UTF-8 is left out and logged, the others kept. Not thread-safe: its
+// not UTF-8 is left out and told of (`DataDamage`), the others kept; a file
+// that does not end in a line feed is told of too. Not thread-safe: its
 // owner locks.
 class KeyedLines
 {
@@ -27,7 +28,7 @@ public:
     using KeyOf = std::optional<QByteArrayView> (*)(QByteArrayView line);
 
     // Indexes the file at `path`; false, and nothing held, when it is
-    // missing, unreadable or changed while it was read. A file in
+    // missing, unreadable, empty (told of) or changed while it was read. A file in
     // the order of its keys' bytes is taken as it is, another one sorted
     // (file order among equal keys).
     bool load(const QString &path, KeyOf keyOf);

@@ -3,6 +3,7 @@
 #include "bubblecolors.h"
 #include "fontsize.h"
 #include "graphemes.h"
+#include "htmlnesting.h"
 #include "poslabel.h"
 #include "safetextdocument.h"
 #include "trim.h"
@@ -115,12 +116,13 @@ QTextCharFormat formatAt(const QTextDocument &doc, int pos)
     return c.charFormat();
 }
 
+// The entry cut to the length read, its nesting bounded.
 QString cutAtTagBoundary(const QString &html)
 {
     if (html.size() <= kMaxHtmlLength)
-        return html;
+        return HtmlNesting::bounded(html);
     const qsizetype lastTag = html.lastIndexOf(u'<', kMaxHtmlLength - 1);
-    return html.left(lastTag > 0 ? lastTag : kMaxHtmlLength);
+    return HtmlNesting::bounded(html.left(lastTag > 0 ? lastTag : kMaxHtmlLength));
 }
 
 // Backgrounds of boxes (div, table, cell) go the way of the text's.
@@ -151,6 +153,95 @@ const QRegularExpression &posPattern()
                                                | QRegularExpression::UseUnicodePropertiesOption);
     }();
     return re;
+}
+
+// The number of line breaks `text` ends with.
+qsizetype trailingBreaks(const QString &text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(text.size() - 1 - n) == u'\n')
+        ++n;
+    return n;
+}
+
+// Deletes the document's trailing line breaks. A break that is a table
+// cell's or frame's edge cannot be deleted (an entry may end inside a cell):
+// the first such one ends the work. The text is read once: each deletion's
+// effect is told by the document's length, and read again only when a
+// deletion took more than its one character.
+void dropTrailingBreaks(QTextDocument &doc)
+{
+    QString text = plainText(doc);
+    qsizetype length = text.size();
+    qsizetype trailing = trailingBreaks(text);
+    int count = doc.characterCount();
+    while (trailing > 0) {
+        QTextCursor c(&doc);
+        c.setPosition(int(length));
+        c.deletePreviousChar();
+        const int after = doc.characterCount();
+        if (after >= count)
+            return;
+        if (after == count - 1) {
+            --length;
+            --trailing;
+        } else {
+            text = plainText(doc);
+            length = text.size();
+            trailing = trailingBreaks(text);
+        }
+        count = after;
+    }
+}
+
+// Leaves at most two line breaks in a row (one empty line), deleting the
+// first breaks of a longer run; a break that cannot be deleted (a cell's or
+// frame's edge) stays and the run goes on after it. One pass over the text
+// read once: positions in it are the document's less the characters deleted
+// before them, and the text is read again only when a deletion took more
+// than its one character.
+void dropExtraEmptyLines(QTextDocument &doc)
+{
+    static const QString three = QStringLiteral("\n\n\n");
+    QString text = plainText(doc);
+    int deleted = 0; // characters deleted before the position looked at
+    int count = doc.characterCount();
+    for (qsizetype at = text.indexOf(three); at >= 0;) {
+        qsizetype runEnd = at;
+        while (runEnd < text.size() && text.at(runEnd) == u'\n')
+            ++runEnd;
+        qsizetype p = at; // the run's first break not yet dealt with
+        bool reread = false;
+        while (runEnd - p >= 3) {
+            // Deleted as the character before the next position: deleting
+            // it forward would lay out its whole paragraph again to find
+            // where the character ends, and a paragraph may hold every line
+            // of the entry. The two refuse the same characters (a cell's or
+            // a frame's edge), and a line break is one character either way.
+            QTextCursor c(&doc);
+            c.setPosition(int(p) - deleted + 1);
+            c.deletePreviousChar();
+            const int after = doc.characterCount();
+            if (after == count - 1) {
+                ++deleted;
+            } else if (after != count) {
+                // More than the break went, or something came: the text is
+                // read again and the search goes on from this place (after
+                // the break, when it stayed).
+                const qsizetype from = p - deleted + (after < count ? 0 : 1);
+                count = after;
+                text = plainText(doc);
+                deleted = 0;
+                at = text.indexOf(three, from);
+                reread = true;
+                break;
+            }
+            count = after;
+            ++p;
+        }
+        if (!reread)
+            at = text.indexOf(three, runEnd);
+    }
 }
 
 } // namespace
@@ -269,29 +360,13 @@ std::unique_ptr<QTextDocument> render(const QString &html, double scale)
     }
     clearFrameBackgrounds(doc->rootFrame());
 
-    // No trailing line breaks and at most one empty line anywhere. A break
-    // that is a table cell's or frame's edge cannot be deleted (an entry may
-    // end inside a cell): each pass either shortens the text or moves on.
-    for (QString t = plainText(*doc); t.endsWith(u'\n');) {
-        QTextCursor c(doc.get());
-        c.setPosition(int(t.size()));
-        c.deletePreviousChar();
-        const QString after = plainText(*doc);
-        if (after.size() >= t.size())
-            break;
-        t = after;
-    }
-    for (qsizetype from = 0;;) {
-        const QString t = plainText(*doc);
-        const qsizetype at = t.indexOf(QStringLiteral("\n\n\n"), from);
-        if (at < 0)
-            break;
-        QTextCursor c(doc.get());
-        c.setPosition(int(at));
-        c.deleteChar();
-        if (plainText(*doc).size() >= t.size())
-            from = at + 1;
-    }
+    // No trailing line breaks and at most one empty line anywhere, in one
+    // edit: the document tells of its changes once, at the end.
+    QTextCursor edit(doc.get());
+    edit.beginEditBlock();
+    dropTrailingBreaks(*doc);
+    dropExtraEmptyLines(*doc);
+    edit.endEditBlock();
     return doc;
 }
 
@@ -355,19 +430,24 @@ void partsOfSpeech(double scale, QTextDocument &doc)
     std::stable_sort(ranges.begin(), ranges.end(), [](const Range &a, const Range &b) { return a.start > b.start; });
     QSet<int> handled;
     int limit = std::numeric_limits<int>::max();
+    // The text's length, followed through the document's as labels are
+    // replaced rather than read again for each.
+    qsizetype length = plainText(doc).size();
     for (const Range &r : ranges) {
         if (handled.contains(r.start))
             continue;
         handled.insert(r.start);
         const int end = r.start + r.length;
-        if (end > limit || end > plainText(doc).size())
+        if (end > limit || end > length)
             continue;
         QTextCursor c(&doc);
         c.setPosition(r.start);
         c.setPosition(end, QTextCursor::KeepAnchor);
         if (const std::optional<QString> localized = PosLabel::localized(c.selectedText())) {
             const QTextCharFormat first = formatAt(doc, r.start);
+            const int before = doc.characterCount();
             c.insertText(*localized, first);
+            length += doc.characterCount() - before;
         }
         limit = r.start;
     }

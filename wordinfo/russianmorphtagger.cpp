@@ -1,7 +1,8 @@
 #include "russianmorphtagger.h"
 
+#include "datadamage.h"
 #include "datafiles.h"
-#include "datamapping.h"
+#include "keyedlines.h"
 #include "wikidict.h"
 
 #include <QFile>
@@ -70,76 +71,36 @@ QString folded(const QString &word)
     return w;
 }
 
-// A file of lines sorted by their bytes, "key TAB rest", searched in place:
-// mapped where `DataMapping` allows it, so that nothing is read before a
-// question, else read whole.
+// A line's key in the stem and usual tables: "key TAB rest".
+std::optional<QByteArrayView> keyOf(QByteArrayView line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab >= 0)
+        return line.first(tab);
+    return line.endsWith('\r') ? line.chopped(1) : line;
+}
+
+// A table of "key TAB rest" lines (`KeyedLines`, which tells of a damaged
+// line as it loads the table).
 class SortedLines
 {
 public:
-    bool open(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-            return false;
-        m_size = file.size();
-        if (m_mapping.map(file, m_size)) {
-            m_data = m_mapping.bytes().data();
-            return true;
-        }
-        m_owned = file.readAll();
-        if (m_owned.size() != m_size)
-            return false; // the file changed while it was read
-        m_data = m_owned.constData();
-        return true;
-    }
+    bool open(const QString &path) { return m_lines.load(path, keyOf); }
     // The rest of the key's line, or nothing; nothing either once the file
     // shrank under its mapping.
     std::optional<QByteArrayView> find(QByteArrayView key) const
     {
-        const std::optional<QByteArrayView> found = search(key);
-        if (m_mapping.isMapped() && !m_mapping.intact())
+        std::optional<QByteArrayView> line = m_lines.last(key);
+        if (!line)
             return std::nullopt;
-        return found;
+        if (line->endsWith('\r'))
+            line->chop(1);
+        const qsizetype tab = line->indexOf('\t');
+        return tab < 0 ? QByteArrayView() : line->sliced(tab + 1);
     }
 
 private:
-    std::optional<QByteArrayView> search(QByteArrayView key) const
-    {
-        // [lo, hi) always holds whole lines.
-        qint64 lo = 0, hi = m_size;
-        while (lo < hi) {
-            qint64 start = lo + (hi - lo) / 2;
-            while (start > lo && m_data[start - 1] != '\n')
-                --start;
-            const void *nl = memchr(m_data + start, '\n', size_t(hi - start));
-            const qint64 end = nl ? static_cast<const char *>(nl) - m_data : hi;
-            QByteArrayView line(m_data + start, end - start);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            const qsizetype tab = line.indexOf('\t');
-            const int cmp = compare(tab < 0 ? line : line.first(tab), key);
-            if (cmp == 0)
-                return tab < 0 ? QByteArrayView() : line.sliced(tab + 1);
-            if (cmp < 0)
-                lo = end + 1;
-            else
-                hi = start;
-        }
-        return std::nullopt;
-    }
-
-    static int compare(QByteArrayView a, QByteArrayView b)
-    {
-        const int c = memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
-        if (c != 0)
-            return c;
-        return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-    }
-
-    DataMapping m_mapping;
-    QByteArray m_owned;
-    const char *m_data = nullptr;
-    qint64 m_size = 0;
+    KeyedLines m_lines;
 };
 
 } // namespace
@@ -178,21 +139,36 @@ bool RussianMorphTagger::load() const
         t->folded = t->written;
         t->folded.replace("\xD1\x91", "\xD0\xB5");
         const QByteArrayView all(t->written);
+        qsizetype notUtf8 = 0;
+        const bool noFinalLineFeed = !all.isEmpty() && !all.endsWith('\n');
         for (qsizetype lineAt = 0; lineAt < all.size();) {
             qsizetype lineEnd = all.indexOf('\n', lineAt);
             if (lineEnd < 0)
                 lineEnd = all.size();
             const QByteArrayView line = all.sliced(lineAt, lineEnd - lineAt);
+            // A line that is not UTF-8 (its number may be damaged too) is a
+            // paradigm that keeps its place, so that the others keep their
+            // numbers, and gives no form.
+            if (!line.isValidUtf8()) {
+                ++notUtf8;
+                t->paradigms.append({quint32(lineEnd), quint32(lineEnd)});
+                lineAt = lineEnd + 1;
+                continue;
+            }
             const qsizetype tab = line.indexOf('\t');
             if (tab > 0) {
                 bool ok = false;
                 const int id = line.first(tab).toInt(&ok);
-                if (!ok || id != t->paradigms.size() || line.size() < tab + 4)
+                if (!ok || id != t->paradigms.size() || line.size() < tab + 4) {
+                    DataDamage::report(paradigms.fileName(), QStringLiteral("paradigmes mal numérotés : les formes "
+                                                                            "des mots russes ne sont plus reconnues"));
                     return; // a damaged table answers nothing rather than wrong
+                }
                 t->paradigms.append({quint32(lineAt + tab + 1), quint32(lineEnd)});
             }
             lineAt = lineEnd + 1;
         }
+        DataDamage::reportLines(paradigms.fileName(), notUtf8, noFinalLineFeed);
         if (t->paradigms.isEmpty() || !t->stems.open(path("ru-morph.tsv")) || !t->usual.open(path("ru-morph-usual.tsv")))
             return;
         m_tables = std::move(t);

@@ -2,6 +2,7 @@
 
 #include "autoupdate.h"
 #include "creditssection.h"
+#include "datadamage.h"
 #include "formparts.h"
 #include "loc.h"
 #include "settings.h"
@@ -68,6 +69,22 @@ AccountTab::AccountTab(const GeneralTabServices &services, const Updater &update
         log->setChecked(Settings::shared().debugLog.get());
     });
     inner->addWidget(log);
+    // The shipped data files found damaged, told as their loaders come on
+    // them: a table is loaded at its first use, after this tab was made.
+    auto *damaged = new QLabel(diagnostic);
+    damaged->setObjectName(QStringLiteral("damagedData"));
+    damaged->setTextFormat(Qt::PlainText);
+    damaged->setWordWrap(true);
+    damaged->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const auto showDamaged = [damaged] {
+        const QStringList reports = DataDamage::reports();
+        damaged->setText(Loc::t(QStringLiteral("Fichiers de données abîmés (le reste de chaque fichier sert encore) :"))
+                         + u'\n' + reports.join(u'\n'));
+        damaged->setVisible(!reports.isEmpty());
+    };
+    showDamaged();
+    QObject::connect(&DataDamage::shared(), &DataDamage::reported, damaged, showDamaged, Qt::QueuedConnection);
+    inner->addWidget(damaged);
     column->addWidget(diagnostic);
     column->addStretch(1);
     scroll->setWidget(body);

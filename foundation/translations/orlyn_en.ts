@@ -1571,6 +1571,10 @@
         <translation>Diagnostic log (debug.log)</translation>
     </message>
     <message>
+        <source>Fichiers de données abîmés (le reste de chaque fichier sert encore) :</source>
+        <translation>Damaged data files (the rest of each file is still used):</translation>
+    </message>
+    <message>
         <source>Langue</source>
         <translation>Language</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>Dziennik diagnostyczny (debug.log)</translation>
     </message>
     <message>
+        <source>Fichiers de données abîmés (le reste de chaque fichier sert encore) :</source>
+        <translation>Uszkodzone pliki danych (reszta każdego pliku jest nadal używana):</translation>
+    </message>
+    <message>
         <source>Langue</source>
         <translation>Język</translation>
     </message>

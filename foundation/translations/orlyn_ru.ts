@@ -1571,6 +1571,10 @@
         <translation>Журнал диагностики (debug.log)</translation>
     </message>
     <message>
+        <source>Fichiers de données abîmés (le reste de chaque fichier sert encore) :</source>
+        <translation>Повреждённые файлы данных (остальная часть каждого файла по-прежнему используется):</translation>
+    </message>
+    <message>
         <source>Langue</source>
         <translation>Язык</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>บันทึกการวินิจฉัย (debug.log)</translation>
     </message>
     <message>
+        <source>Fichiers de données abîmés (le reste de chaque fichier sert encore) :</source>
+        <translation>ไฟล์ข้อมูลที่เสียหาย (ส่วนที่เหลือของแต่ละไฟล์ยังใช้งานได้):</translation>
+    </message>
+    <message>
         <source>Langue</source>
         <translation>ภาษา</translation>
     </message>

@@ -1571,6 +1571,10 @@
         <translation>诊断日志（debug.log）</translation>
     </message>
     <message>
+        <source>Fichiers de données abîmés (le reste de chaque fichier sert encore) :</source>
+        <translation>损坏的数据文件（每个文件的其余部分仍在使用）：</translation>
+    </message>
+    <message>
         <source>Langue</source>
         <translation>语言</translation>
     </message>

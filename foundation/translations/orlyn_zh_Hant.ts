@@ -1571,6 +1571,10 @@
         <translation>診斷記錄（debug.log）</translation>
     </message>
     <message>
+        <source>Fichiers de données abîmés (le reste de chaque fichier sert encore) :</source>
+        <translation>損壞的資料檔案（每個檔案的其餘部分仍在使用）：</translation>
+    </message>
+    <message>
         <source>Langue</source>
         <translation>語言</translation>
     </message>

@@ -1,7 +1,6 @@
-#include "x11screencapture.h"
+#include "x11capturerequests.h"
 
 #include "x11atoms.h"
-#include "x11property.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -84,68 +83,6 @@ bool X11ScreenCapture::captureAllowed() const
     return m_connection && !isWaylandSession();
 }
 
-QList<QRect> X11ScreenCapture::ownWindows()
-{
-    QMutexLocker lock(&m_lock);
-    return ownWindowsLocked();
-}
-
-QList<QRect> X11ScreenCapture::ownWindowsLocked()
-{
-    QList<QRect> out;
-    if (!m_connection || !m_pidAtom)
-        return out;
-    const quint32 pid = quint32(getpid());
-    const XcbReply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
-    if (!tree)
-        return out;
-    const xcb_window_t *children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-
-    // Asks whether a window, or one of its children (a window manager's
-    // frame holds the program's window), carries our process id.
-    auto pidOf = [&](xcb_window_t w) -> xcb_get_property_cookie_t {
-        return xcb_get_property(m_connection, 0, w, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1);
-    };
-    auto isOurs = [&](xcb_get_property_cookie_t cookie) {
-        return X11Property::first32(X11Property::reply(m_connection, cookie).get()) == pid;
-    };
-    std::vector<xcb_get_window_attributes_cookie_t> attributes;
-    std::vector<xcb_get_property_cookie_t> pids;
-    for (int i = 0; i < count; ++i) {
-        attributes.push_back(xcb_get_window_attributes(m_connection, children[i]));
-        pids.push_back(pidOf(children[i]));
-    }
-    for (int i = 0; i < count; ++i) {
-        const XcbReply<xcb_get_window_attributes_reply_t> a(
-            xcb_get_window_attributes_reply(m_connection, attributes[i], nullptr));
-        const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        bool ours = isOurs(pids[i]);
-        if (!viewable)
-            continue;
-        if (!ours) {
-            const XcbReply<xcb_query_tree_reply_t> sub(
-                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, children[i]), nullptr));
-            if (sub) {
-                const xcb_window_t *inner = xcb_query_tree_children(sub.get());
-                std::vector<xcb_get_property_cookie_t> innerPids;
-                for (int j = 0; j < xcb_query_tree_children_length(sub.get()); ++j)
-                    innerPids.push_back(pidOf(inner[j]));
-                for (auto cookie : innerPids)
-                    ours |= isOurs(cookie);
-            }
-        }
-        if (!ours)
-            continue;
-        const XcbReply<xcb_get_geometry_reply_t> g(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, children[i]), nullptr));
-        if (g)
-            out << QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
-    }
-    return out;
-}
-
 namespace {
 
 // The server leaves the byte above a 24-bit pixel's colour undefined (zero
@@ -164,58 +101,68 @@ QImage opaque(QImage image)
 
 } // namespace
 
-QImage X11ScreenCapture::grab(const QRect &r)
+void X11ScreenCapture::prepareSegment(const QRect &r)
 {
     const qsizetype bytes = qsizetype(r.width()) * r.height() * 4;
-    if (m_shm && bytes > m_shmSize) {
-        if (m_shmData) {
-            xcb_shm_detach(m_connection, m_segment);
-            shmdt(m_shmData);
-            m_shmData = nullptr;
-            m_shmSize = 0;
-        }
-        const int id = shmget(IPC_PRIVATE, size_t(bytes), IPC_CREAT | 0600);
-        if (id >= 0) {
-            void *data = shmat(id, nullptr, 0);
-            m_segment = xcb_generate_id(m_connection);
-            xcb_void_cookie_t attach = xcb_shm_attach_checked(m_connection, m_segment, quint32(id), 0);
-            xcb_generic_error_t *error = xcb_request_check(m_connection, attach);
-            // Marked for removal at once: it goes when both sides let go.
-            shmctl(id, IPC_RMID, nullptr);
-            if (data != reinterpret_cast<void *>(-1) && !error) {
-                m_shmData = data;
-                m_shmSize = bytes;
-            } else {
-                if (data != reinterpret_cast<void *>(-1))
-                    shmdt(data);
-                m_shm = false; // a remote X server: plain requests from now on
-            }
-            free(error);
-        } else {
-            m_shm = false;
-        }
+    if (!m_shm || bytes <= m_shmSize)
+        return;
+    if (m_shmData) {
+        xcb_shm_detach(m_connection, m_segment);
+        shmdt(m_shmData);
+        m_shmData = nullptr;
+        m_shmSize = 0;
     }
-    if (m_shm) {
-        const XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
-            m_connection,
-            xcb_shm_get_image(m_connection, m_root, qint16(r.x()), qint16(r.y()), quint16(r.width()),
-                              quint16(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment, 0),
-            nullptr));
+    const int id = shmget(IPC_PRIVATE, size_t(bytes), IPC_CREAT | 0600);
+    if (id < 0) {
+        m_shm = false;
+        return;
+    }
+    void *data = shmat(id, nullptr, 0);
+    m_segment = xcb_generate_id(m_connection);
+    xcb_void_cookie_t attach = xcb_shm_attach_checked(m_connection, m_segment, quint32(id), 0);
+    xcb_generic_error_t *error = xcb_request_check(m_connection, attach);
+    // Marked for removal at once: it goes when both sides let go.
+    shmctl(id, IPC_RMID, nullptr);
+    if (data != reinterpret_cast<void *>(-1) && !error) {
+        m_shmData = data;
+        m_shmSize = bytes;
+    } else {
+        if (data != reinterpret_cast<void *>(-1))
+            shmdt(data);
+        m_shm = false; // a remote X server: plain requests from now on
+    }
+    free(error);
+}
+
+X11ScreenCapture::ImageRequest X11ScreenCapture::requestImage(const QRect &r)
+{
+    ImageRequest request;
+    request.shared = m_shm;
+    if (m_shm)
+        request.sharedCookie = xcb_shm_get_image(m_connection, m_root, qint16(r.x()), qint16(r.y()), quint16(r.width()),
+                                                 quint16(r.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment, 0);
+    else
+        request.plainCookie = xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(r.x()), qint16(r.y()),
+                                            quint16(r.width()), quint16(r.height()), ~0u);
+    return request;
+}
+
+QImage X11ScreenCapture::readImage(const ImageRequest &request, const QRect &r)
+{
+    if (request.shared) {
+        const XcbReply<xcb_shm_get_image_reply_t> reply(
+            xcb_shm_get_image_reply(m_connection, request.sharedCookie, nullptr));
         if (!reply)
             return {};
         return opaque(QImage(static_cast<const uchar *>(m_shmData), r.width(), r.height(), r.width() * 4,
                              QImage::Format_RGB32)
                           .copy());
     }
-    const XcbReply<xcb_get_image_reply_t> reply(
-        xcb_get_image_reply(m_connection,
-                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(r.x()), qint16(r.y()),
-                                          quint16(r.width()), quint16(r.height()), ~0u),
-                            nullptr));
+    const XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection, request.plainCookie, nullptr));
     if (!reply)
         return {};
     QImage image;
-    if (xcb_get_image_data_length(reply.get()) >= int(bytes))
+    if (xcb_get_image_data_length(reply.get()) >= int(qsizetype(r.width()) * r.height() * 4))
         image = opaque(
             QImage(xcb_get_image_data(reply.get()), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32).copy());
     return image;
@@ -231,15 +178,12 @@ QImage X11ScreenCapture::capture(const QRectF &rect, double scale)
     const QRect pixels = wanted.intersected(QRect(0, 0, m_rootWidth, m_rootHeight));
     if (pixels.isEmpty())
         return {};
-    // The server serves no other client from the pixels to the list of our
+    // The server serves no other client from the pixels to the state of our
     // windows: one of ours that closes meanwhile (a notice at its end) would
     // be in the pixels and not in the list, and read as the page's text.
-    xcb_grab_server(m_connection);
-    QImage image = grab(pixels);
-    const QList<QRect> own = image.isNull() ? QList<QRect>() : ownWindowsLocked();
-    xcb_ungrab_server(m_connection);
-    xcb_flush(m_connection);
-    if (image.isNull())
+    QImage image;
+    QList<QRect> own;
+    if (!grabWithOwnWindows(pixels, image, own))
         return {};
     if (pixels != wanted) {
         // Outside the root there is nothing: a blank border keeps the

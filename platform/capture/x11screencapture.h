@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 
+
 struct xcb_connection_t;
 
 // Captures the X server's root window over a rectangle through shared memory
@@ -14,7 +15,11 @@ struct xcb_connection_t;
 // by the process id each window carries (_NET_WM_PID) and painted over with
 // the ground colour, so the bubble is never read back. The pixels and that
 // list are taken while the server serves no other client, so that they
-// agree. Nothing is hidden or redrawn on screen for it.
+// agree; the windows are learnt before that grab, and inside it the pixels
+// and the windows' state are asked in one go and the server released before
+// any answer is read, so that the grab lasts the server's own answering and
+// no client's round trip. When the windows changed between the two, the
+// capture is taken again. Nothing is hidden or redrawn on screen for it.
 //
 // Made on the main thread (it follows the screens there); captures on any
 // thread, one at a time.
@@ -36,9 +41,24 @@ public:
     static bool isWaylandSession();
 
 private:
-    QList<QRect> ownWindowsLocked();
+    // The root's windows learnt before a grab, the questions about them and
+    // about the pixels sent inside it (x11capturerequests.h).
+    struct WindowPlan;
+    struct WindowRequests;
+    struct ImageRequest;
+
+    WindowPlan planWindows();
+    WindowRequests requestWindows(const WindowPlan &plan);
+    // Our windows' rectangles; `planned` tells whether the windows were
+    // those planned, so that the answers hold.
+    QList<QRect> readWindows(const WindowPlan &plan, WindowRequests &requests, bool &planned);
+    // The pixels and our windows while the server serves no other client;
+    // false when no pixels came.
+    bool grabWithOwnWindows(const QRect &pixels, QImage &image, QList<QRect> &own);
+    void prepareSegment(const QRect &pixels);
+    ImageRequest requestImage(const QRect &pixels);
+    QImage readImage(const ImageRequest &request, const QRect &pixels);
     void followScreens();
-    QImage grab(const QRect &pixels);
 
     mutable QMutex m_screensLock;
     QList<QRectF> m_displays;

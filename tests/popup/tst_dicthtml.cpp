@@ -273,6 +273,80 @@ private slots:
         QVERIFY(text.endsWith(QStringLiteral("word word word")));
     }
 
+    // Runs of line breaks in every kind of box: trailing ones dropped, at
+    // most one empty line left anywhere, the breaks that are a cell's or a
+    // frame's edge kept; the text and its blocks the same whichever way the
+    // deletions are made, one at a time or all in one pass.
+    void breaksDropped_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("blocks");
+        QTest::addRow("breaks between words")
+            << QStringLiteral("a<br><br><br><br><br>b")
+            << QStringLiteral("a\n\nb") << 1;
+        QTest::addRow("breaks at the end")
+            << QStringLiteral("a<br><br><br><br>")
+            << QStringLiteral("a") << 1;
+        QTest::addRow("only breaks")
+            << QStringLiteral("<br><br><br><br><br>")
+            << QStringLiteral("") << 1;
+        QTest::addRow("empty paragraphs")
+            << QStringLiteral("<p>a</p><p></p><p></p><p></p><p>b</p>")
+            << QStringLiteral("a\nb") << 2;
+        QTest::addRow("two runs")
+            << QStringLiteral("a<br><br><br>b<br><br><br><br>c<br>d")
+            << QStringLiteral("a\n\nb\n\nc\nd") << 1;
+        QTest::addRow("breaks in a cell, then words")
+            << QStringLiteral("<table><tr><td>a<br><br><br><br></td></tr></table>b<br><br><br>")
+            << QStringLiteral("\na\n\nb") << 3;
+        QTest::addRow("breaks between two tables")
+            << QStringLiteral("<table><tr><td>a</td></tr></table><br><br><br><br><table><tr><td>b</td></tr></table>")
+            << QStringLiteral("\na\n\n\nb\n") << 5;
+        QTest::addRow("an entry ending in a cell")
+            << QStringLiteral("x<table><tr><td>a<br><br><br>")
+            << QStringLiteral("x\na\n\n") << 3;
+        QTest::addRow("senses and marks")
+            << QStringLiteral("<b>1</b> noun ■ one<br><br><br><br><b>2</b> verb ▸ two<br><br>")
+            << QStringLiteral("1 nom \n■ one\n\n2 verbe \n▸ two") << 3;
+        QTest::addRow("nested boxes")
+            << QStringLiteral("<div><div><div>a</div></div></div><div><br><br><br></div>b")
+            << QStringLiteral("a\n\nb") << 1;
+        QTest::addRow("bold never closed")
+            << QStringLiteral("<b>a<b>b<b>c<br><br><br><br>")
+            << QStringLiteral("abc") << 1;
+        QTest::addRow("a label after breaks")
+            << QStringLiteral("x<br><br><br>n.m.<br><br>")
+            << QStringLiteral("x\n\nn.m.") << 1;
+        QTest::addRow("empty list items")
+            << QStringLiteral("<ul><li>a</li><li></li><li></li><li></li><li>b</li></ul><br><br><br>")
+            << QStringLiteral("a\nb") << 2;
+        QTest::addRow("labels in italics")
+            << QStringLiteral("<i>noun</i> a<br><br><br><i>verb</i> b<br><br><br><br>")
+            << QStringLiteral("nom a\n\nverbe b") << 1;
+        QTest::addRow("many runs")
+            << QStringLiteral("w<br><br><br><br>").repeated(200)
+            << QStringLiteral("w\n\n").repeated(199) + u'w' << 1;
+        QTest::addRow("breaks inside nested cells")
+            << QStringLiteral("<table><tr><td><table><tr><td>a<br><br><br></td></tr></table><br><br><br></td></tr>"
+                              "</table><br><br><br>")
+            << QStringLiteral("\n\na\n\n\n") << 5;
+        QTest::addRow("a rule between breaks")
+            << QStringLiteral("a<br><br><hr><br><br>b<br><hr>")
+            << QStringLiteral("a\n\nb") << 1;
+        QTest::addRow("pre text")
+            << QStringLiteral("<pre>a\n\n\n\nb\n\n\n</pre>")
+            << QStringLiteral("a\n\nb") << 3;
+    }
+    void breaksDropped()
+    {
+        QFETCH(QString, html);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        const auto doc = DictHTML::render(html, 1.0);
+        QTEST(DictHTML::plainText(*doc), "text");
+        QTEST(doc->blockCount(), "blocks");
+    }
+
     // Entries and replies cut anywhere, inside a table's cell above all: the
     // rendering ends, with the text there is. A cell's edges read as line
     // breaks that no cursor deletes, so they stay.

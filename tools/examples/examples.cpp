@@ -1,5 +1,7 @@
 #include "examples.h"
 
+#include "datadamage.h"
+
 #include "cedict.h"
 #include "datafiles.h"
 #include "englishconjugator.h"
@@ -117,9 +119,14 @@ QString Examples::text(const QString &name)
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return QString();
-    const std::optional<QByteArray> bytes = readWhole(f);
+    std::optional<QByteArray> bytes = readWhole(f);
     if (!bytes)
         return QString();
+    if (bytes->isEmpty()) {
+        DataDamage::report(path, QStringLiteral("fichier vide"));
+        return QString();
+    }
+    DataDamage::keepGoodLines(*bytes, path);
     // Decoded straight into the text's own buffer: UTF-8 never takes fewer
     // bytes than UTF-16 takes units.
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

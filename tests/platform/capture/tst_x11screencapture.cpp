@@ -174,44 +174,68 @@ private slots:
     // A window of ours that opens and closes while captures are taken (a
     // notice at the program's start, closing as the first read comes) is
     // left out of every capture that shows it: its pixels are never read
-    // as the page's.
+    // as the page's. Shown and hidden, the windows stay those the capture
+    // learnt before its grab; made and destroyed, they change under it and
+    // the capture learns them again.
+    void ourWindowOpeningAndClosingIsNeverInThePixels_data()
+    {
+        QTest::addColumn<bool>("remade");
+        QTest::addRow("shown and hidden") << false;
+        QTest::addRow("made and destroyed") << true;
+    }
     void ourWindowOpeningAndClosingIsNeverInThePixels()
     {
+        QFETCH(bool, remade);
         X11TestClient other(qgetenv("DISPLAY"));
         QVERIFY(other.ok());
         xcb_connection_t *c = other.connection();
         const QRect at(200, 650, 120, 40);
-        // Red as soon as it is mapped: the server paints its background.
-        const xcb_window_t w = unmanagedWindow(other, at, 0xff0000u);
-        // Ours by the process id it carries, as the toolkit marks its windows.
         const QByteArray name("_NET_WM_PID");
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(name.size()), name.constData()), nullptr), &free);
         QVERIFY(atom);
         const quint32 pid = quint32(QCoreApplication::applicationPid());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom->atom, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        // Red as soon as it is mapped: the server paints its background.
+        // Ours by the process id it carries, as the toolkit marks its
+        // windows before it shows them.
+        const auto make = [&] {
+            const xcb_window_t made = unmanagedWindow(other, at, 0xff0000u);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, made, atom->atom, XCB_ATOM_CARDINAL, 32, 1, &pid);
+            return made;
+        };
+        xcb_window_t w = make();
         xcb_flush(c);
 
         std::atomic<bool> stop{false};
         std::thread toggler([&] {
             for (bool mapped = false; !stop; mapped = !mapped) {
-                if (mapped)
+                if (mapped && remade) {
+                    xcb_destroy_window(c, w);
+                    w = make();
+                } else if (mapped) {
                     xcb_unmap_window(c, w);
-                else
+                } else {
                     xcb_map_window(c, w);
+                }
                 xcb_flush(c);
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
         X11ScreenCapture capture;
         int shown = 0;
-        for (int i = 0; i < 400; ++i)
-            shown += redPixels(capture.capture(QRectF(at.adjusted(-20, -20, 20, 20)), 1.0)) > 0;
+        int taken = 0;
+        for (int i = 0; i < 400; ++i) {
+            const QImage image = capture.capture(QRectF(at.adjusted(-20, -20, 20, 20)), 1.0);
+            taken += !image.isNull();
+            shown += redPixels(image) > 0;
+        }
         stop = true;
         toggler.join();
         xcb_destroy_window(c, w);
         xcb_flush(c);
         QCOMPARE(shown, 0);
+        // The captures still come while the windows change.
+        QVERIFY2(taken > 100, qPrintable(QString::number(taken)));
     }
 
     void waylandSessionsAreNotCaptured()
