@@ -4,6 +4,7 @@
 #include "debuglog.h"
 #include "durablefile.h"
 #include "keptentrymend.h"
+#include "loansourcemend.h"
 #include "platform.h"
 #include "refdate.h"
 #include "usage.h"
@@ -359,6 +360,19 @@ int WordStore::mendKeptEntries(const std::function<EntryList(const QString &word
         DebugLog::log(QStringLiteral("mots : %1 entrée(s) chinoise(s) remise(s) à celle que la bulle montre").arg(mended));
         changed();
         save();
+    }
+    return mended;
+}
+
+int WordStore::mendLoanSources(const std::function<QStringList(const SavedWord &)> &glosses)
+{
+    int mended = 0;
+    for (SavedWord &w : m_words)
+        if (w.lang == QLatin1String("ja") && LoanSourceMend::mend(w, glosses(w)))
+            ++mended;
+    if (mended) {
+        DebugLog::log(QStringLiteral("mots : %1 mot(s) japonais lu(s) sans la source de leur emprunt").arg(mended));
+        changed();
     }
     return mended;
 }
