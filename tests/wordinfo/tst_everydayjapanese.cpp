@@ -176,6 +176,30 @@ private slots:
         QVERIFY2(shown.nature == QStringLiteral("particule"), qPrintable(shown.describe()));
     }
 
+    // A noun the dictionary also gives as a counter is read as a noun in its
+    // sentence (山: "mountain", never a classifier's badge).
+    void nounsAlsoCounters_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        const char *rows[][2] = {
+            {"週末に山に登りました。", "山"},
+            {"間違った箇所を直してください。", "箇所"},
+            {"この株は高くなった。", "株"},
+            {"その件について話しましょう。", "件"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
+    }
+    void nounsAlsoCounters()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"ja" && shown.headword() == word, qPrintable(shown.describe()));
+        QVERIFY2(shown.nature == QStringLiteral("nom"), qPrintable(shown.describe()));
+    }
+
     // A loanword's English sense is the translation alone, never the
     // foreign word the loan comes from run into it (コーヒー "coffee", not
     // "coffeekoffiecoffee").
