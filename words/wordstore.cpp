@@ -368,12 +368,12 @@ int WordStore::mendLoanSources(const std::function<QStringList(const SavedWord &
 {
     int mended = 0;
     for (SavedWord &w : m_words)
-        if (w.lang == QLatin1String("ja") && LoanSourceMend::mend(w, glosses(w)))
+        if (w.lang == QLatin1String("ja") && LoanSourceMend::mend(w, glosses(w))) {
             ++mended;
-    if (mended) {
-        DebugLog::log(QStringLiteral("mots : %1 mot(s) japonais lu(s) sans la source de leur emprunt").arg(mended));
+            DebugLog::log(QStringLiteral("mots : %1 lu sans la source de son emprunt : %2").arg(w.word, w.definition));
+        }
+    if (mended)
         changed();
-    }
     return mended;
 }
 
