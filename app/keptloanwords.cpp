@@ -24,8 +24,12 @@ void mendKeptLoanwords()
                 auto glosses = std::make_shared<QHash<QUuid, QStringList>>();
                 for (const SavedWord &w : kept)
                     glosses->insert(w.id, LoanGlosses::of(w));
+                // The program may be ending: no application, no mend.
+                QCoreApplication *app = QCoreApplication::instance();
+                if (!app)
+                    return;
                 QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
+                    app,
                     [glosses] {
                         WordStore::shared().mendLoanSources(
                             [glosses](const SavedWord &w) { return glosses->value(w.id); });
