@@ -25,6 +25,7 @@
 #include "modulebackends.h"
 #include "inputfollowsbubble.h"
 #include "keptwords.h"
+#include "keptloanwords.h"
 #include "keptwordswiring.h"
 #include "hotkeyprefs.h"
 #include "linemodels.h"
@@ -246,6 +247,7 @@ ShellHooks programHooks()
         // A fresh, empty dictionary: only the character data's own load matters here.
         const CEDict empty;
         HanziData::shared().rootInfo(QStringLiteral("字"), empty);
+        mendKeptLoanwords();
     };
     // Prepared once the Chinese dictionary is in, or at the session's first
     // word should it come before (`AppDelegate::warmUpReading`), for the

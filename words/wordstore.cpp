@@ -4,6 +4,7 @@
 #include "debuglog.h"
 #include "durablefile.h"
 #include "keptentrymend.h"
+#include "loansourcemend.h"
 #include "platform.h"
 #include "refdate.h"
 #include "usage.h"
@@ -360,6 +361,19 @@ int WordStore::mendKeptEntries(const std::function<EntryList(const QString &word
         changed();
         save();
     }
+    return mended;
+}
+
+int WordStore::mendLoanSources(const std::function<QStringList(const SavedWord &)> &glosses)
+{
+    int mended = 0;
+    for (SavedWord &w : m_words)
+        if (w.lang == QLatin1String("ja") && LoanSourceMend::mend(w, glosses(w))) {
+            ++mended;
+            DebugLog::log(QStringLiteral("mots : %1 lu sans la source de son emprunt : %2").arg(w.word, w.definition));
+        }
+    if (mended)
+        changed();
     return mended;
 }
 

@@ -84,6 +84,13 @@ public:
     // KeptEntryMend), `entries` giving the dictionary's entries of a word;
     // written when one changed. The number of records mended.
     int mendKeptEntries(const std::function<EntryList(const QString &word)> &entries);
+    // Japanese records holding a loan source run into their translations
+    // ("coffeekoffiecoffee") read back with the translation alone (see
+    // LoanSourceMend), `glosses` giving a record's word's glosses today in
+    // the languages it is kept in. Mended in memory only: the file keeps what
+    // it holds until the next change the user makes is written. The number
+    // of records mended.
+    int mendLoanSources(const std::function<QStringList(const SavedWord &)> &glosses);
     void countMeaningOK(const QUuid &id);
     void applyThemes(const QHash<QUuid, QString> &themes);
     std::optional<QString> currentSourceTitle() const;

@@ -407,6 +407,39 @@ private slots:
         QCOMPARE(kept->first().translations.value(ui), french);
     }
 
+    // A Japanese loanword kept while the word lists ran its source into its
+    // translations ("coffeekoffiecoffee"): the program reads it back with
+    // the translation alone, and writes nothing for it.
+    void aGluedLoanwordIsReadBackWhole()
+    {
+        REQUIRE_BUILT_DATA(QStringLiteral("ja-dict.tsv"), QStringLiteral("tr-ja-fr.tsv"));
+        OrlynSession s;
+        const QString line = QStringLiteral("毎朝コーヒーを飲みます。");
+        const QString missing = s.startDesktop(QPoint(40, 40), {line}, OrlynSession::everyLanguageRead());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        SavedWord kept;
+        kept.id = QUuid::createUuid();
+        kept.word = QStringLiteral("コーヒー");
+        kept.lang = QStringLiteral("ja");
+        kept.definition = QStringLiteral("coffeekoffiecoffee");
+        kept.translations.insert(QStringLiteral("fr"), QStringLiteral("coffeekoffiecafé"));
+        kept.context = line;
+        kept.date = RefDate::fromDateTime(QDateTime::currentDateTimeUtc()) - 86400;
+        QVERIFY(QDir().mkpath(QFileInfo(words).path()));
+        {
+            QFile f(words);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(SavedWordFile::encode({kept})) > 0);
+        }
+        const QByteArray written = readAll(words);
+        const QString started = s.startProgram({}, BuiltData::folder());
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("mots : コーヒー lu sans la source de son emprunt : coffee\n"); },
+                                 60000),
+                 s.log().right(4000).constData());
+        QCOMPARE(readAll(words), written);
+    }
+
     // A French word kept some days ago, due now, read again and pinned with
     // the keep hot key: the bubble's header shows its review status whole,
     // inside the bubble, in the French and the Russian interfaces.

@@ -1,12 +1,13 @@
 // Everyday Japanese words as the bubble shows them after a rest on them in
 // their sentence, on the data scripts/build-data.sh builds: the dictionary
-// form it looks up, and the pronunciation line under it, whose IPA follows
-// the kana shown.
+// form it looks up, the pronunciation line under it, whose IPA follows
+// the kana shown, and a loanword's first sense.
 
 #include "bubblepath.h"
 #include "builtdata.h"
 #include "extras/extrastestenv.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -175,6 +176,75 @@ private slots:
         QVERIFY2(shown.nature == QStringLiteral("particule"), qPrintable(shown.describe()));
     }
 
+    // A noun the dictionary also gives as a counter is read as a noun in its
+    // sentence (山: "mountain", never a classifier's badge).
+    void nounsAlsoCounters_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        const char *rows[][2] = {
+            {"週末に山に登りました。", "山"},
+            {"間違った箇所を直してください。", "箇所"},
+            {"この株は高くなった。", "株"},
+            {"その件について話しましょう。", "件"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s in «%s»", r[1], r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
+    }
+    void nounsAlsoCounters()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"ja" && shown.headword() == word, qPrintable(shown.describe()));
+        QVERIFY2(shown.nature == QStringLiteral("nom"), qPrintable(shown.describe()));
+    }
+
+    // A loanword's English sense is the translation alone, never the
+    // foreign word the loan comes from run into it (コーヒー "coffee", not
+    // "coffeekoffiecoffee").
+    void loanwordFirstSense_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("first");
+        const char *rows[][3] = {
+            {"毎朝コーヒーを飲みます。", "コーヒー", "coffee"},
+            {"朝ご飯にパンを食べた。", "パン", "bread"},
+            {"冷たいビールが好きだ。", "ビール", "beer"},
+            {"夏休みにアルバイトをする。", "アルバイト", "part-time job"},
+            {"窓のガラスが割れた。", "ガラス", "glass"},
+            {"新しいズボンを買った。", "ズボン", "trousers"},
+            {"アンケートに答えてください。", "アンケート", "questionnaire"},
+            {"予約をキャンセルした。", "キャンセル", "cancellation"},
+            {"シャツのボタンが取れた。", "ボタン", "button"},
+            {"医者がカルテを書いた。", "カルテ", "patient's chart"},
+            {"てんぷらを食べに行こう。", "てんぷら", "tempura"},
+            {"アレルギーがあります。", "アレルギー", "allergy"},
+            {"エネルギーが足りない。", "エネルギー", "energy"},
+            {"ホルモンのバランスが崩れた。", "ホルモン", "hormone"},
+            {"テーマを決めましょう。", "テーマ", "theme"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s", r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2]);
+    }
+    // The first sense shown is the everyday translation, and no sense
+    // begins with Latin letters run into another word of the same sense.
+    void loanwordFirstSense()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        QFETCH(QString, first);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"ja" && shown.headword() == word, qPrintable(shown.describe()));
+        QVERIFY2(!shown.senses.isEmpty(), qPrintable(shown.describe()));
+        // "coffee ; café au lait", after the class's label when one leads.
+        QString lead = shown.senses.first().split(QRegularExpression(QStringLiteral(" ?[;,] "))).first();
+        const qsizetype label = lead.indexOf(QStringLiteral(" — "));
+        if (label >= 0)
+            lead = lead.mid(label + 3);
+        QVERIFY2(lead == first, qPrintable(shown.senses.join(QStringLiteral(" | "))));
+    }
     // The kana and the IPA shown side by side say the same reading.
     void pronunciation_data()
     {

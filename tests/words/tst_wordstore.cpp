@@ -399,6 +399,44 @@ private slots:
         QCOMPARE(s.file(), written);
     }
 
+    // A Japanese loanword kept with its loan source run into its
+    // translations is read back without it; the file keeps what it holds
+    // until the user's next change is written, and then holds the mended
+    // text. Other records are read as written.
+    void keptLoanwordsReadBackWithoutTheirSource()
+    {
+        WordsSetup s;
+        WordStore &store = s.open();
+        SavedWord coffee = SavedWord::make(QStringLiteral("コーヒー"), QStringLiteral("ja"),
+                                           QStringLiteral("coffeekoffiecoffee"), QStringLiteral("コーヒーを飲む。"));
+        coffee.translations.insert(QStringLiteral("fr"), QStringLiteral("coffeekoffiecafé"));
+        QVERIFY(store.add(coffee));
+        // A text that is a gloss of today, though its end is one too: as written.
+        QVERIFY(store.add(SavedWord::make(QStringLiteral("鮎"), QStringLiteral("ja"), QStringLiteral("sweetfish"),
+                                          QStringLiteral("鮎を食べる。"))));
+        const QByteArray written = s.file();
+        const auto glosses = [](const SavedWord &w) {
+            return w.word == u"コーヒー" ? QStringList{QStringLiteral("coffee"), QStringLiteral("café")}
+                                         : QStringList{QStringLiteral("sweetfish"), QStringLiteral("fish")};
+        };
+        const auto kept = [](const QList<SavedWord> &words, const QString &text) {
+            const auto it = std::find_if(words.cbegin(), words.cend(),
+                                         [&text](const SavedWord &w) { return w.word == text; });
+            return it == words.cend() ? SavedWord() : *it;
+        };
+        QCOMPARE(store.mendLoanSources(glosses), 1);
+        QCOMPARE(kept(store.words(), QStringLiteral("コーヒー")).definition, QStringLiteral("coffee"));
+        QCOMPARE(kept(store.words(), QStringLiteral("コーヒー")).translations.value(QStringLiteral("fr")),
+                 QStringLiteral("café"));
+        QCOMPARE(kept(store.words(), QStringLiteral("鮎")).definition, QStringLiteral("sweetfish"));
+        QCOMPARE(s.file(), written);
+        QCOMPARE(store.mendLoanSources(glosses), 0);
+        store.countMeaningOK(kept(store.words(), QStringLiteral("鮎")).id);
+        QCOMPARE(kept(s.onDisk(), QStringLiteral("コーヒー")).definition, QStringLiteral("coffee"));
+        QCOMPARE(kept(s.onDisk(), QStringLiteral("コーヒー")).translations.value(QStringLiteral("fr")),
+                 QStringLiteral("café"));
+    }
+
     void seenCountsWaitFiveSecondsAfterTheLastCall()
     {
         WordsSetup s;
