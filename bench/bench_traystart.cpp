@@ -6,7 +6,8 @@
 // 上海。 Il fait beau.», off the accessibility bus), the first read of a
 // start, from the pointer's glide onto 火车 ended to the read's line in the
 // log (target median 450 ms), and a warm read on 上海 after it: first,
-// median and p95 over the starts, and the memory once read.
+// median and p95 over the starts, the reads that did not find their word
+// within 20 s (`missed_reads`, counted at 20 s), and the memory once read.
 #include "app/orlynsession.h"
 #include "app/processmemory.h"
 #include "threaduse.h"
@@ -46,12 +47,16 @@ QString startOnTrayDesktop(OrlynSession &s, QElapsedTimer &started)
     return s.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
 }
 
-// Milliseconds from now until the log holds one more read ending in `read`;
-// the limit when it does not come.
-double msUntilRead(const OrlynSession &s, const QByteArray &read)
+// Glides the pointer from `from` onto `to` and rests there: the
+// milliseconds from the glide's end to the log's line of a read that found
+// `word` (a read of the glide's way may come first); the limit when none
+// comes.
+double glideAndRead(const OrlynSession &s, QPointF from, QPointF to, const QByteArray &word)
 {
-    const QByteArray ending = " \xe2\x86\x92 " + read;
+    const QByteArray ending = " \xe2\x86\x92 zh:" + word;
     const qsizetype before = s.log().count(ending);
+    s.moveTo(from);
+    s.glide(from, to);
     QElapsedTimer t;
     t.start();
     while (s.log().count(ending) <= before && t.elapsed() < kReadLimitMs)
@@ -130,7 +135,7 @@ void BM_TrayStartFirstPixelRead(benchmark::State &state)
         const AtspiSession::Window label = s.atspi.openWindow(
             QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(ORLYN_TEST_DATA "/screen/windows/gtkwindow.py"), kLine, QStringLiteral("28"),
-             QStringLiteral("100"), QStringLiteral("300"), QStringLiteral("900")},
+             QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("900")},
             offTheBus);
         if (!label.process || label.chars.size() != kLine.size()) {
             state.SkipWithError("the window of pixels did not show (python3-gi is needed)");
@@ -138,14 +143,14 @@ void BM_TrayStartFirstPixelRead(benchmark::State &state)
         }
         // As a user who starts the program, then goes to read.
         waitUntil(started, kQuietFromMs);
-        const QPointF train = label.chars.at(kLine.indexOf(QStringLiteral("火车")) + 1).center();
-        s.glide(train + QPointF(-80, 90), train);
-        const double firstMs = msUntilRead(s, "zh:火车");
-        missed += firstMs >= kReadLimitMs;
+        const QPointF train = label.chars.at(kLine.indexOf(QStringLiteral("火车"))).center();
+        // From the desktop left of the window, along the line onto the word.
+        const double firstMs = glideAndRead(s, QPointF(60, train.y()), train, "火车");
         first << firstMs;
-        const QPointF city = label.chars.at(kLine.indexOf(QStringLiteral("上海")) + 1).center();
-        s.glide(train, city);
-        warm << msUntilRead(s, "zh:上海");
+        const QPointF city = label.chars.at(kLine.indexOf(QStringLiteral("上海"))).center();
+        const double warmMs = glideAndRead(s, train, city, "上海");
+        warm << warmMs;
+        missed += (firstMs >= kReadLimitMs) + (warmMs >= kReadLimitMs);
         resident << ProcessMemory::residentMiB(s.orlyn.processId());
         s.stopProgram();
     }

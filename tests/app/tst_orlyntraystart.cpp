@@ -115,6 +115,7 @@ private slots:
                 besideIcon << QPointF(p);
         QVERIFY2(!besideIcon.isEmpty(), "the icon covers the whole tray");
         for (const QPointF p : std::as_const(besideIcon)) {
+            QVERIFY(s.moveTo(QPointF(640, 400)));
             QVERIFY(s.glide(QPointF(640, 400), p));
             // Up and down the panel's height, as a hand that lingers there.
             QStringList lingering;
@@ -144,7 +145,15 @@ private slots:
             offTheBus);
         QVERIFY2(label.process && label.chars.size() == line.size(), "the label did not show (python3-gi is needed)");
         const QPointF library = label.chars.at(line.indexOf(QStringLiteral("图书馆")) + 1).center();
-        QVERIFY(s.glide(library + QPointF(-80, 90), library + QPointF(0, 40)));
+        // From the desktop left of the window along the line, over its
+        // first words and on: the models are prepared on the way.
+        const QPointF offWindow(40, library.y());
+        const QPointF along = label.chars.at(line.indexOf(QStringLiteral("Il"))).center();
+        QVERIFY(s.moveTo(offWindow));
+        QVERIFY(s.glide(offWindow, along));
+        QVERIFY2(QTest::qWaitFor([&] { return s.log().indexOf("pixels en vue : " + kModelsLoading, labelAt) >= 0; },
+                                 kWaitMs),
+                 s.log().right(1500).constData());
         const bool read = s.restUntilRead(library, "zh:图书馆");
         if (!read)
             qInfo().noquote() << s.log().right(4000);
