@@ -61,6 +61,12 @@ double glideAndRead(const OrlynSession &s, QPointF from, QPointF to, const QByte
     t.start();
     while (s.log().count(ending) <= before && t.elapsed() < kReadLimitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    // A miss tells what was read instead.
+    if (t.elapsed() >= kReadLimitMs) {
+        const QList<QByteArray> lines = s.log().split('\n');
+        for (qsizetype i = std::max<qsizetype>(0, lines.size() - 6); i < lines.size(); ++i)
+            fprintf(stderr, "missed %s: %s\n", word.constData(), lines[i].constData());
+    }
     return double(t.nsecsElapsed()) / 1e6;
 }
 
