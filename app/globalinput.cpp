@@ -248,12 +248,7 @@ void GlobalInput::onInput(const InputEvent &e)
         if (AppDelegate *d = AppDelegate::shared(); d && d->hooks().applicationActivated)
             d->hooks().applicationActivated(e.pid);
         break;
-    case InputEvent::Kind::PointerMoved:
-        // The user moves the pointer to a word before resting on it: the
-        // first move of the session starts what a first read would wait for.
-        if (!std::exchange(m_pointerMoved, true))
-            callHook(&ShellHooks::pointerFirstMoved);
-        break;
+    case InputEvent::Kind::PointerMoved: break;
     case InputEvent::Kind::ButtonUp: break;
     }
 }

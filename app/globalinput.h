@@ -89,5 +89,4 @@ private:
     ClickShield m_shield;
     QPointer<QWindow> m_bubble;
     bool m_installed = false;
-    bool m_pointerMoved = false; // the pointer moved since the start
 };

@@ -145,40 +145,6 @@ QList<std::shared_ptr<TesseractRecognizer>> &screenRecognizers()
     return recognizers;
 }
 
-// The recognition library takes a first read of pixels 100 to 150 ms to
-// open, and on a busy machine several times that, before any model of the
-// read can load: opened in the background with the reading's preparation
-// (and at the pointer's first move, should that come first), it is open
-// before the first rest. It costs some 12 MiB; the models (tens of
-// megabytes each) still wait for a read.
-void openRecognitionLibrary()
-{
-    if (screenRecognizers().isEmpty())
-        return;
-    PreparationThreads::shared().startNow(
-        [recognizer = screenRecognizers().first()] { recognizer->openLibrary(); });
-}
-
-// With the reading's preparation, when a window on screen gives its text as
-// pixels only, the models a first rest there reads with load too, those of
-// the languages read on a rest only: each CJK model takes 250 to 300 ms to
-// set up on a calm core (several times that on a busy one), which a rest in
-// the session's first seconds would otherwise wait for. At the program's own
-// priority, not the preparation's: on a busy machine a load below the
-// other programs' work was not over when the rest came, and the rest waited
-// for it. Unused, they end after the short pause of models loaded ahead of
-// a read (`TesseractEngines::kKeptAfterNothing`).
-void prepareFirstPixelRead()
-{
-    if (screenRecognizers().isEmpty())
-        return;
-    PreparationThreads::shared().startNow([recognizer = screenRecognizers().first()] {
-        recognizer->openLibrary();
-        if (Settings::shared().enabled.get())
-            HoverLookup::prepareFirstRead(Settings::shared().snapshot(false));
-    });
-}
-
 // The subtitle band's reader, made with the hover read's recogniser and
 // capture before the band exists.
 std::shared_ptr<BandReader> &bandReader()
@@ -341,7 +307,6 @@ ShellHooks programHooks()
     // it on the reading thread, which a rest made meanwhile finds free.
     h.warmUpDictionaries = [first = std::move(tableJobs), later = std::move(laterTableJobs),
                             nature = lookupServices.nature, weak = std::weak_ptr<PopupPanelHost>(panels)] {
-        prepareFirstPixelRead();
         const Snapshot reading = Settings::shared().snapshot(true);
         const QList<ReadingSample> samples = ReadingSample::of(reading);
         struct Outcome
@@ -561,8 +526,6 @@ ShellHooks programHooks()
     ListenShortcut::install(std::make_shared<HotKeyListenShortcut>());
     BubbleWindows::setObserver(std::make_shared<InputFollowsBubble>());
     h.clearScreenCache = [] { OCRCache::shared().clear(); };
-    // Should the pointer move before the reading is prepared.
-    h.pointerFirstMoved = openRecognitionLibrary;
     // The settings window; the tabs whose subsystems are not built show a
     // placeholder until their factories are set here. The welcome at the
     // first start, the guide and its invitations.

@@ -43,11 +43,6 @@ struct ShellHooks
     std::function<void()> toggleSubtitleBand;
     std::function<bool()> subtitleBandShown;
     std::function<void()> captureRegion;
-    // Main thread, at the pointer's first move of the session: what every
-    // read of pixels needs before its models is readied in the background,
-    // should the reading's preparation not have done it yet, so that it
-    // overlaps the rest that follows; no model is loaded.
-    std::function<void()> pointerFirstMoved;
 
     // --- Lookup and bubble ---
     std::function<void()> hoverTick;
@@ -117,7 +112,7 @@ struct ShellHooks
 #define ORLYN_SHELL_HOOKS(X)                                                                                       \
     X(background) X(startDetached) X(startupStep)                                                                  \
     X(loadChineseDictionary) X(preloadDictionaries) X(warmUpDictionaries) X(warmUpJapanese) X(warmUpBubble)        \
-    X(armSubtitleBand) X(toggleSubtitleBand) X(subtitleBandShown) X(captureRegion) X(pointerFirstMoved)           \
+    X(armSubtitleBand) X(toggleSubtitleBand) X(subtitleBandShown) X(captureRegion)                               \
     X(hoverTick) X(hoverIdle) X(hoverRestTimed) X(awaitPointerMove) X(closeBubblePanel) X(closeAllBubbles) X(keepShownWord) X(speak) X(bubblePinned) X(shownSpeech)   \
     X(forgetLastRead)                                                                                              \
     X(registerHotKeys) X(showHotKeyIntro) X(installMonitors) X(hotKeyLabel) X(clearScreenCache) X(closeShortcuts)  \

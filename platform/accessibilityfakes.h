@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRectF>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // A text laid out in cells of `cell` size from `origin`, one row per line, as
@@ -160,6 +161,7 @@ public:
     bool lastWasFirstContact() const override { return m_first; }
     QString frontmostApplicationName() override { return frontmost; }
     void prepare() override { ++prepared; }
+    bool pixelsOnlyAt(QPointF point) override { return pixelsOnly && pixelsOnly(point); }
 
     std::optional<FakeTextElement::Script> element;
     // The application there answers its first requests with no element at
@@ -175,6 +177,8 @@ public:
     int prepared = 0;
     // The window under every point is the program's own.
     bool ownWindow = false;
+    // Where a window gives its text as pixels only; none when unset.
+    std::function<bool(QPointF)> pixelsOnly;
 
 private:
     Miss m_miss = Miss::Other;

@@ -29,16 +29,15 @@ public:
         FirstNoElement, // the same, to the first request that application was ever asked
         NoAnswer,       // the application did not answer in time: busy, or frozen
         OwnWindow,      // the window there is the program's own, never read
+        Furniture,      // a panel, a dock, a tray host, the desktop's background window: no page, never read
     };
     // Whether the window at the point belongs to another application that
     // gives no accessible text at all (it is not on the accessibility bus,
     // or there is no bus): a rest there reads the screen's pixels. False
-    // where no application's window is (the desktop's background), and for
-    // the program's own windows. Asks no application.
+    // where no application's window is, over the desktop's furniture (its
+    // background, a panel, a dock, a tray host), and for the program's own
+    // windows. Asks no application.
     virtual bool pixelsOnlyAt(QPointF /*point*/) { return false; }
-    // Whether any window on screen is one of those: another application's,
-    // whose text only its pixels give. Asks no application.
-    virtual bool pixelsOnlyShown() { return false; }
     virtual Miss lastMiss() const { return Miss::Other; }
     // Whether the last textElementAt was the first request the application
     // under the point was ever asked, whatever it answered. One that builds

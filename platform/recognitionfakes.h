@@ -53,6 +53,26 @@ public:
         m_holds.push_back(hold);
         return hold;
     }
+    void prepareAhead(const QStringList &languages) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_preparedAhead << languages;
+    }
+    // Prepared once every language was asked for ahead.
+    bool prepared(const QStringList &languages) const override
+    {
+        QMutexLocker lock(&m_mutex);
+        return std::all_of(languages.cbegin(), languages.cend(), [this](const QString &l) {
+            return std::any_of(m_preparedAhead.cbegin(), m_preparedAhead.cend(),
+                               [&l](const QStringList &asked) { return asked.contains(l); });
+        });
+    }
+    // The languages of each preparation asked, in order.
+    QList<QStringList> preparedAhead() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_preparedAhead;
+    }
     // The languages of each hold asked, in order.
     QList<QStringList> firstLoads() const
     {
@@ -68,6 +88,7 @@ public:
 
 private:
     mutable QList<QStringList> m_firstLoads;
+    mutable QList<QStringList> m_preparedAhead;
     mutable std::vector<std::weak_ptr<const void>> m_holds;
     mutable QList<bool> m_outcomes;
     mutable QMutex m_mutex;

@@ -191,15 +191,6 @@ public:
     // follows waits less for them. Asks no application; nothing when they
     // are loaded or loading already. Main thread.
     static void prepareRead(QPointF point, const Snapshot &snapshot);
-    // The same as the session starts, wherever the pointer is, when a
-    // window on screen gives its text as pixels only: the models that a
-    // first read of pixels by `snapshot` answers with (the Chinese scripts'
-    // and the Japanese one, else the first of each pass's) start loading,
-    // none of a language it does not read, so that a rest in the session's
-    // first seconds finds them ready. Kept as every model loaded ahead of a
-    // read is: ended after a short pause unless a read finds a word with
-    // them. Any thread.
-    static void prepareFirstRead(const Snapshot &snapshot);
     // Ends the threads that reads run on, as the program ends: reads not
     // begun are dropped, the running ones end (a recogniser stopped first
     // makes that quick). True when both threads ended before the deadline;

@@ -161,6 +161,9 @@ std::optional<std::optional<HoverResult>> accessibilityStep(const ReadTrace &t, 
     // The program's own window there: nothing to read, in its pixels either.
     if (desktop && desktop->lastMiss() == AccessibleDesktop::Miss::OwnWindow)
         return HoverLookup::logTrace(std::nullopt, QStringLiteral("fenêtre d'Orlyn"), trace, t.start);
+    // A panel, a tray host, the desktop's background: no page to read.
+    if (desktop && desktop->lastMiss() == AccessibleDesktop::Miss::Furniture)
+        return HoverLookup::logTrace(std::nullopt, QStringLiteral("barre ou fond du bureau"), trace, t.start);
     trace += QStringLiteral(" AX vide ;");
     if (!HoverLookup::screenCaptureAllowed())
         return HoverLookup::logTrace(std::nullopt, QStringLiteral("écran non autorisé"), trace, t.start);
@@ -265,19 +268,6 @@ void HoverLookup::prepareRead(QPointF point, const Snapshot &snapshot)
         if (ocr->readPrepared(passes, latin) || !desktop || !desktop->pixelsOnlyAt(point))
             return;
         prepareModels(*ocr, passes, latin, QStringLiteral("pixels en vue"));
-    });
-}
-
-void HoverLookup::prepareFirstRead(const Snapshot &snapshot)
-{
-    const std::shared_ptr<OcrStage> ocr = stageFor(snapshot);
-    if (!ocr)
-        return;
-    onReadingThread([ocr, passes = recognitionPasses(snapshot), latin = LineModels::latinOf(snapshot)](
-                        AccessibleDesktop *desktop) {
-        if (ocr->readPrepared(passes, latin) || !desktop || !desktop->pixelsOnlyShown())
-            return;
-        prepareModels(*ocr, passes, latin, QStringLiteral("fenêtre en pixels à l'écran"));
     });
 }
 

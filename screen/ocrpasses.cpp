@@ -163,7 +163,7 @@ QStringList OcrPasses::answerLanguages(const QStringList &passes, const QStringL
     OcrRecognition::Reader reader = this->reader();
     reader.latin = latin;
     const QSet<QString> supported = m_recognizer->languages();
-    QStringList first, others;
+    QStringList first, others, latinFirst;
     for (const QString &pass : passes) {
         const QStringList languages = OcrRecognition::languagesOf(pass, supported, reader);
         if (pass == u"ja")
@@ -172,8 +172,13 @@ QStringList OcrPasses::answerLanguages(const QStringList &passes, const QStringL
             first << (reader.chineseScriptKnown ? languages.mid(0, 1) : languages);
         else
             others << languages.mid(0, 1);
+        if (pass == u"latin")
+            latinFirst = languages.mid(0, 1);
     }
-    return first.isEmpty() ? others : first;
+    // A line of Chinese or Japanese with Latin words after it is weighed
+    // with its Latin reading too: that model, left to the rest, made the
+    // first read of such a line wait for it.
+    return first.isEmpty() ? others : first + latinFirst;
 }
 
 bool OcrPasses::readPrepared(const QStringList &passes, const QStringList &latin) const

@@ -56,9 +56,10 @@ public:
     QStringList prepareRead(const QStringList &passes, const QStringList &latin) override;
     // The languages whose readings a read of `passes` answers with: the
     // Chinese and Japanese ones (the second Chinese script only when the
-    // user's is a guess, else it is read only when the first is unsure);
-    // without those, the first language of each pass (of `latin`, the Latin
-    // languages read, for the "latin" pass; all three when it is empty).
+    // user's is a guess, else it is read only when the first is unsure) and
+    // the first Latin one read, should the line go on in it; without those,
+    // the first language of each pass (of `latin`, the Latin languages read,
+    // for the "latin" pass; all three when it is empty).
     QStringList answerLanguages(const QStringList &passes, const QStringList &latin) const;
 
     // What each pass finds under the point, one hit per reading of the line

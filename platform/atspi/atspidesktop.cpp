@@ -498,6 +498,16 @@ AtspiDesktop::~AtspiDesktop() = default;
 
 std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementAt(QPointF point)
 {
+    std::unique_ptr<AccessibleTextElement> found = textElementOnBus(point);
+    // A panel, a tray host or the desktop's background that gives no text
+    // of its own has no page in its pixels either: nothing to read there.
+    if (!found && d->lastMiss != Miss::OwnWindow && d->windows.furnitureAt(point.toPoint()))
+        d->lastMiss = Miss::Furniture;
+    return found;
+}
+
+std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementOnBus(QPointF point)
+{
     d->lastMiss = Miss::Other;
     d->lastFirstContact = false;
     const auto pid = d->windows.processAt(point.toPoint());
@@ -572,18 +582,14 @@ bool AtspiDesktop::pixelsOnlyAt(QPointF point)
     const auto pid = d->windows.processAt(point.toPoint());
     if (!pid || *pid == qint64(::getpid()))
         return false;
+    // A tray host, a panel or the desktop's background shows no page to
+    // read, whatever bus it is on.
+    if (d->windows.furnitureAt(point.toPoint()))
+        return false;
     if (!busReady())
         return true;
     // The registry and the bus only, as the reads' own first step.
     return !d->application(*pid);
-}
-
-bool AtspiDesktop::pixelsOnlyShown()
-{
-    const QList<qint64> shown = d->windows.processesShown();
-    return std::any_of(shown.cbegin(), shown.cend(), [this, bus = busReady()](qint64 pid) {
-        return pid != qint64(::getpid()) && (!bus || !d->application(pid));
-    });
 }
 
 void AtspiDesktop::prepare()

@@ -24,13 +24,14 @@ public:
 
     std::unique_ptr<AccessibleTextElement> textElementAt(QPointF point) override;
     bool pixelsOnlyAt(QPointF point) override;
-    bool pixelsOnlyShown() override;
     Miss lastMiss() const override;
     bool lastWasFirstContact() const override;
     QString frontmostApplicationName() override;
     void prepare() override;
 
 private:
+    // The element as the bus gives it; `lastMiss` tells why there is none.
+    std::unique_ptr<AccessibleTextElement> textElementOnBus(QPointF point);
     void start();
     // The library started and what the bus told since taken in; false
     // when there is no accessibility bus.

@@ -122,12 +122,6 @@ std::shared_ptr<const void> TesseractRecognizer::loadFirst(const QStringList &la
     return m_engines->loadFirst(held);
 }
 
-void TesseractRecognizer::openLibrary() const
-{
-    if (!m_languages.isEmpty())
-        TesseractLibrary::get();
-}
-
 void TesseractRecognizer::limitMathThreads()
 {
     // With no active level allowed, every parallel region runs on the

@@ -55,11 +55,6 @@ public:
     bool endPreparations(std::chrono::milliseconds within) { return m_engines->endPreparations(within); }
     std::shared_ptr<const void> loadFirst(const QStringList &languages) const override;
     void release() const override { m_engines->endIdle(m_owner); }
-    // Opens the recognition library ahead of the first read, loading no
-    // model: that read then pays for its models only. Nothing when no model
-    // is installed, as no read would use it. Blocking; any thread, never the
-    // main one.
-    void openLibrary() const;
 
     // The model file name of a recognition language; empty when unknown.
     static QString modelOf(const QString &language);

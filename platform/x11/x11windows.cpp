@@ -5,6 +5,7 @@
 #include "xcbreply.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <QList>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -19,6 +20,9 @@ struct X11Windows::Private
     xcb_atom_t activeWindow = XCB_NONE;
     xcb_atom_t wmName = XCB_NONE;
     xcb_atom_t utf8 = XCB_NONE;
+    xcb_atom_t windowType = XCB_NONE;
+    xcb_atom_t typeDock = XCB_NONE;
+    xcb_atom_t typeDesktop = XCB_NONE;
 
     xcb_atom_t atom(const char *name) { return X11Atoms::intern(c, name); }
 
@@ -125,6 +129,16 @@ struct X11Windows::Private
         return top ? clientWithin(*top, 2) : std::nullopt;
     }
 
+    // Whether the client is the desktop's own furniture rather than a
+    // window a user reads: a panel, a dock or a tray host, or the desktop's
+    // background, as the window says of itself.
+    bool furniture(xcb_window_t client)
+    {
+        const std::vector<xcb_atom_t> types = X11Property::atoms(c, client, windowType);
+        return std::any_of(types.cbegin(), types.cend(),
+                           [this](xcb_atom_t t) { return t == typeDock || t == typeDesktop; });
+    }
+
     void internAtoms()
     {
         clientListStacking = atom("_NET_CLIENT_LIST_STACKING");
@@ -133,6 +147,9 @@ struct X11Windows::Private
         activeWindow = atom("_NET_ACTIVE_WINDOW");
         wmName = atom("_NET_WM_NAME");
         utf8 = atom("UTF8_STRING");
+        windowType = atom("_NET_WM_WINDOW_TYPE");
+        typeDock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        typeDesktop = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
     }
 };
 
@@ -176,24 +193,12 @@ std::optional<qint64> X11Windows::processAt(QPoint point)
     return client ? d->pidOf(*client) : std::nullopt;
 }
 
-QList<qint64> X11Windows::processesShown()
+bool X11Windows::furnitureAt(QPoint point)
 {
     if (!d->c)
-        return {};
-    // The window manager's list holds the clients themselves; without one,
-    // each of the root's children is or holds one.
-    const XcbReply<xcb_get_property_reply_t> stacking =
-        X11Property::read(d->c, d->root, d->clientListStacking, XCB_ATOM_WINDOW);
-    const std::vector<quint32> ids = X11Property::all32(stacking.get());
-    const bool managed = !ids.empty();
-    QList<qint64> processes;
-    for (xcb_window_t w : d->viewable(managed ? QList<xcb_window_t>(ids.cbegin(), ids.cend()) : d->children(d->root))) {
-        const std::optional<xcb_window_t> client = managed ? std::optional<xcb_window_t>(w) : d->clientWithin(w, 2);
-        const std::optional<qint64> pid = client ? d->pidOf(*client) : std::nullopt;
-        if (pid && !processes.contains(*pid))
-            processes << *pid;
-    }
-    return processes;
+        return false;
+    const auto client = d->clientAt(point);
+    return client && d->furniture(*client);
 }
 
 QList<QRect> X11Windows::framesOf(const QList<quint32> &windows)

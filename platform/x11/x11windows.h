@@ -26,9 +26,14 @@ public:
     // The process (_NET_WM_PID) of the topmost viewable client window that
     // holds the point (root pixels); none when no window there names one.
     std::optional<qint64> processAt(QPoint point);
-    // The processes (_NET_WM_PID) of the viewable client windows, each once;
-    // a window that names none is left out.
-    QList<qint64> processesShown();
+    // Whether the topmost client window at the point is the desktop's
+    // furniture rather than a page a user reads: a panel, a dock or a tray
+    // host (_NET_WM_WINDOW_TYPE_DOCK), or the desktop's background window
+    // (_NET_WM_WINDOW_TYPE_DESKTOP), as the window says of itself. False
+    // where no client is, and for a window that says nothing of itself. A
+    // window no window manager manages (a menu, a tooltip) is no furniture:
+    // its text may well be read, from its pixels too.
+    bool furnitureAt(QPoint point);
     // Where the server has each of `windows` (X window ids), in root pixels;
     // an empty rectangle for one it does not know. A window manager may have
     // placed a window elsewhere than its toolkit believes.

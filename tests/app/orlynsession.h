@@ -29,7 +29,7 @@ public:
     ~OrlynSession() { stop(); }
 
     // Empty when the desktop, its accessibility bus and a text window of
-    // `lines` at `at` are up, else what is missing. `preferences` are stored
+    // `lines` at `at` (none without lines) are up, else what is missing. `preferences` are stored
     // before the program starts; `withTray` starts a tray host too. The
     // statistics question is answered "no" beforehand, since its window
     // opens some seconds into every first start and takes clicks and window
@@ -58,6 +58,10 @@ public:
             stored.insert(preferences);
             setPreferences(stored);
         }
+        // No lines: a desktop with no window to read, as the program's
+        // start often finds it.
+        if (lines.isEmpty())
+            return {};
         text = atspi.openGtkWindow(at, lines);
         if (!text.process)
             return QStringLiteral("the text window did not show");
@@ -117,6 +121,23 @@ public:
     bool moveTo(QPointF p) const
     {
         return xdotool({QStringLiteral("mousemove"), QString::number(qRound(p.x())), QString::number(qRound(p.y()))});
+    }
+
+    // Rests on `at` (arriving from a pixel to its left) again until the log
+    // holds one more read that ends with `read`; whether it does within
+    // `limitMs`.
+    bool restUntilRead(QPointF at, const QByteArray &read, int limitMs = 120000) const
+    {
+        const QByteArray ending = " \xe2\x86\x92 " + read;
+        const qsizetype before = log().count(ending);
+        const QDeadlineTimer limit(limitMs);
+        while (log().count(ending) <= before && !limit.hasExpired()) {
+            moveTo(at - QPointF(1, 0));
+            xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                     QStringLiteral("0")});
+            (void)QTest::qWaitFor([&] { return log().count(ending) > before; }, 15000);
+        }
+        return log().count(ending) > before;
     }
 
     // Where the pointer is now.

@@ -59,8 +59,6 @@ class GlobalInputTest : public QObject
     std::unique_ptr<StandInBubble> m_bubble;
     QStringList m_calls;
     int m_tickPasses = 0;
-    // How many times the pointer's first move was told.
-    int m_firstMoves = 0;
     // What the tick says after a pass: nothing pending.
     bool m_tickIdle = false;
     qint64 m_startMs = 0;
@@ -117,7 +115,6 @@ private slots:
         h.applicationActivated = [this](qint64 pid) { m_calls << QStringLiteral("activated %1").arg(pid); };
         h.hoverTick = [this] { ++m_tickPasses; };
         h.hoverIdle = [this] { return m_tickIdle; };
-        h.pointerFirstMoved = [this] { ++m_firstMoves; };
         m_input = std::make_unique<GlobalInput>(
             GlobalInput::Services{std::make_shared<FakeKeyGrabber>(), m_monitor, m_shield, m_touchpad});
         m_input->fillHooks(h);
@@ -141,25 +138,6 @@ private slots:
         m_bubble->wheels = 0;
         m_startMs += 100000;
         m_calls.clear();
-    }
-
-    // Before any other case moves the pointer: the session's first move is
-    // told once, on the main loop, however many moves follow.
-    void theFirstMoveIsToldOnce()
-    {
-        QCOMPARE(m_firstMoves, 0);
-        m_monitor->move();
-        QCOMPARE(m_firstMoves, 0); // handed on to the main loop, not run on the spot
-        QTRY_COMPARE(m_firstMoves, 1);
-        // The passes that follow the pointer, a burst, and moves they ask for.
-        for (int round = 0; round < 3; ++round) {
-            for (int i = 0; i < 50; ++i)
-                m_monitor->move();
-            m_platform.clock->advance(30 * AppDelegate::kHoverTickMs);
-            m_monitor->move();
-            QCoreApplication::processEvents();
-        }
-        QCOMPARE(m_firstMoves, 1);
     }
 
     void altGestures_data()

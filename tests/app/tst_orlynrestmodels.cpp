@@ -33,9 +33,8 @@ class OrlynRestModelsTest : public QObject
     // The desktop, the label of `line` in `size` px characters at `at`,
     // `width` wide, and the program with the languages it turns on by itself
     // (Chinese and English) unless `preferences` say otherwise, its
-    // start-up's preparations over; with the label there first, the models
-    // those loaded for it ended unused. The label's characters, none when a
-    // step failed (said in `missing`).
+    // start-up's preparations over, no model loaded. The label's
+    // characters, none when a step failed (said in `missing`).
     static QList<QRectF> start(OrlynSession &s, const QString &line, int size, QPoint at, int width, QString &missing,
                                Label label = Label::first, const QVariantMap &preferences = {})
     {
@@ -50,8 +49,10 @@ class OrlynRestModelsTest : public QObject
             missing = s.startProgram();
         if (missing.isEmpty() && !QTest::qWaitFor([&] { return s.log().contains("lecture préparée"); }, kWaitMs))
             missing = QStringLiteral("the languages were not prepared: ") + QString::fromUtf8(s.log());
-        if (missing.isEmpty() && label == Label::first && !modelsEnded(s, preparedFor(s)))
-            missing = QStringLiteral("the models loaded for the label did not end: ") + QString::fromUtf8(s.log());
+        // A window of pixels on screen loads nothing until the pointer
+        // goes there.
+        if (missing.isEmpty() && s.log().contains("modèles en chargement"))
+            missing = QStringLiteral("models loaded before the pointer moved: ") + QString::fromUtf8(s.log());
         if (missing.isEmpty() && label == Label::later)
             chars = openLabel(s, line, size, at, width, missing);
         return missing.isEmpty() ? chars : QList<QRectF>();
@@ -74,42 +75,14 @@ class OrlynRestModelsTest : public QObject
         return shown.chars;
     }
 
-    // The languages whose models the start-up's preparation loads for a
-    // window of pixels on screen, as its log line tells them; none when it
-    // tells of none within the wait.
+    // The languages whose models a move onto a window of pixels loads, as
+    // its log line tells them; none when it tells of none within the wait.
     static QStringList preparedFor(const OrlynSession &s, int waitMs = kWaitMs)
     {
-        static const QRegularExpression line(QStringLiteral("fenêtre en pixels à l'écran : modèles en chargement \\(([^)]*)\\)"));
+        static const QRegularExpression line(QStringLiteral("pixels en vue : modèles en chargement \\(([^)]*)\\)"));
         QRegularExpressionMatch found;
         (void)QTest::qWaitFor([&] { return (found = line.match(QString::fromUtf8(s.log()))).hasMatch(); }, waitMs);
         return found.hasMatch() ? found.captured(1).split(QStringLiteral(", ")) : QStringList();
-    }
-
-    // Whether the engines of `languages` (none: nothing to wait for) ended
-    // unused, as the log tells, within the short pause of models loaded
-    // ahead of a read and some seconds more.
-    static bool modelsEnded(const OrlynSession &s, const QStringList &languages)
-    {
-        if (languages.isEmpty())
-            return false;
-        const int pause = int(TesseractEngines::kKeptAfterNothing.count()) + 20000;
-        return QTest::qWaitFor([&] { return s.log().contains(", 0 encore chargé(s)"); }, pause);
-    }
-
-    // Rests on `at` (arriving from a pixel to its left) again until the log
-    // holds one more read that ends with `read`; whether it does.
-    static bool restUntilRead(const OrlynSession &s, QPointF at, const QByteArray &read)
-    {
-        const QByteArray ending = " \xe2\x86\x92 " + read;
-        const qsizetype before = s.log().count(ending);
-        const QDeadlineTimer limit(2 * kWaitMs);
-        while (s.log().count(ending) <= before && !limit.hasExpired()) {
-            s.moveTo(at - QPointF(1, 0));
-            s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                       QStringLiteral("0")});
-            (void)QTest::qWaitFor([&] { return s.log().count(ending) > before; }, 15000);
-        }
-        return s.log().count(ending) > before;
     }
 
     static QString figures(double before, double read, double now, qint64 pid)
@@ -136,18 +109,16 @@ private slots:
         const QPointF beside(qMax(1200.0, chars.last().right() + 160), chars.last().center().y());
         QVERIFY2(beside.x() < 1275, "the line reaches the screen's edge");
         const double before = ProcessMemory::settledMiB(pid);
-        QVERIFY2(restUntilRead(s, beside, "rien"), s.log().constData());
+        QVERIFY2(s.restUntilRead(beside, "rien"), s.log().constData());
         const double after = ProcessMemory::settledMiB(pid);
         QVERIFY2(after <= before + kMarginMiB, qPrintable(figures(before, after, after, pid)));
         QVERIFY(s.stopProgram());
     }
 
-    // The reading's preparation opens the recognition library before the
-    // pointer has moved, so that the first rest on pixels waits for its
-    // models only. With no window of pixels on screen it loads no model, nor
-    // does a move to the desktop's background: the first rest on a label of
-    // pixels opened later loads them.
-    void thePreparationOpensTheLibraryAndLoadsNoModel()
+    // The start opens neither the recognition library nor a model, nor
+    // does a move to the desktop's background: the first rest on a label
+    // of pixels opened later loads them.
+    void theStartLoadsNoRecognition()
     {
         OrlynSession s;
         QString missing;
@@ -155,9 +126,6 @@ private slots:
             start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing, Label::later);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const qint64 pid = s.orlyn.processId();
-        const QByteArray library("libtesseract.so");
-        QVERIFY2(QTest::qWaitFor([&] { return ProcessMemory::mapsFile(pid, library); }, kWaitMs), s.log().constData());
-        QVERIFY2(!s.log().contains("modèles en chargement"), s.log().constData());
         const double open = ProcessMemory::settledMiB(pid);
         // On the dark desktop, far from the label: a rest there reads no pixels.
         QVERIFY(s.moveTo(QPointF(1200, 700)));
@@ -165,47 +133,50 @@ private slots:
                            QStringLiteral("0")}));
         const double moved = ProcessMemory::settledMiB(pid);
         QVERIFY2(moved <= open + kMarginMiB, qPrintable(figures(open, moved, moved, pid)));
-        QVERIFY2(restUntilRead(s, chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        QVERIFY2(!s.log().contains("modèles en chargement"), s.log().constData());
+        QVERIFY2(!ProcessMemory::mapsFile(pid, "libtesseract.so"), qPrintable(ProcessMemory::largestMappings(pid)));
+        QVERIFY2(s.restUntilRead(chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        QVERIFY(ProcessMemory::mapsFile(pid, "libtesseract.so"));
         const double read = ProcessMemory::settledMiB(pid);
         QVERIFY2(read >= moved + kModelsMiB, qPrintable(figures(moved, read, read, pid)));
         QVERIFY(s.stopProgram());
     }
 
-    // A window of pixels on screen as the program starts: its preparation
-    // loads, before the pointer moves, the models a first rest there
-    // answers with, of the languages read on a rest and no other, and they
-    // end unused after the short pause of models loaded ahead of a read.
-    void aWindowOfPixelsHasThePreparationLoadItsModels_data()
+    // A window of pixels on screen as the program starts loads nothing;
+    // the pointer moving onto it has the models a first rest there answers
+    // with load, of the languages read on a rest and no other, the first
+    // Latin one read among them.
+    void aMoveOntoAWindowOfPixelsPreparesItsModels_data()
     {
         QTest::addColumn<QVariantMap>("preferences");
         QTest::addColumn<QStringList>("languages");
-        QTest::addRow("the languages as they come") << QVariantMap() << QStringList{"zh-Hans", "zh-Hant"};
+        QTest::addRow("the languages as they come") << QVariantMap() << QStringList{"zh-Hans", "zh-Hant", "en-US"};
         QTest::addRow("Chinese off") << QVariantMap{{QStringLiteral("zhMode"), 2}} << QStringList{"en-US"};
         QTest::addRow("Chinese off, French on") << QVariantMap{{QStringLiteral("zhMode"), 2}, {QStringLiteral("enMode"), 2},
                                                               {QStringLiteral("frMode"), 0}}
                                                << QStringList{"fr-FR"};
         QTest::addRow("Japanese read on the hold key only")
-            << QVariantMap{{QStringLiteral("jaMode"), 1}, {QStringLiteral("zhScript"), 1}} << QStringList{"zh-Hans"};
+            << QVariantMap{{QStringLiteral("jaMode"), 1}, {QStringLiteral("zhScript"), 1}}
+            << QStringList{"zh-Hans", "en-US"};
         QTest::addRow("Japanese on, the script chosen")
             << QVariantMap{{QStringLiteral("jaMode"), 0}, {QStringLiteral("zhScript"), 1}}
-            << QStringList{"zh-Hans", "ja-JP"};
+            << QStringList{"zh-Hans", "ja-JP", "en-US"};
     }
-    void aWindowOfPixelsHasThePreparationLoadItsModels()
+    void aMoveOntoAWindowOfPixelsPreparesItsModels()
     {
         QFETCH(QVariantMap, preferences);
         QFETCH(QStringList, languages);
         OrlynSession s;
         QString missing;
-        // Waits for the models the preparation loaded to end unused.
-        start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing, Label::first, preferences);
+        const QList<QRectF> chars =
+            start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing, Label::first, preferences);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QStringList prepared = preparedFor(s, 0);
+        QVERIFY(s.moveTo(QPointF(1200, 700)));
+        QVERIFY(s.glide(QPointF(1200, 700), chars.at(2).center()));
+        QStringList prepared = preparedFor(s);
         prepared.sort();
         languages.sort();
         QCOMPARE(prepared, languages);
-        // By the preparation, not by a move onto the label: the pointer
-        // never went there.
-        QVERIFY2(!s.log().contains("pixels en vue"), s.log().constData());
         QVERIFY(s.stopProgram());
     }
 
@@ -220,10 +191,10 @@ private slots:
         const QList<QRectF> chars = start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QByteArray prepared("pixels en vue");
-        QVERIFY2(restUntilRead(s, s.text.centreOf(0), "zh:我"), s.log().constData());
-        QVERIFY2(restUntilRead(s, QPointF(1200, 700), "rien"), s.log().constData());
+        QVERIFY2(s.restUntilRead(s.text.centreOf(0), "zh:我"), s.log().constData());
+        QVERIFY2(s.restUntilRead(QPointF(1200, 700), "rien"), s.log().constData());
         QVERIFY2(!s.log().contains(prepared), s.log().constData());
-        QVERIFY2(restUntilRead(s, chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        QVERIFY2(s.restUntilRead(chars.at(2).center(), "zh:图书馆"), s.log().constData());
         const QByteArray log = s.log();
         const qsizetype preparedAt = log.indexOf(prepared);
         QVERIFY2(preparedAt >= 0, log.right(700).constData());
@@ -255,7 +226,7 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const qint64 pid = s.orlyn.processId();
         const double before = ProcessMemory::settledMiB(pid);
-        QVERIFY2(restUntilRead(s, chars.at(at).center(), read), s.log().constData());
+        QVERIFY2(s.restUntilRead(chars.at(at).center(), read), s.log().constData());
         const double loaded = ProcessMemory::settledMiB(pid);
         // The rest read the pixels with the models: else this proves nothing.
         QVERIFY2(loaded >= before + kModelsMiB, qPrintable(figures(before, loaded, loaded, pid)));
@@ -274,7 +245,7 @@ private slots:
             QVERIFY2(held >= loaded - kMarginMiB, qPrintable(figures(before, loaded, held, pid)));
             // Away from the bubble, then on the next character of the word.
             QVERIFY(s.moveTo(QPointF(1200, 700)));
-            QVERIFY2(restUntilRead(s, chars.at(at + 1).center(), read), s.log().constData());
+            QVERIFY2(s.restUntilRead(chars.at(at + 1).center(), read), s.log().constData());
         }
         QVERIFY(s.stopProgram());
     }

@@ -67,6 +67,7 @@ public:
         QMutexLocker lock(&m_preparedLock);
         m_prepared << languages;
     }
+    using ScriptedTextRecognizer::prepared;
     QList<QStringList> prepared() const
     {
         QMutexLocker lock(&m_preparedLock);

@@ -175,11 +175,21 @@ private slots:
         QTest::addColumn<QStringList>("languages");
         const QStringList frenchAndEnglish{"fr", "en"};
         QTest::addRow("Chinese, the script chosen")
-            << QStringList{"zh", "latin"} << frenchAndEnglish << true << QStringList{"zh-Hans"};
+            << QStringList{"zh", "latin"} << frenchAndEnglish << true << QStringList{"zh-Hans", "fr-FR"};
         QTest::addRow("Chinese, the script a guess")
-            << QStringList{"zh", "latin"} << frenchAndEnglish << false << QStringList{"zh-Hans", "zh-Hant"};
+            << QStringList{"zh", "latin"} << frenchAndEnglish << false
+            << QStringList{"zh-Hans", "zh-Hant", "fr-FR"};
+        QTest::addRow("Chinese and English") << QStringList{"zh", "latin"} << QStringList{"en"} << false
+                                             << QStringList{"zh-Hans", "zh-Hant", "en-US"};
+        QTest::addRow("Chinese, no Latin language read")
+            << QStringList{"zh"} << QStringList() << true << QStringList{"zh-Hans"};
+        QTest::addRow("Chinese and Russian, no Latin language read")
+            << QStringList{"zh", "ru"} << QStringList() << true << QStringList{"zh-Hans"};
         QTest::addRow("Chinese and Japanese")
-            << QStringList{"zh", "ja", "latin"} << QStringList{"en"} << true << QStringList{"zh-Hans", "ja-JP"};
+            << QStringList{"zh", "ja", "latin"} << QStringList{"en"} << true
+            << QStringList{"zh-Hans", "ja-JP", "en-US"};
+        QTest::addRow("Japanese and Polish")
+            << QStringList{"ja", "latin"} << QStringList{"pl"} << true << QStringList{"ja-JP", "pl-PL"};
         QTest::addRow("French and English, and Russian")
             << QStringList{"ru", "latin"} << frenchAndEnglish << true << QStringList{"ru-RU", "fr-FR"};
         QTest::addRow("English alone") << QStringList{"latin"} << QStringList{"en"} << true << QStringList{"en-US"};

@@ -2,9 +2,11 @@
 #include "atspisession.h"
 #include "hoverlookup.h"
 #include "x11screencaptureprobe.h"
+#include "x11windows.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -180,6 +182,71 @@ private slots:
         QVERIFY(!m_reader->pixelsOnlyAt(m_gtk.centreOf(10)));
         QVERIFY(!m_reader->pixelsOnlyAt(m_qt.centreOf(10)));
         QVERIFY(!m_reader->pixelsOnlyAt(QPointF(1270, 790)));
+    }
+
+    // The desktop's furniture is no window of pixels, whatever its program
+    // tells the accessibility bus: a tray host, a panel or a dock, the
+    // desktop's background. Each a window of a process off the bus, whose
+    // ordinary window is one of pixels.
+    void theDesktopsFurnitureIsNoWindowOfPixels_data()
+    {
+        QTest::addColumn<QByteArray>("type"); // _NET_WM_WINDOW_TYPE, none when empty
+        QTest::addColumn<bool>("overrideRedirect");
+        QTest::addColumn<bool>("pixels");
+        QTest::addRow("an ordinary window") << QByteArray("_NET_WM_WINDOW_TYPE_NORMAL") << false << true;
+        QTest::addRow("a window that names no type") << QByteArray() << false << true;
+        QTest::addRow("a tray host, a panel, a dock") << QByteArray("_NET_WM_WINDOW_TYPE_DOCK") << false << false;
+        QTest::addRow("the desktop's background") << QByteArray("_NET_WM_WINDOW_TYPE_DESKTOP") << false << false;
+        // Its text may be read: a menu, a tooltip, a window placed by its
+        // program alone.
+        QTest::addRow("a window no window manager manages") << QByteArray() << true << true;
+    }
+    void theDesktopsFurnitureIsNoWindowOfPixels()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, overrideRedirect);
+        QFETCH(bool, pixels);
+        // A process off the bus that owns the window.
+        QProcess owner;
+        owner.start(QStringLiteral("/bin/sleep"), {QStringLiteral("300")});
+        QVERIFY(owner.waitForStarted());
+        xcb_connection_t *c = xcb_connect(qPrintable(m_desktop.display()), nullptr);
+        QVERIFY(!xcb_connection_has_error(c));
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {screen->black_pixel, overrideRedirect ? 1u : 0u};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 1000, 600, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        const auto atom = [c](const QByteArray &name) {
+            xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.constData()), nullptr);
+            const xcb_atom_t a = r ? r->atom : XCB_NONE;
+            free(r);
+            return a;
+        };
+        const uint32_t pid = uint32_t(owner.processId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+        if (!type.isEmpty()) {
+            const xcb_atom_t kind = atom(type);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &kind);
+        }
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        const QPointF inside(1100, 650);
+        // On screen, the process's own: else the answer proves nothing.
+        X11Windows windows;
+        QTRY_COMPARE(windows.processAt(inside.toPoint()), std::optional<qint64>(owner.processId()));
+        QCOMPARE(m_reader->pixelsOnlyAt(inside), pixels);
+        QCOMPARE(windows.furnitureAt(inside.toPoint()), !pixels);
+        // Its text is not on the bus: a rest reads its pixels, unless it is
+        // furniture.
+        QVERIFY(!HoverLookup::axText(inside, *m_reader));
+        QCOMPARE(m_reader->lastMiss() == AccessibleDesktop::Miss::Furniture, !pixels);
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
+        xcb_disconnect(c);
+        owner.kill();
+        owner.waitForFinished();
     }
 
     void aFrozenApplicationCostsOnlyTheTimeout()

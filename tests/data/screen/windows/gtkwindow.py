@@ -12,7 +12,13 @@ import gi
 gi.require_version('Gtk', '3.0')
 from gi.repository import GLib, Gtk, Pango
 
-window = Gtk.Window(type=Gtk.WindowType.POPUP)
+# A window no window manager places (override-redirect), unless
+# ORLYN_MANAGED_WINDOW is set: then an ordinary one without decorations, as
+# an application's own window on a desktop with a window manager.
+managed = bool(os.environ.get('ORLYN_MANAGED_WINDOW'))
+window = Gtk.Window(type=Gtk.WindowType.TOPLEVEL if managed else Gtk.WindowType.POPUP)
+if managed:
+    window.set_decorated(False)
 window.move(int(sys.argv[3]), int(sys.argv[4])) if len(sys.argv) > 4 else window.move(0, 0)
 window.set_default_size(420, 80)
 if sys.argv[1] == '--image':
