@@ -105,6 +105,50 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
+
+    // A Chinese sentence before a Japanese one on the same line, Chinese and
+    // Japanese read: the Japanese model's other reading of the Chinese
+    // sentence takes none of its words away.
+    void aChineseSentenceBesideAJapaneseOneKeepsItsWords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("pixels");
+        for (const int pixels : {16, 30}) {
+            QTest::addRow("银行, %d px", pixels) << QStringLiteral("我的朋友在银行工作。友達は銀行で働いています。") << pixels;
+            QTest::addRow("豆浆, %d px", pixels) << QStringLiteral("他每天早上喝豆浆。私は紅茶が好きです。") << pixels;
+        }
+    }
+    void aChineseSentenceBesideAJapaneseOneKeepsItsWords()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, pixels);
+        const RenderedLine drawn = RenderedLine::draw(line, QStringLiteral("Noto Sans CJK SC"), pixels, false);
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(drawn.image.pixel(0, 0));
+        const QPoint origin(200, 200);
+        QPainter(&screen->image).drawImage(origin, drawn.image);
+        Snapshot snapshot;
+        snapshot.zh = true;
+        snapshot.ja = true;
+        const QList<QStringView> chars = TextCuts::characters(line);
+        QStringList wrong;
+        qsizetype offset = 0;
+        // The Chinese sentence's characters, up to its full stop.
+        for (qsizetype i = 0; chars[i] != u"。"; offset += chars[i].size(), ++i) {
+            const std::optional<HoverResult> byText = HoverLookup::result(line, offset, dict, snapshot);
+            QVERIFY2(byText && byText->isChinese(), qPrintable(chars[i].toString()));
+            OCRCache::shared().clear();
+            OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); },
+                             [] { return true; });
+            const OcrStage::Outcome read = passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("ja")},
+                                                            drawn.centres[i] + origin, 1.0, dict, snapshot);
+            const QString got = read.result ? read.result->key() : QStringLiteral("nothing");
+            if (got != byText->key())
+                wrong << QStringLiteral("%1: %2 by its pixels (%3), %4 by its text")
+                             .arg(chars[i].toString(), got, read.step, byText->key());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
 };
 
 int main(int argc, char *argv[])
