@@ -24,6 +24,18 @@ class PixelRestWordsTest : public QObject
     CEDict dict;
     std::shared_ptr<TesseractRecognizer> recognizer;
 
+    // Where the drawn strip stands on the screen: far from its edges.
+    static constexpr QPoint kOrigin{200, 200};
+
+    // The drawn strip on a screen of its own ground, at kOrigin.
+    static std::shared_ptr<ScreenImage> onScreen(const RenderedLine &drawn)
+    {
+        auto screen = std::make_shared<ScreenImage>();
+        screen->image.fill(drawn.image.pixel(0, 0));
+        QPainter(&screen->image).drawImage(kOrigin, drawn.image);
+        return screen;
+    }
+
     static Snapshot chineseAndEnglish()
     {
         Snapshot snapshot;
@@ -74,11 +86,7 @@ private slots:
         QFETCH(int, pixels);
         QFETCH(bool, scriptKnown);
         const RenderedLine drawn = RenderedLine::draw(line, QStringLiteral("Noto Sans CJK SC"), pixels, false);
-        // The drawn strip on a screen of its own ground, far from its edges.
-        auto screen = std::make_shared<ScreenImage>();
-        screen->image.fill(drawn.image.pixel(0, 0));
-        const QPoint origin(200, 200);
-        QPainter(&screen->image).drawImage(origin, drawn.image);
+        const std::shared_ptr<ScreenImage> screen = onScreen(drawn);
         const Snapshot snapshot = chineseAndEnglish();
         const QList<QStringView> chars = TextCuts::characters(line);
         QStringList wrong;
@@ -92,7 +100,7 @@ private slots:
             OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); },
                              [scriptKnown] { return scriptKnown; });
             const OcrStage::Outcome read = passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("latin")},
-                                                            drawn.centres[i] + origin, 1.0, dict, snapshot);
+                                                            drawn.centres[i] + kOrigin, 1.0, dict, snapshot);
             const QString got = read.result ? read.result->text : QStringLiteral("nothing");
             // A reader who chose the simplified script gets it; for a new
             // reader whose script is only guessed, which script's model a
@@ -123,10 +131,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, pixels);
         const RenderedLine drawn = RenderedLine::draw(line, QStringLiteral("Noto Sans CJK SC"), pixels, false);
-        auto screen = std::make_shared<ScreenImage>();
-        screen->image.fill(drawn.image.pixel(0, 0));
-        const QPoint origin(200, 200);
-        QPainter(&screen->image).drawImage(origin, drawn.image);
+        const std::shared_ptr<ScreenImage> screen = onScreen(drawn);
         Snapshot snapshot;
         snapshot.zh = true;
         snapshot.ja = true;
@@ -141,7 +146,7 @@ private slots:
             OcrPasses passes(recognizer, screen, OCRCache::shared(), [] { return QStringLiteral("zh-Hans"); },
                              [] { return true; });
             const OcrStage::Outcome read = passes.lookupOCR({QStringLiteral("zh"), QStringLiteral("ja")},
-                                                            drawn.centres[i] + origin, 1.0, dict, snapshot);
+                                                            drawn.centres[i] + kOrigin, 1.0, dict, snapshot);
             const QString got = read.result ? read.result->key() : QStringLiteral("nothing");
             if (got != byText->key())
                 wrong << QStringLiteral("%1: %2 by its pixels (%3), %4 by its text")
