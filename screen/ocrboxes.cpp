@@ -1,7 +1,9 @@
 #include "ocrboxes.h"
 
-#include "cedict.h"
+#include "ocrlinebuilder.h"
 #include "textcuts.h"
+
+#include <algorithm>
 
 QList<QRectF> OcrBoxes::evenBoxes(const QRectF &lineBox, int n)
 {
@@ -19,10 +21,9 @@ QList<QRectF> OcrBoxes::characterBoxes(const QString &text, const QRectF &lineBo
 {
     const QList<QStringView> chars = TextCuts::characters(text);
     const int n = int(chars.size());
-    int han = 0;
-    for (QStringView c : chars)
-        han += CEDict::isHan(c);
-    if (n >= 2 && double(han) / n >= 0.6)
+    // CJK characters stand in cells of one width; beside Latin letters,
+    // whose widths differ, even boxes would move every cell.
+    if (n >= 2 && std::all_of(chars.cbegin(), chars.cend(), [](QStringView c) { return OcrLineBuilder::isCjk(c); }))
         return evenBoxes(lineBox, n);
 
     QList<QRectF> out;

@@ -15,8 +15,9 @@ public:
     // `n` equal boxes side by side across the line's box.
     static QList<QRectF> evenBoxes(const QRectF &lineBox, int n);
 
-    // One box per character of `text`: even boxes for a line that is at
-    // least 60 % Han (two characters or more); otherwise the recogniser's box
+    // One box per character of `text`: even boxes for a line of two or more
+    // characters that are all CJK ones (Han, kana, CJK punctuation: cells of
+    // one width); otherwise the recogniser's box
     // of each character (`boxOf`, by character position), unless one is
     // missing or, on a line of two or more, wider than 0.6 × the line: then
     // even boxes for the whole line, never a mix.

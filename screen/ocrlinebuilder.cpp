@@ -77,9 +77,10 @@ QList<double> OcrLineBuilder::cuts(double left, double right, const QList<double
     const double unit = (right - left) / std::max(total, 1e-9);
 
     // The runs of ink inside the stretch. Glyphs that touch make one run of
-    // several characters: a run wider than a character is cut into pieces
-    // half a character wide, and a cut between two pieces of one run costs a
-    // little more than a cut in a gap.
+    // several characters (吧 and the full stop after it): a run wider than
+    // most of a character is cut into pieces half a character wide, and a
+    // cut between two pieces of one run costs a little more than a cut in a
+    // gap.
     const double average = (right - left) / k;
     QList<std::pair<double, double>> runs;
     QList<bool> inner; // whether the cut after piece i goes through ink
@@ -87,7 +88,7 @@ QList<double> OcrLineBuilder::cuts(double left, double right, const QList<double
         const double from = std::max(r.first, left), to = std::min(r.second, right);
         if (to <= from)
             continue;
-        const int pieces = to - from > 1.2 * average ? int(std::lround(2 * (to - from) / average)) : 1;
+        const int pieces = to - from > 0.6 * average ? int(std::lround(2 * (to - from) / average)) : 1;
         for (int p = 0; p < pieces; ++p) {
             runs.append({from + (to - from) * p / pieces, from + (to - from) * (p + 1) / pieces});
             inner.append(p + 1 < pieces);
@@ -238,14 +239,25 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
             confidences = QList<double>(count, -1);
         words.append({text, w.box, confidences});
     }
-    // CJK or Thai: characters are cut over the whole line.
+    // CJK or Thai words: the recogniser gives a "word" per character or
+    // per mark, and their characters are cut over the run they make.
+    const auto isPunctuationOnly = [](const Piece &p) {
+        const QList<QStringView> chars = TextCuts::characters(p.text);
+        return std::all_of(chars.cbegin(), chars.cend(), [](QStringView c) { return isPunctuation(c); });
+    };
+    const auto isWide = [](const Piece &p) {
+        const QList<QStringView> chars = TextCuts::characters(p.text);
+        return std::any_of(chars.cbegin(), chars.cend(), [](QStringView c) { return isCjk(c) || isThai(c); });
+    };
     bool wide = false;
     for (const Piece &w : words)
-        for (QStringView c : TextCuts::characters(w.text))
-            wide |= isCjk(c) || isThai(c);
-    // Word boxes sometimes reach over their neighbour: a word ends where the
-    // next begins, and both ends sit on the word's own ink.
-    for (qsizetype i = 0; i < words.size() && !wide; ++i) {
+        wide |= isWide(w);
+    // Word boxes of a spaced script sometimes reach over their neighbour: a
+    // word ends where the next begins, and both ends sit on the word's own
+    // ink.
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (isWide(words[i]))
+            continue;
         QRectF &b = words[i].box;
         if (i + 1 < words.size() && words[i + 1].box.left() > b.left())
             b.setRight(std::min(b.right(), words[i + 1].box.left()));
@@ -309,38 +321,85 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         confidences << words[i].confidences;
     }
 
-    // ... also when the two came as words of their own.
+    // ... also when the two came as words of their own: the words no longer
+    // hold the text's characters, which are cut over the whole line then.
+    const qsizetype joined = text.size();
     if (wide)
         text.replace(QStringLiteral("\u0E4D\u0E32"), QStringLiteral("\u0E33"));
+    const bool wordsHoldText = text.size() == joined;
+
+    {
+        // A comma the recogniser read between CJK characters is theirs, and
+        // as wide: "，".
+        const QList<QStringView> read = TextCuts::characters(text);
+        QString fixed;
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            const bool between = i > 0 && i + 1 < read.size() && isCjk(read[i - 1]) && isCjk(read[i + 1]);
+            fixed += read[i] == u"," && between ? QStringLiteral("，") : read[i].toString();
+        }
+        text = fixed;
+    }
 
     Built built;
     const QList<QStringView> chars = TextCuts::characters(text);
-    if (!wide) {
-        // Spaced scripts: each word's box is cut at its own ink gaps; the
-        // blank between two words spans the gap between their boxes.
-        qsizetype at = 0;
-        for (qsizetype w = 0; w < words.size(); ++w) {
-            const Piece &word = words[w];
-            if (w > 0 && starts[w] > at) {
-                const double from = words[w - 1].box.right();
-                built.boxes.append(QRectF(from, top, std::max(0.0, word.box.left() - from), height));
-                at = starts[w];
-            }
-            const qsizetype end = starts[w] + word.text.size();
-            QList<double> widths;
-            for (qsizetype o = at; o < end; o += TextCuts::characterAt(text, o).size())
-                widths.append(usualWidth(TextCuts::characterAt(text, o)));
-            const QList<double> cut = gapCuts(word.box.left(), word.box.right(), widths, line.inkRuns);
-            for (qsizetype c = 0; c < widths.size(); ++c) {
-                const double from = c == 0 ? word.box.left() : cut[c - 1];
-                const double to = c + 1 == widths.size() ? word.box.right() : cut[c];
-                built.boxes.append(QRectF(from, top, std::max(0.0, to - from), height));
-            }
-            at = end;
+    // Each spaced word's box is cut at its own ink gaps; a run of CJK or
+    // Thai words joined without blanks is cut over its own stretch, so that
+    // Latin words beside it, whose widths are only guessed, move no cut of
+    // it; a blank spans the gap between the boxes on its sides.
+    qsizetype at = 0;
+    for (qsizetype w = 0; wordsHoldText && w < words.size();) {
+        if (w > 0 && starts[w] > at) {
+            const double from = built.boxes.isEmpty() ? words[w - 1].box.right() : built.boxes.last().right();
+            built.boxes.append(QRectF(from, top, std::max(0.0, words[w].box.left() - from), height));
+            at = starts[w];
         }
+        // Punctuation joined to the run without a blank is the run's too.
+        qsizetype last = w;
+        if (isWide(words[w]))
+            while (last + 1 < words.size() && (isWide(words[last + 1]) || isPunctuationOnly(words[last + 1]))
+                   && starts[last + 1] == starts[last] + words[last].text.size())
+                ++last;
+        const qsizetype end = starts[last] + words[last].text.size();
+        QList<double> widths;
+        QList<double> inked;
+        for (qsizetype o = at; o < end; o += TextCuts::characterAt(text, o).size()) {
+            const QStringView c = TextCuts::characterAt(text, o);
+            widths.append(usualWidth(c));
+            inked.append(isCjk(c) && isPunctuation(c) ? kCjkPunctuationInk : 1.0);
+        }
+        const double left = words[w].box.left();
+        double right = left;
+        for (qsizetype k = w; k <= last; ++k)
+            right = std::max(right, words[k].box.right());
+        QList<double> cut;
+        if (isWide(words[w])) {
+            // CJK punctuation inks only part of its cell, a full stop at the
+            // run's end leaves the rest of the cell blank: the run ends with
+            // the cell, short of the next word.
+            const QStringView final = TextCuts::characterAt(text, TextCuts::floor(text, end - 1));
+            if (isCjk(final) && isPunctuation(final) && widths.size() > 1) {
+                double total = 0;
+                for (double width : std::as_const(widths))
+                    total += width;
+                right = std::max(right, left + (right - left) * total / (total - widths.last() * 0.5));
+                if (last + 1 < words.size() && words[last + 1].box.left() > left)
+                    right = std::min(right, std::max(words[last].box.right(), words[last + 1].box.left()));
+            }
+            cut = cuts(left, right, widths, line.inkRuns, inked);
+        } else {
+            cut = gapCuts(left, right, widths, line.inkRuns);
+        }
+        for (qsizetype c = 0; c < widths.size(); ++c) {
+            const double from = c == 0 ? left : cut[c - 1];
+            const double to = c + 1 == widths.size() ? right : cut[c];
+            built.boxes.append(QRectF(from, top, std::max(0.0, to - from), height));
+        }
+        at = end;
+        w = last + 1;
     }
-    if (wide || built.boxes.size() != chars.size()) {
-        // The ink's columns matched in order to the characters' usual widths.
+    if (built.boxes.size() != chars.size()) {
+        // The ink's columns matched in order to the characters' usual widths,
+        // over the whole line.
         built.boxes.clear();
         QList<double> widths;
         QList<double> inked;
@@ -368,13 +427,6 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
         }
     }
     built.text = text;
-    // A comma the recogniser read between CJK characters is theirs: "，".
-    QString fixed;
-    for (qsizetype i = 0; i < chars.size(); ++i) {
-        const bool between = i > 0 && i + 1 < chars.size() && isCjk(chars[i - 1]) && isCjk(chars[i + 1]);
-        fixed += chars[i] == u"," && between ? QStringLiteral("，") : chars[i].toString();
-    }
-    built.text = fixed;
     // A Thai vowel joined above leaves the counts apart: none is told then.
     built.confidences = confidences.size() == chars.size() ? confidences : QList<double>(chars.size(), -1);
     built.box = QRectF(QPointF(built.boxes.first().left(), top), QPointF(built.boxes.last().right(), top + height));

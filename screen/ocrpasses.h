@@ -102,7 +102,10 @@ public:
     // Whether another reading of `ranked` reads a character of the result's
     // word (as the hit's line holds it, else the character under the
     // pointer) as another character, and `ranked[at]` has no better claim
-    // to it. Each Chinese model reads the other script's glyphs as its own
+    // to it. The two readings' characters are matched in order, so that a
+    // character one of them dropped or added moves nothing. The Japanese
+    // reading claims nothing of a Chinese reading's word in a sentence
+    // without kana, as the text's own words are judged. Each Chinese model reads the other script's glyphs as its own
     // or as a look-alike: a character only its own script has (图 from the
     // simplified model) is what is drawn, and the other model's common
     // character there (回) is its guess. Where both or neither of two
@@ -119,8 +122,10 @@ public:
     static bool claimsOver(const QList<Reading> &ranked, qsizetype k, qsizetype at);
     // How well a line read by one Chinese script's model forms words of
     // that script: a word of 2 or more characters adds twice its length (a
-    // word of the other script takes its length away), a character known
-    // alone adds 1 and one unknown takes 2 away; other text counts nothing.
+    // word of the other script takes its length away), a character unknown
+    // alone takes 2 away; a character known alone counts nothing (a stroke
+    // read as a character of its own, 他 read 他和, is no better reading),
+    // nor does other text.
     // The Japanese model's reading is weighed by its Chinese words in
     // either script.
     static int chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict);

@@ -1,7 +1,9 @@
 #include "ocrpasses.h"
 
 #include "cedict.h"
+#include "characteralignment.h"
 #include "charscripts.h"
+#include "hoverlookup.h"
 #include "textcuts.h"
 
 #include <algorithm>
@@ -102,7 +104,6 @@ bool OcrPasses::contradicted(const HoverResult &result, const QList<Reading> &ra
     const auto cjk = [](QStringView c) { return CEDict::isHan(c) || isKana(c); };
     const auto [from, to] = wordRange(hit, result);
     const QList<QStringView> mine = TextCuts::characters(hit.text);
-    const qsizetype pointer = characterIndex(mine, hit.index);
     const qsizetype first = characterIndex(mine, from);
     const qsizetype last = characterIndex(mine, to - 1);
     for (qsizetype k = 0; k < ranked.size(); ++k) {
@@ -113,12 +114,21 @@ bool OcrPasses::contradicted(const HoverResult &result, const QList<Reading> &ra
         const bool claims = claimsOver(ranked, k, at);
         if (!bothChinese && !claims)
             continue;
-        // The two readings are laid side by side at the pointer: a character
-        // one model dropped farther along shifts nothing here.
+        // Han characters are Japanese where kana stand in their sentence or
+        // beside them, as a text's are judged: a Japanese reading elsewhere
+        // on the line, however sure, says nothing of a Chinese sentence.
+        if (ranked[at].pass == u"zh" && other.pass == u"ja"
+            && !kanaAround(other.hit.text, other.hit.index, kKanaReach,
+                           HoverLookup::sentenceRange(other.hit.text, other.hit.index)))
+            continue;
+        // The two readings are matched character to character: a character
+        // one model dropped or added (他 read 他和) shifts nothing after it.
         const QList<QStringView> theirs = TextCuts::characters(other.hit.text);
-        const qsizetype theirsAt = characterIndex(theirs, other.hit.index);
+        const QList<qsizetype> partner = CharacterAlignment::of(mine, theirs, [&](QStringView a, QStringView b) {
+                                             return simplified(a) == simplified(b);
+                                         }).partner;
         for (qsizetype i = first; i <= last && i < mine.size(); ++i) {
-            const qsizetype j = theirsAt + (i - pointer);
+            const qsizetype j = partner[i];
             if (j < 0 || j >= theirs.size() || !cjk(mine[i]) || !cjk(theirs[j]))
                 continue;
             if (simplified(mine[i]) == simplified(theirs[j]))
@@ -201,7 +211,7 @@ int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
         if (chars.size() >= 2)
             score += known ? 2 * int(chars.size()) : -int(chars.size());
         else
-            score += known ? 1 : -2;
+            score += known ? 0 : -2;
     }
     return score;
 }

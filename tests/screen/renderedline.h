@@ -4,6 +4,7 @@
 // Noto fonts, 13 to 16 pixels), with where each character truly lies, and the
 // measures recognition is judged by.
 
+#include "characteralignment.h"
 #include "textcuts.h"
 
 #include <QFont>
@@ -73,32 +74,12 @@ struct Alignment
 
     static Alignment of(const QString &truth, const QString &read)
     {
-        const QList<QStringView> a = TextCuts::characters(truth);
-        const QList<QStringView> b = TextCuts::characters(read);
-        const int n = int(a.size()), m = int(b.size());
-        QList<QList<int>> d(n + 1, QList<int>(m + 1, 0));
-        for (int i = 0; i <= n; ++i)
-            d[i][0] = i;
-        for (int j = 0; j <= m; ++j)
-            d[0][j] = j;
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= m; ++j)
-                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+        const CharacterAlignment matched =
+            CharacterAlignment::of(TextCuts::characters(truth), TextCuts::characters(read));
         Alignment out;
-        out.edits = d[n][m];
-        out.partner = QList<int>(n, -1);
-        int i = n, j = m;
-        while (i > 0 && j > 0) {
-            if (d[i][j] == d[i - 1][j - 1] + (a[i - 1] != b[j - 1])) {
-                out.partner[i - 1] = j - 1;
-                --i;
-                --j;
-            } else if (d[i][j] == d[i - 1][j] + 1) {
-                --i;
-            } else {
-                --j;
-            }
-        }
+        out.edits = matched.edits;
+        for (const qsizetype p : matched.partner)
+            out.partner << int(p);
         return out;
     }
 };

@@ -43,8 +43,10 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("asked");
 
-        QTest::addRow("6 Han of 10: even, nothing asked") << QString::fromUtf8("图书馆今天下abcd") << -1 << -1 << true
-                                                          << 10 << 0;
+        QTest::addRow("Han and CJK punctuation only: even, nothing asked")
+            << QString::fromUtf8("图书馆，今天。") << -1 << -1 << true << 7 << 0;
+        QTest::addRow("6 Han of 10: boxes asked") << QString::fromUtf8("图书馆今天下abcd") << -1 << -1 << false << 10
+                                                  << 10;
         QTest::addRow("5 Han of 10: boxes asked") << QString::fromUtf8("图书馆今天abcde") << -1 << -1 << false << 10
                                                   << 10;
         QTest::addRow("Latin line: own boxes") << QStringLiteral("maison") << -1 << -1 << false << 6 << 6;

@@ -358,6 +358,10 @@ private slots:
             << QString::fromUtf8("是中国。本将该") << QString::fromUtf8("是中國。お茶は") << QString::fromUtf8("zh:中国");
         QTest::addRow("a Japanese word with its kana") << QString::fromUtf8("是中国将该") << QString::fromUtf8("是中國は茶")
                                                       << QString::fromUtf8("ja:中國");
+        // The Japanese model, surer of the line, reads another character in
+        // the Chinese word: its sentence holds no kana, the Chinese word stands.
+        QTest::addRow("a Chinese word the Japanese model misreads, before a Japanese sentence")
+            << QString::fromUtf8("是中国。本将该") << QString::fromUtf8("是王國。お茶は") << QString::fromUtf8("zh:中国");
     }
     void theCharactersNearThePointerTellItsScript()
     {

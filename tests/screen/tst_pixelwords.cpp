@@ -5,6 +5,7 @@
 #include "ocrpasses.h"
 #include "recognitionfakes.h"
 #include "screenfixture.h"
+#include "screenimage.h"
 #include "tesseractrecognizer.h"
 
 #include <QFile>
@@ -19,15 +20,6 @@
 // the real recogniser and weighed on the dictionaries the build makes: the
 // read gives the word there, or nothing; never another word with confidence,
 // and never simplified text back in traditional characters.
-// The pixels of a whole screen, any rectangle of them.
-class ScreenImage : public ScreenCapture
-{
-public:
-    QImage image{1280, 800, QImage::Format_RGB32};
-    bool captureAllowed() const override { return true; }
-    QList<QRectF> displays() const override { return {QRectF(image.rect())}; }
-    QImage capture(const QRectF &rect, double) override { return image.copy(rect.toAlignedRect()); }
-};
 
 class PixelWordsTest : public QObject
 {
