@@ -244,7 +244,7 @@ private slots:
             serverSide,
             [&] {
                 chat = new FakeChatServer;
-                if (!chat->listen(0))
+                if (!chat->listen())
                     listening = chat->errorString();
                 chat->answer = chatAnswer;
             },
