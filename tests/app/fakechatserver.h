@@ -21,10 +21,12 @@ class FakeChatServer : public QObject
 public:
     std::function<QString(const QString &prompt)> answer = [](const QString &) { return QStringLiteral("D'accord."); };
 
-    // On a port of its own, kept until the server is gone.
-    bool listen()
+    // On a port of its own (`port` 0), kept until the server is gone. A port
+    // taken again after `close` may be another process's by then: a server
+    // that stops and starts again listens on a HeldPort.
+    bool listen(quint16 port)
     {
-        const bool listening = m_server.listen(QHostAddress::LocalHost, 0);
+        const bool listening = m_server.listen(QHostAddress::LocalHost, port);
         m_error = listening ? QString() : m_server.errorString();
         return listening;
     }

@@ -109,7 +109,7 @@ public:
                     return QStringLiteral("C'est quoi : la pluie qui tombe.\nElle mouille les rues.\n"
                                           "On sort vite avec un parapluie.");
                 };
-                if (m_chat->listen())
+                if (m_chat->listen(0))
                     m_base = m_chat->base();
             },
             Qt::BlockingQueuedConnection);

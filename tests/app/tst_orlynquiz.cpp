@@ -237,7 +237,7 @@ private Q_SLOTS:
             serverSide,
             [&] {
                 chat = new FakeChatServer;
-                chat->listen();
+                chat->listen(0);
                 chat->answer = [](const QString &prompt) {
                     return prompt.contains(QStringLiteral("cette phrase"))
                                ? QStringLiteral("Nous regardons ça.")

@@ -244,7 +244,7 @@ private slots:
             serverSide,
             [&] {
                 chat = new FakeChatServer;
-                if (!chat->listen())
+                if (!chat->listen(0))
                     listening = chat->errorString();
                 chat->answer = chatAnswer;
             },

@@ -169,7 +169,7 @@ private slots:
             m_serverSide,
             [&] {
                 chat = new FakeChatServer;
-                if (!chat->listen())
+                if (!chat->listen(0))
                     listening = chat->errorString();
                 chat->answer = chatAnswer;
                 translator = new FakeLibreTranslate;
