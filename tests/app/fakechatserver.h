@@ -39,7 +39,6 @@ public:
     }
     // Stops taking connections; `listen` on the held port starts again.
     void close() { m_server.close(); }
-    quint16 port() const { return m_server.serverPort(); }
     QString errorString() const { return m_error; }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QStringList prompts() const { return m_prompts; }
