@@ -1,8 +1,8 @@
 #include "aitestenv.h"
 #include "appinfo.h"
 #include "debuglog.h"
-#include "heldport.h"
 #include "deviceid.h"
+#include "heldport.h"
 #include "orlynai.h"
 #include "serverclient.h"
 
