@@ -1,6 +1,7 @@
 #include "aiavailability.h"
 #include "aitestenv.h"
 #include "app/fakechatserver.h"
+#include "heldport.h"
 #include "localmodel.h"
 
 namespace {
@@ -20,13 +21,6 @@ struct LocalModelAt
     LocalModelAt &operator=(const LocalModelAt &) = delete;
     const AIServices before;
 };
-
-// A port on 127.0.0.1 where nothing listens yet; 0 when none could be had.
-quint16 freePort()
-{
-    QTcpServer reserve;
-    return reserve.listen(QHostAddress::LocalHost, 0) ? reserve.serverPort() : 0;
-}
 
 } // namespace
 
@@ -120,9 +114,9 @@ private slots:
     {
         QFETCH(bool, waiterGoes);
         env.reset();
-        const quint16 port = freePort();
-        QVERIFY(port != 0);
-        const LocalModelAt local(port);
+        const HeldPort port;
+        QVERIFY2(port.isValid(), qPrintable(port.errorString()));
+        const LocalModelAt local(port.port());
         const int timers = env.platform.clock->pendingTimers();
         auto panel = std::make_unique<QObject>();
         QList<bool> told;
@@ -156,10 +150,10 @@ private slots:
     void aServerThatStopsIsNoticedAndFoundAgain()
     {
         env.reset();
+        const HeldPort port;
         FakeChatServer server;
-        QVERIFY2(server.listen(0), qPrintable(server.errorString()));
-        const quint16 port = server.port();
-        const LocalModelAt local(port);
+        QVERIFY2(server.listen(port), qPrintable(server.errorString()));
+        const LocalModelAt local(port.port());
         auto panel = std::make_unique<QObject>();
         QList<bool> told;
         Grammar::watchLocalModel(panel.get(), [&told](bool available) { told << available; });
@@ -203,9 +197,9 @@ private slots:
         QFETCH(bool, upNow);
         env.reset({{"aiProvider", 0}});
         env.pause({QStringLiteral("orlyn")});
-        const quint16 port = freePort();
-        QVERIFY(port != 0);
-        const LocalModelAt local(port);
+        const HeldPort port;
+        QVERIFY2(port.isValid(), qPrintable(port.errorString()));
+        const LocalModelAt local(port.port());
         FakeChatServer server;
         if (upBefore)
             QVERIFY2(server.listen(port), qPrintable(server.errorString()));

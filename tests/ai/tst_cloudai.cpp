@@ -1,6 +1,7 @@
 #include "aitestenv.h"
 #include "cloudai.h"
 #include "debuglog.h"
+#include "heldport.h"
 #include "loc.h"
 
 #include <QJsonArray>
@@ -220,13 +221,9 @@ private slots:
         const AIProvider p = AIProvider(provider);
         if (!withKey)
             env.secrets->set(AIProviders::keychainAccount(p), QString());
-        // A port that was just closed: nothing listens there.
-        QString closed;
-        {
-            QTcpServer s;
-            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
-            closed = QStringLiteral("http://127.0.0.1:%1").arg(s.serverPort());
-        }
+        // A port held without listening: every connection is refused.
+        const HeldPort refusing;
+        const QString closed = refusing.base();
         AIServices s = *AIServices::get();
         s.anthropicBase = s.openaiBase = s.deepseekBase = closed;
         AIServices::install(s);

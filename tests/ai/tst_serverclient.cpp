@@ -2,6 +2,7 @@
 #include "appinfo.h"
 #include "debuglog.h"
 #include "deviceid.h"
+#include "heldport.h"
 #include "orlynai.h"
 #include "serverclient.h"
 
@@ -68,12 +69,8 @@ private slots:
         QFETCH(QByteArray, expected);
         QFETCH(int, secondAsked);
         QFETCH(QString, logged);
-        QString firstBase = env.server.base() + QStringLiteral("/a");
-        if (firstRefuses) {
-            QTcpServer s;
-            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
-            firstBase = QStringLiteral("http://127.0.0.1:%1").arg(s.serverPort());
-        }
+        const HeldPort refusing;
+        const QString firstBase = firstRefuses ? refusing.base() : env.server.base() + QStringLiteral("/a");
         env.server.script("/a/v1/ai", first);
         env.server.reply("/b/v1/ai", 200, R"({"ok":true,"text":"B"})");
         const auto out = post({firstBase, env.server.base() + QStringLiteral("/b")});

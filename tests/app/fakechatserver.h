@@ -4,6 +4,8 @@
 // 127.0.0.1 at a given port, one model listed, each answer chosen from the
 // last user message by the test. Every prompt is recorded.
 
+#include "heldport.h"
+
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -19,11 +21,25 @@ class FakeChatServer : public QObject
 public:
     std::function<QString(const QString &prompt)> answer = [](const QString &) { return QStringLiteral("D'accord."); };
 
-    bool listen(quint16 port) { return m_server.listen(QHostAddress::LocalHost, port); }
-    // Stops taking connections; `listen` with the same port starts again.
+    // On a port of its own (`port` 0), kept until the server is gone. A port
+    // taken again after `close` may be another process's by then: a server
+    // that stops and starts again listens on a HeldPort.
+    bool listen(quint16 port)
+    {
+        const bool listening = m_server.listen(QHostAddress::LocalHost, port);
+        m_error = listening ? QString() : m_server.errorString();
+        return listening;
+    }
+    // On a port the test holds, refused until this and again after `close`.
+    bool listen(const HeldPort &port)
+    {
+        const bool listening = port.serve(m_server);
+        m_error = listening ? QString() : port.errorString();
+        return listening;
+    }
+    // Stops taking connections; `listen` on the held port starts again.
     void close() { m_server.close(); }
-    quint16 port() const { return m_server.serverPort(); }
-    QString errorString() const { return m_server.errorString(); }
+    QString errorString() const { return m_error; }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QStringList prompts() const { return m_prompts; }
     // When the model list was asked for (hh:mm:ss.zzz), for a failure.
@@ -78,6 +94,7 @@ private:
     }
 
     QTcpServer m_server;
+    QString m_error;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QStringList m_prompts;
     QStringList m_modelLists;

@@ -94,9 +94,11 @@ QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words, i
     if (const QString started = s.startProgram({QStringLiteral("--review")}, dataDir); !started.isEmpty())
         return started;
     // The words window opens on its review page, on that mode, with a
-    // series once the dictionary is in.
+    // series once the dictionary is in: on the data the build makes, part of
+    // the start, which a loaded machine has stretched past a minute.
     const QRegularExpression series(QStringLiteral("Quiz: mode %1, [1-9][0-9]* questions").arg(mode));
-    if (!QTest::qWaitFor([&] { return series.match(QString::fromUtf8(s.log())).hasMatch(); }, 60000))
+    if (!QTest::qWaitFor([&] { return series.match(QString::fromUtf8(s.log())).hasMatch(); },
+                         HeadlessDesktop::kStartLimitMs))
         return QStringLiteral("no series");
     if (!focusWordsWindow(s))
         return QStringLiteral("the words window did not take the keyboard");

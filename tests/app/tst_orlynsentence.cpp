@@ -1,5 +1,6 @@
 #include "ai/fakeaiserver.h"
 #include "fakechatserver.h"
+#include "heldport.h"
 #include "fakelibretranslate.h"
 #include "orlynsession.h"
 
@@ -80,8 +81,9 @@ class OrlynSentenceTest : public QObject
     QObject *m_serverSide = nullptr;
     FakeLibreTranslate *translator = nullptr;
     FakeChatServer *chat = nullptr;
-    quint16 m_chatPort = 0;
-    QString m_chatBase;
+    // The local model's address, named to the program from its start; its
+    // server listens there only from the test that starts it.
+    const HeldPort m_chatPort;
     FakeAIServer *encyclopedia = nullptr;
 
     QList<FakeAIServer::Request> encyclopediaRequests() const
@@ -229,19 +231,12 @@ private slots:
         m_servers.start();
         m_serverSide = new QObject;
         m_serverSide->moveToThread(&m_servers);
-        QString listening;
+        QVERIFY2(m_chatPort.isValid(), qPrintable(m_chatPort.errorString()));
         QMetaObject::invokeMethod(
             m_serverSide,
             [&] {
                 chat = new FakeChatServer;
                 translator = new FakeLibreTranslate;
-                // A port of its own, named to the program as its local model;
-                // the server starts there only once the program runs.
-                if (!chat->listen(0))
-                    listening = chat->errorString();
-                m_chatPort = chat->port();
-                m_chatBase = chat->base();
-                chat->close();
                 chat->answer = chatAnswer;
                 encyclopedia = new FakeAIServer;
                 // Whichever of French and English the short text is read in.
@@ -255,14 +250,13 @@ private slots:
                 };
             },
             Qt::BlockingQueuedConnection);
-        QVERIFY2(listening.isEmpty(), qPrintable(listening));
         // A rest delay of an hour: only the selection opens a bubble here.
         const QString missing =
             s.startDesktop(QPoint(40, 40), {kLine, kShort, kIdiomLine},
                            {{QStringLiteral("delay"), 3600.0},
                             {QStringLiteral("encyclopediaServer"), encyclopedia->base() + QStringLiteral("/{edition}")},
                             {QStringLiteral("translationServer"), translator->base()},
-                            {QStringLiteral("localModelServer"), m_chatBase},
+                            {QStringLiteral("localModelServer"), m_chatPort.base()},
                             {QStringLiteral("aiProvider"), qint64(0)},
                             {QStringLiteral("frMode"), qint64(0)},
                             {QStringLiteral("enMode"), qint64(0)},

@@ -1,5 +1,6 @@
 #include "ai/fakeaiserver.h"
 #include "extrastestenv.h"
+#include "heldport.h"
 #include "money.h"
 #include "onlineservices.h"
 #include "qthttpclient.h"
@@ -374,7 +375,7 @@ private slots:
         QFETCH(bool, switchedOn);
         QFETCH(QStringList, expected);
         env.reset({{"currency", home}, {"uiLang", ui}});
-        useServers({}, QStringLiteral("http://127.0.0.1:1/rates.xml"));
+        useServers({}, HeldPort::refusing().base() + QStringLiteral("/rates.xml"));
         OnlineServices::setOn(OnlineService::ExchangeRates, switchedOn);
         // The currencies the central bank publishes, TWD and RUB not among them.
         if (ratesStored)

@@ -1,5 +1,6 @@
 #include "ai/fakeaiserver.h"
 #include "extrastestenv.h"
+#include "heldport.h"
 #include "onlineservices.h"
 #include "qthttpclient.h"
 #include "wikiclient.h"
@@ -8,7 +9,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -21,16 +21,6 @@ QByteArray summary(const QJsonObject &extra)
     for (auto it = extra.begin(); it != extra.end(); ++it)
         o.insert(it.key(), it.value());
     return QJsonDocument(o).toJson();
-}
-
-// A port nothing listens on.
-quint16 closedPort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = s.serverPort();
-    s.close();
-    return port;
 }
 } // namespace
 
@@ -188,7 +178,8 @@ private slots:
 
     void droppedConnectionIsAskedAgain()
     {
-        useBase(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+        const HeldPort refusing;
+        useBase(refusing.base());
         QVERIFY(!fetch("Closed Title", "en"));
         QVERIFY(!WikiLookup::cached("Closed Title", "en"));
         useBase(server.base());

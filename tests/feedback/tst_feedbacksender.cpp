@@ -1,9 +1,9 @@
 #include "ai/aitestenv.h"
 #include "bugreport.h"
 #include "feedbacksender.h"
+#include "heldport.h"
 
 #include <QJsonArray>
-#include <QTcpServer>
 #include <QTest>
 
 // Sending an idea or a problem: the images as they travel, the request's
@@ -87,11 +87,8 @@ private slots:
 
     void everyBaseDown()
     {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        const QString dead = QStringLiteral("http://127.0.0.1:%1").arg(s.serverPort());
-        s.close();
-        env.install({dead});
+        const HeldPort refusing;
+        env.install({refusing.base()});
         std::optional<QJsonObject> reply;
         Feedback::send(QString(), QString(), {}, [&](QJsonObject r) { reply = r; });
         QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), 30000);

@@ -1,12 +1,12 @@
 #include "ai/aitestenv.h"
 #include "consent.h"
+#include "heldport.h"
 #include "weeklystats.h"
 #include "wordlog.h"
 #include "wordstore.h"
 
 #include <QJsonArray>
 #include <QSysInfo>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -20,14 +20,7 @@ class WeeklyStatsTest : public QObject
     AITestEnv env;
     FakeAIServer second;
 
-    static QString deadBase()
-    {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        const quint16 port = s.serverPort();
-        s.close();
-        return QStringLiteral("http://127.0.0.1:%1").arg(port);
-    }
+    static QString deadBase() { return HeldPort::refusing().base(); }
 
     static QDateTime at(int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 

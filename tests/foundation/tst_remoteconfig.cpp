@@ -1,4 +1,5 @@
 #include "debuglog.h"
+#include "heldport.h"
 #include "loc.h"
 #include "onlineservices.h"
 #include "qthttpclient.h"
@@ -398,12 +399,9 @@ private slots:
         QFETCH(QByteArray, body);
 
         QUrl url = configUrl();
-        if (status == 0) {
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-            url.setPort(closed.serverPort());
-            closed.close();
-        }
+        const HeldPort refusing;
+        if (status == 0)
+            url.setPort(refusing.port());
         setSite(url.adjusted(QUrl::RemovePath).toString());
         RemoteConfig rc(5);
         rc.apply(object(R"({"minVersion":2,"disabled":["ai"]})"));

@@ -1,9 +1,12 @@
 #include "ai/fakeaiserver.h"
+#include "app/fakechatserver.h"
 #include "floodserver.h"
+#include "heldport.h"
 #include "qthttpclient.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTest>
 #include <optional>
 #include <thread>
@@ -168,6 +171,34 @@ private slots:
         QVERIFY(!answer->transportError.isEmpty());
         QVERIFY2(clock.elapsed() >= 1500, QByteArray::number(clock.elapsed()));
         QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()));
+    }
+
+    // An address the tests hold for a server that starts later: refused
+    // while nothing serves it, well before the request's deadline; answered
+    // while its server runs; refused again once it stops, and started again
+    // on the same address. No other listener can take the port meanwhile.
+    void aHeldAddressRefusesUntilItsServerRuns()
+    {
+        const HeldPort port;
+        QVERIFY2(port.isValid(), qPrintable(port.errorString()));
+        HttpRequest request;
+        request.url = QUrl(port.base() + QStringLiteral("/v1/models"));
+        request.timeoutMs = 120000;
+        FakeChatServer server;
+        qsizetype answered = 0;
+        for (const bool serving : {false, true, false, true}) {
+            if (serving)
+                QVERIFY2(server.listen(port), qPrintable(server.errorString()));
+            QTcpServer other;
+            QVERIFY(!other.listen(QHostAddress::LocalHost, port.port()));
+            const auto answer = exchange(request, 60000);
+            QVERIFY(answer);
+            QCOMPARE(answer->status, serving ? 200 : 0);
+            QCOMPARE(answer->transportError.isEmpty(), serving);
+            answered += serving ? 1 : 0;
+            QCOMPARE(server.modelLists().size(), answered);
+            server.close();
+        }
     }
 };
 

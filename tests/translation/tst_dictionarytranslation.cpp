@@ -3,28 +3,18 @@
 #include "cedict.h"
 #include "fakelibretranslate.h"
 #include "glossprompt.h"
+#include "heldport.h"
 #include "glosstranslation.h"
 #include "recordingrows.h"
 #include "translationrows.h"
 #include "translator.h"
 
-#include <QTcpServer>
 #include <QTest>
 
 // The word's translation row in a reader's language where no translation
 // server answers, on the lists the data build makes from the desktop's
 // bilingual dictionaries, through the call that fills the bubble's rows.
 namespace {
-
-// An address on 127.0.0.1 where nothing listens.
-QString closedAddress()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
 
 } // namespace
 
@@ -56,7 +46,7 @@ private slots:
     void init()
     {
         env.reset();
-        env.platform.defaults->setString(Translator::kServerKey, closedAddress());
+        env.platform.defaults->setString(Translator::kServerKey, HeldPort::refusing().base());
         GlossPrompt::Cache::shared().clear();
         rows = RecordingRows();
     }

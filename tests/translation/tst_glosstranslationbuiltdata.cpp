@@ -2,6 +2,7 @@
 #include "builtdata.h"
 #include "cedict.h"
 #include "glosstranslation.h"
+#include "heldport.h"
 #include "recordingrows.h"
 #include "translator.h"
 
@@ -60,7 +61,7 @@ private slots:
         env.install();
         env.reset();
         // Nothing listens there: every server request fails at once.
-        env.platform.defaults->setString(Translator::kServerKey, QStringLiteral("http://127.0.0.1:9"));
+        env.platform.defaults->setString(Translator::kServerKey, HeldPort::refusing().base());
     }
 
     void everydayWordFirst_data()

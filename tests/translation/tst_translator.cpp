@@ -1,4 +1,5 @@
 #include "fakelibretranslate.h"
+#include "heldport.h"
 #include "qthttpclient.h"
 #include "testplatform.h"
 #include "translator.h"
@@ -260,12 +261,8 @@ private slots:
     // No server: nothing, at once rather than after the watchdog.
     void noServer()
     {
-        QString closed;
-        {
-            FakeLibreTranslate gone;
-            closed = gone.base();
-        }
-        useServer(closed);
+        const HeldPort refusing;
+        useServer(refusing.base());
         translator->setWatchdogMs(60000);
         Outcome o;
         translator->translate("mot", "fr", "en", o.completion());
