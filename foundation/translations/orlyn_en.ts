@@ -4194,5 +4194,9 @@
         <source>mots-vus</source>
         <translation>seen-words</translation>
     </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>is not kept: no dictionary knows it (no sense, no translation, no reading)</translation>
+    </message>
 </context>
 </TS>

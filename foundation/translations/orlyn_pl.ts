@@ -4194,5 +4194,9 @@
         <source>mots-vus</source>
         <translation>widziane-słowa</translation>
     </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>nie zostało zapisane: żaden słownik go nie zna (brak znaczenia, tłumaczenia i wymowy)</translation>
+    </message>
 </context>
 </TS>

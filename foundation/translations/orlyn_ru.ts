@@ -4194,5 +4194,9 @@
         <source>mots-vus</source>
         <translation>просмотренные-слова</translation>
     </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>не сохранено: его нет ни в одном словаре (ни значения, ни перевода, ни чтения)</translation>
+    </message>
 </context>
 </TS>

@@ -4194,5 +4194,9 @@
         <source>mots-vus</source>
         <translation>คำที่เห็นแล้ว</translation>
     </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>ไม่ได้บันทึก: ไม่มีพจนานุกรมใดรู้จักคำนี้ (ไม่มีความหมาย คำแปล หรือคำอ่าน)</translation>
+    </message>
 </context>
 </TS>

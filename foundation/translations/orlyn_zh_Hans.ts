@@ -4194,5 +4194,9 @@
         <source>mots-vus</source>
         <translation>见过的词</translation>
     </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>未收藏：没有词典收录它（无释义、无翻译、无读音）</translation>
+    </message>
 </context>
 </TS>

@@ -4194,5 +4194,9 @@
         <source>mots-vus</source>
         <translation>見過的詞</translation>
     </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>未收藏：沒有詞典收錄它（無釋義、無翻譯、無讀音）</translation>
+    </message>
 </context>
 </TS>
