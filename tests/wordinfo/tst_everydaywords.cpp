@@ -516,6 +516,17 @@ private slots:
                                                  << "noun";
         QTest::addRow("a name no dictionary lists lower-case")
             << "fr" << "Marseille est au sud." << "Marseille" << "Marseille" << "" << "";
+        // Polish and Russian: the same rule, on their word lists.
+        QTest::addRow("Pies") << "pl" << "Pies szczeka na listonosza." << "Pies" << "pies" << "" << "";
+        QTest::addRow("Książka") << "pl" << "Książka leży na stole." << "Książka" << "książka" << "" << "";
+        QTest::addRow("Lato") << "pl" << "Lato było bardzo gorące." << "Lato" << "lato" << "" << "";
+        QTest::addRow("Dom") << "pl" << "Dom stoi przy drodze." << "Dom" << "dom" << "" << "";
+        QTest::addRow("a Polish city") << "pl" << "Warszawa jest stolicą." << "Warszawa" << "Warszawa" << "" << "";
+        QTest::addRow("a Polish name inside the sentence")
+            << "pl" << "Wczoraj przyszła Róża z kwiatami." << "Róża" << "Róża" << "" << "";
+        QTest::addRow("Кошка") << "ru" << "Кошка спит на диване." << "Кошка" << "кошка" << "" << "";
+        QTest::addRow("Мама") << "ru" << "Мама готовит ужин." << "Мама" << "мама" << "" << "";
+        QTest::addRow("a Russian city") << "ru" << "Москва очень большая." << "Москва" << "Москва" << "" << "";
     }
     void sentenceCapital()
     {
