@@ -1,4 +1,5 @@
 #include "frenchconjugator.h"
+#include "closedwordclasses.h"
 
 #include "debuglog.h"
 #include "graphemes.h"
@@ -326,6 +327,12 @@ QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const 
         }
         return false;
     };
+    // « Ils prennent le bus », « les as », « la mine »: after a determiner
+    // or a number, a form the lexicon also has as a noun is that noun, no
+    // form of boire, avoir or miner (« je le vis »: after a subject « le »
+    // is a pronoun, and vis is voir's).
+    if (mayBeNoun && ClosedWordClasses::isFrenchNounSlot(before, earlier))
+        return {};
     const bool pronounEn = before == u"en" && (beforePronounEn.contains(earlier) || inverted || finiteAuxiliary());
     if (mayBeNoun && prepositions.contains(before) && !pronounEn) {
         QStringList after;
