@@ -157,6 +157,14 @@ bool endsNounPhrase(const Neighbour &after)
     return c == u'v' || c == u'd' || c == u'p';
 }
 
+// A numeral or a demonstrative, which a classifier follows (一棵, 这张, 3个).
+bool opensCount(const QString &counter)
+{
+    return !counter.isEmpty()
+           && (ClosedWordClasses::isChineseNumeral(counter) || ClosedWordClasses::isChineseDemonstrative(counter)
+               || counter.front().isDigit());
+}
+
 // The classifier that a numeral or a demonstrative puts right before `at`
 // (一棵树, 这张纸, 3个人); empty where none does.
 QString countedBy(const QString &sentence, qsizetype at, const NatureSources &src)
@@ -166,10 +174,7 @@ QString countedBy(const QString &sentence, qsizetype at, const NatureSources &sr
     const QString classifier = sentence.mid(at - 1, 1);
     if (!classesOf(classifier, src).contains(u'q'))
         return {};
-    const QString counter = sentence.mid(at - 2, 1);
-    const bool counts = ClosedWordClasses::isChineseNumeral(counter)
-                        || ClosedWordClasses::isChineseDemonstrative(counter) || counter.front().isDigit();
-    return counts ? classifier : QString();
+    return opensCount(sentence.mid(at - 2, 1)) ? classifier : QString();
 }
 
 // An aspect particle on the word before `after`: 着, 过, or 了 where the
@@ -206,11 +211,7 @@ bool disposalBefore(const QString &sentence, qsizetype at)
     for (qsizetype i = at - 1; i >= 0 && (isHanAt(sentence, i) || sentence.at(i).isLowSurrogate()); --i) {
         if (sentence.at(i) != u'把')
             continue;
-        const QString counter = i > 0 ? sentence.mid(i - 1, 1) : QString();
-        const bool counted = !counter.isEmpty()
-                             && (ClosedWordClasses::isChineseNumeral(counter)
-                                 || ClosedWordClasses::isChineseDemonstrative(counter) || counter.front().isDigit());
-        if (!counted)
+        if (!opensCount(i > 0 ? sentence.mid(i - 1, 1) : QString()))
             return true;
     }
     return false;
