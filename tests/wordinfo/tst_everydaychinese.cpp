@@ -797,8 +797,8 @@ private slots:
         // The commonest reading, where nothing chooses another.
         add("还", "我还没吃。", "hai2");
         add("还", "天还很冷。", "hai2");
-        add("还有", "我还有一个问题。", "hai2 you3");
-        add("还是", "你喝茶还是咖啡？", "hai2 shi5");
+        add("还", "我还有一个问题。", "hai2");
+        add("还是", "他还是个孩子。", "hai2 shi5");
         add("行", "这样行吗？", "xing2");
         // The verb the structure gives: its translations, not "still".
         add("还", "我明天把钱还给你。", "huan2");
