@@ -16,6 +16,15 @@ bool isPlaceholder(const QString &text)
     return t.isEmpty() || t == QStringLiteral("…") || t == QStringLiteral("—");
 }
 
+// A word no dictionary knows ("lesie" read as English) shows no sense, no
+// translation and no reading: its record would be an empty card to review.
+bool holdsNothing(const QString &definition, const QHash<QString, QString> &translations,
+                  const KeptReading &reading)
+{
+    return definition.trimmed().isEmpty() && translations.isEmpty() && reading.pinyin.trimmed().isEmpty()
+           && reading.senses.isEmpty();
+}
+
 QString quoted(const QString &word)
 {
     return QStringLiteral("« ") + word + QStringLiteral(" » ");
@@ -45,6 +54,11 @@ void KeepActions::toggle(TranslationModel &model, const QString &word, const QSt
             if (isPlaceholder(text))
                 continue;
             translations.insert(item.id, text);
+        }
+        if (holdsNothing(definition, translations, reading)) {
+            m_lookup.toast(quoted(word)
+                           + Loc::t(QStringLiteral("n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)")));
+            return;
         }
         if (!kept->keep(word, lang, definition, translations, context, reading))
             return;

@@ -24,9 +24,9 @@ void DailyReview::reminderText(qint64 count)
 {
     // One sentence takes the singular, as the review's own count line does.
     const QString line = count == 1
-                             ? Loc::tf(QStringLiteral("%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera"),
+                             ? Loc::tf(QStringLiteral("%d mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera"),
                                        {count})
-                             : Loc::tf(QStringLiteral("%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera"),
+                             : Loc::tf(QStringLiteral("%d mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera"),
                                        {count});
     const QString text = QStringLiteral("🔁 ") + line;
     Platform::get().toasts->show(text, kToastSeconds);

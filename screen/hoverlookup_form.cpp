@@ -396,9 +396,11 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
     // ("Mark your answers.", «Rose est une couleur.»): the word is looked
     // up, shown and kept in its dictionary case where the dictionary lists
     // it so; a name's capital stays. Its class is still judged on the word
-    // as written, whose capital the taggers read ("March is cold.").
+    // as written, whose capital the taggers read ("March is cold."). So in
+    // every language whose writing has capitals («Pies szczeka.», «Кошка
+    // спит.»); the others never get here with a capital.
     QString headword = word;
-    if (!split && (lang == u"en" || lang == u"fr") && word.size() > 1 && word.front().isUpper()
+    if (!split && word.size() > 1 && word.front().isUpper()
         && word.mid(1) == word.mid(1).toLower()) {
         const qsizetype start = text.lastIndexOf(word, index);
         const QString lower = word.toLower();
@@ -427,7 +429,7 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         if (auto r = wordListResult(word, lang, text, index, snapshot))
             return r;
     } else if (lang == u"pl") {
-        return asWritten(polishRoute(word, text, index, snapshot));
+        return asWritten(polishRoute(headword, text, index, snapshot));
     }
 
     const auto services = HoverServices::get();

@@ -157,6 +157,14 @@ bool endsNounPhrase(const Neighbour &after)
     return c == u'v' || c == u'd' || c == u'p';
 }
 
+// A numeral or a demonstrative, which a classifier follows (一棵, 这张, 3个).
+bool opensCount(const QString &counter)
+{
+    return !counter.isEmpty()
+           && (ClosedWordClasses::isChineseNumeral(counter) || ClosedWordClasses::isChineseDemonstrative(counter)
+               || counter.front().isDigit());
+}
+
 // The classifier that a numeral or a demonstrative puts right before `at`
 // (一棵树, 这张纸, 3个人); empty where none does.
 QString countedBy(const QString &sentence, qsizetype at, const NatureSources &src)
@@ -166,10 +174,7 @@ QString countedBy(const QString &sentence, qsizetype at, const NatureSources &sr
     const QString classifier = sentence.mid(at - 1, 1);
     if (!classesOf(classifier, src).contains(u'q'))
         return {};
-    const QString counter = sentence.mid(at - 2, 1);
-    const bool counts = ClosedWordClasses::isChineseNumeral(counter)
-                        || ClosedWordClasses::isChineseDemonstrative(counter) || counter.front().isDigit();
-    return counts ? classifier : QString();
+    return opensCount(sentence.mid(at - 2, 1)) ? classifier : QString();
 }
 
 // An aspect particle on the word before `after`: 着, 过, or 了 where the
@@ -196,6 +201,44 @@ std::optional<QString> senseReading(const EntryList &entries, const NatureSource
 bool nounLike(const Neighbour &n)
 {
     return n.usualClass() == u'n' || n.usualClass() == u'r' || ClosedWordClasses::isChineseDirection(n.text);
+}
+
+// 把 earlier in the clause that ends at `at`, as the preposition that puts
+// the object before its verb (我把钱还给你), not a classifier after a
+// numeral or a demonstrative (一把伞).
+bool disposalBefore(const QString &sentence, qsizetype at)
+{
+    for (qsizetype i = at - 1; i >= 0 && (isHanAt(sentence, i) || sentence.at(i).isLowSurrogate()); --i) {
+        if (sentence.at(i) != u'把')
+            continue;
+        if (!opensCount(i > 0 ? sentence.mid(i - 1, 1) : QString()))
+            return true;
+    }
+    return false;
+}
+
+// A word first an adverb and also a verb (还 hái, huán) is the verb where
+// the sentence's structure gives it what a verb takes and an adverb never
+// does: before 给 and the person it hands to, with nothing after them that
+// it could qualify (还给他; 他还给我买了书 stays the adverb of 买); before 了
+// (还了); after the object 把 put before it (把书还回去), unless a verb, an
+// adverb or an adjective follows that it qualifies (把书还没看完).
+bool verbByStructure(const QString &sentence, qsizetype end, const Neighbour &after, const NatureSources &src)
+{
+    if (end < sentence.size() && sentence.at(end) == u'给') {
+        const Neighbour person = neighbourAt(sentence, end + 1, true, src);
+        if (person.usualClass() == u'r' || person.usualClass() == u'n') {
+            const Neighbour next = neighbourAt(sentence, person.end, true, src);
+            const QChar c = next.usualClass();
+            return c != u'v' && c != u'a' && c != u'd' && c != u'p';
+        }
+    }
+    if (after.text == u"了")
+        return true;
+    if (!disposalBefore(sentence, end))
+        return false;
+    const QChar c = after.usualClass();
+    return after.text.startsWith(u'回') || (c != u'v' && c != u'a' && c != u'd');
 }
 
 } // namespace
@@ -289,6 +332,8 @@ std::optional<NatureInfo::Nature> ChineseNeighbours::decide(const WordInSentence
         if (next.text.isEmpty() || next.usualClass() == u'n')
             return Nature{className("verbe"), std::nullopt, uses.reading.value(u'v')};
     }
+    if (uses.has(u'v') && usualClass == u'd' && verbByStructure(sentence, at + word.size(), after, src))
+        return Nature{className("verbe"), std::nullopt, uses.reading.value(u'v')};
     return std::nullopt;
 }
 

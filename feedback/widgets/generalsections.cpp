@@ -160,7 +160,7 @@ QWidget *activation(const GeneralTabServices &services, QWidget *parent)
         [](double v) { Settings::shared().delay.set(v); }, w));
     column->addWidget(boolSwitch(s.autoSpeak, Loc::t(QStringLiteral("Lire le son automatiquement")), w));
     column->addWidget(
-        boolSwitch(s.dailyReview, Loc::t(QStringLiteral("Rappel au lancement : phrases à relire aujourd'hui")), w));
+        boolSwitch(s.dailyReview, Loc::t(QStringLiteral("Rappel au lancement : mots à relire aujourd'hui")), w));
     column->addWidget(boolSwitch(s.autoThemes, Loc::t(QStringLiteral("Ranger mes ☆ par thème avec l'IA")), w));
 
     if (services.openReview) {

@@ -231,8 +231,8 @@
         <translation>Nothing to review today 🎉</translation>
     </message>
     <message>
-        <source>%d phrases t'attendent aujourd'hui</source>
-        <translation>%d sentences are waiting for you today</translation>
+        <source>%d mots t'attendent aujourd'hui</source>
+        <translation>%d words are waiting for you today</translation>
     </message>
     <message>
         <source>objectif du jour atteint !</source>
@@ -2195,12 +2195,12 @@
         <translation>Reviewed today:</translation>
     </message>
     <message>
-        <source>%d phrases à relire · environ %d min</source>
-        <translation>%d sentences to review · about %d min</translation>
+        <source>%d mots à relire · environ %d min</source>
+        <translation>%d words to review · about %d min</translation>
     </message>
     <message>
-        <source>%d phrase à relire · environ %d min</source>
-        <translation>%d sentence to review · about %d min</translation>
+        <source>%d mot à relire · environ %d min</source>
+        <translation>%d word to review · about %d min</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2211,16 +2211,16 @@
         <translation>reviewed</translation>
     </message>
     <message>
-        <source>%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>%d sentences to review today — Orlyn menu → My words → Review</translation>
+        <source>%d mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>%d words to review today — Orlyn menu → My words → Review</translation>
     </message>
     <message>
         <source>Ta phrase</source>
         <translation>Your sentence</translation>
     </message>
     <message>
-        <source>Rappel au lancement : phrases à relire aujourd'hui</source>
-        <translation>Reminder at launch: sentences to review today</translation>
+        <source>Rappel au lancement : mots à relire aujourd'hui</source>
+        <translation>Reminder at launch: words to review today</translation>
     </message>
     <message>
         <source>Bien viser avec la lecture de l'écran</source>
@@ -4079,8 +4079,8 @@
         <translation>3rd person: %@</translation>
     </message>
     <message>
-        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>%d sentence to review today — Orlyn menu → My words → Review</translation>
+        <source>%d mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>%d word to review today — Orlyn menu → My words → Review</translation>
     </message>
     <message>
         <source>COD</source>
@@ -4197,6 +4197,14 @@
     <message>
         <source>mots-vus</source>
         <translation>seen-words</translation>
+    </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>is not kept: no dictionary knows it (no sense, no translation, no reading)</translation>
+    </message>
+    <message>
+        <source>%d mot t'attend aujourd'hui</source>
+        <translation>%d word is waiting for you today</translation>
     </message>
 </context>
 </TS>

@@ -231,8 +231,8 @@
         <translation>Dziś nic do powtórki 🎉</translation>
     </message>
     <message>
-        <source>%d phrases t'attendent aujourd'hui</source>
-        <translation>Zdania czekające dziś na ciebie: %d</translation>
+        <source>%d mots t'attendent aujourd'hui</source>
+        <translation>Słowa czekające dziś na ciebie: %d</translation>
     </message>
     <message>
         <source>objectif du jour atteint !</source>
@@ -2195,12 +2195,12 @@
         <translation>Powtórzone dziś:</translation>
     </message>
     <message>
-        <source>%d phrases à relire · environ %d min</source>
-        <translation>Zdania do powtórki: %d · około %d min</translation>
+        <source>%d mots à relire · environ %d min</source>
+        <translation>Słowa do powtórki: %d · około %d min</translation>
     </message>
     <message>
-        <source>%d phrase à relire · environ %d min</source>
-        <translation>Zdania do powtórki: %d · około %d min</translation>
+        <source>%d mot à relire · environ %d min</source>
+        <translation>Słowa do powtórki: %d · około %d min</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2211,16 +2211,16 @@
         <translation>powtórzone</translation>
     </message>
     <message>
-        <source>%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>Zdania do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
+        <source>%d mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Słowa do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
     </message>
     <message>
         <source>Ta phrase</source>
         <translation>Twoje zdanie</translation>
     </message>
     <message>
-        <source>Rappel au lancement : phrases à relire aujourd'hui</source>
-        <translation>Przypomnienie przy uruchomieniu: zdania do powtórki na dziś</translation>
+        <source>Rappel au lancement : mots à relire aujourd'hui</source>
+        <translation>Przypomnienie przy uruchomieniu: słowa do powtórki na dziś</translation>
     </message>
     <message>
         <source>Bien viser avec la lecture de l'écran</source>
@@ -4079,8 +4079,8 @@
         <translation>3. osoba: %@</translation>
     </message>
     <message>
-        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>Zdanie do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
+        <source>%d mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Słowa do powtórki na dziś: %d — menu Orlyn → Moje słowa → Powtórki</translation>
     </message>
     <message>
         <source>COD</source>
@@ -4197,6 +4197,14 @@
     <message>
         <source>mots-vus</source>
         <translation>widziane-słowa</translation>
+    </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>nie zostało zapisane: żaden słownik go nie zna (brak znaczenia, tłumaczenia i wymowy)</translation>
+    </message>
+    <message>
+        <source>%d mot t'attend aujourd'hui</source>
+        <translation>Słowa czekające dziś na ciebie: %d</translation>
     </message>
 </context>
 </TS>

@@ -231,8 +231,8 @@
         <translation>Сегодня повторять нечего 🎉</translation>
     </message>
     <message>
-        <source>%d phrases t'attendent aujourd'hui</source>
-        <translation>Сегодня тебя ждут фразы: %d</translation>
+        <source>%d mots t'attendent aujourd'hui</source>
+        <translation>Сегодня тебя ждут слова: %d</translation>
     </message>
     <message>
         <source>objectif du jour atteint !</source>
@@ -2195,12 +2195,12 @@
         <translation>Повторено сегодня:</translation>
     </message>
     <message>
-        <source>%d phrases à relire · environ %d min</source>
-        <translation>Фраз к повторению: %d · примерно %d мин</translation>
+        <source>%d mots à relire · environ %d min</source>
+        <translation>Слов к повторению: %d · примерно %d мин</translation>
     </message>
     <message>
-        <source>%d phrase à relire · environ %d min</source>
-        <translation>Фраз к повторению: %d · примерно %d мин</translation>
+        <source>%d mot à relire · environ %d min</source>
+        <translation>Слов к повторению: %d · примерно %d мин</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2211,16 +2211,16 @@
         <translation>повторено</translation>
     </message>
     <message>
-        <source>%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>Фраз к повторению сегодня: %d — меню Orlyn → Мои слова → Повторение</translation>
+        <source>%d mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Слов к повторению сегодня: %d — меню Orlyn → Мои слова → Повторение</translation>
     </message>
     <message>
         <source>Ta phrase</source>
         <translation>Твоя фраза</translation>
     </message>
     <message>
-        <source>Rappel au lancement : phrases à relire aujourd'hui</source>
-        <translation>Напоминание при запуске: фразы к повторению на сегодня</translation>
+        <source>Rappel au lancement : mots à relire aujourd'hui</source>
+        <translation>Напоминание при запуске: слова к повторению на сегодня</translation>
     </message>
     <message>
         <source>Bien viser avec la lecture de l'écran</source>
@@ -4079,8 +4079,8 @@
         <translation>3-е лицо: %@</translation>
     </message>
     <message>
-        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>Фраза к повторению сегодня: %d — меню Orlyn → Мои слова → Повторение</translation>
+        <source>%d mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>Слов к повторению сегодня: %d — меню Orlyn → Мои слова → Повторение</translation>
     </message>
     <message>
         <source>COD</source>
@@ -4197,6 +4197,14 @@
     <message>
         <source>mots-vus</source>
         <translation>просмотренные-слова</translation>
+    </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>не сохранено: его нет ни в одном словаре (ни значения, ни перевода, ни чтения)</translation>
+    </message>
+    <message>
+        <source>%d mot t'attend aujourd'hui</source>
+        <translation>Сегодня тебя ждут слова: %d</translation>
     </message>
 </context>
 </TS>

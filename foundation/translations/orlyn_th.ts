@@ -231,8 +231,8 @@
         <translation>วันนี้ไม่มีอะไรต้องทบทวน 🎉</translation>
     </message>
     <message>
-        <source>%d phrases t'attendent aujourd'hui</source>
-        <translation>วันนี้มี %d ประโยครออยู่</translation>
+        <source>%d mots t'attendent aujourd'hui</source>
+        <translation>วันนี้มี %d คำรออยู่</translation>
     </message>
     <message>
         <source>objectif du jour atteint !</source>
@@ -2195,12 +2195,12 @@
         <translation>ทบทวนวันนี้:</translation>
     </message>
     <message>
-        <source>%d phrases à relire · environ %d min</source>
-        <translation>ต้องทบทวน %d ประโยค · ประมาณ %d นาที</translation>
+        <source>%d mots à relire · environ %d min</source>
+        <translation>ต้องทบทวน %d คำ · ประมาณ %d นาที</translation>
     </message>
     <message>
-        <source>%d phrase à relire · environ %d min</source>
-        <translation>ต้องทบทวน %d ประโยค · ประมาณ %d นาที</translation>
+        <source>%d mot à relire · environ %d min</source>
+        <translation>ต้องทบทวน %d คำ · ประมาณ %d นาที</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2211,16 +2211,16 @@
         <translation>ทบทวนแล้ว</translation>
     </message>
     <message>
-        <source>%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>วันนี้ต้องทบทวน %d ประโยค — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
+        <source>%d mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>วันนี้ต้องทบทวน %d คำ — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
     </message>
     <message>
         <source>Ta phrase</source>
         <translation>ประโยคของคุณ</translation>
     </message>
     <message>
-        <source>Rappel au lancement : phrases à relire aujourd'hui</source>
-        <translation>เตือนเมื่อเปิดแอป: ประโยคที่ต้องทบทวนวันนี้</translation>
+        <source>Rappel au lancement : mots à relire aujourd'hui</source>
+        <translation>เตือนเมื่อเปิดแอป: คำที่ต้องทบทวนวันนี้</translation>
     </message>
     <message>
         <source>Bien viser avec la lecture de l'écran</source>
@@ -4079,8 +4079,8 @@
         <translation>บุรุษที่ 3: %@</translation>
     </message>
     <message>
-        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>วันนี้ต้องทบทวน %d ประโยค — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
+        <source>%d mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>วันนี้ต้องทบทวน %d คำ — เมนู Orlyn → คำของฉัน → ทบทวน</translation>
     </message>
     <message>
         <source>COD</source>
@@ -4197,6 +4197,14 @@
     <message>
         <source>mots-vus</source>
         <translation>คำที่เห็นแล้ว</translation>
+    </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>ไม่ได้บันทึก: ไม่มีพจนานุกรมใดรู้จักคำนี้ (ไม่มีความหมาย คำแปล หรือคำอ่าน)</translation>
+    </message>
+    <message>
+        <source>%d mot t'attend aujourd'hui</source>
+        <translation>วันนี้มี %d คำรออยู่</translation>
     </message>
 </context>
 </TS>

@@ -231,8 +231,8 @@
         <translation>今天没有要复习的 🎉</translation>
     </message>
     <message>
-        <source>%d phrases t'attendent aujourd'hui</source>
-        <translation>今天有 %d 个句子等你复习</translation>
+        <source>%d mots t'attendent aujourd'hui</source>
+        <translation>今天有 %d 个词等你复习</translation>
     </message>
     <message>
         <source>objectif du jour atteint !</source>
@@ -2195,12 +2195,12 @@
         <translation>今天已复习：</translation>
     </message>
     <message>
-        <source>%d phrases à relire · environ %d min</source>
-        <translation>%d 个句子待复习 · 约 %d 分钟</translation>
+        <source>%d mots à relire · environ %d min</source>
+        <translation>%d 个词待复习 · 约 %d 分钟</translation>
     </message>
     <message>
-        <source>%d phrase à relire · environ %d min</source>
-        <translation>%d 个句子待复习 · 约 %d 分钟</translation>
+        <source>%d mot à relire · environ %d min</source>
+        <translation>%d 个词待复习 · 约 %d 分钟</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2211,16 +2211,16 @@
         <translation>已复习</translation>
     </message>
     <message>
-        <source>%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>今天有 %d 个句子要复习 — Orlyn 菜单 → 我的单词 → 复习</translation>
+        <source>%d mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 个词要复习 — Orlyn 菜单 → 我的单词 → 复习</translation>
     </message>
     <message>
         <source>Ta phrase</source>
         <translation>你的句子</translation>
     </message>
     <message>
-        <source>Rappel au lancement : phrases à relire aujourd'hui</source>
-        <translation>启动时提醒：今天要复习的句子</translation>
+        <source>Rappel au lancement : mots à relire aujourd'hui</source>
+        <translation>启动时提醒：今天要复习的词</translation>
     </message>
     <message>
         <source>Bien viser avec la lecture de l'écran</source>
@@ -4079,8 +4079,8 @@
         <translation>第三人称单数：%@</translation>
     </message>
     <message>
-        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>今天有 %d 个句子要复习 — Orlyn 菜单 → 我的单词 → 复习</translation>
+        <source>%d mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 个词要复习 — Orlyn 菜单 → 我的单词 → 复习</translation>
     </message>
     <message>
         <source>COD</source>
@@ -4197,6 +4197,14 @@
     <message>
         <source>mots-vus</source>
         <translation>见过的词</translation>
+    </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>未收藏：没有词典收录它（无释义、无翻译、无读音）</translation>
+    </message>
+    <message>
+        <source>%d mot t'attend aujourd'hui</source>
+        <translation>今天有 %d 个词等你复习</translation>
     </message>
 </context>
 </TS>

@@ -231,8 +231,8 @@
         <translation>今天沒有要複習的 🎉</translation>
     </message>
     <message>
-        <source>%d phrases t'attendent aujourd'hui</source>
-        <translation>今天有 %d 個句子在等你</translation>
+        <source>%d mots t'attendent aujourd'hui</source>
+        <translation>今天有 %d 個詞在等你</translation>
     </message>
     <message>
         <source>objectif du jour atteint !</source>
@@ -2195,12 +2195,12 @@
         <translation>今天已複習：</translation>
     </message>
     <message>
-        <source>%d phrases à relire · environ %d min</source>
-        <translation>%d 個句子要複習 · 約 %d 分鐘</translation>
+        <source>%d mots à relire · environ %d min</source>
+        <translation>%d 個詞要複習 · 約 %d 分鐘</translation>
     </message>
     <message>
-        <source>%d phrase à relire · environ %d min</source>
-        <translation>%d 個句子要複習 · 約 %d 分鐘</translation>
+        <source>%d mot à relire · environ %d min</source>
+        <translation>%d 個詞要複習 · 約 %d 分鐘</translation>
     </message>
     <message>
         <source>ajouté le</source>
@@ -2211,16 +2211,16 @@
         <translation>已複習</translation>
     </message>
     <message>
-        <source>%d phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>今天有 %d 個句子要複習 — Orlyn 選單 → 我的單字 → 複習</translation>
+        <source>%d mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 個詞要複習 — Orlyn 選單 → 我的單字 → 複習</translation>
     </message>
     <message>
         <source>Ta phrase</source>
         <translation>你的句子</translation>
     </message>
     <message>
-        <source>Rappel au lancement : phrases à relire aujourd'hui</source>
-        <translation>啟動時提醒：今天要複習的句子</translation>
+        <source>Rappel au lancement : mots à relire aujourd'hui</source>
+        <translation>啟動時提醒：今天要複習的詞</translation>
     </message>
     <message>
         <source>Bien viser avec la lecture de l'écran</source>
@@ -4079,8 +4079,8 @@
         <translation>第三人稱單數：%@</translation>
     </message>
     <message>
-        <source>%d phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
-        <translation>今天有 %d 個句子要複習 — Orlyn 選單 → 我的單字 → 複習</translation>
+        <source>%d mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera</source>
+        <translation>今天有 %d 個詞要複習 — Orlyn 選單 → 我的單字 → 複習</translation>
     </message>
     <message>
         <source>COD</source>
@@ -4197,6 +4197,14 @@
     <message>
         <source>mots-vus</source>
         <translation>見過的詞</translation>
+    </message>
+    <message>
+        <source>n'est pas gardé : aucun dictionnaire ne le connaît (ni sens, ni traduction, ni lecture)</source>
+        <translation>未收藏：沒有詞典收錄它（無釋義、無翻譯、無讀音）</translation>
+    </message>
+    <message>
+        <source>%d mot t'attend aujourd'hui</source>
+        <translation>今天有 %d 個詞在等你</translation>
     </message>
 </context>
 </TS>

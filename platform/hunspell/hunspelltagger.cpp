@@ -225,6 +225,13 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
             readings = frenchReadings(d->analyses(lower));
         const FrenchContext context = frenchContext(placed, *d);
         stems = frenchStemsInContext(readings, context.wantVerb, context.wantNominal);
+        // « le bus », « les as »: where the words before call for a noun, a
+        // form the lexicon has as a noun of its own is that noun, its own
+        // dictionary form, though a verb's participle is spelt so too.
+        if (context.wantNominal && std::any_of(readings.cbegin(), readings.cend(), [&](const Reading &r) {
+                return r.nominal && !r.verb && r.stem.toLower() == lower;
+            }))
+            return lower;
     }
     if (stems.isEmpty())
         stems = d->stems(word);

@@ -122,8 +122,8 @@ QString ReviewDeck::countLine(qsizetype cards)
 {
     // One card takes the singular, in every interface language.
     if (cards == 1)
-        return Loc::tf(QStringLiteral("%d phrase à relire · environ %d min"), {qint64(cards), minutes(cards)});
-    return Loc::tf(QStringLiteral("%d phrases à relire · environ %d min"), {qint64(cards), minutes(cards)});
+        return Loc::tf(QStringLiteral("%d mot à relire · environ %d min"), {qint64(cards), minutes(cards)});
+    return Loc::tf(QStringLiteral("%d mots à relire · environ %d min"), {qint64(cards), minutes(cards)});
 }
 
 qint64 ReviewDeck::waiting(const WordStore &store)

@@ -31,9 +31,11 @@ ReviewStartCard::ReviewStartCard(qint64 count, qint64 newWaiting, std::function<
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(ReviewParts::label(QStringLiteral("Ruzera"), 20, white, QFont::Bold));
-    texts->addWidget(ReviewParts::label(count >= 1 ? Loc::tf(QStringLiteral("%d phrases t'attendent aujourd'hui"), {count})
-                                                   : Loc::t(QStringLiteral("Rien à relire aujourd'hui 🎉")),
-                                        13, white, QFont::DemiBold, QStringLiteral("startCount")));
+    // The cards are kept words: the count names words, one taking the singular.
+    const QString countText = count > 1    ? Loc::tf(QStringLiteral("%d mots t'attendent aujourd'hui"), {count})
+                              : count == 1 ? Loc::tf(QStringLiteral("%d mot t'attend aujourd'hui"), {count})
+                                           : Loc::t(QStringLiteral("Rien à relire aujourd'hui 🎉"));
+    texts->addWidget(ReviewParts::label(countText, 13, white, QFont::DemiBold, QStringLiteral("startCount")));
     QColor soft = white;
     soft.setAlphaF(0.85);
     texts->addWidget(ReviewParts::wrapped(

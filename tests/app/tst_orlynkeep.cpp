@@ -440,6 +440,41 @@ private slots:
         QCOMPARE(readAll(words), written);
     }
 
+    // A noun that opens its sentence, read on the data the build makes and
+    // kept with the keep hot key: kept in the dictionary's case, as the
+    // bubble names it, not with the capital the sentence gave it.
+    void aWordOpeningItsSentenceIsKeptInItsDictionaryCase_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word"); // as kept
+        QTest::addColumn<QString>("lang");
+        QTest::addRow("Polish noun") << u"Kot śpi na kanapie."_qs << u"kot"_qs << "pl";
+        QTest::addRow("Polish noun with a diacritic") << u"Książka leży na stole."_qs << u"książka"_qs << "pl";
+        QTest::addRow("Russian noun") << u"Кошка спит на диване."_qs << u"кошка"_qs << "ru";
+    }
+    void aWordOpeningItsSentenceIsKeptInItsDictionaryCase()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        REQUIRE_BUILT_DATA(QStringLiteral("pl-dict.tsv"), QStringLiteral("ru-dict.tsv"));
+        OrlynSession s;
+        QVariantMap preferences = OrlynSession::everyLanguageRead();
+        preferences.insert(QStringLiteral("uiLang"), QStringLiteral("ru"));
+        const QString missing = s.startDesktop(QPoint(40, 40), {line}, preferences);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
+        const QString started = s.startProgram({}, BuiltData::folder());
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        readAndKeep(s, "→ " + lang.toUtf8() + ":" + word.toUtf8(), "\"" + word.toUtf8() + "\"", words, 1);
+        if (QTest::currentTestFailed())
+            return;
+        const auto kept = SavedWordFile::decode(readAll(words));
+        QVERIFY2(kept && kept->size() == 1, (readAll(words) + s.log()).constData());
+        QCOMPARE(kept->first().word, word);
+        QCOMPARE(kept->first().lang, lang);
+    }
+
     // A French word kept some days ago, due now, read again and pinned with
     // the keep hot key: the bubble's header shows its review status whole,
     // inside the bubble, in the French and the Russian interfaces.

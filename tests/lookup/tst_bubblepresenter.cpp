@@ -351,6 +351,47 @@ private slots:
         QCOMPARE(rig.kept->keptTranslations.contains(QStringLiteral("en")), !kept.isEmpty());
     }
 
+    // A word no dictionary knows keeps nothing and the toast says why; a
+    // word with anything of its own to keep (a sense, a translation, a
+    // reading) is kept.
+    void aKeepWithNothingToKeepSaysSo_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("senses");
+        QTest::addColumn<QString>("translation"); // the line's text, "—" for none
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("no entry, no translation") << "lesie" << "en" << QStringList{} << "—" << false;
+        QTest::addRow("a misread form, waiting line") << "zrobiłem" << "en" << QStringList{} << "…" << false;
+        QTest::addRow("a French typo") << "mainson" << "fr" << QStringList{} << "" << false;
+        QTest::addRow("a translation alone") << "chleb" << "pl" << QStringList{} << "bread" << true;
+        QTest::addRow("a sense alone") << "lasu" << "pl" << QStringList{"forest"} << "—" << true;
+    }
+    void aKeepWithNothingToKeepSaysSo()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QStringList, senses);
+        QFETCH(QString, translation);
+        QFETCH(bool, kept);
+        LookupRig rig;
+        rig.lookup->bubbles().showResult(BubblePresenterTest::word(word, lang, senses), false, {10, 10});
+        const auto model = shownModel(rig);
+        TranslationModel::Item line;
+        line.id = QStringLiteral("fr");
+        line.label = QStringLiteral("FR");
+        line.text = translation;
+        model->setItems({line});
+        model->save();
+        const QString key = word + u'|' + lang;
+        QCOMPARE(rig.kept->counts.contains(key), kept);
+        QCOMPARE(model->saved(), kept);
+        const QStringList toasts = rig.toastTexts();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().contains(QStringLiteral("n'est pas gardé")), !kept);
+        QVERIFY(toasts.first().contains(word));
+    }
+
     // A Chinese word is kept with the entry the bubble showed first: its
     // reading with tone marks and both written forms.
     void chineseWordKeptWithTheEntryShown()

@@ -99,9 +99,9 @@ private slots:
         QTest::addColumn<bool>("countAsked");
         QTest::addColumn<QString>("toast"); // empty: none
         QTest::addRow("cards waiting") << true << "2026-03-09" << qint64(12) << true
-                                       << "🔁 12 phrases à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera";
+                                       << "🔁 12 mots à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera";
         QTest::addRow("one card waiting") << true << "2026-03-09" << qint64(1) << true
-                                          << "🔁 1 phrase à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera";
+                                          << "🔁 1 mot à relire aujourd'hui — menu Orlyn → Mes mots → Ruzera";
         QTest::addRow("setting off: nothing read") << false << "" << qint64(12) << false << "";
         QTest::addRow("already shown today") << true << "2026-03-10" << qint64(12) << false << "";
         QTest::addRow("no card today") << true << "" << qint64(0) << true << "";

@@ -236,8 +236,9 @@ private slots:
                            "→ kot · nom — tomcat"};
         QTest::addRow("one sense of another shape gains nothing")
             << "Jest lekarz." << 5 << "lekarz" << QStringList{"nom — doctor ; physician"};
-        QTest::addRow("capital found in lower case, kept as written")
-            << "Kota nie ma." << 0 << "Kota"
+        // The capital the sentence gives its first word goes: the list's case.
+        QTest::addRow("capital its sentence gave, read in lower case")
+            << "Kota nie ma." << 0 << "kota"
             << QStringList{"nom — genitive singular of kot ; accusative singular of kot", "→ kot · nom — cat",
                            "→ kot · nom — tomcat"};
         QTest::addRow("glosses differing in capitals once") << "bank" << 0 << "bank" << QStringList{"nom — bank"};
@@ -249,7 +250,7 @@ private slots:
             << "Dobra" << 0 << "Dobra"
             << QStringList{"interjection — OK", "nom — goods", "→ dobry · adjectif — good"};
         QTest::addRow("headword that is also a form, in a sentence: its own senses, then its lemma's")
-            << "Dobra, idziemy." << 0 << "Dobra"
+            << "Dobra, idziemy." << 0 << "dobra"
             << QStringList{"interjection — OK", "nom — goods", "→ dobry · adjectif — good"};
         QTest::addRow("headword led by a rare sense that is also a form, alone: its lemma's sense first")
             << "wody" << 0 << "wody"
@@ -267,7 +268,8 @@ private slots:
         QFETCH(QStringList, senses);
         f.tagger->clear();
         for (const auto &[form, lemma] : {std::pair{"wody", "woda"}, {"domach", "dom"}, {"psa", "pies"},
-                                          {"Dzień", "dzień"}, {"Dobra", "dobry"}})
+                                          {"Dzień", "dzień"}, {"Dobra", "dobry"},
+                                          {"dobra", "dobry"}})
             f.tagger->setLemma(QString::fromUtf8(form), QStringLiteral("pl"), QString::fromUtf8(lemma));
         const auto r = form(text, index, "pl", snapshotWith({"pl", "conj"}));
         f.tagger->clear();

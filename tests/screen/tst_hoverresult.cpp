@@ -66,7 +66,7 @@ private slots:
         QTest::addRow("index at the length") << "中国" << 2 << QStringList{"zh"} << "" << "" << "";
         QTest::addRow("negative index") << "中国" << -1 << QStringList{"zh"} << "" << "" << "";
         QTest::addRow("Cyrillic, Russian off") << "Привет" << 1 << QStringList{"fr", "en"} << "" << "" << "ru";
-        QTest::addRow("Cyrillic, Russian on") << "Привет мир" << 1 << QStringList{"ru"} << "" << "ru:Привет" << "";
+        QTest::addRow("Cyrillic, Russian on") << "Привет мир" << 1 << QStringList{"ru"} << "" << "ru:привет" << "";
         QTest::addRow("Thai, Thai off") << "กิน" << 0 << QStringList{"fr"} << "" << "" << "th";
         QTest::addRow("Thai, Thai on") << "ฉันกินข้าว" << 4 << QStringList{"th"} << "" << "th:กิน" << "";
         QTest::addRow("only Chinese on, Latin word") << "maison" << 1 << QStringList{"zh"} << "" << "" << "";

@@ -486,6 +486,17 @@ private slots:
         row("还", "明天我还你钱。", "verbe", "-", "huan2");
         row("还", "他还很小。", "adverbe", "-", "hai2");
         row("还", "我还没吃。", "adverbe", "-", "hai2");
+        // What the verb takes and the adverb never does: 给 and the person
+        // handed to, 了, the object 把 put before it.
+        row("还", "我明天把钱还给你。", "verbe", "-", "huan2");
+        row("还", "看完请把杂志还给她。", "verbe", "-", "huan2");
+        row("还", "我已经把书还了。", "verbe", "-", "huan2");
+        row("还", "他把伞还回去了。", "verbe", "-", "huan2");
+        row("还", "你借的钱还了吗？", "verbe", "-", "huan2");
+        // 给 with a verb after its person is the adverb's: "also bought me".
+        row("还", "他还给我买了一本书。", "adverbe", "-", "hai2");
+        row("还", "他还没回来。", "adverbe", "-", "hai2");
+        row("还", "我把作业还放在桌子上。", "adverbe", "-", "hai2");
         row("得", "我得走了。", "verbe", "-", "dei3");
         row("得", "我明天得上班。", "verbe", "-", "dei3");
         row("得", "他得了第一名。", "verbe", "-", "de2");
@@ -785,7 +796,13 @@ private slots:
         add("少", "今天的人很少。", "shao3");
         // The commonest reading, where nothing chooses another.
         add("还", "我还没吃。", "hai2");
+        add("还", "天还很冷。", "hai2");
+        add("还", "我还有一个问题。", "hai2");
+        add("还是", "他还是个孩子。", "hai2 shi5");
         add("行", "这样行吗？", "xing2");
+        // The verb the structure gives: its translations, not "still".
+        add("还", "我明天把钱还给你。", "huan2");
+        add("还", "我已经把书还了。", "huan2");
     }
     void linesOfTheReadingShown()
     {

@@ -5,6 +5,7 @@
 // words in a first week; each row is the answer the bubble must give.
 
 #include "bubblepath.h"
+#include "baseform.h"
 #include "bubbleviews.h"
 #include "cedict.h"
 #include "dictddictionaries.h"
@@ -516,6 +517,17 @@ private slots:
                                                  << "noun";
         QTest::addRow("a name no dictionary lists lower-case")
             << "fr" << "Marseille est au sud." << "Marseille" << "Marseille" << "" << "";
+        // Polish and Russian: the same rule, on their word lists.
+        QTest::addRow("Pies") << "pl" << "Pies szczeka na listonosza." << "Pies" << "pies" << "" << "";
+        QTest::addRow("Książka") << "pl" << "Książka leży na stole." << "Książka" << "książka" << "" << "";
+        QTest::addRow("Lato") << "pl" << "Lato było bardzo gorące." << "Lato" << "lato" << "" << "";
+        QTest::addRow("Dom") << "pl" << "Dom stoi przy drodze." << "Dom" << "dom" << "" << "";
+        QTest::addRow("a Polish city") << "pl" << "Warszawa jest stolicą." << "Warszawa" << "Warszawa" << "" << "";
+        QTest::addRow("a Polish name inside the sentence")
+            << "pl" << "Wczoraj przyszła Róża z kwiatami." << "Róża" << "Róża" << "" << "";
+        QTest::addRow("Кошка") << "ru" << "Кошка спит на диване." << "Кошка" << "кошка" << "" << "";
+        QTest::addRow("Мама") << "ru" << "Мама готовит ужин." << "Мама" << "мама" << "" << "";
+        QTest::addRow("a Russian city") << "ru" << "Москва очень большая." << "Москва" << "Москва" << "" << "";
     }
     void sentenceCapital()
     {
@@ -540,6 +552,49 @@ private slots:
             const qsizetype label = html.indexOf(QStringLiteral("<p><i>"));
             QVERIFY2(label >= 0 && html.mid(label + 6).startsWith(firstGroup + QStringLiteral("</i>")),
                      qPrintable(html.left(300)));
+        }
+    }
+
+    // After a determiner or a number, a form the lexicon also has as a noun
+    // is that noun: the bubble's badge, its conjugation and the base form
+    // its translation rows look up never make it a form of a verb; after a
+    // subject the same form stays the verb's.
+    void aFormAfterADeterminerIsTheNoun_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("verb"); // the infinitive read, "" for none: the noun
+        const auto add = [](const char *word, const char *sentence, const char *verb) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QString::fromUtf8(verb);
+        };
+        add("bus", "Ils prennent le bus.", "");
+        add("bus", "Nous attendons le bus du matin.", "");
+        add("as", "Il a gardé les as pour la fin.", "");
+        add("mine", "La mine de crayon est cassée.", "");
+        add("vis", "Il serre la vis avec soin.", "");
+        add("lit", "Le lit est trop petit.", "");
+        add("marche", "Il descend une marche.", "");
+        add("as", "Tu les as vus ?", "avoir");
+        add("lit", "Elle lit un roman.", "lire");
+        add("marche", "Il marche vite.", "marcher");
+        add("porte", "Il la porte sur son dos.", "porter");
+    }
+    void aFormAfterADeterminerIsTheNoun()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, verb);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
+        const QString conjugated = shown.result->conj ? shown.result->conj->infinitive : QString();
+        if (verb.isEmpty()) {
+            QVERIFY2(shown.nature == std::optional(QStringLiteral("nom")), qPrintable(shown.describe()));
+            QVERIFY2(conjugated.isEmpty(), qPrintable(conjugated));
+            QCOMPARE(baseForm(word, QStringLiteral("fr"), sentence), word);
+            QCOMPARE(shown.headword(), word);
+        } else {
+            QCOMPARE(conjugated, verb);
         }
     }
 

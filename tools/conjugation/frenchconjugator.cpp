@@ -1,4 +1,5 @@
 #include "frenchconjugator.h"
+#include "closedwordclasses.h"
 
 #include "debuglog.h"
 #include "graphemes.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -49,6 +51,34 @@ QList<std::pair<QString, qsizetype>> wordsOf(const QString &lower)
         i = j;
     }
     return out;
+}
+
+// Where the form stands among the words of its lowercased sentence; where
+// lowering changed the sentence's length, its first occurrence. -1 for
+// nowhere.
+qsizetype formIndex(const QList<std::pair<QString, qsizetype>> &words, const QString &form,
+                    const WordInSentence &placed, qsizetype lowerSize)
+{
+    const bool wherePlaced = lowerSize == placed.sentence.size() && placed.isPlaced();
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (words.at(i).first == form && (!wherePlaced || words.at(i).second >= placed.end()))
+            return i;
+    return -1;
+}
+
+// « Ils prennent le bus », « les as », « la mine »: after a determiner or a
+// number, a form the lexicon also has as a noun is that noun, no form of
+// boire, avoir or miner (« je le vis »: after a subject « le » is a
+// pronoun, and vis is voir's).
+bool nounAfterDeterminer(const QString &form, const WordInSentence &placed, const std::function<bool()> &mayBeNoun)
+{
+    const QString lower = lowerKey(placed.sentence);
+    const QList<std::pair<QString, qsizetype>> words = wordsOf(lower);
+    const qsizetype at = formIndex(words, form, placed, lower.size());
+    if (at < 1)
+        return false;
+    return ClosedWordClasses::isFrenchNounSlot(words.at(at - 1).first, at > 1 ? words.at(at - 2).first : QString())
+           && mayBeNoun();
 }
 
 // Verbs that take only the impersonal "il" for subject.
@@ -247,13 +277,25 @@ std::optional<QString> FrenchConjugator::infinitive(const WordInSentence &placed
     // form that is also a noun is read as one (« Mon frère en a trois »:
     // « a » is no noun, that « en » the pronoun); the tagger tells, when
     // given, whether the form stands as a noun after a determiner.
+    const auto mayBeNoun = [&] {
+        if (!tagger)
+            return true;
+        const std::optional<WordTagger::LexicalClass> c =
+            tagger->lexicalClass(word, QStringLiteral("une ") + word, QStringLiteral("fr"));
+        return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
+    };
+    // Neither the tables nor the tagger's lemma make a verb of that noun:
+    // the tagger tells whether its lexicon has the noun, where it stands.
+    const auto nounWhereItStands = [&] {
+        if (!tagger)
+            return true;
+        const std::optional<WordTagger::LexicalClass> c = tagger->lexicalClass(placed, QStringLiteral("fr"));
+        return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
+    };
+    if ((!candidates.isEmpty() || lemma) && nounAfterDeterminer(lower, placed, nounWhereItStands))
+        return std::nullopt;
     if (!candidates.isEmpty()) {
-        const bool mayBeNoun = !tagger || [&] {
-            const std::optional<WordTagger::LexicalClass> c =
-                tagger->lexicalClass(word, QStringLiteral("une ") + word, QStringLiteral("fr"));
-            return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
-        }();
-        candidates = byNeighbours(candidates, lower, placed, mayBeNoun);
+        candidates = byNeighbours(candidates, lower, placed, mayBeNoun());
         if (candidates.isEmpty())
             return std::nullopt;
     }
@@ -281,13 +323,7 @@ QStringList FrenchConjugator::byNeighbours(const QStringList &candidates, const 
 {
     const QString lower = lowerKey(placed.sentence);
     const QList<std::pair<QString, qsizetype>> words = wordsOf(lower);
-    // The form where it stands; where lowering changed the sentence's
-    // length, its first occurrence.
-    const bool wherePlaced = lower.size() == placed.sentence.size() && placed.isPlaced();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < words.size() && at < 0; ++i)
-        if (words.at(i).first == form && (!wherePlaced || words.at(i).second >= placed.end()))
-            at = i;
+    const qsizetype at = formIndex(words, form, placed, lower.size());
     if (at < 0)
         return candidates;
     QStringList kept = candidates;

@@ -154,13 +154,15 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("ui");
         QTest::addColumn<QString>("line");
-        QTest::addRow("one") << 1 << 1 << "fr" << "1 phrase à relire · environ 1 min";
-        QTest::addRow("one, in English") << 1 << 1 << "en" << "1 sentence to review · about 1 min";
-        QTest::addRow("two") << 2 << 1 << "fr" << "2 phrases à relire · environ 1 min";
-        QTest::addRow("two, in English") << 2 << 1 << "en" << "2 sentences to review · about 1 min";
-        QTest::addRow("three") << 3 << 1 << "fr" << "3 phrases à relire · environ 1 min";
-        QTest::addRow("six") << 6 << 2 << "fr" << "6 phrases à relire · environ 2 min";
-        QTest::addRow("a hundred") << 100 << 33 << "fr" << "100 phrases à relire · environ 33 min";
+        QTest::addRow("one") << 1 << 1 << "fr" << "1 mot à relire · environ 1 min";
+        QTest::addRow("one, in English") << 1 << 1 << "en" << "1 word to review · about 1 min";
+        QTest::addRow("two") << 2 << 1 << "fr" << "2 mots à relire · environ 1 min";
+        QTest::addRow("two, in English") << 2 << 1 << "en" << "2 words to review · about 1 min";
+        QTest::addRow("three") << 3 << 1 << "fr" << "3 mots à relire · environ 1 min";
+        QTest::addRow("six") << 6 << 2 << "fr" << "6 mots à relire · environ 2 min";
+        QTest::addRow("two, in Russian") << 2 << 1 << "ru" << "Слов к повторению: 2 · примерно 1 мин";
+        QTest::addRow("five, in Polish") << 5 << 1 << "pl" << "Słowa do powtórki: 5 · około 1 min";
+        QTest::addRow("a hundred") << 100 << 33 << "fr" << "100 mots à relire · environ 33 min";
     }
     void countLine()
     {
