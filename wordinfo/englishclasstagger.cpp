@@ -242,15 +242,17 @@ EnglishClassTagger::EnglishClassTagger(std::shared_ptr<const WordTagger> base, c
 {
 }
 
-void EnglishClassTagger::load() const
+const EnglishClassTagger::Tables &EnglishClassTagger::tables() const
 {
-    std::call_once(m_once, [this] {
+    // The tables are kept as long as the tagger: a reference stays good.
+    return *m_tables.get([this](const std::function<bool()> &) {
+        auto tables = std::make_shared<Tables>();
         ++m_loads;
         const QString path = m_path.isEmpty() ? DataFiles::path(QStringLiteral("en-class.tsv")) : m_path;
         if (path.isEmpty() || !QFileInfo(path).isReadable())
-            return;
+            return std::shared_ptr<const Tables>(std::move(tables));
         // Of a word listed twice, the later line is the one found.
-        (void)m_classes.load(path, [](QByteArrayView line) -> std::optional<QByteArrayView> {
+        (void)tables->classes.load(path, [](QByteArrayView line) -> std::optional<QByteArrayView> {
             const qsizetype tab = line.indexOf('\t');
             if (tab <= 0)
                 return std::nullopt;
@@ -270,20 +272,21 @@ void EnglishClassTagger::load() const
                     into.insert(form, QString::fromUtf8(parts.at(1)));
             }
         };
-        readExceptions(QStringLiteral("verb.exc"), m_verbForms);
-        readExceptions(QStringLiteral("noun.exc"), m_plurals);
+        readExceptions(QStringLiteral("verb.exc"), tables->verbForms);
+        readExceptions(QStringLiteral("noun.exc"), tables->plurals);
+        return std::shared_ptr<const Tables>(std::move(tables));
     });
 }
 
 int EnglishClassTagger::loads() const
 {
-    load();
+    (void)tables();
     return m_loads;
 }
 
 QString EnglishClassTagger::classesOf(const QString &word) const
 {
-    const std::optional<QByteArrayView> line = m_classes.last(word.toUtf8());
+    const std::optional<QByteArrayView> line = tables().classes.last(word.toUtf8());
     if (!line)
         return {};
     return QString::fromUtf8(line->sliced(line->indexOf('\t') + 1).trimmed());
@@ -291,7 +294,6 @@ QString EnglishClassTagger::classesOf(const QString &word) const
 
 QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &word) const
 {
-    load();
     // Each class with a rank, lower is likelier: the word's own classes in
     // WordNet's order, an irregular verb form first of all, a regular -ed or
     // -ing form of a verb before its own classes unless it is only an
@@ -301,9 +303,9 @@ QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &wo
     int i = 0;
     for (const QString &c : own.split(u',', Qt::SkipEmptyParts))
         ranked.append({double(i++), classFor(c.front())});
-    if (m_verbForms.contains(word))
+    if (tables().verbForms.contains(word))
         ranked.append({-2, C::Verb});
-    if (m_plurals.contains(word))
+    if (tables().plurals.contains(word))
         ranked.append({0.5, C::Noun});
     const bool onlyAdjective = own == u"a";
     for (const Rule &r : kRules) {
@@ -403,7 +405,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             return C::Adjective;
         // A verb's conjugated form joined so is another verb ("tired and
         // left").
-        const bool conjugated = isVerbFormEnding(word) || m_verbForms.contains(word);
+        const bool conjugated = isVerbFormEnding(word) || tables().verbForms.contains(word);
         if (!conjugated && previous.size() >= 2 && (previous.first() == u"and" || previous.first() == u"or")) {
             const QList<C> joined = candidates(previous.at(1));
             if (!joined.isEmpty() && joined.first() == C::Adjective)
@@ -416,7 +418,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             qsizetype joinAt = -1;
             wordBefore(lowerText, beforeAt, &joinAt);
             const QString &joined = previous.at(1);
-            const bool joinedForm = isVerbFormEnding(joined) || m_verbForms.contains(joined);
+            const bool joinedForm = isVerbFormEnding(joined) || tables().verbForms.contains(joined);
             const std::optional<C> joinedClass =
                 joinAt >= 0 ? classIn(WordInSentence{joined, lowerText, joinAt}) : std::nullopt;
             if (joinedForm && !isDeterminerBefore(wordBefore(lowerText, joinAt)) && joinedClass == C::Verb)
@@ -488,7 +490,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
     if (classes.contains(C::Adverb) && classes.contains(C::Adjective) && !before.isEmpty()
         && !isLinkingVerb(before) && !closedClasses().contains(before)) {
         const QList<C> previous = candidates(before);
-        const bool verbBefore = m_verbForms.contains(before)
+        const bool verbBefore = tables().verbForms.contains(before)
                                 || (previous.contains(C::Verb)
                                     && (previous.first() == C::Verb
                                         || callsForVerb(wordBefore(lowerText, beforeAt))));
@@ -508,11 +510,11 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             return C::Verb;
         // "has played": the perfect's participle. After "be" an adjective
         // stays one ("I am tired").
-        if (isPerfectAuxiliary(before) && (isVerbFormEnding(word) || m_verbForms.contains(word)))
+        if (isPerfectAuxiliary(before) && (isVerbFormEnding(word) || tables().verbForms.contains(word)))
             return C::Verb;
         // "The bus stopped", "the dog barks": a conjugated form after its
         // subject noun.
-        const bool conjugated = word.endsWith(u"ed") || word.endsWith(u's') || m_verbForms.contains(word);
+        const bool conjugated = word.endsWith(u"ed") || word.endsWith(u's') || tables().verbForms.contains(word);
         if (conjugated && !before.isEmpty() && !closedClasses().contains(before) && beforeAt > 0) {
             const QList<C> previous = candidates(before);
             if (!previous.isEmpty() && previous.first() == C::Noun
@@ -560,11 +562,11 @@ std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, co
     // After the noun: its verb where the form is conjugated ("the bus
     // stops") or the noun is a plural ("the children play"); else one more
     // noun of the phrase ("the bus stop").
-    const bool plural = m_plurals.contains(previous)
+    const bool plural = tables().plurals.contains(previous)
                         || (previous.endsWith(u's') && !previous.endsWith(QStringLiteral("ss"))
                             && !classesOf(previous).contains(u'n') && previousClasses.contains(C::Noun));
     const bool conjugated = (word.endsWith(u's') && !word.endsWith(QStringLiteral("ss"))) || word.endsWith(u"ed")
-                            || m_verbForms.contains(word);
+                            || tables().verbForms.contains(word);
     return conjugated || plural;
 }
 
@@ -588,10 +590,9 @@ std::optional<QString> EnglishClassTagger::lemma(const WordInSentence &placed, c
         return base;
     // A plural WordNet holds neither as a word nor in its list of
     // exceptions ("women"): its singular by WordNet's own noun rules.
-    load();
     if (!classesOf(lower).isEmpty() || closedClasses().contains(lower))
         return base;
-    if (const auto plural = m_plurals.constFind(lower); plural != m_plurals.cend())
+    if (const auto plural = tables().plurals.constFind(lower); plural != tables().plurals.cend())
         return *plural;
     for (const Rule &r : kRules) {
         const QString ending = QString::fromLatin1(r.ending);
