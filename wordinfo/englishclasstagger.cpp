@@ -22,7 +22,7 @@ std::optional<C> closedClassOf(const QString &word)
     using namespace ClosedWordClasses;
     if (isEnglishAuxiliaryVerb(word))
         return C::Verb;
-    if (isEnglishDeterminer(word))
+    if (isEnglishDeterminer(word) || isEnglishDeterminerAlsoPronoun(word))
         return C::Determiner;
     if (isEnglishPronoun(word))
         return C::Pronoun;

@@ -245,13 +245,13 @@ bool ClosedWordClasses::isEnglishPossessiveDeterminer(QStringView word)
 bool ClosedWordClasses::isEnglishDeterminer(QStringView word)
 {
     return isEnglishArticle(word) || isEnglishDemonstrative(word) || isEnglishPossessiveDeterminer(word)
-           || isEnglishQuantifier(word) || in(word, {u"whose"});
+           || in(word, {u"every", u"each"});
 }
 
-bool ClosedWordClasses::isEnglishQuantifier(QStringView word)
+bool ClosedWordClasses::isEnglishDeterminerAlsoPronoun(QStringView word)
 {
-    return in(word, {u"every", u"each", u"some", u"any", u"no", u"either", u"neither", u"all", u"both", u"few",
-                     u"many", u"much", u"several", u"another", u"such"});
+    return in(word, {u"some", u"any", u"no", u"either", u"neither", u"all", u"both", u"few", u"many", u"much",
+                     u"several", u"another", u"such", u"whose"});
 }
 
 bool ClosedWordClasses::isEnglishSubjectPronoun(QStringView word)

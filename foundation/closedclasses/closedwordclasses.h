@@ -96,11 +96,13 @@ bool isFrenchOnlyFunctionWord(QStringView word);
 
 // An English article: "a, an, the".
 bool isEnglishArticle(QStringView word);
-// An English determiner: the articles, the demonstratives, the possessives,
-// the quantifiers and "whose"; a noun (or an adjective) follows.
+// An English determiner: the articles, the demonstratives, the possessives
+// and the distributives ("every, each"); a noun (or an adjective) follows.
 bool isEnglishDeterminer(QStringView word);
-// "every, each, some, any, no, all, both, many, much, several …".
-bool isEnglishQuantifier(QStringView word);
+// The other English determiners, which may also stand alone as pronouns
+// ("some apples" but "some left early"): the quantifiers ("some, any, no,
+// all, both, many, much, several, another …") and "whose".
+bool isEnglishDeterminerAlsoPronoun(QStringView word);
 // "this, that, these, those".
 bool isEnglishDemonstrative(QStringView word);
 // "my, your, his, her, its, our, their".

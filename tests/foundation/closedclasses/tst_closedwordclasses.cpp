@@ -67,6 +67,7 @@ bool isInLatin(const QString &name, const QString &word)
         {"en cardinal", isEnglishCardinal},
         {"en only", isEnglishOnlyFunctionWord},
         {"en subordinating", isEnglishSubordinatingConjunction},
+        {"en determiner or pronoun", isEnglishDeterminerAlsoPronoun},
         {"en pronoun", isEnglishPronoun},
         {"en auxiliary verb", isEnglishAuxiliaryVerb},
         {"en adverb", isEnglishClosedAdverb},
@@ -215,11 +216,13 @@ private slots:
             row("fr only", w, false);
         for (const char *w : {"a", "the", "those", "their", "every"})
             row("en determiner", w, true);
-        // The quantifiers and "whose" open a noun phrase as the articles do.
+        row("en determiner", "them", false);
+        row("en determiner", "some", false);
+        // The quantifiers and "whose" open a noun phrase or stand alone.
         for (const char *w : {"some", "any", "no", "all", "both", "many", "much", "several", "another", "whose"})
-            row("en determiner", w, true);
-        for (const char *w : {"them", "very", "what", "one"})
-            row("en determiner", w, false);
+            row("en determiner or pronoun", w, true);
+        for (const char *w : {"the", "every", "them", "very", "what", "one"})
+            row("en determiner or pronoun", w, false);
         row("en subject", "i", true);
         row("en subject", "they", true);
         row("en subject", "them", false);
