@@ -39,22 +39,23 @@ QString CFDict::normalizeKey(const QString &text)
     return Trim::chars(s, trimSet);
 }
 
-void CFDict::load()
+std::shared_ptr<const CFDict::Tables> CFDict::tables()
 {
-    if (m_loaded)
-        return;
-    m_loaded = true; // a failed load is never tried again
-
-    const std::optional<QString> text
-        = Utf8File::readText(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("cfdict.txt")) : m_filePath);
-    if (!text)
-        return;
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\n\r\u000B\u000C\u0085\u2028\u2029]"));
-    for (const QString &line : text->split(lineEnd))
-        parseLine(line);
+    // A failed load is kept: never tried again.
+    return m_tables.get([this](const std::function<bool()> &) {
+        auto tables = std::make_shared<Tables>();
+        const std::optional<QString> text
+            = Utf8File::readText(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("cfdict.txt")) : m_filePath);
+        if (text) {
+            static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\n\r\u000B\u000C\u0085\u2028\u2029]"));
+            for (const QString &line : text->split(lineEnd))
+                parseLine(*tables, line);
+        }
+        return std::shared_ptr<const Tables>(std::move(tables));
+    });
 }
 
-void CFDict::parseLine(const QString &line)
+void CFDict::parseLine(Tables &tables, const QString &line)
 {
     if (line.isEmpty() || line.startsWith(u'#'))
         return;
@@ -80,27 +81,27 @@ void CFDict::parseLine(const QString &line)
 
     const QStringList chars = Graphemes::characters(entry.simp);
     for (const QString &c : QSet<QString>(chars.begin(), chars.end()))
-        ++m_charFreq[c];
+        ++tables.charFreq[c];
 
     const QString simpKey = NfcKey::of(entry.simp), tradKey = NfcKey::of(entry.trad);
-    m_map[simpKey].append(entry);
+    tables.map[simpKey].append(entry);
     if (tradKey != simpKey)
-        m_map[tradKey].append(entry);
+        tables.map[tradKey].append(entry);
 
     for (qsizetype k = 0; k < entry.defs.size(); ++k) {
         const QString key = normalizeKey(entry.defs[k]);
         if (key.isEmpty() || Graphemes::count(key) > kMaxKeyLength)
             continue;
-        m_rev[key].append({entry, k});
+        tables.rev[key].append({entry, k});
     }
 }
 
-double CFDict::entryScore(const Entry &entry, qsizetype senseIndex) const
+double CFDict::entryScore(const Tables &tables, const Entry &entry, qsizetype senseIndex)
 {
     const QStringList chars = Graphemes::characters(entry.simp);
     int rarest = 0;
     for (qsizetype i = 0; i < chars.size(); ++i) {
-        const int n = m_charFreq.value(chars[i], 0);
+        const int n = tables.charFreq.value(chars[i], 0);
         rarest = i == 0 ? n : std::min(rarest, n);
     }
     const double firstSense = senseIndex == 0 ? 20.0 : 0.0;
@@ -110,26 +111,23 @@ double CFDict::entryScore(const Entry &entry, qsizetype senseIndex) const
 
 EntryList CFDict::lookup(const QString &word)
 {
-    std::lock_guard guard(m_lock);
-    load();
-    return m_map.value(NfcKey::of(word));
+    return tables()->map.value(NfcKey::of(word));
 }
 
 EntryList CFDict::lookupFrench(const QString &word)
 {
-    std::lock_guard guard(m_lock);
-    load();
     const QString key = normalizeKey(word);
     if (key.isEmpty())
         return {};
-    const auto it = m_rev.constFind(key);
-    if (it == m_rev.constEnd())
+    const std::shared_ptr<const Tables> tables = this->tables();
+    const auto it = tables->rev.constFind(key);
+    if (it == tables->rev.constEnd())
         return {};
 
     QList<std::pair<double, const Entry *>> scored;
     scored.reserve(it->size());
     for (const auto &[entry, k] : *it)
-        scored.append({entryScore(entry, k), &entry});
+        scored.append({entryScore(*tables, entry, k), &entry});
     std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
 
     EntryList out;

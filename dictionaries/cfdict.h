@@ -1,11 +1,11 @@
 #pragma once
 
+#include "builtonce.h"
 #include "entry.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <mutex>
 #include <utility>
 
 // The French-Chinese dictionary: lines in the Chinese dictionary's form
@@ -35,14 +35,17 @@ public:
     static QString normalizeKey(const QString &text);
 
 private:
-    void load();
-    void parseLine(const QString &line);
-    double entryScore(const Entry &entry, qsizetype senseIndex) const;
+    struct Tables
+    {
+        QHash<QString, EntryList> map;
+        QHash<QString, QList<std::pair<Entry, qsizetype>>> rev;
+        QHash<QString, int> charFreq; // keyed by user-perceived character
+    };
+    // The tables, read at the first call.
+    std::shared_ptr<const Tables> tables();
+    static void parseLine(Tables &tables, const QString &line);
+    static double entryScore(const Tables &tables, const Entry &entry, qsizetype senseIndex);
 
     QString m_filePath;
-    std::mutex m_lock;
-    bool m_loaded = false;
-    QHash<QString, EntryList> m_map;
-    QHash<QString, QList<std::pair<Entry, qsizetype>>> m_rev;
-    QHash<QString, int> m_charFreq; // keyed by user-perceived character
+    BuiltOnce<Tables> m_tables;
 };

@@ -323,18 +323,24 @@ std::optional<QByteArrayView> rowKey(QByteArrayView line)
 
 void HanziData::load()
 {
-    QMutexLocker lock(&m_lock);
-    if (m_loaded)
-        return;
-    m_loaded = true; // a failed read is not tried again
-    // Its lines by character, a few bytes each, over the file's mapping:
-    // one string and one table node a row cost three times the file.
-    m_rows.load(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("hanzi.tsv")) : m_filePath, rowKey);
+    (void)rows();
 }
 
-QStringList HanziData::row(const QString &character) const
+const KeyedLines &HanziData::rows()
 {
-    std::optional<QByteArrayView> line = m_rows.last(character.toUtf8());
+    // Its lines by character, a few bytes each, over the file's mapping:
+    // one string and one table node a row cost three times the file. A
+    // failed read is kept: not tried again.
+    return *m_rows.get([this](const std::function<bool()> &) {
+        auto rows = std::make_shared<KeyedLines>();
+        (void)rows->load(m_filePath.isEmpty() ? DataFiles::path(QStringLiteral("hanzi.tsv")) : m_filePath, rowKey);
+        return std::shared_ptr<const KeyedLines>(std::move(rows));
+    });
+}
+
+QStringList HanziData::row(const QString &character)
+{
+    std::optional<QByteArrayView> line = rows().last(character.toUtf8());
     if (!line)
         return {};
     if (line->endsWith('\r'))
@@ -423,8 +429,6 @@ QString HanziData::frenchGloss(const QString &character)
 
 QList<RootInfo> HanziData::rootInfo(const QString &text, const CEDict &dict)
 {
-    load();
-    QMutexLocker lock(&m_lock);
     QList<RootInfo> cards;
     QSet<QString> handled;
     const bool english = definitionLanguage() == QLatin1String("en");
@@ -521,8 +525,6 @@ QString HanziData::cardReading(const EntryList &entries, const QStringList &row)
 
 std::optional<HanziData::ReadingUse> HanziData::readingUse(const QString &character, const QString &reading)
 {
-    load();
-    QMutexLocker lock(&m_lock);
     const QStringList r = row(character);
     const QStringList readings = field(r, Readings).split(u' ', Qt::SkipEmptyParts);
     if (readings.isEmpty())
@@ -550,12 +552,11 @@ void HanziData::sortByCountThenText(QList<std::pair<QString, int>> &scored)
     });
 }
 
-QStringList HanziData::lookAlikes(const QString &character, int limit)
+const HanziData::ByPart &HanziData::byPart()
 {
-    load();
-    QMutexLocker lock(&m_lock);
-    if (m_byPart.isEmpty()) {
-        m_rows.forEachLast([this](QByteArrayView key, QByteArrayView line) {
+    return *m_byPart.get([this](const std::function<bool()> &) {
+        auto byPart = std::make_shared<ByPart>();
+        rows().forEachLast([this, &byPart](QByteArrayView key, QByteArrayView line) {
             const QString character = QString::fromUtf8(key);
             if (!Graphemes::isSingle(character))
                 return;
@@ -565,9 +566,15 @@ QStringList HanziData::lookAlikes(const QString &character, int limit)
             if (field(r, Decomposition).isEmpty())
                 return;
             for (const QString &part : components(r))
-                m_byPart[part].append(character);
+                (*byPart)[part].append(character);
         });
-    }
+        return std::shared_ptr<const ByPart>(std::move(byPart));
+    });
+}
+
+QStringList HanziData::lookAlikes(const QString &character, int limit)
+{
+    const ByPart &byPart = this->byPart();
     const QStringList own = row(character);
     if (own.isEmpty() || limit <= 0)
         return {};
@@ -575,7 +582,7 @@ QStringList HanziData::lookAlikes(const QString &character, int limit)
     QHash<QString, int> scores;
     for (const QString &part : components(own)) {
         const int weight = part == radical ? 1 : 2;
-        for (const QString &k : m_byPart.value(part))
+        for (const QString &k : byPart.value(part))
             if (k != character)
                 scores[k] += weight;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builtonce.h"
 #include "entry.h"
 #include "keyedlines.h"
 #include "rootinfo.h"
@@ -7,7 +8,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,9 +22,9 @@ class CFDict;
 // makes the bubble's character cards, finds look-alike characters for the
 // quiz and gives a short French meaning of a character.
 //
-// Loaded once, lazily, under the instance's lock; a missing or unreadable
-// table leaves it empty for the run. When the French-Chinese dictionary is
-// needed too, this lock is always taken first.
+// Loaded once, lazily, as every table a rest reads is (`BuiltOnce`): a rest
+// never waits for a lowered thread's read of it. A missing or unreadable
+// table leaves it empty for the run. Any thread.
 class HanziData
 {
 public:
@@ -48,7 +48,6 @@ public:
     void load();
     QList<RootInfo> rootInfo(const QString &text, const CEDict &dict);
     QStringList lookAlikes(const QString &character, int limit);
-    // Takes only the French-Chinese dictionary's lock.
     QString frenchGloss(const QString &character);
 
     // How common one numbered reading of a character is ("shuo1" of 说):
@@ -70,10 +69,16 @@ public:
     static QString localized(const QString &fr, const QString &en, const QString &zhHans, const QString &zhHant);
 
 private:
-    QStringList row(const QString &character) const;                 // lock held; empty when none
-    QSet<QString> components(const QStringList &row) const;          // lock held
-    QString meaning(const QString &character, const CEDict &dict);   // lock held
-    QString englishMeaning(const QString &character, const CEDict &dict); // lock held
+    // The file's lines by character, read at the first call; kept as long
+    // as this.
+    const KeyedLines &rows();
+    // The characters each part (a component or the radical) is found in.
+    using ByPart = QHash<QString, QStringList>;
+    const ByPart &byPart();
+    QStringList row(const QString &character);                 // empty when none
+    QSet<QString> components(const QStringList &row) const;
+    QString meaning(const QString &character, const CEDict &dict);
+    QString englishMeaning(const QString &character, const CEDict &dict);
     // The reading a card shows, as the dictionary writes it: not a proper
     // name's (書 "Shū"), then the commonest reading the row names, else the
     // first; empty without entries. Returned by value: callers pass the
@@ -83,8 +88,6 @@ private:
 
     QString m_filePath;
     CFDict &m_french;
-    QMutex m_lock;
-    bool m_loaded = false;
-    KeyedLines m_rows; // a character's line
-    QHash<QString, QStringList> m_byPart;
+    BuiltOnce<KeyedLines> m_rows; // a character's line
+    BuiltOnce<ByPart> m_byPart;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "builtonce.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -11,8 +12,8 @@
 //   headword TAB ipa TAB paiboon TAB rtgs TAB pos|glosses ¶ pos|glosses
 // Thai has no blanks between words, so it also finds the longest headword
 // at the start of a text. A missing file is an empty dictionary for the life
-// of the process. Any thread: the lock covers the load, after which the
-// tables never change.
+// of the process. Any thread: read once, as every table a rest reads is
+// (`BuiltOnce`), and never changed after.
 class ThaiDict
 {
 public:
@@ -45,11 +46,14 @@ public:
     int maxLen();
 
 private:
-    void load();
+    struct Tables
+    {
+        QHash<QString, Entry> map;
+        int maxLen = 1;
+    };
+    // The tables, read at the first call.
+    std::shared_ptr<const Tables> tables();
 
     QString m_filePath;
-    std::mutex m_lock;
-    bool m_loaded = false;
-    QHash<QString, Entry> m_map;
-    int m_maxLen = 1;
+    BuiltOnce<Tables> m_tables;
 };

@@ -55,26 +55,35 @@ QString WordTranslations::sourceName(const QString &source, const QString &targe
     return p ? QStringLiteral("FreeDict ") + QLatin1String(p->dictionary) : QString();
 }
 
+std::shared_ptr<const KeyedLines> WordTranslations::list(const QString &source, const QString &target)
+{
+    BuiltOnce<KeyedLines> *list = nullptr;
+    {
+        const std::lock_guard guard(m_lock);
+        list = &m_lists.try_emplace({source, target}).first->second;
+    }
+    return list->get([&](const std::function<bool()> &) {
+        // Tried once: a missing list knows no word.
+        auto lines = std::make_shared<KeyedLines>();
+        const QString path = DataFiles::path(QStringLiteral("tr-%1-%2.tsv").arg(source, target));
+        if (!path.isEmpty() && QFileInfo(path).isReadable())
+            (void)lines->load(path, headwordOf);
+        return std::shared_ptr<const KeyedLines>(std::move(lines));
+    });
+}
+
 WordTranslations::Found WordTranslations::lookup(const QString &source, const QString &target,
                                                  const QStringList &keys)
 {
     const Pair *p = pairOf(source, target);
     if (!p)
         return {};
-    std::lock_guard guard(m_lock);
-    const auto at = m_lists.find({source, target});
-    KeyedLines &list = at != m_lists.end() ? at->second : m_lists[{source, target}];
-    if (at == m_lists.end()) {
-        // Tried once: a missing list knows no word.
-        const QString path = DataFiles::path(QStringLiteral("tr-%1-%2.tsv").arg(source, target));
-        if (!path.isEmpty() && QFileInfo(path).isReadable())
-            (void)list.load(path, headwordOf);
-    }
+    const std::shared_ptr<const KeyedLines> list = this->list(source, target);
     for (const QString &key : keys) {
         for (const QString &k : {key, key.toLower()}) {
             if (k.isEmpty())
                 continue;
-            if (const std::optional<QByteArrayView> line = list.last(k.toUtf8())) {
+            if (const std::optional<QByteArrayView> line = list->last(k.toUtf8())) {
                 const QString text = QString::fromUtf8(line->sliced(line->indexOf('\t') + 1));
                 QStringList out;
                 for (const QString &t : text.split(QStringLiteral(" ; "), Qt::SkipEmptyParts))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builtonce.h"
 #include "keyedlines.h"
 
 #include <QString>
@@ -12,8 +13,8 @@
 // data build makes out of the desktop's FreeDict dictionaries ("tr-en-fr.tsv":
 // headword, TAB, translations best first between " ; "), for the languages
 // that have such a pair. Each list is indexed at its first lookup and kept
-// (`KeyedLines`); a missing or unreadable list is tried once and then knows no
-// word. Any thread; one lock for all lists.
+// (`KeyedLines`), as every table a rest reads is (`BuiltOnce`); a missing or
+// unreadable list is tried once and then knows no word. Any thread.
 class WordTranslations
 {
 public:
@@ -36,7 +37,10 @@ public:
     Found lookup(const QString &source, const QString &target, const QStringList &keys);
 
 private:
-    std::mutex m_lock;
-    // Loaded (or tried) lists by pair.
-    std::map<std::pair<QString, QString>, KeyedLines> m_lists;
+    // The list of a pair, read at its first lookup.
+    std::shared_ptr<const KeyedLines> list(const QString &source, const QString &target);
+
+    std::mutex m_lock; // over the map only, never over a load
+    // Loaded (or tried) lists by pair; an entry never moves once made.
+    std::map<std::pair<QString, QString>, BuiltOnce<KeyedLines>> m_lists;
 };

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // Where threads of different scheduling priorities meet on one table.
@@ -13,6 +16,14 @@ namespace ThreadPriority {
 // thread on its own.
 int niceness();
 } // namespace ThreadPriority
+
+// What every caller of a `BuiltOnce` gets once its build threw: the build's
+// own message, the same for each.
+class BuildFailed : public std::runtime_error
+{
+public:
+    explicit BuildFailed(const std::string &why) : std::runtime_error("the table could not be built: " + why) {}
+};
 
 // A table built once, on first use, and published whole: readers then take
 // it without waiting. The reading is prepared ahead on lowered threads, and
@@ -23,7 +34,9 @@ int niceness();
 // priority or above; where every build under way runs below it, it builds
 // the table itself, and the first build done is the one kept. A build told
 // it is superseded may stop early; what it returns then is dropped. A build
-// that gives nothing (a missing file) is kept too: never tried again. Any
+// that gives nothing (a missing file) is kept too: never tried again. A
+// build that throws is an outcome as well: it and every caller after it get
+// `BuildFailed` with its message, and none waits for a build that ended. Any
 // thread.
 template<typename T>
 class BuiltOnce
@@ -33,7 +46,8 @@ public:
     // Builds the table; `superseded()` turns true once another build was kept.
     using Build = std::function<Table(const std::function<bool()> &superseded)>;
 
-    // The table, built by `build` unless it was already.
+    // The table, built by `build` unless it was already. Throws
+    // `BuildFailed` when the build kept threw.
     Table get(const Build &build)
     {
         const int mine = ThreadPriority::niceness();
@@ -44,7 +58,7 @@ public:
                 return buildHere(build, mine, locked);
             m_done.wait(locked);
         }
-        return m_table;
+        return kept();
     }
 
     // Whether a build was kept.
@@ -59,14 +73,31 @@ private:
     {
         m_builders.push_back(niceness);
         locked.unlock();
-        Table table = build([this] { return built(); });
+        Table table;
+        std::optional<std::string> failure;
+        try {
+            table = build([this] { return built(); });
+        } catch (const std::exception &e) {
+            failure = e.what();
+        } catch (...) {
+            failure = "an error of no known kind";
+        }
         locked.lock();
         m_builders.erase(std::find(m_builders.begin(), m_builders.end(), niceness));
         if (!m_built) {
             m_table = std::move(table);
+            m_failure = std::move(failure);
             m_built = true;
         }
         m_done.notify_all();
+        return kept();
+    }
+
+    // What was kept, under the lock.
+    Table kept() const
+    {
+        if (m_failure)
+            throw BuildFailed(*m_failure);
         return m_table;
     }
 
@@ -74,5 +105,6 @@ private:
     std::condition_variable m_done;
     bool m_built = false;
     Table m_table;
+    std::optional<std::string> m_failure; // the message of a build that threw
     std::vector<int> m_builders; // the niceness of each build under way
 };

@@ -26,25 +26,26 @@ ChineseClassTable &ChineseClassTable::shared()
 
 void ChineseClassTable::ensureLoaded()
 {
-    std::call_once(m_once, [this] { load(); });
+    (void)table();
 }
 
-void ChineseClassTable::load()
+std::shared_ptr<const ChineseClassTable::Table> ChineseClassTable::table()
 {
-    auto table = std::make_shared<Table>();
-    const QString path = m_path.isEmpty() ? DataFiles::path(QStringLiteral("zh-class.tsv")) : m_path;
-    // Invalid UTF-8 leaves the table empty rather than half read.
-    if (!table->lines.load(path, wordOf))
-        DebugLog::log(QStringLiteral("Classes des mots chinois non chargées (%1) : leurs définitions en décident")
-                          .arg(path.isEmpty() ? QStringLiteral("zh-class.tsv") : path));
-    m_table.store(std::move(table));
+    return m_table.get([this](const std::function<bool()> &) {
+        auto table = std::make_shared<Table>();
+        const QString path = m_path.isEmpty() ? DataFiles::path(QStringLiteral("zh-class.tsv")) : m_path;
+        // Invalid UTF-8 leaves the table empty rather than half read.
+        if (!table->lines.load(path, wordOf))
+            DebugLog::log(QStringLiteral("Classes des mots chinois non chargées (%1) : leurs définitions en décident")
+                              .arg(path.isEmpty() ? QStringLiteral("zh-class.tsv") : path));
+        return std::shared_ptr<const Table>(std::move(table));
+    });
 }
 
 std::optional<QString> ChineseClassTable::classesOf(QStringView word)
 {
-    ensureLoaded();
-    const std::shared_ptr<const Table> table = m_table.load();
-    if (!table || word.isEmpty())
+    const std::shared_ptr<const Table> table = this->table();
+    if (word.isEmpty())
         return std::nullopt;
     const std::optional<QByteArrayView> line = table->lines.last(word.toUtf8());
     if (!line)
@@ -54,7 +55,5 @@ std::optional<QString> ChineseClassTable::classesOf(QStringView word)
 
 qsizetype ChineseClassTable::size()
 {
-    ensureLoaded();
-    const std::shared_ptr<const Table> table = m_table.load();
-    return table ? qsizetype(table->lines.count()) : 0;
+    return qsizetype(table()->lines.count());
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "builtonce.h"
 #include "keyedlines.h"
 
 #include <QString>
 #include <QStringView>
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 // The part of speech of each Chinese word, from a tagged lexicon
@@ -19,7 +18,8 @@
 // also a verb; a trailing "q": a classifier after a numeral).
 //
 // Read once, off the main thread at start or at the first question, and
-// published whole: a reader sees no table or the complete one. A missing or
+// published whole (`BuiltOnce`): a reader sees no table or the complete one,
+// and never waits for a lowered thread's read of it. A missing or
 // unreadable file is an empty table, logged; the glosses then decide. Any
 // thread.
 class ChineseClassTable
@@ -32,10 +32,11 @@ public:
 
     static ChineseClassTable &shared();
 
-    // Reads the file unless read; a second caller waits for the first.
+    // Reads the file unless read; a caller waits only for a read at its own
+    // priority or above.
     void ensureLoaded();
     // Whether the table is published (read, or found missing).
-    bool published() const { return m_table.load() != nullptr; }
+    bool published() const { return m_table.built(); }
     // The word's classes, or none for a word the table does not know.
     // Reads the table first if it is not yet.
     std::optional<QString> classesOf(QStringView word);
@@ -47,9 +48,8 @@ private:
     {
         KeyedLines lines; // the file's lines by word, mapped from the data folders
     };
-    void load();
+    std::shared_ptr<const Table> table();
 
     QString m_path;
-    std::once_flag m_once;
-    std::atomic<std::shared_ptr<const Table>> m_table;
+    BuiltOnce<Table> m_table;
 };

@@ -1,6 +1,7 @@
 #include "englishclasstagger.h"
 
 #include "calendarnames.h"
+#include "closedwordclasses.h"
 #include "datafiles.h"
 
 #include <QFile>
@@ -14,39 +15,24 @@ namespace {
 using C = WordTagger::LexicalClass;
 
 // The closed classes WordNet leaves out or files under another class ("is"
-// a noun, "will" a noun, "very" an adjective); a word of two classes is
-// listed under the one it mostly serves.
-const QHash<QString, C> &closedClasses()
+// a noun, "will" a noun, "very" an adjective), from the one table of them;
+// a word of two classes is taken under the one it mostly serves.
+std::optional<C> closedClassOf(const QString &word)
 {
-    static const QHash<QString, C> table = [] {
-        QHash<QString, C> t;
-        const auto add = [&t](C c, const char *words) {
-            for (const QString &w : QString::fromLatin1(words).split(u' ', Qt::SkipEmptyParts))
-                if (!t.contains(w))
-                    t.insert(w, c);
-        };
-        add(C::Verb, "be am is are was were been being have has had having do does did doing will would shall "
-                     "should can could may might must ought isn't aren't wasn't weren't hasn't haven't hadn't "
-                     "doesn't don't didn't won't wouldn't can't couldn't shouldn't mustn't");
-        add(C::Determiner, "the a an this that these those my your his her its our their some any no every each "
-                           "either neither all both few many much several another such whose");
-        add(C::Pronoun, "i you he she it we they me him us them mine yours hers ours theirs myself yourself himself "
-                        "herself itself ourselves yourselves themselves who whom which what whoever whatever someone "
-                        "somebody something anyone anybody anything everyone everybody everything nobody nothing "
-                        "none one oneself");
-        add(C::Preposition, "about above across after against along amid among around at before behind below "
-                            "beneath beside besides between beyond by despite down during except for from in inside "
-                            "into near of off on onto out outside over per since through throughout till to toward "
-                            "towards under underneath until unlike up upon via with within without");
-        add(C::Conjunction, "and but or nor yet so because although though if unless while whereas whether than "
-                            "lest once");
-        add(C::Adverb, "very too also not never always often sometimes usually seldom rarely ever just only even "
-                       "still already soon again almost quite rather really perhaps maybe here there now then "
-                       "today tomorrow yesterday tonight away together instead please however therefore "
-                       "indeed maybe else");
-        return t;
-    }();
-    return table;
+    using namespace ClosedWordClasses;
+    if (isEnglishAuxiliaryVerb(word))
+        return C::Verb;
+    if (isEnglishDeterminer(word) || isEnglishDeterminerAlsoPronoun(word))
+        return C::Determiner;
+    if (isEnglishPronoun(word))
+        return C::Pronoun;
+    if (isEnglishPreposition(word))
+        return C::Preposition;
+    if (isEnglishCoordinatingConjunction(word) || isEnglishSubordinatingConjunction(word))
+        return C::Conjunction;
+    if (isEnglishClosedAdverb(word))
+        return C::Adverb;
+    return std::nullopt;
 }
 
 QSet<QString> wordSet(const QString &words)
@@ -242,15 +228,17 @@ EnglishClassTagger::EnglishClassTagger(std::shared_ptr<const WordTagger> base, c
 {
 }
 
-void EnglishClassTagger::load() const
+const EnglishClassTagger::Tables &EnglishClassTagger::tables() const
 {
-    std::call_once(m_once, [this] {
+    // The tables are kept as long as the tagger: a reference stays good.
+    return *m_tables.get([this](const std::function<bool()> &) {
+        auto tables = std::make_shared<Tables>();
         ++m_loads;
         const QString path = m_path.isEmpty() ? DataFiles::path(QStringLiteral("en-class.tsv")) : m_path;
         if (path.isEmpty() || !QFileInfo(path).isReadable())
-            return;
+            return std::shared_ptr<const Tables>(std::move(tables));
         // Of a word listed twice, the later line is the one found.
-        (void)m_classes.load(path, [](QByteArrayView line) -> std::optional<QByteArrayView> {
+        (void)tables->classes.load(path, [](QByteArrayView line) -> std::optional<QByteArrayView> {
             const qsizetype tab = line.indexOf('\t');
             if (tab <= 0)
                 return std::nullopt;
@@ -270,20 +258,21 @@ void EnglishClassTagger::load() const
                     into.insert(form, QString::fromUtf8(parts.at(1)));
             }
         };
-        readExceptions(QStringLiteral("verb.exc"), m_verbForms);
-        readExceptions(QStringLiteral("noun.exc"), m_plurals);
+        readExceptions(QStringLiteral("verb.exc"), tables->verbForms);
+        readExceptions(QStringLiteral("noun.exc"), tables->plurals);
+        return std::shared_ptr<const Tables>(std::move(tables));
     });
 }
 
 int EnglishClassTagger::loads() const
 {
-    load();
+    (void)tables();
     return m_loads;
 }
 
 QString EnglishClassTagger::classesOf(const QString &word) const
 {
-    const std::optional<QByteArrayView> line = m_classes.last(word.toUtf8());
+    const std::optional<QByteArrayView> line = tables().classes.last(word.toUtf8());
     if (!line)
         return {};
     return QString::fromUtf8(line->sliced(line->indexOf('\t') + 1).trimmed());
@@ -291,7 +280,6 @@ QString EnglishClassTagger::classesOf(const QString &word) const
 
 QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &word) const
 {
-    load();
     // Each class with a rank, lower is likelier: the word's own classes in
     // WordNet's order, an irregular verb form first of all, a regular -ed or
     // -ing form of a verb before its own classes unless it is only an
@@ -301,9 +289,9 @@ QList<WordTagger::LexicalClass> EnglishClassTagger::candidates(const QString &wo
     int i = 0;
     for (const QString &c : own.split(u',', Qt::SkipEmptyParts))
         ranked.append({double(i++), classFor(c.front())});
-    if (m_verbForms.contains(word))
+    if (tables().verbForms.contains(word))
         ranked.append({-2, C::Verb});
-    if (m_plurals.contains(word))
+    if (tables().plurals.contains(word))
         ranked.append({0.5, C::Noun});
     const bool onlyAdjective = own == u"a";
     for (const Rule &r : kRules) {
@@ -375,13 +363,12 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
     // may still be the modal ("May I come in?").
     const QString written = input.trimmed();
     if (!written.isEmpty() && written.front().isUpper() && CalendarNames::isMonthOrDay(word, QStringLiteral("en"))) {
-        const auto closed = closedClasses().constFind(word);
-        const bool question = closed != closedClasses().cend() && opensSentence(text, at)
-                              && closedClasses().value(wordAfter(lowerText, end)) == C::Pronoun;
+        const bool question = closedClassOf(word) && opensSentence(text, at)
+                              && closedClassOf(wordAfter(lowerText, end)) == C::Pronoun;
         if (!question)
             return C::Noun;
     }
-    if (const auto closed = closedClasses().constFind(word); closed != closedClasses().cend()) {
+    if (const std::optional<C> closed = closedClassOf(word)) {
         if (!(afterDeterminer && auxiliaryNoun(word)))
             return *closed;
         return C::Noun;
@@ -397,13 +384,13 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
     if (!word.endsWith(u"ing") && classes.contains(C::Adjective) && classesOf(word).contains(u'a')) {
         const QStringList previous = wordsBefore(lowerText, at, 4);
         qsizetype i = 0;
-        while (i < previous.size() && closedClasses().value(previous.at(i)) == C::Adverb)
+        while (i < previous.size() && closedClassOf(previous.at(i)) == C::Adverb)
             ++i;
         if (i < previous.size() && isLinkingVerb(previous.at(i)))
             return C::Adjective;
         // A verb's conjugated form joined so is another verb ("tired and
         // left").
-        const bool conjugated = isVerbFormEnding(word) || m_verbForms.contains(word);
+        const bool conjugated = isVerbFormEnding(word) || tables().verbForms.contains(word);
         if (!conjugated && previous.size() >= 2 && (previous.first() == u"and" || previous.first() == u"or")) {
             const QList<C> joined = candidates(previous.at(1));
             if (!joined.isEmpty() && joined.first() == C::Adjective)
@@ -416,7 +403,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             qsizetype joinAt = -1;
             wordBefore(lowerText, beforeAt, &joinAt);
             const QString &joined = previous.at(1);
-            const bool joinedForm = isVerbFormEnding(joined) || m_verbForms.contains(joined);
+            const bool joinedForm = isVerbFormEnding(joined) || tables().verbForms.contains(joined);
             const std::optional<C> joinedClass =
                 joinAt >= 0 ? classIn(WordInSentence{joined, lowerText, joinAt}) : std::nullopt;
             if (joinedForm && !isDeterminerBefore(wordBefore(lowerText, joinAt)) && joinedClass == C::Verb)
@@ -432,9 +419,9 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
                 static const QSet<QString> motion =
                     wordSet(QStringLiteral("to into onto toward towards up down out away back off over across"));
                 const QList<C> next = candidates(after);
-                const bool preposition = closedClasses().value(after) == C::Preposition && !motion.contains(after);
+                const bool preposition = closedClassOf(after) == C::Preposition && !motion.contains(after);
                 if (after.isEmpty() || preposition
-                    || (!closedClasses().contains(after) && !next.isEmpty() && next.first() == C::Noun))
+                    || (!closedClassOf(after) && !next.isEmpty() && next.first() == C::Noun))
                     return C::Adjective;
                 if (opensObject(after) || motion.contains(after))
                     return C::Verb;
@@ -448,12 +435,12 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
         // "Turn on the light.", "the light is on": an adjective wants a noun
         // after it; where the noun phrase ends, it ends on its noun.
         if (classes.first() == C::Adjective && classes.contains(C::Noun)
-            && (after.isEmpty() || closedClasses().contains(after)))
+            && (after.isEmpty() || closedClassOf(after).has_value()))
             return C::Noun;
         // "my best friend", "a fast car": before the noun it qualifies, the
         // adjective.
         if (classes.first() != C::Adjective && classes.contains(C::Adjective) && !after.isEmpty()
-            && !closedClasses().contains(after)) {
+            && !closedClassOf(after)) {
             const QList<C> next = candidates(after);
             if (!next.isEmpty() && next.first() == C::Noun)
                 return C::Adjective;
@@ -463,7 +450,7 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
     // "a bowl of tears", "made of lead", "in use": right after a
     // preposition, the noun it governs. "to" opens infinitives too, and a
     // gerund ("before leaving") is the verb's own form.
-    if (closedClasses().value(before) == C::Preposition && before != u"to" && !word.endsWith(u"ing")
+    if (closedClassOf(before) == C::Preposition && before != u"to" && !word.endsWith(u"ing")
         && classes.contains(C::Noun) && classes.size() > 1) {
         classes.removeAll(C::Verb);
         return classes.first();
@@ -486,9 +473,9 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
         && !isLinkingVerb(before) && !callsForVerb(before) && after.isEmpty())
         return C::Adverb;
     if (classes.contains(C::Adverb) && classes.contains(C::Adjective) && !before.isEmpty()
-        && !isLinkingVerb(before) && !closedClasses().contains(before)) {
+        && !isLinkingVerb(before) && !closedClassOf(before)) {
         const QList<C> previous = candidates(before);
-        const bool verbBefore = m_verbForms.contains(before)
+        const bool verbBefore = tables().verbForms.contains(before)
                                 || (previous.contains(C::Verb)
                                     && (previous.first() == C::Verb
                                         || callsForVerb(wordBefore(lowerText, beforeAt))));
@@ -508,12 +495,12 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
             return C::Verb;
         // "has played": the perfect's participle. After "be" an adjective
         // stays one ("I am tired").
-        if (isPerfectAuxiliary(before) && (isVerbFormEnding(word) || m_verbForms.contains(word)))
+        if (isPerfectAuxiliary(before) && (isVerbFormEnding(word) || tables().verbForms.contains(word)))
             return C::Verb;
         // "The bus stopped", "the dog barks": a conjugated form after its
         // subject noun.
-        const bool conjugated = word.endsWith(u"ed") || word.endsWith(u's') || m_verbForms.contains(word);
-        if (conjugated && !before.isEmpty() && !closedClasses().contains(before) && beforeAt > 0) {
+        const bool conjugated = word.endsWith(u"ed") || word.endsWith(u's') || tables().verbForms.contains(word);
+        if (conjugated && !before.isEmpty() && !closedClassOf(before) && beforeAt > 0) {
             const QList<C> previous = candidates(before);
             if (!previous.isEmpty() && previous.first() == C::Noun
                 && isDeterminerBefore(wordBefore(lowerText, beforeAt)))
@@ -536,7 +523,7 @@ std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, co
             opener = i;
             break;
         }
-        if (const auto closed = closedClasses().constFind(w); closed != closedClasses().cend()) {
+        if (const std::optional<C> closed = closedClassOf(w)) {
             if (*closed != C::Adverb || i == 0)
                 return std::nullopt;
             continue;
@@ -560,11 +547,11 @@ std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, co
     // After the noun: its verb where the form is conjugated ("the bus
     // stops") or the noun is a plural ("the children play"); else one more
     // noun of the phrase ("the bus stop").
-    const bool plural = m_plurals.contains(previous)
+    const bool plural = tables().plurals.contains(previous)
                         || (previous.endsWith(u's') && !previous.endsWith(QStringLiteral("ss"))
                             && !classesOf(previous).contains(u'n') && previousClasses.contains(C::Noun));
     const bool conjugated = (word.endsWith(u's') && !word.endsWith(QStringLiteral("ss"))) || word.endsWith(u"ed")
-                            || m_verbForms.contains(word);
+                            || tables().verbForms.contains(word);
     return conjugated || plural;
 }
 
@@ -588,10 +575,9 @@ std::optional<QString> EnglishClassTagger::lemma(const WordInSentence &placed, c
         return base;
     // A plural WordNet holds neither as a word nor in its list of
     // exceptions ("women"): its singular by WordNet's own noun rules.
-    load();
-    if (!classesOf(lower).isEmpty() || closedClasses().contains(lower))
+    if (!classesOf(lower).isEmpty() || closedClassOf(lower).has_value())
         return base;
-    if (const auto plural = m_plurals.constFind(lower); plural != m_plurals.cend())
+    if (const auto plural = tables().plurals.constFind(lower); plural != tables().plurals.cend())
         return *plural;
     for (const Rule &r : kRules) {
         const QString ending = QString::fromLatin1(r.ending);

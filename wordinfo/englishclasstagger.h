@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builtonce.h"
 #include "keyedlines.h"
 #include "wordtagger.h"
 
@@ -7,8 +8,8 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 // English word classes: the closed classes (auxiliaries and modals, pronouns,
@@ -23,7 +24,8 @@
 // adjective the phrase goes on to its noun ("a red rose"), past a noun a
 // conjugated form is its verb ("the bus stops"). A month or a day written
 // with its capital is a noun. Lemmas and other languages are the wrapped
-// tagger's. Any thread; the files are read once, at the first English question.
+// tagger's. Any thread; the files are read once, at the first English
+// question, as every table a rest reads is (`BuiltOnce`).
 class EnglishClassTagger : public WordTagger
 {
 public:
@@ -44,11 +46,21 @@ public:
     std::optional<LexicalClass> classIn(const WordInSentence &word) const;
     // The same where it first stands whole in `text`.
     std::optional<LexicalClass> classIn(const QString &word, const QString &text) const;
-    // How many times the file was read (0 or 1).
+    // How many times the file was read (0 or 1 but for a lowered thread's
+    // load overtaken by an ordinary one).
     int loads() const;
 
 private:
-    void load() const;
+    struct Tables
+    {
+        // The file's lines by word ("word TAB n,v"): about a tenth of what a
+        // hash of strings held (some 90,000 words, a few MiB less for every
+        // reader of English).
+        KeyedLines classes;
+        QHash<QString, QString> verbForms, plurals; // irregular form -> base
+    };
+    // The tables, read at the first call; kept as long as the tagger.
+    const Tables &tables() const;
     QString classesOf(const QString &word) const;
     // The word's possible classes, the likeliest first.
     QList<LexicalClass> candidates(const QString &lowerWord) const;
@@ -60,11 +72,6 @@ private:
     std::shared_ptr<const WordTagger> m_base;
     QString m_path;
     QString m_wordnet;
-    mutable std::once_flag m_once;
-    mutable int m_loads = 0;
-    // The file's lines by word ("word TAB n,v"): about a tenth of what a
-    // hash of strings held (some 90,000 words, a few MiB less for every
-    // reader of English).
-    mutable KeyedLines m_classes;
-    mutable QHash<QString, QString> m_verbForms, m_plurals; // irregular form -> base
+    mutable std::atomic<int> m_loads{0};
+    mutable BuiltOnce<Tables> m_tables;
 };

@@ -31,7 +31,6 @@ PronLexicon &PronLexicon::french()
 
 int PronLexicon::loads() const
 {
-    std::lock_guard guard(m_lock);
     return m_loads;
 }
 
@@ -48,14 +47,19 @@ std::optional<QByteArrayView> wordOf(QByteArrayView line)
 
 } // namespace
 
-void PronLexicon::load()
+std::shared_ptr<const KeyedLines> PronLexicon::lines()
 {
-    const QString path = m_path.isEmpty() ? DataFiles::path(m_name + QStringLiteral(".tsv")) : m_path;
-    if (path.isEmpty() || !QFileInfo(path).isReadable())
-        return;
-    ++m_loads;
-    // Invalid UTF-8 leaves the lexicon empty rather than half read.
-    (void)m_lines.load(path, wordOf);
+    return m_lines.get([this](const std::function<bool()> &) {
+        auto lines = std::make_shared<KeyedLines>();
+        const QString path = m_path.isEmpty() ? DataFiles::path(m_name + QStringLiteral(".tsv")) : m_path;
+        // A missing or unreadable file is never tried again.
+        if (path.isEmpty() || !QFileInfo(path).isReadable())
+            return std::shared_ptr<const KeyedLines>(std::move(lines));
+        ++m_loads;
+        // Invalid UTF-8 leaves the lexicon empty rather than half read.
+        (void)lines->load(path, wordOf);
+        return std::shared_ptr<const KeyedLines>(std::move(lines));
+    });
 }
 
 std::optional<QString> PronLexicon::ipa(const QString &word)
@@ -70,13 +74,9 @@ QStringList PronLexicon::readings(const QString &word)
 {
     QString key = word.toLower();
     key.replace(QChar(0x2019), QLatin1Char('\''));
-    std::lock_guard guard(m_lock);
-    if (!m_loaded) {
-        m_loaded = true; // a missing or unreadable file is never tried again
-        load();
-    }
+    const std::shared_ptr<const KeyedLines> lines = this->lines();
     // The last line of the word: a later duplicate wins.
-    const auto find = [this](const QString &k) { return m_lines.last(k.toUtf8()); };
+    const auto find = [&lines](const QString &k) { return lines->last(k.toUtf8()); };
     std::optional<QByteArrayView> found = find(key);
     // Lexicons often spell the ligatures out ("soeur" for "sœur").
     if (!found && (key.contains(QChar(0x0153)) || key.contains(QChar(0x00E6))))

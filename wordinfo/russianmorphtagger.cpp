@@ -126,15 +126,20 @@ RussianMorphTagger::~RussianMorphTagger() = default;
 
 bool RussianMorphTagger::load() const
 {
-    std::call_once(m_once, [this] {
+    return tables() != nullptr;
+}
+
+std::shared_ptr<const RussianMorphTagger::Tables> RussianMorphTagger::tables() const
+{
+    return m_tables.get([this](const std::function<bool()> &) -> std::shared_ptr<const Tables> {
         const auto path = [this](const char *name) {
             const QString file = QString::fromLatin1(name);
             return m_folder.isEmpty() ? DataFiles::path(file) : m_folder + u'/' + file;
         };
-        auto t = std::make_unique<Tables>();
+        auto t = std::make_shared<Tables>();
         QFile paradigms(path("ru-morph-paradigms.tsv"));
         if (!paradigms.open(QIODevice::ReadOnly))
-            return;
+            return nullptr;
         t->written = paradigms.readAll();
         t->folded = t->written;
         t->folded.replace("\xD1\x91", "\xD0\xB5");
@@ -162,7 +167,7 @@ bool RussianMorphTagger::load() const
                 if (!ok || id != t->paradigms.size() || line.size() < tab + 4) {
                     DataDamage::report(paradigms.fileName(), QStringLiteral("paradigmes mal numérotés : les formes "
                                                                             "des mots russes ne sont plus reconnues"));
-                    return; // a damaged table answers nothing rather than wrong
+                    return nullptr; // a damaged table answers nothing rather than wrong
                 }
                 t->paradigms.append({quint32(lineAt + tab + 1), quint32(lineEnd)});
             }
@@ -170,18 +175,18 @@ bool RussianMorphTagger::load() const
         }
         DataDamage::reportLines(paradigms.fileName(), notUtf8, noFinalLineFeed);
         if (t->paradigms.isEmpty() || !t->stems.open(path("ru-morph.tsv")) || !t->usual.open(path("ru-morph-usual.tsv")))
-            return;
-        m_tables = std::move(t);
+            return nullptr;
+        return t;
     });
-    return m_tables != nullptr;
 }
 
 QList<RussianMorphTagger::Parse> RussianMorphTagger::parses(const QString &word) const
 {
     QList<Parse> out;
-    if (word.trimmed().isEmpty() || !load())
+    const std::shared_ptr<const Tables> tables = word.trimmed().isEmpty() ? nullptr : this->tables();
+    if (!tables)
         return out;
-    const Tables &t = *m_tables;
+    const Tables &t = *tables;
     const QByteArray w = folded(word.trimmed()).toUtf8();
     if (const std::optional<QByteArrayView> rest = t.usual.find(w)) {
         // lemma TAB class
@@ -254,8 +259,9 @@ std::optional<QString> RussianMorphTagger::nominativePlural(const Parse &parse) 
 {
     if (parse.paradigm < 0)
         return std::nullopt;
-    const auto [from, to] = m_tables->paradigms.at(parse.paradigm);
-    for (QByteArrayView form : pieces(QByteArrayView(m_tables->written).sliced(from, to - from), ' ')) {
+    const std::shared_ptr<const Tables> t = tables(); // read: the parse came from it
+    const auto [from, to] = t->paradigms.at(parse.paradigm);
+    for (QByteArrayView form : pieces(QByteArrayView(t->written).sliced(from, to - from), ' ')) {
         const QList<QByteArrayView> parts = pieces(form, '|');
         if (parts.size() == 3 && parts.at(2) == "m")
             return QString::fromUtf8(parts.at(0).toByteArray() + parse.stem + parts.at(1).toByteArray());

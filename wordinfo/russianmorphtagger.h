@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builtonce.h"
 #include "wordtagger.h"
 
 class WikiDict;
@@ -9,7 +10,6 @@ class WikiDict;
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <mutex>
 
 // Russian word classes and dictionary forms from the OpenCorpora dictionary
 // the data step reads into three tables (scripts/data/50-ru-morph): its
@@ -18,8 +18,9 @@ class WikiDict;
 // last, else split into a stem and an ending its stem's paradigms give
 // (книги -> книга, читал -> читать); ё and е are one letter. Words the
 // dictionary does not hold, and other languages, are the wrapped tagger's.
-// Any thread; the tables are read once, at the first Russian question (the
-// stems stay on disk, mapped, and are searched in place).
+// Any thread; the tables are read once, at the first Russian question, as
+// every table a rest reads is (`BuiltOnce`); the stems stay on disk, mapped,
+// and are searched in place.
 class RussianMorphTagger : public WordTagger
 {
 public:
@@ -51,6 +52,8 @@ public:
 
 private:
     struct Tables;
+    // The tables, read at the first call; null when one is missing.
+    std::shared_ptr<const Tables> tables() const;
     struct Parse
     {
         Reading reading;
@@ -70,7 +73,6 @@ private:
 
     std::shared_ptr<const WordTagger> m_base;
     QString m_folder;
-    mutable std::once_flag m_once;
-    mutable std::unique_ptr<Tables> m_tables; // null: missing
+    mutable BuiltOnce<Tables> m_tables; // null: missing
     std::unique_ptr<WikiDict> m_list;         // a folder's own word list; else the shared one
 };

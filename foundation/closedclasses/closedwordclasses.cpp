@@ -41,7 +41,7 @@ bool spelledInEnglishToo(QStringView word)
 // "but", "a"): no sign of an English line.
 bool spelledInFrenchToo(QStringView word)
 {
-    return in(word, {u"a", u"an", u"on", u"out", u"off", u"or", u"but", u"if", u"me"});
+    return in(word, {u"a", u"an", u"on", u"out", u"off", u"or", u"but", u"if", u"me", u"via"});
 }
 
 } // namespace
@@ -248,6 +248,12 @@ bool ClosedWordClasses::isEnglishDeterminer(QStringView word)
            || in(word, {u"every", u"each"});
 }
 
+bool ClosedWordClasses::isEnglishDeterminerAlsoPronoun(QStringView word)
+{
+    return in(word, {u"some", u"any", u"no", u"either", u"neither", u"all", u"both", u"few", u"many", u"much",
+                     u"several", u"another", u"such", u"whose"});
+}
+
 bool ClosedWordClasses::isEnglishSubjectPronoun(QStringView word)
 {
     return in(word, {u"i", u"you", u"he", u"she", u"it", u"we", u"they"});
@@ -265,7 +271,9 @@ bool ClosedWordClasses::isEnglishPreposition(QStringView word)
                      u"after",   u"before",  u"through", u"between", u"without", u"within", u"upon",
                      u"against", u"among",   u"during", u"across",  u"behind",  u"near",   u"off",
                      u"out",     u"up",      u"down",   u"around",  u"along",   u"until",  u"toward",
-                     u"towards"});
+                     u"towards", u"above",   u"amid",   u"below",   u"beneath", u"beside", u"besides",
+                     u"beyond",  u"despite", u"except", u"inside",  u"outside", u"per",    u"since",
+                     u"throughout", u"till", u"underneath", u"unlike", u"via"});
 }
 
 bool ClosedWordClasses::isEnglishCoordinatingConjunction(QStringView word)
@@ -276,7 +284,7 @@ bool ClosedWordClasses::isEnglishCoordinatingConjunction(QStringView word)
 bool ClosedWordClasses::isEnglishSubordinatingConjunction(QStringView word)
 {
     return in(word, {u"because", u"although", u"though", u"if", u"when", u"while", u"unless", u"since",
-                     u"whether"});
+                     u"whether", u"whereas", u"than", u"lest"});
 }
 
 bool ClosedWordClasses::isEnglishAuxiliary(QStringView word)
@@ -284,6 +292,38 @@ bool ClosedWordClasses::isEnglishAuxiliary(QStringView word)
     return in(word, {u"am",    u"is",    u"are",   u"was",    u"were",  u"be",     u"been",  u"being",
                      u"have",  u"has",   u"had",   u"do",     u"does",  u"did",    u"will",  u"would",
                      u"can",   u"could", u"shall", u"should", u"may",   u"might",  u"must"});
+}
+
+bool ClosedWordClasses::isEnglishNegatedAuxiliary(QStringView word)
+{
+    return in(word, {u"isn't",   u"aren't",   u"wasn't",  u"weren't",  u"hasn't",    u"haven't", u"hadn't",
+                     u"doesn't", u"don't",    u"didn't",  u"won't",    u"wouldn't",  u"can't",   u"couldn't",
+                     u"shouldn't", u"mustn't"});
+}
+
+bool ClosedWordClasses::isEnglishAuxiliaryVerb(QStringView word)
+{
+    return isEnglishAuxiliary(word) || isEnglishNegatedAuxiliary(word) || in(word, {u"having", u"doing", u"ought"});
+}
+
+bool ClosedWordClasses::isEnglishPronoun(QStringView word)
+{
+    return isEnglishSubjectPronoun(word) || isEnglishObjectPronoun(word)
+           || in(word, {u"mine",     u"yours",    u"hers",     u"ours",     u"theirs",    u"myself",    u"yourself",
+                        u"himself",  u"herself",  u"itself",   u"ourselves", u"yourselves", u"themselves", u"who",
+                        u"whom",     u"which",    u"what",     u"whoever",  u"whatever",  u"someone",   u"somebody",
+                        u"something", u"anyone",  u"anybody",  u"anything", u"everyone",  u"everybody", u"everything",
+                        u"nobody",   u"nothing",  u"none",     u"one",      u"oneself"});
+}
+
+bool ClosedWordClasses::isEnglishClosedAdverb(QStringView word)
+{
+    return in(word, {u"very",    u"too",      u"also",    u"not",      u"never",    u"always",   u"often",
+                     u"sometimes", u"usually", u"seldom", u"rarely",   u"ever",     u"just",     u"only",
+                     u"even",    u"still",    u"already", u"soon",     u"again",    u"almost",   u"quite",
+                     u"rather",  u"really",   u"perhaps", u"maybe",    u"here",     u"there",    u"now",
+                     u"then",    u"today",    u"tomorrow", u"yesterday", u"tonight", u"away",    u"together",
+                     u"instead", u"please",   u"however", u"therefore", u"indeed",  u"else"});
 }
 
 bool ClosedWordClasses::isEnglishCardinal(QStringView word)

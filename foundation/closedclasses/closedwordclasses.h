@@ -99,6 +99,10 @@ bool isEnglishArticle(QStringView word);
 // An English determiner: the articles, the demonstratives, the possessives
 // and the distributives ("every, each"); a noun (or an adjective) follows.
 bool isEnglishDeterminer(QStringView word);
+// The other English determiners, which may also stand alone as pronouns
+// ("some apples" but "some left early"): the quantifiers ("some, any, no,
+// all, both, many, much, several, another …") and "whose".
+bool isEnglishDeterminerAlsoPronoun(QStringView word);
 // "this, that, these, those".
 bool isEnglishDemonstrative(QStringView word);
 // "my, your, his, her, its, our, their".
@@ -107,14 +111,26 @@ bool isEnglishPossessiveDeterminer(QStringView word);
 bool isEnglishSubjectPronoun(QStringView word);
 // "me, him, us, them" (and "her", also a possessive).
 bool isEnglishObjectPronoun(QStringView word);
-// An English preposition ("of, to, in, with, from, into …").
+// An English preposition ("of, to, in, with, from, into, above, despite …").
 bool isEnglishPreposition(QStringView word);
 // "and, or, but, so, nor, yet".
 bool isEnglishCoordinatingConjunction(QStringView word);
-// "because, although, if, when, while …".
+// "because, although, if, when, while, than, whereas …".
 bool isEnglishSubordinatingConjunction(QStringView word);
 // A form of be, have or do, or a modal ("is, has, did, can, would …").
 bool isEnglishAuxiliary(QStringView word);
+// One of those with "not" joined ("isn't, don't, can't …").
+bool isEnglishNegatedAuxiliary(QStringView word);
+// Any of the verbs of the closed class, however written: the auxiliaries,
+// those with "not" joined, "having", "doing" and the modal "ought".
+bool isEnglishAuxiliaryVerb(QStringView word);
+// An English pronoun: the subject and object ones, the possessive and
+// reflexive ones, the question words that stand for a noun and the
+// indefinite ones ("someone, nothing, one").
+bool isEnglishPronoun(QStringView word);
+// A common English adverb of the closed kind: of degree, time, place,
+// frequency or the sentence ("very, never, here, however").
+bool isEnglishClosedAdverb(QStringView word);
 // An English cardinal in words from two on ("two", "twenty", "thousand").
 bool isEnglishCardinal(QStringView word);
 // The value of an English cardinal in one word ("one" 1, "twenty" 20,

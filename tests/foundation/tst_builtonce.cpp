@@ -130,6 +130,125 @@ private slots:
         QVERIFY(table.built());
     }
 
+    // A build that throws: its caller and every caller after it get the
+    // failure, with the build's message, and the build is not run again.
+    void aBuildThatThrowsIsEveryCallersFailure_data()
+    {
+        QTest::addColumn<bool>("standard"); // a std::exception, or anything else thrown
+        QTest::addColumn<QString>("message");
+
+        QTest::addRow("a standard exception") << true << QStringLiteral("the table could not be built: file damaged");
+        QTest::addRow("something of no known kind") << false << QStringLiteral("the table could not be built: an error of no known kind");
+    }
+    void aBuildThatThrowsIsEveryCallersFailure()
+    {
+        QFETCH(bool, standard);
+        QFETCH(QString, message);
+        BuiltOnce<int> table;
+        int builds = 0;
+        const auto build = [&](const std::function<bool()> &) -> Table {
+            ++builds;
+            if (standard)
+                throw std::runtime_error("file damaged");
+            throw 7;
+        };
+        for (int call = 0; call < 3; ++call) {
+            try {
+                (void)table.get(build);
+                QFAIL("a failed build gave a table");
+            } catch (const BuildFailed &e) {
+                QCOMPARE(QString::fromUtf8(e.what()), message);
+            }
+        }
+        QCOMPARE(builds, 1);
+        QVERIFY(table.built());
+    }
+
+    // Several threads wait for a build that then throws: none is left
+    // waiting, and each gets the one failure; no later caller builds.
+    void waitersOfABuildThatThrowsGetItsFailure()
+    {
+        BuiltOnce<int> table;
+        QSemaphore started, release;
+        std::atomic<int> builds{0};
+        const auto build = [&](const std::function<bool()> &) -> Table {
+            if (++builds == 1) {
+                started.release();
+                if (!release.tryAcquire(1, 30000))
+                    throw std::runtime_error("never let go");
+            }
+            throw std::runtime_error("truncated line 12");
+        };
+        constexpr int kThreads = 6;
+        std::atomic<int> tids[kThreads] = {};
+        QStringList failures[kThreads];
+        std::atomic<int> tables{0};
+        QList<QThread *> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads << QThread::create([&, t] {
+                tids[t] = int(gettid());
+                try {
+                    (void)table.get(build);
+                    ++tables;
+                } catch (const BuildFailed &e) {
+                    failures[t] << QString::fromUtf8(e.what());
+                }
+            });
+        threads.first()->start();
+        QVERIFY(started.tryAcquire(1, 10000));
+        for (int t = 1; t < kThreads; ++t)
+            threads[t]->start();
+        // Every other thread (at the builder's own priority) waits for it.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (int t = 1; t < kThreads; ++t)
+                    if (!tids[t] || !sleeps(tids[t]))
+                        return false;
+                return true;
+            },
+            10000));
+        release.release();
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(30000));
+            delete t;
+        }
+        QCOMPARE(tables.load(), 0);
+        QCOMPARE(builds.load(), 1);
+        for (int t = 0; t < kThreads; ++t)
+            QCOMPARE(failures[t], QStringList{QStringLiteral("the table could not be built: truncated line 12")});
+    }
+
+    // A lowered build that throws after an ordinary thread's build beside it
+    // was kept: its caller gets the table kept, not its own failure.
+    void aSupersededBuildThatThrowsGetsTheTableKept()
+    {
+        const int own = ThreadPriority::niceness();
+        BuiltOnce<int> table;
+        QSemaphore started;
+        std::atomic<bool> failedLate{false};
+        Table slowGot;
+        QThread *slow = QThread::create([&] {
+            setOwnNiceness(own + 5);
+            slowGot = table.get([&](const std::function<bool()> &superseded) -> Table {
+                started.release();
+                while (!superseded())
+                    QThread::yieldCurrentThread();
+                failedLate = true;
+                throw std::runtime_error("stopped");
+            });
+        });
+        slow->start();
+        QVERIFY(started.tryAcquire(1, 10000));
+        const Table got = table.get([](const std::function<bool()> &) { return std::make_shared<const int>(2); });
+        QVERIFY(slow->wait(30000));
+        delete slow;
+        QVERIFY(failedLate);
+        QVERIFY(got && slowGot);
+        QCOMPARE(*got, 2);
+        QCOMPARE(*slowGot, 2);
+        QCOMPARE(*table.get([](const std::function<bool()> &) { return Table(); }), 2);
+    }
+
     // Many threads of mixed priorities at once: every one gets the table
     // kept, and at most two builds ran: a lowered one and one ordinary
     // thread's beside it.

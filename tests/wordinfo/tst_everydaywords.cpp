@@ -376,6 +376,45 @@ private slots:
         checkRow(QStringLiteral("en"));
     }
 
+    // The words of the closed classes the bubble names from the one table of
+    // them: prepositions of place, time and manner, the quantifiers that
+    // open a noun phrase, the conjunctions that join a clause or a
+    // comparison; "once" is the adverb it mostly is.
+    void englishClosedClasses_data()
+    {
+        natureColumns();
+        row("above", "The lamp hangs above the table.", "préposition", "");
+        row("below", "The shop is below our flat.", "préposition", "");
+        row("beneath", "The ground beneath our feet was wet.", "préposition", "");
+        row("beside", "She sat beside her mother.", "préposition", "");
+        row("beyond", "The farm lies beyond the river.", "préposition", "");
+        row("despite", "We went out despite the rain.", "préposition", "");
+        row("except", "Everyone came except my brother.", "préposition", "");
+        row("inside", "The keys are inside the drawer.", "préposition", "");
+        row("throughout", "It rained throughout the night.", "préposition", "");
+        row("till", "The shop stays open till noon.", "préposition", "");
+        row("underneath", "The cat hid underneath the bed.", "préposition", "");
+        row("unlike", "He is quiet, unlike his sister.", "préposition", "");
+        row("via", "We flew to Rome via Paris.", "préposition", "");
+        row("per", "The eggs cost two dollars per box.", "préposition", "");
+        row("since", "We have been friends since we met.", "conjonction", "subordination");
+        row("some", "I bought some apples.", "déterminant", "");
+        row("many", "Many people came to the party.", "déterminant", "");
+        row("several", "She read several books.", "déterminant", "");
+        row("both", "Both windows were open.", "déterminant", "");
+        row("another", "Can I have another cup?", "déterminant", "");
+        row("no", "There is no milk.", "déterminant", "");
+        row("neither", "Neither answer is right.", "déterminant", "");
+        row("than", "She is taller than her brother.", "conjonction", "");
+        row("whereas", "He likes tea, whereas she likes coffee.", "conjonction", "");
+        row("when", "Call me when you arrive.", "conjonction", "");
+        row("once", "I go there once a week.", "adverbe", "");
+    }
+    void englishClosedClasses()
+    {
+        checkRow(QStringLiteral("en"));
+    }
+
     // A noun phrase opened by a determiner keeps its noun to the end, over
     // the adjectives and nouns before it; a month or a day of the week,
     // capitalised, is a noun. The verb after its subject stays a verb.

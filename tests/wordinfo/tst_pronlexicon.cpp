@@ -2,6 +2,8 @@
 #include "pronlexicon.h"
 
 #include <QtTest>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -107,6 +109,28 @@ private slots:
             t.join();
         QCOMPARE(right.load(), 8);
         QCOMPARE(lexicon.loads(), 1);
+    }
+
+    // Lowered preparing threads and ordinary ones on first use: every
+    // answer right, and at most one read beside the lowered one (an
+    // ordinary thread reads for itself rather than wait behind it).
+    void firstUseAtMixedPriorities()
+    {
+        PronLexicon lexicon(QStringLiteral("test"), QStringLiteral(ORLYN_TEST_DATA "/wordinfo/lexicon.tsv"));
+        const int own = ThreadPriority::niceness();
+        std::atomic<int> right{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 8; ++i)
+            threads.emplace_back([&, i] {
+                if (i % 2)
+                    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), own + 5);
+                if (lexicon.ipa(QStringLiteral("water")) == std::optional<QString>(QStringLiteral("ˈwɔtɚ")))
+                    ++right;
+            });
+        for (std::thread &t : threads)
+            t.join();
+        QCOMPARE(right.load(), 8);
+        QVERIFY2(lexicon.loads() >= 1 && lexicon.loads() <= 2, qPrintable(QString::number(lexicon.loads())));
     }
 };
 

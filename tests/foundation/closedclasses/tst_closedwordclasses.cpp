@@ -66,6 +66,11 @@ bool isInLatin(const QString &name, const QString &word)
         {"en auxiliary", isEnglishAuxiliary},
         {"en cardinal", isEnglishCardinal},
         {"en only", isEnglishOnlyFunctionWord},
+        {"en subordinating", isEnglishSubordinatingConjunction},
+        {"en determiner or pronoun", isEnglishDeterminerAlsoPronoun},
+        {"en pronoun", isEnglishPronoun},
+        {"en auxiliary verb", isEnglishAuxiliaryVerb},
+        {"en adverb", isEnglishClosedAdverb},
     };
     return classes.value(name)(word);
 }
@@ -213,12 +218,37 @@ private slots:
             row("en determiner", w, true);
         row("en determiner", "them", false);
         row("en determiner", "some", false);
+        // The quantifiers and "whose" open a noun phrase or stand alone.
+        for (const char *w : {"some", "any", "no", "all", "both", "many", "much", "several", "another", "whose"})
+            row("en determiner or pronoun", w, true);
+        for (const char *w : {"the", "every", "them", "very", "what", "one"})
+            row("en determiner or pronoun", w, false);
         row("en subject", "i", true);
         row("en subject", "they", true);
         row("en subject", "them", false);
         row("en preposition", "into", true);
         row("en preposition", "during", true);
-        row("en preposition", "and", false);
+        for (const char *w : {"above", "below", "despite", "except", "via", "per", "since", "till", "unlike"})
+            row("en preposition", w, true);
+        for (const char *w : {"and", "than", "once", "the"})
+            row("en preposition", w, false);
+        for (const char *w : {"when", "since", "whereas", "than", "lest", "unless"})
+            row("en subordinating", w, true);
+        // "once" is first of all an adverb ("once a week").
+        for (const char *w : {"once", "and", "about"})
+            row("en subordinating", w, false);
+        for (const char *w : {"myself", "someone", "nothing", "one", "them", "which"})
+            row("en pronoun", w, true);
+        for (const char *w : {"the", "every", "here"})
+            row("en pronoun", w, false);
+        for (const char *w : {"is", "isn't", "can’t", "having", "ought"})
+            row("en auxiliary verb", w, true);
+        for (const char *w : {"make", "going", "not"})
+            row("en auxiliary verb", w, false);
+        for (const char *w : {"very", "never", "however", "here"})
+            row("en adverb", w, true);
+        for (const char *w : {"quickly", "the", "once"})
+            row("en adverb", w, false);
         row("en auxiliary", "does", true);
         row("en auxiliary", "would", true);
         row("en auxiliary", "make", false);
@@ -229,7 +259,7 @@ private slots:
         // An English line's sign: no word French spells the same.
         for (const char *w : {"i", "the", "of", "is", "were", "with", "their", "when", "it's", "don’t"})
             row("en only", w, true);
-        for (const char *w : {"a", "on", "but", "or", "if", "me", "piano"})
+        for (const char *w : {"a", "on", "but", "or", "if", "me", "via", "piano"})
             row("en only", w, false);
     }
     void latin()
