@@ -30,8 +30,10 @@ CreditsSection::CreditsSection(QWidget *parent) : QWidget(parent)
                                     .arg(row.link.toHtmlEscaped(), row.source.toHtmlEscaped()),
                                 credits);
         link->setOpenExternalLinks(true);
-        line->addWidget(link);
-        line->addStretch(1);
+        // A source made of many dictionaries names them all: it wraps
+        // rather than widen the tab past its window.
+        link->setWordWrap(true);
+        line->addWidget(link, 1);
         line->addWidget(FormParts::caption(row.licence, credits));
         column->addLayout(line);
     }

@@ -213,9 +213,8 @@ private slots:
         };
         // The sentence's first word read, then the name: the name's request
         // comes after any the first word made.
-        // A French sentence's first word is read in its dictionary case.
-        const QString read = QStringLiteral("→ ") + QString::fromLatin1(edition) + u':'
-                             + (edition == "fr" ? first.toLower() : first);
+        // A sentence's first word is read in its dictionary case.
+        const QString read = QStringLiteral("→ ") + QString::fromLatin1(edition) + u':' + first.toLower();
         QVERIFY2(s.restOnce(s.text.centreOf(1), read.toUtf8(), 120000), s.log().right(3000).constData());
         const QPointF inside = s.text.centreOf(int(line.indexOf(name)) + 1);
         const QDeadlineTimer limit(120000);

@@ -394,7 +394,7 @@ private slots:
                                             << QStringLiteral("health resort") << QStringLiteral("wody");
         QTest::addRow("obecnie in a sentence")
             << QStringLiteral("Obecnie mieszkam w Krakowie.") << QStringLiteral("Obecnie")
-            << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny") << QStringLiteral("Obecnie");
+            << QStringLiteral("adverbe — nowadays") << QStringLiteral("→ obecny") << QStringLiteral("obecnie");
         // Opening its sentence before its noun, with the sentence's verb
         // after: the adjective's entry, not the verb's past form.
         QTest::addRow("Dojrzała before its noun")
