@@ -1,6 +1,7 @@
 #include "x11capturerequests.h"
 
 #include "x11atoms.h"
+#include "xcbreply.h"
 
 #include <QGuiApplication>
 #include <QPainter>
