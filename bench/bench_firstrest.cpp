@@ -28,6 +28,7 @@
 #include <optional>
 #include <utility>
 #include <benchmark/benchmark.h>
+#include "figures.h"
 
 namespace {
 
@@ -47,24 +48,6 @@ const QList<Word> kWords{{"zh", QStringLiteral("图书馆")},
                          {"en", QStringLiteral("reads")},
                          {"ja", QStringLiteral("図書館")},
                          {"pl", QStringLiteral("książkę")}};
-
-struct Figures
-{
-    double first = 0, median = 0, p95 = 0, max = 0;
-};
-
-Figures figuresOf(QList<double> ms)
-{
-    Figures f;
-    if (ms.isEmpty())
-        return f;
-    f.first = ms.first();
-    std::sort(ms.begin(), ms.end());
-    f.median = ms[ms.size() / 2];
-    f.p95 = ms[std::min<qsizetype>(ms.size() - 1, qsizetype(ms.size() * 0.95))];
-    f.max = ms.last();
-    return f;
-}
 
 void report(benchmark::State &state, const std::string &prefix, const QList<double> &ms)
 {

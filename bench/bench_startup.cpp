@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include "figures.h"
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
@@ -85,25 +86,6 @@ double childrenCpuMs()
     getrusage(RUSAGE_CHILDREN, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
-struct Figures
-{
-    double first = 0, median = 0, p95 = 0;
-};
-
-Figures figuresOf(QList<double> ms)
-{
-    Figures f;
-    if (ms.isEmpty())
-        return f;
-    f.first = ms.takeFirst();
-    if (ms.isEmpty())
-        return f;
-    std::sort(ms.begin(), ms.end());
-    f.median = ms[ms.size() / 2];
-    f.p95 = ms[std::min<qsizetype>(ms.size() - 1, qsizetype(ms.size() * 0.95))];
-    return f;
 }
 
 void report(benchmark::State &state, const QList<double> &ms, const QList<double> &cpuMs,

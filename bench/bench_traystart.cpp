@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include "figures.h"
 
 namespace {
 
@@ -68,23 +69,6 @@ double glideAndRead(const OrlynSession &s, QPointF from, QPointF to, const QByte
             fprintf(stderr, "missed %s: %s\n", word.constData(), lines[i].constData());
     }
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-struct Figures
-{
-    double first = 0, median = 0, p95 = 0;
-};
-
-Figures figuresOf(QList<double> ms)
-{
-    Figures f;
-    if (ms.isEmpty())
-        return f;
-    f.first = ms.first();
-    std::sort(ms.begin(), ms.end());
-    f.median = ms[ms.size() / 2];
-    f.p95 = ms[std::min<qsizetype>(ms.size() - 1, qsizetype(ms.size() * 0.95))];
-    return f;
 }
 
 void report(benchmark::State &state, const std::string &prefix, const QList<double> &values)
