@@ -2,6 +2,7 @@
 
 #include "datadamage.h"
 
+#include "cedictbytes.h"
 #include "cedicttables.h"
 #include "graphemes.h"
 #include "nfckey.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 using namespace CEDictBytes;
@@ -174,7 +176,23 @@ private:
         const int tradCount = countIfNeeded(trad, &tradScalar);
         const int simpCount = same ? tradCount : countIfNeeded(simp, &simpScalar);
         if (!same && tradCount == 1 && simpCount == 1)
-            pair(trad, tradScalar, simp, simpScalar);
+            pair(trad, tradScalar, simp, simpScalar, variantOnly(QByteArrayView(d + r.defs, r.defsLen)));
+    }
+
+    // Every gloss of the line names its headword a variant of another form
+    // ("旾 春 /old variant of 春[chun1]/"): an old or rare shape, not the
+    // traditional form of the simplified one.
+    static bool variantOnly(QByteArrayView defs)
+    {
+        bool variant = true;
+        bool any = false;
+        forEachGloss(defs, [&](QByteArrayView gloss) {
+            any = true;
+            const std::string_view text(gloss.data(), size_t(gloss.size()));
+            variant = text.find("variant of") != std::string_view::npos;
+            return variant;
+        });
+        return any && variant;
     }
 
     // Characters of a headword when they matter: for the longest length, or
@@ -194,13 +212,14 @@ private:
         return n;
     }
 
-    void pair(QByteArrayView trad, char32_t tradScalar, QByteArrayView simp, char32_t simpScalar)
+    void pair(QByteArrayView trad, char32_t tradScalar, QByteArrayView simp, char32_t simpScalar, bool variant)
     {
-        // The first line that gives a pair wins.
-        if (simpScalar) {
+        // The first line that gives a pair wins; a variant's line only turns
+        // the variant into the simplified form (旾 → 春, never 春 → 旾).
+        if (simpScalar && !variant) {
             if (!t.s2tSingle.contains(simpScalar))
                 t.s2tSingle.insert(simpScalar, QString::fromUtf8(trad));
-        } else {
+        } else if (!variant) {
             const QString key = QString::fromUtf8(simp);
             if (!t.s2tMulti.contains(key))
                 t.s2tMulti.insert(key, QString::fromUtf8(trad));

@@ -1,5 +1,6 @@
 #include "wordtranslations.h"
 
+#include "classorder.h"
 #include "datafiles.h"
 
 #include <QFileInfo>
@@ -85,12 +86,36 @@ WordTranslations::Found WordTranslations::lookup(const QString &source, const QS
                 continue;
             if (const std::optional<QByteArrayView> line = list->last(k.toUtf8())) {
                 const QString text = QString::fromUtf8(line->sliced(line->indexOf('\t') + 1));
-                QStringList out;
-                for (const QString &t : text.split(QStringLiteral(" ; "), Qt::SkipEmptyParts))
-                    out << t.trimmed();
-                return {out, sourceName(source, target)};
+                Found found{{}, {}, sourceName(source, target)};
+                for (const QString &t : text.split(QStringLiteral(" ; "), Qt::SkipEmptyParts)) {
+                    const qsizetype bar = t.indexOf(u'|');
+                    const bool classed = bar > 0 && ClassOrder::isContentClass(t.left(bar).trimmed());
+                    found.classes << (classed ? t.left(bar).trimmed() : QString());
+                    found.translations << (classed ? t.mid(bar + 1) : t).trimmed();
+                }
+                return found;
             }
         }
+    }
+    return {};
+}
+
+WordTranslations::Found WordTranslations::lookup(const QString &source, const QString &target,
+                                                 const QStringList &keys, const QString &wordClass)
+{
+    if (!ClassOrder::isContentClass(wordClass))
+        return lookup(source, target, keys);
+    // The first key with a translation that may lead: a form read as a
+    // verb ("Ferme la fenêtre") is not given the noun its spelling also is.
+    for (const QString &key : keys) {
+        const Found found = lookup(source, target, {key});
+        Found ordered{{}, {}, found.source};
+        for (const qsizetype i : ClassOrder::order(found.classes, wordClass)) {
+            ordered.translations << found.translations[i];
+            ordered.classes << found.classes[i];
+        }
+        if (!ordered.translations.isEmpty())
+            return ordered;
     }
     return {};
 }

@@ -11,7 +11,8 @@
 
 // A word's translations in a reader's language from the bilingual lists the
 // data build makes out of the desktop's FreeDict dictionaries ("tr-en-fr.tsv":
-// headword, TAB, translations best first between " ; "), for the languages
+// headword, TAB, translations best first between " ; ", each "class|" first
+// where its class is known: "noun|montre ; verb|regarder"), for the languages
 // that have such a pair. Each list is indexed at its first lookup and kept
 // (`KeyedLines`), as every table a rest reads is (`BuiltOnce`); a missing or
 // unreadable list is tried once and then knows no word. Any thread.
@@ -21,6 +22,7 @@ public:
     struct Found
     {
         QStringList translations; // best first; empty when the list has none of the keys
+        QStringList classes;      // beside them: "noun", "verb" …, "" where the list gives none
         QString source;           // the dictionary's name ("FreeDict eng-fra")
     };
 
@@ -35,6 +37,10 @@ public:
     // The translations of the first of `keys` the list holds, as written or
     // in lower case (a dictionary form first, then the word as read).
     Found lookup(const QString &source, const QString &target, const QStringList &keys);
+    // The same, the translations of `wordClass` (the class the word has in
+    // its sentence) first and none of another class first (ClassOrder): the
+    // first key with one that may lead; none where no key has one.
+    Found lookup(const QString &source, const QString &target, const QStringList &keys, const QString &wordClass);
 
 private:
     // The list of a pair, read at its first lookup.

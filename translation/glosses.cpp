@@ -2,6 +2,7 @@
 
 #include "bilingual.h"
 #include "cfdict.h"
+#include "classorder.h"
 #include "loc.h"
 #include "textedges.h"
 #include "thaidict.h"
@@ -23,11 +24,12 @@ QStringList sensesGlosses(const auto &senses)
 }
 
 QStringList rawGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
-                       const std::optional<QString> &chineseHint, const std::optional<QString> &chineseReading)
+                       const std::optional<QString> &chineseHint, const std::optional<QString> &chineseReading,
+                       const QString &wordClass)
 {
     const bool toChinese = target.startsWith(QLatin1String("zh"));
     if (source == QLatin1String("en") && toChinese)
-        return englishChinese(word, baseForm);
+        return englishChinese(word, baseForm, wordClass);
     if (source == QLatin1String("fr") && toChinese) {
         EntryList entries = CFDict::shared().lookupFrench(baseForm);
         if (entries.isEmpty())
@@ -97,13 +99,22 @@ QStringList firstPieces(const QStringList &translations)
 
 } // namespace
 
-QStringList englishChinese(const QString &word, const QString &baseForm)
+QStringList englishChinese(const QString &word, const QString &baseForm, const QString &wordClass)
 {
     WikiDict &d = Bilingual::enZh();
     std::optional<WikiDict::Entry> e = d.lookup(word.toLower());
     if (!e)
         e = d.lookup(baseForm.toLower());
-    return e ? sensesGlosses(e->senses) : QStringList{};
+    if (!e)
+        return {};
+    // Each class's words, in the class the sentence gives the word first.
+    QStringList words, classes;
+    for (const WikiDict::Sense &sense : e->senses)
+        for (const QString &g : splitGlosses(sense.glosses)) {
+            words << g;
+            classes << sense.pos;
+        }
+    return ClassOrder::lead(words, classes, wordClass);
 }
 
 QStringList splitGlosses(const QString &glosses)
@@ -154,7 +165,7 @@ QString shortGloss(const QString &definition)
 
 QStringList wikiGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
                         const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
-                        const std::optional<QString> &chineseReading)
+                        const std::optional<QString> &chineseReading, const QString &wordClass)
 {
     if (pronounHints) {
         if (target.startsWith(QLatin1String("zh")))
@@ -165,7 +176,7 @@ QStringList wikiGlosses(const QString &word, const QString &baseForm, const QStr
     }
     QStringList out;
     QSet<QString> seen;
-    for (const QString &g : rawGlosses(word, baseForm, source, target, chineseHint, chineseReading)) {
+    for (const QString &g : rawGlosses(word, baseForm, source, target, chineseHint, chineseReading, wordClass)) {
         const QString lower = g.toLower();
         if (seen.contains(lower))
             continue;
@@ -179,13 +190,14 @@ QStringList wikiGlosses(const QString &word, const QString &baseForm, const QStr
 
 Sourced dictionaryGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
                           const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
-                          const std::optional<QString> &chineseReading)
+                          const std::optional<QString> &chineseReading, const QString &wordClass)
 {
-    const QStringList own = wikiGlosses(word, baseForm, source, target, pronounHints, chineseHint, chineseReading);
+    const QStringList own =
+        wikiGlosses(word, baseForm, source, target, pronounHints, chineseHint, chineseReading, wordClass);
     if (!own.isEmpty() || target == QLatin1String("en") || target.startsWith(QLatin1String("zh")))
         return {own, {}};
     WordTranslations &lists = WordTranslations::shared();
-    const WordTranslations::Found direct = lists.lookup(source, target, {baseForm, word});
+    const WordTranslations::Found direct = lists.lookup(source, target, {baseForm, word}, wordClass);
     if (const QStringList pieces = firstPieces(direct.translations); !pieces.isEmpty())
         return {pieces, direct.source};
     // A Chinese word's English glosses name the senses of one reading in
@@ -194,15 +206,18 @@ Sourced dictionaryGlosses(const QString &word, const QString &baseForm, const QS
     if (source == QLatin1String("en") || source.startsWith(QLatin1String("zh"))
         || !WordTranslations::hasPair(QStringLiteral("en"), target))
         return {};
-    // No pair, or a pair without the word: its English glosses, each turned
-    // into the target language by the English list.
+    // No pair, or a pair without the word (or none of the word's class in
+    // its sentence): its English glosses, each turned into the target
+    // language by the English list, in that class (robe, the noun: "dress"
+    // gives no verb).
     QStringList through;
-    for (const QString &english :
-         wikiGlosses(word, baseForm, source, QStringLiteral("en"), std::nullopt, chineseHint, chineseReading)) {
+    for (const QString &english : wikiGlosses(word, baseForm, source, QStringLiteral("en"), std::nullopt, chineseHint,
+                                              chineseReading, wordClass)) {
         QString gloss = english;
         if (gloss.startsWith(QLatin1String("to ")))
             gloss = gloss.mid(3);
-        const QStringList first = firstPieces(lists.lookup(QStringLiteral("en"), target, {gloss}).translations);
+        const QStringList first =
+            firstPieces(lists.lookup(QStringLiteral("en"), target, {gloss}, wordClass).translations);
         if (!first.isEmpty() && !through.contains(first.first(), Qt::CaseInsensitive))
             through << first.first();
     }

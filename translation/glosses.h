@@ -23,16 +23,20 @@ QStringList splitGlosses(const QString &glosses);
 QString shortGloss(const QString &definition);
 
 // An English word's Chinese equivalents (simplified), from the English-Chinese
-// list alone, commonest first: the word, else its dictionary form.
-QStringList englishChinese(const QString &word, const QString &baseForm);
+// list alone, commonest first: the word, else its dictionary form. Those of
+// `wordClass` (the class its sentence gives it: "verb") lead, and none of
+// another class leads (ClassOrder).
+QStringList englishChinese(const QString &word, const QString &baseForm, const QString &wordClass = {});
 
 // The word's glosses in the target language, at most 3 except for pronoun
 // hints, which come back as they are. A Chinese word's are those of
 // `chineseReading` (numbered pinyin) where given: `chineseHint` is its
 // English gloss, and the French dictionary's entries of that reading.
+// `wordClass`: the class the word's sentence gives it; an English word's
+// Chinese of that class lead (`englishChinese`).
 QStringList wikiGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
                         const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
-                        const std::optional<QString> &chineseReading = std::nullopt);
+                        const std::optional<QString> &chineseReading = std::nullopt, const QString &wordClass = {});
 
 // Glosses and where they come from.
 struct Sourced
@@ -47,9 +51,12 @@ struct Sourced
 // looked up by its dictionary form, then as read; else, for a target with an
 // English list, the first translation of each of its first English glosses,
 // the source marked as going through English. At most 3, best first, cut and
-// cleaned as the glosses are.
+// cleaned as the glosses are. `wordClass` ("noun", "verb", "adjective",
+// "adverb"; empty: any): the class the word has in its sentence, whose
+// translations lead; one of another class never leads (ClassOrder).
 Sourced dictionaryGlosses(const QString &word, const QString &baseForm, const QString &source, const QString &target,
                           const std::optional<PronounHints> &pronounHints, const std::optional<QString> &chineseHint,
-                          const std::optional<QString> &chineseReading = std::nullopt);
+                          const std::optional<QString> &chineseReading = std::nullopt,
+                          const QString &wordClass = {});
 
 } // namespace Glosses

@@ -10,6 +10,7 @@
 #include "glosses.h"
 #include "graphemes.h"
 #include "hoverlookup.h"
+#include "hoverservices.h"
 #include "langs.h"
 #include "loc.h"
 #include "pronounhint.h"
@@ -43,6 +44,29 @@ QString classifierHead(const QString &gloss)
 struct Lookup;
 QString formInSentence(const Lookup &in);
 
+// The class the word has in its sentence as the data lists name classes
+// ("noun", "verb", "adjective", "adverb"), judged by the tagger the bubble's
+// definition line follows; empty for any other class or no tagger.
+QString classInSentence(const QString &word, const QString &lang, const QString &context)
+{
+    const auto services = HoverServices::get();
+    if (!services || !services->tagger || context.isEmpty())
+        return {};
+    using C = WordTagger::LexicalClass;
+    switch (services->tagger->lexicalClass(word, context, lang).value_or(C::Other)) {
+    case C::Noun:
+        return QStringLiteral("noun");
+    case C::Verb:
+        return QStringLiteral("verb");
+    case C::Adjective:
+        return QStringLiteral("adjective");
+    case C::Adverb:
+        return QStringLiteral("adverb");
+    default:
+        return {};
+    }
+}
+
 // The inputs of one lookup, shared by the tasks of its targets.
 struct Lookup
 {
@@ -54,6 +78,8 @@ struct Lookup
     std::optional<QString> chineseHint;
     // The numbered pinyin of the Chinese reading whose senses are glossed.
     std::optional<QString> chineseReading;
+    // The word's class in its sentence, whose translations lead.
+    QString wordClass;
     bool bothScripts = false;
     bool sourceIsChinese = false;
     bool notTraditionalOnly = true;
@@ -101,7 +127,7 @@ public:
             publish({*term});
         // Where no server answers, the dictionaries' glosses stay.
         const Glosses::Sourced found = Glosses::dictionaryGlosses(in->word, in->base, in->lang, target, in->hints,
-                                                                  in->chineseHint, in->chineseReading);
+                                                                  in->chineseHint, in->chineseReading, in->wordClass);
         glosses = found.glosses;
         if (in->lang == QLatin1String("en"))
             glosses = inTargetScript(glosses);
@@ -213,7 +239,7 @@ private:
             // ranks an archaic character that glosses the word first (宗
             // "school") before the everyday word.
             if (in->lang == QLatin1String("en"))
-                withExtra(inTargetScript(Glosses::englishChinese(in->word, in->base)));
+                withExtra(inTargetScript(Glosses::englishChinese(in->word, in->base, in->wordClass)));
             else
                 ask(in->base, in->lang, QStringLiteral("en"), [withExtra, candidates](MaybeText pivot) {
                     if (pivot)
@@ -359,6 +385,12 @@ void translateWithSystem(const QString &word, const QString &lang, const QString
     }
     if (lang == QLatin1String("fr"))
         in->hints = PronounHint::frenchPronounHint(word.toLower(), in->context);
+    if (!in->sourceIsChinese) {
+        // A word shown as its dictionary form is judged where the sentence
+        // holds its form.
+        const QString form = formInSentence(*in);
+        in->wordClass = classInSentence(form.isEmpty() ? word : form, lang, in->context);
+    }
 
     for (const QString &target : list) {
         if (in->bothScripts && target == QLatin1String("zh-Hant"))

@@ -54,6 +54,18 @@ private slots:
         QTest::addRow("理发") << "理发" << "理髮" << true;
         QTest::addRow("a sentence") << "我的头发很干净" << "我的頭髮很乾淨" << true;
         QTest::addRow("Latin stays") << "OK头发" << "OK頭髮" << true;
+        // A character both scripts write alike stays, not turned into the
+        // old variant a line of the dictionary names ("旾 春 /old variant of
+        // 春/"); one with a traditional form of its own takes that form.
+        QTest::addRow("春") << "春" << "春" << true;
+        QTest::addRow("以") << "以" << "以" << true;
+        QTest::addRow("最") << "最" << "最" << true;
+        QTest::addRow("夜") << "夜" << "夜" << true;
+        QTest::addRow("草") << "草" << "草" << true;
+        QTest::addRow("时") << "时" << "時" << true;
+        QTest::addRow("岛") << "岛" << "島" << true;
+        QTest::addRow("饮") << "饮" << "飲" << true;
+        QTest::addRow("old variant back") << "春" << "旾" << false;
         // 臺灣 is the other traditional spelling; it converts back all the same.
         QTest::addRow("臺灣 back") << "台湾" << "臺灣" << false;
     }

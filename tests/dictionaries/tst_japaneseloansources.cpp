@@ -34,7 +34,8 @@ QSet<QString> wordsOf(const QString &name)
     return words;
 }
 
-// Headword -> translations of a "tr-" list.
+// Headword -> translations of a "tr-" list, without the class each may
+// carry ("noun|café").
 QHash<QString, QStringList> translationsOf(const QString &name)
 {
     QHash<QString, QStringList> out;
@@ -44,8 +45,12 @@ QHash<QString, QStringList> translationsOf(const QString &name)
     while (!f.atEnd()) {
         const QString line = QString::fromUtf8(f.readLine()).trimmed();
         const qsizetype tab = line.indexOf(u'\t');
-        if (tab > 0)
-            out.insert(line.left(tab), line.mid(tab + 1).split(QStringLiteral(" ; "), Qt::SkipEmptyParts));
+        if (tab <= 0)
+            continue;
+        QStringList translations;
+        for (const QString &t : line.mid(tab + 1).split(QStringLiteral(" ; "), Qt::SkipEmptyParts))
+            translations << t.mid(t.indexOf(u'|') + 1);
+        out.insert(line.left(tab), translations);
     }
     return out;
 }

@@ -34,15 +34,15 @@ class WordListBuildTest : public QObject
 
     QTemporaryDir m_out;
 
-    // Runs the step for the French list; true when it exits cleanly.
-    bool build()
+    // Runs the step for the French list (or `name`); true when it exits cleanly.
+    bool build(const QString &name = QStringLiteral("fr-dict.tsv"))
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ORLYN_DATA_OUT"), m_out.path());
         env.insert(QStringLiteral("ORLYN_DICTD_DIR"), kDictd);
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral("python3"), {kScript, QStringLiteral("fr-dict.tsv")});
+        p.start(QStringLiteral("python3"), {kScript, name});
         if (!p.waitForFinished(120000))
             return false;
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -65,6 +65,14 @@ private slots:
         QVERIFY(build());
         QCOMPARE(readAll(list()), QStringLiteral("Monsieur\tməsjø\t\t\t|Mr ; sir\n"
                                                  "maison\tmɛzɔ̃\t\tf\tnoun|house\n"));
+    }
+
+    // The English-French pair gives its translations no class: each takes
+    // the one its own French article gives it (maison, a noun).
+    void translationsCarryTheirClass()
+    {
+        QVERIFY(build(QStringLiteral("tr-en-fr.tsv")));
+        QCOMPARE(readAll(m_out.filePath(QStringLiteral("tr-en-fr.tsv"))), QStringLiteral("house\tnoun|maison\n"));
     }
 
     // A list written by an older build of the step is made again, even when
