@@ -238,9 +238,11 @@ const QList<Familiar> &familiarSizes(UnitDim dim)
     }
 }
 
-bool isPoundMoney(const QString &name, const QString &text)
+// Whether the unit name at `at` of `text` is a pound of money, which the
+// money reader converts.
+bool isPoundMoney(const QString &name, const QString &text, qsizetype at)
 {
-    return AmountTopic::isPoundWord(name) && AmountTopic::of(text) == AmountTopic::Topic::Money;
+    return AmountTopic::isPoundWord(name) && AmountTopic::at(text, at, name.size()) == AmountTopic::Topic::Money;
 }
 
 QString fahrenheitLine(const Units::Number &n)
@@ -730,7 +732,7 @@ const QList<UnitDef> &Units::table()
             {l("斤"), {"zh"}, D::Mass, 0.5, "斤", false, "Taïwan : 1 台斤 = 600 g ; Chine : 1 斤 = 500 g", false},
             {l("台斤"), {"zh"}, D::Mass, 0.6, "台斤", false, n, false},
             {l("兩|两"), {"zh"}, D::Mass, 0.05, "兩", true, "Taïwan : 1 兩 = 37,5 g ; Chine : 50 g", false},
-            {l("磅|pound|pounds|lb|lbs|livre|livres|фунт|фунта|фунтов|ポンド"), {}, D::Mass, 0.45359, "lb", true, n,
+            {l("磅|pound|pounds|lb|lbs|livre|livres|фунт|фунта|фунтов|фунты|funt|funta|funty|funtów|ポンド"), {}, D::Mass, 0.45359, "lb", true, n,
              false},
             {l("盎司|ounce|ounces|oz|once|onces|унция|унции|オンス"), {}, D::Mass, 0.02835, "oz", true, n, false},
             {l("stone|stones"), {"en"}, D::Mass, 6.35, "st", true, n, false},
@@ -845,7 +847,7 @@ QStringList Units::conversions(const QString &word, const QString &lang, const Q
         }
     if (!def)
         return {};
-    if (isPoundMoney(w, sentence))
+    if (const WordInSentence placed = WordInSentence::first(w, sentence); isPoundMoney(w, sentence, placed.at))
         return {};
     // "5 ft 11 in": one length, whichever of its units is read.
     if (def->dim == UnitDim::Length && def->symbol.size() == 2 && (def->symbol == u"ft" || def->symbol == u"in")) {
@@ -928,7 +930,7 @@ QStringList Units::scan(const QString &text, const QString &lang)
             if (!v)
                 continue;
             claimed.append({at, end});
-            if (isPoundMoney(entry.name, text))
+            if (isPoundMoney(entry.name, text, at))
                 continue;
             QString line;
             if (entry.row->dim == UnitDim::Temp) {
