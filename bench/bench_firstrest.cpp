@@ -32,10 +32,12 @@
 
 namespace {
 
-const QStringList kLines{QStringLiteral("我在图书馆看书。"), QStringLiteral("Il pleut depuis ce matin."),
-                         QStringLiteral("She reads a book in the library."),
-                         QStringLiteral("私は図書館で本を読みます。"),
-                         QStringLiteral("Czytam książkę w bibliotece.")};
+// Lines of its own: no warm-up of the start reads or paints them
+// (`ReadingSample`), nor another measure, so that each rest is a language's
+// first word indeed.
+const QStringList kLines{QStringLiteral("她在商店买水果。"), QStringLiteral("Elle chante dans le jardin."),
+                         QStringLiteral("They swim in the river every summer."),
+                         QStringLiteral("兄は病院で働いています。"), QStringLiteral("Kupuję gazetę w kiosku.")};
 
 struct Word
 {
@@ -43,11 +45,11 @@ struct Word
     QString text;
 };
 // The word read in each line, in the order of the lines.
-const QList<Word> kWords{{"zh", QStringLiteral("图书馆")},
-                         {"fr", QStringLiteral("pleut")},
-                         {"en", QStringLiteral("reads")},
-                         {"ja", QStringLiteral("図書館")},
-                         {"pl", QStringLiteral("książkę")}};
+const QList<Word> kWords{{"zh", QStringLiteral("商店")},
+                         {"fr", QStringLiteral("chante")},
+                         {"en", QStringLiteral("swim")},
+                         {"ja", QStringLiteral("病院")},
+                         {"pl", QStringLiteral("gazetę")}};
 
 void report(benchmark::State &state, const std::string &prefix, const QList<double> &ms)
 {
@@ -296,7 +298,7 @@ void firstRestsAfterStart(benchmark::State &state, const std::function<QPointF(c
     series.report(state);
 }
 
-// The first rest of a session, 2 s after the start, on 图书馆.
+// The first rest of a session, 2 s after the start, on 商店.
 void BM_FirstRestAfterStart(benchmark::State &state)
 {
     firstRestsAfterStart(state, [](const Rig &r) { return r.pointOf(kWords[0].text); }, 2000, kEveryLanguage);
@@ -305,7 +307,7 @@ BENCHMARK(BM_FirstRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmar
 
 // The first rest of a session on a word shown only as pixels (28 px), as a
 // user makes it: the program started by its command, the pointer glided onto
-// 图书馆 to rest there 2.5 s after the start, every setting as it comes.
+// 商店 to rest there 2.5 s after the start, every setting as it comes.
 void BM_FirstPixelRestAfterStart(benchmark::State &state)
 {
     Rig &r = rig();
@@ -328,7 +330,7 @@ void BM_FirstPixelRestAfterStart(benchmark::State &state)
 }
 BENCHMARK(BM_FirstPixelRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
-// Rests once the session is warm: 图书馆 and 看书 in turn, each from blank.
+// Rests once the session is warm: 商店 and 水果 in turn, each from blank.
 void BM_WarmRest(benchmark::State &state)
 {
     Rig &r = rig();
@@ -337,7 +339,7 @@ void BM_WarmRest(benchmark::State &state)
         return;
     }
     r.moveAway();
-    const QList<QPointF> words{r.pointOf(QStringLiteral("图书馆")), r.pointOf(QStringLiteral("看书"))};
+    const QList<QPointF> words{r.pointOf(QStringLiteral("商店")), r.pointOf(QStringLiteral("水果"))};
     Series series;
     int n = 0;
     for (auto _ : state) {

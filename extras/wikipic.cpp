@@ -14,7 +14,7 @@
 
 namespace {
 
-QHash<QString, std::optional<WikiPic::Pic>> &cache()
+QHash<QString, std::optional<WikiPic::Pic>> &picCache()
 {
     static QHash<QString, std::optional<WikiPic::Pic>> c;
     return c;
@@ -103,8 +103,8 @@ void WikiPic::fetch(const QString &text, const QString &lang, std::function<void
     }
     const QString edition = WikiClient::edition(lang);
     const QString key = edition + u'|' + s;
-    const auto hit = cache().constFind(key);
-    if (hit != cache().cend()) {
+    const auto hit = picCache().constFind(key);
+    if (hit != picCache().cend()) {
         done(*hit);
         return;
     }
@@ -112,7 +112,7 @@ void WikiPic::fetch(const QString &text, const QString &lang, std::function<void
     if (!url) {
         // Switched off: nothing is known of the word, it may be asked later.
         if (OnlineServices::isOn(OnlineService::Encyclopedia))
-            cache().insert(key, std::nullopt);
+            picCache().insert(key, std::nullopt);
         done(std::nullopt);
         return;
     }
@@ -139,7 +139,7 @@ void WikiPic::fetch(const QString &text, const QString &lang, std::function<void
                 }
             }
             if (WikiClient::isRememberable(r))
-                cache().insert(key, pic);
+                picCache().insert(key, pic);
             done(pic);
         });
 }

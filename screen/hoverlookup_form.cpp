@@ -351,14 +351,11 @@ std::optional<HoverResult> HoverLookup::wordListResult(const QString &word, cons
         snapshot.conj ? conjugationOf(*services, lang, WordInSentence::placed(shown, text, index)) : std::nullopt;
     const QString sentence = sentenceRange(text, index);
     QStringList lines = senseLines(entry->senses);
-    // « Il pèse 3 livres »: a livre counted in a sentence that speaks of
-    // weight or money is la livre, and its pound leads the book.
+    // « 3 livres de pommes »: a word counted as a pound, money or weight,
+    // is the pound (la livre), whose sense leads the book's.
     const qsizetype sentenceStart = text.lastIndexOf(sentence, index);
-    if (lang == u"fr"
-        && AmountTopic::namesPound(WordInSentence::placed(word, sentence, sentenceStart >= 0 ? index - sentenceStart : -1)))
-        std::stable_partition(lines.begin(), lines.end(), [](const QString &l) {
-            return l.contains(QStringLiteral("pound"), Qt::CaseInsensitive);
-        });
+    if (AmountTopic::namesPound(WordInSentence::placed(word, sentence, sentenceStart >= 0 ? index - sentenceStart : -1)))
+        std::stable_partition(lines.begin(), lines.end(), AmountTopic::senseNamesPound);
     return HoverResult::word(shown, lang, ParsedDef{QString(), lines}, std::nullopt, conj, sentence);
 }
 

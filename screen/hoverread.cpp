@@ -7,6 +7,7 @@
 #include "hoverservices.h"
 #include "linemodels.h"
 #include "ocrstage.h"
+#include "readingsamples.h"
 #include "snapshot.h"
 
 #include "accessibledesktop.h"
@@ -234,8 +235,8 @@ void HoverLookup::warmUp(const CEDict &dict)
         return;
     Snapshot chinese;
     chinese.zh = true;
-    const QString sample = QStringLiteral("我在图书馆看书。");
-    result(sample, sample.indexOf(u'图'), dict, chinese);
+    const ReadingSample sample = ReadingSample::chinese();
+    result(sample.sentence, sample.index, dict, chinese);
 }
 
 namespace {

@@ -16,10 +16,14 @@ struct ReadingSample
     QString lang; // "fr", "en", "ja", "ru", "pl", "th"
     QString sentence;
     qsizetype index = 0; // UTF-16 offset of the word in `sentence`
+    QString word;        // the word read there
 
     // The samples of the languages `reading` reads, other than Chinese (its
     // own warm-up reads its sample).
     static QList<ReadingSample> of(const Snapshot &reading);
+    // The Chinese sample, which the dictionary's warm-up reads and whose
+    // bubble the start paints unseen.
+    static ReadingSample chinese();
     // `reading` with only this sample's language on: the sample read as that
     // language, whatever its words are in others.
     Snapshot only(const Snapshot &reading) const;

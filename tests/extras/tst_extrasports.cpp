@@ -112,6 +112,18 @@ private slots:
         add("ポンド使った", "EUR", 0, "ロンドンで50ポンド使った。", "ポンド", "💱 50 GBP ≈ 62,5 €");
         add("ポンドの体重", "EUR", 0, "赤ちゃんの体重は7ポンドです。", "ポンド", "📏 7 lb ≈ 3,18 kg");
         add("英镑花了", "EUR", 0, "我在伦敦花了二十英镑。", "英镑", "💱 20 GBP ≈ 25 €");
+        // The sentence's structure tells: goods counted by the pound, a body
+        // weight set apart, a price paid; in each language that has a pound.
+        add("pounds of cherries", "EUR", 0, "I bought two pounds of cherries at the market.", "pounds",
+            "📏 2 lb ≈ 907 g");
+        add("a newborn's pounds", "EUR", 0, "The baby was fine, seven pounds.", "pounds", "📏 7 lb ≈ 3,18 kg");
+        add("pounds charged", "EUR", 0, "They charged me twelve pounds for parking.", "pounds", "💱 12 GBP ≈ 15 €");
+        add("livres de pommes", "EUR", 0, "J'ai acheté 3 livres de pommes.", "livres", "📏 3 lb ≈ 1,36 kg");
+        add("livres dépensées", "EUR", 0, "On a dépensé 60 livres au pub.", "livres", "💱 60 GBP ≈ 75 €");
+        add("фунта муки", "EUR", 0, "Я купил 3 фунта муки.", "фунта", "📏 3 lb ≈ 1,36 kg");
+        add("фунтов за ужин", "EUR", 0, "Мы заплатили 50 фунтов за ужин.", "фунтов", "💱 50 GBP ≈ 62,5 €");
+        add("funty mąki", "EUR", 0, "Kupiłam 2 funty mąki.", "funty", "📏 2 lb ≈ 907 g");
+        add("funty za bilet", "EUR", 0, "Bilet kosztował 3 funty.", "funty", "💱 3 GBP ≈ 3,75 €");
     }
     void amountsReadWhole()
     {
@@ -184,6 +196,10 @@ private slots:
         add("Le chiot pesait trois livres.", "livres", "féminin pluriel", "nom — pound", "");
         add("Il faut une livre de farine, pas plus lourd.", "livre", "féminin", "nom — pound", "");
         add("Elle a payé 40 livres pour la robe.", "livres", "féminin pluriel", "nom — pound", "💱 40 GBP ≈ 50 €");
+        add("J'ai acheté 3 livres de pommes.", "livres", "féminin pluriel", "nom — pound", "📏 3 lb ≈ 1,36 kg");
+        add("Prends une livre d'oignons au marché.", "livre", "féminin", "nom — pound", "");
+        add("Le bébé allait bien, sept livres.", "livres", "féminin pluriel", "nom — pound", "");
+        add("On a dépensé 60 livres au pub.", "livres", "féminin pluriel", "nom — pound", "💱 60 GBP ≈ 75 €");
         add("Elle lit deux livres par mois.", "livres", "masculin pluriel", "nom — book", "");
         add("Ce livre coûte 20 euros.", "livre", "masculin", "nom — book", "");
         add("Le livre pèse lourd dans mon sac.", "livre", "masculin", "nom — book", "");

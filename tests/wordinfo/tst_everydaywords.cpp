@@ -1369,6 +1369,24 @@ private slots:
             {"compact", "She opened her compact and looked in the mirror.", "/ˈkɑmpækt/"},
             {"learned", "She is a learned woman.", "/ˈlɝnɪd/"},
             {"learned", "We learned a new song.", "/ˈlɝnd/"},
+            // Adjectives made on an -ed form, said with a syllable of their
+            // own where the lexicon lists both readings; the verb says the
+            // participle's.
+            {"aged", "They opened a bottle of aged wine.", "/ˈeɪdʒɪd/"},
+            {"aged", "He cared for his aged mother.", "/ˈeɪdʒɪd/"},
+            {"aged", "My father has aged a lot this year.", "/ˈeɪdʒd/"},
+            {"beloved", "She sold her beloved piano.", "/bɪˈlʌvəd/"},
+            {"legged", "He sat on a three legged stool.", "/ˈlɛɡəd/"},
+            // One reading in the lexicon: it is said whatever the class.
+            {"crooked", "The old man had a crooked smile.", "/ˈkɹʊkəd/"},
+            {"wicked", "The wicked witch laughed.", "/ˈwɪkəd/"},
+            {"ragged", "The boy wore ragged clothes.", "/ˈɹæɡəd/"},
+            {"blessed", "It was a blessed day.", "/ˈblɛst/"},
+            // Heteronyms of a noun and a verb keep the noun's reading as
+            // adjectives: no reading of their own.
+            {"rebel", "The rebel army marched north.", "/ˈɹɛbəl/"},
+            {"desert", "The desert wind was hot.", "/ˈdɛzɚt/"},
+            {"project", "The project manager called.", "/ˈpɹɑdʒɛkt/"},
             // Said as the noun.
             {"present", "Everyone was present at the meeting.", "/ˈpɹɛzənt/"},
             {"perfect", "Her answer was perfect.", "/ˈpɝˌfɪkt/"},

@@ -113,6 +113,37 @@ private slots:
                                 "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"));
     }
 
+    // An -ed word the classes make an adjective whose lexicon lists both the
+    // participle's reading and one with a syllable of its own: the latter is
+    // the adjective's and the noun's, the former the verb's. A verb whose
+    // stem ends in /t/ or /d/, a word of one reading, or one no class makes
+    // an adjective has no such line.
+    void participleAdjectives_data()
+    {
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QString>("lexicon");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("both readings") << "hallowed\ta,v\n" << "hallowed\tˈhæloʊd\tˈhæloʊɪd\n"
+                                       << "hallowed\tˈhæloʊɪd\tˈhæloʊd\tˈhæloʊɪd\n";
+        QTest::addRow("a voiceless ending") << "crossed\ta\n" << "crossed\tˈkɹɔsəd\tˈkɹɔst\n"
+                                            << "crossed\tˈkɹɔsəd\tˈkɹɔst\tˈkɹɔsəd\n";
+        QTest::addRow("one reading") << "crooked\ta\n" << "crooked\tˈkɹʊkəd\n" << "";
+        QTest::addRow("a stem in t") << "rested\ta\n" << "rested\tˈɹɛstɪd\tˈɹɛstəd\n" << "";
+        QTest::addRow("no adjective") << "jogged\tv\n" << "jogged\tˈdʒɑɡd\tˈdʒɑɡɪd\n" << "";
+    }
+    void participleAdjectives()
+    {
+        QFETCH(QString, classes);
+        QFETCH(QString, lexicon);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        QFile classFile(dir.filePath(QStringLiteral("en-class.tsv")));
+        QVERIFY(classFile.open(QIODevice::WriteOnly));
+        classFile.write(classes.toUtf8());
+        classFile.close();
+        QCOMPARE(run({QStringLiteral("--heteronyms"), classFile.fileName()}, lexicon.toUtf8()), line);
+    }
+
 private:
     QHash<QString, QString> m_ipa;
 };
