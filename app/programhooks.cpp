@@ -37,6 +37,7 @@
 #include "languagewordtagger.h"
 #include "ocrbandreader.h"
 #include "ocrpasses.h"
+#include "platformmodule.h"
 #include "preparationthreads.h"
 #include "russianmorphtagger.h"
 #include "settings.h"
@@ -204,6 +205,14 @@ ShellHooks programHooks()
         // translated: the recogniser's module is loaded here, not by the
         // first bubble.
         languageRecognizer()->hypotheses(QStringLiteral("library; CL:家"), {QStringLiteral("en")}, 1);
+        // The taggers' modules are opened here too, at the program's own
+        // priority, before any language is prepared: opened by a lowered
+        // preparing thread, they would hold the dynamic loader's lock, which
+        // every use of a module takes, for as long as that thread waits for
+        // a core, and a rest with it.
+        PlatformModule::resolve(QStringLiteral("hunspell"), "orlyn_make_word_tagger");
+        if (Settings::shared().jaMode.get() != 2)
+            PlatformModule::resolve(QStringLiteral("mecab"), "orlyn_make_word_tagger");
         // Not the quiz's tables: about 120 MiB for as long as the program
         // runs, for every user; the first series builds them (a second or so).
         HeapTrim::shared().request();

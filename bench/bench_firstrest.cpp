@@ -8,12 +8,16 @@
 // window without accessibility, from its pixels, as a user makes it: the
 // program started by its command, the pointer glided onto the word by a
 // hand's small steps, at rest 2.5 s after the start, every setting as it
-// comes (target median 450 ms, from the glide's end; a miss after 20 s).
+// comes (target median 450 ms, from the glide's end; a miss after 20 s);
+// and the first rest of a start by its command on accessible text, with and
+// without one busy process per core beside the program: the loaded median's
+// ratio to the other ("loaded_to_idle") is the figure to bound.
 // Each figure: first, median and p95,
 // with the CPU time the program's main thread spent meanwhile (`cpu_`): on a
 // busy machine the wall time mostly says how long it waited for a core.
 // A rest that shows no bubble within 5 s is a miss: counted ("missed_rests",
 // "<lang>_missed") and kept in the figures at 5 s, never retried in its place.
+#include "app/busyload.h"
 #include "app/orlynsession.h"
 #include "x11paintwatch.h"
 #include "x11testclient.h"
@@ -329,6 +333,40 @@ void BM_FirstPixelRestAfterStart(benchmark::State &state)
     series.report(state);
 }
 BENCHMARK(BM_FirstPixelRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+// The first rest of a session by its accessible text, as a user makes it
+// (the program started by its command, the pointer glided onto « chante » to
+// rest there 2.5 s after the start), on the machine as it is and, in turn,
+// with one busy process per core beside the program, started before it and
+// ended once the bubble showed: each one's figures ("idle_", "loaded_") and
+// the loaded median's ratio to the other ("loaded_to_idle"). The reading and
+// showing path waits on no table a lowered thread builds; what the load
+// still costs it is its share of the cores, against every spinning process.
+void BM_FirstRestUnderLoad(benchmark::State &state)
+{
+    Rig &r = rig();
+    const QPointF word = r.pointOf(kWords[1].text);
+    Series idle, loaded;
+    int n = 0;
+    for (auto _ : state) {
+        const bool busy = n++ % 2 == 1;
+        std::optional<BusyLoad> load;
+        if (busy && !load.emplace().started())
+            r.error = QStringLiteral("the busy processes did not start");
+        if (!r.error.isEmpty()) {
+            state.SkipWithError(qPrintable(r.error));
+            return;
+        }
+        timed(state, r, word, busy ? loaded : idle, kPixelRestLimitMs,
+              [&r, word] { return r.firstRestGlidedTo(word, 2500, kEveryLanguage, kPixelRestLimitMs); });
+    }
+    state.counters["missed_rests"] += 0; // shown also when none was missed
+    idle.report(state, "idle_");
+    loaded.report(state, "loaded_");
+    const double quiet = figuresOf(idle.ms).median;
+    state.counters["loaded_to_idle"] = quiet > 0 ? figuresOf(loaded.ms).median / quiet : 0;
+}
+BENCHMARK(BM_FirstRestUnderLoad)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Rests once the session is warm: 商店 and 水果 in turn, each from blank.
 void BM_WarmRest(benchmark::State &state)

@@ -148,7 +148,7 @@ void OcrBandReader::standingFirst(QList<OCRLine> &readings, const QString &drawn
             if (han(read[*surest].text))
                 chosen = *surest;
         } else if (surest) {
-            QStringList texts{read[*surest].text};
+            QList<ReadingChoice::Reading> texts{read[*surest]};
             QList<qsizetype> from{*surest};
             std::optional<qsizetype> drawnAt;
             if (!drawn.isEmpty() && read[*surest].language == drawn)
@@ -158,7 +158,7 @@ void OcrBandReader::standingFirst(QList<OCRLine> &readings, const QString &drawn
                     continue;
                 if (!drawnAt && read[k].language == drawn)
                     drawnAt = texts.size();
-                texts << read[k].text;
+                texts << read[k];
                 from << k;
             }
             chosen = from[ReadingChoice::chinese(texts, drawnAt, dict ? *dict : none)];

@@ -93,7 +93,8 @@ public:
     };
     // The readings of a Chinese line by the Chinese models and by the
     // Japanese one, best claim first: the reading that forms more words of
-    // its own script (chineseScore); at a tie the Chinese models' before the
+    // its own script (`ReadingChoice::chineseScore`, as the region capture
+    // and the band weigh them); at a tie the Chinese models' before the
     // Japanese one's, and of those the user's script's (`userScript`; none
     // when it is only a guess), else the recogniser's first: the one that
     // looks like the glyphs.
@@ -120,15 +121,6 @@ public:
     // `ranked[at]`, as contradicted weighs it where their characters differ
     // and neither holds one only its script has.
     static bool claimsOver(const QList<Reading> &ranked, qsizetype k, qsizetype at);
-    // How well a line read by one Chinese script's model forms words of
-    // that script: a word of 2 or more characters adds twice its length (a
-    // word of the other script takes its length away), a character unknown
-    // alone takes 2 away; a character known alone counts nothing (a stroke
-    // read as a character of its own, 他 read 他和, is no better reading),
-    // nor does other text.
-    // The Japanese model's reading is weighed by its Chinese words in
-    // either script.
-    static int chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict);
     // Where the result's word stands on screen: the boxes of its characters in
     // the hit's line (the character under the pointer for a word the line does
     // not hold as such); the line's rectangle when the recogniser told no box

@@ -4,6 +4,7 @@
 #include "characteralignment.h"
 #include "charscripts.h"
 #include "hoverlookup.h"
+#include "readingchoice.h"
 #include "textcuts.h"
 
 #include <algorithm>
@@ -178,7 +179,8 @@ QList<OcrPasses::Reading> OcrPasses::rankedReadings(const QHash<QString, QList<O
     for (const auto &[pass, taken] : {std::pair(QStringLiteral("zh"), chinese), std::pair(QStringLiteral("ja"), japanese)})
         if (taken)
             for (const OcrHitTest::Hit &h : hits.value(pass))
-                scored.append({chineseScore(h, dict), Reading{pass, h}});
+                scored.append(
+                    {ReadingChoice::chineseScore({h.text, h.confidence, h.language}, dict), Reading{pass, h}});
     std::stable_sort(scored.begin(), scored.end(), [&](const auto &a, const auto &b) {
         if (a.first != b.first)
             return a.first > b.first;
@@ -190,30 +192,6 @@ QList<OcrPasses::Reading> OcrPasses::rankedReadings(const QHash<QString, QList<O
     for (const auto &[score, r] : std::as_const(scored))
         ranked << r;
     return ranked;
-}
-
-int OcrPasses::chineseScore(const OcrHitTest::Hit &hit, const CEDict &dict)
-{
-    const bool simplified = hit.language == u"zh-Hans";
-    const bool traditional = hit.language == u"zh-Hant";
-    const auto inScript = [&](const QString &word) {
-        const EntryList entries = dict.lookup(word);
-        return std::any_of(entries.cbegin(), entries.cend(), [&](const Entry &e) {
-            return (!simplified && !traditional) || (simplified ? e.simp : e.trad) == word;
-        });
-    };
-    int score = 0;
-    for (const QString &word : dict.segment(hit.text)) {
-        const QList<QStringView> chars = TextCuts::characters(word);
-        if (chars.isEmpty() || !std::all_of(chars.cbegin(), chars.cend(), [](QStringView c) { return CEDict::isHan(c); }))
-            continue;
-        const bool known = inScript(word);
-        if (chars.size() >= 2)
-            score += known ? 2 * int(chars.size()) : -int(chars.size());
-        else
-            score += known ? 0 : -2;
-    }
-    return score;
 }
 
 bool OcrPasses::isDictionaryWord(const HoverResult &result)

@@ -2,7 +2,6 @@
 
 #include "cedict.h"
 #include "charscripts.h"
-#include "regionrecognition.h"
 #include "textcuts.h"
 
 #include <algorithm>
@@ -24,14 +23,38 @@ bool ReadingChoice::standsAsRead(const Reading &reading)
     return !han || (!reading.language.startsWith(QLatin1String("zh-")) && kana);
 }
 
-qsizetype ReadingChoice::chinese(const QStringList &texts, std::optional<qsizetype> drawn, const CEDict &dict)
+int ReadingChoice::chineseScore(const Reading &reading, const CEDict &dict)
 {
-    if (drawn && *drawn >= 0 && *drawn < texts.size() && !texts[*drawn].isEmpty())
+    const bool simplified = reading.language == u"zh-Hans";
+    const bool traditional = reading.language == u"zh-Hant";
+    const auto inScript = [&](const QString &word) {
+        const EntryList entries = dict.lookup(word);
+        return std::any_of(entries.cbegin(), entries.cend(), [&](const Entry &e) {
+            return (!simplified && !traditional) || (simplified ? e.simp : e.trad) == word;
+        });
+    };
+    int score = 0;
+    for (const QString &word : dict.segment(reading.text)) {
+        const QList<QStringView> chars = TextCuts::characters(word);
+        if (chars.isEmpty() || !std::all_of(chars.cbegin(), chars.cend(), [](QStringView c) { return CEDict::isHan(c); }))
+            continue;
+        const bool known = inScript(word);
+        if (chars.size() >= 2)
+            score += known ? 2 * int(chars.size()) : -int(chars.size());
+        else
+            score += known ? 0 : -2;
+    }
+    return score;
+}
+
+qsizetype ReadingChoice::chinese(const QList<Reading> &readings, std::optional<qsizetype> drawn, const CEDict &dict)
+{
+    if (drawn && *drawn >= 0 && *drawn < readings.size() && !readings[*drawn].text.isEmpty())
         return *drawn;
     qsizetype best = 0;
-    int score = texts.isEmpty() ? 0 : RegionRecognition::chineseScore(texts.first(), dict);
-    for (qsizetype i = 1; i < texts.size(); ++i) {
-        const int s = RegionRecognition::chineseScore(texts[i], dict);
+    int score = readings.isEmpty() ? 0 : chineseScore(readings.first(), dict);
+    for (qsizetype i = 1; i < readings.size(); ++i) {
+        const int s = chineseScore(readings[i], dict);
         if (s > score) {
             best = i;
             score = s;

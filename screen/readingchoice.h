@@ -33,10 +33,20 @@ public:
     // it and the Chinese models' readings.
     static bool standsAsRead(const Reading &reading);
 
-    // Of a Chinese text's readings (`texts`, the surest reading first), the
-    // one that stands: the reading in the script the glyphs look like
-    // (`drawn`, an index in `texts`; none when the glyphs told nothing),
-    // else the one the dictionary likes best (RegionRecognition's
-    // chineseScore), the first of equal ones.
-    static qsizetype chinese(const QStringList &texts, std::optional<qsizetype> drawn, const CEDict &dict);
+    // How well a reading forms Chinese words of the script its model writes
+    // (a "zh-Hans" or "zh-Hant" model; either script for any other model,
+    // the Japanese one's included): a word of 2 or more characters adds
+    // twice its length (a word of the other script, or none, takes its
+    // length away), a character unknown alone takes 2 away; a character
+    // known alone counts nothing (a stroke read as a character of its own,
+    // 他 read 他和, is no better reading), nor does other text. The one
+    // score by which the pointer, the region capture and the subtitle band
+    // weigh a Chinese line's readings.
+    static int chineseScore(const Reading &reading, const CEDict &dict);
+
+    // Of a Chinese text's readings (the surest reading first), the one that
+    // stands: the reading in the script the glyphs look like (`drawn`, an
+    // index in `readings`; none when the glyphs told nothing), else the one
+    // with the best `chineseScore`, the first of equal ones.
+    static qsizetype chinese(const QList<Reading> &readings, std::optional<qsizetype> drawn, const CEDict &dict);
 };

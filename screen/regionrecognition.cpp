@@ -149,32 +149,16 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
     // scripts' readings differ, the glyphs' shapes tell which is drawn.
     const QList<QStringList> scripts{{QStringLiteral("zh-Hant")}, {QStringLiteral("zh-Hans")}};
     const QList<RegionRecognizer::Reading> alone = recognizer.recognizeEach(image, scripts, false);
-    QStringList texts{first};
+    QList<ReadingChoice::Reading> texts{read[*surest]};
     std::optional<qsizetype> drawn;
     if (alone.size() == scripts.size()) {
         const int votes = GlyphShapes::votes(image, glyphReading(alone[0]), glyphReading(alone[1]));
         if (votes != 0)
             drawn = votes > 0 ? 1 : 2;
     }
-    for (const RegionRecognizer::Reading &reading : alone)
-        texts << joinPieces(reading.pieces);
-    return texts[ReadingChoice::chinese(texts, drawn, dict)];
-}
-
-int RegionRecognition::chineseScore(const QString &text, const CEDict &dict)
-{
-    const CEDict::Map map = dict.map();
-    int score = 0;
-    for (const QString &word : dict.segment(text)) {
-        const QStringList chars = Graphemes::characters(word);
-        if (chars.isEmpty() || !std::all_of(chars.cbegin(), chars.cend(), [](const QString &c) { return CEDict::isHan(c); }))
-            continue;
-        if (chars.size() >= 2)
-            score += 2 * int(chars.size());
-        else
-            score += map.contains(word) ? 1 : -2;
-    }
-    return score;
+    for (qsizetype i = 0; i < alone.size() && i < scripts.size(); ++i)
+        texts << ReadingChoice::Reading{joinPieces(alone[i].pieces), alone[i].confidence, scripts[i].first()};
+    return texts[ReadingChoice::chinese(texts, drawn, dict)].text;
 }
 
 QString RegionRecognition::cleanRegionText(const QString &text)

@@ -37,11 +37,6 @@ public:
     static QString recognizeRegion(const QImage &image, RegionRecognizer &recognizer, const CEDict &dict,
                                    const QStringList &languages);
 
-    // How much the dictionary likes a Chinese reading: words of 2 Han
-    // characters or more add twice their length; a single Han character adds
-    // 1 when the dictionary has it, takes 2 away otherwise.
-    static int chineseScore(const QString &text, const CEDict &dict);
-
     // A Han text loses punctuation, symbols and blanks at its ends and the
     // stray strokes read as "l", "I", "j" or "J" next to a Han character at
     // either end; other texts are only trimmed.

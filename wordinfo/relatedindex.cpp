@@ -175,8 +175,7 @@ RelatedIndex &RelatedIndex::shared()
 
 bool RelatedIndex::isBuilt() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_built;
+    return m_index.built();
 }
 
 void RelatedIndex::words(const QString &word, bool trad, Completion done)
@@ -197,15 +196,13 @@ void RelatedIndex::words(const QString &word, bool trad, Completion done)
     });
 }
 
-void RelatedIndex::build(const CEDict &dictionary)
+std::shared_ptr<const RelatedIndex::Index> RelatedIndex::build(const CEDict &dictionary)
 {
-    if (m_built)
-        return;
-    m_built = true;
-    m_tables = dictionary.tables();
-    if (!m_tables)
-        return;
-    const CEDict::Tables &t = *m_tables;
+    auto index = std::make_shared<Index>();
+    index->m_tables = dictionary.tables();
+    if (!index->m_tables)
+        return index;
+    const CEDict::Tables &t = *index->m_tables;
     using Tables = CEDict::Tables;
     static const QByteArray rareNote = CEDict::rareCharacterNote.toUtf8();
     // Read from the snapshot's bytes, with nothing decoded and no allocation
@@ -321,7 +318,7 @@ void RelatedIndex::build(const CEDict &dictionary)
             items.push_back(item);
         });
     }
-    m_items = std::move(items);
+    index->m_items = std::move(items);
 
     // The pairs ordered by code point into one list, by counting: a code
     // point's count is also its count of words. Runs keep word order.
@@ -335,20 +332,21 @@ void RelatedIndex::build(const CEDict &dictionary)
     for (char32_t c = 0; c <= top; ++c) {
         if (at[c] == 0)
             continue;
-        m_scalars.push_back(c);
-        m_scalarStarts.push_back(total);
+        index->m_scalars.push_back(c);
+        index->m_scalarStarts.push_back(total);
         const qint32 n = at[c];
         at[c] = total;
         total += n;
     }
-    m_scalarStarts.push_back(total);
-    m_scalarLists.resize(holders.size());
+    index->m_scalarStarts.push_back(total);
+    index->m_scalarLists.resize(holders.size());
     for (const Holder &h : holders)
-        m_scalarLists[size_t(at[h.scalar]++)] = h.item;
-    m_byCluster = std::move(byCluster);
+        index->m_scalarLists[size_t(at[h.scalar]++)] = h.item;
+    index->m_byCluster = std::move(byCluster);
+    return index;
 }
 
-std::span<const qint32> RelatedIndex::holding(const QString &character) const
+std::span<const qint32> RelatedIndex::Index::holding(const QString &character) const
 {
     char32_t scalar = 0;
     if (singleScalar(character, scalar)) {
@@ -363,25 +361,25 @@ std::span<const qint32> RelatedIndex::holding(const QString &character) const
     return it == m_byCluster.cend() ? std::span<const qint32>() : std::span<const qint32>(*it);
 }
 
-QByteArrayView RelatedIndex::tradOf(const Item &item) const
+QByteArrayView RelatedIndex::Index::tradOf(const Item &item) const
 {
     const CEDict::Tables::Raw &r = m_tables->entries[item.raw];
     return m_tables->slice(r, r.trad, r.tradLen);
 }
 
-QByteArrayView RelatedIndex::simpOf(const Item &item) const
+QByteArrayView RelatedIndex::Index::simpOf(const Item &item) const
 {
     const CEDict::Tables::Raw &r = m_tables->entries[item.raw];
     return m_tables->slice(r, r.simp, r.simpLen);
 }
 
-QByteArrayView RelatedIndex::pinyinOf(const Item &item) const
+QByteArrayView RelatedIndex::Index::pinyinOf(const Item &item) const
 {
     const CEDict::Tables::Raw &r = m_tables->entries[item.raw];
     return m_tables->slice(r, r.pinyin, r.pinyinLen);
 }
 
-QString RelatedIndex::firstGloss(const Item &item) const
+QString RelatedIndex::Index::firstGloss(const Item &item) const
 {
     const QStringList defs = m_tables->materialize(item.raw).defs;
     for (const QString &g : defs)
@@ -392,12 +390,14 @@ QString RelatedIndex::firstGloss(const Item &item) const
 
 QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString &word, bool trad, bool french)
 {
-    std::lock_guard lock(m_mutex);
-    build(dictionary);
     if (word.isEmpty())
         return {};
+    // Built by its first query, whichever thread asks: one waits for
+    // another's build only at its own priority or above.
+    const std::shared_ptr<const Index> built = m_index.get([&dictionary](const auto &) { return build(dictionary); });
+    const Index &index = *built;
     const QStringList wordChars = Graphemes::characters(word);
-    const std::span<const qint32> list = holding(wordChars.first());
+    const std::span<const qint32> list = index.holding(wordChars.first());
     if (list.empty())
         return {};
     const QSet<QString> own(wordChars.cbegin(), wordChars.cend());
@@ -416,8 +416,8 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
     };
     std::vector<Candidate> candidates;
     for (const qint32 i : list) {
-        const Item &e = m_items[size_t(i)];
-        const QByteArrayView tradForm = tradOf(e), simpForm = simpOf(e);
+        const Item &e = index.m_items[size_t(i)];
+        const QByteArrayView tradForm = index.tradOf(e), simpForm = index.simpOf(e);
         if (tradForm == wordBytes || simpForm == wordBytes)
             continue;
         QByteArrayView matched;
@@ -433,7 +433,7 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
         for (const QString &c : chars) {
             if (own.contains(c))
                 continue;
-            frequency += std::log(1.0 + double(holding(c).size()));
+            frequency += std::log(1.0 + double(index.holding(c).size()));
             ++rest;
         }
         double score = rest == 0 ? 0.0 : 8.0 * frequency / rest;
@@ -453,17 +453,17 @@ QList<RelatedWord> RelatedIndex::answer(const CEDict &dictionary, const QString 
     QSet<QString> shown;
     for (const Candidate &c : candidates) {
         const Item &e = *c.item;
-        const QString form = QString::fromUtf8(trad ? tradOf(e) : simpOf(e));
+        const QString form = QString::fromUtf8(trad ? index.tradOf(e) : index.simpOf(e));
         if (shown.contains(form))
             continue;
         shown.insert(form);
-        QString gloss = CEDictClean::cleanGloss(firstGloss(e));
+        QString gloss = CEDictClean::cleanGloss(index.firstGloss(e));
         if (french && m_sources.frenchGloss) {
             const QString fr = m_sources.frenchGloss(form);
             if (!fr.isEmpty())
                 gloss = fr;
         }
-        const QString pinyin = QString::fromUtf8(pinyinOf(e));
+        const QString pinyin = QString::fromUtf8(index.pinyinOf(e));
         out << RelatedWord{form + QLatin1Char('|') + pinyin, form, Pinyin::marked(pinyin), gloss};
         if (out.size() >= kMaxResults)
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builtonce.h"
 #include "cedict.h"
 #include "entry.h"
 
@@ -8,7 +9,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -81,30 +81,33 @@ private:
         bool idiom = false; // a gloss says "idiom"
     };
 
-    void build(const CEDict &dictionary);
-    // The index numbers of the words holding one character, increasing;
-    // empty for a character no word holds.
-    std::span<const qint32> holding(const QString &character) const;
-    QString firstGloss(const Item &item) const;
-    QByteArrayView tradOf(const Item &item) const;
-    QByteArrayView simpOf(const Item &item) const;
-    QByteArrayView pinyinOf(const Item &item) const;
+    // The index itself, built once from the dictionary's snapshot.
+    struct Index
+    {
+        // The index numbers of the words holding one character,
+        // increasing; empty for a character no word holds.
+        std::span<const qint32> holding(const QString &character) const;
+        QString firstGloss(const Item &item) const;
+        QByteArrayView tradOf(const Item &item) const;
+        QByteArrayView simpOf(const Item &item) const;
+        QByteArrayView pinyinOf(const Item &item) const;
+
+        // The dictionary's snapshot the index was built from: the words'
+        // texts are read there, only for the words a query meets.
+        std::shared_ptr<const CEDict::Tables> m_tables;
+        std::vector<Item> m_items;
+        // Character -> the index numbers of the words holding it,
+        // increasing: a character of one code point (nearly all) by that
+        // code point, its list a run of one shared list; any other by its
+        // text.
+        std::vector<char32_t> m_scalars; // increasing
+        std::vector<qint32> m_scalarStarts; // run k is [starts[k], starts[k + 1])
+        std::vector<qint32> m_scalarLists;
+        QHash<QString, std::vector<qint32>> m_byCluster;
+    };
+    static std::shared_ptr<const Index> build(const CEDict &dictionary);
 
     Sources m_sources;
     std::unique_ptr<QThreadPool> m_worker;
-    // Taken by each query for its whole run: the worker is serial, the lock
-    // only keeps direct callers (tests, benchmarks) from overlapping it.
-    mutable std::mutex m_mutex;
-    bool m_built = false;
-    // The dictionary's snapshot the index was built from: the words' texts
-    // are read there, only for the words a query meets.
-    std::shared_ptr<const CEDict::Tables> m_tables;
-    std::vector<Item> m_items;
-    // Character -> the index numbers of the words holding it, increasing: a
-    // character of one code point (nearly all) by that code point, its list
-    // a run of one shared list; any other by its text.
-    std::vector<char32_t> m_scalars; // increasing
-    std::vector<qint32> m_scalarStarts; // run k is [starts[k], starts[k + 1])
-    std::vector<qint32> m_scalarLists;
-    QHash<QString, std::vector<qint32>> m_byCluster;
+    BuiltOnce<Index> m_index;
 };

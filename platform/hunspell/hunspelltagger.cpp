@@ -113,19 +113,19 @@ public:
         m_utf8 = m_encoding.isEmpty() || m_encoding.compare("UTF-8", Qt::CaseInsensitive) == 0;
     }
 
-    QStringList stems(const QString &word)
+    QStringList stems(const QString &word) const
     {
         std::lock_guard guard(m_lock);
         return decodedAll(m_hunspell.stem(encoded(word)));
     }
 
-    bool spell(const QString &word)
+    bool spell(const QString &word) const
     {
         std::lock_guard guard(m_lock);
         return m_hunspell.spell(encoded(word));
     }
 
-    QStringList analyses(const QString &word)
+    QStringList analyses(const QString &word) const
     {
         std::lock_guard guard(m_lock);
         return decodedAll(m_hunspell.analyze(encoded(word)));
@@ -159,8 +159,8 @@ private:
         return out;
     }
 
-    std::mutex m_lock;
-    Hunspell m_hunspell;
+    mutable std::mutex m_lock;
+    mutable Hunspell m_hunspell;
     QByteArray m_encoding;
     bool m_utf8 = true;
 };
@@ -172,31 +172,32 @@ HunspellTagger::HunspellTagger(const QString &folder, const QString &wordnetFold
 
 HunspellTagger::~HunspellTagger() = default;
 
-HunspellTagger::Dictionary *HunspellTagger::dictionary(const QString &lang) const
+const HunspellTagger::Dictionary *HunspellTagger::dictionary(const QString &lang) const
 {
-    std::shared_ptr<Loaded> loaded;
+    std::shared_ptr<BuiltOnce<Dictionary>> loaded;
     {
         const std::lock_guard guard(m_lock);
-        std::shared_ptr<Loaded> &entry = m_loaded[lang];
+        std::shared_ptr<BuiltOnce<Dictionary>> &entry = m_loaded[lang];
         if (!entry)
-            entry = std::make_shared<Loaded>();
+            entry = std::make_shared<BuiltOnce<Dictionary>>();
         loaded = entry;
     }
     // A load takes up to half a second (Polish): a question in another
     // language, such as the word under the pointer while the reading
-    // warm-up loads the next language, must not wait behind it. Only those
-    // asking in the same language wait for its one load.
-    std::call_once(loaded->once, [&] {
-        for (const QString &name : namesOf(lang)) {
-            const QString base = m_folder + u'/' + name;
-            if (QFileInfo::exists(base + QStringLiteral(".aff")) && QFileInfo::exists(base + QStringLiteral(".dic"))) {
-                loaded->dictionary =
-                    std::make_shared<Dictionary>(base + QStringLiteral(".aff"), base + QStringLiteral(".dic"));
-                break;
+    // warm-up loads the next language, must not wait behind it; one in the
+    // same language waits only for a load at its own priority, never for a
+    // lowered preparing thread's.
+    return loaded
+        ->get([&](const auto &) -> BuiltOnce<Dictionary>::Table {
+            for (const QString &name : namesOf(lang)) {
+                const QString aff = m_folder + u'/' + name + QStringLiteral(".aff");
+                const QString dic = m_folder + u'/' + name + QStringLiteral(".dic");
+                if (QFileInfo::exists(aff) && QFileInfo::exists(dic))
+                    return std::make_shared<const Dictionary>(aff, dic);
             }
-        }
-    });
-    return loaded->dictionary.get(); // entries are kept as long as the tagger
+            return nullptr;
+        })
+        .get(); // entries are kept as long as the tagger
 }
 
 std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const QString &lang) const
@@ -204,7 +205,7 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
     const QString &word = placed.word;
     if (word.trimmed().isEmpty())
         return std::nullopt;
-    Dictionary *d = dictionary(lang);
+    const Dictionary *d = dictionary(lang);
     if (!d)
         return std::nullopt;
     const QString lower = word.toLower();
@@ -246,7 +247,7 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
     return std::nullopt;
 }
 
-std::optional<QString> HunspellTagger::englishLemma(Dictionary &d, const QString &word, const QString &lower,
+std::optional<QString> HunspellTagger::englishLemma(const Dictionary &d, const QString &word, const QString &lower,
                                                     const QString &before) const
 {
     // Irregular forms are words of their own to Hunspell (went, has).
@@ -293,7 +294,7 @@ std::optional<QString> HunspellTagger::englishLemma(Dictionary &d, const QString
     return std::nullopt;
 }
 
-std::optional<QString> HunspellTagger::polishPastLemma(Dictionary &d, const WordInSentence &placed,
+std::optional<QString> HunspellTagger::polishPastLemma(const Dictionary &d, const WordInSentence &placed,
                                                        const QString &lower, const QString &before) const
 {
     if (!PolishPastForms::hasPastEnding(lower))
@@ -343,7 +344,7 @@ std::optional<QString> HunspellTagger::polishPastLemma(Dictionary &d, const Word
     return verbs.first();
 }
 
-bool HunspellTagger::polishClauseHasVerbAfter(Dictionary &d, const QString &text, qsizetype from) const
+bool HunspellTagger::polishClauseHasVerbAfter(const Dictionary &d, const QString &text, qsizetype from) const
 {
     bool first = true;
     qsizetype i = std::max<qsizetype>(from, 0);
@@ -390,7 +391,7 @@ bool HunspellTagger::knows(const QString &word, const QString &lang) const
 {
     if (word.trimmed().isEmpty())
         return false;
-    Dictionary *d = dictionary(lang);
+    const Dictionary *d = dictionary(lang);
     return d && d->spell(word);
 }
 
@@ -401,7 +402,7 @@ std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const WordI
     // Only the French dictionary writes word classes.
     if (lang != u"fr" || word.trimmed().isEmpty())
         return std::nullopt;
-    Dictionary *d = dictionary(lang);
+    const Dictionary *d = dictionary(lang);
     if (!d)
         return std::nullopt;
     const QList<FrenchAnalysis> analyses = frenchAnalyses(*d, word);
@@ -456,7 +457,7 @@ std::optional<WordTagger::LexicalClass> HunspellTagger::lexicalClass(const WordI
     return std::nullopt;
 }
 
-QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(Dictionary &d, const QString &word) const
+QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(const Dictionary &d, const QString &word) const
 {
     QStringList analyses = d.analyses(word);
     if (analyses.isEmpty() && word.toLower() != word)
@@ -494,7 +495,7 @@ QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(Dictionary 
     return out;
 }
 
-HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence &word, Dictionary &d) const
+HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence &word, const Dictionary &d) const
 {
     using namespace ClosedWordClasses;
     FrenchContext c;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builtonce.h"
 #include "irregularforms.h"
 #include "wordtagger.h"
 
@@ -42,7 +43,7 @@ public:
 
 private:
     class Dictionary;
-    Dictionary *dictionary(const QString &lang) const;
+    const Dictionary *dictionary(const QString &lang) const;
     struct FrenchAnalysis
     {
         QString stem;
@@ -70,28 +71,22 @@ private:
         // next or in a heading: an adjective of the noun.
         bool wantAdjective = false;
     };
-    QList<FrenchAnalysis> frenchAnalyses(Dictionary &d, const QString &word) const;
-    FrenchContext frenchContext(const WordInSentence &word, Dictionary &d) const;
-    std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
+    QList<FrenchAnalysis> frenchAnalyses(const Dictionary &d, const QString &word) const;
+    FrenchContext frenchContext(const WordInSentence &word, const Dictionary &d) const;
+    std::optional<QString> englishLemma(const Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
     // Whether a conjugated verb follows `from` in its clause, which then
     // holds its verb already (Polish).
-    bool polishClauseHasVerbAfter(Dictionary &d, const QString &text, qsizetype from) const;
+    bool polishClauseHasVerbAfter(const Dictionary &d, const QString &text, qsizetype from) const;
     // The verb of a Polish past form (przeszedł: przejść; podeszła:
     // podejść, not the adjective podeszły, unless the words around make it
     // one); none for a form that is not one.
-    std::optional<QString> polishPastLemma(Dictionary &d, const WordInSentence &placed, const QString &lower,
+    std::optional<QString> polishPastLemma(const Dictionary &d, const WordInSentence &placed, const QString &lower,
                                            const QString &before) const;
-
-    // One language's dictionary, loaded once by whoever asks first.
-    struct Loaded
-    {
-        std::once_flag once;
-        std::shared_ptr<Dictionary> dictionary; // null: missing
-    };
 
     QString m_folder;
     IrregularForms m_irregular;
     mutable std::mutex m_lock; // over the table only, never over a load
-    mutable QHash<QString, std::shared_ptr<Loaded>> m_loaded;
+    // One language's dictionary, null where missing.
+    mutable QHash<QString, std::shared_ptr<BuiltOnce<Dictionary>>> m_loaded;
 };

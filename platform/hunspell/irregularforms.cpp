@@ -27,9 +27,12 @@ QHash<QString, QString> exceptionList(const QString &path)
 
 IrregularForms::IrregularForms(const QString &wordnetFolder) : m_wordnetFolder(wordnetFolder) {}
 
-void IrregularForms::load() const
+const IrregularForms::Tables &IrregularForms::tables() const
 {
-    std::call_once(m_loaded, [this] {
+    // A rest may ask while a lowered preparing thread reads the lists: it
+    // reads them itself rather than wait (`BuiltOnce`).
+    return *m_tables.get([this](const auto &) {
+        auto t = std::make_shared<Tables>();
         QFile list(QStringLiteral(":/hunspell/irregularforms.tsv"));
         if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
             while (!list.atEnd()) {
@@ -38,19 +41,20 @@ void IrregularForms::load() const
                     continue;
                 const QStringList f = line.split(u'\t');
                 if (f.size() == 3)
-                    m_suppletive.insert(f[0] + u'|' + f[1], f[2]);
+                    t->suppletive.insert(f[0] + u'|' + f[1], f[2]);
             }
         }
-        m_verbs = exceptionList(m_wordnetFolder + QStringLiteral("/verb.exc"));
-        m_nouns = exceptionList(m_wordnetFolder + QStringLiteral("/noun.exc"));
+        t->verbs = exceptionList(m_wordnetFolder + QStringLiteral("/verb.exc"));
+        t->nouns = exceptionList(m_wordnetFolder + QStringLiteral("/noun.exc"));
+        return std::shared_ptr<const Tables>(std::move(t));
     });
 }
 
 std::optional<QString> IrregularForms::suppletive(const QString &lang, const QString &lowerForm) const
 {
-    load();
-    const auto it = m_suppletive.constFind(lang + u'|' + lowerForm);
-    if (it != m_suppletive.constEnd())
+    const QHash<QString, QString> &suppletive = tables().suppletive;
+    const auto it = suppletive.constFind(lang + u'|' + lowerForm);
+    if (it != suppletive.constEnd())
         return *it;
     if (lang != u"pl")
         return std::nullopt;
@@ -59,22 +63,22 @@ std::optional<QString> IrregularForms::suppletive(const QString &lang, const QSt
     const QString third = PolishPastForms::thirdPerson(lowerForm);
     if (third == lowerForm)
         return std::nullopt;
-    const auto past = m_suppletive.constFind(lang + u'|' + third);
-    if (past != m_suppletive.constEnd())
+    const auto past = suppletive.constFind(lang + u'|' + third);
+    if (past != suppletive.constEnd())
         return *past;
     return std::nullopt;
 }
 
 std::optional<QString> IrregularForms::englishVerb(const QString &lowerForm) const
 {
-    load();
-    const auto it = m_verbs.constFind(lowerForm);
-    return it == m_verbs.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    const QHash<QString, QString> &verbs = tables().verbs;
+    const auto it = verbs.constFind(lowerForm);
+    return it == verbs.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }
 
 std::optional<QString> IrregularForms::englishNoun(const QString &lowerForm) const
 {
-    load();
-    const auto it = m_nouns.constFind(lowerForm);
-    return it == m_nouns.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    const QHash<QString, QString> &nouns = tables().nouns;
+    const auto it = nouns.constFind(lowerForm);
+    return it == nouns.constEnd() ? std::nullopt : std::optional<QString>(*it);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "builtonce.h"
+
 #include <QHash>
 #include <QString>
 
-#include <mutex>
 #include <optional>
 
 // Dictionary forms that affix rules cannot give: the suppletive and
@@ -26,10 +27,13 @@ public:
     std::optional<QString> englishNoun(const QString &lowerForm) const;
 
 private:
-    void load() const;
+    struct Tables
+    {
+        QHash<QString, QString> suppletive; // "lang|form" -> dictionary form
+        QHash<QString, QString> verbs, nouns;
+    };
+    const Tables &tables() const;
 
     const QString m_wordnetFolder;
-    mutable std::once_flag m_loaded;
-    mutable QHash<QString, QString> m_suppletive; // "lang|form" -> dictionary form
-    mutable QHash<QString, QString> m_verbs, m_nouns;
+    mutable BuiltOnce<Tables> m_tables;
 };

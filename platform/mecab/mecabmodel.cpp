@@ -1,21 +1,24 @@
 #include "mecabmodel.h"
 
+#include "builtonce.h"
+
 #include <mecab.h>
 
 #include <memory>
-#include <mutex>
 
 namespace {
 
-MeCab::Model *model()
+const MeCab::Model *model()
 {
-    static std::once_flag once;
-    static std::unique_ptr<MeCab::Model> m;
-    std::call_once(once, [] {
-        // The system's mecabrc names the installed dictionary.
-        m.reset(MeCab::createModel(""));
-    });
-    return m.get();
+    // The Japanese reading is prepared ahead on a lowered thread: a rest
+    // that asks meanwhile loads the model itself rather than wait for it.
+    static BuiltOnce<MeCab::Model> built;
+    return built
+        .get([](const auto &) {
+            // The system's mecabrc names the installed dictionary.
+            return std::shared_ptr<const MeCab::Model>(MeCab::createModel(""));
+        })
+        .get();
 }
 
 } // namespace
@@ -27,7 +30,7 @@ bool MecabModel::available()
 
 std::optional<QList<MecabModel::Token>> MecabModel::parse(const QString &text)
 {
-    MeCab::Model *m = model();
+    const MeCab::Model *m = model();
     if (!m)
         return std::nullopt;
     std::unique_ptr<MeCab::Tagger> tagger(m->createTagger());

@@ -1,3 +1,4 @@
+#include "busyload.h"
 #include "orlynsession.h"
 #include "tesseractrecognizer.h"
 #include "regiongestures.h"
@@ -75,6 +76,14 @@ class OrlynRegionTest : public QObject
         QList<QRect> found = windows();
         found.removeIf([](const QRect &r) { return r.width() >= 1280 || r.width() <= 1 || r.height() <= 1; });
         return found;
+    }
+    // Whether the log tells `read` after its first `before` bytes within
+    // `ms`; no longer waited for once the program has ended.
+    bool readLogged(qsizetype before, const QByteArray &read, int ms)
+    {
+        const auto logged = [&] { return readAll(m_log).mid(before).contains(read); };
+        QTest::qWaitFor([&] { return logged() || m_orlyn.state() != QProcess::Running; }, ms);
+        return logged();
     }
     bool startCapture() { return startRegionCapture(m_desktop, m_orlyn, 60000); }
     bool drag(const QRect &over) { return dragOver(m_desktop, over); }
@@ -169,12 +178,9 @@ private slots:
         QVERIFY(xdotool(m_desktop, {QStringLiteral("mousemove"), n(start.x()), n(start.y())}));
         QVERIFY2(startCapture(), qPrintable(m_session.ended() + QString::fromUtf8(m_err)));
         QVERIFY(drag(m_shown.at(shown)));
-        QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains(read)
-                                      || m_orlyn.state() != QProcess::Running,
-                                  readAll(m_log).mid(logBefore.size()).right(1500).constData(), 60000);
+        const bool logged = readLogged(logBefore.size(), read, 60000);
         QVERIFY2(m_orlyn.state() == QProcess::Running, qPrintable(m_session.ended()));
-        QVERIFY2(readAll(m_log).mid(logBefore.size()).contains(read),
-                 readAll(m_log).mid(logBefore.size()).right(1500).constData());
+        QVERIFY2(logged, readAll(m_log).mid(logBefore.size()).right(1500).constData());
         // One bubble, beside where the capture began, showing what was read.
         // The row before left its pinned bubble at the same place, which this
         // one replaces: a wait on the place alone could end on the old one.
@@ -207,6 +213,29 @@ private slots:
         QCOMPARE(bubbles(), shownBubble);
         QCOMPARE(clipboard(m_desktop), QByteArray("le texte copié avant"));
         QCOMPARE(m_holder->state(), QProcess::Running); // still the clipboard's owner
+    }
+
+    // The first capture of a start on a busy machine (one busy process per
+    // core beside the program, for the whole start and the capture) is read
+    // and shown as on a quiet one.
+    void firstCaptureOfAStartUnderLoad()
+    {
+        BusyLoad load;
+        QVERIFY(load.started());
+        QVERIFY2(m_session.stopProgram(), qPrintable(m_session.ended()));
+        const QString started = m_session.startProgram({}, QStringLiteral(ORLYN_BUILT_DATA));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        const QByteArray logBefore = readAll(m_log);
+        const QPoint start(900, 600);
+        QVERIFY(xdotool(m_desktop, {QStringLiteral("mousemove"), n(start.x()), n(start.y())}));
+        QVERIFY2(startCapture(), qPrintable(m_session.ended() + QString::fromUtf8(m_err)));
+        QVERIFY(drag(m_shown.at(0)));
+        const QByteArray read("zone : lu 7 car. « Bonjour »");
+        const bool logged = readLogged(logBefore.size(), read, 120000);
+        QVERIFY2(m_orlyn.state() == QProcess::Running, qPrintable(m_session.ended()));
+        QVERIFY2(logged, readAll(m_log).mid(logBefore.size()).right(1500).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return bubbleText().contains(QStringLiteral("bonjour")); }, 120000),
+                 qPrintable(bubbleText()));
     }
 
     void cleanupTestCase()

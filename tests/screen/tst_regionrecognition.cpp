@@ -134,29 +134,6 @@ private slots:
         QCOMPARE(RegionRecognition::joinPieces(pieces), expected);
     }
 
-    void chineseScore_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("expected");
-        QTest::addRow("two-character words") << "你好世界" << 8;
-        QTest::addRow("known single") << "是" << 1;
-        QTest::addRow("unknown singles") << "甲乙" << -4;
-        QTest::addRow("latin adds nothing") << "Hello" << 0;
-        QTest::addRow("mixed") << "我是中国人" << 1 + 1 + 6;
-    }
-    void chineseScore()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, expected);
-        QCOMPARE(RegionRecognition::chineseScore(text, dict), expected);
-    }
-
-    void chineseScoreWithoutDictionary()
-    {
-        const CEDict empty;
-        QCOMPARE(RegionRecognition::chineseScore(QStringLiteral("是"), empty), -2);
-    }
-
     void cleanRegionText_data()
     {
         QTest::addColumn<QString>("text");

@@ -5,7 +5,10 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,30 @@ private slots:
         QVERIFY(called);
         QVERIFY(got.isEmpty());
         QVERIFY(!index.isBuilt());
+    }
+
+    // Queries made at once from several threads, before any built the
+    // index: each gets the answer a query alone gets, from the one index
+    // kept.
+    void queriesFromManyThreadsAtOnce()
+    {
+        const QList<RelatedWord> alone =
+            RelatedIndex(sourcesOn(&m_dict)).answer(m_dict, QStringLiteral("人"), false, false);
+        QVERIFY(!alone.isEmpty());
+        RelatedIndex index(sourcesOn(&m_dict));
+        constexpr int kThreads = 8;
+        QList<QList<RelatedWord>> got(kThreads);
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back(QThread::create(
+                [&index, &got, i, this] { got[i] = index.answer(m_dict, QStringLiteral("人"), false, false); }));
+        for (const auto &t : threads)
+            t->start();
+        for (const auto &t : threads)
+            QVERIFY(t->wait(60000));
+        QVERIFY(index.isBuilt());
+        for (const QList<RelatedWord> &answer : std::as_const(got))
+            QCOMPARE(answer, alone);
     }
 
     void queuedQueriesAnswerOnTheMainThread()

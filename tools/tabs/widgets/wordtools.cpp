@@ -2,14 +2,13 @@
 
 #include "baseform.h"
 #include "bubbleslots.h"
+#include "builtonce.h"
 #include "datafiles.h"
 #include "englishconjugator.h"
 #include "frenchconjugator.h"
 #include "hoverservices.h"
 #include "lookupexamplesource.h"
 #include "tooltabsview.h"
-
-#include <mutex>
 
 namespace {
 
@@ -58,8 +57,14 @@ void WordTools::install()
 
 void WordTools::warmUp()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { FrenchConjugator::shared().load(DataFiles::path(QStringLiteral("conj-fr.json"))); });
+    // The French reading is prepared ahead on a lowered thread: a rest that
+    // asks meanwhile loads the tables itself rather than wait for that
+    // thread's load (`BuiltOnce`); either load installs the same tables.
+    static BuiltOnce<bool> loaded;
+    loaded.get([](const auto &) {
+        return std::make_shared<const bool>(
+            FrenchConjugator::shared().load(DataFiles::path(QStringLiteral("conj-fr.json"))));
+    });
 }
 
 std::shared_ptr<ExampleSource> WordTools::exampleSource()

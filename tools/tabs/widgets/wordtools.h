@@ -12,7 +12,8 @@ namespace WordTools {
 void install();
 // Loads the conjugation tables once: at the first word read (in the
 // background), or at the first French infinitive or conjugation asked for,
-// which waits for it. Other callers of the conjugator before it ends get
+// which waits for a load at its own priority or above, else loads them
+// itself. Other callers of the conjugator before it ends get
 // the answers of an unknown word.
 void warmUp();
 std::shared_ptr<ExampleSource> exampleSource();
