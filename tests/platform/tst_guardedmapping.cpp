@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +79,27 @@ private slots:
         QVERIFY(!untouched.damaged());
     }
 
+    // A mapping made before the one cut short, which the system places
+    // elsewhere, keeps its bytes: only the cut mapping's own pages turn to
+    // zeros.
+    void anEarlierMappingKeepsItsBytes()
+    {
+        QTemporaryDir dir;
+        const QString path = pagesFile(dir, u"later.bin"_qs, 4), other = pagesFile(dir, u"earlier.bin"_qs, 4);
+        const int fd = openRead(path), otherFd = openRead(other);
+        GuardedMapping earlier, later;
+        QVERIFY(earlier.map(otherFd, 4 * kPage));
+        QVERIFY(later.map(fd, 4 * kPage));
+        ::close(fd);
+        ::close(otherFd);
+        QVERIFY(QFile::resize(path, kPage));
+        QCOMPARE(static_cast<const volatile char *>(later.data())[2 * kPage], char(0));
+        QVERIFY(later.damaged());
+        for (int page = 0; page < 4; ++page)
+            QCOMPARE(earlier.data()[page * kPage], char('a' + page));
+        QVERIFY(!earlier.damaged());
+    }
+
     // Mapped again once done with, a file's new mapping starts intact.
     void aNewMappingStartsIntact()
     {
@@ -98,6 +121,80 @@ private slots:
         ::close(fd);
         QCOMPARE(mapping.data()[kPage], 'b');
         QVERIFY(!mapping.damaged());
+    }
+
+    // The guards are a table of fixed size: past it a mapping is refused,
+    // never placed out of it, and one given back makes room again.
+    void aFullTableRefusesTheNextMapping()
+    {
+        QTemporaryDir dir;
+        const QString path = pagesFile(dir, u"many.bin"_qs, 2);
+        const int fd = openRead(path);
+        std::vector<std::unique_ptr<GuardedMapping>> held;
+        bool refused = false;
+        while (!refused && held.size() < 4096) {
+            auto mapping = std::make_unique<GuardedMapping>();
+            refused = !mapping->map(fd, 2 * kPage);
+            if (refused)
+                QVERIFY(!mapping->data());
+            else
+                held.push_back(std::move(mapping));
+        }
+        QVERIFY(refused);
+        QVERIFY(!held.empty());
+        held.erase(held.begin());
+        GuardedMapping again;
+        QVERIFY(again.map(fd, 2 * kPage));
+        ::close(fd);
+        // Every mapping held is still guarded.
+        QVERIFY(QFile::resize(path, 0));
+        QCOMPARE(static_cast<const volatile char *>(again.data())[kPage], char(0));
+        QCOMPARE(static_cast<const volatile char *>(held.back()->data())[kPage], char(0));
+        QVERIFY(again.damaged());
+        QVERIFY(held.back()->damaged());
+    }
+
+    // A mapping that fails gives its guard back: failures one after another
+    // never fill the table.
+    void failedMappingsTakeNoGuard()
+    {
+        QTemporaryDir dir;
+        const QString path = pagesFile(dir, u"unreadable.bin"_qs, 1);
+        // Open for writing only: a read-only mapping of it is refused.
+        const int writeOnly = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY(writeOnly >= 0);
+        for (int i = 0; i < 1000; ++i) {
+            GuardedMapping refused;
+            QVERIFY(!refused.map(writeOnly, kPage));
+        }
+        ::close(writeOnly);
+        const int fd = openRead(path);
+        GuardedMapping mapping;
+        QVERIFY(mapping.map(fd, kPage));
+        ::close(fd);
+        QCOMPARE(mapping.data()[0], 'a');
+    }
+
+    // A mapping given up holds nothing, and its guard, taken by another
+    // mapping since, is that one's alone.
+    void aMappingGivenUpIsNotAnothersDamage()
+    {
+        QTemporaryDir dir;
+        const QString path = pagesFile(dir, u"first.bin"_qs, 2), other = pagesFile(dir, u"second.bin"_qs, 2);
+        const int fd = openRead(path), otherFd = openRead(other);
+        GuardedMapping first;
+        QVERIFY(first.map(fd, 2 * kPage));
+        QVERIFY(!first.map(-1, kPage));
+        QVERIFY(!first.data());
+        QCOMPARE(first.size(), 0);
+        GuardedMapping second;
+        QVERIFY(second.map(otherFd, 2 * kPage));
+        ::close(fd);
+        ::close(otherFd);
+        QVERIFY(QFile::resize(other, 0));
+        QCOMPARE(static_cast<const volatile char *>(second.data())[kPage], char(0));
+        QVERIFY(second.damaged());
+        QVERIFY(!first.damaged());
     }
 
     void nothingToMap()
