@@ -48,13 +48,16 @@ private slots:
         QTest::addColumn<qint64>("read"); // the offset read after the cut
         QTest::addColumn<char>("byte");   // what it reads
         QTest::addColumn<bool>("damaged");
-        QTest::addRow("emptied, its first byte") << qint64(0) << qint64(0) << char(0) << true;
-        QTest::addRow("emptied, its last byte") << qint64(0) << 4 * kPage - 1 << char(0) << true;
-        QTest::addRow("cut after a page, a byte kept") << kPage << kPage - 1 << 'a' << false;
-        QTest::addRow("cut after a page, the next page") << kPage << kPage << char(0) << true;
-        QTest::addRow("cut inside a page, past the cut") << kPage + 10 << kPage + 20 << char(0) << false;
-        QTest::addRow("cut inside a page, a page on") << kPage + 10 << 3 * kPage << char(0) << true;
-        QTest::addRow("not cut") << 4 * kPage << 3 * kPage << 'd' << false;
+        QTest::addColumn<bool>("cutMappedLast"); // the other mapping made first, which the system places elsewhere
+        QTest::addRow("emptied, its first byte") << qint64(0) << qint64(0) << char(0) << true << false;
+        QTest::addRow("emptied, its last byte") << qint64(0) << 4 * kPage - 1 << char(0) << true << false;
+        QTest::addRow("cut after a page, a byte kept") << kPage << kPage - 1 << 'a' << false << false;
+        QTest::addRow("cut after a page, the next page") << kPage << kPage << char(0) << true << false;
+        QTest::addRow("cut inside a page, past the cut") << kPage + 10 << kPage + 20 << char(0) << false << false;
+        QTest::addRow("cut inside a page, a page on") << kPage + 10 << 3 * kPage << char(0) << true << false;
+        QTest::addRow("not cut") << 4 * kPage << 3 * kPage << 'd' << false << false;
+        QTest::addRow("made last, cut after a page, the next page") << kPage << kPage << char(0) << true << true;
+        QTest::addRow("made last, emptied") << qint64(0) << 3 * kPage << char(0) << true << true;
     }
     void aFileCutShort()
     {
@@ -62,12 +65,16 @@ private slots:
         QFETCH(qint64, read);
         QFETCH(char, byte);
         QFETCH(bool, damaged);
+        QFETCH(bool, cutMappedLast);
         QTemporaryDir dir;
         const QString path = pagesFile(dir, u"cut.bin"_qs, 4), other = pagesFile(dir, u"other.bin"_qs, 4);
         const int fd = openRead(path), otherFd = openRead(other);
         GuardedMapping mapping, untouched;
+        if (cutMappedLast)
+            QVERIFY(untouched.map(otherFd, 4 * kPage));
         QVERIFY(mapping.map(fd, 4 * kPage));
-        QVERIFY(untouched.map(otherFd, 4 * kPage));
+        if (!cutMappedLast)
+            QVERIFY(untouched.map(otherFd, 4 * kPage));
         ::close(fd);
         ::close(otherFd);
         QCOMPARE(mapping.data()[3 * kPage], 'd');
@@ -75,29 +82,9 @@ private slots:
         const volatile char *bytes = mapping.data();
         QCOMPARE(char(bytes[read]), byte);
         QCOMPARE(mapping.damaged(), damaged);
-        QCOMPARE(untouched.data()[3 * kPage], 'd');
-        QVERIFY(!untouched.damaged());
-    }
-
-    // A mapping made before the one cut short, which the system places
-    // elsewhere, keeps its bytes: only the cut mapping's own pages turn to
-    // zeros.
-    void anEarlierMappingKeepsItsBytes()
-    {
-        QTemporaryDir dir;
-        const QString path = pagesFile(dir, u"later.bin"_qs, 4), other = pagesFile(dir, u"earlier.bin"_qs, 4);
-        const int fd = openRead(path), otherFd = openRead(other);
-        GuardedMapping earlier, later;
-        QVERIFY(earlier.map(otherFd, 4 * kPage));
-        QVERIFY(later.map(fd, 4 * kPage));
-        ::close(fd);
-        ::close(otherFd);
-        QVERIFY(QFile::resize(path, kPage));
-        QCOMPARE(static_cast<const volatile char *>(later.data())[2 * kPage], char(0));
-        QVERIFY(later.damaged());
         for (int page = 0; page < 4; ++page)
-            QCOMPARE(earlier.data()[page * kPage], char('a' + page));
-        QVERIFY(!earlier.damaged());
+            QCOMPARE(untouched.data()[page * kPage], char('a' + page));
+        QVERIFY(!untouched.damaged());
     }
 
     // Mapped again once done with, a file's new mapping starts intact.
