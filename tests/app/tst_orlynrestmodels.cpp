@@ -176,6 +176,8 @@ private slots:
         QStringList prepared = preparedFor(s);
         prepared.sort();
         languages.sort();
+        if (prepared != languages)
+            qInfo().noquote() << s.log().right(4000);
         QCOMPARE(prepared, languages);
         QVERIFY(s.stopProgram());
     }
