@@ -310,3 +310,18 @@ std::optional<NatureInfo::FunctionWord> NatureInfo::englishFunctionWord(const Wo
         return fw("conjonction", L("subordination", "subordinating"));
     return std::nullopt;
 }
+
+std::optional<WordInSentence> NatureInfo::wordAfterCapitalisedFirst(const WordInSentence &word, const WordInSentence &lower)
+{
+    if (!word.isPlaced() || word.at >= word.sentence.size() || !word.sentence.at(word.at).isUpper())
+        return std::nullopt;
+    for (qsizetype i = 0; i < word.at; ++i)
+        if (word.sentence.at(i).isLetterOrNumber())
+            return std::nullopt;
+    return nextWord(lower);
+}
+
+bool NatureInfo::onlyBlanksBetween(const WordInSentence &word, const WordInSentence &next)
+{
+    return QStringView(word.sentence).sliced(word.end(), next.at - word.end()).trimmed().isEmpty();
+}

@@ -42,4 +42,12 @@ std::optional<WordInSentence> nextWord(const WordInSentence &word);
 // (« 3 »); none at the start or after punctuation.
 std::optional<WordInSentence> previousWord(const WordInSentence &word);
 
+// The word after a sentence's capitalised first word (« Rose est … »,
+// "Will is …"); none for a word elsewhere or written lower case.
+std::optional<WordInSentence> wordAfterCapitalisedFirst(const WordInSentence &word, const WordInSentence &lower);
+
+// Only blanks between a word and the next: « Regarde, il pleut » is an
+// order before its clause, not a subject before its verb.
+bool onlyBlanksBetween(const WordInSentence &word, const WordInSentence &next);
+
 } // namespace NatureInfo

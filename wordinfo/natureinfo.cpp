@@ -2,9 +2,10 @@
 
 #include "cedict.h"
 #include "cedictclean.h"
+#include "chineseclassifiers.h"
 #include "chineseneighbours.h"
 #include "closedwordclasses.h"
-#include "frenchgender.h"
+#include "frenchnature.h"
 #include "loc.h"
 #include "natureglosses.h"
 
@@ -13,6 +14,14 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+
+using ChineseClassifiers::characterBefore;
+using ChineseClassifiers::characterText;
+using ChineseClassifiers::classifierOfTheSentence;
+using ChineseClassifiers::countedThings;
+using ChineseClassifiers::countsAfter;
+using ChineseClassifiers::isNumeral;
+using ChineseClassifiers::nounClassifiers;
 
 namespace {
 
@@ -44,163 +53,8 @@ const QHash<QString, Particle> &particles()
 
 using Nature = NatureInfo::Nature;
 using NatureInfo::className;
-
-// « la porte », « les avions », « l'été », « 3 livres »: no conjugated verb
-// follows a determiner or a number (« je la porte »: after a subject or a
-// negation it is an object pronoun).
-bool afterDeterminer(const WordInSentence &lower)
-{
-    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    if (!before)
-        return false;
-    const std::optional<WordInSentence> earlier = NatureInfo::previousWord(*before);
-    return ClosedWordClasses::isFrenchNounSlot(before->word, earlier ? earlier->word : QString());
-}
-
-// « j'ai vu », « nous avons mangé »: after a form of avoir a participle
-// is the verb's, whatever else the word may be (vu, a preposition too).
-bool afterAvoir(const WordInSentence &lower)
-{
-    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    return before && ClosedWordClasses::isFrenchAvoirForm(before->word);
-}
-
-// « Petite cuisine », « la robe rose est jolie »: the tagger's class where
-// the word stands is a noun's or an adjective's, by the words around it. A
-// participle after avoir stays the verb's.
-bool nominalWhereItStands(const WordInSentence &word, const WordInSentence &lower, const NatureSources &src)
-{
-    if (!src.wordClass || afterAvoir(lower))
-        return false;
-    const std::optional<WordTagger::LexicalClass> c = src.wordClass(word, QStringLiteral("fr"));
-    return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
-}
-
-// « j'ai vu », « il est parti »: the word follows a form of avoir or être.
-bool afterAuxiliary(const WordInSentence &lower)
-{
-    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    return afterAvoir(lower) || (before && ClosedWordClasses::isFrenchEtreForm(before->word));
-}
-
-// « c'est intéressant », « il est souriant »: a present participle after
-// être describes the subject.
-bool participleAfterEtre(const WordInSentence &lower, const std::optional<QString> &note)
-{
-    const QString &lw = lower.word;
-    if (!lw.endsWith(u"ant") || (note && *note != Loc::t(QStringLiteral("verbe"))))
-        return false;
-    const std::optional<WordInSentence> before = NatureInfo::previousWord(lower);
-    return before && (ClosedWordClasses::isFrenchEtreForm(before->word) || before->word == u"être");
-}
-
-// « les yeux », « les livres »: a noun written in its plural, whose
-// dictionary form ends otherwise (not « le bras », « le fils »).
-bool isFrenchPlural(const WordInSentence &word, const QString &lw, const NatureSources &src)
-{
-    static const QString endings = QStringLiteral("sxz");
-    if (lw.isEmpty() || !endings.contains(lw.back()) || !src.lemma)
-        return false;
-    const std::optional<QString> lemma = src.lemma(word, QStringLiteral("fr"));
-    return lemma && !lemma->isEmpty() && lemma->toLower() != lw && !endings.contains(lemma->back());
-}
-
-// The word after a sentence's capitalised first word (« Rose est … »,
-// "Will is …"); none for a word elsewhere or written lower case.
-std::optional<WordInSentence> wordAfterCapitalisedFirst(const WordInSentence &word, const WordInSentence &lower)
-{
-    if (!word.isPlaced() || word.at >= word.sentence.size() || !word.sentence.at(word.at).isUpper())
-        return std::nullopt;
-    for (qsizetype i = 0; i < word.at; ++i)
-        if (word.sentence.at(i).isLetterOrNumber())
-            return std::nullopt;
-    return NatureInfo::nextWord(lower);
-}
-
-// Only blanks between a word and the next: « Regarde, il pleut » is an
-// order before its clause, not a subject before its verb.
-bool onlyBlanksBetween(const WordInSentence &word, const WordInSentence &next)
-{
-    return QStringView(word.sentence).sliced(word.end(), next.at - word.end()).trimmed().isEmpty();
-}
-
-// « Rose est une couleur », « Pierre a faim », « Marche après marche »: a
-// sentence's capitalised first word right before a conjugated verb is its
-// subject, and the first of a noun said again across a preposition is that
-// noun; neither is the verb a form of it could be (roser, pierrer). An order
-// stays a verb: « Ferme la porte », « Danse avec moi », « Viens manger ».
-bool frenchSubjectOrRepeatedNoun(const WordInSentence &word, const WordInSentence &lower, const NatureSources &src)
-{
-    const std::optional<WordInSentence> next = wordAfterCapitalisedFirst(word, lower);
-    if (!next)
-        return false;
-    if (ClosedWordClasses::isFrenchPreposition(next->word)) {
-        const std::optional<WordInSentence> again = NatureInfo::nextWord(*next);
-        return again && again->word == lower.word.toLower();
-    }
-    if (!onlyBlanksBetween(word, *next))
-        return false;
-    if (ClosedWordClasses::isFrenchEtreForm(next->word) || ClosedWordClasses::isFrenchAvoirForm(next->word))
-        return true;
-    // Another conjugated verb, not an infinitive an order leads to.
-    if (!src.wordClass || src.wordClass(*next, QStringLiteral("fr")) != WordTagger::LexicalClass::Verb)
-        return false;
-    const std::optional<QString> infinitive = src.frenchInfinitive ? src.frenchInfinitive(*next) : std::nullopt;
-    return infinitive && *infinitive != next->word;
-}
-
-Nature french(const WordInSentence &word, const WordInSentence &lower, const std::optional<QString> &note,
-              const NatureSources &src, const QString &definition)
-{
-    const QString &lw = lower.word;
-    Nature r;
-    if (const auto f = NatureInfo::frenchFunctionWord(lower, src.wordClass)) {
-        r = {Loc::t(f->key), f->detail};
-    } else if (participleAfterEtre(lower, note)) {
-        r = {className("adjectif"), std::nullopt};
-    } else if (frenchSubjectOrRepeatedNoun(word, lower, src)) {
-        r = {note && *note != Loc::t(QStringLiteral("verbe")) ? note : className("nom"), std::nullopt};
-    } else if (!afterDeterminer(lower) && !nominalWhereItStands(word, lower, src)
-               && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))
-                   || *note == Loc::t(QStringLiteral("nom masculin"))
-                   || *note == Loc::t(QStringLiteral("nom féminin")) || afterAvoir(lower))) {
-        const std::optional<QString> inf = src.frenchInfinitive ? src.frenchInfinitive(word) : std::nullopt;
-        if (!inf || *inf == lw) {
-            r = {note, std::nullopt};
-        } else {
-            const QStringList forms = src.frenchForms ? src.frenchForms(word.word, *inf) : QStringList();
-            QString tense = forms.isEmpty() ? QString() : forms.first().section(u',', 0, 0);
-            // « j'ai fait », « il est parti »: after its auxiliary the form
-            // is the compound past's, not the present's it is also written as.
-            static const QString compound = QStringLiteral("Passé composé");
-            if (afterAuxiliary(lower)
-                && std::any_of(forms.cbegin(), forms.cend(), [](const QString &f) { return f.startsWith(compound); }))
-                tense = compound;
-            r = {className("verbe"), tense.isEmpty() ? *inf : *inf + QStringLiteral(", ") + tense};
-        }
-    } else {
-        r = {note, std::nullopt};
-    }
-    if (r.nature && *r.nature == Loc::t(QStringLiteral("nom")) && !r.detail
-        && FrenchGender::of(definition.left(250)) == FrenchGender::Gender::Both)
-        r.detail = NatureInfo::label(QStringLiteral("masculin ou féminin"), QStringLiteral("masculine or feminine"));
-    if (r.nature && *r.nature == Loc::t(QStringLiteral("nom masculin")))
-        r = {className("nom"), NatureInfo::label(QStringLiteral("masculin"), QStringLiteral("masculine"))};
-    if (r.nature && *r.nature == Loc::t(QStringLiteral("nom féminin")))
-        r = {className("nom"), NatureInfo::label(QStringLiteral("féminin"), QStringLiteral("feminine"))};
-    if (r.nature && *r.nature == Loc::t(QStringLiteral("nom")) && isFrenchPlural(word, lw, src)) {
-        const auto L = [](const char *fr, const char *en) {
-            return NatureInfo::label(QString::fromUtf8(fr), QString::fromUtf8(en));
-        };
-        if (!r.detail)
-            r.detail = L("pluriel", "plural");
-        else if (*r.detail == L("masculin", "masculine"))
-            r.detail = L("masculin pluriel", "masculine plural");
-        else if (*r.detail == L("féminin", "feminine"))
-            r.detail = L("féminin pluriel", "feminine plural");
-    }
-    return r;
-}
+using NatureInfo::onlyBlanksBetween;
+using NatureInfo::wordAfterCapitalisedFirst;
 
 // Whether the English table of `base` gives `word` in a tense whose
 // lowercased name `tense` accepts.
@@ -300,173 +154,6 @@ Nature english(const WordInSentence &word, const WordInSentence &lower, const st
             return {note, std::nullopt};
     }
     return {note, NatureInfo::label(QStringLiteral("pluriel"), QStringLiteral("plural"))};
-}
-
-// At most `limit` characters, cut where a gloss ends ("books, periodicals,
-// files" rather than "books, periodicals, files et").
-QString cutAtGloss(const QString &input, qsizetype limit)
-{
-    QString text = input.trimmed();
-    for (const char16_t *etc : {u" etc.", u" etc"})
-        if (text.endsWith(QStringView(etc)))
-            text = text.chopped(QStringView(etc).size()).trimmed();
-    if (text.size() <= limit)
-        return text;
-    for (qsizetype i = limit; i > 0; --i)
-        if (text.at(i) == u',' || text.at(i) == u';')
-            return text.left(i).trimmed();
-    const qsizetype space = text.left(limit + 1).lastIndexOf(u' ');
-    return space > 0 ? text.left(space).trimmed() : text.left(limit);
-}
-
-// What a classifier gloss counts: "books, periodicals, files" from
-// "classifier for books, periodicals, files etc"; none without one.
-std::optional<QString> countedThings(const QString &joined)
-{
-    const qsizetype cl = joined.indexOf(QStringLiteral("classifier for "));
-    if (cl < 0)
-        return std::nullopt;
-    QString rest = joined.mid(cl + 15);
-    qsizetype cut = rest.size();
-    for (QChar c : {u';', u'(', u')', u'/'}) {
-        const qsizetype i = rest.indexOf(c);
-        if (i >= 0 && i < cut)
-            cut = i;
-    }
-    rest = rest.left(cut).trimmed();
-    return cutAtGloss(rest, 28);
-}
-
-// The classifiers of the "CL:" note that starts at `from` in `joined`, in
-// its order, each in the forms it is written in ("條|条[tiao2]": 條 and 条,
-// the simplified last); none for a note that names none. The note ends
-// where its gloss does.
-QList<QStringList> classifiersOfNote(const QString &joined, qsizetype from)
-{
-    static const QRegularExpression reading(QStringLiteral("\\[[^\\]]*\\]"));
-    static const QRegularExpression noteEnd(QStringLiteral("[;/)]"));
-    QString note = joined.mid(from + 3);
-    note.remove(reading);
-    const qsizetype end = note.indexOf(noteEnd);
-    if (end >= 0)
-        note.truncate(end);
-    QList<QStringList> classifiers;
-    for (const QString &piece : note.split(u',', Qt::SkipEmptyParts)) {
-        QStringList forms;
-        for (const QString &form : piece.split(u'|', Qt::SkipEmptyParts)) {
-            const QString written = form.trimmed();
-            const QList<uint> scalars = written.toUcs4();
-            if (!written.isEmpty()
-                && std::all_of(scalars.cbegin(), scalars.cend(), [](uint c) { return CEDict::isHan(char32_t(c)); }))
-                forms << written;
-        }
-        if (!forms.isEmpty())
-            classifiers << forms;
-    }
-    return classifiers;
-}
-
-// The classifiers a noun's "CL:" note names, two at most ("cl. 本"); an
-// empty text for a note that names none, none without a note.
-std::optional<QString> nounClassifiers(const QString &joined)
-{
-    const qsizetype counted = joined.indexOf(QStringLiteral("CL:"));
-    if (counted < 0)
-        return std::nullopt;
-    const QString after = joined.mid(counted + 3);
-    qsizetype end = 0;
-    while (end < after.size()) {
-        const QChar c = after.at(end);
-        if (c == u',' || c == u'|') {
-            ++end;
-            continue;
-        }
-        const char32_t scalar = c.isHighSurrogate() && end + 1 < after.size()
-                                    ? QChar::surrogateToUcs4(c, after.at(end + 1))
-                                    : char32_t(c.unicode());
-        if (!CEDict::isHan(scalar))
-            break;
-        end += scalar > 0xFFFF ? 2 : 1;
-    }
-    QStringList classifiers;
-    for (const QString &piece : after.left(end).split(u',', Qt::SkipEmptyParts)) {
-        const QStringList parts = piece.split(u'|', Qt::SkipEmptyParts);
-        classifiers << (parts.isEmpty() ? piece : parts.last());
-    }
-    if (classifiers.isEmpty() || classifiers.first().isEmpty())
-        return QString();
-    return QStringLiteral("cl. ") + classifiers.mid(0, 2).join(QStringLiteral(" / "));
-}
-
-// The character just before the word where it stands, blanks skipped;
-// none at the sentence's start.
-std::optional<char32_t> characterBefore(const WordInSentence &word)
-{
-    const QString &sentence = word.sentence;
-    qsizetype at = word.at;
-    while (at > 0 && sentence.at(at - 1).isSpace())
-        --at;
-    if (at <= 0)
-        return std::nullopt;
-    const QChar c = sentence.at(at - 1);
-    if (c.isLowSurrogate() && at >= 2 && sentence.at(at - 2).isHighSurrogate())
-        return QChar::surrogateToUcs4(sentence.at(at - 2), c);
-    return char32_t(c.unicode());
-}
-
-// One character as text, as the closed classes' tables take it.
-QString characterText(char32_t c)
-{
-    return QString::fromUcs4(&c, 1);
-}
-
-// A numeral: what a classifier follows whatever else the word after it is
-// (两行字, 这一行, 说一遍).
-bool isNumeral(char32_t c)
-{
-    return ClosedWordClasses::isChineseNumeral(characterText(c)) || QChar::isDigit(c);
-}
-
-// A numeral, a demonstrative or a quantifier: what a classifier follows
-// (一只猫, 这本书, 几个人, 每天, 各位), 第 of an ordinal (第三个) and 多 of a
-// count about a number (十多个) among them.
-bool countsAfter(char32_t c)
-{
-    return isNumeral(c) || ClosedWordClasses::isChineseDemonstrative(characterText(c)) || c == U'第' || c == U'多';
-}
-
-// The classifier the sentence counts the noun with, where the noun's
-// entries list it in any of their "CL:" notes (一尾鱼, 两册书, 一条大河,
-// 這條魚), as the sentence writes it: a counting word, the classifier, and
-// at most a few characters that describe the noun between it and the noun.
-std::optional<QString> classifierOfTheSentence(const WordInSentence &placed, const EntryList &entries)
-{
-    constexpr qsizetype kDescribing = 4;
-    QStringList listed;
-    for (const Entry &e : entries) {
-        const QString joined = e.defs.join(QStringLiteral(" ; "));
-        for (qsizetype at = joined.indexOf(QStringLiteral("CL:")); at >= 0;
-             at = joined.indexOf(QStringLiteral("CL:"), at + 3))
-            for (const QStringList &forms : classifiersOfNote(joined, at))
-                listed << forms;
-    }
-    const QString &sentence = placed.sentence;
-    for (qsizetype end = placed.at; end > 0 && placed.at - end <= kDescribing; --end) {
-        for (const QString &c : std::as_const(listed)) {
-            const qsizetype start = end - c.size();
-            if (start < 1 || QStringView(sentence).sliced(start, c.size()) != c)
-                continue;
-            const WordInSentence counted{c, sentence, start};
-            if (const std::optional<char32_t> before = characterBefore(counted); before && countsAfter(*before))
-                return c;
-        }
-        // Only Han characters describe the noun between it and its
-        // classifier.
-        const QChar c = sentence.at(end - 1);
-        if (!c.isSurrogate() && !CEDict::isHan(char32_t(c.unicode())))
-            break;
-    }
-    return std::nullopt;
 }
 
 // A noun, with the classifier its sentence counts it with, else the ones
@@ -799,7 +486,7 @@ NatureInfo::Nature NatureInfo::detect(const WordInSentence &word, const QString 
     const WordInSentence lower = word.withWord(lw);
     Nature r;
     if (lang == u"fr")
-        r = french(word, lower, note, sources, definition);
+        r = FrenchNature::of(word, lower, note, sources, definition);
     else if (lang == u"en")
         r = english(word, lower, note, sources);
     else if (lang == u"zh")

@@ -1,8 +1,12 @@
 #include "atspidesktop.h"
 
+#include "atspiref.h"
+#include "atspiwebpage.h"
 #include "readercontext.h"
+#include "webdescent.h"
 #include "x11windows.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -12,44 +16,11 @@
 #include <atspi/atspi.h>
 #include <unistd.h>
 
+using AtspiRef::failed;
+using AtspiRef::Ref;
+using AtspiRef::takeUtf8;
+
 namespace {
-
-// Owns one GObject reference.
-template <typename T>
-struct Ref
-{
-    T *p = nullptr;
-    Ref() = default;
-    explicit Ref(T *object) : p(object) {}
-    Ref(Ref &&o) noexcept : p(std::exchange(o.p, nullptr)) {}
-    Ref &operator=(Ref &&o) noexcept
-    {
-        std::swap(p, o.p);
-        return *this;
-    }
-    ~Ref()
-    {
-        if (p)
-            g_object_unref(p);
-    }
-    explicit operator bool() const { return p != nullptr; }
-};
-
-// True (and the error dropped) when the request failed.
-bool failed(GError *&error)
-{
-    if (!error)
-        return false;
-    g_clear_error(&error);
-    return true;
-}
-
-QString takeUtf8(gchar *text)
-{
-    QString s = QString::fromUtf8(text);
-    g_free(text);
-    return s;
-}
 
 void freeRange(AtspiTextRange *range)
 {
@@ -238,8 +209,9 @@ struct AtspiDesktop::Private
 
     // The deepest element under the (logical) point inside the application,
     // asked window by window. `ok` turns false when the application fails to
-    // answer, so that one frozen application costs one time-out.
-    Ref<AtspiAccessible> deepestAt(AtspiAccessible *app, int x, int y, bool &ok)
+    // answer, so that one frozen application costs one time-out; past
+    // `expired` the element reached so far is the answer.
+    Ref<AtspiAccessible> deepestAt(AtspiAccessible *app, int x, int y, bool &ok, const std::function<bool()> &expired)
     {
         GError *error = nullptr;
         const gint windows = atspi_accessible_get_child_count(app, &error);
@@ -249,6 +221,12 @@ struct AtspiDesktop::Private
         }
         Ref<AtspiAccessible> hit;
         for (gint i = 0; i < windows && !hit; ++i) {
+            // Windows past the bound with none hit yet: as an application
+            // that did not answer in time.
+            if (expired()) {
+                ok = false;
+                return {};
+            }
             QElapsedTimer took;
             took.start();
             Ref<AtspiAccessible> window(atspi_accessible_get_child_at_index(app, i, &error));
@@ -261,7 +239,7 @@ struct AtspiDesktop::Private
                 return {};
         }
         // Toolkits answer with the direct child only: go down to the leaf.
-        for (int depth = 0; hit && depth < 64; ++depth) {
+        for (int depth = 0; hit && depth < WebDescent::kMaxDepth && !expired(); ++depth) {
             Ref<AtspiAccessible> next = childAt(hit.p, x, y, ok);
             if (!ok)
                 return {};
@@ -310,157 +288,6 @@ struct AtspiDesktop::Private
             element = std::move(parent);
         }
         return {};
-    }
-
-    // The character of `text` at the point: its offset, or none when the
-    // point is on no character or the request failed.
-    static std::optional<gint> offsetAt(AtspiText *text, int x, int y)
-    {
-        GError *error = nullptr;
-        const gint offset = atspi_text_get_offset_at_point(text, x, y, ATSPI_COORD_TYPE_SCREEN, &error);
-        if (failed(error) || offset < 0)
-            return std::nullopt;
-        return offset;
-    }
-
-    static bool holdsObjectAt(AtspiText *text, gint offset)
-    {
-        GError *error = nullptr;
-        gchar *c = atspi_text_get_text(text, offset, offset + 1, &error);
-        if (failed(error)) {
-            g_free(c);
-            return false;
-        }
-        return takeUtf8(c) == QString(QChar(0xFFFC));
-    }
-
-    // The element that an embedded object character of `text` stands for.
-    static Ref<AtspiText> embeddedAt(AtspiText *text, gint offset)
-    {
-        Ref<AtspiHypertext> hypertext(atspi_accessible_get_hypertext_iface(ATSPI_ACCESSIBLE(text)));
-        if (!hypertext)
-            return {};
-        GError *error = nullptr;
-        const gint index = atspi_hypertext_get_link_index(hypertext.p, offset, &error);
-        if (failed(error) || index < 0)
-            return {};
-        Ref<AtspiHyperlink> link(atspi_hypertext_get_link(hypertext.p, index, &error));
-        if (failed(error) || !link)
-            return {};
-        Ref<AtspiAccessible> object(atspi_hyperlink_get_object(link.p, 0, &error));
-        if (failed(error) || !object)
-            return {};
-        return Ref<AtspiText>(atspi_accessible_get_text_iface(object.p));
-    }
-
-    // The page that holds `element`, found by climbing its ancestors.
-    static Ref<AtspiText> documentOf(AtspiAccessible *element)
-    {
-        Ref<AtspiAccessible> at(element ? ATSPI_ACCESSIBLE(g_object_ref(element)) : nullptr);
-        for (int up = 0; at && up < 64; ++up) {
-            GError *error = nullptr;
-            const AtspiRole role = atspi_accessible_get_role(at.p, &error);
-            if (failed(error))
-                return {};
-            if (role == ATSPI_ROLE_DOCUMENT_WEB || role == ATSPI_ROLE_DOCUMENT_FRAME)
-                return Ref<AtspiText>(atspi_accessible_get_text_iface(at.p));
-            Ref<AtspiAccessible> parent(atspi_accessible_get_parent(at.p, &error));
-            if (failed(error))
-                return {};
-            at = std::move(parent);
-        }
-        return {};
-    }
-
-    // A browser answers a point with the element its previous hit test found
-    // (after a rest on a page's margin: the page itself, or the paragraph
-    // rested on before) and finds the right one only for a later request.
-    // Its text interface answers at once: on the page or on any element that
-    // holds others, the character at the point is an embedded object, which
-    // leads down to the element whose own text is there. An element whose
-    // text lies elsewhere is climbed out of, up to its page, and the page is
-    // descended from.
-    static Ref<AtspiText> webTextAt(Ref<AtspiText> text, int x, int y)
-    {
-        const auto own = offsetAt(text.p, x, y);
-        if (own && !holdsObjectAt(text.p, *own))
-            return text;
-        if (!own) {
-            Ref<AtspiText> page = documentOf(ATSPI_ACCESSIBLE(text.p));
-            if (!page)
-                return text;
-            text = std::move(page);
-        }
-        for (int depth = 0; depth < 64; ++depth) {
-            const auto offset = offsetAt(text.p, x, y);
-            if (!offset || !holdsObjectAt(text.p, *offset))
-                return text;
-            Ref<AtspiText> inner = embeddedAt(text.p, *offset);
-            if (!inner)
-                return text;
-            text = std::move(inner);
-        }
-        return text;
-    }
-
-    // The text of the page that a window of the browser `app` shows under
-    // the point: what a browser that answers the point with no element at
-    // all (Firefox, as its tree catches up with a move) is read from.
-    static Ref<AtspiText> pageAt(AtspiAccessible *app, int x, int y)
-    {
-        GError *error = nullptr;
-        const gint windows = atspi_accessible_get_child_count(app, &error);
-        if (failed(error))
-            return {};
-        for (gint i = 0; i < windows; ++i) {
-            Ref<AtspiAccessible> window(atspi_accessible_get_child_at_index(app, i, &error));
-            if (failed(error) || !window)
-                continue;
-            Ref<AtspiCollection> collection(atspi_accessible_get_collection_iface(window.p));
-            if (!collection)
-                continue;
-            GArray *roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
-            const AtspiRole document = ATSPI_ROLE_DOCUMENT_WEB;
-            g_array_append_val(roles, document);
-            Ref<AtspiMatchRule> rule(atspi_match_rule_new(nullptr, ATSPI_Collection_MATCH_ALL, nullptr,
-                                                          ATSPI_Collection_MATCH_ALL, roles,
-                                                          ATSPI_Collection_MATCH_ANY, nullptr,
-                                                          ATSPI_Collection_MATCH_ALL, FALSE));
-            g_array_unref(roles);
-            // A window holds its page and, in its other tabs, pages hidden
-            // behind it: the one at the point is the page read.
-            GArray *pages = atspi_collection_get_matches(collection.p, rule.p, ATSPI_Collection_SORT_ORDER_CANONICAL,
-                                                         8, TRUE, &error);
-            if (failed(error) || !pages) {
-                if (pages)
-                    g_array_unref(pages);
-                continue;
-            }
-            Ref<AtspiText> found;
-            for (guint k = 0; k < pages->len; ++k) {
-                Ref<AtspiAccessible> page(g_array_index(pages, AtspiAccessible *, k));
-                if (found || !page)
-                    continue;
-                Ref<AtspiComponent> component(atspi_accessible_get_component_iface(page.p));
-                if (component && atspi_component_contains(component.p, x, y, ATSPI_COORD_TYPE_SCREEN, &error)
-                    && !failed(error))
-                    found = Ref<AtspiText>(atspi_accessible_get_text_iface(page.p));
-                g_clear_error(&error);
-            }
-            g_array_unref(pages);
-            if (found)
-                return found;
-        }
-        return {};
-    }
-
-    static bool isBrowser(AtspiAccessible *app)
-    {
-        GError *error = nullptr;
-        gchar *toolkit = atspi_accessible_get_toolkit_name(app, &error);
-        const QString name = failed(error) ? QString() : takeUtf8(toolkit);
-        return name.compare(QLatin1String("Gecko"), Qt::CaseInsensitive) == 0
-            || name.compare(QLatin1String("Chromium"), Qt::CaseInsensitive) == 0;
     }
 };
 
@@ -529,8 +356,11 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementOnBus(QPointF po
     auto scale = d->scaleOfPid.constFind(*pid);
     if (scale == d->scaleOfPid.cend())
         scale = d->scaleOfPid.insert(*pid, scaleOfProcess(*pid));
+    // Each request has its own time-out, and a page nests its elements
+    // deeply: the whole walk to the text has one bound too.
+    const std::function<bool()> expired = WebDescent::until(QDeadlineTimer(kDescentMs));
     bool ok = true;
-    Ref<AtspiAccessible> hit = d->deepestAt(app.p, int(point.x() / *scale), int(point.y() / *scale), ok);
+    Ref<AtspiAccessible> hit = d->deepestAt(app.p, int(point.x() / *scale), int(point.y() / *scale), ok, expired);
     const bool firstAsk = !d->asked.contains(*pid);
     d->asked.insert(*pid);
     d->lastFirstContact = firstAsk;
@@ -538,13 +368,13 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementOnBus(QPointF po
         d->lastMiss = Miss::NoAnswer;
         return nullptr;
     }
-    const bool web = Private::isBrowser(app.p);
+    const bool web = AtspiWebPage::isBrowser(app.p);
     const int x = int(point.x() / *scale);
     const int y = int(point.y() / *scale);
     const bool noElement = !hit;
     Ref<AtspiText> text = hit ? d->textOf(std::move(hit)) : Ref<AtspiText>();
     if (!text && web)
-        text = Private::pageAt(app.p, x, y);
+        text = AtspiWebPage::pageAt(app.p, x, y, expired);
     if (!text && web && noElement) {
         // A browser's window has an element, or at least its page, under
         // every point of it: answering neither, it has not caught up with
@@ -560,7 +390,7 @@ std::unique_ptr<AccessibleTextElement> AtspiDesktop::textElementOnBus(QPointF po
         return nullptr;
     }
     if (web)
-        text = Private::webTextAt(std::move(text), x, y);
+        text = AtspiWebPage::textAt(std::move(text), x, y, expired);
     return std::make_unique<AtspiTextElement>(std::move(text), *scale, web);
 }
 

@@ -15,6 +15,10 @@ public:
     // Every request to an application gives up after this; a frozen
     // application would otherwise hold a read for 15 s.
     static constexpr int kTimeoutMs = 200;
+    // The whole walk of one read from the application to the element with
+    // text, however deep a page nests its elements; what it reached by then
+    // is read.
+    static constexpr int kDescentMs = 1000;
     // How long starting the library waits for the main thread to stop
     // dispatching (see start()).
     static constexpr std::chrono::milliseconds kWaitForMainAtStart{2000};

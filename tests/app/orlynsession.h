@@ -123,23 +123,6 @@ public:
         return xdotool({QStringLiteral("mousemove"), QString::number(qRound(p.x())), QString::number(qRound(p.y()))});
     }
 
-    // Rests on `at` (arriving from a pixel to its left) again until the log
-    // holds one more read that ends with `read`; whether it does within
-    // `limitMs`.
-    bool restUntilRead(QPointF at, const QByteArray &read, int limitMs = 120000) const
-    {
-        const QByteArray ending = " \xe2\x86\x92 " + read;
-        const qsizetype before = log().count(ending);
-        const QDeadlineTimer limit(limitMs);
-        while (log().count(ending) <= before && !limit.hasExpired()) {
-            moveTo(at - QPointF(1, 0));
-            xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                     QStringLiteral("0")});
-            (void)QTest::qWaitFor([&] { return log().count(ending) > before; }, 15000);
-        }
-        return log().count(ending) > before;
-    }
-
     // Where the pointer is now.
     QPoint pointer() const { return DesktopHand::pointer(desktop.display()).value_or(QPoint()); }
     // Moves the pointer from `from` to `to` as a hand does: a path of small

@@ -58,8 +58,8 @@ private Q_SLOTS:
         QVERIFY2(why.isEmpty(), qPrintable(why));
         const QString words = s.desktop.home() + QStringLiteral("/.local/share/Orlyn/mots.json");
 
-        // A rest on the word, away and back again until its bubble shows
-        // beside it. Once the word is read: the start's « Orlyn activée »
+        // One rest on the word: its bubble shows beside it. Once the word is
+        // read: the start's « Orlyn activée »
         // notice is a small window by the screen's top too.
         const QPointF word = s.text.centreOf(kWord);
         std::optional<OrlynSession::Shown> bubble;
@@ -72,14 +72,9 @@ private Q_SLOTS:
                     bubble = w;
             return bubble.has_value();
         };
-        for (int attempt = 0; attempt < 6 && !bubble; ++attempt) {
-            QVERIFY(s.moveTo(QPointF(1000, 700)));
-            QVERIFY(s.moveTo(word + QPointF(2 + attempt, 1)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor(beside, 15000);
-        }
-        QVERIFY2(bubble, s.log().constData());
+        QVERIFY(s.moveTo(QPointF(1000, 700)));
+        QVERIFY2(s.restOnce(word + QPointF(2, 1), "\u2192 zh:\u56fe\u4e66\u9986", 120000), s.log().constData());
+        QVERIFY2(QTest::qWaitFor(beside, 30000), s.log().constData());
         // Where it stands once it has stopped re-fitting to its content.
         const std::optional<QRect> still = s.stillWindow(bubble->id);
         QVERIFY2(still, qPrintable(s.describeWindows()));

@@ -183,16 +183,8 @@ private slots:
         QVERIFY(s.moveTo(QPointF(1100, 700)));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_VERIFY_WITH_TIMEOUT(s.windows().isEmpty(), 30000);
-        // Rest on the idiom until its bubble shows it; the last step is a
-        // move, as a mouse makes.
-        const QPointF idiom = s.text.centreOf(int(kFrench.size()) + 1 + 1);
-        const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains("bulle : chengyu") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(idiom - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor([&] { return s.log().contains("bulle : chengyu"); }, 3000);
-        }
+        // One rest on the idiom: its bubble shows it.
+        (void)s.restOnce(s.text.centreOf(int(kFrench.size()) + 1 + 1), "bulle : chengyu", 120000);
         const QByteArray log = s.log();
         QVERIFY2(log.contains("bulle : chengyu ×2"),
                  (QByteArray::number(log.size()) + ' ' + QByteArray::number(int(s.orlyn.state())) + ' '

@@ -109,7 +109,7 @@ private slots:
         const QPointF beside(qMax(1200.0, chars.last().right() + 160), chars.last().center().y());
         QVERIFY2(beside.x() < 1275, "the line reaches the screen's edge");
         const double before = ProcessMemory::settledMiB(pid);
-        QVERIFY2(s.restUntilRead(beside, "rien"), s.log().constData());
+        QVERIFY2(s.restOnce(beside, "→ rien", kWaitMs), s.log().constData());
         const double after = ProcessMemory::settledMiB(pid);
         QVERIFY2(after <= before + kMarginMiB, qPrintable(figures(before, after, after, pid)));
         QVERIFY(s.stopProgram());
@@ -135,7 +135,7 @@ private slots:
         QVERIFY2(moved <= open + kMarginMiB, qPrintable(figures(open, moved, moved, pid)));
         QVERIFY2(!s.log().contains("modèles en chargement"), s.log().constData());
         QVERIFY2(!ProcessMemory::mapsFile(pid, "libtesseract.so"), qPrintable(ProcessMemory::largestMappings(pid)));
-        QVERIFY2(s.restUntilRead(chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        QVERIFY2(s.restOnce(chars.at(2).center(), "→ zh:图书馆", kWaitMs), s.log().constData());
         QVERIFY(ProcessMemory::mapsFile(pid, "libtesseract.so"));
         const double read = ProcessMemory::settledMiB(pid);
         QVERIFY2(read >= moved + kModelsMiB, qPrintable(figures(moved, read, read, pid)));
@@ -176,6 +176,8 @@ private slots:
         QStringList prepared = preparedFor(s);
         prepared.sort();
         languages.sort();
+        if (prepared != languages)
+            qInfo().noquote() << s.log().right(4000);
         QCOMPARE(prepared, languages);
         QVERIFY(s.stopProgram());
     }
@@ -191,10 +193,10 @@ private slots:
         const QList<QRectF> chars = start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QByteArray prepared("pixels en vue");
-        QVERIFY2(s.restUntilRead(s.text.centreOf(0), "zh:我"), s.log().constData());
-        QVERIFY2(s.restUntilRead(QPointF(1200, 700), "rien"), s.log().constData());
+        QVERIFY2(s.restOnce(s.text.centreOf(0), "→ zh:我", kWaitMs), s.log().constData());
+        QVERIFY2(s.restOnce(QPointF(1200, 700), "→ rien", kWaitMs), s.log().constData());
         QVERIFY2(!s.log().contains(prepared), s.log().constData());
-        QVERIFY2(s.restUntilRead(chars.at(2).center(), "zh:图书馆"), s.log().constData());
+        QVERIFY2(s.restOnce(chars.at(2).center(), "→ zh:图书馆", kWaitMs), s.log().constData());
         const QByteArray log = s.log();
         const qsizetype preparedAt = log.indexOf(prepared);
         QVERIFY2(preparedAt >= 0, log.right(700).constData());
@@ -226,7 +228,7 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const qint64 pid = s.orlyn.processId();
         const double before = ProcessMemory::settledMiB(pid);
-        QVERIFY2(s.restUntilRead(chars.at(at).center(), read), s.log().constData());
+        QVERIFY2(s.restOnce(chars.at(at).center(), "→ " + read, kWaitMs), s.log().constData());
         const double loaded = ProcessMemory::settledMiB(pid);
         // The rest read the pixels with the models: else this proves nothing.
         QVERIFY2(loaded >= before + kModelsMiB, qPrintable(figures(before, loaded, loaded, pid)));
@@ -245,7 +247,7 @@ private slots:
             QVERIFY2(held >= loaded - kMarginMiB, qPrintable(figures(before, loaded, held, pid)));
             // Away from the bubble, then on the next character of the word.
             QVERIFY(s.moveTo(QPointF(1200, 700)));
-            QVERIFY2(s.restUntilRead(chars.at(at + 1).center(), read), s.log().constData());
+            QVERIFY2(s.restOnce(chars.at(at + 1).center(), "→ " + read, kWaitMs), s.log().constData());
         }
         QVERIFY(s.stopProgram());
     }

@@ -44,17 +44,10 @@ private Q_SLOTS:
         const QString started = s.startProgram();
         QVERIFY2(started.isEmpty(), qPrintable(started));
 
-        // Rest on 图 until the bubble of 图书馆 shows, ending with a move as a mouse makes.
-        const QPointF word = s.text.centreOf(2);
-        const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains("→ zh:图书馆") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor([&] { return s.log().contains("→ zh:图书馆"); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains("→ zh:图书馆"), (s.log() + s.err).constData());
+        // One rest on 图: the bubble of 图书馆 shows.
+        const bool read = s.restOnce(s.text.centreOf(2), "→ zh:图书馆", 120000);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(read, (s.log() + s.err).constData());
 
         // The line's caption, in the bubble (its sentence is checked by the line's own test),
         // with the work's emoji.

@@ -97,13 +97,9 @@ private slots:
         const qsizetype before = s.log().count(published);
         const qsizetype sentBefore = translations().size();
 
-        // A rest on the word's middle; again, a pixel aside, should a loaded
-        // machine's read come after the pointer moved on.
-        const QPointF at = s.text.centreOf(int(wordAt + word.size() / 2));
-        const QDeadlineTimer limit(180000);
-        bool wasRead = false;
-        for (int attempt = 0; !wasRead && !limit.hasExpired() && s.ended().isEmpty(); ++attempt)
-            wasRead = s.restOnce(at + QPointF(attempt % 3 - 1, attempt % 2), read, 30000);
+        // One rest on the word's middle: the pointer stays, so a loaded
+        // machine's read still comes.
+        const bool wasRead = s.restOnce(s.text.centreOf(int(wordAt + word.size() / 2)), read, 180000);
         // Every sense translated, the bubble's model gets them.
         const bool done = wasRead && QTest::qWaitFor([&] { return s.log().count(published) > before; }, 90000);
         s.err += s.orlyn.readAllStandardError();

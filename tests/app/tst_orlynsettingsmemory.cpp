@@ -45,15 +45,7 @@ private slots:
 
         // A word read first, as a user's first minutes go: the tables of the
         // languages read are in, and what the program holds for good is held.
-        const QPointF word = s.text.centreOf(3);
-        const QDeadlineTimer readLimit(TrayIcon::kWaitMs);
-        while (!s.log().contains("→ zh:") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor([&s] { return s.log().contains("→ zh:"); }, 2000);
-        }
-        QVERIFY2(s.log().contains("→ zh:"), s.log().constData());
+        QVERIFY2(s.restOnce(s.text.centreOf(3), "→ zh:", 120000), s.log().constData());
         QVERIFY(s.moveTo(QPointF(1200, 700)));
         QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
                            QStringLiteral("0")}));

@@ -238,16 +238,9 @@ private Q_SLOTS:
         s.atspi.enter(s.desktop);
         const QString started = s.startProgram({}, data.path());
         QVERIFY2(started.isEmpty(), qPrintable(started));
-        const QPointF word = s.text.centreOf(9);
-        const QDeadlineTimer readLimit(90000);
-        while (!s.log().contains("→ en:water") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor([&] { return s.log().contains("→ en:water"); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains("→ en:water"), (s.log() + s.err).constData());
+        const bool read = s.restOnce(s.text.centreOf(9), "→ en:water", 120000);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(read, (s.log() + s.err).constData());
         QTRY_VERIFY_WITH_TIMEOUT(placeOf(s.log(), QStringLiteral("toolTab3")).has_value(), 30000);
 
         // The tab shows its first three rows: the file's, then the entry's in
@@ -268,7 +261,7 @@ private Q_SLOTS:
 
 private:
     // Starts the program against the AI service on a window reading « Ils
-    // allaient au marché. » and rests on "allaient" until its bubble shows
+    // allaient au marché. » and rests once on "allaient": its bubble shows
     // the infinitive. Says what went wrong, or nothing.
     static QString startOnAllaient(OrlynSession &s, const FakeAIServer &ai)
     {
@@ -286,16 +279,10 @@ private:
         // The conjugation tables load after the start, with the French
         // sample read then, or with the first French word, which waits for
         // them: either way that word finds its infinitive.
-        const QPointF word = s.text.centreOf(7);
-        const QDeadlineTimer readLimit(90000);
-        while (!s.log().contains("→ fr:aller") && !readLimit.hasExpired()) {
-            if (!s.moveTo(word - QPointF(1, 0))
-                || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}))
-                return QStringLiteral("the pointer could not be moved");
-            (void)QTest::qWaitFor([&] { return s.log().contains("→ fr:aller"); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
+        const bool read = s.restOnce(s.text.centreOf(7), "→ fr:aller", 120000);
+        s.err += s.orlyn.readAllStandardError();
+        if (!read)
+            return QStringLiteral("the rest on « allaient » was not read as aller: ") + QString::fromUtf8(s.log().right(2000));
         if (!s.log().contains("conjugaison chargée"))
             return QStringLiteral("the conjugation tables did not load");
         return s.log().contains("→ fr:aller") ? QString() : QString::fromUtf8(s.log() + s.err);

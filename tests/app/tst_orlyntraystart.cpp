@@ -126,7 +126,7 @@ private slots:
             QVERIFY(s.xdotool(lingering));
             QVERIFY(s.glide(p, QPointF(640, 400)));
         }
-        QVERIFY2(s.restUntilRead(QPointF(700, 450), "rien"), s.log().constData());
+        QVERIFY2(s.restOnce(QPointF(700, 450), "→ rien", kWaitMs), s.log().constData());
         QVERIFY2(!s.log().contains(kModelsLoading), s.log().constData());
         QVERIFY2(!ProcessMemory::mapsFile(pid, "libtesseract.so"), qPrintable(ProcessMemory::largestMappings(pid)));
 
@@ -154,7 +154,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return s.log().indexOf("pixels en vue : " + kModelsLoading, labelAt) >= 0; },
                                  kWaitMs),
                  s.log().right(1500).constData());
-        const bool read = s.restUntilRead(library, "zh:图书馆");
+        const bool read = s.restOnce(library, "→ zh:图书馆", kWaitMs);
         if (!read)
             qInfo().noquote() << s.log().right(4000);
         QVERIFY(read);

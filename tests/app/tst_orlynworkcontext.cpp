@@ -108,22 +108,13 @@ class OrlynWorkContextTest : public QObject
         }
         return done();
     }
-    // Rests the pointer on a character of the text window until the log
-    // says the bubble shows `read`.
+    // Rests the pointer once on a character of the text window; whether
+    // the log then says the bubble shows `read` (`before` times told so far).
     bool restOn(int index, const QByteArray &read, qsizetype before)
     {
-        const QPointF at = s.text.centreOf(index);
-        const QDeadlineTimer limit(90000);
-        // A point read once is not read again: each try rests a pixel aside.
-        for (int attempt = 0; s.log().count(read) <= before && !limit.hasExpired(); ++attempt) {
-            if (!s.moveTo(at + QPointF(attempt % 5 - 3, attempt % 3))
-                || !s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}))
-                return false;
-            (void)QTest::qWaitFor([&] { return s.log().count(read) > before; }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        return s.log().count(read) > before;
+        const bool told = s.restOnce(s.text.centreOf(index), read, 120000);
+        s.err += s.orlyn.readAllStandardError();
+        return told && s.log().count(read) > before;
     }
     void screenshot(const QString &name) const
     {

@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <cmath>
 
+using ToolPanels::secondary;
+
 namespace {
 
 double scale()
@@ -72,13 +74,6 @@ QWidget *spinner()
     bar->setTextVisible(false);
     bar->setFixedSize(int(40 * scale()), int(6 * scale()));
     return bar;
-}
-
-QLabel *secondary(const QString &text, double size, QFont::Weight weight = QFont::Normal, const QString &name = {})
-{
-    QLabel *l = BubbleParts::label(text, BubbleParts::font(size, weight), BubbleColors::current().secondaryLabel, name);
-    l->setWordWrap(true);
-    return l;
 }
 
 // A failed request: the service's own warning, the AI paused for now, or
@@ -149,78 +144,11 @@ QWidget *conceptLine(const ToolTabs &tabs, const ConceptWord &w, const QString &
 
 } // namespace
 
-QWidget *ToolPanels::conceptWordLine(const ConceptWord &w, const QString &lang,
-                                     const std::shared_ptr<TranslationModel> &model,
-                                     const std::function<void(const QString &, double)> &toast)
+QLabel *ToolPanels::secondary(const QString &text, double size, QFont::Weight weight, const QString &name)
 {
-    return conceptWordLine(
-        w, lang,
-        [weak = std::weak_ptr(model)](const QString &word) {
-            if (const auto m = weak.lock())
-                m->open(word);
-        },
-        toast);
-}
-
-QWidget *ToolPanels::conceptWordsRow(const QList<ConceptWord> &words, const QString &lang,
-                                     const std::function<void(const QString &)> &open,
-                                     const std::function<void(const QString &, double)> &toast)
-{
-    auto *box = new QWidget;
-    box->setObjectName(QStringLiteral("conceptWords"));
-    QVBoxLayout *column = BubbleParts::column(int(5 * scale()));
-    column->setContentsMargins(0, 2, 0, 0);
-    box->setLayout(column);
-    column->addWidget(secondary(QStringLiteral("📚 ") + Loc::t(QStringLiteral("Mots à retenir")), 12 * scale(),
-                                QFont::Bold));
-    for (const ConceptWord &w : words)
-        column->addWidget(conceptWordLine(w, lang, open, toast));
-    return box;
-}
-
-QWidget *ToolPanels::conceptWordLine(const ConceptWord &w, const QString &lang,
-                                     const std::function<void(const QString &)> &openWord,
-                                     const std::function<void(const QString &, double)> &toast)
-{
-    const double s = scale();
-    auto *line = new QWidget;
-    line->setObjectName(QStringLiteral("conceptWord"));
-    QHBoxLayout *row = BubbleParts::row(6);
-    row->setContentsMargins(0, 0, 0, 0);
-    line->setLayout(row);
-    QPushButton *open = BubbleParts::linkButton(w.word, 16 * s, QStringLiteral("conceptWordOpen"));
-    open->setToolTip(Loc::t(QStringLiteral("Ouvrir la orlyn de ce mot")));
-    open->setAccessibleName(w.word);
-    QObject::connect(open, &QPushButton::clicked, open, [openWord, word = w.word] {
-        if (openWord)
-            openWord(word);
-    });
-    row->addWidget(open);
-    if (!w.reading.isEmpty())
-        row->addWidget(secondary(w.reading, 12.5 * s));
-    QLabel *meaning = BubbleParts::label(QStringLiteral("= ") + w.meaning, BubbleParts::font(13 * s),
-                                         BubbleColors::current().label);
-    meaning->setWordWrap(true);
-    row->addWidget(meaning, 1);
-    row->addWidget(new MiniSpeaker(w.word, lang));
-    KeptWords *kept = KeptWords::get();
-    const bool saved = kept && kept->isSaved(w.word, lang);
-    QToolButton *star = BubbleParts::symbolButton(saved ? BubbleIcons::Symbol::StarFill : BubbleIcons::Symbol::Star,
-                                                  11 * s, BubbleColors::current().orange,
-                                                  Loc::t(QStringLiteral("Garder ce mot")),
-                                                  QStringLiteral("conceptWordStar"));
-    QObject::connect(star, &QToolButton::clicked, star, [star, w, lang, toast] {
-        KeptWords *store = KeptWords::get();
-        if (!store || store->isSaved(w.word, lang))
-            return;
-        store->saveChosenTranslation(w.word, lang, w.meaning, std::nullopt);
-        store->setPinyin(w.word, lang, w.reading);
-        BubbleParts::setSymbol(star, BubbleIcons::Symbol::StarFill, 11 * scale(), BubbleColors::current().orange);
-        if (toast)
-            toast(QStringLiteral("★  ") + w.word + QStringLiteral(" = ") + w.meaning, 1.4);
-    });
-    row->addWidget(star);
-    return line;
+    QLabel *l = BubbleParts::label(text, BubbleParts::font(size, weight), BubbleColors::current().secondaryLabel, name);
+    l->setWordWrap(true);
+    return l;
 }
 
 namespace {

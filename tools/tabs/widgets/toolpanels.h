@@ -3,8 +3,10 @@
 #include "conceptwords.h"
 #include "tooltabs.h"
 
+#include <QFont>
 #include <QString>
 
+class QLabel;
 class QVBoxLayout;
 class QWidget;
 
@@ -34,5 +36,8 @@ QWidget *rootsRow(const ToolTabs &tabs);
 // The conjugation header's gloss line: the verb's gloss, or for French its
 // Chinese equivalents under a Chinese interface, or nothing.
 QString glossLine(const QString &lang, const QString &infinitive, const QString &gloss);
+
+// A secondary line of a panel: wrapped, in the secondary label colour.
+QLabel *secondary(const QString &text, double size, QFont::Weight weight = QFont::Normal, const QString &name = {});
 
 } // namespace ToolPanels
