@@ -256,6 +256,16 @@ private slots:
         row("closed, before its object", "He was angry and closed the door.", "verbe", "");
         row("cleaned, before its object", "She felt restless and cleaned her room.", "verbe", "");
         row("tasted", "The soup smelled good and tasted great.", "verbe", "");
+        // After a verb's object, a form joined by "and" before an object
+        // of its own is the subject's next verb.
+        row("washed", "He painted the fence and washed his car.", "verbe", "wash, passé");
+        row("filled", "She cooked the dinner and filled the glasses.", "verbe", "");
+        row("closed, after a verb's object", "They locked the door and closed the windows.", "verbe", "");
+        row("dried, after a possessive's noun", "She washed her hands and dried her face.", "verbe", "");
+        row("baked", "We bought some flour and baked a cake.", "verbe", "");
+        row("parked", "He fixed the old bike and parked it outside.", "verbe", "");
+        row("painted, after a pronoun object", "I cleaned it and painted the walls.", "verbe", "");
+        row("baked, before its noun", "We ate the soup and baked apples.", "adjectif", "");
         row("books", "The books are on the table.", "nom", "pluriel");
         row("children", "The children are playing.", "nom", "pluriel");
         row("cats", "I like cats.", "nom", "pluriel");
