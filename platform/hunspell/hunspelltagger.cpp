@@ -517,21 +517,23 @@ bool HunspellTagger::frenchOrderOpening(const WordInSentence &word, Dictionary &
     if (std::none_of(own.cbegin(), own.cend(), [](const FrenchAnalysis &a) { return a.imperative; }))
         return false;
     qsizetype i = word.end();
-    // « Montre-moi », « Prends-le »: the order's pronoun joined to it.
-    if (i + 1 < text.size() && (text.at(i) == u'-' || text.at(i) == QChar(0x2011)) && text.at(i + 1).isLetter())
-        return true;
+    // « Montre-moi », « Prends-le »: the order's pronoun joined to it (not
+    // a compound's next word: « Porte-monnaie »).
+    if (i + 1 < text.size() && (text.at(i) == u'-' || text.at(i) == QChar(0x2011))) {
+        qsizetype end = i + 1;
+        while (end < text.size() && text.at(end).isLetter())
+            ++end;
+        static const QStringList joined = {"moi", "toi", "le", "la", "les", "lui", "nous", "vous", "leur", "en", "y"};
+        return joined.contains(text.mid(i + 1, end - i - 1).toLower());
+    }
     while (i < text.size() && text.at(i).isSpace())
         ++i;
-    // « Marche ! », « Entre ! »: the order alone, which its exclamation
-    // mark tells from a word alone (a sign's « Sortie », a heading's
-    // « Porte »).
+    // « Porte ! » alone says nothing of its class: an order or a call.
     if (i >= text.size() || !text.at(i).isLetter())
-        return i < text.size() && text.at(i) == u'!';
+        return false;
     qsizetype j = i;
     while (j < text.size() && text.at(j).isLetter())
         ++j;
-    if (j == i)
-        return false;
     QString next = text.mid(i, j - i).toLower();
     if (j < text.size() && (text.at(j) == u'\'' || text.at(j) == QChar(0x2019)))
         next += u'\'';

@@ -77,7 +77,7 @@ private:
     FrenchContext frenchContext(const WordInSentence &word, Dictionary &d) const;
     // « Ferme la fenêtre », « Marche plus lentement », « Montre-moi »: a
     // form the lexicon gives as an order, opening its sentence before a
-    // determiner, a joined pronoun, an adverb or the sentence's end.
+    // determiner, a joined pronoun or an adverb.
     bool frenchOrderOpening(const WordInSentence &word, Dictionary &d) const;
     std::optional<QString> englishLemma(Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
