@@ -305,10 +305,11 @@ private slots:
                                                   << QStringLiteral("closed") << QStringLiteral("→ en:")
                                                   << QStringLiteral("verbe · close") << QString() << QString();
         // The same word twice in a line, a verb then a noun, a pronoun then
-        // a determiner: each rest shows what the word is where it stands.
+        // a determiner: each rest shows what the word is where it stands,
+        // the verb with its infinitive's entry (porte's own is the noun's).
         QTest::addRow("porte, then la porte")
             << QStringLiteral("Il porte un sac, mais la porte est fermée.") << QStringLiteral("porte")
-            << QStringLiteral("→ fr:porte ·") << QStringLiteral("verbe · porter") << QStringLiteral("→ fr:porte ·")
+            << QStringLiteral("→ fr:porter ·") << QStringLiteral("verbe · porter") << QStringLiteral("→ fr:porte ·")
             << QStringLiteral("nom · féminin");
         QTest::addRow("leur, then leur livre")
             << QStringLiteral("Je leur donne leur livre.") << QStringLiteral("leur") << QStringLiteral("→ fr:leur ·")
