@@ -6,6 +6,7 @@
 #include "nfckey.h"
 #include "pinyinsounds.h"
 #include "quizgloss.h"
+#include "syllablecache.h"
 
 #include <QMutex>
 #include <QVarLengthArray>
@@ -144,77 +145,6 @@ void forEachPiece(QByteArrayView reading, Fn fn)
         start = end + 1;
     }
 }
-
-// The numbered syllables of the dictionary's readings, each normalised and
-// checked once. The dictionary holds a hundred thousand readings but only a
-// few thousand distinct pieces: a piece of at most eight plain characters is
-// found by its characters packed in 64 bits, without making a string.
-class SyllableCache
-{
-public:
-    struct Info
-    {
-        QString text; // normalised ("lü4")
-        int sylId = -1; // set when a sound word first uses it
-    };
-
-    // The syllable a piece of a reading (UTF-8) normalises to, or -1 when
-    // that is not a numbered syllable.
-    int find(QByteArrayView piece)
-    {
-        quint64 packed = 0;
-        const bool packable = pack(piece, packed);
-        if (packable) {
-            if (const auto it = m_packed.constFind(packed); it != m_packed.constEnd())
-                return *it;
-        }
-        const QString text = PinyinSounds::normalized(QString::fromUtf8(piece));
-        int index = -1;
-        if (PinyinSounds::isNumberedSyllable(text)) {
-            auto it = m_byText.constFind(text);
-            if (it == m_byText.constEnd()) {
-                it = m_byText.insert(text, int(m_infos.size()));
-                m_infos.append({text});
-            }
-            index = *it;
-        }
-        if (packable)
-            m_packed.insert(packed, index);
-        return index;
-    }
-
-    Info &at(int index) { return m_infos[index]; }
-    qsizetype size() const { return m_infos.size(); }
-
-private:
-    // Up to eight characters, each ASCII (but NUL), ü or Ü, one byte each.
-    static bool pack(QByteArrayView piece, quint64 &out)
-    {
-        out = 0;
-        int characters = 0;
-        for (qsizetype i = 0; i < piece.size(); ++i, ++characters) {
-            if (characters == 8)
-                return false;
-            const auto c = static_cast<unsigned char>(piece[i]);
-            quint64 byte;
-            if (c > 0 && c < 0x80) {
-                byte = c;
-            } else if (c == 0xC3 && i + 1 < piece.size()
-                       && (static_cast<unsigned char>(piece[i + 1]) == 0xBC
-                           || static_cast<unsigned char>(piece[i + 1]) == 0x9C)) {
-                byte = static_cast<unsigned char>(piece[++i]) == 0xBC ? 0x80 : 0x81;
-            } else {
-                return false;
-            }
-            out = (out << 8) | byte;
-        }
-        return true;
-    }
-
-    QHash<quint64, int> m_packed;
-    QHash<QString, int> m_byText;
-    QList<Info> m_infos;
-};
 
 // How often each code point occurs, in pages of 256 made on first use: a
 // count costs an index, where a hash of the few thousand characters met
@@ -590,6 +520,14 @@ bool QuizTables::commonBeside(const QString &character, const QString &asked) co
     return count(asked) < kEverydayCount || count(character) > 0;
 }
 
+bool QuizTables::soundOption(const QString &character, const QString &asked) const
+{
+    // The unified block every Chinese font draws; its extensions hold the
+    // rare characters many fonts leave out.
+    const QList<char32_t> s = scalars(character);
+    return s.size() == 1 && s.first() >= 0x4E00 && s.first() <= 0x9FFF && commonBeside(character, asked);
+}
+
 int QuizTables::weight(const QString &word, const QString &around) const
 {
     const QList<char32_t> a = scalars(around);
@@ -631,38 +569,6 @@ QStringList QuizTables::syllable(const QString &syllable, int max) const
     return out;
 }
 
-const QuizTables::Run *QuizTables::hintRun(const QString &character) const
-{
-    // Listed by code point: a text of exactly one.
-    char32_t c = 0;
-    if (character.size() == 1 && !character.front().isSurrogate())
-        c = character.front().unicode();
-    else if (character.size() == 2 && character.front().isHighSurrogate() && character.back().isLowSurrogate())
-        c = QChar::surrogateToUcs4(character.front(), character.back());
-    else
-        return nullptr;
-    const auto it = m_hintRuns.constFind(c);
-    return it == m_hintRuns.constEnd() ? nullptr : &*it;
-}
-
-QString QuizTables::hintText(quint32 index) const
-{
-    const quint32 word = m_hintOrder[index];
-    return m_hintTexts.mid(m_hintStarts[word], m_hintStarts[word + 1] - m_hintStarts[word]);
-}
-
-QStringList QuizTables::hintList(const QString &character) const
-{
-    const Run *run = hintRun(character);
-    if (!run)
-        return {};
-    QStringList out;
-    out.reserve(run->count);
-    for (quint32 i = run->start; i < run->start + run->count; ++i)
-        out << hintText(i);
-    return out;
-}
-
 QString QuizTables::simp(const SoundWord &word) const
 {
     return QString::fromUtf8(QByteArrayView(m_soundTexts).sliced(word.m_textAt, word.m_simpLen));
@@ -688,35 +594,4 @@ QString QuizTables::meaning(const SoundWord &word) const
 {
     return QString::fromUtf8(
         QByteArrayView(m_soundTexts).sliced(word.m_textAt + word.m_simpLen + word.m_tradLen, word.m_meaningLen));
-}
-
-QString QuizTables::hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const
-{
-    if (text.isEmpty())
-        return {};
-    const QString first = Graphemes::firstCharacters(text, 1);
-    if (!CEDict::isHan(QStringView(first)))
-        return {};
-    const Run *run = hintRun(first);
-    if (!run) {
-        const QString trad = dict.convertScript(text, CEDict::Script::Traditional);
-        const QString other = trad != text ? trad : dict.convertScript(text, CEDict::Script::Simplified);
-        run = hintRun(Graphemes::firstCharacters(other, 1));
-    }
-    if (!run)
-        return {};
-    const QString wordTrad = dict.convertScript(word, CEDict::Script::Traditional);
-    const QString wordSimp = dict.convertScript(word, CEDict::Script::Simplified);
-    // Most calls take the first word or the second: each is made on the way.
-    for (quint32 i = run->start; i < run->start + run->count; ++i) {
-        const QString h = hintText(i);
-        if (h == word || h == wordTrad || h == wordSimp)
-            continue;
-        switch (script) {
-        case HintScript::Simplified: return dict.convertScript(h, CEDict::Script::Simplified);
-        case HintScript::Traditional: return dict.convertScript(h, CEDict::Script::Traditional);
-        case HintScript::AsIs: return h;
-        }
-    }
-    return {};
 }

@@ -61,6 +61,11 @@ public:
     // everyday character, never one that no word of two characters or more
     // holds (𤣰, 㲸); beside a rarer one, any.
     bool commonBeside(const QString &character, const QString &asked) const;
+    // Whether `character` may be offered as another sound beside `asked`:
+    // one of the unified block every Chinese font draws, never a rare
+    // character of its extensions that shows as an empty box (𥆑), and
+    // common beside it as `commonBeside` tells.
+    bool soundOption(const QString &character, const QString &asked) const;
     int count(char32_t character) const { return m_counts.value(character, 0); }
     bool commonerFirst(const QString &a, const QString &b) const { return count(a) > count(b); }
     bool hintOrder(const QString &a, const QString &b, const QString &around) const;
@@ -85,8 +90,11 @@ public:
 
     enum class HintScript { Simplified = 0, Traditional = 1, AsIs = 2 };
     // A familiar two-character word holding the first character of `text`,
-    // other than `word` in either script; "" when there is none.
-    QString hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict) const;
+    // other than `word` in either script, and where `reading` (a numbered
+    // syllable) is given, one whose shown reading reads the character so;
+    // "" when there is none.
+    QString hintWord(const QString &text, HintScript script, const QString &word, const CEDict &dict,
+                     const QString &reading = QString()) const;
 
 private:
     int weight(const QString &word, const QString &around) const;

@@ -87,7 +87,7 @@ std::optional<QuizQuestion> QuizEngine::soundQuestion(const SavedWord &word, con
             usedSyllables.insert(cand);
             for (const QString &raw : tables.syllable(cand, 4)) {
                 const QString ch = toScript(raw);
-                if (hasReading(ch, syl) || usedChars.contains(ch))
+                if (!tables.soundOption(raw, c) || !tables.soundOption(ch, c) || hasReading(ch, syl) || usedChars.contains(ch))
                     continue;
                 usedChars.insert(ch);
                 found.append({ch, cand});
@@ -102,17 +102,20 @@ std::optional<QuizQuestion> QuizEngine::soundQuestion(const SavedWord &word, con
         const auto gloss = [&dict, &word](const QString &x) {
             return QuizGloss::cleanGloss(x, dict, x == word.word ? word.pinyin : QString());
         };
-        const auto hint = [&](const QString &x) { return tables.hintWord(x, script, word.word, dict); };
+        // Each option's word reads its character as the option does.
+        const auto hint = [&](const QString &x, const QString &reading) {
+            return tables.hintWord(x, script, word.word, dict, reading);
+        };
         const auto why = [&gloss](const QString &reading, const QString &x) {
             const QString g = gloss(x);
             return g.isEmpty() ? reading : reading + QStringLiteral(" · ") + g;
         };
         const QString marked = Pinyin::marked(syl);
         QList<QuizOption> options;
-        options.append({c, marked, gloss(c), QStringLiteral("✓ ") + why(marked, c), c, hint(c)});
+        options.append({c, marked, gloss(c), QStringLiteral("✓ ") + why(marked, c), c, hint(c, syl)});
         for (const auto &[ch, reading] : found) {
             const QString m = Pinyin::marked(reading);
-            options.append({ch, m, gloss(ch), why(m, ch), ch, hint(ch)});
+            options.append({ch, m, gloss(ch), why(m, ch), ch, hint(ch, reading)});
         }
         src.random->shuffle(options);
 

@@ -28,8 +28,10 @@ std::optional<QuizQuestion> QuizEngine::wordSoundQuestion(const SavedWord &word,
     if (Graphemes::count(w) == 1) {
         if (!demo)
             return std::nullopt;
+        // A word that reads the character as it was kept (还 huán: 归还, not 还是).
+        const QString kept = ShownEntry::keptReading(dict.lookup(w), word.pinyin).value_or(QString());
         w = tables.hintWord(w, traditional ? QuizTables::HintScript::Traditional : QuizTables::HintScript::Simplified,
-                            QString(), dict);
+                            QString(), dict, kept);
         hintWord = true;
     }
     const QStringList chars = Graphemes::characters(w);

@@ -198,6 +198,20 @@ bool followsDeterminer(const QString &text, qsizetype index)
     return ClosedWordClasses::isFrenchNounSlot(before, wordEndingAt(text, skipBlanks(beforeStart)));
 }
 
+// Whether the French word list's entry of `word` (as written or in lower
+// case) has a verb sense.
+bool listsVerbSense(const QString &word)
+{
+    WikiDict *list = WikiDict::forLanguageWithFrench(QStringLiteral("fr"));
+    if (!list)
+        return false;
+    std::optional<WikiDict::Entry> entry = list->lookup(word);
+    if (!entry || entry->senses.isEmpty())
+        entry = list->lookup(word.toLower());
+    return entry && std::any_of(entry->senses.cbegin(), entry->senses.cend(),
+                                [](const WikiDict::Sense &s) { return s.pos == u"verb"; });
+}
+
 // The tagger's dictionary form of a word, when it is another word.
 std::optional<QString> taggerLemma(const QString &word, const QString &text, const QString &lang)
 {
@@ -512,6 +526,15 @@ std::optional<HoverResult> HoverLookup::dictionaryForm(const QString &text, qsiz
         toWordList = !differs(lemma) || !lookUp(*lemma);
     }
     if (toWordList) {
+        // « Marche plus lentement », « je la porte »: where the sentence makes
+        // the form a verb and its own entry holds no verb sense (marche: a
+        // stair), the entry shown is its infinitive's, whose senses are the
+        // verb's that the badge names.
+        if (lang == u"fr" && wordClass == WordTagger::LexicalClass::Verb && differs(infinitive)
+            && !followsDeterminer(text, index) && !listsVerbSense(headword)) {
+            if (auto r = wordListResult(*infinitive, lang, text, index, snapshot))
+                return asWritten(r);
+        }
         if (auto r = wordListResult(headword, lang, text, index, snapshot))
             return asWritten(r);
         // A form the list lacks ("maisons"): the entry of its dictionary form.

@@ -3,6 +3,7 @@
 #include "calendarnames.h"
 #include "closedwordclasses.h"
 #include "datafiles.h"
+#include "englishneighbours.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,10 @@
 namespace {
 
 using C = WordTagger::LexicalClass;
+using EnglishNeighbours::opensSentence;
+using EnglishNeighbours::wordAfter;
+using EnglishNeighbours::wordBefore;
+using EnglishNeighbours::wordsBefore;
 
 // The closed classes WordNet leaves out or files under another class ("is"
 // a noun, "will" a noun, "very" an adjective), from the one table of them;
@@ -110,83 +115,6 @@ bool isPerfectAuxiliary(const QString &w)
 bool isVerbFormEnding(const QString &w)
 {
     return w.endsWith(u"ing") || w.endsWith(u"ed");
-}
-
-bool isEnglishWordChar(QChar c)
-{
-    return c.isLetter() || c == u'\'';
-}
-
-// The whole word just before the place `at` in `lowerText`, lower case,
-// apostrophes ASCII; empty at the start or past a sentence boundary.
-QString wordBefore(const QString &lowerText, qsizetype at, qsizetype *beforeAt = nullptr)
-{
-    if (at <= 0 || at > lowerText.size())
-        return {};
-    qsizetype end = at;
-    while (end > 0 && !isEnglishWordChar(lowerText.at(end - 1))) {
-        // A sentence boundary cuts the neighbours apart.
-        if (QStringView(u".!?;:").contains(lowerText.at(end - 1)))
-            return {};
-        --end;
-    }
-    qsizetype start = end;
-    while (start > 0 && isEnglishWordChar(lowerText.at(start - 1)))
-        --start;
-    if (beforeAt)
-        *beforeAt = start;
-    return lowerText.mid(start, end - start);
-}
-
-// The whole word just after the place `end` in `lowerText`; empty at the
-// end or past a sentence boundary.
-QString wordAfter(const QString &lowerText, qsizetype end)
-{
-    if (end < 0)
-        return {};
-    while (end < lowerText.size() && !isEnglishWordChar(lowerText.at(end))) {
-        if (QStringView(u".!?;:").contains(lowerText.at(end)))
-            return {};
-        ++end;
-    }
-    qsizetype stop = end;
-    while (stop < lowerText.size() && isEnglishWordChar(lowerText.at(stop)))
-        ++stop;
-    return lowerText.mid(end, stop - end);
-}
-
-// Up to `count` whole words before the place `at` in `lowerText`, the
-// nearest first; a comma or a sentence boundary ends them ("Yes, stop":
-// "yes" is no neighbour of "stop").
-QStringList wordsBefore(const QString &lowerText, qsizetype at, int count)
-{
-    QStringList out;
-    while (out.size() < count) {
-        qsizetype beforeAt = -1;
-        const QString before = wordBefore(lowerText, at, &beforeAt);
-        if (before.isEmpty() || beforeAt < 0)
-            break;
-        // wordBefore skips what lies between; a comma there cuts the phrase.
-        const qsizetype end = beforeAt + before.size();
-        if (QStringView(lowerText).sliced(end, at - end).contains(u','))
-            break;
-        out << before;
-        at = beforeAt;
-    }
-    return out;
-}
-
-// Whether the word at `at` stands where a sentence begins in `text`.
-bool opensSentence(const QString &text, qsizetype at)
-{
-    for (qsizetype i = at - 1; i >= 0; --i) {
-        const QChar c = text.at(i);
-        if (c == u'.' || c == u'!' || c == u'?')
-            return true;
-        if (c.isLetterOrNumber() || c == u',' || c == u';' || c == u':')
-            return false;
-    }
-    return true;
 }
 
 C classFor(QChar letter)
@@ -408,6 +336,10 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
                 joinAt >= 0 ? classIn(WordInSentence{joined, lowerText, joinAt}) : std::nullopt;
             if (joinedForm && !isDeterminerBefore(wordBefore(lowerText, joinAt)) && joinedClass == C::Verb)
                 return C::Verb;
+            // "painted the fence and washed his car": after a verb's object,
+            // a form with an object of its own is the subject's next verb.
+            if (opensObject(after) && joinAt >= 0 && endsVerbObject(lowerText, joinAt))
+                return C::Verb;
             // One joined to a word that describes describes too where it
             // ends the clause, before a preposition other than one of
             // motion, or before its noun ("looked tired and worried",
@@ -508,6 +440,41 @@ std::optional<WordTagger::LexicalClass> EnglishClassTagger::classIn(const WordIn
         }
     }
     return classes.first();
+}
+
+bool EnglishClassTagger::endsVerbObject(const QString &lowerText, qsizetype at) const
+{
+    static const QSet<QString> objectPronouns = wordSet(QStringLiteral("it them him her me us you"));
+    const QString last = wordAfter(lowerText, at);
+    qsizetype verbAt = -1;
+    QString verb;
+    if (objectPronouns.contains(last)) {
+        // "cleaned it and dried the cups".
+        verb = wordBefore(lowerText, at, &verbAt);
+    } else {
+        // "the fence", "her old bike": a noun, back over the words that
+        // describe it to its determiner, and the verb before that.
+        if (!candidates(last).contains(C::Noun))
+            return false;
+        qsizetype wordAt = at;
+        for (int words = 0; words < 4 && verb.isEmpty(); ++words) {
+            const QString w = wordBefore(lowerText, wordAt, &wordAt);
+            if (w.isEmpty() || wordAt < 0)
+                return false;
+            if (isDeterminerBefore(w) || w == u"her") {
+                verb = wordBefore(lowerText, wordAt, &verbAt);
+                break;
+            }
+            if (closedClassOf(w))
+                return false;
+            const QList<C> classes = candidates(w);
+            if (classes.isEmpty() || (classes.first() != C::Adjective && classes.first() != C::Noun))
+                return false;
+        }
+    }
+    if (verb.isEmpty() || verbAt < 0 || closedClassOf(verb))
+        return false;
+    return classIn(WordInSentence{verb, lowerText, verbAt}) == C::Verb;
 }
 
 std::optional<bool> EnglishClassTagger::verbInNounPhrase(const QString &word, const QString &lowerText,

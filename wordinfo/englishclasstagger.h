@@ -68,6 +68,10 @@ private:
     // that describe its noun: whether the word is the phrase's verb (true)
     // or still part of the phrase (false); none outside such a phrase.
     std::optional<bool> verbInNounPhrase(const QString &lowerWord, const QString &lowerText, qsizetype at) const;
+    // Whether the word at `at` ends the object of a verb before it ("painted
+    // the fence", "cleaned it"), so that a form joined after it by "and"
+    // with an object of its own is that subject's next verb.
+    bool endsVerbObject(const QString &lowerText, qsizetype at) const;
 
     std::shared_ptr<const WordTagger> m_base;
     QString m_path;

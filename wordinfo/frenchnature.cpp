@@ -44,6 +44,14 @@ bool nominalWhereItStands(const WordInSentence &word, const WordInSentence &lowe
     return c == WordTagger::LexicalClass::Noun || c == WordTagger::LexicalClass::Adjective;
 }
 
+// « Ferme la fenêtre », « je la porte »: the tagger's class where the word
+// stands is a verb's, whatever class the entry of its spelling gives
+// (ferme, the adjective).
+bool verbWhereItStands(const WordInSentence &word, const NatureSources &src)
+{
+    return src.wordClass && src.wordClass(word, QStringLiteral("fr")) == WordTagger::LexicalClass::Verb;
+}
+
 // « j'ai vu », « il est parti »: the word follows a form of avoir or être.
 bool afterAuxiliary(const WordInSentence &lower)
 {
@@ -114,7 +122,8 @@ Nature FrenchNature::of(const WordInSentence &word, const WordInSentence &lower,
     } else if (!afterDeterminer(lower) && !nominalWhereItStands(word, lower, src)
                && (!note || *note == Loc::t(QStringLiteral("verbe")) || *note == Loc::t(QStringLiteral("nom"))
                    || *note == Loc::t(QStringLiteral("nom masculin"))
-                   || *note == Loc::t(QStringLiteral("nom féminin")) || afterAvoir(lower))) {
+                   || *note == Loc::t(QStringLiteral("nom féminin")) || afterAvoir(lower)
+                   || verbWhereItStands(word, src))) {
         const std::optional<QString> inf = src.frenchInfinitive ? src.frenchInfinitive(word) : std::nullopt;
         if (!inf || *inf == lw) {
             r = {note, std::nullopt};

@@ -472,6 +472,8 @@ QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(const Dicti
     QList<FrenchAnalysis> out;
     for (const QString &a : std::as_const(analyses)) {
         FrenchAnalysis r;
+        bool imperativeMood = false;
+        bool secondPerson = false;
         for (const QString &field : a.split(u' ', Qt::SkipEmptyParts)) {
             if (field.startsWith(u"st:")) {
                 r.stem = field.mid(3);
@@ -481,6 +483,8 @@ QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(const Dicti
             r.thirdPlural = r.thirdPlural || field == u"po:3pl";
             r.singular = r.singular || field == u"is:sg" || field == u"is:inv";
             r.plural = r.plural || field == u"is:pl" || field == u"is:inv";
+            imperativeMood = imperativeMood || field == u"po:impe";
+            secondPerson = secondPerson || field == u"po:2sg" || field == u"po:2pl";
             for (const auto &[tag, cls] : classes) {
                 if (field.startsWith(tag)) {
                     if (!r.classes.contains(cls))
@@ -489,10 +493,58 @@ QList<HunspellTagger::FrenchAnalysis> HunspellTagger::frenchAnalyses(const Dicti
                 }
             }
         }
+        r.imperative = imperativeMood && secondPerson && r.classes.contains(LexicalClass::Verb);
         if (!r.classes.isEmpty())
             out << r;
     }
     return out;
+}
+
+bool HunspellTagger::frenchOrderOpening(const WordInSentence &word, const Dictionary &d) const
+{
+    using namespace ClosedWordClasses;
+    if (!word.isPlaced())
+        return false;
+    const QString &text = word.sentence;
+    // Nothing but blanks and opening quotes since the sentence began.
+    for (qsizetype i = word.at - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == u'.' || c == u'!' || c == u'?' || c == QChar(0x2026))
+            break;
+        if (!c.isSpace() && c != u'«' && c != u'"' && c != QChar(0x201C) && c != u'(')
+            return false;
+    }
+    const QList<FrenchAnalysis> own = frenchAnalyses(d, word.word);
+    if (std::none_of(own.cbegin(), own.cend(), [](const FrenchAnalysis &a) { return a.imperative; }))
+        return false;
+    qsizetype i = word.end();
+    // « Montre-moi », « Prends-le »: the order's pronoun joined to it (not
+    // a compound's next word: « Porte-monnaie »).
+    if (i + 1 < text.size() && (text.at(i) == u'-' || text.at(i) == QChar(0x2011))) {
+        qsizetype end = i + 1;
+        while (end < text.size() && text.at(end).isLetter())
+            ++end;
+        static const QStringList joined = {"moi", "toi", "le", "la", "les", "lui", "nous", "vous", "leur", "en", "y"};
+        return joined.contains(text.mid(i + 1, end - i - 1).toLower());
+    }
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    // « Porte ! » alone says nothing of its class: an order or a call.
+    if (i >= text.size() || !text.at(i).isLetter())
+        return false;
+    qsizetype j = i;
+    while (j < text.size() && text.at(j).isLetter())
+        ++j;
+    QString next = text.mid(i, j - i).toLower();
+    if (j < text.size() && (text.at(j) == u'\'' || text.at(j) == QChar(0x2019)))
+        next += u'\'';
+    // « Ferme la fenêtre », « Range ta chambre »: before its object's
+    // determiner; « Marche plus lentement »: before the adverb that tells how.
+    if (isFrenchDeterminer(next))
+        return true;
+    const QList<FrenchAnalysis> after = frenchAnalyses(d, next);
+    return std::any_of(after.cbegin(), after.cend(),
+                       [](const FrenchAnalysis &a) { return a.classes.first() == LexicalClass::Adverb; });
 }
 
 HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence &word, const Dictionary &d) const
@@ -502,8 +554,10 @@ HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence
     const QString &text = word.sentence;
     qsizetype beforeAt = -1;
     const QString before = wordBefore(text, word.at, &beforeAt);
-    if (before.isEmpty())
+    if (before.isEmpty()) {
+        c.wantVerb = frenchOrderOpening(word, d);
         return c;
+    }
     qsizetype earlierAt = -1;
     const QString earlier = wordBefore(text, beforeAt, &earlierAt);
     if (isFrenchVerbSlot(before, earlier)) {

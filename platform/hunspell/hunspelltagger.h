@@ -55,6 +55,9 @@ private:
         // A noun or adjective form's number, where the analysis writes it.
         bool singular = false;
         bool plural = false;
+        // An imperative of the second person, singular or plural (« ferme »,
+        // « fermez »): an order that may open its sentence.
+        bool imperative = false;
     };
     // What the words before a French word call for: the one rule of the
     // word's class and of its dictionary form.
@@ -73,6 +76,10 @@ private:
     };
     QList<FrenchAnalysis> frenchAnalyses(const Dictionary &d, const QString &word) const;
     FrenchContext frenchContext(const WordInSentence &word, const Dictionary &d) const;
+    // « Ferme la fenêtre », « Marche plus lentement », « Montre-moi »: a
+    // form the lexicon gives as an order, opening its sentence before a
+    // determiner, a joined pronoun or an adverb.
+    bool frenchOrderOpening(const WordInSentence &word, const Dictionary &d) const;
     std::optional<QString> englishLemma(const Dictionary &d, const QString &word, const QString &lower,
                                         const QString &before) const;
     // Whether a conjugated verb follows `from` in its clause, which then

@@ -305,10 +305,11 @@ private slots:
                                                   << QStringLiteral("closed") << QStringLiteral("→ en:")
                                                   << QStringLiteral("verbe · close") << QString() << QString();
         // The same word twice in a line, a verb then a noun, a pronoun then
-        // a determiner: each rest shows what the word is where it stands.
+        // a determiner: each rest shows what the word is where it stands,
+        // the verb with its infinitive's entry (porte's own is the noun's).
         QTest::addRow("porte, then la porte")
             << QStringLiteral("Il porte un sac, mais la porte est fermée.") << QStringLiteral("porte")
-            << QStringLiteral("→ fr:porte ·") << QStringLiteral("verbe · porter") << QStringLiteral("→ fr:porte ·")
+            << QStringLiteral("→ fr:porter ·") << QStringLiteral("verbe · porter") << QStringLiteral("→ fr:porte ·")
             << QStringLiteral("nom · féminin");
         QTest::addRow("leur, then leur livre")
             << QStringLiteral("Je leur donne leur livre.") << QStringLiteral("leur") << QStringLiteral("→ fr:leur ·")
@@ -371,6 +372,66 @@ private slots:
                                   [&](const QString &l) { return l.startsWith(badge); }),
                      qPrintable(shownLines.join(u'\n')));
         }
+        QVERIFY(s.stopProgram());
+    }
+
+    // A French order opening its line: the bubble calls the form a verb and
+    // its first sense is the verb's (« Ferme la fenêtre »: close, not the
+    // adjective's firm; « Marche plus lentement »: walk, not the noun's
+    // stair); the same form after a determiner is the noun, with its sense.
+    void aFrenchOrderShowsItsVerb_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("gloss"); // in the first sense line
+        QTest::addRow("Ferme la fenêtre") << QStringLiteral("Ferme la fenêtre, s'il te plaît.") << QStringLiteral("Ferme")
+                                          << QStringLiteral("verbe · fermer") << QStringLiteral("close");
+        QTest::addRow("Marche plus lentement") << QStringLiteral("Marche plus lentement.") << QStringLiteral("Marche")
+                                               << QStringLiteral("verbe · marcher") << QStringLiteral("walk");
+        QTest::addRow("la marche, a noun") << QStringLiteral("La marche est haute.") << QStringLiteral("marche")
+                                           << QStringLiteral("nom · féminin") << QStringLiteral("step");
+    }
+
+    void aFrenchOrderShowsItsVerb()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QFETCH(QString, badge);
+        QFETCH(QString, gloss);
+        const QString built = BuiltData::folder();
+        REQUIRE_BUILT_DATA(QStringLiteral("fr-dict.tsv"));
+        OrlynSession s;
+        const QString missing = s.startDesktop(
+            QPoint(40, 40), {line},
+            {{QStringLiteral("uiLang"), QStringLiteral("fr")}, {QStringLiteral("frMode"), qint64(0)},
+             {QStringLiteral("enMode"), qint64(2)},
+             {QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        s.environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        const QString notStarted = s.startProgram({}, built);
+        QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
+
+        const QPointF at = s.text.centreOf(int(line.indexOf(word)) + 1);
+        const QByteArray logged("→ fr:");
+        const QDeadlineTimer readLimit(60000);
+        while (!s.log().contains(logged) && !readLimit.hasExpired()) {
+            QVERIFY(restPointerAt(s.desktop, at));
+            (void)QTest::qWaitFor([&] { return s.log().contains(logged); }, 2000);
+            s.err += s.orlyn.readAllStandardError();
+        }
+        QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
+        QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
+                 qPrintable(badge + QStringLiteral(" not in: ") + s.shownTexts()));
+        // The first sense line the bubble shows.
+        const auto firstSense = [&] {
+            const QStringList lines = s.shownTexts().split(u'\n');
+            const auto it = std::find_if(lines.cbegin(), lines.cend(),
+                                         [](const QString &l) { return l.contains(QStringLiteral(" — ")); });
+            return it == lines.cend() ? QString() : *it;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!firstSense().isEmpty(), qPrintable(s.shownTexts()), 30000);
+        QVERIFY2(firstSense().contains(gloss), qPrintable(s.shownTexts()));
         QVERIFY(s.stopProgram());
     }
 

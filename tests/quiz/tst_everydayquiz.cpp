@@ -13,6 +13,7 @@
 #include "quiztables.h"
 #include "refdate.h"
 #include "savedword.h"
+#include "shownentry.h"
 #include "testplatform.h"
 
 #include <QtTest>
@@ -134,6 +135,68 @@ private slots:
         QVERIFY2(right, qPrintable(seen(*q)));
         QCOMPARE(right->text, word);
         QCOMPARE(right->pinyin, pinyin);
+    }
+
+    // A kept character's sound question, over many draws: every character
+    // offered beside it is one that the Chinese fonts draw (in the unified
+    // block) and that words of the built dictionary are made of,
+    // never a rare one of the extension blocks; and the word shown with
+    // each option reads its character as the option does (还 asked as hái:
+    // no 生还 beside it).
+    void characterSoundOptionsAreEverydayAndTheirWordsReadThem_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("pinyin");
+        QTest::addColumn<QString>("context");
+        QTest::addRow("听 tīng") << "听" << "tīng" << "我喜欢听音乐。";
+        QTest::addRow("还 hái") << "还" << "hái" << "他还没来。";
+        QTest::addRow("还 huán") << "还" << "huán" << "明天我要还书。";
+        QTest::addRow("觉 jiào") << "觉" << "jiào" << "我想睡觉。";
+        QTest::addRow("觉 jué") << "觉" << "jué" << "我觉得很冷。";
+        QTest::addRow("长 cháng") << "长" << "cháng" << "这条河很长。";
+        QTest::addRow("行 háng") << "行" << "háng" << "他在银行工作。";
+        QTest::addRow("看 kàn") << "看" << "kàn" << "我在看书。";
+        QTest::addRow("睡 shuì") << "睡" << "shuì" << "猫在睡觉。";
+        QTest::addRow("书 shū") << "书" << "shū" << "这本书很好。";
+        QTest::addRow("吃 chī") << "吃" << "chī" << "我们去吃饭。";
+        QTest::addRow("水 shuǐ") << "水" << "shuǐ" << "我想喝水。";
+    }
+    void characterSoundOptionsAreEverydayAndTheirWordsReadThem()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, pinyin);
+        QFETCH(QString, context);
+        const SavedWord w = kept(word, pinyin, QString(), context);
+        int asked = 0;
+        QStringList wrong;
+        for (int seed = 1; seed <= 12; ++seed) {
+            QuizRandom random(seed);
+            QSet<QString> avoid;
+            const std::optional<QuizQuestion> q = QuizEngine::soundQuestion(w, *tables, avoid, sources({w}, random));
+            if (!q)
+                continue;
+            ++asked;
+            for (const QuizOption &o : q->options) {
+                const QList<uint> points = o.text.toUcs4();
+                const bool drawn = points.size() == 1 && points.first() >= 0x4E00 && points.first() <= 0x9FFF;
+                if (o.text != word && (!drawn || tables->count(o.text) == 0))
+                    wrong << QStringLiteral("rare: ") + o.text;
+                if (o.hint.isEmpty())
+                    continue;
+                // The reading the hint word's bubble shows, at the option's
+                // character.
+                const qsizetype at = o.hint.indexOf(o.text);
+                const std::optional<ShownEntry::Shown> shown = ShownEntry::of(o.hint, dict.lookup(o.hint));
+                const QStringList syllables =
+                    shown ? shown->entry.pinyin.split(u' ', Qt::SkipEmptyParts) : QStringList();
+                const bool reads = at >= 0 && at < syllables.size() && Pinyin::marked(syllables.at(at)) == o.pinyin;
+                if (!reads)
+                    wrong << o.text + u' ' + o.pinyin + QStringLiteral(" beside ") + o.hint + u' '
+                                 + syllables.join(u' ');
+            }
+        }
+        QVERIFY2(asked > 0, qPrintable(word));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // The words heard beside a kept one, over many kept words: everyday

@@ -256,6 +256,16 @@ private slots:
         row("closed, before its object", "He was angry and closed the door.", "verbe", "");
         row("cleaned, before its object", "She felt restless and cleaned her room.", "verbe", "");
         row("tasted", "The soup smelled good and tasted great.", "verbe", "");
+        // After a verb's object, a form joined by "and" before an object
+        // of its own is the subject's next verb.
+        row("washed", "He painted the fence and washed his car.", "verbe", "wash, passé");
+        row("filled", "She cooked the dinner and filled the glasses.", "verbe", "");
+        row("closed, after a verb's object", "They locked the door and closed the windows.", "verbe", "");
+        row("dried, after a possessive's noun", "She washed her hands and dried her face.", "verbe", "");
+        row("baked", "We bought some flour and baked a cake.", "verbe", "");
+        row("parked", "He fixed the old bike and parked it outside.", "verbe", "");
+        row("painted, after a pronoun object", "I cleaned it and painted the walls.", "verbe", "");
+        row("baked, before its noun", "We ate the soup and baked apples.", "adjectif", "");
         row("books", "The books are on the table.", "nom", "pluriel");
         row("children", "The children are playing.", "nom", "pluriel");
         row("cats", "I like cats.", "nom", "pluriel");
@@ -540,9 +550,10 @@ private slots:
             << "fr" << "Goutte à goutte, le vase se remplit." << "Goutte" << "goutte" << "nom" << "";
         QTest::addRow("Porte après porte")
             << "fr" << "Porte après porte, il frappait." << "Porte" << "porte" << "nom" << "";
-        // An order stays a verb.
+        // An order stays a verb; a form whose own entry has no verb sense
+        // shows its infinitive's entry, the verb's senses.
         QTest::addRow("Viens, an order") << "fr" << "Viens manger avec nous." << "Viens" << "" << "verbe" << "";
-        QTest::addRow("Marche, an order") << "fr" << "Marche plus vite." << "Marche" << "marche" << "verbe" << "";
+        QTest::addRow("Marche, an order") << "fr" << "Marche plus vite." << "Marche" << "marcher" << "verbe" << "";
         QTest::addRow("Danse, an order") << "fr" << "Danse avec moi." << "Danse" << "danse" << "verbe" << "";
         QTest::addRow("Bill, before a verb") << "en" << "Bill paid for dinner." << "Bill" << "" << "nom" << "";
         QTest::addRow("Will, before is") << "en" << "Will is my brother." << "Will" << "" << "nom" << "";
@@ -1578,6 +1589,66 @@ private slots:
     void frenchVerbAfterSubject()
     {
         checkRow(QStringLiteral("fr"));
+    }
+
+    // An order opening its sentence (a form the lexicon gives as an
+    // imperative, before its object's determiner, a joined pronoun, an
+    // adverb or the sentence's end) is the verb, and the senses shown are
+    // the verb's; the same form after a determiner is the noun, with the
+    // noun's senses. `gloss` is a word of the first sense line, `wrong` one
+    // it must not hold.
+    void frenchOrders_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("nature");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("wrong");
+        const auto order = [](const char *word, const char *sentence, const char *detail, const char *gloss,
+                              const char *wrong) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QStringLiteral("verbe")
+                << QString::fromUtf8(detail) << QString::fromUtf8(gloss) << QString::fromUtf8(wrong);
+        };
+        const auto noun = [](const char *word, const char *sentence, const char *gloss, const char *wrong) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(word) << QString::fromUtf8(sentence) << QStringLiteral("nom") << QString()
+                << QString::fromUtf8(gloss) << QString::fromUtf8(wrong);
+        };
+        order("Ouvre", "Ouvre la porte.", "ouvrir", "open", "");
+        order("Range", "Range ta chambre.", "ranger", "tidy", "");
+        order("Lave", "Lave tes mains avant de manger.", "laver", "wash", "");
+        order("Montre", "Montre-moi ton dessin.", "montrer", "show", "watch");
+        order("Regarde", "Regarde ce film avec nous.", "regarder", "look", "");
+        order("Finis", "Finis ton assiette.", "finir", "finish", "");
+        order("Prends", "Prends le train de midi.", "prendre", "take", "");
+        order("Ferme", "Ferme la fenêtre, il fait froid.", "fermer", "close", "firm");
+        order("Porte", "Porte ce sac jusqu'à la voiture.", "porter", "carry", "door");
+        order("Marche", "Marche plus lentement.", "marcher", "walk", "stair");
+        order("Fermez", "Fermez vos livres.", "fermer", "close", "firm");
+        order("Marchez", "Marchez lentement !", "marcher", "walk", "stair");
+        noun("porte", "La porte est ouverte.", "door", "carry");
+        noun("marche", "Une marche de plus et nous sommes en haut.", "step", "walk");
+        noun("montre", "Ma montre est en retard.", "watch", "show");
+    }
+    void frenchOrders()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, sentence);
+        QFETCH(QString, nature);
+        QFETCH(QString, detail);
+        QFETCH(QString, gloss);
+        QFETCH(QString, wrong);
+        const BubbleShown shown = BubblePath::rest(sentence, word, 0, BubblePath::reading(QStringLiteral("fr")));
+        const QString told = shown.describe() + QStringLiteral(" — ") + shown.senses.join(QStringLiteral(" ¶ "));
+        QVERIFY2(shown.lang() == u"fr", qPrintable(told));
+        checkNature(NatureInfo::Nature{shown.nature, shown.detail}, nature, detail);
+        QVERIFY2(!shown.senses.isEmpty(), qPrintable(told));
+        const QStringList first = glossWords(shown.senses.first());
+        QVERIFY2(first.contains(gloss), qPrintable(told));
+        if (!wrong.isEmpty())
+            QVERIFY2(!first.contains(wrong), qPrintable(told));
     }
 
     // A short line whose words both spell-checkers know ("Dessert menu",

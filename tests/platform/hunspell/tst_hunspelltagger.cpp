@@ -185,6 +185,13 @@ void HunspellTaggerTest::lexicalClassInSentence_data()
     QTest::addRow("the preposition, not dan's plural") << "Le chat est dans la maison." << "dans"
                                                        << int(C::Preposition);
     QTest::addRow("still open without a deciding word") << "Porte !" << "Porte" << -1;
+    // An order opening its sentence: before its object's determiner, an
+    // adverb or a joined pronoun; a compound's first word stays open.
+    QTest::addRow("an order before its object") << "Ferme la fenêtre." << "Ferme" << int(C::Verb);
+    QTest::addRow("an order before an adverb") << "Marche plus lentement." << "Marche" << int(C::Verb);
+    QTest::addRow("an order before its joined pronoun") << "Montre-moi ton dessin." << "Montre" << int(C::Verb);
+    QTest::addRow("a plural order") << "Fermez vos livres." << "Fermez" << int(C::Verb);
+    QTest::addRow("a compound's first word") << "Porte-monnaie perdu." << "Porte" << -1;
     QTest::addRow("a noun after chaque") << "Chaque porte grince." << "porte" << int(C::Noun);
     QTest::addRow("a noun after quelques") << "Quelques marches manquent." << "marches" << int(C::Noun);
     QTest::addRow("a noun after plusieurs") << "Plusieurs portes claquent." << "portes" << int(C::Noun);
