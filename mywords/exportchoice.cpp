@@ -2,6 +2,7 @@
 
 #include "langrule.h"
 #include "loc.h"
+#include "userdefaults.h"
 #include "wordstore.h"
 
 #include <algorithm>
@@ -23,7 +24,43 @@ QString ExportChoice::defaultColumns()
 {
     // Every translation a bubble can show: the export leaves out those no
     // word of a file holds.
-    return QStringLiteral("word,pinyin,definition,fr,en,zh-Hans,zh-Hant,th,context");
+    return QStringLiteral("word,pinyin,definition,fr,en,zh-Hans,zh-Hant,th,ru,pl,context");
+}
+
+namespace {
+// The translation columns added since the first list a user could store,
+// each with the version of the list that added it.
+struct AddedColumn
+{
+    const char *key;
+    qint64 version;
+};
+constexpr AddedColumn kAddedColumns[] = {{"ru", 2}, {"pl", 2}};
+constexpr qint64 kColumnsVersion = 2;
+} // namespace
+
+QString ExportChoice::storedColumns(UserDefaults &defaults)
+{
+    const QString key = QString::fromLatin1(kColumnsKey);
+    if (!defaults.contains(key))
+        return defaultColumns();
+    QString raw = defaults.string(key);
+    const qint64 version = defaults.integer(QString::fromLatin1(kColumnsVersionKey));
+    if (version >= kColumnsVersion)
+        return raw;
+    // A list stored before a column existed gets it ticked, as the default
+    // list would have; one the user unticks since stays so.
+    for (const AddedColumn &added : kAddedColumns)
+        if (version < added.version)
+            raw = withColumn(raw, QString::fromLatin1(added.key), true);
+    storeColumns(defaults, raw);
+    return raw;
+}
+
+void ExportChoice::storeColumns(UserDefaults &defaults, const QString &raw)
+{
+    defaults.setString(QString::fromLatin1(kColumnsKey), raw);
+    defaults.setInteger(QString::fromLatin1(kColumnsVersionKey), kColumnsVersion);
 }
 
 QSet<QString> ExportChoice::chosenLanguages(const QString &raw)
@@ -78,7 +115,8 @@ QString ExportChoice::withColumn(const QString &raw, const QString &key, bool on
 
 bool ExportChoice::isTranslationColumn(const QString &key)
 {
-    return key == u"fr" || key == u"en" || key == u"zh-Hans" || key == u"zh-Hant" || key == u"th";
+    return key == u"fr" || key == u"en" || key == u"zh-Hans" || key == u"zh-Hant" || key == u"th" || key == u"ru"
+           || key == u"pl";
 }
 
 bool ExportChoice::isOffered(const QString &key)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class UserDefaults;
+
 // The export options of the Words tab, kept in the user defaults: which
 // languages and columns, the period, the format and the file split. The
 // rules that rewrite the stored lists when a box is ticked live here.
@@ -24,11 +26,19 @@ inline constexpr const char *kPeriodKey = "exPeriod";
 inline constexpr const char *kAnkiKey = "exAnki";
 inline constexpr const char *kPerLangKey = "exPerLang";
 inline constexpr const char *kColumnsKey = "exCols";
+// The version of the columns' list the stored one was written with.
+inline constexpr const char *kColumnsVersionKey = "exColsVersion";
 
 QSet<QString> chosenLanguages(const QString &raw);
 // The stored text after ticking `code` on or off: the codes of the export's
 // order that are chosen, joined by ","; a code outside that order is dropped.
 QString withLanguage(const QString &raw, const QString &code, bool on);
+
+// The stored columns' text, the default where none is stored; a list stored
+// before a translation column was added gets it ticked once, and is stored so.
+QString storedColumns(UserDefaults &defaults);
+// Stores the columns' text with the current version of the list.
+void storeColumns(UserDefaults &defaults, const QString &raw);
 
 QStringList chosenColumns(const QString &raw);
 // The stored text after ticking `key` on (sorted back into the columns'

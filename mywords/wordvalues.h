@@ -23,12 +23,16 @@ class TranslationPick
 public:
     // The current settings' order.
     TranslationPick();
+    // `keys`, all taken as the reader's own.
     explicit TranslationPick(QStringList keys) : m_keys(std::move(keys)) {}
 
-    // The first non-empty translation in the order, else the definition.
+    // The first non-empty translation in the order, else the definition; a
+    // translation in a language other than the reader's marked with its
+    // code ("sacoche (fr)").
     QString text(const SavedWord &w) const;
     const QStringList &keys() const { return m_keys; }
 
 private:
     QStringList m_keys;
+    QString m_reader; // the interface's language ("ru", "zh"); none: every key is the reader's
 };

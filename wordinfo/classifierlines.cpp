@@ -48,6 +48,13 @@ QString commonReading(const EntryList &entries)
 
 } // namespace
 
+QString NatureInfo::shownDetail(const QString &detail)
+{
+    if (!detail.startsWith(u"cl. "))
+        return detail;
+    return Loc::t(QStringLiteral("cl.")) + detail.mid(3);
+}
+
 QList<NatureInfo::ClassifierLine> NatureInfo::classifierLines(const QString &detail, const QString &word,
                                                               const CEDict &dict)
 {

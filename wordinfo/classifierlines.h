@@ -25,6 +25,10 @@ struct ClassifierLine
 // gives no lines.
 QList<ClassifierLine> classifierLines(const QString &detail, const QString &word, const CEDict &dict);
 
+// A class's detail as the interface shows it: the mark of a classifier note
+// ("cl. 本") in the interface language; any other detail as it is.
+QString shownDetail(const QString &detail);
+
 // One example sentence with its translations by language code.
 struct ExampleRow
 {

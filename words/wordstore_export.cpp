@@ -98,6 +98,8 @@ const QList<WordStore::Column> &WordStore::exportColumns()
         {QStringLiteral("zh-Hans"), QStringLiteral("Traduction 简")},
         {QStringLiteral("zh-Hant"), QStringLiteral("Traduction 繁")},
         {QStringLiteral("th"), QStringLiteral("Traduction ไทย")},
+        {QStringLiteral("ru"), QStringLiteral("Traduction RU")},
+        {QStringLiteral("pl"), QStringLiteral("Traduction PL")},
         {QStringLiteral("context"), QStringLiteral("Phrase")},
         {QStringLiteral("senses"), QStringLiteral("Autres sens")},
         {QStringLiteral("date"), QStringLiteral("Date")},

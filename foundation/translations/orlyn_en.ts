@@ -1167,6 +1167,10 @@
         <translation>measure word</translation>
     </message>
     <message>
+        <source>cl.</source>
+        <translation>cl.</translation>
+    </message>
+    <message>
         <source>expression</source>
         <translation>expression</translation>
     </message>
@@ -1413,6 +1417,14 @@
     <message>
         <source>Traduction ไทย</source>
         <translation>ไทย translation</translation>
+    </message>
+    <message>
+        <source>Traduction RU</source>
+        <translation>Russian translation</translation>
+    </message>
+    <message>
+        <source>Traduction PL</source>
+        <translation>Polish translation</translation>
     </message>
     <message>
         <source>Phrase</source>

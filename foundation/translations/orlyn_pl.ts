@@ -1167,6 +1167,10 @@
         <translation>klasyfikator</translation>
     </message>
     <message>
+        <source>cl.</source>
+        <translation>klas.</translation>
+    </message>
+    <message>
         <source>expression</source>
         <translation>wyrażenie</translation>
     </message>
@@ -1413,6 +1417,14 @@
     <message>
         <source>Traduction ไทย</source>
         <translation>Tłumaczenie ไทย</translation>
+    </message>
+    <message>
+        <source>Traduction RU</source>
+        <translation>Tłumaczenie RU</translation>
+    </message>
+    <message>
+        <source>Traduction PL</source>
+        <translation>Tłumaczenie PL</translation>
     </message>
     <message>
         <source>Phrase</source>

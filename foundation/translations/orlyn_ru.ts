@@ -1167,6 +1167,10 @@
         <translation>счётное слово</translation>
     </message>
     <message>
+        <source>cl.</source>
+        <translation>сч. сл.</translation>
+    </message>
+    <message>
         <source>expression</source>
         <translation>выражение</translation>
     </message>
@@ -1413,6 +1417,14 @@
     <message>
         <source>Traduction ไทย</source>
         <translation>Перевод ไทย</translation>
+    </message>
+    <message>
+        <source>Traduction RU</source>
+        <translation>Перевод RU</translation>
+    </message>
+    <message>
+        <source>Traduction PL</source>
+        <translation>Перевод PL</translation>
     </message>
     <message>
         <source>Phrase</source>

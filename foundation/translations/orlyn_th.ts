@@ -1167,6 +1167,10 @@
         <translation>ลักษณนาม</translation>
     </message>
     <message>
+        <source>cl.</source>
+        <translation>ลักษณนาม</translation>
+    </message>
+    <message>
         <source>expression</source>
         <translation>สำนวน</translation>
     </message>
@@ -1413,6 +1417,14 @@
     <message>
         <source>Traduction ไทย</source>
         <translation>คำแปล ไทย</translation>
+    </message>
+    <message>
+        <source>Traduction RU</source>
+        <translation>คำแปล RU</translation>
+    </message>
+    <message>
+        <source>Traduction PL</source>
+        <translation>คำแปล PL</translation>
     </message>
     <message>
         <source>Phrase</source>

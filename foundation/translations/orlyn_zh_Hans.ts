@@ -1167,6 +1167,10 @@
         <translation>量词</translation>
     </message>
     <message>
+        <source>cl.</source>
+        <translation>量词</translation>
+    </message>
+    <message>
         <source>expression</source>
         <translation>短语</translation>
     </message>
@@ -1413,6 +1417,14 @@
     <message>
         <source>Traduction ไทย</source>
         <translation>泰语翻译</translation>
+    </message>
+    <message>
+        <source>Traduction RU</source>
+        <translation>俄语翻译</translation>
+    </message>
+    <message>
+        <source>Traduction PL</source>
+        <translation>波兰语翻译</translation>
     </message>
     <message>
         <source>Phrase</source>

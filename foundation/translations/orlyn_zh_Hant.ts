@@ -1167,6 +1167,10 @@
         <translation>量詞</translation>
     </message>
     <message>
+        <source>cl.</source>
+        <translation>量詞</translation>
+    </message>
+    <message>
         <source>expression</source>
         <translation>慣用語</translation>
     </message>
@@ -1413,6 +1417,14 @@
     <message>
         <source>Traduction ไทย</source>
         <translation>泰文翻譯</translation>
+    </message>
+    <message>
+        <source>Traduction RU</source>
+        <translation>俄文翻譯</translation>
+    </message>
+    <message>
+        <source>Traduction PL</source>
+        <translation>波蘭文翻譯</translation>
     </message>
     <message>
         <source>Phrase</source>

@@ -1,11 +1,11 @@
 #include "worddetailcard.h"
 
+#include "wordvalues.h"
+
 #include "copybutton.h"
-#include "langrule.h"
 #include "loc.h"
 #include "mastery.h"
 #include "refdate.h"
-#include "shownword.h"
 #include "wordplace.h"
 
 #include <QHBoxLayout>
@@ -135,10 +135,8 @@ void WordDetailCard::show(const SavedWord &w)
             speak(text, lang);
     }));
     header->addWidget(new CopyButton(w.word, 13, m_body));
-    QHash<QString, QString> translations;
-    for (auto it = w.translations.cbegin(); it != w.translations.cend(); ++it)
-        translations.insert(it.key(), it.value());
-    auto *translation = label(LangRule::pickTranslation(translations, ShownWord::definition(w)), 15, m_body);
+    // As the table shows it: one in another language than the reader's says which.
+    auto *translation = label(TranslationPick().text(w), 15, m_body);
     translation->setWordWrap(true);
     header->addWidget(translation, 1);
     header->addSpacing(8);

@@ -1,12 +1,13 @@
 #include "wordsview.h"
 
+#include "wordvalues.h"
+
 #include "alertsink.h"
 #include "exportchoice.h"
 #include "exportdesktop.h"
 #include "flowbox.h"
 #include "glossarysection.h"
 #include "workglossary.h"
-#include "langrule.h"
 #include "loc.h"
 #include "mastery.h"
 #include "platform.h"
@@ -14,7 +15,6 @@
 #include "userdefaults.h"
 #include "wordchoice.h"
 #include "worddeletion.h"
-#include "shownword.h"
 #include "wordlog.h"
 #include "wordssegments.h"
 #include "wordstore.h"
@@ -59,7 +59,7 @@ QString langsRaw()
 
 QString colsRaw()
 {
-    return stringOr(ExportChoice::kColumnsKey, ExportChoice::defaultColumns());
+    return ExportChoice::storedColumns(defaults());
 }
 
 qint64 period()
@@ -206,6 +206,7 @@ void WordsView::rebuild()
         f.setWeight(QFont::DemiBold);
         title->setFont(f);
         keptColumn->addWidget(title);
+        const TranslationPick pick;
         for (const SavedWord &w : recent) {
             auto *row = new QHBoxLayout;
             row->setSpacing(8);
@@ -222,10 +223,7 @@ void WordsView::rebuild()
             row->addWidget(word);
             if (!w.pinyin.isEmpty())
                 row->addWidget(secondary(w.pinyin, kept));
-            QHash<QString, QString> translations;
-            for (auto it = w.translations.cbegin(); it != w.translations.cend(); ++it)
-                translations.insert(it.key(), it.value());
-            row->addWidget(secondary(LangRule::pickTranslation(translations, ShownWord::definition(w)), kept), 1);
+            row->addWidget(secondary(pick.text(w), kept), 1);
             row->addWidget(secondary(WordLog::dateText(RefDate::toDateTime(w.date)), kept));
             keptColumn->addLayout(row);
         }
@@ -315,7 +313,7 @@ void WordsView::rebuild()
         box->setChecked(chosenColumns.contains(c.key));
         const QString key = c.key;
         connect(box, &QCheckBox::toggled, this, [this, key](bool on) {
-            defaults().setString(QString::fromLatin1(ExportChoice::kColumnsKey), ExportChoice::withColumn(colsRaw(), key, on));
+            ExportChoice::storeColumns(defaults(), ExportChoice::withColumn(colsRaw(), key, on));
             scheduleRebuild();
         });
         grid->addWidget(box, cell / 3, cell % 3);

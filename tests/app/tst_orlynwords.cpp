@@ -1,6 +1,5 @@
 // GLib's headers use the word "signals": this test is built without Qt's keywords.
-#include "accessibletree.h"
-#include "orlynsession.h"
+#include "accessibleclicks.h"
 #include "refdate.h"
 #include "savedword.h"
 
@@ -16,11 +15,6 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString n(int v)
-{
-    return QString::number(v);
 }
 
 bool writeAll(const QString &path, const QByteArray &bytes)
@@ -51,69 +45,25 @@ class OrlynWordsTest : public QObject
 
     std::optional<AccessibleTree::Found> waitFor(AtspiRole role, const QString &name)
     {
-        std::optional<AccessibleTree::Found> found;
-        const QDeadlineTimer limit(30000);
-        while (!(found = AccessibleTree::findNamed(s.orlyn.processId(), role, name)) && !limit.hasExpired())
-            s.orlyn.waitForReadyRead(200);
-        return found;
+        return AccessibleClicks::waitFor(s, role, name);
     }
 
     bool click(const QRect &r, const QString &button = QStringLiteral("1"), const QString &modifier = QString())
     {
-        const QPoint c = r.center();
-        QStringList args{QStringLiteral("mousemove"), n(c.x()), n(c.y())};
-        if (!modifier.isEmpty())
-            args << QStringLiteral("keydown") << modifier;
-        args << QStringLiteral("click") << button;
-        if (!modifier.isEmpty())
-            args << QStringLiteral("keyup") << modifier;
-        // A move of our own after the warp, as a mouse makes.
-        args << QStringLiteral("mousemove_relative") << QStringLiteral("--") << QStringLiteral("1") << QStringLiteral("0");
-        return s.xdotool(args);
+        return AccessibleClicks::click(s, r, button, modifier);
     }
 
-    // A control by its name, whatever the role the toolkit gives it (a label excepted).
-    bool clickControl(const QString &name)
-    {
-        std::optional<AccessibleTree::Found> found;
-        const QDeadlineTimer limit(30000);
-        while (!(found = AccessibleTree::findIn(s.orlyn.processId(), [&](AtspiRole r, const QString &n) {
-                     return n == name && r != ATSPI_ROLE_LABEL && r != ATSPI_ROLE_FILLER;
-                 }))
-               && !limit.hasExpired())
-            s.orlyn.waitForReadyRead(200);
-        return found && click(found->extents);
-    }
+    bool clickControl(const QString &name) { return AccessibleClicks::clickControl(s, name); }
 
     bool clickNamed(AtspiRole role, const QString &name, const QString &button = QStringLiteral("1"),
                     const QString &modifier = QString())
     {
-        const auto found = waitFor(role, name);
-        return found && click(found->extents, button, modifier);
+        return AccessibleClicks::clickNamed(s, role, name, button, modifier);
     }
 
-    // Opens a menu with `open`, then chooses its item `name` with a click
-    // where the item shows. The first item takes the focus with a key, as a
-    // keyboard user starts, so the menu makes itself known.
     bool chooseFromMenu(const QString &name, const std::function<bool()> &open)
     {
-        AccessibleTree::FocusWatch watch(s.orlyn.processId());
-        const QDeadlineTimer limit(60000);
-        while (!limit.hasExpired()) {
-            if (!open())
-                return false;
-            const QDeadlineTimer shown(10000);
-            while (!shown.hasExpired()) {
-                s.xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-                for (int i = 0; i < 10; ++i) {
-                    s.orlyn.waitForReadyRead(100);
-                    if (const auto item = watch.menuItem(name))
-                        return click(item->extents);
-                }
-            }
-            s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        }
-        return false;
+        return AccessibleClicks::chooseFromMenu(s, name, open);
     }
 
     QString clipboard() const
@@ -174,15 +124,7 @@ private Q_SLOTS:
         const QByteArray before = SavedWordFile::encode(*fixture);
 
         // The tray icon, once docked: its menu, then "Mes mots…".
-        QRect icon;
-        const QDeadlineTimer docked(60000);
-        while (icon.isEmpty() && !docked.hasExpired()) {
-            for (const OrlynSession::Shown &w : s.windows())
-                if (w.frame.width() > 0 && w.frame.width() <= 64 && w.frame.height() <= 64)
-                    icon = w.frame;
-            if (icon.isEmpty())
-                s.orlyn.waitForReadyRead(200);
-        }
+        const QRect icon = AccessibleClicks::trayIcon(s);
         QVERIFY2(!icon.isEmpty(), "the tray icon did not show");
         QVERIFY(s.moveTo(icon.center()));
         QVERIFY(chooseFromMenu(QStringLiteral("Mes mots…"), [&] {

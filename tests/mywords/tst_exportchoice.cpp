@@ -1,4 +1,6 @@
 #include "exportchoice.h"
+#include "langrule.h"
+#include "memoryuserdefaults.h"
 #include "savedword.h"
 #include "testplatform.h"
 
@@ -18,7 +20,8 @@ private slots:
         for (const char *code : {"zh", "fr", "en", "th", "ja", "ru", "pl"})
             QVERIFY2(langs.contains(QString::fromLatin1(code)), code);
         QCOMPARE(ExportChoice::chosenColumns(ExportChoice::defaultColumns()),
-                 (QStringList{"word", "pinyin", "definition", "fr", "en", "zh-Hans", "zh-Hant", "th", "context"}));
+                 (QStringList{"word", "pinyin", "definition", "fr", "en", "zh-Hans", "zh-Hant", "th", "ru", "pl",
+                              "context"}));
     }
 
     void languages_data()
@@ -80,6 +83,70 @@ private slots:
         QVERIFY(exported.contains(QStringLiteral("fr")));
         QVERIFY(exported.contains(QStringLiteral("context")));
         QCOMPARE(exported.contains(QStringLiteral("th")), ExportChoice::isOffered(QStringLiteral("th")));
+    }
+
+    // A Russian or Polish reader's own translation column is offered and
+    // written by default; a French reader who learns neither is not offered
+    // them.
+    void readersOwnTranslationColumn_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("other");
+        QTest::addRow("Russian reader") << "ru" << "ru" << "pl";
+        QTest::addRow("Polish reader") << "pl" << "pl" << "ru";
+    }
+    void readersOwnTranslationColumn()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), ui);
+        QVERIFY(ExportChoice::isTranslationColumn(own));
+        QVERIFY(ExportChoice::isOffered(own));
+        const QStringList exported = ExportChoice::exportedColumns(ExportChoice::defaultColumns());
+        QVERIFY2(exported.contains(own), qPrintable(exported.join(u',')));
+        QCOMPARE(exported.contains(other), ExportChoice::isOffered(other));
+        // The existing columns keep their place: the new ones come after them.
+        QVERIFY(exported.indexOf(own) > exported.indexOf(QStringLiteral("fr")));
+        QVERIFY(exported.indexOf(own) < exported.indexOf(QStringLiteral("context")));
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        QCOMPARE(ExportChoice::isOffered(own), LangRule::isLearned(own));
+    }
+
+    // A list of columns stored before the Russian and Polish columns existed
+    // gets them ticked once, and keeps the rest as stored; one stored since,
+    // with a column the user unticked, stays so.
+    void storedColumnsGainTheNewTranslationColumns_data()
+    {
+        QTest::addColumn<QVariant>("stored");  // the list kept, invalid for none
+        QTest::addColumn<QVariant>("version"); // its version, invalid for none
+        QTest::addColumn<QString>("read");
+        QTest::addRow("nothing stored") << QVariant() << QVariant() << ExportChoice::defaultColumns();
+        QTest::addRow("a list of the first version") << QVariant(u"word,fr,en,context"_qs) << QVariant()
+                                                     << "word,fr,en,ru,pl,context";
+        QTest::addRow("an empty list of the first version") << QVariant(QString()) << QVariant() << "ru,pl";
+        QTest::addRow("Russian unticked since") << QVariant(u"word,fr,pl,context"_qs) << QVariant(qint64(2))
+                                                << "word,fr,pl,context";
+    }
+    void storedColumnsGainTheNewTranslationColumns()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, version);
+        QFETCH(QString, read);
+        MemoryUserDefaults defaults;
+        if (stored.isValid())
+            defaults.setObject(QString::fromLatin1(ExportChoice::kColumnsKey), stored);
+        if (version.isValid())
+            defaults.setObject(QString::fromLatin1(ExportChoice::kColumnsVersionKey), version);
+        QCOMPARE(ExportChoice::storedColumns(defaults), read);
+        // Read again, or after a restart: the same list, nothing added twice.
+        QCOMPARE(ExportChoice::storedColumns(defaults), read);
+        if (stored.isValid())
+            QCOMPARE(defaults.string(QString::fromLatin1(ExportChoice::kColumnsKey)), read);
+        // A column unticked now stays unticked.
+        ExportChoice::storeColumns(defaults, ExportChoice::withColumn(read, QStringLiteral("ru"), false));
+        QVERIFY(!ExportChoice::chosenColumns(ExportChoice::storedColumns(defaults)).contains(QStringLiteral("ru")));
     }
 
     void oldestFirst()

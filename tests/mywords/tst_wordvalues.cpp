@@ -81,9 +81,52 @@ private slots:
         const QString table = TranslationPick().text(w);
         const QString exported = WordStore::exportCell(w, key);
         Settings::shared().zhScript.set(0);
-        QCOMPARE(table, shown);
+        // The table says the Chinese row is not in the reader's language;
+        // the export's column says it in its heading.
+        QCOMPARE(table, shown + QStringLiteral(" (zh)"));
         QCOMPARE(exported, shown);
     }
+    // The words table shows a word's translation in the reader's language,
+    // else one in another language, which says which it is ("sacoche
+    // (fr)"); the English glosses kept for want of a translation carry
+    // their own mark, and the translation the reader chose none.
+    void aTranslationInAnotherLanguageSaysWhich_data()
+    {
+        QTest::addColumn<QString>("uiLang");
+        QTest::addColumn<QStringList>("kept"); // key, text, key, text …
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("Russian reader, French row alone")
+            << "ru" << QStringList{"fr", u"sacoche"_qs} << u"sacoche (fr)"_qs;
+        QTest::addRow("Russian reader, own row first")
+            << "ru" << QStringList{"fr", u"sacoche"_qs, "ru", u"кошелёк"_qs} << u"кошелёк"_qs;
+        QTest::addRow("Polish reader, French row alone")
+            << "pl" << QStringList{"fr", u"portefeuille"_qs} << u"portefeuille (fr)"_qs;
+        QTest::addRow("Thai reader, French row alone")
+            << "th" << QStringList{"fr", u"portefeuille"_qs} << u"portefeuille (fr)"_qs;
+        QTest::addRow("French reader, own row") << "fr" << QStringList{"fr", u"sacoche"_qs} << u"sacoche"_qs;
+        QTest::addRow("English reader, French row")
+            << "en" << QStringList{"fr", u"sacoche"_qs} << u"sacoche (fr)"_qs;
+        QTest::addRow("Russian reader, English glosses kept for want of a translation")
+            << "ru" << QStringList{"ru", u"wallet (en)"_qs} << u"wallet (en)"_qs;
+        QTest::addRow("Russian reader, the chosen translation")
+            << "ru" << QStringList{"choisie", u"бумажник"_qs, "fr", u"sacoche"_qs} << u"бумажник"_qs;
+        QTest::addRow("Chinese reader, the other script") << "zh" << QStringList{"zh-Hant", u"錢包"_qs}
+                                                          << u"钱包"_qs;
+    }
+    void aTranslationInAnotherLanguageSaysWhich()
+    {
+        QFETCH(QString, uiLang);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, shown);
+        m_platform.defaults->setString(u"uiLang"_qs, uiLang);
+        SavedWord w = SavedWord::make(QStringLiteral("wallet"), QStringLiteral("en"),
+                                      QStringLiteral("a pocket-size case for holding papers and paper money"),
+                                      QString());
+        for (qsizetype i = 0; i + 1 < kept.size(); i += 2)
+            w.translations.insert(kept.at(i), kept.at(i + 1));
+        QCOMPARE(TranslationPick().text(w), shown);
+    }
+
     void chineseTranslationsInTheInterfaceScript()
     {
         QFETCH(QString, uiLang);

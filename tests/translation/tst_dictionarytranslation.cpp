@@ -96,9 +96,11 @@ private slots:
         // No pair, or a pair without the word: through its English gloss,
         // and the row says so.
         const QString throughFr = QStringLiteral("FreeDict eng-fra, par l'anglais");
-        const QString throughRu = QStringLiteral("FreeDict eng-rus, par l'anglais");
         QTest::addRow("ru→fr вода, missing from the pair") << "вода" << "ru" << "fr" << "eau" << throughFr;
-        QTest::addRow("fr→ru eau, missing from the pair") << "eau" << "fr" << "ru" << "вода" << throughRu;
+        // The French-Russian pair lacks eau: its list gives it what the
+        // word's English and Polish translations agree on.
+        QTest::addRow("fr→ru eau, built through English and Polish") << "eau" << "fr" << "ru" << "вода"
+                                                                    << "FreeDict fra-rus";
     }
     // Each language into French and into Russian: the first translation is
     // the everyday one, and the row names its dictionary.

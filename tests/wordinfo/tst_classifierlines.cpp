@@ -48,6 +48,30 @@ private slots:
         QTEST(NatureInfo::classifierLines(detail, word, m_dict), "lines");
     }
 
+    // The chip of a counted noun ("nom · cl. 本") names the classifier in
+    // every interface's language; another detail shows as it is.
+    void classifierMarkInEveryInterface_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("French") << "fr" << u"cl. 本 / 册"_qs;
+        QTest::addRow("English") << "en" << u"cl. 本 / 册"_qs;
+        QTest::addRow("Russian") << "ru" << u"сч. сл. 本 / 册"_qs;
+        QTest::addRow("Polish") << "pl" << u"klas. 本 / 册"_qs;
+        QTest::addRow("simplified Chinese") << "zh" << u"量词 本 / 册"_qs;
+        QTest::addRow("Thai") << "th" << u"ลักษณนาม 本 / 册"_qs;
+    }
+    void classifierMarkInEveryInterface()
+    {
+        QFETCH(QString, ui);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), ui);
+        const QString shown = NatureInfo::shownDetail(QStringLiteral("cl. 本 / 册"));
+        const QString other = NatureInfo::shownDetail(QStringLiteral("masculin"));
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        QTEST(shown, "shown");
+        QCOMPARE(other, QStringLiteral("masculin"));
+    }
+
     void emptyDictionaryGivesBareLines()
     {
         const CEDict empty;

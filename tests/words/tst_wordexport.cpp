@@ -1,4 +1,5 @@
 #include "exportdesktop.h"
+#include "loc.h"
 #include "usage.h"
 #include "wordsfixture.h"
 
@@ -287,6 +288,59 @@ private slots:
         QCOMPARE(french, QByteArray("\xEF\xBB\xBF\"Mot\";\"Prononciation\";\"Définition\";\"Traduction EN\";\"Traduction 简\";"
                                     "\"Phrase\"\n\"cheveu\";\"/ʃəvø/\";\"poil du crâne\";\"hair\";\"头发\";"
                                     "\"Un cheveu blanc.\"\n"));
+    }
+
+    // A Russian or a Polish reader's translations, kept with the words they
+    // read, are written in a column of their own, named in the interface
+    // language, beside the columns files already hold; an Anki note holds
+    // them too.
+    void theReadersOwnTranslationIsExported_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("translation");
+        QTest::addRow("Russian reader, English word") << "ru" << u"Перевод RU"_qs << "ru" << "train" << "en" << u"поезд"_qs;
+        QTest::addRow("Russian reader, French word") << "ru" << u"Перевод RU"_qs << "ru" << u"château"_qs << "fr"
+                                                     << u"замок"_qs;
+        QTest::addRow("Polish reader, English word") << "pl" << u"Tłumaczenie PL"_qs << "pl" << "bread" << "en"
+                                                     << u"chleb"_qs;
+        QTest::addRow("Polish reader, Russian word") << "pl" << u"Tłumaczenie PL"_qs << "pl" << u"собака"_qs << "ru"
+                                                     << u"pies"_qs;
+    }
+    void theReadersOwnTranslationIsExported()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, heading);
+        QFETCH(QString, key);
+        QFETCH(QString, word);
+        QFETCH(QString, lang);
+        QFETCH(QString, translation);
+        WordsSetup s;
+        Platform::get().defaults->setObject(QStringLiteral("uiLang"), ui);
+        SavedWord w = SavedWord::make(word, lang, QStringLiteral("a sense"), QStringLiteral("A sentence."));
+        w.translations = {{key, translation}, {"fr", "sens"}};
+        const QStringList columns{"word", "definition", "fr", "en", "zh-Hans", "zh-Hant", "th", "ru", "pl", "context"};
+        FakeExportDesktop desktop;
+        desktop.file = Platform::get().dataDir + QStringLiteral("/out/readers.csv");
+        QVERIFY(QDir().mkpath(QFileInfo(desktop.file).path()));
+        const auto r = WordStore::exportWords({w}, columns, false, false, desktop);
+        QCOMPARE(r.written, QStringList{desktop.file});
+        const QStringList lines = QString::fromUtf8(readAll(desktop.file).mid(3)).split(u'\n');
+        const QStringList header = lines.value(0).split(u';');
+        const QStringList row = lines.value(1).split(u';');
+        const qsizetype at = header.indexOf(u'"' + heading + u'"');
+        QVERIFY2(at >= 0, qPrintable(lines.value(0)));
+        QCOMPARE(row.value(at), u'"' + translation + u'"');
+        // The French column is still there, before it; the other reader's
+        // language, which no word holds, is not.
+        QVERIFY(header.indexOf(u'"' + Loc::t(QStringLiteral("Traduction FR")) + u'"') < at);
+        QCOMPARE(header.size(), 5);
+        // The card text.
+        const QString anki = WordStore::exportText({w}, WordStore::filledColumns({w}, columns), true);
+        QVERIFY2(anki.split(u'\t').contains(translation), qPrintable(anki));
     }
 
     // One definition cell of each export: an Anki note stays on one line

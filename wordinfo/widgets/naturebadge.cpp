@@ -4,6 +4,7 @@
 #include "bubbleparts.h"
 #include "bubblepopover.h"
 #include "cedict.h"
+#include "classifierlines.h"
 #include "screenzoom.h"
 #include "translationmodel.h"
 
@@ -33,7 +34,7 @@ QString NatureBadge::caption(const std::optional<QString> &nature, const std::op
     if (nature && !nature->isEmpty())
         parts << *nature;
     if (detail && !detail->isEmpty())
-        parts << *detail;
+        parts << NatureInfo::shownDetail(*detail);
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -55,7 +55,7 @@ NatureInfoView::NatureInfoView(const QString &label, const std::optional<QString
                 v->addLayout(item);
             }
         } else {
-            v->addWidget(text(*detail, 13, QFont::DemiBold, colors.label, QStringLiteral("natureDetail")));
+            v->addWidget(text(NatureInfo::shownDetail(*detail), 13, QFont::DemiBold, colors.label, QStringLiteral("natureDetail")));
             if (const std::optional<QString> e = NatureInfo::explain(*detail, QString()))
                 v->addWidget(text(*e, 13, QFont::Normal, colors.label));
         }

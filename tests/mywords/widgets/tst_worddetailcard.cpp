@@ -119,6 +119,32 @@ private slots:
         QCOMPARE(card.findChildren<QLabel *>(QStringLiteral("detailWord")).size(), 1);
     }
 
+    // The card's translation, as the table shows it: one in another language
+    // than the reader's says which.
+    void translationInAnotherLanguageSaysWhich_data()
+    {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("Russian reader") << "ru" << "sacoche (fr)";
+        QTest::addRow("French reader") << "fr" << "sacoche";
+    }
+    void translationInAnotherLanguageSaysWhich()
+    {
+        QFETCH(QString, ui);
+        QFETCH(QString, shown);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), ui);
+        SavedWord w = word(QStringLiteral("wallet"), QStringLiteral("He lost his wallet."));
+        w.lang = QStringLiteral("en");
+        w.translations.insert(QStringLiteral("fr"), QStringLiteral("sacoche"));
+        WordDetailCard card({});
+        card.show(w);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr"));
+        QStringList texts;
+        for (const QLabel *l : card.findChildren<QLabel *>())
+            texts << l->text();
+        QVERIFY2(texts.contains(shown), qPrintable(texts.join(u'|')));
+    }
+
     // Screen text, AI answers and window titles show as written, whatever
     // part of the card holds them.
     void textShownAsWritten_data()

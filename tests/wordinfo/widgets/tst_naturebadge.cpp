@@ -39,16 +39,25 @@ private slots:
         QTest::addColumn<QString>("nature"); // empty: none
         QTest::addColumn<QString>("detail"); // empty: none
         QTest::addColumn<QString>("caption");
-        QTest::addRow("both") << "nom" << "cl. 本" << "nom · cl. 本";
-        QTest::addRow("nature alone") << "verbe" << "" << "verbe";
-        QTest::addRow("detail alone") << "" << "génitif sg. (дом)" << "génitif sg. (дом)";
-        QTest::addRow("nothing") << "" << "" << "";
+        QTest::addColumn<QString>("ui");
+        QTest::addRow("both") << "nom" << "cl. 本" << "nom · cl. 本" << "fr";
+        QTest::addRow("nature alone") << "verbe" << "" << "verbe" << "fr";
+        QTest::addRow("detail alone") << "" << "génitif sg. (дом)" << "génitif sg. (дом)" << "fr";
+        QTest::addRow("nothing") << "" << "" << "" << "fr";
+        // The classifier's mark in the interface's language, as the class is.
+        QTest::addRow("Russian interface") << u"существительное"_qs << "cl. 本" << u"существительное · сч. сл. 本"_qs
+                                           << "ru";
+        QTest::addRow("Polish interface") << "rzeczownik" << "cl. 个 / 位" << "rzeczownik · klas. 个 / 位" << "pl";
     }
     void badgeReadsNatureAndDetail()
     {
         QFETCH(QString, nature);
         QFETCH(QString, detail);
         QFETCH(QString, caption);
+        QFETCH(QString, ui);
+        m_platform.defaults->setString(QStringLiteral("uiLang"), ui);
+        const auto frenchAgain = qScopeGuard(
+            [this] { m_platform.defaults->setString(QStringLiteral("uiLang"), QStringLiteral("fr")); });
         auto model = TranslationModel::create();
         model->headword = QStringLiteral("书");
         model->lang = QStringLiteral("zh");
