@@ -106,6 +106,11 @@ private Q_SLOTS:
             QTest::addRow("Russian noun's case, %s", road)
                 << QStringLiteral("Ключи лежат в сумке.") << QStringLiteral("сумке") << QStringList{"ru"}
                 << QByteArray("→ ru:") << pixels << QStringLiteral("bag");
+            // A form of two words (szyją: szyć's, and szyja's instrumental)
+            // is the verb's after its subject.
+            QTest::addRow("Polish third person plural, %s", road)
+                << QStringLiteral("Krawcowe szyją nowe płaszcze.") << QStringLiteral("szyją") << QStringList{"pl"}
+                << QByteArray("→ pl:szyć") << pixels << QStringLiteral("sew");
             QTest::addRow("Polish perfective past, %s", road)
                 << QStringLiteral("Wczoraj kupiłam chleb.") << QStringLiteral("kupiłam") << QStringList{"pl"}
                 << QByteArray("→ pl:") << pixels << QStringLiteral("buy");
