@@ -1,7 +1,9 @@
 // Everyday words whose rest gave nothing, read by the program's own classes
 // over the data that scripts/build-data.sh builds (data/generated) and the
 // desktop's dictionaries, through the bubble's path (tests/bubblepath.h): a
-// Polish verb form shows its verb's entry.
+// Polish verb form shows its verb's entry, and an English word that no
+// dictionary defines still has its bubble, with its class and its
+// pronunciation, by accessible text and by pixels.
 
 #include "bubblepath.h"
 #include "dictddictionaries.h"
@@ -94,6 +96,50 @@ private slots:
         QCOMPARE(shown.lang(), QStringLiteral("pl"));
         QCOMPARE(shown.headword(), verb);
         QVERIFY2(glossWords(senses).contains(gloss), qPrintable(told));
+    }
+
+    // An English word that no dictionary defines (a pronoun, a
+    // conjunction) still has its bubble, as other words do: its class and
+    // its pronunciation. A read by pixels takes it as a word, as it takes a
+    // defined one.
+    void anEnglishWordWithoutEntryHasItsBubble_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("nature");
+        QTest::addRow("Nobody") << "Nobody answered the phone." << "Nobody" << "pronom";
+        QTest::addRow("everyone") << "I thanked everyone at the party." << "everyone" << "pronom";
+        QTest::addRow("Someone") << "Someone left the door open." << "Someone" << "pronom";
+        QTest::addRow("anybody") << "Did anybody call me?" << "anybody" << "pronom";
+        QTest::addRow("themselves") << "The children dressed themselves." << "themselves" << "pronom";
+    }
+    void anEnglishWordWithoutEntryHasItsBubble()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        QFETCH(QString, nature);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.result, qPrintable(sentence));
+        QVERIFY2(shown.lang() == QStringLiteral("en"), qPrintable(shown.describe()));
+        QVERIFY2(shown.nature == std::optional(nature), qPrintable(shown.describe()));
+        QVERIFY2(!shown.ipa().isEmpty(), qPrintable(shown.describe()));
+        QVERIFY2(OcrPasses::isKnownWord(*shown.result), qPrintable(shown.describe()));
+    }
+
+    // A misreading that no lexicon spells is no word for a read by pixels.
+    void aMisreadingIsNoWord_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addRow("English") << "Tbe qirl sat down." << "qirl";
+        QTest::addRow("French") << "Il écrivalt des lettres." << "écrivalt";
+    }
+    void aMisreadingIsNoWord()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(!shown.result || !OcrPasses::isKnownWord(*shown.result), qPrintable(shown.describe()));
     }
 };
 
