@@ -113,6 +113,10 @@ private Q_SLOTS:
             QTest::addRow("Polish third person plural, %s", road)
                 << QStringLiteral("Krawcowe szyją nowe płaszcze.") << QStringLiteral("szyją") << QStringList{"pl"}
                 << QByteArray("→ pl:szyć") << pixels << QStringLiteral("sew");
+            // A verb after "Il", whose blank a recogniser may miss.
+            QTest::addRow("French imperfect after il, %s", road)
+                << QStringLiteral("Il écoutait la radio avec ses parents.") << QStringLiteral("écoutait")
+                << QStringList{"fr", "en"} << QByteArray("→ fr:écouter") << pixels << QStringLiteral("écouter");
             QTest::addRow("Polish perfective past, %s", road)
                 << QStringLiteral("Wczoraj kupiłam chleb.") << QStringLiteral("kupiłam") << QStringList{"pl"}
                 << QByteArray("→ pl:") << pixels << QStringLiteral("buy");
