@@ -17,3 +17,9 @@ std::optional<QString> LanguageWordTagger::lemma(const WordInSentence &word, con
     const auto t = m_taggers.value(lang);
     return t ? t->lemma(word, lang) : std::nullopt;
 }
+
+QStringList LanguageWordTagger::lemmas(const WordInSentence &word, const QString &lang) const
+{
+    const auto t = m_taggers.value(lang);
+    return t ? t->lemmas(word, lang) : QStringList();
+}

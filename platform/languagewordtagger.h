@@ -15,7 +15,9 @@ public:
 
     std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
     std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    QStringList lemmas(const WordInSentence &word, const QString &lang) const override;
     using WordTagger::lemma;
+    using WordTagger::lemmas;
     using WordTagger::lexicalClass;
 
 private:

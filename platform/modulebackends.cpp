@@ -63,6 +63,12 @@ std::optional<QString> ModuleWordTagger::lemma(const WordInSentence &word, const
     return backend ? backend->lemma(word, lang) : std::nullopt;
 }
 
+QStringList ModuleWordTagger::lemmas(const WordInSentence &word, const QString &lang) const
+{
+    const WordTagger *backend = m_backend.get();
+    return backend ? backend->lemmas(word, lang) : QStringList();
+}
+
 bool ModuleWordTagger::knows(const QString &word, const QString &lang) const
 {
     const WordTagger *backend = m_backend.get();

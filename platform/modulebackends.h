@@ -64,7 +64,9 @@ public:
 
     std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const override;
     std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    QStringList lemmas(const WordInSentence &word, const QString &lang) const override;
     using WordTagger::lemma;
+    using WordTagger::lemmas;
     using WordTagger::lexicalClass;
     // Whether the language's word list holds the word as written; false
     // without the module or when its tagger keeps no word list.

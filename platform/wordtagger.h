@@ -3,6 +3,7 @@
 #include "wordinsentence.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The lexical class and the dictionary form (lemma) that a language tagger
@@ -30,6 +31,14 @@ public:
     // or "pl".
     virtual std::optional<LexicalClass> lexicalClass(const WordInSentence &word, const QString &lang) const = 0;
     virtual std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const = 0;
+    // Every dictionary form the word may have there, the likeliest first
+    // (`lemma`'s), for a caller that takes the first its word list holds;
+    // a tagger that weighs one gives that one.
+    virtual QStringList lemmas(const WordInSentence &word, const QString &lang) const
+    {
+        const auto one = lemma(word, lang);
+        return one ? QStringList{*one} : QStringList();
+    }
 
     // The same for a word at its first occurrence in `text`, for callers
     // that know no place.
@@ -40,5 +49,9 @@ public:
     std::optional<QString> lemma(const QString &word, const QString &text, const QString &lang) const
     {
         return lemma(WordInSentence::first(word, text), lang);
+    }
+    QStringList lemmas(const QString &word, const QString &text, const QString &lang) const
+    {
+        return lemmas(WordInSentence::first(word, text), lang);
     }
 };

@@ -212,14 +212,20 @@ bool listsVerbSense(const QString &word)
                                 [](const WikiDict::Sense &s) { return s.pos == u"verb"; });
 }
 
-// The tagger's dictionary form of a word, when it is another word.
-std::optional<QString> taggerLemma(const QString &word, const QString &text, const QString &lang)
+// The first of the tagger's dictionary forms of a word, other than the word,
+// that `listed` holds: a form of two words' (grają: grać's, and the
+// instrumental of graja, which the list lacks) finds the one listed.
+std::optional<QString> listedPolishLemma(const QString &word, const QString &text,
+                                         const std::function<bool(const QString &)> &listed)
 {
     const auto services = HoverServices::get();
-    const auto lemma = services->tagger ? services->tagger->lemma(word, text, lang) : std::nullopt;
-    if (!lemma || lemma->isEmpty() || lemma->toLower() == word.toLower())
+    if (!services->tagger)
         return std::nullopt;
-    return lemma;
+    const QStringList all = services->tagger->lemmas(word, text, QStringLiteral("pl"));
+    for (const QString &lemma : all)
+        if (lemma.toLower() != word.toLower() && listed(lemma))
+            return lemma;
+    return std::nullopt;
 }
 
 // The Polish list's entry of a headword, as written or in lower case.
@@ -237,10 +243,11 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
     auto r = HoverLookup::wordListResult(word, QStringLiteral("pl"), text, index, snapshot);
     // A form the list lacks ("domach") shows the entry of its dictionary form.
     const bool listed = r.has_value();
-    if (!r) {
-        if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl")))
-            r = HoverLookup::wordListResult(*lemma, QStringLiteral("pl"), text, index, snapshot);
-    }
+    if (!r)
+        listedPolishLemma(word, text, [&](const QString &lemma) {
+            r = HoverLookup::wordListResult(lemma, QStringLiteral("pl"), text, index, snapshot);
+            return r.has_value();
+        });
     if (!r || r->isChinese())
         return std::nullopt;
     QStringList lines = r->def ? r->def->senses : QStringList();
@@ -266,7 +273,8 @@ std::optional<HoverResult> polishRoute(const QString &word, const QString &text,
     // led by a rare or obsolete sense, as wody's spa: there the reader means
     // the lemma, whose senses come first.
     if (listed && lines.size() == own) {
-        if (const auto lemma = taggerLemma(word, text, QStringLiteral("pl"))) {
+        const auto inList = [](const QString &lemma) { return WikiDict::pl().lookup(lemma).has_value(); };
+        if (const auto lemma = listedPolishLemma(word, text, inList)) {
             if (const auto entry = WikiDict::pl().lookup(*lemma)) {
                 QStringList lemmaLines;
                 for (qsizetype i = 0; i < entry->senses.size() && i < 2; ++i)

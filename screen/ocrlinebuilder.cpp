@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -27,6 +28,70 @@ struct Piece
     QRectF box;
     QList<double> confidences; // one per character of `text`
 };
+
+// Two words of a spaced script the recogniser read as one ("Il écrivait"
+// read "ILécrivait"): inside a word's box, an ink gap as wide as the line's
+// own blanks parts it, between the two characters whose cut lies
+// nearest the gap. The line's blanks are the measure, whatever its font and
+// size; a line of fewer than three words tells none.
+QList<Piece> splitJoinedWords(const QList<Piece> &words, const QList<std::pair<double, double>> &inkRuns,
+                              const std::function<bool(const Piece &)> &isWide)
+{
+    QList<double> blanks;
+    for (qsizetype i = 1; i < words.size(); ++i)
+        if (!isWide(words[i]) && !isWide(words[i - 1]) && words[i].box.left() > words[i - 1].box.right())
+            blanks << words[i].box.left() - words[i - 1].box.right();
+    if (blanks.size() < 2)
+        return words;
+    std::sort(blanks.begin(), blanks.end());
+    // As wide as the narrowest blank, and near the usual one: small print
+    // leaves gaps of a few pixels inside its words too.
+    const double least = std::max(blanks.first(), 0.8 * blanks[blanks.size() / 2]);
+    QList<std::pair<double, double>> runs = inkRuns;
+    std::sort(runs.begin(), runs.end());
+    QList<Piece> out;
+    for (const Piece &w : words) {
+        const QList<QStringView> chars = TextCuts::characters(w.text);
+        std::optional<std::pair<double, double>> gap; // the widest inside the box
+        for (qsizetype r = 1; r < runs.size(); ++r) {
+            const double from = runs[r - 1].second, to = runs[r].first;
+            const bool inside = from > w.box.left() && to < w.box.right();
+            if (inside && to - from >= least && (!gap || to - from > gap->second - gap->first))
+                gap = std::pair(from, to);
+        }
+        if (isWide(w) || chars.size() < 2 || !gap || w.confidences.size() != chars.size()) {
+            out << w;
+            continue;
+        }
+        QList<double> widths;
+        for (QStringView c : chars)
+            widths << OcrLineBuilder::usualWidth(c);
+        const QList<double> cuts = OcrLineBuilder::gapCuts(w.box.left(), w.box.right(), widths, runs);
+        // The characters before the cut nearest the gap: the usual widths
+        // only guess where a character ends, and a blank the recogniser
+        // missed is no gap between its characters to them.
+        const double middle = (gap->first + gap->second) / 2;
+        qsizetype at = -1;
+        for (qsizetype c = 0; c < cuts.size(); ++c)
+            if (at < 0 || std::abs(cuts[c] - middle) < std::abs(cuts[at - 1] - middle))
+                at = c + 1;
+        const auto hasWordCharacter = [&](qsizetype from, qsizetype to) {
+            return std::any_of(chars.cbegin() + from, chars.cbegin() + to, isWordCharacter);
+        };
+        if (at < 0 || !hasWordCharacter(0, at) || !hasWordCharacter(at, chars.size())) {
+            out << w;
+            continue;
+        }
+        qsizetype split = 0;
+        for (qsizetype c = 0; c < at; ++c)
+            split += chars[c].size();
+        out << Piece{w.text.left(split), QRectF(w.box.topLeft(), QPointF(gap->first, w.box.bottom())),
+                     w.confidences.mid(0, at)};
+        out << Piece{w.text.mid(split), QRectF(QPointF(gap->second, w.box.top()), w.box.bottomRight()),
+                     w.confidences.mid(at)};
+    }
+    return out;
+}
 
 } // namespace
 
@@ -274,6 +339,7 @@ std::optional<OcrLineBuilder::Built> OcrLineBuilder::build(const TextRecognizer:
             b.setRight(to);
         }
     }
+    words = splitJoinedWords(words, line.inkRuns, isWide);
     // Glyphs cut by the capture's edge come back as stray symbols.
     const double em = std::max(1.0, line.box.height());
     auto junk = [&](const Piece &p) {

@@ -349,7 +349,7 @@ OcrPasses::Choice OcrPasses::choose(const QHash<QString, QList<OcrHitTest::Hit>>
             if (japaneseFirst && pass == u"zh")
                 continue;
             std::optional<HoverResult> result = HoverLookup::result(hit.text, hit.index, dict, snapshot);
-            if (!result || !isDictionaryWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result)
+            if (!result || !isKnownWord(*result) || !confidentWord(hit, *result) || !inScriptRead(hit, *result)
                 || (r < ranks.size() && contradicted(*result, ranked, ranks[r], dict)))
                 continue;
             // The Chinese and Japanese models read the same Han characters:

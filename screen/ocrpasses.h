@@ -74,6 +74,12 @@ public:
 
     // A result the dictionaries know: Chinese entries, or a definition.
     static bool isDictionaryWord(const HoverResult &result);
+    // A word a pixel read may show: one the dictionaries know, or one its
+    // language's lexicon spells so though no dictionary defines it (an
+    // English pronoun: "somebody"), whose bubble shows its class and
+    // pronunciation as it does on the text path. A misreading the lexicon
+    // does not spell stays out.
+    static bool isKnownWord(const HoverResult &result);
     // Whether the CJK characters of the result's word, as the hit's line
     // holds it (else the character under the pointer), were each read
     // surely (kSureCharacter); true when the recogniser told nothing per

@@ -4,6 +4,7 @@
 #include "characteralignment.h"
 #include "charscripts.h"
 #include "hoverlookup.h"
+#include "hoverservices.h"
 #include "readingchoice.h"
 #include "textcuts.h"
 
@@ -199,6 +200,24 @@ bool OcrPasses::isDictionaryWord(const HoverResult &result)
     if (result.isChinese())
         return !result.entries.isEmpty();
     return (result.html && !result.html->isEmpty()) || (result.def && !result.def->senses.isEmpty());
+}
+
+bool OcrPasses::isKnownWord(const HoverResult &result)
+{
+    if (isDictionaryWord(result))
+        return true;
+    if (result.isChinese())
+        return false;
+    const auto services = HoverServices::get();
+    std::function<bool(const QString &)> has;
+    if (result.lang == u"en")
+        has = services->englishLexiconHas;
+    else if (result.lang == u"fr")
+        has = services->frenchLexiconHas;
+    else if (result.lang == u"pl")
+        has = services->polishLexiconHas;
+    const QString &word = result.written.isEmpty() ? result.text : result.written;
+    return has && !word.isEmpty() && has(word);
 }
 
 bool OcrPasses::kanaNear(const OcrHitTest::Hit &hit)

@@ -2,6 +2,7 @@
 
 #include "closedwordclasses.h"
 #include "polishpastforms.h"
+#include "polishstems.h"
 
 #include <QFileInfo>
 
@@ -210,11 +211,10 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
         return std::nullopt;
     const QString lower = word.toLower();
     const QString before = wordBefore(placed.sentence, placed.at);
-    // Before the shipped list, whose przyszła is przyjść's: "moja przyszła
-    // żona" is the adjective's.
-    if (lang == u"pl")
-        if (const auto past = polishPastLemma(*d, placed, lower, before))
-            return past;
+    if (lang == u"pl") {
+        const QStringList all = polishLemmas(*d, placed, lower, before);
+        return all.isEmpty() ? std::nullopt : std::optional(all.first());
+    }
     if (const auto s = m_irregular.suppletive(lang, lower))
         return s;
     if (lang == u"en")
@@ -245,6 +245,40 @@ std::optional<QString> HunspellTagger::lemma(const WordInSentence &placed, const
     if (!stems.isEmpty())
         return stems.first();
     return std::nullopt;
+}
+
+QStringList HunspellTagger::lemmas(const WordInSentence &placed, const QString &lang) const
+{
+    if (lang != u"pl") {
+        const auto one = lemma(placed, lang);
+        return one ? QStringList{*one} : QStringList();
+    }
+    const Dictionary *d = placed.word.trimmed().isEmpty() ? nullptr : dictionary(lang);
+    if (!d)
+        return {};
+    return polishLemmas(*d, placed, placed.word.toLower(), wordBefore(placed.sentence, placed.at));
+}
+
+QStringList HunspellTagger::polishLemmas(const Dictionary &d, const WordInSentence &placed, const QString &lower,
+                                         const QString &before) const
+{
+    // Before the shipped list, whose przyszła is przyjść's: "moja przyszła
+    // żona" is the adjective's.
+    if (const QStringList past = polishPastLemmas(d, placed, lower, before); !past.isEmpty())
+        return past;
+    QStringList stems = d.stems(placed.word);
+    if (stems.isEmpty() && lower != placed.word)
+        stems = d.stems(lower);
+    QStringList out = PolishStems::ordered(stems, lower, before);
+    // A verb's form no affix rule gives (mają: mieć) leads, unless the words
+    // before call for the noun spelt so too ("nasze mamy": mama).
+    if (const auto s = m_irregular.suppletive(QStringLiteral("pl"), lower)) {
+        out.removeAll(*s);
+        const bool noun = PolishStems::isInfinitive(*s) && !out.isEmpty() && !PolishStems::isInfinitive(out.first())
+                          && out.first().toLower() != lower && PolishStems::callsForNoun(before);
+        out.insert(noun ? 1 : 0, *s);
+    }
+    return out;
 }
 
 std::optional<QString> HunspellTagger::englishLemma(const Dictionary &d, const QString &word, const QString &lower,
@@ -294,11 +328,11 @@ std::optional<QString> HunspellTagger::englishLemma(const Dictionary &d, const Q
     return std::nullopt;
 }
 
-std::optional<QString> HunspellTagger::polishPastLemma(const Dictionary &d, const WordInSentence &placed,
-                                                       const QString &lower, const QString &before) const
+QStringList HunspellTagger::polishPastLemmas(const Dictionary &d, const WordInSentence &placed, const QString &lower,
+                                             const QString &before) const
 {
     if (!PolishPastForms::hasPastEnding(lower))
-        return std::nullopt;
+        return {};
     QStringList stems = d.stems(lower);
     if (stems.isEmpty() && lower != placed.word)
         stems = d.stems(placed.word);
@@ -308,12 +342,12 @@ std::optional<QString> HunspellTagger::polishPastLemma(const Dictionary &d, cons
         const QString s = stem.toLower();
         if (s == lower)
             continue;
-        if (s.endsWith(u'ć') || s.endsWith(u'c'))
+        if (PolishStems::isInfinitive(s))
             verbs << stem;
         else if (s.endsWith(u'y') || s.endsWith(u'i'))
             adjectives << stem;
         else
-            return std::nullopt; // a noun's form too (stali: stal): the dictionary's order decides
+            return {}; // a noun's form too (stali: stal): the dictionary's order decides
     }
     // The -szedł forms of the -jść verbs the dictionary lists as words of
     // their own (przeszedł, zeszła).
@@ -324,7 +358,7 @@ std::optional<QString> HunspellTagger::polishPastLemma(const Dictionary &d, cons
                 break;
             }
     if (verbs.isEmpty())
-        return std::nullopt;
+        return {};
     // A past form spelt as an adjective is the verb's unless the sentence
     // makes it the adjective: "Podeszła do okna", "moja przyszła żona".
     if (!adjectives.isEmpty()) {
@@ -332,16 +366,16 @@ std::optional<QString> HunspellTagger::polishPastLemma(const Dictionary &d, cons
         wordBefore(placed.sentence, placed.at, &beforeAt);
         const QString earlier = before.isEmpty() ? QString() : wordBefore(placed.sentence, beforeAt);
         if (ClosedWordClasses::isPolishAdjectiveSlot(before, earlier))
-            return adjectives.first();
+            return {adjectives.first()};
         // Opening its clause before a noun, it is that noun's adjective
         // where the clause's verb comes later ("Przyszła żona Marka jest
         // lekarką", "Dojrzała gruszka spadła"); without one it is the verb,
         // its subject after it ("Przyszła wiosna").
         if ((before.isEmpty() || ClosedWordClasses::isPolishConjunction(before))
             && polishClauseHasVerbAfter(d, placed.sentence, placed.at + placed.word.size()))
-            return adjectives.first();
+            return {adjectives.first()};
     }
-    return verbs.first();
+    return verbs;
 }
 
 bool HunspellTagger::polishClauseHasVerbAfter(const Dictionary &d, const QString &text, qsizetype from) const
@@ -377,7 +411,7 @@ bool HunspellTagger::polishClauseHasVerbAfter(const Dictionary &d, const QString
         const QStringList stems = d.stems(w);
         const auto isVerbStem = [&](const QString &stem) {
             const QString s = stem.toLower();
-            return s != w && (s.endsWith(u'ć') || s.endsWith(u'c'));
+            return s != w && PolishStems::isInfinitive(s);
         };
         if (!stems.isEmpty() && std::all_of(stems.cbegin(), stems.cend(), isVerbStem))
             return true;

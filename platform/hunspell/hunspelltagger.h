@@ -34,7 +34,12 @@ public:
     // itself when it is a headword, else the base of an inflectional suffix
     // (-s, -ed, -ing, -er, -est); a prefix never makes another word of it.
     std::optional<QString> lemma(const WordInSentence &word, const QString &lang) const override;
+    // Polish: every stem, in the order the sentence makes likeliest (grają:
+    // grać before graja after a subject), the word itself last; the other
+    // languages: the one lemma.
+    QStringList lemmas(const WordInSentence &word, const QString &lang) const override;
     using WordTagger::lemma;
+    using WordTagger::lemmas;
     using WordTagger::lexicalClass;
     // Whether the language's word list holds the word as written (capitals
     // at a sentence start, inflected forms included); false without a
@@ -85,11 +90,14 @@ private:
     // Whether a conjugated verb follows `from` in its clause, which then
     // holds its verb already (Polish).
     bool polishClauseHasVerbAfter(const Dictionary &d, const QString &text, qsizetype from) const;
-    // The verb of a Polish past form (przeszedł: przejść; podeszła:
+    // The verbs of a Polish past form (przeszedł: przejść; podeszła:
     // podejść, not the adjective podeszły, unless the words around make it
     // one); none for a form that is not one.
-    std::optional<QString> polishPastLemma(const Dictionary &d, const WordInSentence &placed, const QString &lower,
-                                           const QString &before) const;
+    QStringList polishPastLemmas(const Dictionary &d, const WordInSentence &placed, const QString &lower,
+                                 const QString &before) const;
+    // A Polish form's dictionary forms, likeliest first.
+    QStringList polishLemmas(const Dictionary &d, const WordInSentence &placed, const QString &lower,
+                             const QString &before) const;
 
     QString m_folder;
     IrregularForms m_irregular;

@@ -27,9 +27,10 @@ class OrlynLineWordsTest : public QObject
     // accessible text, or only its pixels when `pixels`), with `langs` read,
     // until the log tells a read of it (`read` or "→ rien"); the part of the
     // log that rest wrote, and whether a bubble of the program stands
-    // beside the word, showing `shows` where it is given.
+    // beside the word, showing `shows` where it is given, and a definition
+    // unless `defined` is false (a word no dictionary defines).
     static void restOn(const QString &line, int at, const QStringList &langs, bool pixels, const QByteArray &read,
-                       const QString &shows = {})
+                       const QString &shows = {}, bool defined = true)
     {
         OrlynSession s;
         QVariantMap preferences{{QStringLiteral("translationServer"), QStringLiteral("http://127.0.0.1:1")}};
@@ -75,7 +76,8 @@ class OrlynLineWordsTest : public QObject
         QVERIFY2(bubbleBeside(), qPrintable(s.describeWindows() + QString::fromUtf8(s.log().right(2000))));
         // The bubble shows a definition.
         QVERIFY(QTest::qWaitFor([&] { return !s.shownTexts().isEmpty(); }, 10000));
-        QVERIFY2(!s.shownTexts().contains(QStringLiteral("Pas de définition")), qPrintable(s.shownTexts()));
+        if (defined)
+            QVERIFY2(!s.shownTexts().contains(QStringLiteral("Pas de définition")), qPrintable(s.shownTexts()));
         if (!shows.isEmpty())
             QVERIFY2(QTest::qWaitFor([&] { return s.shownTexts().contains(shows); }, 10000), qPrintable(s.shownTexts()));
         QVERIFY(s.stopProgram());
@@ -106,6 +108,15 @@ private Q_SLOTS:
             QTest::addRow("Russian noun's case, %s", road)
                 << QStringLiteral("Ключи лежат в сумке.") << QStringLiteral("сумке") << QStringList{"ru"}
                 << QByteArray("→ ru:") << pixels << QStringLiteral("bag");
+            // A form of two words (szyją: szyć's, and szyja's instrumental)
+            // is the verb's after its subject.
+            QTest::addRow("Polish third person plural, %s", road)
+                << QStringLiteral("Krawcowe szyją nowe płaszcze.") << QStringLiteral("szyją") << QStringList{"pl"}
+                << QByteArray("→ pl:szyć") << pixels << QStringLiteral("sew");
+            // A verb after "Il", whose blank a recogniser may miss.
+            QTest::addRow("French imperfect after il, %s", road)
+                << QStringLiteral("Il écoutait la radio avec ses parents.") << QStringLiteral("écoutait")
+                << QStringList{"fr", "en"} << QByteArray("→ fr:écouter") << pixels << QStringLiteral("écouter");
             QTest::addRow("Polish perfective past, %s", road)
                 << QStringLiteral("Wczoraj kupiłam chleb.") << QStringLiteral("kupiłam") << QStringList{"pl"}
                 << QByteArray("→ pl:") << pixels << QStringLiteral("buy");
@@ -120,6 +131,21 @@ private Q_SLOTS:
         QFETCH(bool, pixels);
         QFETCH(QString, shows);
         restOn(line, int(line.indexOf(word)) + 1, langs, pixels, read, shows);
+    }
+
+    // An English word that no dictionary defines (a pronoun) has its
+    // bubble with its class, on both roads, as a defined word has.
+    void aWordWithoutEntryHasItsBubble_data()
+    {
+        QTest::addColumn<bool>("pixels");
+        QTest::addRow("accessible text") << false;
+        QTest::addRow("pixels") << true;
+    }
+    void aWordWithoutEntryHasItsBubble()
+    {
+        QFETCH(bool, pixels);
+        const QString line = QStringLiteral("Nobody answered the phone.");
+        restOn(line, 2, {"en", "fr"}, pixels, QByteArray("→ en:nobody"), QStringLiteral("pronom"), false);
     }
 
     // In a line of French, English, Chinese and Japanese sentences, a Han

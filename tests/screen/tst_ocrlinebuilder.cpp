@@ -25,6 +25,7 @@ TextRecognizer::Line line(const QList<std::tuple<QString, double, double>> &word
 using Words = QList<std::tuple<QString, double, double>>;
 using Runs = QList<std::pair<double, double>>;
 Q_DECLARE_METATYPE(Words)
+Q_DECLARE_METATYPE(Runs)
 
 class OcrLineBuilderTest : public QObject
 {
@@ -80,6 +81,59 @@ private slots:
             QVERIFY(built->boxes[i].right() <= built->box.right() + 1e-9);
             if (i > 0)
                 QVERIFY(built->boxes[i].left() >= built->boxes[i - 1].left());
+        }
+    }
+
+    // Two words the recogniser read as one, their blank missed (a French
+    // line at 30 px read "ILécrivait des …"), part where their ink leaves a
+    // gap nearly as wide as the line's own blanks; the gaps between a
+    // word's own letters, and a line too short to tell a blank's width,
+    // part nothing.
+    void joinedWordsPartAtABlanksGap_data()
+    {
+        QTest::addColumn<Words>("words");
+        QTest::addColumn<Runs>("runs");
+        QTest::addColumn<QString>("text");
+        const Runs joined{{127, 130}, {135, 140}, {150, 165}, {167, 180}, {183, 193}, {195, 199},
+                          {201, 216}, {218, 231}, {235, 239}, {242, 252}};
+        const Runs rest{{262, 272}, {274, 286}, {288, 300}, {310, 395}, {405, 418}, {428, 465}, {475, 570}};
+        const Words line{{"ILécrivait", 127, 252}, {"des", 262, 300}, {"lettres", 310, 395},
+                         {"à", 405, 418},         {"ses", 428, 465}, {"cousins.", 475, 570}};
+        QTest::addRow("a blank missed after a subject") << line << joined + rest
+                                                        << "IL écrivait des lettres à ses cousins.";
+        Runs close = joined;
+        close[1] = {135, 146}; // the gap after l no wider than a letter's
+        QTest::addRow("letters close together stay one word") << line << close + rest
+                                                              << "ILécrivait des lettres à ses cousins.";
+        QTest::addRow("one blank tells no blank's width")
+            << Words{{"ILécrivait", 127, 252}, {"des", 262, 300}} << joined + Runs{{262, 300}}
+            << "ILécrivait des";
+        // "soupe." in 30 px, its full stop 9 px past its e: punctuation
+        // alone is no word of its own.
+        QTest::addRow("a full stop apart stays its word's")
+            << Words{{"la", 100, 120}, {"bonne", 130, 200}, {"soupe.", 210, 289}}
+            << Runs{{100, 108}, {110, 120}, {130, 200}, {210, 270}, {279, 289}} << "la bonne soupe.";
+    }
+    void joinedWordsPartAtABlanksGap()
+    {
+        QFETCH(Words, words);
+        QFETCH(Runs, runs);
+        QFETCH(QString, text);
+        TextRecognizer::Line l;
+        for (const auto &[word, from, to] : words) {
+            l.words << TextRecognizer::Word{word, QRectF(QPointF(from, 50), QPointF(to, 80))};
+            l.box = l.box.isNull() ? l.words.last().box : l.box.united(l.words.last().box);
+        }
+        l.inkRuns = runs;
+        const auto built = OcrLineBuilder::build(l, QSize(900, 130));
+        QVERIFY(built);
+        QCOMPARE(built->text, text);
+        QCOMPARE(built->boxes.size(), TextCuts::count(built->text));
+        // The blank found lies in the gap, its characters on their sides.
+        const qsizetype blank = built->text.indexOf(QStringLiteral("L é"));
+        if (blank >= 0) {
+            QVERIFY(built->boxes[blank].right() <= 150);
+            QVERIFY(built->boxes[blank + 2].left() >= 140);
         }
     }
 

@@ -21,6 +21,8 @@ private slots:
     void lemma();
     void lemmaInSentence_data();
     void lemmaInSentence();
+    void lemmasInSentence_data();
+    void lemmasInSentence();
     void lexicalClass_data();
     void lexicalClass();
     void lexicalClassInSentence_data();
@@ -115,6 +117,19 @@ void HunspellTaggerTest::lemmaInSentence_data()
     QTest::addRow("pl zgniła the verb") << "pl" << u"Marchewka zgniła."_qs << u"zgniła"_qs << u"zgnić"_qs;
     QTest::addRow("pl zgniła the adjective") << "pl" << u"Ta marchewka jest zgniła."_qs << u"zgniła"_qs << u"zgniły"_qs;
     QTest::addRow("pl stali a noun's form too") << "pl" << u"Nóż ze stali."_qs << u"stali"_qs << u"stal"_qs;
+    // A form in -ą is a verb's third person plural after its subject, a
+    // noun's instrumental after a preposition or an instrumental that agrees
+    // with it.
+    QTest::addRow("pl szyją the verb") << "pl" << u"Krawcowe szyją płaszcze."_qs << u"szyją"_qs << u"szyć"_qs;
+    QTest::addRow("pl szyją the noun") << "pl" << u"Łabędź z długą szyją."_qs << u"szyją"_qs << u"szyja"_qs;
+    QTest::addRow("pl wiedzą the verb") << "pl" << u"Oni dobrze wiedzą."_qs << u"wiedzą"_qs << u"wiedzieć"_qs;
+    QTest::addRow("pl wiedzą the noun") << "pl" << u"Pracuje z wiedzą."_qs << u"wiedzą"_qs << u"wiedza"_qs;
+    // The present of verbs no affix rule gives, unless a determiner before
+    // calls for the noun spelt so.
+    QTest::addRow("pl mają") << "pl" << u"Sąsiedzi mają psa."_qs << u"mają"_qs << u"mieć"_qs;
+    QTest::addRow("pl mamy the noun") << "pl" << u"Nasze mamy gotują obiad."_qs << u"mamy"_qs << "mama";
+    QTest::addRow("pl idą") << "pl" << u"Dzieci idą do szkoły."_qs << u"idą"_qs << u"iść"_qs;
+    QTest::addRow("pl śpią") << "pl" << u"Koty śpią na kanapie."_qs << u"śpią"_qs << u"spać"_qs;
     QTest::addRow("ru людей") << "ru" << u"Много людей."_qs << u"людей"_qs << u"человек"_qs;
     QTest::addRow("ru шёл") << "ru" << u"Он шёл домой."_qs << u"шёл"_qs << u"идти"_qs;
     QTest::addRow("ru детьми") << "ru" << u"С детьми."_qs << u"детьми"_qs << u"ребёнок"_qs;
@@ -139,6 +154,35 @@ void HunspellTaggerTest::lemmaInSentence()
     QFETCH(QString, lemma);
     const HunspellTagger tagger;
     QCOMPARE(tagger.lemma(word, sentence, lang).value_or(QString()), lemma);
+}
+
+// Every dictionary form of a Polish form, the likeliest first: the caller
+// takes the first its word list holds (patrzą: patrzyć, which the list
+// lacks, and patrzeć). The other languages give their one lemma.
+void HunspellTaggerTest::lemmasInSentence_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("lemmas");
+    QTest::addRow("pl patrzą, two verbs") << "pl" << u"Oni patrzą w okno."_qs << u"patrzą"_qs
+                                         << QStringList{u"patrzyć"_qs, u"patrzeć"_qs};
+    QTest::addRow("pl kopią, verbs before the noun") << "pl" << u"Robotnicy kopią rów."_qs << u"kopią"_qs
+                                                   << QStringList{u"kopić"_qs, u"kopać"_qs, u"kopia"_qs};
+    QTest::addRow("pl ręką, the noun alone") << "pl" << u"Pisze lewą ręką."_qs << u"ręką"_qs
+                                            << QStringList{u"ręka"_qs};
+    QTest::addRow("fr one lemma") << "fr" << "Les chats dorment." << "chats" << QStringList{"chat"};
+    QTest::addRow("fr unknown") << "fr" << "Un xqzwv." << "xqzwv" << QStringList();
+}
+
+void HunspellTaggerTest::lemmasInSentence()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, sentence);
+    QFETCH(QString, word);
+    QFETCH(QStringList, lemmas);
+    const HunspellTagger tagger;
+    QCOMPARE(tagger.lemmas(word, sentence, lang), lemmas);
 }
 
 void HunspellTaggerTest::lexicalClass_data()
