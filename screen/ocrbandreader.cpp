@@ -1,12 +1,14 @@
 #include "ocrbandreader.h"
 
 #include "cedict.h"
+#include "charscripts.h"
 #include "latinreadings.h"
 #include "ocrrecognition.h"
 #include "readingchoice.h"
 #include "textcuts.h"
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -19,6 +21,12 @@ bool sameLine(const OCRLine &a, const OCRLine &b)
         return middle >= outer.rect.top() && middle <= outer.rect.bottom();
     };
     return holds(a, b) || holds(b, a);
+}
+
+bool holdsKana(const QString &text)
+{
+    const QList<QStringView> chars = TextCuts::characters(text);
+    return std::any_of(chars.cbegin(), chars.cend(), [](QStringView c) { return isKana(c); });
 }
 
 } // namespace
@@ -70,6 +78,20 @@ bool OcrBandReader::plausible(const OCRLine &line)
         return true;
     // A recogniser that tells no confidence makes no claim either way.
     return shapedAsWords(line.text) && (line.confidence < 0 || line.confidence >= kLeastConfidence);
+}
+
+QList<OCRLine> OcrBandReader::readAt(const QImage &image, const QRectF &area, QPointF point,
+                                     const QStringList &languages) const
+{
+    QStringList together = languages;
+    const QString japanese = QStringLiteral("ja-JP");
+    if (together.removeAll(japanese) == 0 || together.isEmpty())
+        return OcrRecognition::recognizeIn(*m_recognizer, image, languages, area, point);
+    std::future<QList<OCRLine>> apart = std::async(std::launch::async, [&] {
+        return OcrRecognition::recognizeIn(*m_recognizer, image, {japanese}, area, point);
+    });
+    QList<OCRLine> readings = OcrRecognition::recognizeIn(*m_recognizer, image, together, area, point);
+    return readings + apart.get();
 }
 
 QString OcrBandReader::inDrawnScript(QList<OCRLine> &readings, const QImage &image, const QRectF &area,
@@ -145,7 +167,9 @@ void OcrBandReader::standingFirst(QList<OCRLine> &readings, const QString &drawn
             return std::any_of(chars.cbegin(), chars.cend(), [](QStringView c) { return CEDict::isHan(c); });
         };
         if (surest && ReadingChoice::standsAsRead(read[*surest])) {
-            if (han(read[*surest].text))
+            // Kana without Han stand too: the Japanese reading of a line of
+            // kana follows the other languages' readings of it.
+            if (han(read[*surest].text) || holdsKana(read[*surest].text))
                 chosen = *surest;
         } else if (surest) {
             QList<ReadingChoice::Reading> texts{read[*surest]};
@@ -197,7 +221,7 @@ QStringList OcrBandReader::readLines(const QRect &rect)
         // the one ReadingChoice takes, as a region capture would; else the
         // Latin one whose words its language knows best.
         const QPointF point(area.center().x(), y);
-        QList<OCRLine> readings = OcrRecognition::recognizeIn(*m_recognizer, image, languages, area, point);
+        QList<OCRLine> readings = readAt(image, area, point, languages);
         const QString drawn = inDrawnScript(readings, image, area, point, languages);
         LatinReadings::order(readings);
         standingFirst(readings, drawn, m_dict);

@@ -50,6 +50,14 @@ public:
     static bool shapedAsWords(const QString &text);
 
 private:
+    // The readings of the line nearest `point` (in `area`, the screen
+    // rectangle `image` shows). The Japanese model reads a Chinese line in
+    // its own forms (毎 for 每, 党 for 觉), often surer than the Chinese
+    // model reads it right: read beside the other languages, its reading
+    // would stand in place of theirs. It is read as a pass of its own, as
+    // the region capture reads it, and its reading follows theirs for
+    // ReadingChoice to weigh.
+    QList<OCRLine> readAt(const QImage &image, const QRectF &area, QPointF point, const QStringList &languages) const;
     // Each Chinese model reads the other script's glyphs as its own, as
     // surely: where a Chinese line was read, both scripts' readings of it
     // are weighed by the glyphs' shapes, and the drawn script's comes first

@@ -14,12 +14,14 @@
 #include <QRasterWindow>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -54,7 +56,10 @@ protected:
         QPainter p(this);
         p.fillRect(QRect(QPoint(), size()), QColor(0x10, 0x10, 0x10));
         p.setPen(QColor(0xf5, 0xf5, 0xf5));
-        QFont f(QStringLiteral("Noto Sans"));
+        // Han in the Chinese form of its glyphs, as a Chinese film's
+        // subtitles are drawn.
+        QFont f;
+        f.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
         f.setPixelSize(m_pixels);
         p.setFont(f);
         const QFontMetrics m(f);
@@ -66,6 +71,18 @@ protected:
             QTextStream(stdout) << "shown" << Qt::endl;
         }
     }
+public:
+    // The next subtitle, in its size, in place of the one shown; told once
+    // painted.
+    void showNext(QString text, int pixels)
+    {
+        m_text = std::move(text);
+        m_pixels = pixels;
+        m_told = false;
+        update();
+    }
+
+protected:
     // Each click that reaches the player is told, as the player would act on it.
     void mousePressEvent(QMouseEvent *) override { QTextStream(stdout) << "press" << Qt::endl; }
 
@@ -193,6 +210,19 @@ class OrlynSubtitleBandTest : public QObject
             return out + QString::fromUtf8(m_err);
         };
         QTRY_VERIFY2_WITH_TIMEOUT(bandShown(), qPrintable(shown()), 5000);
+    }
+    // The languages `read` read in the test that shows `player`; as the
+    // test ends, the program stops, the player goes and French alone is read
+    // again.
+    [[nodiscard]] auto readingWith(QProcess *player, const QStringList &read)
+    {
+        setModes(modesReading(read));
+        return qScopeGuard([this, player] {
+            stopProgram();
+            player->kill();
+            player->waitForFinished(5000);
+            setModes(modesReading({QStringLiteral("fr")}));
+        });
     }
 private slots:
     // A subtitle window above those already shown; null when it did not show.
@@ -328,13 +358,7 @@ private slots:
     {
         QProcess *line = showSubtitle(QString::fromUtf8("Où il est allé, je ne sais pas."), 32);
         QVERIFY2(line, "the second subtitle window did not show");
-        setModes(modesReading({"zh", "en", "th", "ja", "ru", "pl", "fr"}));
-        const auto restore = qScopeGuard([&] {
-            stopProgram();
-            line->kill();
-            line->waitForFinished(5000);
-            setModes(modesReading({QStringLiteral("fr")}));
-        });
+        const auto restore = readingWith(line, {"zh", "en", "th", "ja", "ru", "pl", "fr"});
         QVERIFY2(startProgram(), m_err.constData());
         const QByteArray logBefore = readAll(m_log);
         showBandAndClick(0);
@@ -342,6 +366,54 @@ private slots:
             return;
         QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Où il est"),
                                   readAll(m_log).mid(logBefore.size()).constData(), 90000);
+    }
+
+    // Everyday Chinese lines whose characters the Japanese model writes in
+    // its own forms (毎 for 每, 党 for 觉, often surer than the Chinese
+    // model reads them right), one after the other under the band as a film
+    // goes on, in two sizes: each click reads the line in its Chinese forms,
+    // with Japanese read or not.
+    void readsChineseLinesInTheirOwnForms_data()
+    {
+        QTest::addColumn<QStringList>("read");
+        QTest::addRow("with Japanese") << QStringList{"zh", "en", "ja", "fr"};
+        QTest::addRow("Chinese and English") << QStringList{"zh", "en"};
+    }
+    void readsChineseLinesInTheirOwnForms()
+    {
+        QFETCH(QStringList, read);
+        const QStringList lines{QString::fromUtf8("院子里有一只猫在睡觉。"), QString::fromUtf8("他觉得这只猫很可爱。"),
+                                QString::fromUtf8("妈妈每天都觉得很累。"), QString::fromUtf8("每个人都觉得很热。")};
+        const QList<int> sizes{28, 36};
+        QProcess *player = showSubtitle(lines.first(), sizes.first());
+        QVERIFY2(player, "the Chinese subtitle window did not show");
+        const auto restore = readingWith(player, read);
+        QVERIFY2(startProgram(), m_err.constData());
+        showBand();
+        if (QTest::currentTestFailed())
+            return;
+        bool first = true;
+        for (const int pixels : sizes)
+            for (const QString &line : lines) {
+                if (!first) {
+                    player->readAllStandardOutput();
+                    player->write(QByteArray::number(pixels) + ' ' + line.toUtf8() + '\n');
+                    QByteArray out;
+                    while (!out.contains("shown") && player->waitForReadyRead(30000))
+                        out += player->readAllStandardOutput();
+                    QVERIFY2(out.contains("shown"), qPrintable(line));
+                }
+                first = false;
+                const QByteArray logBefore = readAll(m_log);
+                QVERIFY(clickAt(kBandFirstFrame.center(), {}, QStringLiteral("1")));
+                const auto readNow = [&] { return readAll(m_log).mid(logBefore.size()); };
+                QTRY_VERIFY2_WITH_TIMEOUT(readNow().contains("bande sous-titres : «"), readNow().constData(), 90000);
+                // The log tells a line's first ten characters.
+                const QString head = line.left(10) + (line.size() > 10 ? QStringLiteral("…") : QString());
+                const QByteArray expected = "bande sous-titres : « " + head.toUtf8() + " »";
+                QVERIFY2(readNow().contains(expected), qPrintable(QStringLiteral("%1 px: ").arg(pixels)
+                                                                   + QString::fromUtf8(readNow())));
+            }
     }
 
     // Revealing, the band is its border's line and no more: the top of a
@@ -519,6 +591,26 @@ int main(int argc, char *argv[])
         w.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
         w.setGeometry(kWindow);
         w.show();
+        // Each line on the standard input, "<pixels> <text>", is the next
+        // subtitle, as a film goes on.
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QByteArray pending;
+        QObject::connect(&input, &QSocketNotifier::activated, [&] {
+            char chunk[4096];
+            const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (got <= 0) {
+                input.setEnabled(false);
+                return;
+            }
+            pending.append(chunk, got);
+            for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                const QByteArray line = pending.left(end).trimmed();
+                pending.remove(0, end + 1);
+                const qsizetype space = line.indexOf(' ');
+                if (space > 0)
+                    w.showNext(QString::fromUtf8(line.mid(space + 1)), line.left(space).toInt());
+            }
+        });
         return app.exec();
     }
     // A player's window as a window manager frames it, under its title.

@@ -1,3 +1,4 @@
+#include "builtcedict.h"
 #include "ocrbandreader.h"
 #include "pixeltextwindow.h"
 #include "recognitionfakes.h"
@@ -6,6 +7,27 @@
 
 #include <QPainter>
 #include <QTest>
+
+namespace {
+
+// A screen of `size` showing `shown` as a subtitle: light text on a dark
+// ground, across its middle.
+std::shared_ptr<MemoryScreenCapture> subtitleOnScreen(const QString &shown, const QString &family, int pixels,
+                                                      QSize size)
+{
+    auto screen = std::make_shared<MemoryScreenCapture>();
+    screen->image = QImage(size, QImage::Format_RGB32);
+    screen->image.fill(QColor(0x10, 0x10, 0x10));
+    QPainter p(&screen->image);
+    QFont font(family);
+    font.setPixelSize(pixels);
+    p.setFont(font);
+    p.setPen(QColor(0xf0, 0xf0, 0xf0));
+    p.drawText(QPointF(20, size.height() / 2 + pixels / 3.0), shown);
+    return screen;
+}
+
+} // namespace
 
 // Lines that are only pixels in another program's window, read under a band
 // rectangle through the X server's screen and the real recogniser.
@@ -86,20 +108,46 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, family);
         QFETCH(int, pixels);
-        auto screen = std::make_shared<MemoryScreenCapture>();
-        screen->image = QImage(700, 80, QImage::Format_RGB32);
-        screen->image.fill(QColor(0x10, 0x10, 0x10));
-        {
-            QPainter p(&screen->image);
-            QFont font(family);
-            font.setPixelSize(pixels);
-            p.setFont(font);
-            p.setPen(QColor(0xf0, 0xf0, 0xf0));
-            p.drawText(QPointF(20, 40 + pixels / 3.0), shown);
-        }
+        auto screen = subtitleOnScreen(shown, family, pixels, QSize(700, 80));
         const QStringList seven{"zh-Hans", "zh-Hant", "th-TH", "ja-JP", "ru-RU", "fr-FR", "en-US", "pl-PL"};
         OcrBandReader reader(recognizer, screen, [seven] { return seven; });
         QCOMPARE(reader.readLines(QRect(0, 0, 700, 80)), QStringList{shown});
+    }
+
+    // Everyday Chinese lines whose characters the Japanese model writes in
+    // its own forms (毎 for 每, 党 for 觉), often surer than the Chinese
+    // model reads them right: under the band they keep their Chinese forms,
+    // with Japanese read or not, as subtitles are drawn (light on dark) at
+    // two sizes. On the built Chinese dictionary, as the program reads.
+    void aChineseLineKeepsItsChineseForms_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QStringList>("languages");
+        const QStringList withJapanese{"zh-Hans", "zh-Hant", "ja-JP", "fr-FR", "en-US"};
+        const QStringList chineseAndEnglish{"zh-Hans", "zh-Hant", "en-US"};
+        const char *const lines[] = {"院子里有一只猫在睡觉。",   "小猫每天晚上都睡得很好。", "他觉得这只猫很可爱。",
+                                     "妈妈每天都觉得很累。",     "这只猫喜欢在沙发上睡觉。", "每个人都觉得今天很热。",
+                                     "我们每天下午去公园散步。", "昨天晚上我睡得不太好。"};
+        for (const char *line : lines)
+            for (const int pixels : {24, 32}) {
+                QTest::addRow("%s, %d px, with Japanese", line, pixels)
+                    << QString::fromUtf8(line) << pixels << withJapanese;
+                QTest::addRow("%s, %d px, Chinese and English", line, pixels)
+                    << QString::fromUtf8(line) << pixels << chineseAndEnglish;
+            }
+    }
+    void aChineseLineKeepsItsChineseForms()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, pixels);
+        QFETCH(QStringList, languages);
+        REQUIRE_BUILT_DATA("cedict.txt", "unihan.tsv", "wordfreq.tsv");
+        const CEDict &dict = builtCEDict();
+        QVERIFY(dict.loaded());
+        auto screen = subtitleOnScreen(shown, QStringLiteral("Noto Sans CJK SC"), pixels, QSize(900, 90));
+        OcrBandReader reader(recognizer, screen, [languages] { return languages; }, &dict);
+        QCOMPARE(reader.readLines(QRect(0, 0, 900, 90)), QStringList{shown});
     }
 
     // A recogniser surer of the other script's reading of a line (as the

@@ -1,5 +1,4 @@
-#include "builtdata.h"
-#include "cedict.h"
+#include "builtcedict.h"
 #include "hoverservices.h"
 #include "ocrbandreader.h"
 #include "ocrlinebuilder.h"
@@ -79,11 +78,15 @@ private:
     mutable QList<QStringList> m_prepared;
 };
 
-// As the real recogniser, reads the line with each model asked and tells
-// which model read it.
+// Reads the line with each model asked and tells which model read it; with
+// `onlySurest`, as the real recogniser reads the languages of one call side
+// by side, it gives only the first language's reading, or another's when
+// that one is clearly surer.
 class EveryModelRecognizer : public NearestLineRecognizer
 {
 public:
+    bool onlySurest = false;
+
     QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override
     {
         QList<Line> out;
@@ -92,7 +95,13 @@ public:
                 line.language = language;
                 out << line;
             }
-        return out;
+        if (!onlySurest || out.isEmpty())
+            return out;
+        Line best = out.first();
+        for (const Line &line : std::as_const(out))
+            if (line.confidence > best.confidence + 2)
+                best = line;
+        return {best};
     }
 };
 
@@ -246,26 +255,37 @@ private slots:
         QTest::addColumn<QStringList>("texts");  // each language's reading, in their order
         QTest::addColumn<QList<double>>("sure"); // each reading's confidence
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("onlySurest");
         const QStringList zhJa{"zh-Hans", "ja-JP"};
         const QStringList jaZh{"ja-JP", "zh-Hans"};
-        QTest::addRow("Chinese line the Japanese model is surer of, in its forms")
-            << zhJa << QStringList{"我每天早上喝咖啡。", "我毎天早上喝咖啡。"} << QList<double>{86, 93}
-            << "我每天早上喝咖啡。";
-        QTest::addRow("the same, Japanese asked first")
-            << jaZh << QStringList{"他党得很累。", "他觉得很累。"} << QList<double>{92, 85}
-            << "他觉得很累。";
-        QTest::addRow("Chinese line the Chinese model is surer of")
-            << zhJa << QStringList{"我们明天去图书馆。", "我們明天去図書館。"} << QList<double>{94, 81}
-            << "我们明天去图书馆。";
-        QTest::addRow("Japanese line with its kana")
-            << zhJa << QStringList{"每日口一匕一老饮。", "毎日コーヒーを飲みます。"} << QList<double>{61, 94}
-            << "毎日コーヒーを飲みます。";
-        QTest::addRow("Japanese line with its kana, Japanese asked first")
-            << jaZh << QStringList{"駅まで歩きました。", "驿末飞步老。"} << QList<double>{95, 58}
-            << "駅まで歩きました。";
-        QTest::addRow("Latin line: the first reading found")
-            << QStringList{"fr-FR", "en-US"} << QStringList{"Bonjour Marie", "Bonjour Marie"}
-            << QList<double>{90, 92} << "Bonjour Marie";
+        // A recogniser that tells every model's reading of a call, or, as
+        // the real one, only one.
+        for (const bool onlySurest : {false, true}) {
+            const auto addRow = [onlySurest](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name, onlySurest ? "one reading a call" : "every reading told");
+            };
+            addRow("Chinese line the Japanese model is surer of, in its forms")
+                << zhJa << QStringList{"我每天早上喝咖啡。", "我毎天早上喝咖啡。"} << QList<double>{86, 93}
+                << "我每天早上喝咖啡。" << onlySurest;
+            addRow("the same, Japanese asked first")
+                << jaZh << QStringList{"他党得很累。", "他觉得很累。"} << QList<double>{92, 85}
+                << "他觉得很累。" << onlySurest;
+            addRow("Chinese line the Chinese model is surer of")
+                << zhJa << QStringList{"我们明天去图书馆。", "我們明天去図書館。"} << QList<double>{94, 81}
+                << "我们明天去图书馆。" << onlySurest;
+            addRow("Japanese line with its kana")
+                << zhJa << QStringList{"每日口一匕一老饮。", "毎日コーヒーを飲みます。"} << QList<double>{61, 94}
+                << "毎日コーヒーを飲みます。" << onlySurest;
+            addRow("Japanese line with its kana, Japanese asked first")
+                << jaZh << QStringList{"駅まで歩きました。", "驿末飞步老。"} << QList<double>{95, 58}
+                << "駅まで歩きました。" << onlySurest;
+            addRow("Japanese line of kana only")
+                << zhJa << QStringList{"去么乙女伍", "さようなら"} << QList<double>{52, 93} << "さようなら"
+                << onlySurest;
+            addRow("Latin line: the first reading found")
+                << QStringList{"fr-FR", "en-US"} << QStringList{"Bonjour Marie", "Bonjour Marie"}
+                << QList<double>{90, 92} << "Bonjour Marie" << onlySurest;
+        }
     }
     void decidesBetweenReadingsAsTheRegionCapture()
     {
@@ -273,12 +293,12 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QList<double>, sure);
         QFETCH(QString, expected);
+        QFETCH(bool, onlySurest);
         REQUIRE_BUILT_DATA("cedict.txt", "unihan.tsv", "wordfreq.tsv");
-        static CEDict dict;
-        if (!dict.loaded())
-            dict.load(BuiltData::path("cedict.txt"), BuiltData::path("unihan.tsv"), BuiltData::path("wordfreq.tsv"));
+        const CEDict &dict = builtCEDict();
         QVERIFY(dict.loaded());
         auto models = std::make_shared<EveryModelRecognizer>();
+        models->onlySurest = onlySurest;
         for (qsizetype i = 0; i < asked.size(); ++i) {
             TextRecognizer::Line line = readLine(texts[i], 40);
             line.confidence = sure[i];
