@@ -113,7 +113,7 @@ private slots:
         row("fr", "The cook made soup.", "cook", "noun", "cuisinier");
         row("ru", "Spring is here.", "Spring", "noun", "весна");
         row("ru", "Watch the road.", "Watch", "verb", "смотреть");
-        row("ru", "Please close the door.", "close", "verb", "закрывать");
+        row("ru", "Please close the door.", "close", "verb", "закрыть");
         row("ru", "The children play in the garden.", "play", "verb", "играть");
         row("ru", "The towel is clean.", "clean", "adjective", "чистый");
         row("pl", "Spring is here.", "Spring", "noun", "wiosna");
@@ -135,7 +135,10 @@ private slots:
         row("zh-Hant", "My watch is slow.", "watch", "noun", "錶");
         // A French form of a verb and a noun: the verb's dictionary form or
         // the noun itself, as the sentence reads it.
-        row("ru", "Elle ferme la porte.", "ferme", "verb", "закрывать");
+        row("ru", "Elle ferme la porte.", "ferme", "verb", "закрыть");
+        // A noun the French-Russian pair lacks, given through its English and
+        // Polish translations: the noun, not dress's verb одеваться.
+        row("ru", "Elle porte une robe rouge.", "robe", "noun", "платье");
         row("ru", "Ils habitent une ferme.", "ferme", "noun", "ферма");
         row("pl", "Elle ferme la porte.", "ferme", "verb", "zamykać");
         row("pl", "Ils habitent une ferme.", "ferme", "noun", "gospodarstwo");
@@ -167,15 +170,12 @@ private slots:
     // A word the lists translate only in another class than its sentence
     // gives it leads with none of those: the row has no dictionary
     // translation rather than another sense's. Light, the verb, has only the
-    // noun свет in the English-Russian list; robe, a noun with no pair into
-    // Russian, goes through its English gloss, dress, whose Russian are all
-    // verbs (одеваться).
+    // noun свет in the English-Russian list.
     void noTranslationOfAnotherClassLeads_data()
     {
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("word");
         QTest::addRow("light, the verb") << "Light the candle." << "Light";
-        QTest::addRow("robe, the noun") << "Elle porte une robe rouge." << "robe";
     }
     void noTranslationOfAnotherClassLeads()
     {
