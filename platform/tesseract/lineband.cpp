@@ -576,7 +576,8 @@ QList<int> narrowedColumns(const LineBand &band)
 
 } // namespace
 
-std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int smallBand, bool closeGaps)
+std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int smallBand, bool closeGaps,
+                                       BandMargin margin)
 {
     if (capture.isNull() || capture.width() < 2 || capture.height() < 2)
         return std::nullopt;
@@ -618,7 +619,7 @@ std::optional<LineBand> LineBand::find(const QImage &capture, QPointF focus, int
                 right = std::max(right, x);
             }
     band.ink = QRect(QPoint(left, chosen->first), QPoint(right, chosen->last));
-    band.pad = std::max(2, band.ink.height() / 3);
+    band.pad = std::max(2, band.ink.height() / (margin == BandMargin::halfOfHeight ? 2 : 3));
     if (closeGaps)
         band.columns = narrowedColumns(band);
     const int cutWidth = band.columns.isEmpty() ? band.ink.width() : int(band.columns.size());
