@@ -596,6 +596,9 @@ void installScreenRecognition()
     auto recognizer = std::make_shared<TesseractRecognizer>(engines, TesseractEngines::Keep::byOutcome);
     auto regionRecognizer = std::make_shared<TesseractRecognizer>(engines);
     auto bandRecognizer = std::make_shared<TesseractRecognizer>(engines);
+    // Subtitles read better with more ground around each line (门 in a
+    // Japanese-shaped font came back 让); the pointer's reads keep theirs.
+    bandRecognizer->setLineMargin(BandMargin::halfOfHeight);
     screenRecognizers() = {recognizer, regionRecognizer, bandRecognizer};
     // Follows the screens on the main thread; captures on the read's thread.
     auto capture = std::make_shared<X11ScreenCapture>();

@@ -6,6 +6,14 @@
 #include <QRect>
 #include <optional>
 
+// How much blank ground the cut band keeps around its line's ink. The
+// pointer's passes were tuned on a third of the line's height. The subtitle
+// band's lines read better with half: with a third, the Chinese models took
+// 门 in a Japanese-shaped font (the Han fallback of a desktop not set to
+// Chinese) for 让 in most reads, while the region capture, which reads its
+// whole capture with more ground around each line, read it right.
+enum class BandMargin { thirdOfHeight, halfOfHeight };
+
 // The pre-processing of a capture before recognition: grey levels with dark
 // text on a light ground, the band of rows that holds the line under the
 // pointer, and that band cut out, padded and enlarged for the recogniser.
@@ -31,9 +39,10 @@ struct LineBand
     // band less than `smallBand` pixels high is enlarged twice. With
     // `closeGaps`, blank runs wider than half the band's height are narrowed
     // (a terminal gives a Chinese character two cells, and the recogniser
-    // misreads glyphs standing that far apart).
+    // misreads glyphs standing that far apart). `margin`: the blank ground
+    // kept around the band's ink.
     static std::optional<LineBand> find(const QImage &capture, QPointF focus, int smallBand = 16,
-                                        bool closeGaps = false);
+                                        bool closeGaps = false, BandMargin margin = BandMargin::thirdOfHeight);
     bool wholeCapture = false;
 
     // Whether a line read at `focus` could hold the point: the band found

@@ -346,7 +346,7 @@ QList<TextRecognizer::Line> TesseractRecognizer::recognize(const QImage &image, 
     const bool cjk = !languages.isEmpty() && std::all_of(languages.cbegin(), languages.cend(), [](const QString &l) {
         return l.startsWith(u"zh-") || l == u"ja-JP";
     });
-    const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16, cjk);
+    const std::optional<LineBand> band = LineBand::find(image, focus, thai ? 22 : 16, cjk, m_margin);
     if (!band)
         return {};
     QList<Line> out;

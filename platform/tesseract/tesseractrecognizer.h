@@ -1,12 +1,11 @@
 #pragma once
 
+#include "lineband.h"
 #include "tesseractengines.h"
 #include "textrecognizer.h"
 
 #include <QSet>
 #include <memory>
-
-struct LineBand;
 
 // Text recognition with Tesseract 5 (LSTM models of Debian's tesseract-ocr-*
 // packages). Each language is its own model on its own engine: combined
@@ -35,6 +34,10 @@ public:
     // pointer's rests), else by the pause since its last read.
     explicit TesseractRecognizer(std::shared_ptr<TesseractEngines> engines,
                                  TesseractEngines::Keep keep = TesseractEngines::Keep::byPause);
+
+    // The blank ground kept around a line cut out for `recognize`; a third
+    // of its height unless told. Set before the recogniser is shared.
+    void setLineMargin(BandMargin margin) { m_margin = margin; }
 
     QList<Line> recognize(const QImage &image, const QStringList &languages, QPointF focus) const override;
     QSet<QString> languages() const override;
@@ -92,4 +95,5 @@ private:
     const std::shared_ptr<TesseractEngines> m_engines;
     const TesseractEngines::Owner m_owner;
     QSet<QString> m_languages;
+    BandMargin m_margin = BandMargin::thirdOfHeight;
 };

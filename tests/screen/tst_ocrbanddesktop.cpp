@@ -5,6 +5,7 @@
 #include "tesseractrecognizer.h"
 #include "x11screencapture.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QTest>
 
@@ -48,7 +49,9 @@ private slots:
                  "the window of pixel text did not show");
         capture = std::make_shared<X11ScreenCapture>();
         QVERIFY(capture->captureAllowed());
+        // As the program's band reads: with half a line's height around it.
         recognizer = std::make_shared<TesseractRecognizer>();
+        recognizer->setLineMargin(BandMargin::halfOfHeight);
         recognizer->warmUp({"zh-Hans", "fr-FR"});
         const QPointF m = where.value("maison");
         QTRY_VERIFY_WITH_TIMEOUT(hasInk(capture->capture(QRectF(m - QPointF(30, 10), QSizeF(60, 20)), 1.0)), 30000);
@@ -118,34 +121,50 @@ private slots:
     // its own forms (毎 for 每, 党 for 觉), often surer than the Chinese
     // model reads them right: under the band they keep their Chinese forms,
     // with Japanese read or not, as subtitles are drawn (light on dark) at
-    // two sizes. On the built Chinese dictionary, as the program reads.
+    // two sizes. Lines holding 门 are drawn too in the Japanese-shaped font
+    // a desktop not set to Chinese falls back to for Han, as large as
+    // subtitles are: 门 drawn so came back 让 with too little ground cut
+    // around the line. On the built Chinese dictionary, as the program reads.
     void aChineseLineKeepsItsChineseForms_data()
     {
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<QStringList>("languages");
         const QStringList withJapanese{"zh-Hans", "zh-Hant", "ja-JP", "fr-FR", "en-US"};
         const QStringList chineseAndEnglish{"zh-Hans", "zh-Hant", "en-US"};
+        const auto add = [&](const char *line, const QString &family, const char *drawn, int pixels) {
+            QTest::addRow("%s, %d px%s, with Japanese", line, pixels, drawn)
+                << QString::fromUtf8(line) << family << pixels << withJapanese;
+            QTest::addRow("%s, %d px%s, Chinese and English", line, pixels, drawn)
+                << QString::fromUtf8(line) << family << pixels << chineseAndEnglish;
+        };
         const char *const lines[] = {"院子里有一只猫在睡觉。",   "小猫每天晚上都睡得很好。", "他觉得这只猫很可爱。",
                                      "妈妈每天都觉得很累。",     "这只猫喜欢在沙发上睡觉。", "每个人都觉得今天很热。",
                                      "我们每天下午去公园散步。", "昨天晚上我睡得不太好。"};
         for (const char *line : lines)
-            for (const int pixels : {24, 32}) {
-                QTest::addRow("%s, %d px, with Japanese", line, pixels)
-                    << QString::fromUtf8(line) << pixels << withJapanese;
-                QTest::addRow("%s, %d px, Chinese and English", line, pixels)
-                    << QString::fromUtf8(line) << pixels << chineseAndEnglish;
-            }
+            for (const int pixels : {24, 32})
+                add(line, QStringLiteral("Noto Sans CJK SC"), "", pixels);
+        const std::pair<const char *, QList<int>> doorLines[] = {
+            {"我在门外等你。", {34, 42}},       {"黑色的猫在门口等我们。", {38, 42}},
+            {"请把门关上。", {34, 42}},         {"我们在学校门口见面。", {36, 42}},
+            {"他每天早上七点出门。", {36, 40}}, {"门口有一辆红色的车。", {36, 42}},
+        };
+        for (const auto &[line, sizes] : doorLines)
+            for (const int pixels : sizes)
+                add(line, QStringLiteral("Noto Sans CJK JP"), " in a Japanese-shaped font", pixels);
     }
     void aChineseLineKeepsItsChineseForms()
     {
         QFETCH(QString, shown);
+        QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(QStringList, languages);
+        QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family + " is not installed"));
         REQUIRE_BUILT_DATA("cedict.txt", "unihan.tsv", "wordfreq.tsv");
         const CEDict &dict = builtCEDict();
         QVERIFY(dict.loaded());
-        auto screen = subtitleOnScreen(shown, QStringLiteral("Noto Sans CJK SC"), pixels, QSize(900, 90));
+        auto screen = subtitleOnScreen(shown, family, pixels, QSize(900, 90));
         OcrBandReader reader(recognizer, screen, [languages] { return languages; }, &dict);
         QCOMPARE(reader.readLines(QRect(0, 0, 900, 90)), QStringList{shown});
     }
