@@ -12,6 +12,7 @@
 #include "platform.h"
 #include "platformsetup.h"
 #include "programhooks.h"
+#include "screenrecognition.h"
 #include "programplugs.h"
 #include "qttranslations.h"
 #include "quitsignals.h"

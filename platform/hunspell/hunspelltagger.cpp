@@ -1,18 +1,11 @@
 #include "hunspelltagger.h"
 
 #include "closedwordclasses.h"
-#include "polishpastforms.h"
-#include "polishstems.h"
+#include "hunspelldictionary.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <hunspell.hxx>
-#include <unicode/unistr.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -22,30 +15,6 @@ QStringList namesOf(const QString &lang)
     static const QHash<QString, QStringList> names = {
         {"fr", {"fr_FR", "fr"}}, {"pl", {"pl_PL"}}, {"ru", {"ru_RU"}}, {"en", {"en_US", "en_GB"}}};
     return names.value(lang);
-}
-
-// The word just before the one at `at` in `text`, lower case, an elided
-// "j'" with its apostrophe; empty at the start. `start`, where given, gets
-// where it begins.
-QString wordBefore(const QString &text, qsizetype at, qsizetype *start = nullptr)
-{
-    if (at <= 0 || at > text.size())
-        return {};
-    qsizetype end = at;
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    qsizetype from = end;
-    const auto isApostrophe = [](QChar c) { return c == u'\'' || c == u'\u2019'; };
-    if (from > 0 && isApostrophe(text[from - 1]) && from == at)
-        --from; // "j'avais": the apostrophe belongs to the word before
-    // « 3 livres »: an amount in figures is the word before too.
-    while (from > 0 && (text[from - 1].isLetter() || text[from - 1].isDigit()))
-        --from;
-    if (start)
-        *start = from;
-    QString before = text.mid(from, end - from).toLower();
-    before.replace(u'\u2019', u'\'');
-    return before;
 }
 
 // One reading of a French form: its stem and whether it is a verb, a noun
@@ -102,69 +71,27 @@ QStringList frenchStemsInContext(const QList<Reading> &readings, bool wantVerb, 
 
 } // namespace
 
-// One Hunspell dictionary. Hunspell keeps scratch state between calls, so
-// calls are serialised; its strings are in the dictionary's own encoding.
-class HunspellTagger::Dictionary
+QString HunspellTagger::wordBefore(const QString &text, qsizetype at, qsizetype *start)
 {
-public:
-    Dictionary(const QString &aff, const QString &dic)
-        : m_hunspell(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData())
-    {
-        m_encoding = QByteArray::fromStdString(std::string(m_hunspell.get_dict_encoding()));
-        m_utf8 = m_encoding.isEmpty() || m_encoding.compare("UTF-8", Qt::CaseInsensitive) == 0;
-    }
+    if (at <= 0 || at > text.size())
+        return {};
+    qsizetype end = at;
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    qsizetype from = end;
+    const auto isApostrophe = [](QChar c) { return c == u'\'' || c == u'\u2019'; };
+    if (from > 0 && isApostrophe(text[from - 1]) && from == at)
+        --from; // "j'avais": the apostrophe belongs to the word before
+    // « 3 livres »: an amount in figures is the word before too.
+    while (from > 0 && (text[from - 1].isLetter() || text[from - 1].isDigit()))
+        --from;
+    if (start)
+        *start = from;
+    QString before = text.mid(from, end - from).toLower();
+    before.replace(u'\u2019', u'\'');
+    return before;
+}
 
-    QStringList stems(const QString &word) const
-    {
-        std::lock_guard guard(m_lock);
-        return decodedAll(m_hunspell.stem(encoded(word)));
-    }
-
-    bool spell(const QString &word) const
-    {
-        std::lock_guard guard(m_lock);
-        return m_hunspell.spell(encoded(word));
-    }
-
-    QStringList analyses(const QString &word) const
-    {
-        std::lock_guard guard(m_lock);
-        return decodedAll(m_hunspell.analyze(encoded(word)));
-    }
-
-private:
-    std::string encoded(const QString &s) const
-    {
-        if (m_utf8)
-            return s.toStdString();
-        const icu::UnicodeString u(reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
-        std::string out(size_t(u.length()) * 4 + 4, '\0');
-        const int32_t n = u.extract(0, u.length(), out.data(), uint32_t(out.size()), m_encoding.constData());
-        out.resize(size_t(std::min<int32_t>(n, int32_t(out.size()))));
-        return out;
-    }
-
-    QString decoded(const std::string &s) const
-    {
-        if (m_utf8)
-            return QString::fromStdString(s);
-        const icu::UnicodeString u(s.data(), int32_t(s.size()), m_encoding.constData());
-        return QString(reinterpret_cast<const QChar *>(u.getBuffer()), u.length());
-    }
-
-    QStringList decodedAll(const std::vector<std::string> &v) const
-    {
-        QStringList out;
-        for (const std::string &s : v)
-            out << decoded(s);
-        return out;
-    }
-
-    mutable std::mutex m_lock;
-    mutable Hunspell m_hunspell;
-    QByteArray m_encoding;
-    bool m_utf8 = true;
-};
 
 HunspellTagger::HunspellTagger(const QString &folder, const QString &wordnetFolder)
     : m_folder(folder), m_irregular(wordnetFolder)
@@ -259,27 +186,6 @@ QStringList HunspellTagger::lemmas(const WordInSentence &placed, const QString &
     return polishLemmas(*d, placed, placed.word.toLower(), wordBefore(placed.sentence, placed.at));
 }
 
-QStringList HunspellTagger::polishLemmas(const Dictionary &d, const WordInSentence &placed, const QString &lower,
-                                         const QString &before) const
-{
-    // Before the shipped list, whose przyszła is przyjść's: "moja przyszła
-    // żona" is the adjective's.
-    if (const QStringList past = polishPastLemmas(d, placed, lower, before); !past.isEmpty())
-        return past;
-    QStringList stems = d.stems(placed.word);
-    if (stems.isEmpty() && lower != placed.word)
-        stems = d.stems(lower);
-    QStringList out = PolishStems::ordered(stems, lower, before);
-    // A verb's form no affix rule gives (mają: mieć) leads, unless the words
-    // before call for the noun spelt so too ("nasze mamy": mama).
-    if (const auto s = m_irregular.suppletive(QStringLiteral("pl"), lower)) {
-        out.removeAll(*s);
-        const bool noun = PolishStems::isInfinitive(*s) && !out.isEmpty() && !PolishStems::isInfinitive(out.first())
-                          && out.first().toLower() != lower && PolishStems::callsForNoun(before);
-        out.insert(noun ? 1 : 0, *s);
-    }
-    return out;
-}
 
 std::optional<QString> HunspellTagger::englishLemma(const Dictionary &d, const QString &word, const QString &lower,
                                                     const QString &before) const
@@ -328,98 +234,6 @@ std::optional<QString> HunspellTagger::englishLemma(const Dictionary &d, const Q
     return std::nullopt;
 }
 
-QStringList HunspellTagger::polishPastLemmas(const Dictionary &d, const WordInSentence &placed, const QString &lower,
-                                             const QString &before) const
-{
-    if (!PolishPastForms::hasPastEnding(lower))
-        return {};
-    QStringList stems = d.stems(lower);
-    if (stems.isEmpty() && lower != placed.word)
-        stems = d.stems(placed.word);
-    // Infinitives end in -ć or -c (móc, piec); adjectives in -y or -i.
-    QStringList verbs, adjectives;
-    for (const QString &stem : std::as_const(stems)) {
-        const QString s = stem.toLower();
-        if (s == lower)
-            continue;
-        if (PolishStems::isInfinitive(s))
-            verbs << stem;
-        else if (s.endsWith(u'y') || s.endsWith(u'i'))
-            adjectives << stem;
-        else
-            return {}; // a noun's form too (stali: stal): the dictionary's order decides
-    }
-    // The -szedł forms of the -jść verbs the dictionary lists as words of
-    // their own (przeszedł, zeszła).
-    if (verbs.isEmpty())
-        for (const QString &infinitive : PolishPastForms::goVerbInfinitives(lower))
-            if (d.spell(infinitive)) {
-                verbs << infinitive;
-                break;
-            }
-    if (verbs.isEmpty())
-        return {};
-    // A past form spelt as an adjective is the verb's unless the sentence
-    // makes it the adjective: "Podeszła do okna", "moja przyszła żona".
-    if (!adjectives.isEmpty()) {
-        qsizetype beforeAt = -1;
-        wordBefore(placed.sentence, placed.at, &beforeAt);
-        const QString earlier = before.isEmpty() ? QString() : wordBefore(placed.sentence, beforeAt);
-        if (ClosedWordClasses::isPolishAdjectiveSlot(before, earlier))
-            return {adjectives.first()};
-        // Opening its clause before a noun, it is that noun's adjective
-        // where the clause's verb comes later ("Przyszła żona Marka jest
-        // lekarką", "Dojrzała gruszka spadła"); without one it is the verb,
-        // its subject after it ("Przyszła wiosna").
-        if ((before.isEmpty() || ClosedWordClasses::isPolishConjunction(before))
-            && polishClauseHasVerbAfter(d, placed.sentence, placed.at + placed.word.size()))
-            return {adjectives.first()};
-    }
-    return verbs;
-}
-
-bool HunspellTagger::polishClauseHasVerbAfter(const Dictionary &d, const QString &text, qsizetype from) const
-{
-    bool first = true;
-    qsizetype i = std::max<qsizetype>(from, 0);
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (QStringView(u".!?;:,\u2026").contains(c))
-            return false; // the clause ends
-        if (!c.isLetter()) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < text.size() && text.at(end).isLetter())
-            ++end;
-        const QString w = text.mid(i, end - i).toLower();
-        i = end;
-        if (ClosedWordClasses::isPolishConjunction(w))
-            return false;
-        // Right after the form, a preposition or "się" goes with the verb
-        // ("Podeszła do okna", "Rozeszła się").
-        if (first && (ClosedWordClasses::isPolishPreposition(w) || w == u"się" || w == u"nie"))
-            return false;
-        first = false;
-        if (ClosedWordClasses::isPolishBycForm(w) && w != u"być")
-            return true;
-        // A conjugated form: every reading the dictionary has is a verb's
-        // (an infinitive's stem is itself), or it is a past form the
-        // dictionary also reads as an adjective (spadła: spaść, spadły),
-        // which after the noun is its verb.
-        const QStringList stems = d.stems(w);
-        const auto isVerbStem = [&](const QString &stem) {
-            const QString s = stem.toLower();
-            return s != w && PolishStems::isInfinitive(s);
-        };
-        if (!stems.isEmpty() && std::all_of(stems.cbegin(), stems.cend(), isVerbStem))
-            return true;
-        if (PolishPastForms::hasPastEnding(w) && std::any_of(stems.cbegin(), stems.cend(), isVerbStem))
-            return true;
-    }
-    return false;
-}
 
 bool HunspellTagger::knows(const QString &word, const QString &lang) const
 {

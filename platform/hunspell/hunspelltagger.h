@@ -79,6 +79,10 @@ private:
         // next or in a heading: an adjective of the noun.
         bool wantAdjective = false;
     };
+    // The word just before the one at `at` in `text`, lower case, an elided
+    // "j'" with its apostrophe; empty at the start. `start`, where given, gets
+    // where it begins.
+    static QString wordBefore(const QString &text, qsizetype at, qsizetype *start = nullptr);
     QList<FrenchAnalysis> frenchAnalyses(const Dictionary &d, const QString &word) const;
     FrenchContext frenchContext(const WordInSentence &word, const Dictionary &d) const;
     // « Ferme la fenêtre », « Marche plus lentement », « Montre-moi »: a
