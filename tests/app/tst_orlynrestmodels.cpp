@@ -171,11 +171,8 @@ private slots:
         const QList<QRectF> chars =
             start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing, Label::first, preferences);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        // One move onto the word: a glide's steps stall on a busy machine
-        // long enough for a rest halfway, whose read loads the models
-        // before any move tells of them.
         QVERIFY(s.moveTo(QPointF(1200, 700)));
-        QVERIFY(s.moveTo(chars.at(2).center()));
+        QVERIFY(s.glide(QPointF(1200, 700), chars.at(2).center()));
         QStringList prepared = preparedFor(s);
         prepared.sort();
         languages.sort();
