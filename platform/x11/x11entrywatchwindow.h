@@ -24,8 +24,8 @@ public:
 
     bool watch(const QRect &area, quint32 window) override;
     void stop() override;
-    bool watching() const override { return m_window != 0; }
-    QRect area() const override { return m_window ? m_area : QRect(); }
+    bool watching() const override { return m_window != 0 && !m_closing; }
+    QRect area() const override { return watching() ? m_area : QRect(); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -38,9 +38,18 @@ private:
     void restack();
     void followFrame(quint32 frame);
     std::optional<quint32> topLevelOf(quint32 window) const;
+    void removeWindow();
+    // Whether the first button is down with the pointer in the watch's area
+    // (asked of the server).
+    bool firstButtonHeldInWatch() const;
+    // Whether a press or release of `button` at `root` (in the watch or
+    // not) is the watch's, telling the click it ends.
+    bool takeButton(bool press, quint32 button, quint32 window, bool inWatch, QPoint root);
 
     xcb_connection_t *m_c = nullptr;
     quint32 m_root = 0;
+    // The input extension's events, 0 without it.
+    quint8 m_xiOpcode = 0;
     quint32 m_window = 0;
     quint32 m_watched = 0;
     // The watched window's top-level: itself or the window manager's frame.
@@ -50,4 +59,9 @@ private:
     quint32 m_removed = 0;
     // The window a first button's press in the watch went to, 0 for none.
     quint32 m_pressedIn = 0;
+    // Stopped while a click begun in it was held: removed as it ends.
+    bool m_closing = false;
+    // The pointer entered with the first button already down in the watch:
+    // the entry is told as the button comes up.
+    bool m_enterHeld = false;
 };

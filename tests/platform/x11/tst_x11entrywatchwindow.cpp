@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -137,6 +138,48 @@ private slots:
         watch.stop();
         QTRY_COMPARE(clicks, QList<QPoint>{m_area.center()});
         QCOMPARE(entries, 0); // an entry into a watch gone is nobody's
+        QVERIFY(m_other->buttonEvents().isEmpty());
+    }
+
+    // The program busy, the first button goes down in the watch before the
+    // program hears of the entry; told of it, the program tries to take the
+    // pointer for its own window and removes the watch, and only then the
+    // button comes up: the click is still the owner's, and nothing of it
+    // reaches the window below.
+    void aClickTheOwnerTookHoldOfMidwayIsTold()
+    {
+        X11EntryWatchWindow watch;
+        QList<QPoint> clicks;
+        watch.clicked = [&](QPoint at) { clicks << at; };
+        QVERIFY(watch.watch(m_area, quint32(m_ours->winId())));
+        const auto letGo = qScopeGuard([&] { m_ours->setMouseGrabEnabled(false); });
+        m_other->moveTo(m_area.center());
+        m_other->button(1, true);
+        QVERIFY(m_ours->setMouseGrabEnabled(true));
+        watch.stop();
+        m_other->button(1, false);
+        QTRY_COMPARE(clicks, QList<QPoint>{m_area.center()});
+        QVERIFY(m_other->buttonEvents().isEmpty());
+    }
+
+    // The program busy, the pointer jumps into the watch and the first
+    // button goes down before the program hears of the entry: the entry is
+    // told as the button comes up (the owner taking the pointer earlier
+    // would miss the release), then the click.
+    void anEntryWithTheButtonDownIsToldAsItComesUp()
+    {
+        X11EntryWatchWindow watch;
+        QStringList told;
+        watch.entered = [&] { told << QStringLiteral("entered"); };
+        watch.clicked = [&](QPoint) { told << QStringLiteral("clicked"); };
+        QVERIFY(watch.watch(m_area, quint32(m_ours->winId())));
+        // No event is handled here meanwhile.
+        m_other->moveTo(m_area.center());
+        m_other->button(1, true);
+        QTest::qWait(200);
+        QCOMPARE(told, QStringList());
+        m_other->button(1, false);
+        QTRY_COMPARE(told, (QStringList{QStringLiteral("entered"), QStringLiteral("clicked")}));
         QVERIFY(m_other->buttonEvents().isEmpty());
     }
 
