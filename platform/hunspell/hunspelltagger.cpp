@@ -372,8 +372,10 @@ bool HunspellTagger::frenchOrderOpening(const WordInSentence &word, const Dictio
         qsizetype end = i + 1;
         while (end < text.size() && text.at(end).isLetter())
             ++end;
-        static const QStringList joined = {"moi", "toi", "le", "la", "les", "lui", "nous", "vous", "leur", "en", "y"};
-        return joined.contains(text.mid(i + 1, end - i - 1).toLower());
+        // An object pronoun, or the stressed moi and toi an order takes
+        // in place of me and te.
+        const QString joined = text.mid(i + 1, end - i - 1).toLower();
+        return isFrenchObjectPronoun(joined) || joined == u"moi" || joined == u"toi";
     }
     while (i < text.size() && text.at(i).isSpace())
         ++i;

@@ -234,6 +234,7 @@ void HunspellTaggerTest::lexicalClassInSentence_data()
     QTest::addRow("an order before its object") << "Ferme la fenêtre." << "Ferme" << int(C::Verb);
     QTest::addRow("an order before an adverb") << "Marche plus lentement." << "Marche" << int(C::Verb);
     QTest::addRow("an order before its joined pronoun") << "Montre-moi ton dessin." << "Montre" << int(C::Verb);
+    QTest::addRow("an order before its joined object") << "Ferme-la doucement." << "Ferme" << int(C::Verb);
     QTest::addRow("a plural order") << "Fermez vos livres." << "Fermez" << int(C::Verb);
     QTest::addRow("a compound's first word") << "Porte-monnaie perdu." << "Porte" << -1;
     QTest::addRow("a noun after chaque") << "Chaque porte grince." << "porte" << int(C::Noun);
