@@ -198,7 +198,8 @@ inline BubbleShown restAt(const QString &text, qsizetype index, const Snapshot &
         shown.senses = content.essentials;
     }
     static const Phonetics::Sources sources = Phonetics::Sources::installed();
-    shown.pronunciation = Phonetics::linesAsRead(r.text, r.written, shown.lang(), definitionText, sources, r.context);
+    shown.pronunciation =
+        Phonetics::linesAsRead(r.text, r.written, shown.lang(), definitionText, sources, r.context, r.at);
 
     static const std::shared_ptr<WordExtras> extras = ExtrasPorts::lookup();
     const EntryList entries = r.isChinese() ? r.entries : EntryList{};

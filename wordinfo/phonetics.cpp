@@ -69,11 +69,11 @@ Phonetics::Sources Phonetics::Sources::installed()
     s.englishIPA = [](const QString &w) { return PronLexicon::english().ipa(w); };
     s.englishReadings = [](const QString &w) { return PronLexicon::english().readings(w); };
     s.englishByClass = [](const QString &w) { return PronLexicon::englishHeteronyms().readings(w); };
-    s.englishClass = [](const QString &w, const QString &sentence) -> std::optional<WordTagger::LexicalClass> {
+    s.englishClass = [](const WordInSentence &w) -> std::optional<WordTagger::LexicalClass> {
         const auto services = HoverServices::get();
         if (!services->tagger)
             return std::nullopt;
-        return services->tagger->lexicalClass(w, sentence, QStringLiteral("en"));
+        return services->tagger->lexicalClass(w, QStringLiteral("en"));
     };
     s.frenchIPA = [](const QString &w) { return PronLexicon::french().ipa(w); };
     s.wikiEntry = [](const QString &lang, const QString &w) -> std::optional<WikiDict::Entry> {
@@ -227,16 +227,19 @@ qsizetype stressAt(const QString &ipa)
     return ipa.indexOf(QChar(0x02C8));
 }
 
-// The word before `word` in `sentence`, lower case; empty at its start.
-QString wordBefore(const QString &word, const QString &sentence)
+// The word before `word` in `sentence`, lower case; empty at its start. The
+// occurrence that begins at `at`, else the first.
+QString wordBefore(const QString &word, const QString &sentence, qsizetype at = -1)
 {
     static const QRegularExpression words(QStringLiteral("[\\p{L}']+"));
+    const QString lower = sentence.toLower().replace(QChar(0x2019), u'\'');
+    const bool placed = WordInSentence::placed(word, sentence, at).at == at && at >= 0;
     QString previous;
-    for (auto it = words.globalMatch(sentence.toLower().replace(QChar(0x2019), u'\'')); it.hasNext();) {
-        const QString w = it.next().captured(0);
-        if (w == word.toLower())
+    for (auto it = words.globalMatch(lower); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == word.toLower() && (!placed || m.capturedStart() == at))
             return previous;
-        previous = w;
+        previous = m.captured(0);
     }
     return QString();
 }
@@ -249,7 +252,7 @@ namespace {
 // running text rarely has: "y" is the letter's name (/iɡʁɛk/) where a
 // sentence has the pronoun /i/, "as" the ace (/as/) where it mostly has
 // avoir's "tu as" /a/, unless a determiner makes it the noun.
-std::optional<QString> frenchRunningReading(const QString &word, const QString &sentence)
+std::optional<QString> frenchRunningReading(const QString &word, const QString &sentence, qsizetype at)
 {
     const QString w = word.toLower();
     if (sentence.trimmed().compare(word, Qt::CaseInsensitive) == 0)
@@ -258,7 +261,7 @@ std::optional<QString> frenchRunningReading(const QString &word, const QString &
         return QStringLiteral("i");
     if (w == u"as") {
         // « un as », « quel as », « un grand as »: the noun.
-        const QString before = wordBefore(word, sentence);
+        const QString before = wordBefore(word, sentence, at);
         if (ClosedWordClasses::isFrenchDeterminer(before) || ClosedWordClasses::isFrenchInterrogativeDeterminer(before)
             || ClosedWordClasses::isFrenchPrenominalAdjective(before) || before == u"vrai")
             return std::nullopt;
@@ -399,24 +402,25 @@ QStringList Phonetics::englishReadings(const QString &word, const QStringList &r
 }
 
 std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QString &lang, const QString &text,
-                                                const Sources &src, const QString &sentence)
+                                                const Sources &src, const QString &sentence, qsizetype at)
 {
     Line line;
     if (lang == u"en" && src.englishReadings) {
         const QStringList readings = src.englishReadings(word);
         if (!readings.isEmpty()) {
             const std::optional<WordTagger::LexicalClass> c =
-                src.englishClass && !sentence.isEmpty() ? src.englishClass(word, sentence) : std::nullopt;
+                src.englishClass && !sentence.isEmpty() ? src.englishClass(WordInSentence::placed(word, sentence, at))
+                                                        : std::nullopt;
             QStringList shown;
-            for (const QString &r :
-                 englishReadings(word, readings, c, wordBefore(word, sentence), sentence, classReadings(word, readings, src)))
+            for (const QString &r : englishReadings(word, readings, c, wordBefore(word, sentence, at), sentence,
+                                                    classReadings(word, readings, src)))
                 shown << u'/' + r + u'/';
             line.ipa = shown.join(QStringLiteral(", "));
             return finish(line);
         }
     }
     if (lang == u"fr") {
-        if (const std::optional<QString> ipa = frenchRunningReading(word, sentence)) {
+        if (const std::optional<QString> ipa = frenchRunningReading(word, sentence, at)) {
             line.ipa = u'/' + *ipa + u'/';
             return finish(line);
         }
@@ -507,14 +511,15 @@ std::optional<Phonetics::Line> Phonetics::lines(const QString &word, const QStri
 }
 
 std::optional<Phonetics::Line> Phonetics::linesAsRead(const QString &word, const QString &written, const QString &lang,
-                                                      const QString &text, const Sources &src, const QString &sentence)
+                                                      const QString &text, const Sources &src, const QString &sentence,
+                                                      qsizetype at)
 {
     if (!written.isEmpty() && written.compare(word, Qt::CaseInsensitive) != 0) {
         // The entry's text holds the entry's transcription, not the form's.
         const bool known = (lang == u"en" && src.englishReadings && !src.englishReadings(written).isEmpty())
                            || (lang == u"fr" && src.frenchIPA && src.frenchIPA(written));
         if (known)
-            return lines(written, lang, QString(), src, sentence);
+            return lines(written, lang, QString(), src, sentence, at);
     }
-    return lines(word, lang, text, src, sentence);
+    return lines(word, lang, text, src, sentence, at);
 }

@@ -35,7 +35,8 @@ struct Sources
     // whose adjective is said otherwise than its noun the adjective's:
     // "content"), empty for any other word; may be left empty.
     std::function<QStringList(const QString &word)> englishByClass;
-    std::function<std::optional<WordTagger::LexicalClass>(const QString &word, const QString &sentence)> englishClass;
+    // The class of an English word where it stands in its sentence.
+    std::function<std::optional<WordTagger::LexicalClass>(const WordInSentence &word)> englishClass;
     std::function<std::optional<QString>(const QString &word)> frenchIPA;
     std::function<std::optional<WikiDict::Entry>(const QString &lang, const QString &word)> wikiEntry;
     std::function<std::optional<ThaiDict::Entry>(const QString &word)> thaiEntry;
@@ -52,14 +53,17 @@ struct Sources
 // `text`.
 // `sentence`, where the word was read, chooses among an English homograph's
 // readings ("I want to read": ɹid; "a record": the noun's); one it does not
-// decide shows them all.
+// decide shows them all. `at` is where the word stands in it (UTF-16
+// offset; -1: unknown, its first occurrence): the same word may stand twice,
+// an adjective there and a noun here ("an invalid ticket for the invalid").
 std::optional<Line> lines(const QString &word, const QString &lang, const QString &text, const Sources &sources,
-                          const QString &sentence = QString());
+                          const QString &sentence = QString(), qsizetype at = -1);
 // The line of the word as the sentence writes it (`written`, "yeux") where
 // the lexicon of `lang` knows that form, else that of the entry shown
-// (`word`, "œil"): the reader hears what they read. `written` may be empty.
+// (`word`, "œil"): the reader hears what they read. `written` may be empty;
+// `at` is where it (else `word`) stands in `sentence`, as for lines().
 std::optional<Line> linesAsRead(const QString &word, const QString &written, const QString &lang, const QString &text,
-                                const Sources &sources, const QString &sentence);
+                                const Sources &sources, const QString &sentence, qsizetype at = -1);
 // The readings of an English word to show, its lexicon's readings given, its
 // class in the sentence, the word before it and the sentence: the first
 // reading of a word that is no homograph, else those its class, the word

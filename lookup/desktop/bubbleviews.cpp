@@ -45,6 +45,7 @@ PopupPanelHost::WordView BubbleViews::wordView(Speak speak)
         input.word = result.text;
         input.lang = result.lang;
         input.written = result.written;
+        input.at = result.at;
         input.def = result.def;
         input.rich = content.rich;
         input.header = content.header;

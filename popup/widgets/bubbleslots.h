@@ -91,6 +91,9 @@ struct Context
     // dictionary form "parler"); empty when it is `word`. Last, so that the
     // views that name only the first members keep their order.
     QString written{};
+    // Where the word as written stands in the model's sentence (UTF-16
+    // offset); -1 where unknown.
+    qsizetype at = -1;
 };
 // The context of the view being built; null outside a `Scope`.
 const Context *current();

@@ -100,6 +100,7 @@ void DefinitionView::rebuild()
         context.word = m_in.word;
         context.lang = m_in.lang;
         context.written = m_in.written;
+        context.at = m_in.at;
         context.conj = m_in.conj;
         context.grammar = m_in.grammar;
         context.gloss = (QStringList{m_in.header} + m_in.essentials).join(QLatin1Char('\n'));
@@ -116,6 +117,7 @@ BubbleSlots::Context DefinitionView::slotContext() const
     c.model = m_model;
     c.word = m_in.word;
     c.written = m_in.written;
+    c.at = m_in.at;
     c.lang = m_in.lang;
     if (m_in.rich)
         c.text = m_in.rich->toPlainText();

@@ -28,6 +28,7 @@ public:
         QString word;
         QString lang;
         QString written; // the word as it stands in the sentence; empty when it is `word`
+        qsizetype at = -1; // where it stands in the model's sentence; -1 where unknown
         std::optional<ParsedDef> def;
         std::shared_ptr<const QTextDocument> rich; // the full rendered entry; null for none
         QStringList grammar;

@@ -299,6 +299,15 @@ private slots:
         QTest::addRow("estimate, the verb") << QStringLiteral("We estimate the cost.") << QStringLiteral("estimate")
                                             << QStringLiteral("→ en:estimate") << QStringLiteral("/ˈɛstəˌmeɪt/")
                                             << QString() << QString();
+        // An adjective stressed otherwise than its noun: each rest says the
+        // stress of the class the word has where it stands.
+        QTest::addRow("content, the adjective") << QStringLiteral("The cat looked content by the fire.")
+                                                << QStringLiteral("content") << QStringLiteral("→ en:content")
+                                                << QStringLiteral("/kənˈtɛnt/") << QString() << QString();
+        QTest::addRow("an invalid ticket, then the invalid")
+            << QStringLiteral("An invalid ticket went to the invalid in bed.") << QStringLiteral("invalid")
+            << QStringLiteral("→ en:invalid") << QStringLiteral("/ˌɪnˈvæləd/") << QStringLiteral("→ en:invalid")
+            << QStringLiteral("/ˈɪnvəlɪd/");
         QTest::addRow("porc") << QStringLiteral("Il mange du porc.") << QStringLiteral("porc")
                               << QStringLiteral("→ fr:porc") << QStringLiteral("/pɔʁ/") << QString() << QString();
         QTest::addRow("closed, joined to a verb") << QStringLiteral("The gate opened and closed again.")

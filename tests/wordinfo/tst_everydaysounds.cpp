@@ -155,9 +155,7 @@ private slots:
         Phonetics::Sources s;
         s.englishReadings = [](const QString &w) { return lexicon.readings(w); };
         s.englishByClass = [](const QString &w) { return heteronyms.readings(w); };
-        s.englishClass = [](const QString &w, const QString &text) {
-            return tagger.lexicalClass(w, text, QStringLiteral("en"));
-        };
+        s.englishClass = [](const WordInSentence &w) { return tagger.lexicalClass(w, QStringLiteral("en")); };
         const std::optional<Phonetics::Line> got = Phonetics::lines(word, QStringLiteral("en"), QString(), s, sentence);
         QVERIFY(got && got->ipa);
         QCOMPARE(*got->ipa, line);

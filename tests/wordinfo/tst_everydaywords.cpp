@@ -1378,6 +1378,19 @@ private slots:
             {"invalid", "He cared for the invalid for years.", "/ˈɪnvəlɪd/"},
             {"compact", "The car is small and compact.", "/kəmˈpækt/"},
             {"compact", "She opened her compact and looked in the mirror.", "/ˈkɑmpækt/"},
+            // The same, in sentences of their own, and an adjective no list
+            // named: GCIDE's headwords stress each class.
+            {"content", "The cat looked content by the fire.", "/kənˈtɛnt/"},
+            {"content", "She checked the content of the box.", "/ˈkɑntɛnt/"},
+            {"invalid", "He showed an invalid ticket.", "/ˌɪnˈvæləd/"},
+            {"invalid", "The invalid stayed in bed all winter.", "/ˈɪnvəlɪd/"},
+            {"invalid", "An invalid ticket went to the nurse.", "/ˌɪnˈvæləd/"},
+            {"invalid", "The nurse went to the invalid in bed.", "/ˈɪnvəlɪd/"},
+            {"compact", "They bought a compact camera.", "/kəmˈpækt/"},
+            {"compact", "The two towns signed a compact.", "/ˈkɑmpækt/"},
+            {"minute", "The doctor found a minute trace of blood.", "/maɪˈnut/"},
+            {"minute", "Give me a minute.", "/ˈmɪnət/"},
+            {"supine", "The patient lay supine on the table.", "/səˈpaɪn/"},
             {"learned", "She is a learned woman.", "/ˈlɝnɪd/"},
             {"learned", "We learned a new song.", "/ˈlɝnd/"},
             // Adjectives made on an -ed form, said with a syllable of their
@@ -1400,6 +1413,12 @@ private slots:
             {"project", "The project manager called.", "/ˈpɹɑdʒɛkt/"},
             // Said as the noun.
             {"present", "Everyone was present at the meeting.", "/ˈpɹɛzənt/"},
+            {"present", "All the pupils were present.", "/ˈpɹɛzənt/"},
+            {"perfect", "The weather was perfect.", "/ˈpɝˌfɪkt/"},
+            {"absent", "Two pupils were absent today.", "/ˈæbsənt/"},
+            {"abstract", "The idea is too abstract.", "/ˈæbˌstɹækt/"},
+            {"compound", "It is a compound word.", "/ˈkɑmpaʊnd/"},
+            {"converse", "The converse statement is false.", "/ˈkɑnvɚs/"},
             {"perfect", "Her answer was perfect.", "/ˈpɝˌfɪkt/"},
             {"separate", "Keep the two piles separate.", "/ˈsɛpɹət/"},
             {"deliberate", "It was a deliberate choice.", "/dɪˈlɪbɚət/"},

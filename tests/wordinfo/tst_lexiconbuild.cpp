@@ -6,6 +6,9 @@
 
 namespace {
 const QString kScript = QStringLiteral(ORLYN_TEST_DATA "/../../scripts/data/30-wordinfo");
+// A few GCIDE records (compact, invalid, learned, minute, object, perfect)
+// as Debian's dict-gcide writes them.
+const QString kGcide = QStringLiteral(ORLYN_TEST_DATA "/wordinfo/gcide");
 
 // The script's output for `args`, with `input` on its standard input.
 QString run(const QStringList &args, const QByteArray &input = {})
@@ -23,6 +26,17 @@ QString run(const QStringList &args, const QByteArray &input = {})
     p.closeWriteChannel();
     p.waitForFinished(120000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+// The en-heteronyms.tsv lines of the en-ipa.tsv lines `lexicon`, with the
+// en-class.tsv lines `classes` and the GCIDE records of kGcide.
+QString heteronyms(const QString &classes, const QString &lexicon)
+{
+    QTemporaryDir dir;
+    QFile classFile(dir.filePath(QStringLiteral("en-class.tsv")));
+    if (!classFile.open(QIODevice::WriteOnly) || classFile.write(classes.toUtf8()) < 0)
+        return QStringLiteral("no class file");
+    classFile.close();
+    return run({QStringLiteral("--heteronyms"), classFile.fileName(), kGcide}, lexicon.toUtf8());
 }
 } // namespace
 
@@ -90,25 +104,20 @@ private slots:
     // another after "to" keeps its lexicon readings nearest each, the noun's
     // first; a word of one reading, one the reader says alike both ways, or
     // one that is no verb and noun (or adjective) at once has no line. An
-    // adjective said otherwise than its noun has its reading third, where
-    // the lexicon holds it, and its noun is another reading.
+    // adjective GCIDE stresses otherwise than its noun has its reading
+    // third, where the lexicon holds it.
     void englishHeteronymsFromTheReader()
     {
-        QTemporaryDir dir;
-        QFile classes(dir.filePath(QStringLiteral("en-class.tsv")));
-        QVERIFY(classes.open(QIODevice::WriteOnly));
-        classes.write("close\tv,a\ncompact\tn,a,v\nminute\tn,a\nobject\tn,v\nread\tv,n\nseparately\tr\n"
-                      "water\tn,v\n");
-        classes.close();
-        const QByteArray lexicon = QStringLiteral("close\tˈkloʊz\tˈkloʊs\n"
-                                                  "compact\tˈkɑmpækt\tkəmˈpækt\n"
-                                                  "minute\tˈmɪnət\n"
-                                                  "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"
-                                                  "read\tˈɹɛd\tˈɹid\n"
-                                                  "separately\tˈsɛpɚətli\tˈsɛpɹətli\n"
-                                                  "water\tˈwɔtɚ\n")
-                                       .toUtf8();
-        QCOMPARE(run({QStringLiteral("--heteronyms"), classes.fileName()}, lexicon),
+        const QString classes = QStringLiteral("close\tv,a\ncompact\tn,a,v\nminute\tn,a\nobject\tn,v\nread\tv,n\n"
+                                               "separately\tr\nwater\tn,v\n");
+        const QString lexicon = QStringLiteral("close\tˈkloʊz\tˈkloʊs\n"
+                                               "compact\tˈkɑmpækt\tkəmˈpækt\n"
+                                               "minute\tˈmɪnət\n"
+                                               "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"
+                                               "read\tˈɹɛd\tˈɹid\n"
+                                               "separately\tˈsɛpɚətli\tˈsɛpɹətli\n"
+                                               "water\tˈwɔtɚ\n");
+        QCOMPARE(heteronyms(classes, lexicon),
                  QStringLiteral("close\tˈkloʊs\tˈkloʊz\ncompact\tˈkɑmpækt\tkəmˈpækt\tkəmˈpækt\n"
                                 "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"));
     }
@@ -136,12 +145,43 @@ private slots:
         QFETCH(QString, classes);
         QFETCH(QString, lexicon);
         QFETCH(QString, line);
-        QTemporaryDir dir;
-        QFile classFile(dir.filePath(QStringLiteral("en-class.tsv")));
-        QVERIFY(classFile.open(QIODevice::WriteOnly));
-        classFile.write(classes.toUtf8());
-        classFile.close();
-        QCOMPARE(run({QStringLiteral("--heteronyms"), classFile.fileName()}, lexicon.toUtf8()), line);
+        QCOMPARE(heteronyms(classes, lexicon), line);
+    }
+
+    // The adjective's reading from GCIDE's headwords, which put the accent
+    // after the stressed syllable of each class ("Com*pact\"", a.;
+    // "Com\"pact", n.): the reading stressed there is the adjective's where
+    // the word's records are stressed in more than one place. Of two
+    // adjectives stressed apart, the one no other class shares ("minute":
+    // "Min\"ute", a., n. and v.; "Mi*nute\"", a.). A noun every record
+    // stresses otherwise than the adjective takes a reading stressed as
+    // the noun, whatever the reader says after "the" ("invalid").
+    void stressShiftedAdjectives_data()
+    {
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QString>("lexicon");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("an adjective stressed as the verb")
+            << "compact\tn,a,v\n" << "compact\tˈkɑmpækt\tkəmˈpækt\n" << "compact\tˈkɑmpækt\tkəmˈpækt\tkəmˈpækt\n";
+        QTest::addRow("two adjectives, one stressed as no other class")
+            << "minute\tn,a\n" << "minute\tˈmɪnət\tmaɪˈnut\tmaɪˈnjut\n" << "minute\tˈmɪnət\tˈmɪnət\tmaɪˈnut\n";
+        QTest::addRow("the noun stressed apart from the adjective")
+            << "invalid\tn,v,a\n" << "invalid\tˈɪnvələd\tˈɪnvəlɪd\tˌɪnˈvæləd\n"
+            << "invalid\tˈɪnvəlɪd\tˌɪnˈvæləd\tˌɪnˈvæləd\n";
+        QTest::addRow("every record stressed alike") << "perfect\ta,n,v\n" << "perfect\tpɚˈfɛkt\tˈpɝˌfɪkt\n"
+                                                     << "perfect\tˈpɝˌfɪkt\tpɚˈfɛkt\n";
+        QTest::addRow("an obsolete adjective") << "object\tn,v,a\n" << "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n"
+                                               << "object\tˈɑbdʒɛkt\təbˈdʒɛkt\n";
+        QTest::addRow("no record in GCIDE") << "rebel\tn,v,a\n" << "rebel\tˈɹɛbəl\tɹɪˈbɛl\n"
+                                            << "rebel\tˈɹɛbəl\tɹɪˈbɛl\n";
+        QTest::addRow("no adjective among the classes") << "compact\tn,v\n" << "compact\tˈkɑmpækt\tkəmˈpækt\n" << "";
+    }
+    void stressShiftedAdjectives()
+    {
+        QFETCH(QString, classes);
+        QFETCH(QString, lexicon);
+        QFETCH(QString, line);
+        QCOMPARE(heteronyms(classes, lexicon), line);
     }
 
 private:

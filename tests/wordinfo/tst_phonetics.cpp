@@ -257,6 +257,55 @@ private slots:
         QFETCH(QString, text);
         QTEST(Phonetics::lines(word, lang, text, fakes()), "line");
     }
+
+    // The same word twice in a sentence, an adjective then a noun: the line
+    // says the class of the occurrence read, judged where it stands, and
+    // reads the word before that one; at an unknown place, the first.
+    void linesOfTheOccurrenceRead_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("occurrence"); // -1: place unknown
+        QTest::addColumn<QString>("ipa");
+        const QString invalid = QStringLiteral("An invalid ticket went to the invalid in bed.");
+        QTest::addRow("the adjective") << invalid << 0 << "/ˌɪnˈvæləd/";
+        QTest::addRow("the noun") << invalid << 1 << "/ˈɪnvəlɪd/";
+        QTest::addRow("place unknown: the first") << invalid << -1 << "/ˌɪnˈvæləd/";
+        // "read": the word before tells its tense, "to" the present's.
+        const QString read = QStringLiteral("I read it, and I want to read it again.");
+        QTest::addRow("read after its subject: both") << read << 0 << "/ˈɹid/, /ˈɹɛd/";
+        QTest::addRow("read after to") << read << 1 << "/ˈɹid/";
+    }
+    void linesOfTheOccurrenceRead()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(int, occurrence);
+        QFETCH(QString, ipa);
+        using C = WordTagger::LexicalClass;
+        Phonetics::Sources s = fakes();
+        s.englishReadings = [](const QString &w) {
+            return w == u"invalid" ? QStringList{"ˈɪnvəlɪd", "ˌɪnˈvæləd"}
+                   : w == u"read"  ? QStringList{"ˈɹid", "ˈɹɛd"}
+                                   : QStringList{};
+        };
+        s.englishByClass = [](const QString &w) {
+            return w == u"invalid" ? QStringList{"ˈɪnvəlɪd", "ˌɪnˈvæləd", "ˌɪnˈvæləd"} : QStringList{};
+        };
+        // A judge that knows "invalid" only: an adjective before its noun.
+        s.englishClass = [](const WordInSentence &w) -> std::optional<C> {
+            if (w.word != u"invalid" || w.at < 0)
+                return std::nullopt;
+            return w.sentence.mid(w.at + w.word.size()).startsWith(QStringLiteral(" ticket")) ? C::Adjective : C::Noun;
+        };
+        const QString word = sentence.contains(QStringLiteral("invalid")) ? QStringLiteral("invalid")
+                                                                          : QStringLiteral("read");
+        qsizetype at = -1;
+        for (int i = 0; i <= occurrence; ++i)
+            at = sentence.indexOf(word, at + 1, Qt::CaseInsensitive);
+        const std::optional<Phonetics::Line> got = Phonetics::lines(word, QStringLiteral("en"), QString(), s, sentence,
+                                                                    occurrence < 0 ? -1 : at);
+        QVERIFY(got && got->ipa);
+        QCOMPARE(*got->ipa, ipa);
+    }
 };
 
 QTEST_GUILESS_MAIN(PhoneticsTest)

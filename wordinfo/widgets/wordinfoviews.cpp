@@ -64,7 +64,7 @@ void WordInfoViews::install(Actions actions)
                                        static const Phonetics::Sources sources = Phonetics::Sources::installed();
                                        const auto line = Phonetics::linesAsRead(
                                            c.word, c.written, c.lang, c.text, sources,
-                                           c.model ? c.model->context : QString());
+                                           c.model ? c.model->context : QString(), c.at);
                                        if (!line)
                                            return nullptr;
                                        return new PronunciationLine(*line, 13 * ScreenZoom::scale());
