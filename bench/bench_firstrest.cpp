@@ -482,10 +482,11 @@ bool settled(qint64 pid)
 // started anew: a rest on the Chinese word, then on each other language's
 // in turn, each first rest followed by four on the same word, 1 to 2 px aside
 // (the very point read before is not read again). Per language, first and
-// later: first, median and p95, and how much longer the first took than the
-// later ones' median ("<lang>_first_over_later_ms", the median of the
-// sessions'; a first word that still pays for its language's tables or its
-// bubble's fonts stands out there).
+// later ("<lang>_", "<lang>_later_"): first, median and p95, and how much
+// longer the first took than the later ones' median
+// ("<lang>_first_over_later_ms", the median of the sessions'; a first word
+// that still pays for its language's tables or its bubble's fonts stands
+// out there).
 void BM_FirstWordOnceSettled(benchmark::State &state)
 {
     Rig &r = rig();
@@ -506,7 +507,7 @@ void BM_FirstWordOnceSettled(benchmark::State &state)
             const double aside[] = {0, 1, -1, 2, -2};
             for (int n = 0; n < 5; ++n) {
                 const std::optional<double> shown = r.restAt(at + QPointF(aside[n], 0));
-                const std::string prefix = std::string(word.lang) + (n == 0 ? "_first_" : "_later_");
+                const std::string prefix = std::string(word.lang) + (n == 0 ? "_" : "_later_");
                 Series &series = byLang[QString::fromStdString(prefix)];
                 // A miss counts at the time it was waited for.
                 series.ms << shown.value_or(double(kRestLimitMs));
@@ -519,7 +520,7 @@ void BM_FirstWordOnceSettled(benchmark::State &state)
                 state.counters[std::string(word.lang) + "_missed"] += shown ? 0 : 1;
                 r.moveAway();
             }
-            const double first = byLang[QString::fromLatin1(word.lang) + QStringLiteral("_first_")].ms.last();
+            const double first = byLang[QString::fromLatin1(word.lang) + u'_'].ms.last();
             overLater[QString::fromLatin1(word.lang)] << first - figuresOf(later).median;
         }
     }
