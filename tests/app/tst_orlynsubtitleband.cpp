@@ -378,15 +378,23 @@ private slots:
 
     // A player that repaints slowly what the band uncovers (a busy machine):
     // the line is read once the player has drawn it again, never the band's
-    // own pixels left on the screen meanwhile.
+    // own pixels left on the screen meanwhile (its label, or its see-through
+    // fill after a rest, which reads as no line), with or without a
+    // compositor.
+    void readsTheLineOfAPlayerSlowToRepaint_data() { clickReadsTheLineIntoTheSentenceBubble_data(); }
     void readsTheLineOfAPlayerSlowToRepaint()
     {
+        QFETCH(bool, compositor);
+        QFETCH(double, restSeconds);
+        std::unique_ptr<CompositorSelection> composited;
+        if (compositor)
+            composited = std::make_unique<CompositorSelection>(m_desktop.display());
         QProcess *line = showSubtitle(QStringLiteral("Il pleut depuis ce matin."), 32, 900);
         QVERIFY2(line, "the slow subtitle window did not show");
         const auto restore = readingWith(line, {"fr"});
         QVERIFY2(startProgram(), m_err.constData());
         const QByteArray logBefore = readAll(m_log);
-        showBandAndClick(0);
+        showBandAndClick(restSeconds);
         if (QTest::currentTestFailed())
             return;
         const auto readNow = [&] { return readAll(m_log).mid(logBefore.size()); };
