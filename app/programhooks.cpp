@@ -92,6 +92,7 @@
 #include "subtitleband.h"
 #include "x11buttongrabber.h"
 #include "x11entrywatchwindow.h"
+#include "x11screenredrawwatch.h"
 #include "x11floatingwindows.h"
 #include "x11inputmonitor.h"
 #include "lookupwordnature.h"
@@ -389,6 +390,7 @@ ShellHooks programHooks()
     bandServices.grabber = std::make_shared<X11ButtonGrabber>();
     bandServices.monitor = std::make_shared<X11InputMonitor>();
     bandServices.entryWatch = std::make_shared<X11EntryWatchWindow>();
+    bandServices.redraws = std::make_shared<X11ScreenRedrawWatch>();
     bandServices.reader = subtitleBandReader();
     // A line read under the band opens the sentence bubble, which translates it.
     bandServices.openSentence = [](const QString &text, QPoint anchor) {

@@ -23,6 +23,7 @@
 #include "x11testclient.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -425,6 +426,110 @@ void BM_FirstRestPerLanguage(benchmark::State &state)
         it.value().report(state, it.key().toStdString());
 }
 BENCHMARK(BM_FirstRestPerLanguage)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// What the program's threads have run so far, in milliseconds.
+double processCpuMs(qint64 pid)
+{
+    double ms = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (f.open(QIODevice::ReadOnly))
+            ms += f.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+    return ms;
+}
+
+// Whether a thread of the program is running or waiting for a processor: on
+// a busy machine a thread of low priority may wait long for one, and use
+// little time meanwhile.
+bool anyThreadRunnable(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid + QStringLiteral("/stat")));
+        // "tid (name) state ...": the name may hold spaces.
+        if (f.open(QIODevice::ReadOnly) && f.readAll().split(')').value(1).trimmed().startsWith('R'))
+            return true;
+    }
+    return false;
+}
+
+// Waits until the program's start-up work is done: in the last second its
+// threads ran less than 20 ms, and none was seen running or waiting to run.
+// Whether it was within two minutes.
+bool settled(qint64 pid)
+{
+    QElapsedTimer limit;
+    limit.start();
+    double before = processCpuMs(pid);
+    while (limit.elapsed() < 120000) {
+        bool quiet = true;
+        for (int sample = 0; sample < 10; ++sample) {
+            QThread::msleep(100);
+            quiet = !anyThreadRunnable(pid) && quiet;
+        }
+        const double now = processCpuMs(pid);
+        if (quiet && now - before < 20)
+            return true;
+        before = now;
+    }
+    return false;
+}
+
+// The first word of each language by its accessible text once the start-up
+// work is over (as a user who starts reading a little later), in sessions
+// started anew: a rest on the Chinese word, then on each other language's
+// in turn, each first rest followed by four on the same word, 1 to 2 px aside
+// (the very point read before is not read again). Per language, first and
+// later ("<lang>_", "<lang>_later_"): first, median and p95, and how much
+// longer the first took than the later ones' median
+// ("<lang>_first_over_later_ms", the median of the sessions'; a first word
+// that still pays for its language's tables or its bubble's fonts stands
+// out there).
+void BM_FirstWordOnceSettled(benchmark::State &state)
+{
+    Rig &r = rig();
+    QHash<QString, Series> byLang;
+    QHash<QString, QList<double>> overLater;
+    for (auto _ : state) {
+        if (!r.error.isEmpty() || !r.restart(0, kEveryLanguage)) {
+            state.SkipWithError(qPrintable(r.error));
+            return;
+        }
+        if (!settled(r.session.orlyn.processId())) {
+            state.SkipWithError("the program never came to rest after its start");
+            return;
+        }
+        for (const Word &word : kWords) {
+            const QPointF at = r.pointOf(word.text);
+            QList<double> later;
+            const double aside[] = {0, 1, -1, 2, -2};
+            for (int n = 0; n < 5; ++n) {
+                const std::optional<double> shown = r.restAt(at + QPointF(aside[n], 0));
+                const std::string prefix = std::string(word.lang) + (n == 0 ? "_" : "_later_");
+                Series &series = byLang[QString::fromStdString(prefix)];
+                // A miss counts at the time it was waited for.
+                series.ms << shown.value_or(double(kRestLimitMs));
+                if (shown) {
+                    series.mappedMs << r.lastMappedMs;
+                    series.cpuMs << r.lastCpuMs;
+                }
+                if (n > 0)
+                    later << shown.value_or(double(kRestLimitMs));
+                state.counters[std::string(word.lang) + "_missed"] += shown ? 0 : 1;
+                r.moveAway();
+            }
+            const double first = byLang[QString::fromLatin1(word.lang) + u'_'].ms.last();
+            overLater[QString::fromLatin1(word.lang)] << first - figuresOf(later).median;
+        }
+    }
+    for (auto it = byLang.cbegin(); it != byLang.cend(); ++it)
+        it.value().report(state, it.key().toStdString());
+    for (auto it = overLater.cbegin(); it != overLater.cend(); ++it)
+        state.counters[it.key().toStdString() + "_first_over_later_ms"] = figuresOf(it.value()).median;
+}
+BENCHMARK(BM_FirstWordOnceSettled)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

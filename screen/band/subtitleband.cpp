@@ -9,6 +9,7 @@
 #include "inputmonitor.h"
 #include "loc.h"
 #include "platform.h"
+#include "screenredrawwatch.h"
 #include "remoteconfig.h"
 #include "usage.h"
 #include "userdefaults.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 
@@ -319,12 +321,19 @@ void SubtitleBand::readLineBelow()
     // A capture on X11 sees every window, and the capture paints over every
     // mapped window of ours: the band is taken off the screen meanwhile, with
     // or without a compositor (a see-through band would still be painted
-    // over). Its frame is kept and given back.
+    // over). Its frame is kept and given back. Without a compositor its
+    // pixels stay on screen until the windows under it repaint, which a
+    // busy player does late: the capture waits until they have.
+    std::shared_ptr<ScreenRedrawWatch::Departure> departure;
+    if (m_s.redraws)
+        departure = m_s.redraws->watch(quint32(m_view->winId()), underBand(frame));
     m_view->hide();
     QPointer<SubtitleBand> self(this);
     std::shared_ptr<BandReader> reader = m_s.reader;
-    QTimer::singleShot(kRevealMs, this, [self, reader, frame] {
-        bandWork().start([self, reader, frame] {
+    QTimer::singleShot(departure ? 0 : kRevealMs, this, [self, reader, frame, departure] {
+        bandWork().start([self, reader, frame, departure] {
+            if (departure && !departure->waitRedrawn(QDeadlineTimer(kRedrawLimitMs)))
+                DebugLog::log(QStringLiteral("bande sous-titres : l'écran dessous n'est pas redessiné, lu tel quel"));
             const QStringList lines = reader ? reader->readLines(frame) : QStringList();
             QMetaObject::invokeMethod(
                 qApp,
@@ -335,6 +344,20 @@ void SubtitleBand::readLineBelow()
                 Qt::QueuedConnection);
         });
     });
+}
+
+QRegion SubtitleBand::underBand(const QRect &frame) const
+{
+    // What lies on a screen, and under no other window of ours: the capture
+    // paints over those, and nothing redraws them.
+    QRegion onScreens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        onScreens += screen->geometry();
+    QRegion area = onScreens.intersected(frame);
+    for (const QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w != m_view->windowHandle())
+            area -= w->frameGeometry();
+    return area;
 }
 
 void SubtitleBand::finishRead(const QStringList &lines, const QRect &frame)
@@ -348,6 +371,7 @@ void SubtitleBand::finishRead(const QStringList &lines, const QRect &frame)
     }
     const QString text = lines.join(QLatin1Char('\n')).trimmed();
     if (text.isEmpty()) {
+        DebugLog::log(QStringLiteral("bande sous-titres : aucune ligne lue"));
         Platform::get().toasts->show(Loc::t(QStringLiteral("Aucun sous-titre lu sous la bande.")), kToastSeconds);
         return;
     }

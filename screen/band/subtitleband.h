@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ class FloatingWindows;
 class InputMonitor;
 class QMenu;
 class QScreen;
+class ScreenRedrawWatch;
 class UserDefaults;
 
 // What the subtitle band needs of the desktop.
@@ -33,6 +35,9 @@ struct SubtitleBandServices
     // Tells when the pointer enters the band's hole while the band is cut to
     // its frame: a hand passes its thin line too fast to be seen there.
     std::shared_ptr<EntryWatchWindow> entryWatch;
+    // Tells when the screen under the band has been drawn again once the
+    // band has left it for a read: the line is captured then.
+    std::shared_ptr<ScreenRedrawWatch> redraws;
     // Opens the sentence bubble on a line read under the band, near `anchor`
     // (desktop pixels). Unset: the text is logged only.
     std::function<void(const QString &text, QPoint anchor)> openSentence;
@@ -42,7 +47,7 @@ struct SubtitleBandServices
 
 // Every service above by name: a field left out of the list fails the size
 // check; the start-up names the empty ones from it.
-#define ORLYN_SUBTITLE_BAND_SERVICES(X) X(defaults) X(reader) X(windows) X(grabber) X(monitor) X(entryWatch) X(openSentence) X(shortcutLabel)
+#define ORLYN_SUBTITLE_BAND_SERVICES(X) X(defaults) X(reader) X(windows) X(grabber) X(monitor) X(entryWatch) X(redraws) X(openSentence) X(shortcutLabel)
 
 ORLYN_PLUG_POINTS(SubtitleBandServices, ORLYN_SUBTITLE_BAND_SERVICES)
 
@@ -59,7 +64,11 @@ public:
     static constexpr auto kBlackKey = "bandBlack";
     static constexpr auto kButtonKey = "bandButton";
     static constexpr auto kButtonAltKey = "bandButtonOption";
-    // The wait that lets the screen redraw without the band before the capture.
+    // Once the band has left the screen for a read, the longest wait for
+    // what lies under it to be drawn again (an application that never
+    // repaints is read as the screen shows it then); and the wait where the
+    // desktop cannot tell when that is done.
+    static constexpr int kRedrawLimitMs = 2000;
     static constexpr int kRevealMs = 90;
 
     explicit SubtitleBand(SubtitleBandServices services, QObject *parent = nullptr);
@@ -131,6 +140,9 @@ private:
     void build();
     void refreshLook();
     void finishRead(const QStringList &lines, const QRect &frame);
+    // The part of `frame` the windows under the band draw again once it has
+    // left the screen.
+    QRegion underBand(const QRect &frame) const;
     QScreen *screenOfBand() const;
 
     SubtitleBandServices m_s;

@@ -4,52 +4,19 @@
 #include "x11mapwatch.h"
 #include "x11testclient.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QTest>
-#include <algorithm>
 #include <optional>
 
-// The first word a learner reads in each language comes as fast as the later
-// ones: the real program on the data the build makes, started anew for each
-// language with every language on, some time after its start (its start-up
-// work done, as a user who starts reading a little later). The pointer rests
-// on a Chinese word first, then on a word of that language and on later words
-// of the same line. The time from each rest to the bubble's window on screen
-// is compared: the first may take at most 50 ms more than the later ones
-// (their median).
+// The first word a learner reads in each language gets its bubble and its
+// reading, as the later ones do: the real program on the data the build
+// makes, started anew for each language with every language on, its
+// start-up's preparations over (as a user who starts reading a little
+// later). The pointer rests on a Chinese word first, then on a word of that
+// language and on later words of the same line; each rest shows a bubble
+// and is read as a word of the line's language. How long the first takes
+// against the later ones is measured by bench_firstrest.
 namespace {
-
-// What the program's threads have run so far, in milliseconds.
-double cpuMsOf(qint64 pid)
-{
-    double ms = 0;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(tasks.filePath(tid + QStringLiteral("/schedstat")));
-        if (f.open(QIODevice::ReadOnly))
-            ms += f.readAll().split(' ').value(0).toDouble() / 1e6;
-    }
-    return ms;
-}
-
-// Whether a thread of the program is running or waiting for a processor: on
-// a busy machine a thread of low priority may wait long for one, and use
-// little time meanwhile.
-bool runnable(qint64 pid)
-{
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(tasks.filePath(tid + QStringLiteral("/stat")));
-        // "tid (name) state ...": the name may hold spaces.
-        if (f.open(QIODevice::ReadOnly) && f.readAll().split(')').value(1).trimmed().startsWith('R'))
-            return true;
-    }
-    return false;
-}
 
 // The pointer moved through XTest, and the windows mapped on the screen
 // watched on a connection of their own.
@@ -63,8 +30,8 @@ public:
 
     bool ok() const { return m_mover.ok() && m_watch.ok(); }
 
-    // Milliseconds from the move onto `p` to a window mapped; none within 10 s.
-    std::optional<double> restOn(QPointF p)
+    // Whether a window was mapped after the move onto `p`, within 10 s.
+    bool restOn(QPointF p)
     {
         m_watch.drain();
         QElapsedTimer t;
@@ -73,9 +40,9 @@ public:
         while (t.elapsed() < 10000)
             if (const std::optional<xcb_window_t> w = m_watch.next(XCB_MAP_NOTIFY, 20)) {
                 m_shown = *w;
-                return double(t.nsecsElapsed()) / 1e6;
+                return true;
             }
-        return std::nullopt;
+        return false;
     }
 
     // The pointer over nothing, and the bubble gone.
@@ -103,58 +70,37 @@ class OrlynFirstWordsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void theFirstWordOfALanguageIsAsFastAsALaterOne_data()
+    void theFirstWordsOfALanguageAreReadIntoTheirBubbles_data()
     {
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QStringList>("later");
         std::function<bool()> taken = shardRows();
-        const auto add = [&](const char *name, const QString &line, const QString &first, const QStringList &later) {
+        const auto add = [&](const char *name, const QString &line, const char *lang, const QString &first,
+                             const QStringList &later) {
             if (taken())
-                QTest::newRow(name) << line << first << later;
+                QTest::newRow(name) << line << QString::fromLatin1(lang) << first << later;
         };
         // Words other than those the program may read as samples of its own.
-        add("French", QStringLiteral("Les enfants mangent des pommes."), QStringLiteral("mangent"),
+        add("French", QStringLiteral("Les enfants mangent des pommes."), "fr", QStringLiteral("mangent"),
             QStringList{QStringLiteral("enfants"), QStringLiteral("pommes")});
-        add("English", QStringLiteral("The children were reading books."), QStringLiteral("reading"),
+        add("English", QStringLiteral("The children were reading books."), "en", QStringLiteral("reading"),
             QStringList{QStringLiteral("children"), QStringLiteral("books")});
-        add("Japanese", QStringLiteral("駅の前で友達を待っています。"), QStringLiteral("友達"),
+        add("Japanese", QStringLiteral("駅の前で友達を待っています。"), "ja", QStringLiteral("友達"),
             QStringList{QStringLiteral("駅"), QStringLiteral("待って")});
-        add("Russian", QStringLiteral("Дети читают новые книги."), QStringLiteral("читают"),
+        add("Russian", QStringLiteral("Дети читают новые книги."), "ru", QStringLiteral("читают"),
             QStringList{QStringLiteral("новые"), QStringLiteral("книги")});
-        add("Polish", QStringLiteral("Dzieci czytają książkę, a kot śpi."), QStringLiteral("czytają"),
+        add("Polish", QStringLiteral("Dzieci czytają książkę, a kot śpi."), "pl", QStringLiteral("czytają"),
             QStringList{QStringLiteral("książkę"), QStringLiteral("kot")});
     }
 
-    void theFirstWordOfALanguageIsAsFastAsALaterOne()
+    void theFirstWordsOfALanguageAreReadIntoTheirBubbles()
     {
         QFETCH(QString, line);
+        QFETCH(QString, lang);
         QFETCH(QString, first);
         QFETCH(QStringList, later);
-        // A second start when the first word was slow: on a busy machine
-        // one rest in five comes some tens of milliseconds late, whichever
-        // it is. A first word that still pays for its language's tables or
-        // its bubble's fonts is slow at every start.
-        bool fast = false;
-        QString figures;
-        for (int start = 0; start < 2 && !fast; ++start) {
-            if (start > 0)
-                qInfo("the first word was slow, started again: %s", qPrintable(figures.section(u'\n', 0, 0)));
-            measure(line, first, later, fast, figures);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QVERIFY2(fast, qPrintable(figures));
-        qInfo("%s", qPrintable(figures));
-    }
-
-private:
-    // One start of the program: the first rest on a word of the line's
-    // language, then four on others; whether the first came within 50 ms of
-    // the later ones' median, and the figures.
-    static void measure(const QString &line, const QString &first, const QStringList &later, bool &fast,
-                        QString &figures)
-    {
         const QString built = BuiltData::folder();
         REQUIRE_BUILT_DATA(QStringLiteral("cedict.txt"));
         OrlynSession s;
@@ -170,22 +116,7 @@ private:
         QVERIFY(rests.away());
         const QString output = s.startProgram({}, built);
         QVERIFY2(output.isEmpty(), qPrintable(output));
-        const qint64 pid = s.orlyn.processId();
-        // Its start-up work done: in the last second, its threads ran less
-        // than 20 ms, and none was seen running or waiting to run.
-        const QDeadlineTimer settleLimit(120000);
-        double before = cpuMsOf(pid);
-        for (bool settled = false; !settled && !settleLimit.hasExpired();) {
-            settled = true;
-            for (int sample = 0; sample < 10; ++sample) {
-                QTest::qWait(100);
-                settled = !runnable(pid) && settled;
-            }
-            const double now = cpuMsOf(pid);
-            settled = settled && now - before < 20;
-            before = now;
-        }
-        QVERIFY2(!settleLimit.hasExpired(), "the program never came to rest after its start");
+        QVERIFY2(QTest::qWaitFor([&] { return s.log().contains("lecture préparée"); }, 120000), s.log().constData());
 
         // The middle character of a word, a pixel or two aside on each
         // attempt: the very point read before is not read again.
@@ -193,36 +124,20 @@ private:
             const qsizetype at = lines.join(u'\n').lastIndexOf(word) + word.size() / 2;
             return s.text.centreOf(int(at)) + QPointF((attempt % 3 - 1) * 2.0, 0);
         };
-        QVERIFY(rests.restOn(pointOf(QStringLiteral("图书馆"), 0)));
-        QVERIFY(rests.away());
-        const std::optional<double> firstMs = rests.restOn(pointOf(first, 0));
-        QVERIFY2(firstMs, s.log().constData());
-        QVERIFY(rests.away());
-        QList<double> laterMs;
-        for (int i = 0; i < 4; ++i) {
-            const std::optional<double> ms = rests.restOn(pointOf(later.at(i % later.size()), i / later.size()));
-            QVERIFY2(ms, s.log().constData());
-            laterMs << *ms;
-            QVERIFY(rests.away());
-        }
-        std::sort(laterMs.begin(), laterMs.end());
-        const double median = (laterMs.at(1) + laterMs.at(2)) / 2;
-        // The program's own time for each read, in its log.
-        QStringList reads;
-        const QRegularExpression readLine(QStringLiteral("→ (\\w+:\\S+) · (\\d+) ms"));
-        for (auto it = readLine.globalMatch(QString::fromUtf8(s.log())); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            reads << m.captured(1) + u' ' + m.captured(2);
-        }
-        figures = QStringLiteral("first %1 ms, later %2 ms (read: %3)")
-                      .arg(*firstMs, 0, 'f', 0)
-                      .arg(median, 0, 'f', 0)
-                      .arg(reads.join(QStringLiteral(", ")));
-        fast = *firstMs <= median + 50;
-        if (!fast)
-            figures += u'\n' + QString::fromUtf8(s.log());
+        // Each rest shows its bubble, and its read, told in the log, is a
+        // word of `language`.
+        const auto restReads = [&](QPointF at, const QString &language) {
+            const qsizetype before = s.log().size();
+            if (!rests.restOn(at))
+                return false;
+            const QByteArray read = " → " + language.toUtf8() + ':';
+            return QTest::qWaitFor([&] { return s.log().mid(before).contains(read); }, 10000) && rests.away();
+        };
+        QVERIFY2(restReads(pointOf(QStringLiteral("图书馆"), 0), QStringLiteral("zh")), s.log().constData());
+        QVERIFY2(restReads(pointOf(first, 0), lang), s.log().constData());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(restReads(pointOf(later.at(i % later.size()), i / later.size()), lang), s.log().constData());
         QVERIFY(s.stopProgram());
-        s.stop();
     }
 };
 

@@ -2,7 +2,9 @@
 #include "processmemory.h"
 #include "tesseractengines.h"
 
+#include <QLineF>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -83,6 +85,25 @@ class OrlynRestModelsTest : public QObject
         QRegularExpressionMatch found;
         (void)QTest::qWaitFor([&] { return (found = line.match(QString::fromUtf8(s.log()))).hasMatch(); }, waitMs);
         return found.hasMatch() ? found.captured(1).split(QStringLiteral(", ")) : QStringList();
+    }
+
+    // Where the pointer came to a rest in `label`, away from the word glided
+    // to, before the models were first loaded, as the part `log` of the
+    // program's log tells; none when it did not.
+    static std::optional<QPoint> restOnTheWay(const QByteArray &log, const QRect &label, QPointF word)
+    {
+        static const QRegularExpression rest(QStringLiteral("survol : pause en (-?\\d+),(-?\\d+)"));
+        const QString text = QString::fromUtf8(log);
+        const qsizetype loaded = text.indexOf(QStringLiteral("modèles en chargement"));
+        for (auto it = rest.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (loaded >= 0 && m.capturedStart() > loaded)
+                break;
+            const QPoint p(m.captured(1).toInt(), m.captured(2).toInt());
+            if (label.contains(p) && QLineF(p, word).length() > 3)
+                return p;
+        }
+        return std::nullopt;
     }
 
     static QString figures(double before, double read, double now, qint64 pid)
@@ -166,20 +187,41 @@ private slots:
     {
         QFETCH(QVariantMap, preferences);
         QFETCH(QStringList, languages);
-        OrlynSession s;
-        QString missing;
-        const QList<QRectF> chars =
-            start(s, QStringLiteral("我在图书馆看书。"), 28, QPoint(100, 300), 420, missing, Label::first, preferences);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QVERIFY(s.moveTo(QPointF(1200, 700)));
-        QVERIFY(s.glide(QPointF(1200, 700), chars.at(2).center()));
-        QStringList prepared = preparedFor(s);
-        prepared.sort();
-        languages.sort();
-        if (prepared != languages)
-            qInfo().noquote() << s.log().right(4000);
+        // The longest rest a user may set before a read: the glide's steps
+        // stall on a busy machine, and a stall longer than the rest delay is
+        // a rest on the way, whose read loads the models itself.
+        preferences.insert(QStringLiteral("delay"), 0.5);
+        const QString line = QStringLiteral("我在图书馆看书。");
+        const QPoint at(100, 300);
+        const int width = 420;
+        QStringList prepared;
+        // A start whose glide still came to a rest on the label before
+        // any preparation proves nothing either way: the program starts
+        // again, three times at most.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            OrlynSession s;
+            QString missing;
+            const QList<QRectF> chars = start(s, line, 28, at, width, missing, Label::first, preferences);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+            QVERIFY(s.moveTo(QPointF(1200, 700)));
+            const qsizetype glideFrom = s.log().size();
+            QVERIFY(s.glide(QPointF(1200, 700), chars.at(2).center()));
+            prepared = preparedFor(s);
+            const QRect label(at, QPoint(at.x() + width, qRound(chars.last().bottom()) + 30));
+            const std::optional<QPoint> stopped = restOnTheWay(s.log().mid(glideFrom), label, chars.at(2).center());
+            if (prepared.isEmpty() && stopped) {
+                qInfo("the glide came to a rest at %d,%d on the label before any preparation: started again",
+                      stopped->x(), stopped->y());
+                continue;
+            }
+            prepared.sort();
+            languages.sort();
+            if (prepared != languages)
+                qInfo().noquote() << s.log().right(4000);
+            QVERIFY(s.stopProgram());
+            break;
+        }
         QCOMPARE(prepared, languages);
-        QVERIFY(s.stopProgram());
     }
 
     // The pointer on its way onto a window that is only pixels has the

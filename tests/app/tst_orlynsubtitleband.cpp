@@ -53,6 +53,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // A player slow to repaint what a window leaving it uncovers, as on
+        // a busy machine: the screen shows that window's pixels meanwhile.
+        if (m_told && slowMs > 0)
+            QThread::msleep(slowMs);
         QPainter p(this);
         p.fillRect(QRect(QPoint(), size()), QColor(0x10, 0x10, 0x10));
         p.setPen(QColor(0xf5, 0xf5, 0xf5));
@@ -72,6 +76,8 @@ protected:
         }
     }
 public:
+    // How long each repaint after the first of a subtitle takes.
+    int slowMs = 0;
     // The next subtitle, in its size, in place of the one shown; told once
     // painted.
     void showNext(QString text, int pixels)
@@ -225,12 +231,14 @@ class OrlynSubtitleBandTest : public QObject
         });
     }
 private slots:
-    // A subtitle window above those already shown; null when it did not show.
-    QProcess *showSubtitle(const QString &text, int pixels)
+    // A subtitle window above those already shown, each of its repaints
+    // `slowMs` late; null when it did not show.
+    QProcess *showSubtitle(const QString &text, int pixels, int slowMs = 0)
     {
-        QProcess *page = m_desktop.startProcess(QCoreApplication::applicationFilePath(),
-                                                {QStringLiteral("--subtitle"), text, QString::number(pixels)},
-                                                m_desktop.environment());
+        QProcess *page = m_desktop.startProcess(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--subtitle"), text, QString::number(pixels), QString::number(slowMs)},
+            m_desktop.environment());
         if (!page || !page->waitForStarted())
             return nullptr;
         QByteArray out;
@@ -366,6 +374,33 @@ private slots:
             return;
         QTRY_VERIFY2_WITH_TIMEOUT(readAll(m_log).mid(logBefore.size()).contains("bande sous-titres : « Où il est"),
                                   readAll(m_log).mid(logBefore.size()).constData(), 90000);
+    }
+
+    // A player that repaints slowly what the band uncovers (a busy machine):
+    // the line is read once the player has drawn it again, never the band's
+    // own pixels left on the screen meanwhile (its label, or its see-through
+    // fill after a rest, which reads as no line), with or without a
+    // compositor.
+    void readsTheLineOfAPlayerSlowToRepaint_data() { clickReadsTheLineIntoTheSentenceBubble_data(); }
+    void readsTheLineOfAPlayerSlowToRepaint()
+    {
+        QFETCH(bool, compositor);
+        QFETCH(double, restSeconds);
+        std::unique_ptr<CompositorSelection> composited;
+        if (compositor)
+            composited = std::make_unique<CompositorSelection>(m_desktop.display());
+        QProcess *line = showSubtitle(QStringLiteral("Il pleut depuis ce matin."), 32, 900);
+        QVERIFY2(line, "the slow subtitle window did not show");
+        const auto restore = readingWith(line, {"fr"});
+        QVERIFY2(startProgram(), m_err.constData());
+        const QByteArray logBefore = readAll(m_log);
+        showBandAndClick(restSeconds);
+        if (QTest::currentTestFailed())
+            return;
+        const auto readNow = [&] { return readAll(m_log).mid(logBefore.size()); };
+        QTRY_VERIFY2_WITH_TIMEOUT(readNow().contains("bande sous-titres : «") || readNow().contains("aucune ligne lue"),
+                                  readNow().constData(), 90000);
+        QVERIFY2(readNow().contains("bande sous-titres : « Il pleut d"), readNow().constData());
     }
 
     // Everyday Chinese lines whose characters the Japanese model writes in
@@ -588,6 +623,7 @@ int main(int argc, char *argv[])
         QGuiApplication app(argc, argv);
         SubtitleWindow w(argc > 3 ? QString::fromUtf8(argv[2]) : kSubtitle, argc > 3 ? std::atoi(argv[3]) : kPixels,
                          kWindow, kBandFirstFrame.center());
+        w.slowMs = argc > 4 ? std::atoi(argv[4]) : 0;
         w.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
         w.setGeometry(kWindow);
         w.show();

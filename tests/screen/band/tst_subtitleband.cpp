@@ -4,6 +4,7 @@
 #include "fakebuttongrabber.h"
 #include "fakeentrywatchwindow.h"
 #include "fakefloatingwindows.h"
+#include "fakescreenredrawwatch.h"
 #include "headlessdesktoptest.h"
 #include "inputfakes.h"
 #include "subtitleband.h"
@@ -12,6 +13,7 @@
 #include "x11floatingwindows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
@@ -42,6 +44,7 @@ class SubtitleBandTest : public QObject
 
     TestPlatform m_platform;
     std::shared_ptr<FakeBandReader> m_reader;
+    std::shared_ptr<FakeScreenRedrawWatch> m_redraws;
     std::unique_ptr<SubtitleBand> m_band;
     QStringList m_sentences;
     QList<QPoint> m_anchors;
@@ -65,6 +68,7 @@ class SubtitleBandTest : public QObject
         s.grabber = std::make_shared<FakeButtonGrabber>();
         s.monitor = std::make_shared<FakeInputMonitor>();
         s.entryWatch = watch ? watch : std::make_shared<X11EntryWatchWindow>();
+        s.redraws = m_redraws;
         s.openSentence = [this](const QString &text, QPoint anchor) {
             m_sentences << text;
             m_anchors << anchor;
@@ -127,6 +131,7 @@ private slots:
         m_platform.toasts = std::make_shared<RecordingToastSink>();
         m_platform.install();
         m_reader = std::make_shared<FakeBandReader>();
+        m_redraws = std::make_shared<FakeScreenRedrawWatch>();
         m_sentences.clear();
         m_anchors.clear();
         makeBand();
@@ -292,6 +297,45 @@ private slots:
         QCOMPARE(v->geometry(), frame);
         QVERIFY(!v->busy());
         QVERIFY(m_platform.toasts->shown().isEmpty());
+    }
+
+    // Once the band has left the screen, the line is captured when what lay
+    // under the band has been drawn again, however late a busy player
+    // repaints; and still captured, as the screen is, when it never does.
+    void theLineIsCapturedOnceTheScreenUnderTheBandIsDrawnAgain_data()
+    {
+        QTest::addColumn<bool>("redrawn");
+        QTest::addRow("drawn again late") << true;
+        QTest::addRow("never drawn again") << false;
+    }
+    void theLineIsCapturedOnceTheScreenUnderTheBandIsDrawnAgain()
+    {
+        QFETCH(bool, redrawn);
+        DebugLog::clearForTesting();
+        m_redraws->held = true;
+        m_reader->answer = {QStringLiteral("Bonjour")};
+        BandView *v = shownBand();
+        QVERIFY(v);
+        const QRect frame = v->geometry();
+        QElapsedTimer clicked;
+        clicked.start();
+        m_band->readLineBelow();
+        QCOMPARE(m_redraws->watched, QList<QRegion>{QRegion(frame)});
+        QVERIFY(!m_band->isShown());
+        if (redrawn) {
+            // Nothing is expected meanwhile: give a capture made too soon
+            // the time to show.
+            QTest::qWait(400);
+            QVERIFY(m_reader->rects().isEmpty());
+            m_redraws->redraw();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentences, QStringList{QStringLiteral("Bonjour")}, 20000);
+        QCOMPARE(m_reader->rects(), QList<QRect>{frame});
+        const bool toldNotDrawn = DebugLog::recent().contains(QStringLiteral("n'est pas redessiné"));
+        QCOMPARE(toldNotDrawn, !redrawn);
+        if (!redrawn)
+            QVERIFY(clicked.elapsed() >= SubtitleBand::kRedrawLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_band->isShown(), 20000);
     }
 
     void theLogKeepsOnlyTheStartOfARead()
