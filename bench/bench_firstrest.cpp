@@ -9,9 +9,12 @@
 // program started by its command, the pointer glided onto the word by a
 // hand's small steps, at rest 2.5 s after the start, every setting as it
 // comes (target median 450 ms, from the glide's end; a miss after 20 s);
-// and the first rest of a start by its command on accessible text, with and
-// without one busy process per core beside the program: the loaded median's
-// ratio to the other ("loaded_to_idle") is the figure to bound.
+// and the first rest of a start by its command on accessible text, then a
+// warm one, with and without one busy process per core beside the program:
+// the loaded first rests' median's ratio to the others ("loaded_to_idle") is
+// the figure bounded (target at most 3, `kLoadedToIdleTarget`: the counter
+// "loaded_to_idle_met" is 1 when it holds), beside the program's resident
+// memory once its rests are shown ("rss_MiB").
 // Each figure: first, median and p95,
 // with the CPU time the program's main thread spent meanwhile (`cpu_`): on a
 // busy machine the wall time mostly says how long it waited for a core.
@@ -19,6 +22,7 @@
 // "<lang>_missed") and kept in the figures at 5 s, never retried in its place.
 #include "app/busyload.h"
 #include "app/orlynsession.h"
+#include "app/processmemory.h"
 #include "x11paintwatch.h"
 #include "x11testclient.h"
 
@@ -335,19 +339,28 @@ void BM_FirstPixelRestAfterStart(benchmark::State &state)
 }
 BENCHMARK(BM_FirstPixelRestAfterStart)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
+// How many times later a start's first bubble may come with one busy process
+// per core beside the program than on the machine as it is: the reading and
+// showing path waits for no lowered thread, and what it does itself is cheap
+// enough that the load costs it only its share of the cores.
+constexpr double kLoadedToIdleTarget = 3.0;
+
 // The first rest of a session by its accessible text, as a user makes it
 // (the program started by its command, the pointer glided onto « chante » to
-// rest there 2.5 s after the start), on the machine as it is and, in turn,
-// with one busy process per core beside the program, started before it and
-// ended once the bubble showed: each one's figures ("idle_", "loaded_") and
-// the loaded median's ratio to the other ("loaded_to_idle"). The reading and
-// showing path waits on no table a lowered thread builds; what the load
-// still costs it is its share of the cores, against every spinning process.
+// rest there 2.5 s after the start), then a warm rest on the same word, 2 px
+// aside, on the machine as it is and, in turn, with one busy process per core
+// beside the program, started before it and ended once both bubbles showed:
+// each one's figures ("idle_", "loaded_", "idle_warm_", "loaded_warm_"), the
+// program's resident memory after them ("idle_rss_MiB", "loaded_rss_MiB":
+// medians) and the loaded first rests' median's ratio to the others
+// ("loaded_to_idle"; "warm_loaded_to_idle" for the warm ones), against its
+// target ("loaded_to_idle_target", "loaded_to_idle_met").
 void BM_FirstRestUnderLoad(benchmark::State &state)
 {
     Rig &r = rig();
     const QPointF word = r.pointOf(kWords[1].text);
-    Series idle, loaded;
+    Series idle, loaded, idleWarm, loadedWarm;
+    QList<double> idleRss, loadedRss;
     int n = 0;
     for (auto _ : state) {
         const bool busy = n++ % 2 == 1;
@@ -360,12 +373,33 @@ void BM_FirstRestUnderLoad(benchmark::State &state)
         }
         timed(state, r, word, busy ? loaded : idle, kPixelRestLimitMs,
               [&r, word] { return r.firstRestGlidedTo(word, 2500, kEveryLanguage, kPixelRestLimitMs); });
+        const std::optional<double> warm = r.restAt(word + QPointF(2, 0));
+        Series &warmSeries = busy ? loadedWarm : idleWarm;
+        warmSeries.ms << warm.value_or(double(kRestLimitMs));
+        if (warm) {
+            warmSeries.mappedMs << r.lastMappedMs;
+            warmSeries.cpuMs << r.lastCpuMs;
+        } else {
+            state.counters["missed_rests"] += 1;
+        }
+        (busy ? loadedRss : idleRss) << ProcessMemory::residentMiB(r.session.orlyn.processId());
+        r.moveAway();
     }
     state.counters["missed_rests"] += 0; // shown also when none was missed
     idle.report(state, "idle_");
     loaded.report(state, "loaded_");
-    const double quiet = figuresOf(idle.ms).median;
-    state.counters["loaded_to_idle"] = quiet > 0 ? figuresOf(loaded.ms).median / quiet : 0;
+    idleWarm.report(state, "idle_warm_");
+    loadedWarm.report(state, "loaded_warm_");
+    state.counters["idle_rss_MiB"] = figuresOf(idleRss).median;
+    state.counters["loaded_rss_MiB"] = figuresOf(loadedRss).median;
+    const auto ratio = [](const Series &busy, const Series &quiet) {
+        const double q = figuresOf(quiet.ms).median;
+        return q > 0 ? figuresOf(busy.ms).median / q : 0;
+    };
+    state.counters["loaded_to_idle"] = ratio(loaded, idle);
+    state.counters["warm_loaded_to_idle"] = ratio(loadedWarm, idleWarm);
+    state.counters["loaded_to_idle_target"] = kLoadedToIdleTarget;
+    state.counters["loaded_to_idle_met"] = ratio(loaded, idle) <= kLoadedToIdleTarget ? 1 : 0;
 }
 BENCHMARK(BM_FirstRestUnderLoad)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

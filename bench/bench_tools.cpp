@@ -28,6 +28,9 @@ QByteArray conjData()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The tables' load, which a French word's first rest may make itself
+// (target: a median under 10 ms of CPU time; the verbs are indexed where
+// they lie, not hashed).
 void loadConjugation(benchmark::State &state)
 {
     const QByteArray data = conjData();

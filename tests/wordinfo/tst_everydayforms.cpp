@@ -3,7 +3,8 @@
 // desktop's dictionaries, through the bubble's path (tests/bubblepath.h): a
 // Polish verb form shows its verb's entry, and an English word that no
 // dictionary defines still has its bubble, with its class and its
-// pronunciation, by accessible text and by pixels.
+// pronunciation, by accessible text and by pixels; a French verb form
+// shows its verb's conjugation.
 
 #include "bubblepath.h"
 #include "dictddictionaries.h"
@@ -124,6 +125,48 @@ private slots:
         QVERIFY2(shown.nature == std::optional(nature), qPrintable(shown.describe()));
         QVERIFY2(!shown.ipa().isEmpty(), qPrintable(shown.describe()));
         QVERIFY2(OcrPasses::isKnownWord(*shown.result), qPrintable(shown.describe()));
+    }
+
+    // A French verb form after its subject shows its verb's conjugation, its
+    // own form among the table's lines, whatever the verb's group, tense and
+    // person: the tables a rest reads where they lie in their file.
+    void frenchVerbFormsShowTheirConjugation_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("verb");
+        const auto add = [](const char *word, const char *sentence, const char *verb) {
+            QTest::addRow("%s in «%s»", word, sentence)
+                << QString::fromUtf8(sentence) << QString::fromUtf8(word) << QString::fromUtf8(verb);
+        };
+        add("mangeons", "Nous mangeons à midi.", "manger");
+        add("finissent", "Les élèves finissent leurs devoirs.", "finir");
+        add("prenais", "Je prenais le train chaque matin.", "prendre");
+        add("veux", "Je veux un café.", "vouloir");
+        add("dormez", "Vous dormez bien ?", "dormir");
+        add("choisiras", "Tu choisiras demain.", "choisir");
+        add("buvons", "Nous buvons du thé.", "boire");
+        add("achète", "Elle achète des pommes.", "acheter");
+        add("appelle", "Il appelle sa mère.", "appeler");
+        add("répondent", "Ils répondent vite.", "répondre");
+        add("sommes", "Nous sommes en retard.", "être");
+        add("iront", "Ils iront à la plage.", "aller");
+    }
+    void frenchVerbFormsShowTheirConjugation()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, word);
+        QFETCH(QString, verb);
+        const BubbleShown shown = BubblePath::rest(sentence, word);
+        QVERIFY2(shown.lang() == u"fr", qPrintable(shown.describe()));
+        QVERIFY2(shown.result->conj, qPrintable(shown.describe()));
+        QCOMPARE(shown.result->conj->infinitive, verb);
+        QStringList lines;
+        for (const auto &tense : shown.result->conj->tenses)
+            lines << tense.second;
+        // A whole line matches: the form ends it, after its pronoun.
+        const QRegularExpression asAWord(QStringLiteral("(.*[ '])?%1").arg(QRegularExpression::escape(word)));
+        QVERIFY2(lines.indexOf(asAWord) >= 0, qPrintable(lines.join(u'|')));
     }
 
     // A misreading that no lexicon spells is no word for a read by pixels.

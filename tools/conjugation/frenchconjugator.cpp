@@ -1,8 +1,10 @@
 #include "frenchconjugator.h"
 #include "conjugationkey.h"
 
+#include "cedictbytes.h"
 #include "debuglog.h"
 #include "graphemes.h"
+#include "jsonskim.h"
 #include "loc.h"
 
 #include <QElapsedTimer>
@@ -32,17 +34,41 @@ const QStringList kImperativeLabels = {QStringLiteral("2e pers. du singulier (tu
 const QStringList kParticipleLabels = {QStringLiteral("masculin singulier"), QStringLiteral("masculin pluriel"),
                                        QStringLiteral("féminin singulier"), QStringLiteral("féminin pluriel")};
 
+// The small members of the file ("t", "a", "h"), built by the JSON reader;
+// none when the member is absent or not of `kind`.
+QJsonValue small(const QByteArray &json, std::optional<JsonSkim::Span> member, char kind)
+{
+    if (!member || json.at(member->begin) != kind)
+        return QJsonValue::Undefined;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.sliced(member->begin, member->end - member->begin));
+    return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+}
+
 std::optional<FrenchConjugator::Tables> parse(const QByteArray &json)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    // The root's members are found without building them: the verbs, most
+    // of the file, are then read where they lie (`FrenchVerbIndex`).
+    if (!CEDictBytes::isValidUtf8(json.constData(), json.size()))
         return std::nullopt;
-    const QJsonObject root = doc.object();
-    if (root.isEmpty() || !root.value(QLatin1String("t")).isObject() || !root.value(QLatin1String("v")).isObject())
+    std::optional<JsonSkim::Span> templatesAt, alternatesAt, aspiratedAt, verbsAt;
+    const std::pair<QByteArrayView, std::optional<JsonSkim::Span> *> named[] = {
+        {"\"t\"", &templatesAt}, {"\"a\"", &alternatesAt}, {"\"h\"", &aspiratedAt}, {"\"v\"", &verbsAt}};
+    int count = 0;
+    const auto member = [&](JsonSkim::Span name, JsonSkim::Span value) {
+        const QByteArrayView n = QByteArrayView(json).sliced(name.begin, name.end - name.begin);
+        for (const auto &[label, span] : named)
+            if (n == label)
+                *span = value;
+        ++count;
+        return true;
+    };
+    const qsizetype past = JsonSkim::members(json, JsonSkim::skipSpace(json, 0), member);
+    if (past < 0 || JsonSkim::skipSpace(json, past) != json.size() || count == 0)
+        return std::nullopt;
+    if (!templatesAt || json.at(templatesAt->begin) != '{' || !verbsAt || json.at(verbsAt->begin) != '{')
         return std::nullopt;
     FrenchConjugator::Tables t;
-    const QJsonObject templates = root.value(QLatin1String("t")).toObject();
+    const QJsonObject templates = small(json, templatesAt, '{').toObject();
     for (auto it = templates.begin(); it != templates.end(); ++it) {
         if (!it.value().isObject())
             return std::nullopt;
@@ -58,23 +84,11 @@ std::optional<FrenchConjugator::Tables> parse(const QByteArray &json)
         }
         t.templates.insert(it.key(), out);
     }
-    const QJsonObject verbs = root.value(QLatin1String("v")).toObject();
-    for (auto it = verbs.begin(); it != verbs.end(); ++it) {
-        if (!it.value().isArray())
-            return std::nullopt;
-        const QJsonArray a = it.value().toArray();
-        for (const QJsonValue &v : a)
-            if (!v.isString())
-                return std::nullopt;
-        if (a.isEmpty())
-            continue;
-        t.verbs.insert(key(it.key()), {a.at(0).toString(), a.size() > 1 ? a.at(1).toString() : QString()});
-    }
-    for (const QJsonValue &v : root.value(QLatin1String("h")).toArray())
+    for (const QJsonValue &v : small(json, aspiratedAt, '[').toArray())
         if (v.isString())
             t.aspiratedH.insert(key(v.toString()));
     // Files of an older build have no other spellings: their forms still work.
-    const QJsonObject alternates = root.value(QLatin1String("a")).toObject();
+    const QJsonObject alternates = small(json, alternatesAt, '{').toObject();
     for (auto it = alternates.begin(); it != alternates.end(); ++it) {
         const QJsonObject tenses = it.value().toObject();
         QHash<QString, QList<QStringList>> &out = t.alternates[it.key()];
@@ -105,9 +119,15 @@ std::optional<FrenchConjugator::Tables> parse(const QByteArray &json)
                     t.longestEnding = std::max(t.longestEnding, ending.size());
                 }
     }
-    for (auto it = t.verbs.cbegin(); it != t.verbs.cend(); ++it)
-        if (t.templates.contains(it.value().templateName))
-            t.byStem[FrenchConjugator::stem(it.key(), it.value().templateName)] << it.key();
+    std::optional<FrenchVerbIndex> verbs =
+        FrenchVerbIndex::read(json, verbsAt->begin, verbsAt->end, [&t](const QString &name) -> std::optional<int> {
+            if (!t.templates.contains(name))
+                return std::nullopt;
+            return Graphemes::count(name.section(QLatin1Char(':'), -1));
+        });
+    if (!verbs)
+        return std::nullopt;
+    t.verbs = std::move(*verbs);
     return t;
 }
 
@@ -175,8 +195,8 @@ QStringList FrenchConjugator::describeForm(const QString &form, const QString &i
     if (!t)
         return {};
     const QString inf = key(infinitive);
-    const auto verb = t->verbs.constFind(inf);
-    if (verb == t->verbs.cend())
+    const std::optional<FrenchVerbIndex::Verb> verb = t->verbs.verb(inf);
+    if (!verb)
         return {};
     const auto tpl = t->templates.constFind(verb->templateName);
     if (tpl == t->templates.cend())
@@ -222,8 +242,8 @@ QSet<QString> FrenchConjugator::allForms(const QString &infinitive) const
     if (!t)
         return out;
     const QString inf = key(infinitive);
-    const auto verb = t->verbs.constFind(inf);
-    if (verb == t->verbs.cend())
+    const std::optional<FrenchVerbIndex::Verb> verb = t->verbs.verb(inf);
+    if (!verb)
         return out;
     const auto tpl = t->templates.constFind(verb->templateName);
     if (tpl == t->templates.cend())
@@ -278,8 +298,8 @@ std::optional<Conjugation> FrenchConjugator::conjugate(const QString &infinitive
     if (!t)
         return std::nullopt;
     const QString inf = key(infinitive);
-    const auto verb = t->verbs.constFind(inf);
-    if (verb == t->verbs.cend())
+    const std::optional<FrenchVerbIndex::Verb> verb = t->verbs.verb(inf);
+    if (!verb)
         return std::nullopt;
     const auto tpl = t->templates.constFind(verb->templateName);
     if (tpl == t->templates.cend())

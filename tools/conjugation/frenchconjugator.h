@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conjugation.h"
+#include "frenchverbindex.h"
 #include "wordinsentence.h"
 
 #include <QHash>
@@ -24,11 +25,7 @@ class FrenchConjugator
 public:
     // Tense key -> ordered slots; an absent slot has no form.
     using Tenses = QHash<QString, QList<std::optional<QString>>>;
-    struct Verb
-    {
-        QString templateName;
-        QString gloss;
-    };
+    using Verb = FrenchVerbIndex::Verb;
     // A form is a verb's stem followed by one of its template's endings: a
     // form's infinitives are found from its stems and endings rather than
     // stored for each of the several hundred thousand forms.
@@ -38,8 +35,7 @@ public:
         // Template -> tense key -> each slot's other spellings ("paye" beside
         // "paie"): forms that find their verb, never shown in the tables.
         QHash<QString, QHash<QString, QList<QStringList>>> alternates;
-        QHash<QString, Verb> verbs;
-        QHash<QString, QStringList> byStem;    // stem -> infinitives
+        FrenchVerbIndex verbs;                 // and the infinitives of each stem
         QHash<QString, QSet<QString>> endings; // template -> its endings
         qsizetype longestEnding = 0;
         QSet<QString> aspiratedH;              // verbs whose h takes no elision

@@ -100,7 +100,7 @@ std::optional<QString> FrenchConjugator::infinitive(const WordInSentence &placed
     if (!t)
         return std::nullopt;
     QStringList candidates = infinitivesOf(*t, lower);
-    if (const auto v = t->verbs.constFind(lower); v != t->verbs.cend()) {
+    if (const std::optional<FrenchVerbIndex::Verb> v = t->verbs.verb(lower)) {
         if (!v->gloss.isEmpty())
             return lower;
         const bool onlyItself = std::all_of(candidates.cbegin(), candidates.cend(),
@@ -246,13 +246,11 @@ QStringList FrenchConjugator::infinitivesOf(const Tables &t, const QString &form
 {
     QStringList out;
     for (qsizetype k = 0; k <= std::min(form.size(), t.longestEnding); ++k) {
-        const auto verbs = t.byStem.constFind(form.chopped(k));
-        if (verbs == t.byStem.cend())
-            continue;
+        const QStringList verbs = t.verbs.withStem(form.chopped(k));
         const QString ending = form.right(k);
-        for (const QString &infinitive : *verbs) {
-            const auto verb = t.verbs.constFind(infinitive);
-            const auto endings = verb == t.verbs.cend() ? t.endings.cend() : t.endings.constFind(verb->templateName);
+        for (const QString &infinitive : verbs) {
+            const std::optional<FrenchVerbIndex::Verb> verb = t.verbs.verb(infinitive);
+            const auto endings = verb ? t.endings.constFind(verb->templateName) : t.endings.cend();
             if (endings != t.endings.cend() && endings->contains(ending) && !out.contains(infinitive))
                 out << infinitive;
         }
