@@ -164,17 +164,30 @@ private slots:
         QVERIFY2(OrlynSession::restOnce(desktop, log, word + QPointF(3, 1), expected, 60000), readAll(log).constData());
         QTRY_VERIFY_WITH_TIMEOUT(nearWord(), 30000);
         // The bubble beside the word, not another window of the program (the
-        // statistics question opens some seconds after a first start).
-        QRect bubble;
-        for (const QRect &r : bubbles())
-            if (r.adjusted(-150, -150, 150, 150).contains(word.toPoint()) && !r.contains(word.toPoint()))
-                bubble = r;
-        QVERIFY(!bubble.isEmpty());
+        // statistics question opens some seconds after a first start), once
+        // it stands still: it fits itself to its content as that comes, and
+        // a click where it stood before may miss it.
+        const auto besideWord = [&] {
+            QRect found;
+            for (const QRect &r : bubbles())
+                if (r.adjusted(-150, -150, 150, 150).contains(word.toPoint()) && !r.contains(word.toPoint()))
+                    found = r;
+            return found;
+        };
+        QRect bubble = besideWord();
+        const QDeadlineTimer stillLimit(30000);
+        for (QRect last; bubble.isEmpty() || bubble != last;) {
+            QVERIFY2(!stillLimit.hasExpired(), "the bubble beside the word never stood still");
+            last = bubble;
+            QTest::qWait(OrlynSession::kStillLookGapMs);
+            bubble = besideWord();
+        }
         // Its lower left corner: inside the bubble, away from its words and buttons.
         QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(bubble.left() + 4),
                                   QString::number(bubble.bottom() - 4)}));
         QVERIFY(xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).count("orlyn épinglée (clic)") > pinsBefore, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(log).count("orlyn épinglée (clic)") > pinsBefore,
+                                  readAll(log).right(3000).constData(), 30000);
 
         // A blank place of the text window, away from the word and the bubble:
         // the pinned bubble stays while the pointer rests there and reads.
