@@ -246,6 +246,10 @@ public:
     };
 
     static bool hasPolishLetters(const QString &text);
+    // The Polish word list's entry of `word` read at `index` of `text`, or of
+    // its dictionary form when the list lacks the form; none when neither is listed.
+    static std::optional<HoverResult> polishResult(const QString &word, const QString &text, qsizetype index,
+                                                   const Snapshot &snapshot);
     // A word as the dictionaries hold it: composed (NFC). A run longer than
     // any word (thousands of combining marks) is left as it is: composing it
     // would cost far more than it could find.

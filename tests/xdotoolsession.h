@@ -27,6 +27,19 @@ inline std::optional<QByteArray> xdotool(const HeadlessDesktop &desktop, const Q
     return p.readAllStandardOutput();
 }
 
+// Rests the pointer once on `at`, arriving from the pixel to its left as a
+// hand does; whether both moves were made. Both go in one command: between
+// two, a loaded machine may pause past the rest delay, and the pixel beside,
+// read then, is too near for `at` to be read again.
+inline bool restAt(const HeadlessDesktop &desktop, QPointF at)
+{
+    const QPoint from = (at - QPointF(1, 0)).toPoint();
+    return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                             QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                             QStringLiteral("0")})
+        .has_value();
+}
+
 // Looks at the screen are spaced at least `kLookGapMs` apart. A wait polls
 // its look back to back, and each look walks the server's window tree:
 // unspaced, the waits of a few sessions side by side keep the X servers

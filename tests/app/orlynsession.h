@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRect>
 #include <QRegularExpression>
@@ -248,9 +249,11 @@ public:
         return std::nullopt;
     }
 
-    QByteArray log() const
+    QByteArray log() const { return readLog(logPath()); }
+    QString logPath() const { return desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log"); }
+    static QByteArray readLog(const QString &path)
     {
-        QFile f(desktop.home() + QStringLiteral("/Applications/Orlyn/debug.log"));
+        QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -283,23 +286,24 @@ public:
         return trace.match(QString::fromUtf8(logPart)).hasMatch();
     }
 
-    // Rests once on `at`, arriving from a pixel to its left as a hand does,
-    // and waits up to `limitMs` for the read the program makes there to be
-    // told in its log as `read`. Whether it was. The program takes every
-    // rest, and the pointer stays, so a slow read still comes: a rest is
-    // never made again, and a read that does not come fails. Both moves go
-    // in one command: between two, a loaded machine may pause past the rest
-    // delay, and the pixel beside, read then, is too near for `at` to be
-    // read again.
+    // Rests once on `at`, arriving from a pixel to its left as a hand does
+    // (restAt), and waits up to `limitMs` for the read the program makes
+    // there to be told in its log as `read`. Whether it was. The program
+    // takes every rest, and the pointer stays, so a slow read still comes: a
+    // rest is never made again, and a read that does not come fails.
     bool restOnce(QPointF at, const QByteArray &read, int limitMs) const
     {
-        const qsizetype before = log().size();
-        const QPoint from = (at - QPointF(1, 0)).toPoint();
-        if (!xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                      QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                      QStringLiteral("0")}))
+        return restOnce(desktop, logPath(), at, read, limitMs);
+    }
+    // The same for a program started by the test itself, which logs to
+    // `logFile` in the session `on`.
+    static bool restOnce(const HeadlessDesktop &on, const QString &logFile, QPointF at, const QByteArray &read,
+                         int limitMs)
+    {
+        const qsizetype before = QFileInfo(logFile).size();
+        if (!restAt(on, at))
             return false;
-        return QTest::qWaitFor([&] { return log().mid(before).contains(read); }, limitMs);
+        return QTest::qWaitFor([&] { return readLog(logFile).mid(before).contains(read); }, limitMs);
     }
 
     // Empty while the program runs, else how it ended: a session waiting on

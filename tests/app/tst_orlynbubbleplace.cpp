@@ -383,25 +383,19 @@ private slots:
             const qsizetype readsBefore = s.log().count(word.read);
             QVERIFY(s.glide(at, target));
             at = target;
-            // The first rests may come before the text window answers: the
-            // pointer leaves the word and comes back until it is read.
+            // The pointer rests once where the glide ends: the word is read
+            // and its bubble shows beside it.
             std::optional<QRect> frame;
-            for (int attempt = 0; attempt < 4 && !frame; ++attempt) {
-                if (attempt > 0) {
-                    QVERIFY(s.glide(at, at + QPointF(0, 60)));
-                    QVERIFY(s.glide(at + QPointF(0, 60), at));
-                }
-                (void)QTest::qWaitFor(
-                    [&] {
-                        if (s.log().count(word.read) == readsBefore)
-                            return false;
-                        frame = besideTheWord(s, rect);
-                        if (frame && frame == lastOpen)
-                            frame.reset();
-                        return frame.has_value();
-                    },
-                    20000);
-            }
+            (void)QTest::qWaitFor(
+                [&] {
+                    if (s.log().count(word.read) == readsBefore)
+                        return false;
+                    frame = besideTheWord(s, rect);
+                    if (frame && frame == lastOpen)
+                        frame.reset();
+                    return frame.has_value();
+                },
+                60000);
             if (!frame)
                 QFAIL(qPrintable(QStringLiteral("round %1: no bubble beside %2,%3 %4x%5 alone: %6\n%7")
                                      .arg(round)
@@ -597,19 +591,12 @@ private slots:
             return shown.size() == 1 && !shown.first().intersects(inner);
         };
 
-        // Rests until the word is read, the pointer coming along the line
-        // from left of it, leaving and coming back while the text's window
-        // is not yet on the accessibility bus (a terminal's pixels are read
-        // at once, but the first read of a start may outlast the wait).
+        // One rest on the word, the pointer coming along the line from left
+        // of it: the word is read and its bubble shows.
         const QPointF from(lineRect.left() - 40, target.y());
         QVERIFY(s.moveTo(from));
-        bool shown = false;
-        for (int attempt = 0; attempt < 6 && !shown; ++attempt) {
-            QVERIFY(s.glide(from, target + QPointF(attempt % 3, 0)));
-            shown = QTest::qWaitFor([&] { return s.log().contains(read) && !byTheWord().isEmpty(); }, 15000);
-            if (!shown)
-                QVERIFY(s.glide(target + QPointF(attempt % 3, 0), from));
-        }
+        QVERIFY(s.glide(from, target));
+        const bool shown = QTest::qWaitFor([&] { return s.log().contains(read) && !byTheWord().isEmpty(); }, 60000);
         if (!shown)
             QFAIL(qPrintable(fail(QStringLiteral("no bubble for %1").arg(word))));
         // From its first showing to past its last late refit (6 s). A

@@ -14,16 +14,6 @@
 
 namespace {
 
-// Moves the pointer onto `point`, then a pixel aside, so the program sees
-// motion and a rest.
-bool restPointerAt(const HeadlessDesktop &desktop, QPointF point)
-{
-    const QPoint p = point.toPoint();
-    return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
-        && xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                             QStringLiteral("0")});
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -147,14 +137,9 @@ private slots:
         // Resting on the word reads it and shows it in a bubble of the
         // program beside the word.
         const QByteArray expected = read.toUtf8();
-        const QDeadlineTimer readLimit(60000);
-        while (!readAll(log).contains(expected) && !readLimit.hasExpired()) {
-            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
-            // Rested again only when the read has not come in two seconds.
-            (void)QTest::qWaitFor([&] { return readAll(log).contains(expected); }, 2000);
-            err += orlyn.readAllStandardError();
-        }
-        QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());
+        const bool readThere = OrlynSession::restOnce(desktop, log, text.centreOf(index), expected, 60000);
+        err += orlyn.readAllStandardError();
+        QVERIFY2(readThere, (readAll(log) + err).constData());
         const auto bubbles = [&] { return visibleWindowsOf(desktop, orlyn.processId()); };
         const QPointF word = text.centreOf(index);
         const auto nearWord = [&] {
@@ -170,30 +155,39 @@ private slots:
                                       qPrintable(text + QStringLiteral(" not in: ") + shownTexts()), 30000);
 
         // Away from the word and the bubble, it closes.
-        QVERIFY(restPointerAt(desktop, QPointF(900, 600)));
+        QVERIFY(restAt(desktop, QPointF(900, 600)));
         QTRY_VERIFY_WITH_TIMEOUT(bubbles().isEmpty(), 30000);
 
         // Back on the word, then a click into the bubble pins it there.
         const qsizetype pinsBefore = readAll(log).count("orlyn épinglée (clic)");
         // A few pixels aside: the very point read before is not read again.
-        bool reopened = false;
-        for (int attempt = 0; attempt < 5 && !reopened; ++attempt) {
-            QVERIFY(restPointerAt(desktop, word + QPointF(3 + attempt, 1)));
-            reopened = QTest::qWaitFor(nearWord, 10000);
-        }
-        QVERIFY(reopened);
+        QVERIFY2(OrlynSession::restOnce(desktop, log, word + QPointF(3, 1), expected, 60000), readAll(log).constData());
+        QTRY_VERIFY_WITH_TIMEOUT(nearWord(), 30000);
         // The bubble beside the word, not another window of the program (the
-        // statistics question opens some seconds after a first start).
-        QRect bubble;
-        for (const QRect &r : bubbles())
-            if (r.adjusted(-150, -150, 150, 150).contains(word.toPoint()) && !r.contains(word.toPoint()))
-                bubble = r;
-        QVERIFY(!bubble.isEmpty());
+        // statistics question opens some seconds after a first start), once
+        // it stands still: it fits itself to its content as that comes, and
+        // a click where it stood before may miss it.
+        const auto besideWord = [&] {
+            QRect found;
+            for (const QRect &r : bubbles())
+                if (r.adjusted(-150, -150, 150, 150).contains(word.toPoint()) && !r.contains(word.toPoint()))
+                    found = r;
+            return found;
+        };
+        QRect bubble = besideWord();
+        const QDeadlineTimer stillLimit(30000);
+        for (QRect last; bubble.isEmpty() || bubble != last;) {
+            QVERIFY2(!stillLimit.hasExpired(), "the bubble beside the word never stood still");
+            last = bubble;
+            QTest::qWait(OrlynSession::kStillLookGapMs);
+            bubble = besideWord();
+        }
         // Its lower left corner: inside the bubble, away from its words and buttons.
         QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(bubble.left() + 4),
                                   QString::number(bubble.bottom() - 4)}));
         QVERIFY(xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")}));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).count("orlyn épinglée (clic)") > pinsBefore, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(log).count("orlyn épinglée (clic)") > pinsBefore,
+                                  readAll(log).right(3000).constData(), 30000);
 
         // A blank place of the text window, away from the word and the bubble:
         // the pinned bubble stays while the pointer rests there and reads.
@@ -210,7 +204,7 @@ private slots:
                                                 .arg(bubble.width())
                                                 .arg(bubble.height())));
         const qsizetype readsBefore = readAll(log).size();
-        QVERIFY(restPointerAt(desktop, away));
+        QVERIFY(restAt(desktop, away));
         QTRY_VERIFY_WITH_TIMEOUT(OrlynSession::holdsReadEnd(readAll(log).mid(readsBefore)), 30000);
         QVERIFY2(!bubbles().isEmpty(), readAll(log).constData());
 
@@ -297,7 +291,7 @@ private slots:
         QVERIFY2(text.process && text.chars.size() > index, "the text window did not show");
 
         // The pointer rests on the word from the start: every read is of it.
-        QVERIFY(restPointerAt(desktop, text.centreOf(index)));
+        QVERIFY(restAt(desktop, text.centreOf(index)));
         QProcessEnvironment env = atspi.environment();
         env.insert(QStringLiteral("ORLYN_DATA_DIR"), QStringLiteral(ORLYN_TEST_DATA "/atspi"));
         QProcess orlyn;
@@ -313,19 +307,12 @@ private slots:
         QVERIFY2(err.contains("Orlyn: started"), err.constData());
 
         // Resting on the word reads it: the read ends in nothing, never in
-        // an English word. When the rest from the start is not read (the
-        // program's pointer watch may have gone to sleep before it), the
-        // pointer is put on the word again by warps, which make no motion,
-        // and a key that changes nothing wakes the watch.
+        // an English word. The rest from the start may be read or not (the
+        // program's pointer watch may have gone to sleep before it): one
+        // rest on the word is.
         const auto readDone = [&] { return readAll(log).contains("→ rien") || readAll(log).contains("→ en:"); };
-        const QPoint onWord = text.centreOf(index).toPoint();
-        const QDeadlineTimer readLimit(60000);
-        while (!QTest::qWaitFor(readDone, 2000) && !readLimit.hasExpired()) {
-            err += orlyn.readAllStandardError();
-            for (const QPoint &at : {onWord - QPoint(1, 0), onWord})
-                QVERIFY(xdotool(desktop, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                          QStringLiteral("key"), QStringLiteral("Escape")}));
-        }
+        QVERIFY(restAt(desktop, text.centreOf(index)));
+        (void)QTest::qWaitFor(readDone, 60000);
         err += orlyn.readAllStandardError();
         QVERIFY2(readDone(), (readAll(log) + err).constData());
         // A bubble would open at once with the read; give it time all the same.
@@ -362,16 +349,9 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         const qint64 pid = session.orlyn.processId();
 
-        // Rests on a character of the line until the log shows it read as `word`.
+        // Rests once on a character of the line: the log shows it read as `word`.
         const auto readAt = [&](int index, const QByteArray &word) {
-            const QByteArray expected = "→ zh:" + word;
-            const QDeadlineTimer limit(60000);
-            while (!session.log().contains(expected) && !limit.hasExpired()) {
-                if (!restPointerAt(session.desktop, session.text.centreOf(index)))
-                    return false;
-                (void)QTest::qWaitFor([&] { return session.log().contains(expected); }, 2000);
-            }
-            return session.log().contains(expected);
+            return session.restOnce(session.text.centreOf(index), "→ zh:" + word, 60000);
         };
         QVERIFY2(readAt(2, "图书馆"), session.log().constData());
         QTRY_VERIFY_WITH_TIMEOUT(session.shownTexts().contains(QStringLiteral("library")), 30000);

@@ -16,16 +16,6 @@
 
 namespace {
 
-// Moves the pointer onto `point`, then a pixel aside, so the program sees
-// motion and a rest.
-bool restPointerAt(const HeadlessDesktop &desktop, QPointF point)
-{
-    const QPoint p = point.toPoint();
-    return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
-        && xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                             QStringLiteral("0")});
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -64,7 +54,7 @@ std::optional<QPoint> buttonCentre(const HeadlessDesktop &desktop, qint64 pid, c
 bool clickButton(const HeadlessDesktop &desktop, qint64 pid, const QString &name)
 {
     const std::optional<QPoint> at = buttonCentre(desktop, pid, name);
-    return at && restPointerAt(desktop, *at) && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
+    return at && restAt(desktop, *at) && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // A user's click on a text of the bubble (a label: a tappable word).
@@ -76,7 +66,7 @@ bool clickLabel(const HeadlessDesktop &desktop, qint64 pid, const QString &name)
     if (f.size() != 4)
         return false;
     const QPoint at = QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt()).center();
-    return restPointerAt(desktop, at) && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
+    return restAt(desktop, at) && xdotool(desktop, {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace
@@ -195,15 +185,9 @@ private slots:
         }
         QVERIFY2(err.contains("Orlyn: started"), err.constData());
 
-        const QByteArray expected = read.toUtf8();
-        const QDeadlineTimer readLimit(60000);
-        while (!readAll(log).contains(expected) && !readLimit.hasExpired()) {
-            QVERIFY(restPointerAt(desktop, text.centreOf(index)));
-            // Rested again only when the read has not come in two seconds.
-            (void)QTest::qWaitFor([&] { return readAll(log).contains(expected); }, 2000);
-            err += orlyn.readAllStandardError();
-        }
-        QVERIFY2(readAll(log).contains(expected), (readAll(log) + err).constData());
+        const bool readThere = OrlynSession::restOnce(desktop, log, text.centreOf(index), read.toUtf8(), 60000);
+        err += orlyn.readAllStandardError();
+        QVERIFY2(readThere, (readAll(log) + err).constData());
         for (const QString &t : std::as_const(shown))
             QVERIFY2(waitShown(desktop, orlyn.processId(), t),
                      qPrintable(t + QStringLiteral(" not in: ") + AccessibleLooks::texts(desktop.environment(), orlyn.processId())));
@@ -348,13 +332,9 @@ private slots:
 
         const QPointF at = s.text.centreOf(int(line.indexOf(word)) + (word.size() > 1 ? 1 : 0));
         const QByteArray logged = read.toUtf8();
-        const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains(logged) && !readLimit.hasExpired()) {
-            QVERIFY(restPointerAt(s.desktop, at));
-            (void)QTest::qWaitFor([&] { return s.log().contains(logged); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
+        const bool readThere = s.restOnce(at, logged, 60000);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(readThere, (s.log() + s.err).constData());
         QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
                  qPrintable(badge + QStringLiteral(" not in: ") + s.shownTexts()));
 
@@ -367,11 +347,9 @@ private slots:
             const QPointF nextAt = s.text.centreOf(int(next) + (word.size() > 1 ? 1 : 0));
             QVERIFY(s.glide(at, nextAt));
             const QByteArray nextLogged = nextRead.toUtf8();
+            // The glide ends there, and the pointer rests: one read.
             const auto readThere = [&] { return s.log().mid(readSoFar).contains(nextLogged); };
-            const QDeadlineTimer nextLimit(60000);
-            while (!QTest::qWaitFor(readThere, 2000) && !nextLimit.hasExpired())
-                QVERIFY(restPointerAt(s.desktop, nextAt));
-            QVERIFY2(readThere(), (s.log().mid(readSoFar) + s.err).constData());
+            QVERIFY2(QTest::qWaitFor(readThere, 60000), (s.log().mid(readSoFar) + s.err).constData());
             QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), nextBadge),
                      qPrintable(nextBadge + QStringLiteral(" not in: ") + s.shownTexts()));
             // The first word's badge is gone with its bubble: no line of
@@ -423,13 +401,9 @@ private slots:
 
         const QPointF at = s.text.centreOf(int(line.indexOf(word)) + 1);
         const QByteArray logged("→ fr:");
-        const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains(logged) && !readLimit.hasExpired()) {
-            QVERIFY(restPointerAt(s.desktop, at));
-            (void)QTest::qWaitFor([&] { return s.log().contains(logged); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
+        const bool readThere = s.restOnce(at, logged, 60000);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(readThere, (s.log() + s.err).constData());
         QVERIFY2(waitShown(s.desktop, s.orlyn.processId(), badge),
                  qPrintable(badge + QStringLiteral(" not in: ") + s.shownTexts()));
         // The first sense line the bubble shows.
@@ -495,13 +469,9 @@ private slots:
 
         const QPointF at = s.text.centreOf(int(line.indexOf(word)) + 1);
         const QByteArray logged = QStringLiteral("→ pl:%1").arg(read).toUtf8();
-        const QDeadlineTimer readLimit(60000);
-        while (!s.log().contains(logged) && !readLimit.hasExpired()) {
-            QVERIFY(restPointerAt(s.desktop, at));
-            (void)QTest::qWaitFor([&] { return s.log().contains(logged); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains(logged), (s.log() + s.err).constData());
+        const bool readThere = s.restOnce(at, logged, 60000);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(readThere, (s.log() + s.err).constData());
         // The bubble's sense lines in their order: the first one is the
         // reader's sense, the other word's after it.
         const auto senseLines = [&] {

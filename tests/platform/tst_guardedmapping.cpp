@@ -1,6 +1,7 @@
 #include "guardedmapping.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -182,6 +183,33 @@ private slots:
         QCOMPARE(static_cast<const volatile char *>(second.data())[kPage], char(0));
         QVERIFY(second.damaged());
         QVERIFY(!first.damaged());
+    }
+
+    // A bus error that is no guarded mapping's goes to the handler the
+    // process had before the guard, with its details, or ends the process
+    // as it would have without the guard (guardprobe.cpp).
+    void aFaultOutsideTheGuardsReachesTheHandlerBefore_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("crashes");
+        QTest::addColumn<int>("code"); // when it does not
+        QTest::addRow("a handler taking the fault's details") << u"details"_qs << false << 3;
+        QTest::addRow("a handler taking the signal alone") << u"signal"_qs << false << 4;
+        QTest::addRow("no handler: the signal ends the program") << u"none"_qs << true << 0;
+    }
+    void aFaultOutsideTheGuardsReachesTheHandlerBefore()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, crashes);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        QProcess probe;
+        probe.start(QStringLiteral(ORLYN_GUARD_PROBE), {handler, dir.path()});
+        QVERIFY2(probe.waitForFinished(30000), qPrintable(probe.errorString()));
+        QCOMPARE(probe.readAllStandardOutput(), QByteArray("guarded\n"));
+        QCOMPARE(probe.exitStatus() == QProcess::CrashExit, crashes);
+        if (!crashes)
+            QCOMPARE(probe.exitCode(), code);
     }
 
     void nothingToMap()
