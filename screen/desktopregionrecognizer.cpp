@@ -30,6 +30,7 @@ RegionRecognizer::Reading DesktopRegionRecognizer::recognize(const QImage &image
         if (const auto built = OcrLineBuilder::build(line, image.size())) {
             reading.pieces << built->text;
             reading.boxes << built->boxes;
+            reading.confidences << built->confidences;
         }
     }
     return reading;

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -61,13 +62,15 @@ std::optional<Shape> shapeOf(const QImage &grey)
     return shape;
 }
 
-// The shape of `c` drawn large in a CJK font; kept, as few characters differ
-// between the scripts' readings.
-std::optional<Shape> drawnShape(QStringView c)
+const QString kChineseShapes = QStringLiteral("Noto Sans CJK SC");
+
+// The shape of `c` drawn large in the CJK font `family`; kept, as few
+// characters differ between the scripts' readings.
+std::optional<Shape> drawnShape(QStringView c, const QString &family = kChineseShapes)
 {
     static QMutex mutex;
     static QHash<QString, std::optional<Shape>> drawn;
-    const QString key = c.toString();
+    const QString key = family + u'\n' + c.toString();
     {
         QMutexLocker lock(&mutex);
         if (const auto found = drawn.constFind(key); found != drawn.cend())
@@ -78,11 +81,11 @@ std::optional<Shape> drawnShape(QStringView c)
     image.fill(255);
     {
         QPainter p(&image);
-        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        QFont font(family);
         font.setPixelSize(kSize);
         p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(image.rect(), Qt::AlignCenter, key);
+        p.drawText(image.rect(), Qt::AlignCenter, c.toString());
     }
     const std::optional<Shape> shape = shapeOf(image);
     QMutexLocker lock(&mutex);
@@ -98,24 +101,46 @@ int distance(const Shape &a, const Shape &b)
     return d;
 }
 
-} // namespace
-
-std::optional<bool> GlyphShapes::looksLikeFirst(const QImage &image, const QRectF &box, QStringView first,
-                                                QStringView second)
+// The glyph of `image` in `box`, set beside the drawings of two
+// characters: which one it lies nearer, none when it is as near to both or
+// a drawing is missing. `families`: the fonts each character is drawn in,
+// its nearest drawing counting.
+std::optional<bool> nearerFirst(const QImage &image, const QRectF &box, QStringView first, QStringView second,
+                                std::initializer_list<QString> families)
 {
     const QRect area = box.toAlignedRect().intersected(image.rect());
     if (area.isEmpty())
         return std::nullopt;
     const std::optional<Shape> seen = shapeOf(image.copy(area).convertToFormat(QImage::Format_Grayscale8));
-    const std::optional<Shape> a = drawnShape(first);
-    const std::optional<Shape> b = drawnShape(second);
-    if (!seen || !a || !b)
+    if (!seen)
         return std::nullopt;
-    const int toFirst = distance(*seen, *a);
-    const int toSecond = distance(*seen, *b);
-    if (toFirst == toSecond)
+    const auto nearest = [&](QStringView c) -> std::optional<int> {
+        std::optional<int> best;
+        for (const QString &family : families)
+            if (const std::optional<Shape> drawn = drawnShape(c, family))
+                best = std::min(best.value_or(INT_MAX), distance(*seen, *drawn));
+        return best;
+    };
+    const std::optional<int> toFirst = nearest(first);
+    const std::optional<int> toSecond = nearest(second);
+    if (!toFirst || !toSecond || *toFirst == *toSecond)
         return std::nullopt;
-    return toFirst < toSecond;
+    return *toFirst < *toSecond;
+}
+
+} // namespace
+
+std::optional<bool> GlyphShapes::looksLikeFirst(const QImage &image, const QRectF &box, QStringView first,
+                                                QStringView second)
+{
+    return nearerFirst(image, box, first, second, {kChineseShapes});
+}
+
+std::optional<bool> GlyphShapes::looksLikeFirstInAnyShape(const QImage &image, const QRectF &box, QStringView first,
+                                                          QStringView second)
+{
+    return nearerFirst(image, box, first, second,
+                       {kChineseShapes, QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Noto Sans CJK JP")});
 }
 
 int GlyphShapes::votes(const QImage &image, const Reading &first, const Reading &second)

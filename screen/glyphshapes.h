@@ -18,6 +18,13 @@ public:
     // no ink or neither character looks nearer.
     static std::optional<bool> looksLikeFirst(const QImage &image, const QRectF &box, QStringView first,
                                               QStringView second);
+    // The same, each character drawn in every shape a desktop gives Han (the
+    // simplified, traditional and Japanese CJK fonts) and its nearest
+    // drawing counting: where the two characters are no script's pair, the
+    // glyph may be drawn in any of them (遍 in a Japanese-shaped font looks
+    // more like 逼 in a Chinese one than like 遍).
+    static std::optional<bool> looksLikeFirstInAnyShape(const QImage &image, const QRectF &box, QStringView first,
+                                                        QStringView second);
 
     // One reading of a line: its characters and the box of each (image
     // pixels), in the same order.

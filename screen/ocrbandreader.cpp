@@ -6,6 +6,7 @@
 #include "ocrrecognition.h"
 #include "readingchoice.h"
 #include "textcuts.h"
+#include "unsureglyphs.h"
 
 #include <algorithm>
 #include <future>
@@ -27,6 +28,22 @@ bool holdsKana(const QString &text)
 {
     const QList<QStringView> chars = TextCuts::characters(text);
     return std::any_of(chars.cbegin(), chars.cend(), [](QStringView c) { return isKana(c); });
+}
+
+// A line's reading as its characters with their boxes in the pixels of
+// `image`, which shows the screen rectangle `area`.
+UnsureGlyphs::Reading inImage(const OCRLine &line, const QImage &image, const QRectF &area)
+{
+    UnsureGlyphs::Reading out;
+    for (QStringView c : TextCuts::characters(line.text))
+        out.characters << c.toString();
+    const double sx = image.width() / area.width();
+    const double sy = image.height() / area.height();
+    for (const QRectF &r : line.charRects)
+        out.boxes << QRectF((r.left() - area.left()) * sx, (r.top() - area.top()) * sy, r.width() * sx,
+                            r.height() * sy);
+    out.confidences = line.charConfidences;
+    return out;
 }
 
 } // namespace
@@ -195,6 +212,29 @@ void OcrBandReader::standingFirst(QList<OCRLine> &readings, const QString &drawn
     readings = ordered;
 }
 
+void OcrBandReader::mendUnsure(QList<OCRLine> &readings, const QImage &image, const QRectF &area, const CEDict &dict)
+{
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        OCRLine &standing = readings[i];
+        const bool simplified = standing.language == u"zh-Hans";
+        if (!simplified && standing.language != u"zh-Hant")
+            continue;
+        // Only the reading that stands, the first of its line.
+        if (std::any_of(readings.cbegin(), readings.cbegin() + i,
+                        [&standing](const OCRLine &l) { return sameLine(l, standing); }))
+            continue;
+        const QString other = simplified ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+        const auto theirs = std::find_if(readings.cbegin() + i + 1, readings.cend(), [&](const OCRLine &l) {
+            return l.language == other && sameLine(l, standing);
+        });
+        if (theirs == readings.cend())
+            continue;
+        const QStringList mended =
+            UnsureGlyphs::mended(inImage(standing, image, area), inImage(*theirs, image, area), image, dict);
+        standing.text = mended.join(QString());
+    }
+}
+
 QStringList OcrBandReader::readLines(const QRect &rect)
 {
     if (!m_recognizer || !m_capture || rect.isEmpty() || !m_capture->captureAllowed())
@@ -225,6 +265,8 @@ QStringList OcrBandReader::readLines(const QRect &rect)
         const QString drawn = inDrawnScript(readings, image, area, point, languages);
         LatinReadings::order(readings);
         standingFirst(readings, drawn, m_dict);
+        if (m_dict)
+            mendUnsure(readings, image, area, *m_dict);
         for (const OCRLine &line : std::as_const(readings)) {
             next = std::max(next, line.rect.bottom() + kStep);
             if (!known(line))

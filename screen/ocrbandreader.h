@@ -70,6 +70,10 @@ private:
     // ReadingChoice decides for a line read with Han (`drawn`: the script the
     // glyphs showed, empty for none).
     static void standingFirst(QList<OCRLine> &readings, const QString &drawn, const CEDict *dict);
+    // The reading that stands of each Chinese line gets the glyphs it was
+    // unsure of from the other script's reading of it, as UnsureGlyphs
+    // decides (`image` shows the screen rectangle `area`).
+    static void mendUnsure(QList<OCRLine> &readings, const QImage &image, const QRectF &area, const CEDict &dict);
 
     std::shared_ptr<const TextRecognizer> m_recognizer;
     std::shared_ptr<ScreenCapture> m_capture;

@@ -7,6 +7,7 @@
 #include "linemodels.h"
 #include "readingchoice.h"
 #include "textcuts.h"
+#include "unsureglyphs.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -36,6 +37,36 @@ GlyphShapes::Reading glyphReading(const RegionRecognizer::Reading &reading)
         out.boxes << boxes;
     }
     return out;
+}
+
+// A region's reading as its characters, with their boxes and how sure
+// the recogniser was of each when it told them for every piece.
+UnsureGlyphs::Reading flatReading(const RegionRecognizer::Reading &reading)
+{
+    UnsureGlyphs::Reading out;
+    for (qsizetype i = 0; i < reading.pieces.size(); ++i) {
+        for (QStringView c : TextCuts::characters(reading.pieces[i]))
+            out.characters << c.toString();
+        out.boxes << reading.boxes.value(i);
+        out.confidences << reading.confidences.value(i);
+    }
+    return out;
+}
+
+// `reading`'s text with the glyphs it was unsure of taken from `other`, the
+// other Chinese script's reading of the region, as UnsureGlyphs decides.
+QString mendedText(const RegionRecognizer::Reading &reading, const RegionRecognizer::Reading &other,
+                   const QImage &image, const CEDict &dict)
+{
+    const QStringList characters = UnsureGlyphs::mended(flatReading(reading), flatReading(other), image, dict);
+    QStringList pieces;
+    qsizetype at = 0;
+    for (const QString &piece : reading.pieces) {
+        const qsizetype count = TextCuts::characters(piece).size();
+        pieces << characters.mid(at, count).join(QString());
+        at += count;
+    }
+    return RegionRecognition::joinPieces(pieces);
 }
 
 bool isPunctuationSymbolOrBlank(const QString &character)
@@ -158,7 +189,16 @@ QString RegionRecognition::recognizeRegion(const QImage &image, RegionRecognizer
     }
     for (qsizetype i = 0; i < alone.size() && i < scripts.size(); ++i)
         texts << ReadingChoice::Reading{joinPieces(alone[i].pieces), alone[i].confidence, scripts[i].first()};
-    return texts[ReadingChoice::chinese(texts, drawn, dict)].text;
+    const qsizetype chosen = ReadingChoice::chinese(texts, drawn, dict);
+    if (alone.size() != scripts.size())
+        return texts[chosen].text;
+    // The reading that stands, and the other script's reading alone.
+    const RegionRecognizer::Reading &standing = chosen == 0 ? readings[*surest] : alone[chosen - 1];
+    const QString language = texts[chosen].language;
+    if (language != u"zh-Hans" && language != u"zh-Hant")
+        return texts[chosen].text;
+    const RegionRecognizer::Reading &other = alone[language == u"zh-Hans" ? 0 : 1];
+    return mendedText(standing, other, image, dict);
 }
 
 QString RegionRecognition::cleanRegionText(const QString &text)

@@ -40,6 +40,9 @@ public:
         // Per piece, the box of each of its characters in the image's
         // pixels; empty when the recogniser tells none.
         QList<QList<QRectF>> boxes;
+        // Per piece, how sure the recogniser was of each of its characters
+        // (0 to 100, below 0 when not told); empty when it tells nothing.
+        QList<QList<double>> confidences;
     };
 
     virtual ~RegionRecognizer() = default;

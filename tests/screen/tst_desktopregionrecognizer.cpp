@@ -146,6 +146,39 @@ private slots:
                     << traditional << "Noto Sans CJK TC" << pixels << seven;
             }
     }
+    // Lines holding 遍, which both scripts write alike, drawn in a
+    // Japanese-shaped font: the simplified model wrote 逼, 远 or 静 there,
+    // unsure of it, where the traditional one read it right.
+    void readsASharedCharacterInAJapaneseShapedFont_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("seven");
+        const char *const lines[] = {"这本书我已经读了三遍。", "这个电影我看了两遍。", "他把课文读了一遍。",
+                                     "我已经说了好几遍了。"};
+        for (const char *line : lines)
+            for (const int pixels : {28, 36})
+                for (const bool seven : {false, true})
+                    QTest::addRow("%s, %d px, %s", line, pixels, seven ? "seven" : "two")
+                        << QString::fromUtf8(line) << pixels << seven;
+    }
+    void readsASharedCharacterInAJapaneseShapedFont()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, pixels);
+        QFETCH(bool, seven);
+        const CEDict &dict = builtDictionary();
+        QVERIFY2(!dict.map().isEmpty(), "the built data is missing (scripts/build-data.sh)");
+        const QString family = QStringLiteral("Noto Sans CJK JP");
+        QFont font(family);
+        font.setPixelSize(pixels);
+        const QSize region(QFontMetrics(font).horizontalAdvance(shown) + 24, QFontMetrics(font).height() + 20);
+        const QImage image = RegionRecognition::padSmallImage(drawn(region, {shown}, family, pixels));
+        const QStringList languages = seven ? regionModels(true, true, true, true) : regionModels(false, false, false, false);
+        QCOMPARE(RegionRecognition::cleanRegionText(RegionRecognition::recognizeRegion(image, *m_recognizer, dict, languages)),
+                 shown.chopped(1));
+    }
+
     void readsEachScript()
     {
         QFETCH(QString, shown);

@@ -153,6 +153,15 @@ private slots:
         for (const auto &[line, sizes] : doorLines)
             for (const int pixels : sizes)
                 add(line, QStringLiteral("Noto Sans CJK JP"), " in a Japanese-shaped font", pixels);
+        // 遍, which both scripts write alike, drawn in that font: the
+        // simplified model wrote 逼, 远 or 静 there, unsure of it, and the
+        // traditional one, whose reading of the line is in the other script,
+        // read it right.
+        const char *const timesLines[] = {"这本书我已经读了三遍。", "这个电影我看了两遍。", "他把课文读了一遍。",
+                                          "我已经说了好几遍了。"};
+        for (const char *line : timesLines)
+            for (const int pixels : {36, 42})
+                add(line, QStringLiteral("Noto Sans CJK JP"), " in a Japanese-shaped font", pixels);
     }
     void aChineseLineKeepsItsChineseForms()
     {
