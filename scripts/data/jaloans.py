@@ -172,10 +172,28 @@ def source_cut(line, heads, kanji, french, sure, words):
     for cut in cuts:
         if any(common_prefix(line, other) >= cut and glued(other, cut) for other in french):
             return cut
-    if cuts:
+    # The French line runs the same source into its translation: the source
+    # ends within the text both lines begin with.
+    if cuts and not any(common_prefix(line, other) >= MIN_LETTERS for other in french):
         return cuts[0]
-    cut = french_cut(line, french, words) or english_cut(line, words, sounds_alike=True)
+    cut = french_cut(line, french, words) or shared_source(line, heads, french) \
+        or english_cut(line, words, sounds_alike=True)
     return 0 if cut and loansounds.adds_to_headword(line, cut, heads) else cut
+
+
+def shared_source(line, heads, french):
+    """The text `line` and a French line of the article both begin with and
+    both run into their translations, where it spells the headword closely
+    (lamian: ラーメン, "lamianramen", "lamiannouilles"), though no English
+    word follows it: the source. A gloss both lines begin with (coffee,
+    café) makes that text spell the headword loosely."""
+    for other in french:
+        shared = common_prefix(line, other)
+        if shared >= MIN_LETTERS and line[shared - 1].isalpha() and "," not in line[:shared] \
+                and glued(line, shared) and glued(other, shared) \
+                and loansounds.spells_closely(line[:shared], heads):
+            return shared
+    return 0
 
 
 def loan_sources(eng, fra, rus, words, heads):

@@ -245,6 +245,11 @@ def _cuts(line, words):
             camel = line[i].isupper() and line[i - 1].islower() and not CAMEL.search(word)
             if not camel and not (len(word) >= MIN_WORD and _translation_word(word, words)):
                 continue
+            # After a source of a few letters, two words run together are
+            # mostly the loanword's own spelling (car + taka + ruta: carta
+            # karuta), no translation.
+            if not camel and i < MIN_WORD and not _word_or_form(word, words):
+                continue
         start = line.rfind(" ", 0, i) + 1
         if _known_token(line[start:i + len(word)], words):
             continue
@@ -281,3 +286,9 @@ def adds_to_headword(line, cut, heads):
     grows with it): the cut takes part of the translation."""
     m = WORD.match(line, cut)
     return bool(m) and any(_goes_on(line[:cut], m.group(0), h) for h in heads)
+
+
+def spells_closely(text, heads):
+    """Whether `text` spells one of the headword's spellings as closely as
+    a source before a kanji headword must."""
+    return any(cov >= KANJI_COVERED and share >= KANJI_HEARD for cov, share in (fit(text, h) for h in heads))

@@ -202,6 +202,10 @@ private slots:
             {"ウレタンゴム", "polyurethane rubber"},
             {"カンカン", "can-can"},
             {"ペンチ", "pliers"},
+            // No English word follows the source, but the French line runs the
+            // same source into its own translation.
+            {"拉麺", "ramen"},
+            {"カルタ", "karuta"},
             // Words that spell the headword whole: nothing cut.
             {"マイクロマイクロ", "micromicro"},
             {"バックアップ", "backup"},
@@ -222,17 +226,19 @@ private slots:
         QTEST(glosses.first(), "first");
     }
 
-    // The French and Russian rows of loanwords whose source is a phrase, as
-    // the bubble's rows read them.
+    // The French and Russian rows of loanwords whose source ran into the
+    // translation, as the bubble's rows read them.
     void translationsOfLoanwords_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("first");
         const char *rows[][3] = {
-            {"ワンピース", "fr", "robe"},
-            {"ザック", "ru", "рюкзак"},
-            {"コーヒー", "fr", "café"},
+            {"ワイシャツ", "fr", "chemise"},   {"シャープペンシル", "fr", "porte-mine"},
+            {"ジーパン", "fr", "jeans"},       {"サラリーマン", "fr", "cadre"},
+            {"コンセント", "ru", "розетка"},   {"ワンピース", "fr", "robe"},
+            {"コーヒー", "fr", "café"},        {"拉麺", "fr", "nouilles chinoises"},
+            {"カルタ", "fr", "cartes à jouer"},
         };
         for (const auto &r : rows)
             QTest::addRow("%s→%s", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
