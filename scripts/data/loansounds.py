@@ -45,6 +45,8 @@ PREFIXES = frozenset(("pre", "post", "non", "anti", "co", "ex", "re", "un", "sub
                       "over", "under", "pro", "counter", "inter", "super", "ultra", "mini", "micro"))
 GEMINATE = re.compile(r"([bcdfghjkmprstvwz])(?=\1)|t(?=ch)")
 CAMEL = re.compile(r"[a-z\u00df-\u00ff][A-Z\u00c0-\u00de]")
+# Short words a hyphenated translation begins with.
+SHORT_HEADS = frozenset(("e", "x", "t", "no", "on", "up", "in", "by", "as", "do", "go", "to"))
 LETTER = re.compile(r"[A-Za-z\u00c0-\u024f]")
 WORD = re.compile(r"[A-Za-z\u00c0-\u024f](?:[A-Za-z\u00c0-\u024f'-]*[A-Za-z\u00c0-\u024f])?")
 # How much of the headword a source must sound, and how much of the source
@@ -207,8 +209,13 @@ def _word_or_form(word, words):
 
 def _translation_word(word, words):
     if "-" in word:
+        # A first part of three letters or more, a prefix or a short word
+        # that begins such phrases (e-mail, no-bake, on-deck): "ht-loss" is
+        # the end of weight-loss.
         parts = [p for p in word.split("-") if p]
-        return (len(parts) > 1 and all(p.lower() in PREFIXES or _translation_word(p, words) for p in parts[:-1])
+        first = parts[0].lower() if parts else ""
+        return (len(parts) > 1 and (len(first) >= 3 or first in PREFIXES or first in SHORT_HEADS)
+                and all(p.lower() in PREFIXES or _translation_word(p, words) for p in parts[:-1])
                 and _translation_word(parts[-1], words))
     return words.has(word) or (len(word) > MIN_WORD and words.knows(word)) or _compound(word, words)
 
