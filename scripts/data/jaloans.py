@@ -8,16 +8,23 @@ so it must be found again from what the three pairs share:
 
 - the Russian pair: the source is the Latin text that runs, with no space,
   into the Cyrillic translation;
-- the English and French pairs of one article: the source is the text both
-  lines begin with, up to where an English word begins in the English line;
-- the English pair alone: a first word that is no English word, made of a
-  source and an English word whose consonants begin as the source's do
-  (Kaseincasein, Hormonhormone, bierbeer), the way a loanword keeps the
-  sounds of its source.
+- the English pair: where the text that sounds like the katakana headword
+  ends and an English word begins (Kaseincasein, upincreasing, image
+  upcreating a better image: loansounds), one the French line of the
+  article is cut at too where it has one;
+- where the headword's sound finds no source: the text the English and
+  French lines of one article both begin with, up to where an English word
+  begins in the English line; else a first word that is no English word,
+  made of a source and an English word whose consonants begin as the
+  source's do (Pfennigpfennig, myrrhamyrrh), the way a loanword keeps the
+  sounds of its source. Never where that word goes on spelling the
+  headword (Trinitron, lanoline: one word each).
 """
 
 import re
 import unicodedata
+
+import loansounds
 
 LATIN = "A-Za-z\u00c0-\u024f"
 CYRILLIC = "\u0400-\u04ff"
@@ -26,11 +33,11 @@ BEFORE_CYRILLIC = re.compile(r"^([%s][^%s]*?[%s])(?=[%s])" % (LATIN, CYRILLIC, L
 # The first word of a line, as letters with inner apostrophes and hyphens.
 FIRST_RUN = re.compile(r"[%s](?:[%s'-]*[%s])?" % (LATIN, LATIN, LATIN))
 KATAKANA = re.compile(r"[\u30a1-\u30fa]")
+# Shorter sources and glosses match by chance (pro + polis, Who + Where).
+MIN_LETTERS = 4
 # The endings an English gloss word takes on its dictionary form.
 ENDINGS = ("s", "es", "ed", "d", "ing", "er", "ers", "ly", "ies", "ied", "ness", "al", "ic", "ism",
            "ist", "ists", "ity", "y")
-# Shorter sources and glosses match by chance (pro + polis, Who + Where).
-MIN_LETTERS = 4
 
 
 class EnglishWords:
@@ -83,7 +90,8 @@ def glued(line, cut):
 def english_cut(line, words, limit=None, sounds_alike=False):
     """Where the English translation begins in `line`, an English pair's
     first gloss line, after a source run into it: 0 when its first word is
-    English. Within the first `limit` characters when given."""
+    English. Within the first `limit` characters when given; where the
+    source and the gloss after it sound alike when `sounds_alike`."""
     m = FIRST_RUN.match(line)
     if not m or words.knows(m.group(0)):
         return 0
@@ -142,28 +150,68 @@ def russian_sources(rus):
     return sure
 
 
-def loan_sources(eng, fra, rus, words):
+def french_cut(line, french, words):
+    """Where the source ends that `line` and one of the article's `french`
+    lines both begin with, before an English word in `line`."""
+    for other in french:
+        shared = common_prefix(line, other)
+        if shared:
+            cut = english_cut(line, words, shared)
+            if cut and glued(other, cut):
+                return cut
+    return 0
+
+
+def source_cut(line, heads, kanji, french, sure, words):
+    """Where the loan source ends in `line`, an English pair's first gloss
+    line of a sense; 0 when it has none or the Russian pair's `sure`
+    sources show it."""
+    if any(line.startswith(s) and glued(line, len(s)) for s in sure):
+        return 0
+    cuts = loansounds.sources(line, heads, words, kanji)
+    for cut in cuts:
+        if any(common_prefix(line, other) >= cut and glued(other, cut) for other in french):
+            return cut
+    # The French line runs the same source into its translation: the source
+    # ends within the text both lines begin with.
+    if cuts and not any(common_prefix(line, other) >= MIN_LETTERS for other in french):
+        return cuts[0]
+    cut = french_cut(line, french, words) or shared_source(line, heads, french) \
+        or english_cut(line, words, sounds_alike=True)
+    return 0 if cut and loansounds.adds_to_headword(line, cut, heads) else cut
+
+
+def shared_source(line, heads, french):
+    """The text `line` and a French line of the article both begin with and
+    both run into their translations, where it spells the headword closely
+    (lamian: ラーメン, "lamianramen", "lamiannouilles"), though no English
+    word follows it: the source. A gloss both lines begin with (coffee,
+    café) makes that text spell the headword loosely."""
+    for other in french:
+        shared = common_prefix(line, other)
+        if shared >= MIN_LETTERS and line[shared - 1].isalpha() and "," not in line[:shared] \
+                and glued(line, shared) and glued(other, shared) \
+                and loansounds.spells_closely(line[:shared], heads):
+            return shared
+    return 0
+
+
+def loan_sources(eng, fra, rus, words, heads):
     """Article header -> the loan source texts of its senses: those the
     Russian pair shows first, as they are sure, then the others, longest
     first. `eng`, `fra`, `rus`: article header -> first gloss line of each
-    sense, in each pair."""
+    sense, in each pair. `heads`: article header -> (the sounds of its kana
+    spellings, whether a kanji spelling heads it); an article without is
+    no loanword's."""
     sure = russian_sources(rus)
     found = {}
     for header, lines in eng.items():
-        if not KATAKANA.search(header):
+        spelled, kanji = heads.get(header, ((), False))
+        if not spelled:
             continue
         french = fra.get(header, [])
         for line in lines:
-            cut = 0
-            for other in french:
-                shared = common_prefix(line, other)
-                if shared:
-                    cut = english_cut(line, words, limit=shared)
-                    if cut and glued(other, cut):
-                        break
-                    cut = 0
-            if not cut and not french:
-                cut = english_cut(line, words, sounds_alike=True)
+            cut = source_cut(line, spelled, kanji, french, sure.get(header, ()), words)
             if cut:
                 found.setdefault(header, set()).add(line[:cut])
     return {header: tuple(sorted(sure.get(header, ()), key=len, reverse=True))

@@ -7,10 +7,16 @@
 // Russian lists: a sense that begins with it, or with its end, and goes on
 // with a word of its language that the whole does not make ("coffeekoffiecafé",
 // "bierbeer") is a glued one.
+//
+// Where no other pair shows the source, it ends where its sound stops
+// spelling the katakana headword: a phrase of English words (wasei) is cut
+// whole ("image upcreating a better image"), a word that spells the headword
+// whole is no source and a gloss ("Trinitron" is no "Trini" + "tron").
 
 #include "builtdata.h"
 #include "dictddictionaries.h"
 #include "wikidict.h"
+#include "wordtranslations.h"
 
 #include <QFile>
 #include <QHash>
@@ -95,6 +101,10 @@ class JapaneseLoanSourcesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The lists are read where the data build writes them, as the program
+    // reads its own.
+    void initTestCase() { qputenv("ORLYN_DATA_DIR", BuiltData::folder().toUtf8()); }
+
     // No Russian translation has Latin letters running into Cyrillic ones.
     void noLatinRunsIntoCyrillic()
     {
@@ -166,6 +176,82 @@ private slots:
         // The pair does show sources: the check ran on them.
         QVERIFY2(sources >= 50, qPrintable(QString::number(sources)));
         QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 20).join(QStringLiteral("\n"))));
+    }
+
+    // The first English sense of a loanword, through the lookup the bubble
+    // makes: the translation whole, the loan source cut whole, a word that
+    // spells the headword left whole.
+    void firstSenseOfLoanwords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("first");
+        const char *rows[][2] = {
+            // The source is a phrase of English words run into the translation.
+            {"イメージアップ", "creating a better image"},
+            {"キャリアアップ", "career enhancement"},
+            {"チアガール", "cheerleader"},
+            {"ダッチアカウント", "splitting the bill"},
+            {"ブラインドタッチ", "touch typing"},
+            {"ノークラッチ", "automatic transmission"},
+            {"モーニングコール", "wake-up call"},
+            {"ジェットコースター", "roller coaster"},
+            // The source ends where the translation's first word begins, not
+            // inside either.
+            {"ザック", "rucksack"},
+            {"クレソン", "watercress (Nasturtium officinale)"},
+            {"ウレタンゴム", "polyurethane rubber"},
+            {"カンカン", "can-can"},
+            {"ペンチ", "pliers"},
+            // No English word follows the source, but the French line runs the
+            // same source into its own translation.
+            {"拉麺", "ramen"},
+            {"カルタ", "karuta"},
+            // Words that spell the headword whole: nothing cut.
+            {"マイクロマイクロ", "micromicro"},
+            {"バックアップ", "backup"},
+            {"ステップアップ", "step-up"},
+            {"コーヒー", "coffee"},
+            {"ハッピーエンド", "happy ending"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s", r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
+    }
+    void firstSenseOfLoanwords()
+    {
+        REQUIRE_BUILT_DATA("ja-dict.tsv");
+        QFETCH(QString, word);
+        const std::optional<WikiDict::Entry> e = WikiDict::ja().lookup(word);
+        QVERIFY2(e && !e->senses.isEmpty(), qPrintable(word));
+        const QStringList glosses = e->senses.first().glosses.split(QStringLiteral(" ; "));
+        QTEST(glosses.first(), "first");
+    }
+
+    // The French and Russian rows of loanwords whose source ran into the
+    // translation, as the bubble's rows read them.
+    void translationsOfLoanwords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("first");
+        const char *rows[][3] = {
+            {"ワイシャツ", "fr", "chemise"},   {"シャープペンシル", "fr", "porte-mine"},
+            {"ジーパン", "fr", "jeans"},       {"サラリーマン", "fr", "cadre"},
+            {"コンセント", "ru", "розетка"},   {"ワンピース", "fr", "robe"},
+            {"コーヒー", "fr", "café"},        {"拉麺", "fr", "nouilles chinoises"},
+            {"カルタ", "fr", "cartes à jouer"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s→%s", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                              << QString::fromUtf8(r[2]);
+    }
+    void translationsOfLoanwords()
+    {
+        REQUIRE_BUILT_DATA("tr-ja-fr.tsv", "tr-ja-ru.tsv");
+        QFETCH(QString, word);
+        QFETCH(QString, target);
+        const QStringList shown = WordTranslations::shared().lookup(QStringLiteral("ja"), target, {word}).translations;
+        QVERIFY2(!shown.isEmpty(), qPrintable(word));
+        QTEST(shown.first(), "first");
     }
 };
 

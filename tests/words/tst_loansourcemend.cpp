@@ -41,6 +41,13 @@ private slots:
             {"nom — bierbeer / nom — tafeltable", "beer|table", "nom — beer / nom — table"},
             // A phrase as source.
             {"eye mateseeing-eye dog", "seeing-eye dog|guide dog", "seeing-eye dog"},
+            {"career upcareer enhancement ; improving one's career prospects",
+             "career enhancement|improving one's career prospects", "career enhancement ; improving one's career prospects"},
+            {"white shirtchemise", "dress shirt|chemise|сорочка", "chemise"},
+            {"no clutchавтомат", "", "автомат"},
+            // A word that spells the loanword whole, which the lists once cut
+            // (Trini + tron), is read back whole now that it is the gloss.
+            {"Trinitron", "Trinitron", "Trinitron"},
             // Texts a user kept as written: a gloss of today, words with a
             // space, a gloss's end that is a word of its own, Latin beside
             // Cyrillic with a space.
