@@ -27,6 +27,19 @@ inline std::optional<QByteArray> xdotool(const HeadlessDesktop &desktop, const Q
     return p.readAllStandardOutput();
 }
 
+// Rests the pointer on `at`, arriving from the pixel to its left as a hand
+// does: the program wakes on a motion, not on a warp alone. Both moves go in
+// one command line: between two, a loaded machine may pause past the rest
+// delay, and the pixel beside, read then, is too near for `at` to be read
+// again. Whether the moves were made.
+inline bool restFromLeft(const HeadlessDesktop &desktop, QPoint at)
+{
+    return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(at.x() - 1), QString::number(at.y()),
+                             QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                             QStringLiteral("0")})
+        .has_value();
+}
+
 // Looks at the screen are spaced at least `kLookGapMs` apart. A wait polls
 // its look back to back, and each look walks the server's window tree:
 // unspaced, the waits of a few sessions side by side keep the X servers

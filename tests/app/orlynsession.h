@@ -287,19 +287,16 @@ public:
     // and waits up to `limitMs` for the read the program makes there to be
     // told in its log as `read`. Whether it was. The program takes every
     // rest, and the pointer stays, so a slow read still comes: a rest is
-    // never made again, and a read that does not come fails. Both moves go
-    // in one command: between two, a loaded machine may pause past the rest
-    // delay, and the pixel beside, read then, is too near for `at` to be
-    // read again.
+    // never made again, and a read that does not come fails, at once when
+    // the program has ended.
     bool restOnce(QPointF at, const QByteArray &read, int limitMs) const
     {
         const qsizetype before = log().size();
-        const QPoint from = (at - QPointF(1, 0)).toPoint();
-        if (!xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                      QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                      QStringLiteral("0")}))
+        if (!restFromLeft(desktop, at.toPoint()))
             return false;
-        return QTest::qWaitFor([&] { return log().mid(before).contains(read); }, limitMs);
+        const auto told = [&] { return log().mid(before).contains(read); };
+        (void)QTest::qWaitFor([&] { return told() || !ended().isEmpty(); }, limitMs);
+        return told();
     }
 
     // Empty while the program runs, else how it ended: a session waiting on

@@ -116,13 +116,6 @@ QStringList textReads(const QByteArray &log)
     return found;
 }
 
-bool restPointerAt(const HeadlessDesktop &desktop, QPoint p)
-{
-    return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
-        && xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                             QStringLiteral("0")});
-}
-
 // A browser profile that opens the page alone and reaches for no server.
 bool writeFirefoxProfile(const QString &dir)
 {
@@ -309,15 +302,13 @@ private slots:
                                                                         .arg(character.width())
                                                                         .arg(character.height())));
 
-        // Rest on 图 until the program reads there; its first read in the
-        // browser must come from the page's text, not from the pixels.
+        // One rest on 图: the program reads there, and its first read in the
+        // browser comes from the page's text, not from the pixels.
         const qsizetype readsBefore = textReads(readAll(log)).size();
-        const QDeadlineTimer readLimit(60000);
-        for (int attempt = 0; textReads(readAll(log)).size() <= readsBefore && !readLimit.hasExpired(); ++attempt) {
-            QVERIFY(restPointerAt(desktop, character.center() + QPoint(attempt % 3, 0)));
-            (void)QTest::qWaitFor([&] { return textReads(readAll(log)).size() > readsBefore; }, 2000);
-            err += orlyn.readAllStandardError();
-        }
+        QVERIFY(restFromLeft(desktop, character.center()));
+        (void)QTest::qWaitFor(
+            [&] { return textReads(readAll(log)).size() > readsBefore || orlyn.state() != QProcess::Running; }, 60000);
+        err += orlyn.readAllStandardError();
         const QStringList after = textReads(readAll(log)).mid(readsBefore);
         QVERIFY2(!after.isEmpty(), (readAll(log) + err).constData());
         QVERIFY2(after.first().contains(QStringLiteral("] AX «")) && after.first().contains(QStringLiteral("→ zh:图书馆")),
@@ -416,11 +407,11 @@ private slots:
             for (const auto &rest : rests) {
                 // The margin first, until the program has read there.
                 qsizetype before = traces().size();
-                QVERIFY(restPointerAt(desktop, margin));
+                QVERIFY(restFromLeft(desktop, margin));
                 QVERIFY2(QTest::qWaitFor([&] { return traces().size() > before; }, 30000),
                          (readAll(log).right(2000) + err).constData());
                 before = textReads(readAll(log)).size();
-                QVERIFY(restPointerAt(desktop, rest.word.center()));
+                QVERIFY(restFromLeft(desktop, rest.word.center()));
                 QVERIFY2(QTest::qWaitFor([&] { return textReads(readAll(log)).size() > before; }, 30000),
                          (readAll(log).right(2000) + err).constData());
                 const QString read = textReads(readAll(log)).mid(before).first();
