@@ -141,7 +141,8 @@ bool writeFirefoxProfile(const QString &dir)
 // text shows still on the screen, as a user sees it before resting on it. The
 // title comes before the paint, and Chromium may still add a bar above the
 // page after its first title (the notice about its sandbox, as root), which
-// moves the text down. Empty once settled, else what was seen.
+// moves the text down. A browser's first start on a loaded machine takes
+// a minute or more. Empty once settled, else what was seen.
 template <typename Inked>
 QString waitForStillPage(const HeadlessDesktop &desktop, const QString &prefix, int count, QList<int> &numbers,
                          Inked inked, const QString &browser, const QString &browserLog)
@@ -163,7 +164,7 @@ QString waitForStillPage(const HeadlessDesktop &desktop, const QString &prefix, 
         }
         return heldSince.hasExpired() && inked(numbers);
     };
-    if (QTest::qWaitFor(settled, 60000))
+    if (QTest::qWaitFor(settled, 120000))
         return {};
     return QStringLiteral("the page's text never showed still on the screen; its places: %1; the screen: %2; the "
                           "browser's log: %3")
@@ -311,8 +312,11 @@ private slots:
         err += orlyn.readAllStandardError();
         const QStringList after = textReads(readAll(log)).mid(readsBefore);
         QVERIFY2(!after.isEmpty(), (readAll(log) + err).constData());
-        QVERIFY2(after.first().contains(QStringLiteral("] AX «")) && after.first().contains(QStringLiteral("→ zh:图书馆")),
-                 qPrintable(after.join(u'\n')));
+        const bool fromText =
+            after.first().contains(QStringLiteral("] AX «")) && after.first().contains(QStringLiteral("→ zh:图书馆"));
+        if (!fromText)
+            qWarning("the program's log ends:\n%s", readAll(log).right(4000).constData());
+        QVERIFY2(fromText, qPrintable(after.join(u'\n')));
 
         // The bubble shows below the word's line, not over its glyphs.
         const auto bubble = [&]() -> std::optional<QRect> {

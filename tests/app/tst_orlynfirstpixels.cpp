@@ -1,4 +1,5 @@
 #include "orlynsession.h"
+#include "pixelsonly.h"
 
 #include <QTest>
 
@@ -59,6 +60,10 @@ private slots:
                                                   QString::number(labelAt.y())},
                                                  env);
         QVERIFY2(label && label->waitForStarted(30000), "python3-gi is needed");
+        // Drawn before anything rests on it, as a user sees the word first:
+        // a loaded machine starts the label late.
+        qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+        QVERIFY2(QTest::qWaitFor([&] { return PixelsOnly::inkAt(onLibrary); }, 60000), "the label was not drawn");
 
         // The program on the desktop's session bus, where no accessibility
         // bus is to be had.
