@@ -416,8 +416,10 @@ private slots:
                          (readAll(log).right(2000) + err).constData());
                 before = textReads(readAll(log)).size();
                 QVERIFY(restFromLeft(desktop, rest.word.center()));
-                QVERIFY2(QTest::qWaitFor([&] { return textReads(readAll(log)).size() > before; }, 30000),
-                         (readAll(log).right(2000) + err).constData());
+                const bool wordRead = QTest::qWaitFor([&] { return textReads(readAll(log)).size() > before; }, 30000);
+                if (!wordRead)
+                    qWarning("the program's log ends:\n%s", readAll(log).right(4000).constData());
+                QVERIFY2(wordRead, (readAll(log).right(2000) + err).constData());
                 const QString read = textReads(readAll(log)).mid(before).first();
                 QVERIFY2(read.contains(QStringLiteral("] AX «")) && read.contains(rest.read),
                          qPrintable(rest.read + QStringLiteral(" expected, read: ") + read + QStringLiteral("\nthe log: ")
