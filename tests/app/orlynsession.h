@@ -290,10 +290,16 @@ public:
     // (restAt), and waits up to `limitMs` for the read the program makes
     // there to be told in its log as `read`. Whether it was. The program
     // takes every rest, and the pointer stays, so a slow read still comes: a
-    // rest is never made again, and a read that does not come fails.
+    // rest is never made again, and a read that does not come fails, at once
+    // when the program has ended.
     bool restOnce(QPointF at, const QByteArray &read, int limitMs) const
     {
-        return restOnce(desktop, logPath(), at, read, limitMs);
+        const qsizetype before = log().size();
+        if (!restAt(desktop, at))
+            return false;
+        const auto told = [&] { return log().mid(before).contains(read); };
+        (void)QTest::qWaitFor([&] { return told() || !ended().isEmpty(); }, limitMs);
+        return told();
     }
     // The same for a program started by the test itself, which logs to
     // `logFile` in the session `on`.

@@ -24,11 +24,18 @@ inline QProcessEnvironment withoutAccessibility(const OrlynSession &s)
     return env;
 }
 
-// Whether the screen shows ink at `point`: the window is drawn.
+// Whether the screen shows ink at `point` against its ground: the window is
+// drawn. Dark pixels alone are no proof: the desktop's bare background is
+// black, and a text is drawn in contrast to its window's ground.
 inline bool inkAt(QPointF point)
 {
     X11ScreenCapture screen;
-    return hasInk(screen.capture(QRectF(point - QPointF(10, 10), QSizeF(20, 20)), 1.0));
+    const QImage image = screen.capture(QRectF(point - QPointF(10, 10), QSizeF(20, 20)), 1.0);
+    bool light = false;
+    for (int y = 0; y < image.height() && !light; ++y)
+        for (int x = 0; x < image.width() && !light; ++x)
+            light = qGray(image.pixel(x, y)) > 160;
+    return light && hasInk(image);
 }
 
 } // namespace PixelsOnly

@@ -116,13 +116,6 @@ QStringList textReads(const QByteArray &log)
     return found;
 }
 
-bool restPointerAt(const HeadlessDesktop &desktop, QPoint p)
-{
-    return xdotool(desktop, {QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
-        && xdotool(desktop, {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                             QStringLiteral("0")});
-}
-
 // A browser profile that opens the page alone and reaches for no server.
 bool writeFirefoxProfile(const QString &dir)
 {
@@ -148,7 +141,8 @@ bool writeFirefoxProfile(const QString &dir)
 // text shows still on the screen, as a user sees it before resting on it. The
 // title comes before the paint, and Chromium may still add a bar above the
 // page after its first title (the notice about its sandbox, as root), which
-// moves the text down. Empty once settled, else what was seen.
+// moves the text down. A browser's first start on a loaded machine takes
+// a minute or more. Empty once settled, else what was seen.
 template <typename Inked>
 QString waitForStillPage(const HeadlessDesktop &desktop, const QString &prefix, int count, QList<int> &numbers,
                          Inked inked, const QString &browser, const QString &browserLog)
@@ -170,7 +164,7 @@ QString waitForStillPage(const HeadlessDesktop &desktop, const QString &prefix, 
         }
         return heldSince.hasExpired() && inked(numbers);
     };
-    if (QTest::qWaitFor(settled, 60000))
+    if (QTest::qWaitFor(settled, 120000))
         return {};
     return QStringLiteral("the page's text never showed still on the screen; its places: %1; the screen: %2; the "
                           "browser's log: %3")
@@ -309,19 +303,20 @@ private slots:
                                                                         .arg(character.width())
                                                                         .arg(character.height())));
 
-        // Rest on 图 until the program reads there; its first read in the
-        // browser must come from the page's text, not from the pixels.
+        // One rest on 图: the program reads there, and its first read in the
+        // browser comes from the page's text, not from the pixels.
         const qsizetype readsBefore = textReads(readAll(log)).size();
-        const QDeadlineTimer readLimit(60000);
-        for (int attempt = 0; textReads(readAll(log)).size() <= readsBefore && !readLimit.hasExpired(); ++attempt) {
-            QVERIFY(restPointerAt(desktop, character.center() + QPoint(attempt % 3, 0)));
-            (void)QTest::qWaitFor([&] { return textReads(readAll(log)).size() > readsBefore; }, 2000);
-            err += orlyn.readAllStandardError();
-        }
+        QVERIFY(restAt(desktop, character.center()));
+        (void)QTest::qWaitFor(
+            [&] { return textReads(readAll(log)).size() > readsBefore || orlyn.state() != QProcess::Running; }, 60000);
+        err += orlyn.readAllStandardError();
         const QStringList after = textReads(readAll(log)).mid(readsBefore);
         QVERIFY2(!after.isEmpty(), (readAll(log) + err).constData());
-        QVERIFY2(after.first().contains(QStringLiteral("] AX «")) && after.first().contains(QStringLiteral("→ zh:图书馆")),
-                 qPrintable(after.join(u'\n')));
+        const bool fromText =
+            after.first().contains(QStringLiteral("] AX «")) && after.first().contains(QStringLiteral("→ zh:图书馆"));
+        if (!fromText)
+            qWarning("the program's log ends:\n%s", readAll(log).right(4000).constData());
+        QVERIFY2(fromText, qPrintable(after.join(u'\n')));
 
         // The bubble shows below the word's line, not over its glyphs.
         const auto bubble = [&]() -> std::optional<QRect> {
@@ -416,13 +411,15 @@ private slots:
             for (const auto &rest : rests) {
                 // The margin first, until the program has read there.
                 qsizetype before = traces().size();
-                QVERIFY(restPointerAt(desktop, margin));
+                QVERIFY(restAt(desktop, margin));
                 QVERIFY2(QTest::qWaitFor([&] { return traces().size() > before; }, 30000),
                          (readAll(log).right(2000) + err).constData());
                 before = textReads(readAll(log)).size();
-                QVERIFY(restPointerAt(desktop, rest.word.center()));
-                QVERIFY2(QTest::qWaitFor([&] { return textReads(readAll(log)).size() > before; }, 30000),
-                         (readAll(log).right(2000) + err).constData());
+                QVERIFY(restAt(desktop, rest.word.center()));
+                const bool wordRead = QTest::qWaitFor([&] { return textReads(readAll(log)).size() > before; }, 30000);
+                if (!wordRead)
+                    qWarning("the program's log ends:\n%s", readAll(log).right(4000).constData());
+                QVERIFY2(wordRead, (readAll(log).right(2000) + err).constData());
                 const QString read = textReads(readAll(log)).mid(before).first();
                 QVERIFY2(read.contains(QStringLiteral("] AX «")) && read.contains(rest.read),
                          qPrintable(rest.read + QStringLiteral(" expected, read: ") + read + QStringLiteral("\nthe log: ")

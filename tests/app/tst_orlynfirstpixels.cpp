@@ -1,4 +1,5 @@
 #include "orlynsession.h"
+#include "pixelsonly.h"
 
 #include <QTest>
 
@@ -59,6 +60,10 @@ private slots:
                                                   QString::number(labelAt.y())},
                                                  env);
         QVERIFY2(label && label->waitForStarted(30000), "python3-gi is needed");
+        // Drawn before anything rests on it, as a user sees the word first:
+        // a loaded machine starts the label late.
+        qputenv("DISPLAY", s.desktop.display().toLocal8Bit());
+        QVERIFY2(QTest::qWaitFor([&] { return PixelsOnly::inkAt(onLibrary); }, 60000), "the label was not drawn");
 
         // The program on the desktop's session bus, where no accessibility
         // bus is to be had.
@@ -100,17 +105,10 @@ private slots:
                        !w.frame.contains(word);
             });
         };
-        const auto answered = [&] { return s.log().contains("→ zh:图书馆") && bubbleNear(); };
-        // On a loaded machine the first read can outlast a rest: rest again,
-        // a pixel aside each time, since the very point read before is not
-        // read again.
-        const QDeadlineTimer limit(120000);
-        for (int attempt = 0; !answered() && !limit.hasExpired(); ++attempt) {
-            QVERIFY(s.moveTo(onLibrary + QPointF(attempt % 3 - 1, attempt % 2)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor(answered, 15000);
-        }
+        // One rest: on a loaded machine the first read, which loads the
+        // models, outlasts the rest delay many times, and still comes.
+        const bool read = s.restOnce(onLibrary, "→ zh:图书馆", 120000);
+        const bool near = read && QTest::qWaitFor(bubbleNear, 30000);
         s.err += s.orlyn.readAllStandardError();
         QByteArray shown;
         for (const OrlynSession::Shown &w : s.windows())
@@ -121,8 +119,8 @@ private slots:
                          .arg(w.frame.width())
                          .arg(w.frame.height())
                          .toUtf8();
-        QVERIFY2(s.log().contains("→ zh:图书馆"), (shown + s.log() + s.err).constData());
-        QVERIFY2(bubbleNear(), s.log().constData());
+        QVERIFY2(read, (shown + s.log() + s.err).constData());
+        QVERIFY2(near, (shown + s.log()).constData());
         // Every read of the line gave the word as drawn: never 回 for 图,
         // nor its traditional form.
         for (const QByteArray &line : s.log().split('\n')) {

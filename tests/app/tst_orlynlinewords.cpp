@@ -23,10 +23,9 @@ class OrlynLineWordsTest : public QObject
     Q_OBJECT
 
 
-    // Rests on the `at`-th character of `line` in a GTK window (by its
-    // accessible text, or only its pixels when `pixels`), with `langs` read,
-    // until the log tells a read of it (`read` or "→ rien"); the part of the
-    // log that rest wrote, and whether a bubble of the program stands
+    // Rests once on the `at`-th character of `line` in a GTK window (by its
+    // accessible text, or only its pixels when `pixels`), with `langs` read:
+    // the log tells its read as `read`, and a bubble of the program stands
     // beside the word, showing `shows` where it is given, and a definition
     // unless `defined` is false (a word no dictionary defines).
     static void restOn(const QString &line, int at, const QStringList &langs, bool pixels, const QByteArray &read,
@@ -59,21 +58,14 @@ class OrlynLineWordsTest : public QObject
                        && !w.frame.contains(word.toPoint());
             });
         };
-        // On a loaded machine a read can outlast a rest (the first loads the
-        // models): rest again, a pixel aside each time, since the very point
-        // read before is not read again.
-        const auto answered = [&] { return s.log().contains(read) && bubbleBeside(); };
-        const QDeadlineTimer limit(180000);
-        for (int attempt = 0; !answered() && !limit.hasExpired() && s.ended().isEmpty(); ++attempt) {
-            QVERIFY(s.moveTo(word + QPointF(attempt % 3 - 1, attempt % 2)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor(answered, 15000);
-        }
+        // One rest: on a loaded machine a read can outlast the rest delay
+        // many times (the first loads the models), and still comes.
+        const bool wasRead = s.restOnce(word, read, 180000);
         s.err += s.orlyn.readAllStandardError();
         QVERIFY2(s.ended().isEmpty(), qPrintable(s.ended()));
-        QVERIFY2(s.log().contains(read), (s.log().right(3000) + s.err.right(1000)).constData());
-        QVERIFY2(bubbleBeside(), qPrintable(s.describeWindows() + QString::fromUtf8(s.log().right(2000))));
+        QVERIFY2(wasRead, (s.log().right(3000) + s.err.right(1000)).constData());
+        QVERIFY2(QTest::qWaitFor(bubbleBeside, 30000),
+                 qPrintable(s.describeWindows() + QString::fromUtf8(s.log().right(2000))));
         // The bubble shows a definition.
         QVERIFY(QTest::qWaitFor([&] { return !s.shownTexts().isEmpty(); }, 10000));
         if (defined)

@@ -140,20 +140,12 @@ private slots:
         QPointF word;
         const QString why = start(s, windowManager, word);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        // Rested on until read: the first reads load the recognition models,
-        // and may come before the label is drawn. Each time 3 px aside: the
-        // point read before is not read again.
+        // One rest: the first read loads the recognition models, and comes
+        // however long that takes.
+        QVERIFY2(s.restOnce(word, "\xe2\x86\x92 zh:图书馆", 120000), (shownWindows(s) + s.log()).constData());
         std::optional<QRect> bubble;
-        const QDeadlineTimer limit(120000);
-        for (int attempt = 0; !bubble && !limit.hasExpired(); ++attempt) {
-            QVERIFY(s.moveTo(word + QPointF((attempt % 3 - 1) * 3, (attempt % 2) * 3)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor(
-                [&] { return s.log().contains("\xe2\x86\x92 zh:图书馆") && (bubble = bubbleBeside(s, word.toPoint())); },
-                30000);
-        }
-        QVERIFY2(bubble, (shownWindows(s) + s.log()).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return (bubble = bubbleBeside(s, word.toPoint())).has_value(); }, 30000),
+                 (shownWindows(s) + s.log()).constData());
         QVERIFY2(bubble->top() > word.y(), qPrintable(QStringLiteral("bubble at %1,%2, word at %3,%4")
                                                           .arg(bubble->x()).arg(bubble->y())
                                                           .arg(word.x()).arg(word.y())));
@@ -172,9 +164,7 @@ private slots:
         // Then a rest on the label's blank right of the line: every click and
         // read before it has been handled once it is read.
         const QPoint away(kLabelAt.x() + 400, int(word.y()));
-        QVERIFY(s.moveTo(away - QPoint(1, 0)));
-        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                           QStringLiteral("0")}));
+        QVERIFY(restAt(s.desktop, away));
         QVERIFY2(QTest::qWaitFor([&] { return readLines(s.log()).size() > readsBefore; }, 60000),
                  s.log().right(4000).constData());
         const QList<QByteArray> reads = readLines(s.log()).mid(readsBefore);
@@ -198,9 +188,7 @@ private slots:
         QPointF word;
         const QString why = start(s, false, word);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        QVERIFY(s.moveTo(word - QPointF(1, 0)));
-        QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                           QStringLiteral("0")}));
+        QVERIFY(restAt(s.desktop, word.toPoint()));
         // The read under way (the rest delay is 0.1 s; the first pixel read
         // takes seconds), the program is held still.
         QTest::qWait(400);

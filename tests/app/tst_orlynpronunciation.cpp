@@ -161,16 +161,9 @@ private slots:
         QVERIFY2(notStarted.isEmpty(), qPrintable(notStarted));
 
         // A rest on "chat": the bubble shows /ʃa/ with its sounds as buttons.
-        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("chat")) + 1);
-        const QDeadlineTimer readLimit(kWaitMs);
-        while (!s.log().contains("→ fr:chat") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor([&] { return s.log().contains("→ fr:chat"); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains("→ fr:chat"), (s.log() + s.err).constData());
+        const bool read = s.restOnce(s.text.centreOf(line.indexOf(QStringLiteral("chat")) + 1), "→ fr:chat", kWaitMs);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(read, (s.log() + s.err).constData());
         const std::optional<QRect> sound = waitForButton(s, QStringLiteral("ʃ"), kWaitMs);
         QVERIFY2(sound, qPrintable(s.shownTexts()));
 
@@ -251,31 +244,17 @@ private slots:
         QVERIFY(sink.start());
         sink.drain();
 
-        // The bubble of "chat" speaks as it shows; a speech engine starting
-        // on a loaded machine may miss the first, so the word is read again
-        // (the pointer away and back) until the server is seen playing.
-        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("chat")) + 1);
+        // One rest on "chat": its bubble speaks the word as it shows, once
+        // the speech engine, which may still be starting on a loaded
+        // machine, has started.
+        const bool read = s.restOnce(s.text.centreOf(line.indexOf(QStringLiteral("chat")) + 1), "→ fr:chat", kWaitMs);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(read, (s.log() + s.err).constData());
         bool heard = false;
-        const QDeadlineTimer speechLimit(2 * kWaitMs);
-        while (!heard && !speechLimit.hasExpired()) {
-            const qsizetype before = s.log().count("→ fr:chat");
-            const QDeadlineTimer readLimit(kWaitMs);
-            while (s.log().count("→ fr:chat") == before && !readLimit.hasExpired()) {
-                QVERIFY(s.moveTo(word - QPointF(1, 0)));
-                QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                                   QStringLiteral("0")}));
-                (void)QTest::qWaitFor([&] { return s.log().count("→ fr:chat") != before; }, 1000);
-                s.err += s.orlyn.readAllStandardError();
-            }
-            const QDeadlineTimer playing(10000);
-            while (!(heard = sink.heard()) && !playing.hasExpired())
-                QTest::qWait(20);
-            if (!heard) {
-                QVERIFY(s.moveTo(QPointF(900, 600)));
-                QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-                QTest::qWait(1000);
-            }
-        }
+        const QDeadlineTimer playing(kWaitMs);
+        while (!(heard = sink.heard()) && !playing.hasExpired())
+            QTest::qWait(20);
+        s.err += s.orlyn.readAllStandardError();
         QVERIFY2(heard, (s.log() + s.err).constData());
 
         // The capture button of the bubble on screen: the rubber band covers the screen.

@@ -200,16 +200,9 @@ private slots:
         QVERIFY(waitForControl(s, QStringLiteral("combo box"), QStringLiteral("EUR · € euro"), kWaitMs));
 
         // Without a restart, a rest on "Viens" reads it in French.
-        const QPointF word = s.text.centreOf(line.indexOf(QStringLiteral("Viens")) + 1);
-        const QDeadlineTimer readLimit(kWaitMs);
-        while (!s.log().contains("→ fr:venir") && !readLimit.hasExpired()) {
-            QVERIFY(s.moveTo(word - QPointF(1, 0)));
-            QVERIFY(s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                               QStringLiteral("0")}));
-            (void)QTest::qWaitFor([&] { return s.log().contains("→ fr:venir"); }, 2000);
-            s.err += s.orlyn.readAllStandardError();
-        }
-        QVERIFY2(s.log().contains("→ fr:venir"), (s.log() + s.err).constData());
+        const bool read = s.restOnce(s.text.centreOf(line.indexOf(QStringLiteral("Viens")) + 1), "→ fr:venir", kWaitMs);
+        s.err += s.orlyn.readAllStandardError();
+        QVERIFY2(read, (s.log() + s.err).constData());
         QVERIFY(s.stopProgram());
     }
 
@@ -485,15 +478,11 @@ private slots:
                          QStringLiteral("Survole un mot, n'importe où : la orlyn s'ouvre. Essaie ici :"));
         QVERIFY(invite);
         const QPoint firstWord(invite->left() + 30, invite->bottom() + 12 + 20);
-        const QDeadlineTimer deadline(kWaitMs);
-        std::optional<QRect> bubble;
-        while (!bubble && !deadline.hasExpired()) {
-            // A move inside the text, as a hand makes, wakes its rest timer.
-            QVERIFY(s.moveTo(firstWord + QPoint(0, 1)));
-            QVERIFY(s.moveTo(firstWord));
-            // The small bubble is the program's one accessible frame.
-            bubble = waitForControl(s, QStringLiteral("frame"), QString(), 3000);
-        }
+        // One rest, ending with a move inside the text as a hand makes,
+        // which wakes its rest timer.
+        QVERIFY(restAt(s.desktop, firstWord));
+        // The small bubble is the program's one accessible frame.
+        const std::optional<QRect> bubble = waitForControl(s, QStringLiteral("frame"), QString(), kWaitMs);
         QVERIFY2(bubble, "the demo word's bubble did not open");
         const std::optional<QRect> go = s.controlRect(QStringLiteral("push button"), QStringLiteral("C'est parti"));
         QVERIFY(go);
