@@ -215,6 +215,16 @@ bool ClosedWordClasses::isFrenchNounSlot(QStringView before, QStringView earlier
     return !isFrenchVerbSlot(before, earlier) && (isFrenchDeterminer(before) || isFrenchCardinal(before));
 }
 
+bool ClosedWordClasses::isFrenchNounPhraseSlot(const QStringList &before)
+{
+    qsizetype adjectives = 0;
+    while (adjectives < 2 && adjectives < before.size() && isFrenchPrenominalAdjective(before.at(adjectives)))
+        ++adjectives;
+    if (adjectives >= before.size())
+        return false;
+    return isFrenchNounSlot(before.at(adjectives), before.value(adjectives + 1));
+}
+
 bool ClosedWordClasses::isFrenchOnlyFunctionWord(QStringView word)
 {
     // Être and avoir, and the words that carry a clause.

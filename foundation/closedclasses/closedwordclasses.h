@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QStringList>
 #include <QStringView>
 
 // The closed classes of the grammar that the split rules, the taggers and
@@ -90,6 +91,11 @@ bool isFrenchVerbSlot(QStringView before, QStringView earlier);
 // … and after a determiner or a number otherwise (« la porte », « chaque
 // jour », « 3 livres »), a noun or the adjective before it.
 bool isFrenchNounSlot(QStringView before, QStringView earlier);
+// … and so with up to two adjectives that stand before their noun between
+// that determiner or number and the word (« une bonne soupe », « trois
+// petites portes », « une belle grande maison »): `before` holds the words
+// before the word, the nearest first.
+bool isFrenchNounPhraseSlot(const QStringList &before);
 // A word of the French closed classes no English word is spelt as, or a
 // form of être or avoir likewise: it tells a line is French.
 bool isFrenchOnlyFunctionWord(QStringView word);

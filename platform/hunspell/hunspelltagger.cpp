@@ -426,16 +426,21 @@ HunspellTagger::FrenchContext HunspellTagger::frenchContext(const WordInSentence
             ++j;
         return j > i ? frenchAnalyses(d, text.mid(i, j - i)) : QList<FrenchAnalysis>();
     };
-    // « Grande table », « une petite maison »: after an adjective that
-    // opens a noun phrase, its noun.
+    // « Grande table »: after an adjective that opens a noun phrase at the
+    // clause's start, its noun.
     const auto opensClause = [](const QString &w) {
         return w.isEmpty() || isFrenchCoordinatingConjunction(w) || isFrenchSubordinatingConjunction(w);
     };
-    if (isFrenchPrenominalAdjective(before) && (opensClause(earlier) || isFrenchDeterminer(earlier))) {
+    if (isFrenchPrenominalAdjective(before) && opensClause(earlier)) {
         c.wantNominal = true;
         return c;
     }
-    if (isFrenchNounSlot(before, earlier)) {
+    // « la porte », « une bonne soupe », « une belle grande maison »: after
+    // a determiner or a number and the adjectives before a noun, the noun.
+    QStringList phrase{before, earlier};
+    for (qsizetype at = earlierAt; phrase.size() < 4 && at > 0;)
+        phrase << wordBefore(text, at, &at);
+    if (isFrenchNounPhraseSlot(phrase)) {
         c.wantNominal = true;
         // The next word a noun only: « une belle maison ».
         const QList<FrenchAnalysis> next = nextAnalyses();

@@ -1,4 +1,5 @@
 #include "builtdata.h"
+#include "keepkey.h"
 #include "orlynsession.h"
 #include "refdate.h"
 #include "savedword.h"
@@ -55,11 +56,7 @@ xcb_window_t makeBrowserWindow(xcb_connection_t *c)
     return w;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using KeepKey::readAll;
 
 // Rests once on the word at character `at` of the window's text until the
 // log tells it was read as `read`, and its bubble shows.
@@ -67,20 +64,6 @@ void restToRead(OrlynSession &s, const QByteArray &read, int at)
 {
     QVERIFY2(s.restOnce(s.text.centreOf(at), read, 60000), (s.log() + s.err).constData());
     QTRY_VERIFY_WITH_TIMEOUT(!s.windows().isEmpty(), 30000);
-}
-
-// Presses the keep key once and waits until the words file holds `kept`.
-// The program tells each press it hears in its log, and a press heard is
-// kept however late the words file is written; a second press would take the
-// word back out.
-void pressKeep(OrlynSession &s, const QByteArray &kept, const QString &words)
-{
-    const int heard = int(s.log().count(": keepShown"));
-    QVERIFY(s.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+f")}));
-    QVERIFY2(QTest::qWaitFor([&] { return s.log().count(": keepShown") > heard; }, 60000),
-             s.log().right(2000).constData());
-    QVERIFY2(QTest::qWaitFor([&] { return readAll(words).contains(kept); }, 60000),
-             (readAll(words).right(1500) + "\n" + s.log().right(1500)).constData());
 }
 
 // The word at character `at` read as `read`, kept as `kept`, and the program
@@ -96,7 +79,7 @@ void readAndKeep(OrlynSession &s, const QByteArray &read, const QByteArray &kept
         if (QTest::currentTestFailed())
             return;
     }
-    pressKeep(s, kept, words);
+    KeepKey::press(s, kept, words);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(s.stopProgram(), "the program did not end");
@@ -153,7 +136,7 @@ private slots:
         const QString programClass = QString::fromUtf8(classParts.at(3));
 
         // The keep hot key.
-        pressKeep(s, "图书馆", words);
+        KeepKey::press(s, "图书馆", words);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(s.stopProgram(), "the program did not end");
@@ -274,7 +257,7 @@ private slots:
         restToRead(s, "→ zh:图书馆", 1);
         if (QTest::currentTestFailed())
             return;
-        pressKeep(s, "图书馆", words);
+        KeepKey::press(s, "图书馆", words);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(QTest::qWaitFor([&] { return readAll(journal).contains("图书馆"); }, 30000),

@@ -4,6 +4,7 @@
 #include "orlynsession.h"
 #include "refdate.h"
 #include "savedword.h"
+#include "wordswindow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,31 +59,6 @@ bool writeWords(const QString &path, const QList<SavedWord> &words)
     return f.open(QIODevice::WriteOnly) && f.write(SavedWordFile::encode(words)) > 0;
 }
 
-// Gives the words window the keyboard, as one would without a window manager.
-bool focusWordsWindow(OrlynSession &s)
-{
-    QByteArray window;
-    const QDeadlineTimer shown(30000);
-    while (window.isEmpty() && !shown.hasExpired()) {
-        for (const OrlynSession::Shown &w : s.windows())
-            if (w.title == QStringLiteral("☆ Mes mots"))
-                window = w.id;
-        if (window.isEmpty())
-            QTest::qWait(200);
-    }
-    if (window.isEmpty())
-        return false;
-    return QTest::qWaitFor(
-        [&] {
-            return s.xdotool({QStringLiteral("windowfocus"), QString::fromLatin1(window)})
-                   && s.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
-                              .value_or(QByteArray())
-                              .trimmed()
-                          == window;
-        },
-        30000);
-}
-
 // Starts the program on the review page with `words` kept, and answers the
 // first question of the quiz mode stored in "reviewMode" (« Le sens » unless
 // set) with its second choice; empty once answered, else what went wrong.
@@ -100,7 +76,7 @@ QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words, i
     if (!QTest::qWaitFor([&] { return series.match(QString::fromUtf8(s.log())).hasMatch(); },
                          HeadlessDesktop::kStartLimitMs))
         return QStringLiteral("no series");
-    if (!focusWordsWindow(s))
+    if (!WordsWindow::focus(s))
         return QStringLiteral("the words window did not take the keyboard");
     if (!s.xdotool({QStringLiteral("key"), QStringLiteral("2")}))
         return QStringLiteral("xdotool failed");
@@ -321,7 +297,7 @@ private Q_SLOTS:
 
         const auto wordsWindow = [&] {
             for (const OrlynSession::Shown &w : s.windows())
-                if (w.title == QStringLiteral("☆ Mes mots"))
+                if (w.title == WordsWindow::kTitle)
                     return w;
             return OrlynSession::Shown{};
         };

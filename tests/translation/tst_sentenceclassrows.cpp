@@ -142,6 +142,20 @@ private slots:
         row("ru", "Ils habitent une ferme.", "ferme", "noun", "ферма");
         row("pl", "Elle ferme la porte.", "ferme", "verb", "zamykać");
         row("pl", "Ils habitent une ferme.", "ferme", "noun", "gospodarstwo");
+        // A French noun that is also a form of a verb (soupe: souper), after
+        // its determiner, an adjective before it, or as the subject: the
+        // noun's translation, never the verb's noun (souper: ужин).
+        row("ru", "Je mange une soupe chaude.", "soupe", "noun", "суп");
+        row("ru", "La soupe est froide.", "soupe", "noun", "суп");
+        row("ru", "Ma grand-mère prépare une bonne soupe.", "soupe", "noun", "суп");
+        row("ru", "La porte est ouverte.", "porte", "noun", "дверь");
+        row("ru", "Leur danse est lente.", "danse", "noun", "танец");
+        row("ru", "Elle mange une pêche.", "pêche", "noun", "персик");
+        row("ru", "Il y a une tache sur sa chemise.", "tache", "noun", "пятно");
+        row("ru", "La lutte continue.", "lutte", "noun", "борьба");
+        row("ru", "Cette plante pousse vite.", "plante", "noun", "растение");
+        row("ru", "La chasse est ouverte.", "chasse", "noun", "охота");
+        row("ru", "Ils ont une petite ferme.", "ferme", "noun", "ферма");
     }
     void firstTranslationIsOfTheSentencesClass()
     {

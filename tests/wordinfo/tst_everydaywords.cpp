@@ -625,10 +625,30 @@ private slots:
         add("vis", "Il serre la vis avec soin.", "");
         add("lit", "Le lit est trop petit.", "");
         add("marche", "Il descend une marche.", "");
+        // Nouns that are also forms of an -er verb, after a determiner, an
+        // adjective before them or as the subject.
+        add("soupe", "Je mange une soupe chaude.", "");
+        add("soupe", "La soupe est froide.", "");
+        add("soupe", "Ma grand-mère prépare une bonne soupe.", "");
+        add("porte", "La porte est ouverte.", "");
+        add("danse", "Leur danse est lente.", "");
+        add("pêche", "Elle mange une pêche.", "");
+        add("tache", "Il y a une tache sur sa chemise.", "");
+        add("lutte", "La lutte continue.", "");
+        add("coupe", "Cette coupe est pleine.", "");
+        add("boucle", "Elle porte une grosse boucle.", "");
+        add("visite", "Nous avons fait une longue visite.", "");
+        add("chasse", "La chasse est ouverte.", "");
+        add("ferme", "Ils ont une petite ferme.", "");
+        add("note", "Elle a eu une bonne note.", "");
+        add("garde", "La garde change à midi.", "");
         add("as", "Tu les as vus ?", "avoir");
         add("lit", "Elle lit un roman.", "lire");
         add("marche", "Il marche vite.", "marcher");
         add("porte", "Il la porte sur son dos.", "porter");
+        add("soupe", "Ce soir, il soupe tard.", "souper");
+        add("danse", "Elle danse très bien.", "danser");
+        add("garde", "Il garde la maison.", "garder");
     }
     void aFormAfterADeterminerIsTheNoun()
     {

@@ -51,19 +51,20 @@ qsizetype formIndex(const QList<std::pair<QString, qsizetype>> &words, const QSt
     return -1;
 }
 
-// « Ils prennent le bus », « les as », « la mine »: after a determiner or a
-// number, a form the lexicon also has as a noun is that noun, no form of
-// boire, avoir or miner (« je le vis »: after a subject « le » is a
+// « Ils prennent le bus », « les as », « la mine », « une bonne soupe »:
+// after a determiner or a number, and the adjectives that stand before a
+// noun, a form the lexicon also has as a noun is that noun, no form of
+// boire, avoir, miner or souper (« je le vis »: after a subject « le » is a
 // pronoun, and vis is voir's).
 bool nounAfterDeterminer(const QString &form, const WordInSentence &placed, const std::function<bool()> &mayBeNoun)
 {
     const QString lower = lowerKey(placed.sentence);
     const QList<std::pair<QString, qsizetype>> words = wordsOf(lower);
     const qsizetype at = formIndex(words, form, placed, lower.size());
-    if (at < 1)
-        return false;
-    return ClosedWordClasses::isFrenchNounSlot(words.at(at - 1).first, at > 1 ? words.at(at - 2).first : QString())
-           && mayBeNoun();
+    QStringList before;
+    for (qsizetype i = at - 1; i >= 0 && i >= at - 4; --i)
+        before << words.at(i).first;
+    return ClosedWordClasses::isFrenchNounPhraseSlot(before) && mayBeNoun();
 }
 
 // Verbs that take only the impersonal "il" for subject.

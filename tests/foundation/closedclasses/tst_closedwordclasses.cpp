@@ -307,6 +307,32 @@ private slots:
         QCOMPARE(ClosedWordClasses::isFrenchNounSlot(before, earlier), slot == u"noun");
     }
 
+    // A noun's place past the adjectives that stand before it: the words
+    // before a word, the nearest first.
+    void frenchNounPhraseSlot_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<bool>("noun");
+        const auto row = [](const char *words, bool noun) {
+            QTest::addRow("%s _", words) << QString::fromUtf8(words).split(u' ', Qt::SkipEmptyParts) << noun;
+        };
+        row("une mange", true);           // mange une _
+        row("bonne une prépare", true);   // prépare une bonne _
+        row("petites trois", true);       // trois petites _
+        row("grande belle une", true);    // une belle grande _
+        row("jolie vieille petite la", false); // three adjectives: no longer a noun phrase's start
+        row("bonne", false);              // Bonne _: no determiner
+        row("la je", false);              // je la _: the pronoun
+        row("petite la ne", false);       // ne la petite _: not a determiner's noun phrase
+        row("", false);
+        row("très", false);
+    }
+    void frenchNounPhraseSlot()
+    {
+        QFETCH(QStringList, before);
+        QTEST(ClosedWordClasses::isFrenchNounPhraseSlot(before), "noun");
+    }
+
     // A Polish past form spelt as an adjective is the adjective after a form
     // of być (with a degree word between or not), a determiner or a
     // preposition; a verb after anything else.

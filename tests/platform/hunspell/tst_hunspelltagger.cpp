@@ -90,6 +90,12 @@ void HunspellTaggerTest::lemmaInSentence_data()
     QTest::addRow("fr the noun est after l'") << "fr" << u"Vers l’est du pays."_qs << "est" << "est";
     QTest::addRow("fr yeux") << "fr" << "Elle a les yeux bleus." << "yeux" << u"œil"_qs;
     QTest::addRow("fr cieux") << "fr" << "Les cieux" << "cieux" << "ciel";
+    // A noun that is also a form of a verb, past a determiner and the
+    // adjectives before it: the noun, no form of souper, noter or boucler.
+    QTest::addRow("fr soupe after une bonne") << "fr" << "Elle prépare une bonne soupe." << "soupe" << "soupe";
+    QTest::addRow("fr note after une bonne") << "fr" << "Il a eu une bonne note." << "note" << "note";
+    QTest::addRow("fr boucle after two adjectives") << "fr" << "Une jolie petite boucle brille." << "boucle"
+                                                    << "boucle";
     QTest::addRow("en went") << "en" << "She went home." << "went" << "go";
     QTest::addRow("en children") << "en" << "The children play." << "children" << "child";
     QTest::addRow("en was") << "en" << "It was late." << "was" << "be";
@@ -242,6 +248,11 @@ void HunspellTaggerTest::lexicalClassInSentence_data()
     QTest::addRow("a noun after plusieurs") << "Plusieurs portes claquent." << "portes" << int(C::Noun);
     QTest::addRow("a noun after leur") << "Leur montre avance." << "montre" << int(C::Noun);
     QTest::addRow("a noun after an opening adjective") << "Belle vue" << "vue" << int(C::Noun);
+    QTest::addRow("a noun after det adjective") << "Je mange une bonne soupe." << "soupe" << int(C::Noun);
+    QTest::addRow("a noun after det two adjectives") << "Ils ont une belle grande ferme." << "ferme"
+                                                     << int(C::Noun);
+    QTest::addRow("an adjective after det adjective before a noun") << "Une grande belle maison." << "belle"
+                                                                    << int(C::Adjective);
     QTest::addRow("a verb after a subject noun") << u"Le magasin ferme à midi."_qs << "ferme" << int(C::Verb);
     QTest::addRow("a verb after a plural subject") << "Les prix doublent vite." << "doublent" << int(C::Verb);
     QTest::addRow("a verb after det adjective noun") << "La petite horloge marche encore." << "marche"
