@@ -13,15 +13,6 @@ constexpr int kWord = 2; // 图, of 图书馆
 const QPoint kByTheCorner(40, 40);
 const QPoint kMidScreen(420, 300);
 
-// Moves the pointer onto `p`, then a pixel aside, so the program sees
-// motion and a rest.
-bool restAt(const OrlynSession &s, QPoint p)
-{
-    return s.xdotool({QStringLiteral("mousemove"), QString::number(p.x() - 1), QString::number(p.y())})
-        && s.xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
-                      QStringLiteral("0")});
-}
-
 // The rows of a table run with and without a window manager.
 void windowManagerRows()
 {
@@ -87,16 +78,23 @@ private:
                     return w.id;
             return std::nullopt;
         };
-        // A rest on the word, away and back again until it is read: the
-        // first rests may come before the text window answers.
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            restAt(s, QPoint(900, 600));
-            restAt(s, (word + QPointF(3 + attempt, 1)).toPoint());
-            std::optional<QByteArray> found;
-            if (QTest::qWaitFor([&] { return (found = beside()).has_value(); }, 15000))
-                if (const std::optional<QRect> still = s.stillWindow(*found))
-                    return *still;
+        // A rest away, read first: a rest where the last read was is not
+        // read again, and the word may have been read before.
+        const qsizetype before = s.log().size();
+        if (!restAt(s.desktop, QPoint(900, 600))
+            || !QTest::qWaitFor([&] { return OrlynSession::holdsReadEnd(s.log().mid(before)); }, 120000)) {
+            why = QStringLiteral("the rest away from the word was not read: ") + QString::fromUtf8(s.log().right(3000));
+            return {};
         }
+        // Then one rest on the word.
+        if (!s.restOnce(word + QPointF(3, 1), "\u2192 zh:\u56fe\u4e66\u9986", 120000)) {
+            why = QStringLiteral("the word was not read: ") + QString::fromUtf8(s.log().right(3000));
+            return {};
+        }
+        std::optional<QByteArray> found;
+        if (QTest::qWaitFor([&] { return (found = beside()).has_value(); }, 30000))
+            if (const std::optional<QRect> still = s.stillWindow(*found))
+                return *still;
         why = QStringLiteral("no bubble beside the word: ") + QString::fromUtf8(s.log());
         return {};
     }
@@ -130,7 +128,7 @@ private:
         if (away.isNull())
             return false;
         const qsizetype before = s.log().size();
-        restAt(s, away);
+        restAt(s.desktop, away);
         return QTest::qWaitFor([&] { return OrlynSession::holdsReadEnd(s.log().mid(before)); }, 30000);
     }
 
@@ -388,7 +386,7 @@ private Q_SLOTS:
         // The pointer rests on the chip past the selection's hold (1.5 s)
         // and many times the rest delay (0.1 s): the user's rest itself.
         const qsizetype readsBefore = s.log().count("\u2192 fr:");
-        QVERIFY(restAt(s, shown->center()));
+        QVERIFY(restAt(s.desktop, shown->center()));
         QTest::qWait(2500);
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QVERIFY2(QTest::qWaitFor(
