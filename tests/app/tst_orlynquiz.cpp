@@ -4,7 +4,7 @@
 #include "orlynsession.h"
 #include "refdate.h"
 #include "savedword.h"
-#include "wordswindow.h"
+#include "wordswindowsession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,7 +76,7 @@ QString answerTheFirstQuestion(OrlynSession &s, const QList<SavedWord> &words, i
     if (!QTest::qWaitFor([&] { return series.match(QString::fromUtf8(s.log())).hasMatch(); },
                          HeadlessDesktop::kStartLimitMs))
         return QStringLiteral("no series");
-    if (!WordsWindow::focus(s))
+    if (!WordsWindowSession::focus(s))
         return QStringLiteral("the words window did not take the keyboard");
     if (!s.xdotool({QStringLiteral("key"), QStringLiteral("2")}))
         return QStringLiteral("xdotool failed");
@@ -297,7 +297,7 @@ private Q_SLOTS:
 
         const auto wordsWindow = [&] {
             for (const OrlynSession::Shown &w : s.windows())
-                if (w.title == WordsWindow::kTitle)
+                if (w.title == WordsWindowSession::kTitle)
                     return w;
             return OrlynSession::Shown{};
         };

@@ -12,7 +12,7 @@
 #include "pinyin.h"
 #include "savedword.h"
 #include "shownentry.h"
-#include "wordswindow.h"
+#include "wordswindowsession.h"
 
 #include <QRegularExpression>
 #include <climits>
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(review.exitCode(), 0);
         const int meanings = seriesAfter(s, from, 2);
         QVERIFY2(meanings > 0, s.log().right(2000).constData());
-        QVERIFY(WordsWindow::focus(s));
+        QVERIFY(WordsWindowSession::focus(s));
 
         // « Le sens »: each character chosen for its meaning, in its
         // sentence, and graded « Bien ».
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(s.moveTo(soundTab->center()));
         QVERIFY(s.xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QVERIFY2(seriesAfter(s, from, 1) > 0, s.log().right(2000).constData());
-        QVERIFY(WordsWindow::focus(s));
+        QVERIFY(WordsWindowSession::focus(s));
 
         // The character asked, among three that sound almost the same: each a
         // character of the built dictionary, which the fonts draw, beside a

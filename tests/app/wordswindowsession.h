@@ -8,7 +8,7 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
-namespace WordsWindow {
+namespace WordsWindowSession {
 
 inline const QString kTitle = QStringLiteral("☆ Mes mots");
 
@@ -37,4 +37,4 @@ inline bool focus(OrlynSession &s)
         30000);
 }
 
-} // namespace WordsWindow
+} // namespace WordsWindowSession
